@@ -1,0 +1,36 @@
+# Build helpers shared by every layer, the stand-in host and the tests.
+
+set(MORVAINE_WARNINGS -Wall -Wextra)
+
+# The layer table the layering test reads: one line per layer, "name: dependency dependency ...".
+set(MORVAINE_LAYER_TABLE "${CMAKE_BINARY_DIR}/layers.txt")
+file(WRITE "${MORVAINE_LAYER_TABLE}" "")
+
+# morvaine_layer(<name> DIR <folder> SOURCES <files...> DEPENDS <layers...> [LIBS <other targets...>])
+#
+# One static, position-independent library per framework layer. The sources are listed by hand: the
+# list is the layer's table of contents. DEPENDS names the layers it stands on directly; the layering
+# test allows a file to include its own layer, those layers and what they stand on, and host/.
+function(morvaine_layer name)
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
+  target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
+  file(APPEND "${MORVAINE_LAYER_TABLE}" "${ARG_DIR}: ${ARG_DEPENDS}\n")
+  set_property(TARGET ${name} PROPERTY MORVAINE_LAYER_DIR "${ARG_DIR}")
+endfunction()
+
+# morvaine_tests(<name> SOURCES <files...> LIBS <targets...>)
+#
+# One test executable per layer. Every test runs in its own process (the module's static state
+# outlives a test), with a fixed time zone.
+function(morvaine_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "TZ=UTC0")
+endfunction()

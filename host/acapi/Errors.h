@@ -1,0 +1,24 @@
+// The host's error codes. Only the codes the module tells apart keep their exact values; every other
+// non-zero code is a failure.
+#pragma once
+
+#include "host/gs/Types.h"
+
+namespace acapi {
+
+constexpr GSErrCode Code(uint32_t value) { return static_cast<GSErrCode>(value); }
+
+constexpr GSErrCode kNoError = 0;
+constexpr GSErrCode kErrGeneral = Code(0x81060001);  // an unspecified failure
+constexpr GSErrCode kErrCancel = Code(0x81060003);  // the user cancelled the process window
+constexpr GSErrCode kErrBadParameter = Code(0x81060004);  // a missing or malformed argument
+constexpr GSErrCode kErrBadSelector = Code(0x81060005);  // a request the host does not know
+constexpr GSErrCode kErrBadName = Code(0x81060067);  // a file name that cannot be used
+constexpr GSErrCode kErrNoDestination = Code(0x81060068);  // a module-data merge without a destination
+constexpr GSErrCode kErrNoUserData = Code(0x8106006D);  // an element without user data
+constexpr GSErrCode kErrProjectInfo = Code(0x810600CB);  // the project-information request
+constexpr GSErrCode kErrLibPartOlder = Code(0x810600D1);  // identifier comparison: an older revision
+constexpr GSErrCode kErrLibPartNewer = Code(0x810600D2);  // identifier comparison: a newer revision
+constexpr GSErrCode kErrMissingFunction = Code(0x81060387);  // the host's table has no such function
+
+}  // namespace acapi

@@ -1,0 +1,25 @@
+// The table of host functions that the host hands to the module when it loads it. One slot per call
+// family; the module's stub forwards every ACAPI_ call to its slot. A slot the host leaves empty makes
+// the call answer kErrMissingFunction without calling anything.
+#pragma once
+
+#include "host/gs/Types.h"
+
+namespace acapi {
+
+// A request call: a four-character selector and up to four arguments whose meaning the selector fixes.
+using RequestFunction = GSErrCode (*)(uint32_t selector, void* par1, void* par2, void* par3, void* par4);
+
+struct FunctionTable {
+    RequestFunction environment = nullptr;  // environment and preference queries
+    RequestFunction interface = nullptr;  // user-interface requests
+    RequestFunction goodies = nullptr;  // assorted services
+    RequestFunction automate = nullptr;  // automation requests
+    RequestFunction database = nullptr;  // database requests
+};
+
+}  // namespace acapi
+
+// The entry protocol on the module's side. The host calls this once after loading the module, before
+// any entry function, to hand over its table; the table must outlive the module's use of it.
+extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table);

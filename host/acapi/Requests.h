@@ -1,0 +1,95 @@
+// Selectors and records of the request calls, with the layouts the module relies on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/acapi/FourCC.h"
+
+namespace acapi {
+
+// ---- Environment ------------------------------------------------------------------------------------
+
+// 'GPRF': ACAPI_Environment(kGetPreferences, record, (void*) kind). The record is filled for the
+// preference kind; the working-unit kinds follow.
+constexpr uint32_t kGetPreferences = FourCC("GPRF");
+
+constexpr intptr_t kPrefsLengthUnits = 0;
+constexpr intptr_t kPrefsAreaUnits = 2;
+constexpr intptr_t kPrefsVolumeUnits = 3;
+
+// Length units: 0 metre, 1 centimetre, 2 millimetre, 3 to 5 feet and inches, 6 and 7 inches.
+struct LengthUnitPrefs {
+    int32_t lengthUnit;
+    int32_t angleUnit;
+    int16_t lengthDecimals;
+    int16_t angleDecimals;
+    uint8_t reserved[52];
+};
+static_assert(sizeof(LengthUnitPrefs) == 64);
+static_assert(offsetof(LengthUnitPrefs, lengthUnit) == 0);
+
+// Area units (at byte 104): 1 square metre, 2 square centimetre, 3 square millimetre, 5 square inch,
+// 9 square foot.
+struct AreaUnitPrefs {
+    uint8_t reserved[104];
+    int32_t areaUnit;
+    int16_t areaDecimals;
+    uint8_t reserved2[18];
+};
+static_assert(sizeof(AreaUnitPrefs) == 128);
+static_assert(offsetof(AreaUnitPrefs, areaUnit) == 104);
+
+// Volume units (at byte 32): 0 cubic metre, 1 cubic centimetre, 2 cubic millimetre, 3 to 5 cubic
+// foot, 6 and 7 cubic inch, 9 cubic yard, 10 US gallon.
+struct VolumeUnitPrefs {
+    uint8_t reserved[32];
+    int32_t volumeUnit;
+    int16_t volumeDecimals;
+    uint8_t reserved2[42];
+};
+static_assert(sizeof(VolumeUnitPrefs) == 80);
+static_assert(offsetof(VolumeUnitPrefs, volumeUnit) == 32);
+
+// ---- Goodies ----------------------------------------------------------------------------------------
+
+// 'GTLL': ACAPI_Goodies(kGetTextLineLength, record, double* width). The width of a text set in one
+// line. The stand-in measures every character with the same advance:
+//   0.6 x size x (1.1 when the face has bold, bit 0) x (1 + 0.1 x (font % 4)),
+// so a width is a deterministic function of font, face, size and character count.
+constexpr uint32_t kGetTextLineLength = FourCC("GTLL");
+
+struct TextLineLengthRecord {
+    int16_t value;
+    uint8_t valueByte;
+    uint8_t filler1;
+    int16_t font;
+    uint16_t face;
+    double height;
+    double size;
+    const char* text;
+    uint8_t filler2[8];
+};
+static_assert(sizeof(TextLineLengthRecord) == 40);
+static_assert(offsetof(TextLineLengthRecord, valueByte) == 2);
+static_assert(offsetof(TextLineLengthRecord, font) == 4);
+static_assert(offsetof(TextLineLengthRecord, face) == 6);
+static_assert(offsetof(TextLineLengthRecord, height) == 8);
+static_assert(offsetof(TextLineLengthRecord, size) == 16);
+static_assert(offsetof(TextLineLengthRecord, text) == 24);
+
+// Library-part unique identifiers are texts of the form "{MAIN}-{REVISION}", each a GUID in braces
+// (a single GUID counts as a main identifier with a null revision).
+//
+// 'CLPS': ACAPI_Goodies(kIsLibPartSubtype, const char* child, const char* parent). No error when the
+// child's main identifier is the parent's or descends from it through the host library's subtype
+// relations; kErrGeneral otherwise.
+constexpr uint32_t kIsLibPartSubtype = FourCC("CLPS");
+
+// 'COMP': ACAPI_Goodies(kCompareLibPartIds, const char* first, const char* second). No error when
+// both identifiers are equal; kErrLibPartOlder when the main identifiers agree and the first revision
+// orders before the second; kErrLibPartNewer when it orders after; kErrGeneral when the main
+// identifiers differ or a text is no identifier.
+constexpr uint32_t kCompareLibPartIds = FourCC("COMP");
+
+}  // namespace acapi
