@@ -32,7 +32,11 @@ public:
     String() = default;
     String(const char* text, uint32_t count = kNone);
     String(uint32_t count, char c);
+    // The copy constructor and the substring constructor: a start that names no character gives an
+    // empty String.
     String(const String& other, uint32_t start = 0, uint32_t count = kNone);
+    // Takes over the other's block; the other is left empty without a block.
+    String(String&& other) noexcept;
     String(const GS::UniString& text, uint32_t start = 0, uint32_t count = kNone);
     virtual ~String();
 
@@ -43,6 +47,7 @@ public:
     // The six operations a derived text may replace, in this order.
     virtual String* Clone() const;
     virtual void Resize(uint32_t byteLength);
+    // The text may lie inside this String's own block: it is copied out before the block changes.
     virtual void Assign(const char* text, uint32_t count);
     virtual void Clear();
     virtual String& Replace(uint32_t start, uint32_t count, const String& source, uint32_t sourceStart = 0,
@@ -70,6 +75,7 @@ public:
     bool operator<(const String& other) const { return Compare(other) < 0; }
     bool operator>(const String& other) const { return Compare(other) > 0; }
 
+    // The text may be this String's own (s += s): it is copied out before the block grows.
     String& Append(const char* text, uint32_t count = kNone);
     String& Append(const String& other);
     String& operator+=(const String& other) { return Append(other); }
@@ -91,6 +97,8 @@ public:
     uint32_t FindFirstOf(const String& set, uint32_t start = 0) const;
     uint32_t FindFirstNotOf(const char* set, uint32_t start = 0) const;
     uint32_t FindFirstNotOf(const String& set, uint32_t start = 0) const;
+    // The backwards searches start at character start (kNone: the last character); a start past the
+    // last character finds nothing.
     uint32_t FindLastOf(const char* set, uint32_t start = kNone) const;
     uint32_t FindLastOf(const String& set, uint32_t start = kNone) const;
     uint32_t FindLastNotOf(const char* set, uint32_t start = kNone) const;
@@ -99,8 +107,8 @@ public:
     uint32_t ReverseFind(const String& text, uint32_t start = kNone) const;
     uint32_t FindWord(const char* text, uint32_t start = 0, uint32_t count = kNone) const;
 
-    // Whole characters that fit with the terminator (size kNone: the whole text); a null buffer is
-    // given back untouched.
+    // Whole characters that fit with the terminator (size kNone: the whole text); a null buffer, or
+    // one of 0 bytes that has no room even for the terminator, is given back untouched.
     char* CopyTo(char* buffer, uint32_t size) const;
     GS::UniString& CopyTo(GS::UniString& target, uint32_t count = kNone) const;
     GS::UniChar* CopyToUnicode(GS::UniChar* buffer, uint32_t sizeBytes) const;
