@@ -2,7 +2,7 @@
 
 set(MORVAINE_WARNINGS -Wall -Wextra)
 
-# The layer table the layering test reads: one line per layer, "name: dependency dependency ...".
+# The layer table the layering test reads: one line per layer, "folder:dependency-folder ...".
 set(MORVAINE_LAYER_TABLE "${CMAKE_BINARY_DIR}/layers.txt")
 file(WRITE "${MORVAINE_LAYER_TABLE}" "")
 
@@ -17,7 +17,13 @@ function(morvaine_layer name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
   target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
-  file(APPEND "${MORVAINE_LAYER_TABLE}" "${ARG_DIR}: ${ARG_DEPENDS}\n")
+  set(dependency_dirs "")
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    get_target_property(dependency_dir ${dependency} MORVAINE_LAYER_DIR)
+    list(APPEND dependency_dirs "${dependency_dir}")
+  endforeach()
+  list(JOIN dependency_dirs " " dependency_text)
+  file(APPEND "${MORVAINE_LAYER_TABLE}" "${ARG_DIR}:${dependency_text}\n")
   set_property(TARGET ${name} PROPERTY MORVAINE_LAYER_DIR "${ARG_DIR}")
 endfunction()
 
@@ -27,9 +33,12 @@ endfunction()
 # outlives a test), with a fixed time zone.
 function(morvaine_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()  # a layer whose tests are still to come
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TZ=UTC0")

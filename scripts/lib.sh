@@ -1,0 +1,30 @@
+# Shared by the scripts: install what is missing, never what is there.
+
+# Debian packages the build and the tests need.
+BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev)
+# The benchmarks need these as well.
+BENCH_PACKAGES=(libbenchmark-dev)
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs() {
+    nproc 2>/dev/null || echo 2
+}

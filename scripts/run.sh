@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Release configuration and runs the main job.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEX_TESTS=OFF -DZEX_BENCH=OFF
+cmake --build build/release -j "$(jobs)"
+
+if [ -x build/release/standin/zexhost/zexhost ]; then
+    exec build/release/standin/zexhost/zexhost "${1:-sessions/sample.session}"
+fi
+
+# The module cannot be loaded into the stand-in host yet: say what was built.
+echo "Built (Release):"
+find build/release -maxdepth 4 -type f \( -name '*.a' -o -name '*.so' \) -printf '  %P\n' | sort

@@ -1,0 +1,116 @@
+#include "host/gs/Guid.h"
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "host/acapi/Errors.h"
+
+namespace GS {
+namespace {
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The sixteen bytes in text order: data1 and data2 and data3 most significant byte first.
+void ToBytes(const Guid& guid, uint8_t bytes[16])
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(guid.data1 >> (24 - 8 * i));
+    bytes[4] = static_cast<uint8_t>(guid.data2 >> 8);
+    bytes[5] = static_cast<uint8_t>(guid.data2);
+    bytes[6] = static_cast<uint8_t>(guid.data3 >> 8);
+    bytes[7] = static_cast<uint8_t>(guid.data3);
+    std::memcpy(bytes + 8, guid.data4, 8);
+}
+
+void FromBytes(const uint8_t bytes[16], Guid& guid)
+{
+    guid.data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
+    guid.data2 = static_cast<uint16_t>((bytes[4] << 8) | bytes[5]);
+    guid.data3 = static_cast<uint16_t>((bytes[6] << 8) | bytes[7]);
+    std::memcpy(guid.data4, bytes + 8, 8);
+}
+
+}  // namespace
+
+GSErrCode Guid::ConvertFromString(const char* text)
+{
+    Clear();
+    if (text == nullptr)
+        return acapi::kErrBadParameter;
+    size_t length = std::strlen(text);
+    if (length == kTextLength + 2 && text[0] == '{' && text[length - 1] == '}') {
+        ++text;
+        length -= 2;
+    }
+    if (length != kTextLength)
+        return acapi::kErrBadParameter;
+    uint8_t bytes[16];
+    int byte = 0;
+    for (size_t i = 0; i < length;) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (text[i] != '-')
+                return acapi::kErrBadParameter;
+            ++i;
+            continue;
+        }
+        int high = HexValue(text[i]);
+        int low = HexValue(text[i + 1]);
+        if (high < 0 || low < 0)
+            return acapi::kErrBadParameter;
+        bytes[byte++] = static_cast<uint8_t>(high * 16 + low);
+        i += 2;
+    }
+    FromBytes(bytes, *this);
+    return acapi::kNoError;
+}
+
+GSErrCode Guid::ConvertToString(char* buffer) const
+{
+    if (buffer == nullptr)
+        return acapi::kErrBadParameter;
+    uint8_t b[16];
+    ToBytes(*this, b);
+    std::snprintf(buffer, kTextLength + 1, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14],
+                  b[15]);
+    return acapi::kNoError;
+}
+
+void Guid::Generate()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    uint8_t bytes[16];
+    uint64_t halves[2] = {generator(), generator()};
+    std::memcpy(bytes, halves, 16);
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    FromBytes(bytes, *this);
+}
+
+bool Guid::IsNull() const
+{
+    static const Guid null;
+    return std::memcmp(this, &null, sizeof(Guid)) == 0;
+}
+
+int32_t Guid::Compare(const Guid& other) const
+{
+    uint8_t a[16];
+    uint8_t b[16];
+    ToBytes(*this, a);
+    ToBytes(other, b);
+    int compared = std::memcmp(a, b, 16);
+    return compared < 0 ? -1 : compared > 0 ? 1 : 0;
+}
+
+}  // namespace GS

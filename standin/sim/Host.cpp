@@ -1,0 +1,153 @@
+#include "standin/sim/Host.h"
+
+#include <stdexcept>
+
+#include "host/acapi/Errors.h"
+#include "standin/libs/Preferences.h"
+
+namespace sim {
+namespace {
+
+Host* gCurrent = nullptr;
+
+template <Family family>
+GSErrCode Request(uint32_t selector, void* par1, void* par2, void* par3, void* par4)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(family, selector, par1, par2, par3, par4);
+}
+
+}  // namespace
+
+const char* FamilyName(Family family)
+{
+    switch (family) {
+    case Family::Environment:
+        return "Environment";
+    case Family::Interface:
+        return "Interface";
+    case Family::Goodies:
+        return "Goodies";
+    case Family::Automate:
+        return "Automate";
+    case Family::Database:
+        return "Database";
+    }
+    return "?";
+}
+
+std::string SelectorText(uint32_t selector)
+{
+    std::string text(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        text[static_cast<size_t>(i)] = static_cast<char>((selector >> (24 - 8 * i)) & 0xFF);
+    return text;
+}
+
+Host::Host()
+{
+    table_.environment = &Request<Family::Environment>;
+    table_.interface = &Request<Family::Interface>;
+    table_.goodies = &Request<Family::Goodies>;
+    table_.automate = &Request<Family::Automate>;
+    table_.database = &Request<Family::Database>;
+    standin::GetWorkingUnits() = standin::WorkingUnits{};
+    RegisterPreferenceRequests(*this);
+    RegisterTextRequests(*this);
+    RegisterLibraryIdRequests(*this);
+}
+
+Host::~Host()
+{
+    if (installed_ && gCurrent == this)
+        gCurrent = previous_;
+}
+
+void Host::Install()
+{
+    if (gCurrent == this)
+        return;
+    previous_ = gCurrent;
+    gCurrent = this;
+    installed_ = true;
+}
+
+Host& Host::Current()
+{
+    if (gCurrent == nullptr)
+        throw std::logic_error("no simulated host is installed");
+    return *gCurrent;
+}
+
+bool Host::HasCurrent() { return gCurrent != nullptr; }
+
+void Host::SetHandler(Family family, uint32_t selector, Handler handler)
+{
+    handlers_[{family, selector}] = std::move(handler);
+}
+
+void Host::FailCall(Family family, uint32_t selector, GSErrCode code, int32_t times)
+{
+    faults_[{family, selector}] = Fault{code, times};
+}
+
+void Host::ClearFaults() { faults_.clear(); }
+
+size_t Host::CountCalls(Family family, uint32_t selector) const
+{
+    size_t count = 0;
+    for (const Call& call : log_)
+        if (call.family == family && call.selector == selector)
+            ++count;
+    return count;
+}
+
+void Host::LogDetail(const std::string& detail)
+{
+    if (answering_.empty())
+        return;
+    std::string& text = log_[answering_.back()].detail;
+    if (!text.empty())
+        text += ' ';
+    text += detail;
+}
+
+GSErrCode Host::Dispatch(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4)
+{
+    log_.push_back(Call{family, selector, acapi::kNoError, {}});
+    size_t index = log_.size() - 1;
+    GSErrCode result = acapi::kErrBadSelector;
+    auto fault = faults_.find({family, selector});
+    if (fault != faults_.end()) {
+        result = fault->second.code;
+        if (fault->second.times != kAlways && --fault->second.times <= 0)
+            faults_.erase(fault);
+    } else if (auto handler = handlers_.find({family, selector}); handler != handlers_.end()) {
+        // A handler may call back into the module, which may make calls of its own: copy it first.
+        Handler run = handler->second;
+        answering_.push_back(index);
+        try {
+            result = run(par1, par2, par3, par4);
+        } catch (...) {
+            answering_.pop_back();
+            throw;
+        }
+        answering_.pop_back();
+    }
+    log_[index].result = result;
+    return result;
+}
+
+void Host::SetLengthUnit(int32_t unit) { standin::GetWorkingUnits().length.lengthUnit = unit; }
+
+void Host::SetAreaUnit(int32_t unit) { standin::GetWorkingUnits().area.areaUnit = unit; }
+
+void Host::SetVolumeUnit(int32_t unit) { standin::GetWorkingUnits().volume.volumeUnit = unit; }
+
+void Host::AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId)
+{
+    subtypes_[childMainId] = parentMainId;
+}
+
+}  // namespace sim

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/gs/Characters.h"
+#include "host/gs/UniString.h"
+#include "standin/libs/CodePages.h"
+
+namespace {
+
+// "日本" in code page 932, then "a".
+const char kJapanese[] = "\x93\xfa\x96\x7b" "a";
+
+TEST(StandInCharacters, SingleBytePageStepsOneByteAndStopsAtTheTerminator)
+{
+    EXPECT_EQ(CHCharBytes("ab"), 1);
+    EXPECT_EQ(CHCharBytes(""), 0);
+    const char* text = "ab";
+    EXPECT_EQ(CHGetNextCharPtr(text), text + 1);
+    EXPECT_EQ(CHGetNextCharPtr(text + 2), text + 2);
+    EXPECT_EQ(CHGetLastCharPtr(text), text + 1);
+    const char empty[] = "";
+    EXPECT_EQ(CHGetLastCharPtr(empty), empty);
+    EXPECT_EQ(CHGetMaxCharBytes(), 1);
+}
+
+TEST(StandInCharacters, DoubleBytePageStepsByCharacter)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
+    EXPECT_EQ(CHGetMaxCharBytes(), 2);
+    EXPECT_EQ(CHCharBytes(kJapanese), 2);
+    EXPECT_EQ(CHGetNextCharPtr(kJapanese), kJapanese + 2);
+    EXPECT_EQ(CHGetLastCharPtr(kJapanese), kJapanese + 4);
+    EXPECT_EQ(CHCharBytes("\x93"), 1) << "a lone lead byte before the terminator";
+    // The trail byte 0x7B is '{' on its own; stepping must not treat it as a character.
+    const char text[] = "\x96\x7b";
+    EXPECT_EQ(CHGetLastCharPtr(text), text);
+}
+
+TEST(StandInCharacters, ConversionsBetweenPagesAndUtf16)
+{
+    struct Case {
+        const char* name;
+        GSCharCode code;
+        std::string bytes;
+        std::u16string units;
+    };
+    const Case cases[] = {
+        {"ascii in the system page", GS::kCharCodeDefault, "abc", u"abc"},
+        {"e acute in 1252", GS::kCharCodeWestern, "\xe9", u"\u00e9"},
+        {"euro sign in 1252", GS::kCharCodeWestern, "\x80", u"\u20ac"},
+        {"undefined 1252 byte keeps its value", GS::kCharCodeWestern, "\x81", u"\u0081"},
+        {"utf-8", GS::kCharCodeUTF8, "\xc3\xa9\xe2\x82\xac", u"\u00e9\u20ac"},
+        {"utf-8 beyond the basic plane", GS::kCharCodeUTF8, "\xf0\x9f\x98\x80", u"\U0001F600"},
+        {"932", GS::kCharCodeJapanese, kJapanese, u"\u65e5\u672ca"},
+        {"cyrillic 1251", GS::kCharCodeCyrillic, "\xc0", u"\u0410"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t needed = CHANSI2Unicode(c.bytes.c_str(), -1, nullptr, 0, c.code);
+        ASSERT_EQ(needed, static_cast<int32_t>(c.units.size()));
+        std::u16string units(static_cast<size_t>(needed), u'\0');
+        EXPECT_EQ(CHANSI2Unicode(c.bytes.c_str(), -1, units.data(), needed, c.code), needed);
+        EXPECT_EQ(units, c.units);
+        int32_t bytes = CHUnicode2ANSI(c.units.c_str(), -1, nullptr, 0, c.code);
+        ASSERT_EQ(bytes, static_cast<int32_t>(c.bytes.size()));
+        std::string back(static_cast<size_t>(bytes), '\0');
+        EXPECT_EQ(CHUnicode2ANSI(c.units.c_str(), -1, back.data(), bytes, c.code), bytes);
+        EXPECT_EQ(back, c.bytes);
+    }
+}
+
+TEST(StandInCharacters, MissingCharactersBecomeQuestionMarksAndTargetsHoldWholeCharacters)
+{
+    std::u16string units = u"a\u65e5b";
+    char buffer[8] = {};
+    EXPECT_EQ(CHUnicode2ANSI(units.c_str(), -1, buffer, 8, GS::kCharCodeWestern), 3);
+    EXPECT_EQ(std::string(buffer, 3), "a?b");
+    // Three bytes of room hold "a" and the two-byte character, not half of "b".
+    char narrow[3] = {};
+    EXPECT_EQ(CHUnicode2ANSI(units.c_str(), -1, narrow, 3, GS::kCharCodeJapanese), 3);
+    EXPECT_EQ(CHUnicode2ANSI(u"\u65e5\u65e5", -1, narrow, 3, GS::kCharCodeJapanese), 2) << "no half character";
+}
+
+TEST(StandInCharacters, ClassificationAndCaseFollowUnicode)
+{
+    EXPECT_TRUE(CHisAlnum('a'));
+    EXPECT_TRUE(CHisAlnum('7'));
+    EXPECT_TRUE(CHisAlnum('\xe9')) << "e acute is a letter in 1252";
+    EXPECT_FALSE(CHisAlnum('_'));
+    EXPECT_FALSE(CHisAlnum('-'));
+    char text[] = "abc\xe9\xff\xb5";
+    CHtoUpper(text);
+    EXPECT_STREQ(text, "ABC\xc9\x9f\xb5") << "the capital of micro is outside 1252, so it stays";
+    CHtoLower(text);
+    EXPECT_STREQ(text, "abc\xe9\xff\xb5");
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
+    EXPECT_FALSE(CHisAlnum('\x93')) << "a lead byte on its own";
+    // 0x82 0x60 is the full-width A; its trail byte must not be taken for a letter.
+    char japanese[] = "\x82\x60x";
+    CHtoLower(japanese);
+    EXPECT_STREQ(japanese, "\x82\x81x");
+}
+
+TEST(StandInCharacters, CompareIsByteOrderWithCaseUnlessAskedOtherwise)
+{
+    EXPECT_LT(CHCompareTexts("A", -1, "a", -1, kCHCaseSensitive), 0);
+    EXPECT_EQ(CHCompareTexts("abc", -1, "abc", -1, kCHCaseSensitive), 0);
+    EXPECT_GT(CHCompareTexts("\xe9", -1, "z", -1, kCHCaseSensitive), 0) << "bytes compare unsigned";
+    EXPECT_LT(CHCompareTexts("ab", -1, "abc", -1, kCHCaseSensitive), 0);
+    EXPECT_EQ(CHCompareTexts("ABC", -1, "abc", -1, kCHCaseInsensitive), 0);
+    EXPECT_EQ(CHCompareTexts("abX", 2, "abY", 2, kCHCaseSensitive), 0);
+}
+
+TEST(StandInCharacters, UniStringConvertsThroughTheSystemPage)
+{
+    GS::UniString text("caf\xe9");
+    EXPECT_EQ(text.GetLength(), 4u);
+    EXPECT_EQ(text[3], u'\u00e9');
+    EXPECT_EQ(text.ToCStr(), "caf\xe9");
+    EXPECT_EQ(text.ToCStr(1, 2), "af");
+    EXPECT_EQ(text.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8), "caf\xc3\xa9");
+    EXPECT_EQ(text.ToCStr(9), "");
+    GS::UniChar buffer[3] = {u'x', u'x', u'x'};
+    GS::ucsncpy(buffer, u"ab", 3);
+    EXPECT_EQ(std::u16string(buffer, 3), std::u16string(u"ab\0", 3));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/gs/Memory.h"
+#include "standin/libs/MemoryControl.h"
+
+namespace {
+
+TEST(StandInMemory, PointerBlocksAreZeroFilledSizedAndFreed)
+{
+    GSPtr ptr = BMAllocatePtr(16, kBMClear, 0);
+    ASSERT_NE(ptr, nullptr);
+    EXPECT_EQ(BMError(), 0);
+    EXPECT_EQ(BMGetPtrSize(ptr), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(ptr[i], 0);
+    EXPECT_EQ(BMKillPtr(&ptr), 0);
+    EXPECT_EQ(ptr, nullptr);
+    EXPECT_EQ(BMKillPtr(&ptr), 0) << "freeing null is no error";
+}
+
+TEST(StandInMemory, AnAddressThatIsNoLiveBlockIsAnError)
+{
+    char local[8] = {};
+    EXPECT_EQ(BMGetPtrSize(local), 0);
+    EXPECT_NE(BMError(), 0);
+    GSPtr stray = local;
+    EXPECT_NE(BMKillPtr(&stray), 0);
+    GSHandle handle = reinterpret_cast<GSHandle>(local);
+    EXPECT_NE(BMKillHandle(&handle), 0);
+}
+
+TEST(StandInMemory, HandlesGrowAppendAndCopy)
+{
+    GSHandle handle = BMAllocateHandle(0, kBMClear, 0);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(*handle, nullptr) << "an empty handle has no master pointer";
+    EXPECT_EQ(BMGetHandleSize(handle), 0);
+
+    GSPtr ptr = BMAllocatePtr(3, kBMClear, 0);
+    std::memcpy(ptr, "abc", 3);
+    EXPECT_EQ(BMPtrAndHandle(ptr, handle, 3), 0);
+    EXPECT_EQ(BMHandleAndHandle(handle, handle), 0) << "appending a handle to itself";
+    ASSERT_EQ(BMGetHandleSize(handle), 6);
+    EXPECT_EQ(std::memcmp(*handle, "abcabc", 6), 0);
+
+    GSHandle copy = nullptr;
+    EXPECT_EQ(BMHandleToHandle(handle, &copy), 0);
+    EXPECT_NE(*copy, *handle);
+    EXPECT_EQ(std::memcmp(*copy, "abcabc", 6), 0);
+
+    EXPECT_EQ(BMReallocHandle(copy, 2, 0, 0), 0);
+    EXPECT_EQ(std::memcmp(*copy, "ab", 2), 0);
+
+    BMKillPtr(&ptr);
+    BMKillHandle(&handle);
+    BMKillHandle(&copy);
+}
+
+TEST(StandInMemory, ALockedHandleKeepsItsAddressAndRefusesToMove)
+{
+    GSHandle handle = BMAllocateHandle(4, kBMClear, 0);
+    char* before = *handle;
+    int32_t previous = 0;
+    EXPECT_EQ(BMModifyHandleState(handle, kBMLock, &previous), 0);
+    EXPECT_EQ(previous, kBMUnlock);
+    EXPECT_NE(BMReallocHandle(handle, 64, 0, 0), 0);
+    EXPECT_EQ(BMReallocHandle(handle, 2, 0, 0), 0) << "shrinking stays in place";
+    EXPECT_EQ(*handle, before);
+    EXPECT_EQ(BMModifyHandleState(handle, kBMUnlock, nullptr), 0);
+    EXPECT_EQ(BMReallocHandle(handle, 64, 0, 0), 0);
+    BMKillHandle(&handle);
+}
+
+TEST(StandInMemory, ATestCanMakeAllocationsFail)
+{
+    int64_t live = standin::LiveMemoryBlocks();
+    standin::FailAllocations(2);
+    EXPECT_EQ(BMAllocatePtr(8, kBMClear, 0), nullptr);
+    EXPECT_NE(BMError(), 0);
+    EXPECT_EQ(BMAllocateHandle(8, kBMClear, 0), nullptr);
+    EXPECT_NE(BMError(), 0);
+    GSPtr ptr = BMAllocatePtr(8, kBMClear, 0);
+    EXPECT_NE(ptr, nullptr) << "only the requested number fail";
+    EXPECT_EQ(standin::LiveMemoryBlocks(), live + 1);
+    BMKillPtr(&ptr);
+    EXPECT_EQ(standin::LiveMemoryBlocks(), live);
+}
+
+}  // namespace
