@@ -18,30 +18,47 @@ public:
     const char* what() const noexcept override { return "bad allocation"; }
 };
 
+// New blocks are zero-filled, so a freshly reserved text reads as empty.
 GSPtr AllocatePtr(GSSize size);
 GSSize GetPtrSize(GSConstPtr ptr);
 void KillPtr(GSPtr* ptr);
+// A null pointer gets a new block; otherwise a block of another size replaces it, keeping the leading
+// bytes. An equal size keeps the block.
 void ResizePtr(GSPtr* ptr, GSSize size);
 GSPtr ClonePtr(GSConstPtr ptr);
+// Throws when either pointer is null.
 void* CopyBytes(void* target, const void* source, GSSize size);
 void ZeroBytes(void* target, GSSize size);
 
 GSHandle AllocateHandle(GSSize size);
+// An empty handle (null master pointer) is 0 without asking the host.
 GSSize GetHandleSize(GSConstHandle handle);
 void KillHandle(GSHandle* handle);
 void LockHandle(GSHandle handle);
 GSErrCode UnlockHandle(GSHandle handle);
 void ResizeHandle(GSHandle* handle, GSSize size);
+// Null for a null or empty handle.
 GSHandle CloneHandle(GSConstHandle handle);
+// Stores a new handle in *target (a previous one there is not freed); an empty source gives a valid
+// handle of 0 bytes. Throws when target is null.
 void CopyHandle(GSConstHandle source, GSHandle* target);
 void AppendHandle(GSConstHandle source, GSHandle target);
+// A new handle of the first size bytes of the block (0: all of them) in *target; a null source gives a
+// handle of 0 bytes. A size beyond the block throws.
 void PtrToHandle(GSConstPtr source, GSHandle* target, GSSize size);
+// Appends the first size bytes of the block; nothing for a size of 0 or less, a size beyond the block
+// throws.
 void AppendPtrToHandle(GSConstPtr source, GSHandle target, GSSize size);
 GSErrCode GetMemoryError();
 
-void HandleToString(GSConstHandle* handle, String& text);
+// The text held by the handle: its bytes up to the first zero byte, never past its size. An absent or
+// empty handle gives an empty text.
+void HandleToString(const GSHandle* handle, String& text);
+// Frees the old handle and stores a new one holding the text and its terminator.
 void StringToHandle(const String& text, GSHandle* handle);
 
+// Reverse the bytes of a value in place (a four-character code becomes the order the operating
+// system's resource functions expect).
 void ReverseByteOrder16(int16_t* value);
 void ReverseByteOrder16(uint16_t* value);
 void ReverseByteOrder32(int32_t* value);

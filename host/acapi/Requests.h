@@ -78,8 +78,8 @@ static_assert(offsetof(TextLineLengthRecord, height) == 8);
 static_assert(offsetof(TextLineLengthRecord, size) == 16);
 static_assert(offsetof(TextLineLengthRecord, text) == 24);
 
-// Library-part unique identifiers are texts of the form "{MAIN}-{REVISION}", each a GUID in braces
-// (a single GUID counts as a main identifier with a null revision).
+// Library-part unique identifiers are texts of the form "{MAIN}-{REVISION}", each a GUID in braces; a
+// single GUID, with or without braces, counts as a main identifier with a null revision.
 //
 // 'CLPS': ACAPI_Goodies(kIsLibPartSubtype, const char* child, const char* parent). No error when the
 // child's main identifier is the parent's or descends from it through the host library's subtype

@@ -20,10 +20,9 @@ struct LibPartId {
     std::string mainText;  // "{MAIN}" as written, upper-cased
 };
 
-std::optional<GS::Guid> ReadBraced(const std::string& text)
+// A GUID with or without braces.
+std::optional<GS::Guid> ReadGuid(const std::string& text)
 {
-    if (text.size() != 38 || text.front() != '{' || text.back() != '}')
-        return std::nullopt;
     GS::Guid guid;
     if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
         return std::nullopt;
@@ -43,11 +42,11 @@ std::optional<LibPartId> ReadId(const char* text)
         return std::nullopt;
     std::string id(text);
     LibPartId result;
-    if (auto single = ReadBraced(id)) {
+    if (auto single = ReadGuid(id)) {
         result.main = *single;
-    } else if (id.size() == 77 && id[38] == '-') {
-        auto main = ReadBraced(id.substr(0, 38));
-        auto revision = ReadBraced(id.substr(39));
+    } else if (id.size() == 77 && id[0] == '{' && id[38] == '-') {
+        auto main = ReadGuid(id.substr(0, 38));
+        auto revision = ReadGuid(id.substr(39));
         if (!main || !revision)
             return std::nullopt;
         result.main = *main;

@@ -95,6 +95,7 @@ TEST_F(SimulatedHost, LibraryPartIdentifierRelations)
     EXPECT_EQ(subtype(kDoor, kPart), 0);
     EXPECT_EQ(subtype("{44444444-0000-0000-0000-000000000000}-{55555555-0000-0000-0000-000000000000}", kPart), 0);
     EXPECT_EQ(subtype(kDoor, kDoor), 0);
+    EXPECT_EQ(subtype("33333333-0000-0000-0000-000000000000", kPart), 0) << "a GUID without braces";
     EXPECT_NE(subtype(kPart, kDoor), 0);
     EXPECT_NE(subtype(kWall, kPart), 0);
     EXPECT_NE(subtype("not an id", kPart), 0);

@@ -1,0 +1,53 @@
+// The framework's 128-bit identifier of elements, drawings, databases, presets and library parts: a
+// value in the host's GS::Guid layout, held as two 64-bit halves and copied bytewise.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/foundation/String.h"
+#include "host/gs/Guid.h"
+
+namespace morvaine {
+
+class Guid {
+public:
+    // The null Guid.
+    Guid() = default;
+    Guid(const GS::Guid& host);
+    // Read from its text, as operator= (String) does.
+    explicit Guid(const String& text);
+
+    // Reads the 36-character text form (either case). The host leaves the null Guid for any other text;
+    // nothing is reported.
+    Guid& operator=(const String& text);
+
+    // False only for the null Guid (both halves 0).
+    bool IsValid() const { return first_ != 0 || second_ != 0; }
+    void Clear();
+    // Replaces the value by a newly generated identifier.
+    void Generate();
+
+    // Replaces text by the 36-character upper-case text form; never fails.
+    String& ToString(String& text) const;
+    String GetString() const;
+
+    GS::Guid GetHostGuid() const;
+
+    // The host's order of identifiers, so that maps keyed by Guid list them as the host does.
+    int32_t Compare(const Guid& other) const;
+    friend bool operator==(const Guid& a, const Guid& b) { return a.first_ == b.first_ && a.second_ == b.second_; }
+    friend bool operator!=(const Guid& a, const Guid& b) { return !(a == b); }
+    friend bool operator<(const Guid& a, const Guid& b) { return a.Compare(b) < 0; }
+    friend bool operator>(const Guid& a, const Guid& b) { return a.Compare(b) > 0; }
+
+private:
+    // The bytes of a GS::Guid: data1, data2 and data3 in the first half, the eight bytes in the second.
+    uint64_t first_ = 0;
+    uint64_t second_ = 0;
+};
+static_assert(sizeof(Guid) == sizeof(GS::Guid));
+
+// The text form of a host GUID.
+String GuidText(const GS::Guid& guid);
+
+}  // namespace morvaine

@@ -1,0 +1,118 @@
+#include "framework/foundation/Numbers.h"
+
+#include "host/crt/FormatDouble.h"
+#include "host/dg/Numbers.h"
+#include "host/gs/UniString.h"
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace morvaine {
+
+namespace {
+
+template <typename T>
+ParsedNumber<T> Extract(const String& text)
+{
+    if (text.IsEmpty()) {
+        return {T{}, false};
+    }
+    std::istringstream stream(text.GetCString());
+    T value{};
+    stream >> value;
+    if (stream.fail()) {
+        return {T{}, false};
+    }
+    return {value, true};
+}
+
+template <typename T>
+String Insert(T value)
+{
+    std::ostringstream stream(std::ios_base::out);
+    stream << value;
+    return String(stream.str().c_str());
+}
+
+}  // namespace
+
+ParsedNumber<double> ParseDouble(const String& text) { return Extract<double>(text); }
+ParsedNumber<int32_t> ParseInt32(const String& text) { return Extract<int32_t>(text); }
+ParsedNumber<uint32_t> ParseUInt32(const String& text) { return Extract<uint32_t>(text); }
+ParsedNumber<int64_t> ParseInt64(const String& text) { return Extract<int64_t>(text); }
+ParsedNumber<uint64_t> ParseUInt64(const String& text) { return Extract<uint64_t>(text); }
+
+bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result)
+{
+    result = ParseInt32(text);
+    return result.ok;
+}
+
+ParsedNumber<uint32_t> HexTextToNumber(const String& text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (text.IsEmpty()) {
+        return {0, false};
+    }
+    uint32_t value = 0;
+    for (const char* c = text.GetCString(); *c != '\0'; ++c) {
+        const char* digit = std::strchr(kDigits, *c);
+        if (digit == nullptr) {
+            return {value, false};
+        }
+        value = value * 16 + static_cast<uint32_t>(digit - kDigits);
+    }
+    return {value, true};
+}
+
+double SnapToStep(double value, double step)
+{
+    if (step == 0.0) {
+        return value;
+    }
+    return std::floor(value / step + 0.5) * step;
+}
+
+String NumberToString(double value, double step)
+{
+    return String(crt::FormatDouble(SnapToStep(value, step)).c_str());
+}
+
+String NumberToString(bool value) { return String(value ? "1" : "0"); }
+String NumberToString(int16_t value) { return Insert(value); }
+String NumberToString(uint16_t value) { return Insert(value); }
+String NumberToString(int32_t value) { return Insert(value); }
+String NumberToString(uint32_t value) { return Insert(value); }
+String NumberToString(int64_t value) { return Insert(value); }
+String NumberToString(uint64_t value) { return Insert(value); }
+
+String DoubleToString(double value, int16_t valueType)
+{
+    return String(DGDoubleToString(value, valueType));
+}
+
+String LongToString(int32_t value, int16_t valueType)
+{
+    return String(DGLongToString(value, valueType));
+}
+
+ParsedNumber<double> StringToDouble(const String& text, int16_t valueType)
+{
+    double value = 0.0;
+    if (!DGStringToDouble(text.ToUniString(), valueType, &value)) {
+        return {0.0, false};
+    }
+    return {value, true};
+}
+
+void WriteShort(int16_t value, String& target) { target = Insert(value); }
+void WriteUnsignedShort(uint16_t value, String& target) { target = Insert(value); }
+void WriteInt(int32_t value, String& target) { target = Insert(value); }
+void WriteUnsigned(uint32_t value, String& target) { target = Insert(value); }
+void WriteInt64(int64_t value, String& target) { target = Insert(value); }
+void WriteUnsignedInt64(uint64_t value, String& target) { target = Insert(value); }
+void WriteDouble(double value, String& target) { target = NumberToString(value); }
+
+}  // namespace morvaine

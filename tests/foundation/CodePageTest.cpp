@@ -1,0 +1,55 @@
+#include "framework/foundation/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include "host/gs/Types.h"
+#include "standin/libs/CodePages.h"
+#include "tests/support/HostFixture.h"
+
+namespace morvaine {
+namespace {
+
+class CodePageTest : public testsupport::HostFixture {
+protected:
+    void TearDown() override
+    {
+        standin::SetSystemCodePage(GS::kCharCodeWestern);
+        HostFixture::TearDown();
+    }
+};
+
+TEST_F(CodePageTest, ConvertsBetweenPages)
+{
+    struct Case {
+        const char* name;
+        GSCharCode target;
+        const char* text;
+        GSCharCode source;
+        const char* converted;
+    };
+    const Case cases[] = {
+        {"ascii to UTF-8", CodePage::kUTF8, "abc", GS::kCharCodeSystem, "abc"},
+        {"Western to UTF-8", CodePage::kUTF8, "caf\xE9 \x80", GS::kCharCodeDefault, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"UTF-8 to the system page", GS::kCharCodeDefault, "caf\xC3\xA9 \xE2\x82\xAC", CodePage::kUTF8, "caf\xE9 \x80"},
+        {"Western to Cyrillic", GS::kCharCodeCyrillic, "\xE9", GS::kCharCodeWestern, "?"},
+        {"a character the page lacks", GS::kCharCodeWestern, "\xCE\xB1", CodePage::kUTF8, "?"},
+        {"already 16-bit text", CodePage::kUTF8, "\x42\x30", CodePage::kUTF16, "\xE3\x81\x82"},
+        {"empty", CodePage::kUTF8, "", GS::kCharCodeDefault, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CodePage(c.target).Convert(c.text, c.source), c.converted);
+    }
+}
+
+TEST_F(CodePageTest, ConvertsIntoADoubleBytePage)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
+    String japanese = CodePage(GS::kCharCodeSystem).Convert("\xE6\x97\xA5\xE6\x9C\xAC", CodePage::kUTF8);
+    EXPECT_EQ(japanese, "\x93\xFA\x96\x7B");
+    EXPECT_EQ(japanese.GetLength(), 2u);
+    EXPECT_EQ(CodePage(CodePage::kUTF8).Convert(japanese, GS::kCharCodeDefault), "\xE6\x97\xA5\xE6\x9C\xAC");
+}
+
+}  // namespace
+}  // namespace morvaine

@@ -1,0 +1,162 @@
+#include "framework/foundation/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "host/dg/Numbers.h"
+#include "tests/support/HostFixture.h"
+
+namespace morvaine {
+namespace {
+
+TEST(NumberToString, SnapsToTheStepAndWritesSixSignificantDigits)
+{
+    struct Case {
+        double value;
+        double step;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.375, 0.25, "0.5"},
+        {2.345, 0.0, "2.345"},
+        {3.0, 2.0, "4"},
+        {-0.004, 0.01, "0"},
+        {-0.006, 0.01, "-0.01"},
+        {1.0 / 3.0, 0.0, "0.333333"},
+        // The host runtime writes three exponent digits.
+        {1234567.0, 0.0, "1.23457e+006"},
+        {0.00001234, 0.0, "1.234e-005"},
+        {1e100, 0.0, "1e+100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " step " + std::to_string(c.step));
+        EXPECT_EQ(NumberToString(c.value, c.step), c.text);
+    }
+}
+
+TEST(NumberToString, WritesWholeNumbersOfEveryWidth)
+{
+    // A 32-bit value keeps all its bits.
+    EXPECT_EQ(NumberToString(int32_t{70000}), "70000");
+    EXPECT_EQ(NumberToString(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(NumberToString(uint32_t{4294967295u}), "4294967295");
+    EXPECT_EQ(NumberToString(int16_t{-32768}), "-32768");
+    EXPECT_EQ(NumberToString(uint16_t{65535}), "65535");
+    EXPECT_EQ(NumberToString(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(NumberToString(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(NumberToString(true), "1");
+    EXPECT_EQ(NumberToString(false), "0");
+}
+
+TEST(Writers, ReplaceTheTargetText)
+{
+    String text("previous text");
+    WriteInt(-42, text);
+    EXPECT_EQ(text, "-42");
+    WriteUnsigned(4294967295u, text);
+    EXPECT_EQ(text, "4294967295");
+    WriteShort(-7, text);
+    EXPECT_EQ(text, "-7");
+    WriteUnsignedShort(65535, text);
+    EXPECT_EQ(text, "65535");
+    WriteInt64(-9000000000, text);
+    EXPECT_EQ(text, "-9000000000");
+    WriteUnsignedInt64(18000000000000000000ull, text);
+    EXPECT_EQ(text, "18000000000000000000");
+    WriteDouble(1234567.0, text);
+    EXPECT_EQ(text, "1.23457e+006");
+    WriteDouble(0.1, text);
+    EXPECT_EQ(text, "0.1");
+}
+
+TEST(Parsing, ReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        int32_t value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"42", 42, true},
+        {"", 0, false},
+        {"x", 0, false},
+        {"7.9", 7, true},
+        {" 12abc", 12, true},
+        {"-5", -5, true},
+        {"2147483647", 2147483647, true},
+        {"2147483648", 0, false},  // does not fit: failed, not clamped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedNumber<int32_t> parsed = ParseInt32(c.text);
+        EXPECT_EQ(parsed.value, c.value);
+        EXPECT_EQ(parsed.ok, c.ok);
+        ParsedNumber<int32_t> slot{99, true};
+        EXPECT_EQ(TryParseInt32(c.text, slot), c.ok);
+        EXPECT_EQ(slot.value, c.value);
+    }
+}
+
+TEST(Parsing, OtherTypes)
+{
+    // Any exponent width is read, so that the texts we write read back.
+    EXPECT_DOUBLE_EQ(ParseDouble("1.23457e+006").value, 1234570.0);
+    EXPECT_DOUBLE_EQ(ParseDouble("-2.5e-3 m").value, -0.0025);
+    EXPECT_FALSE(ParseDouble("").ok);
+    EXPECT_FALSE(ParseDouble("m").ok);
+
+    EXPECT_EQ(ParseUInt32("4294967295").value, 4294967295u);
+    EXPECT_FALSE(ParseUInt32("4294967296").ok);
+    EXPECT_EQ(ParseInt64("-9000000000").value, -9000000000);
+    EXPECT_EQ(ParseUInt64("18446744073709551615").value, 18446744073709551615ull);
+    EXPECT_FALSE(ParseUInt64("x1").ok);
+    EXPECT_EQ(ParseUInt64("x1").value, 0u);
+}
+
+TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
+{
+    struct Case {
+        const char* text;
+        uint32_t value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"1F", 31, true},
+        {"FFFFFFFF", 0xFFFFFFFF, true},
+        {"0041", 0x41, true},
+        {"1f", 1, false},  // stops at the first other character, keeping the digits before it
+        {"", 0, false},
+        {"G", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedNumber<uint32_t> parsed = HexTextToNumber(c.text);
+        EXPECT_EQ(parsed.value, c.value);
+        EXPECT_EQ(parsed.ok, c.ok);
+    }
+}
+
+using HostFormattedNumbers = testsupport::HostFixture;
+
+TEST_F(HostFormattedNumbers, WriteAndReadThroughTheHost)
+{
+    EXPECT_EQ(LongToString(-42, kDGValueLong), "-42");
+    EXPECT_EQ(DoubleToString(1.5, kDGValueReal), "1.50");
+
+    // Lengths are shown in the working unit.
+    host_.SetLengthUnit(2);  // millimetres
+    EXPECT_EQ(DoubleToString(1.2345, kDGValueLength), "1234.5");
+    ParsedNumber<double> length = StringToDouble("1500", kDGValueLength);
+    EXPECT_TRUE(length.ok);
+    EXPECT_DOUBLE_EQ(length.value, 1.5);
+
+    ParsedNumber<double> none = StringToDouble("abc", kDGValueLength);
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.value, 0.0);
+}
+
+}  // namespace
+}  // namespace morvaine
