@@ -96,7 +96,10 @@ bool GetNextToken(const String& text, uint32_t& position, uint32_t& end, const S
     return end != kNone;
 }
 
-bool PadLeft(String& text, uint32_t width, const String& fill)
+namespace {
+
+// Repeats the fill on one side until the text is width characters long.
+bool Pad(String& text, uint32_t width, const String& fill, bool onTheLeft)
 {
     uint32_t length = text.GetLength();
     if (width == length) {
@@ -107,26 +110,20 @@ bool PadLeft(String& text, uint32_t width, const String& fill)
         return false;
     }
     uint32_t times = (width - length + fillLength - 1) / fillLength;
-    String padded = Repeat(fill, times) + text;
-    text = padded.GetSubString(padded.GetLength() - width, width);
+    if (onTheLeft) {
+        String padded = Repeat(fill, times) + text;
+        text = padded.GetSubString(padded.GetLength() - width, width);
+    } else {
+        text = (text + Repeat(fill, times)).GetSubString(0, width);
+    }
     return true;
 }
 
-bool PadRight(String& text, uint32_t width, const String& fill)
-{
-    uint32_t length = text.GetLength();
-    if (width == length) {
-        return true;
-    }
-    uint32_t fillLength = fill.GetLength();
-    if (fillLength == 0 || length > width) {
-        return false;
-    }
-    uint32_t times = (width - length + fillLength - 1) / fillLength;
-    String padded = text + Repeat(fill, times);
-    text = padded.GetSubString(0, width);
-    return true;
-}
+}  // namespace
+
+bool PadLeft(String& text, uint32_t width, const String& fill) { return Pad(text, width, fill, true); }
+
+bool PadRight(String& text, uint32_t width, const String& fill) { return Pad(text, width, fill, false); }
 
 uint32_t GetTrailingNumber(const String& text, uint32_t start, uint32_t count)
 {
