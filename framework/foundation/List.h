@@ -8,8 +8,10 @@
 
 namespace morvaine {
 
+// The list's own operations over the owning sequence. List is this under its own name; a kind of
+// element whose list needs more of its own (filters, an order) specialises List on OwningList.
 template <typename T>
-class List : public OwningSequence<T, std::list<T*>> {
+class OwningList : public OwningSequence<T, std::list<T*>> {
     using Base = OwningSequence<T, std::list<T*>>;
 
 public:
@@ -35,9 +37,12 @@ public:
         this->items_.sort(less);
     }
     // Moves the elements of other, in order, before position; other is left empty.
-    void splice(const_iterator position, List& other) { this->items_.splice(position, other.items_); }
+    void splice(const_iterator position, OwningList& other) { this->items_.splice(position, other.items_); }
 
-    void swap(List& other) noexcept { Base::swap(other); }
+    void swap(OwningList& other) noexcept { Base::swap(other); }
 };
+
+template <typename T>
+class List : public OwningList<T> {};
 
 }  // namespace morvaine

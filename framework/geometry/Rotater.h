@@ -1,0 +1,52 @@
+// A turn about one coordinate axis through the origin, by an angle in the right-handed sense about the
+// positive axis. The sine and cosine are kept; a rotater whose angle is within its tolerance of 0 is
+// inactive and changes nothing at all.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/geometry/Forward.h"
+
+namespace morvaine {
+
+class Rotater {
+public:
+    Rotater(const Rotater& other) = default;
+    Rotater& operator=(const Rotater& other) = default;
+    virtual ~Rotater() = default;
+
+    // A heap copy of the same axis kind; the caller owns it.
+    virtual Rotater* Clone() const = 0;
+    // 0 x, 1 y, 2 z.
+    virtual uint32_t GetAxis() const = 0;
+    virtual double GetAngle() const;
+    virtual bool IsActive() const;
+    // Active when |angle| > tolerance.
+    virtual void SetAngle(double angle, double tolerance);
+    // Turns the other way. An inactive rotater stays inactive; an active one stays active, whatever
+    // tolerance made it so, so that inverting undoes exactly what it did.
+    virtual void Invert();
+    virtual void Rotate(MorPoint& point) const = 0;
+    // The normal turns; the distance stays.
+    virtual void Rotate(Plane& plane) const;
+    // (x, y, z) turn; w stays.
+    virtual void Rotate(Vector4& vector) const;
+    virtual void Rotate(Vector3& vector) const;
+    virtual void Rotate(Line& line) const;
+
+protected:
+    Rotater() = default;
+
+    // sin(-angle) and cos(-angle): the axis kinds turn a point with these.
+    double GetSine() const { return sine_; }
+    double GetCosine() const { return cosine_; }
+    double GetStoredAngle() const { return angle_; }
+
+private:
+    bool active_ = false;
+    double angle_ = 0.0;
+    double sine_ = 0.0;
+    double cosine_ = 1.0;
+};
+
+}  // namespace morvaine

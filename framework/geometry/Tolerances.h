@@ -1,0 +1,18 @@
+// The fixed tolerances of the geometry layer. Every comparison that does not take a tolerance from its
+// caller uses one of these; nothing else in the layer spells the numbers.
+#pragma once
+
+namespace morvaine {
+
+// Lengths are in model units (metres), so this is a hundredth of a millimetre: far below anything a
+// drawing shows, and far above the rounding error of coordinates in a building's range. The same value
+// serves for angles in radians, for near-zero vector components and for the arc angle below which a
+// polygon edge counts as straight, so that the layer's tests agree with one another.
+constexpr double kGeometryTolerance = 1e-5;
+
+// 4 x 4 matrices are compared element by element an order finer than points: their elements are
+// cosines and factors near 1, and a view transformation that differs by 1e-5 in a rotation element
+// already moves a far point by more than the geometry tolerance.
+constexpr double kMatrixTolerance = 1e-6;
+
+}  // namespace morvaine

@@ -1,0 +1,40 @@
+// Comparisons of points, vectors and planes for the geometry tests, with readable failure messages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/Vector3.h"
+
+namespace morvaine {
+
+inline std::ostream& operator<<(std::ostream& out, const MorPoint& point)
+{
+    return out << "(" << point.GetX() << ", " << point.GetY() << ", " << point.GetZ() << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Vector3& vector)
+{
+    return out << "<" << vector.GetX() << ", " << vector.GetY() << ", " << vector.GetZ() << ">";
+}
+
+// Every coordinate within tolerance.
+inline ::testing::AssertionResult PointNear(const MorPoint& actual, const MorPoint& expected,
+                                            double tolerance = 1e-9)
+{
+    if (std::fabs(actual.GetX() - expected.GetX()) <= tolerance &&
+        std::fabs(actual.GetY() - expected.GetY()) <= tolerance &&
+        std::fabs(actual.GetZ() - expected.GetZ()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
+}
+
+inline ::testing::AssertionResult VectorNear(const Vector3& actual, const Vector3& expected, double tolerance = 1e-9)
+{
+    return PointNear(actual.GetPoint(), expected.GetPoint(), tolerance);
+}
+
+}  // namespace morvaine
