@@ -25,6 +25,7 @@ constexpr int32_t ERROR_BAD_FORMAT = 11;
 constexpr int32_t ERROR_INVALID_PARAMETER = 87;
 constexpr int32_t ERROR_BAD_PATHNAME = 161;
 constexpr int32_t ERROR_MORE_DATA = 234;
+constexpr int32_t ERROR_BADDB = 1009;  // the registry's store cannot be read
 constexpr int32_t ERROR_KEY_DELETED = 1018;
 
 // The longest path the shell's folder calls write, terminator included.

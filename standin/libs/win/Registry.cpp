@@ -153,7 +153,7 @@ int32_t RegCreateKeyExA(HKEY key, const char* subKey, uint32_t reserved, const c
         return ERROR_BAD_PATHNAME;
     RegistryStore store;
     if (!standin::LoadStore(store))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_BADDB;
     bool exists = store.HasKey(created.root, created.view, created.path);
     if (!exists) {
         if ((parent.access & KEY_CREATE_SUB_KEY) == 0)
@@ -185,7 +185,7 @@ int32_t RegOpenKeyExA(HKEY key, const char* subKey, uint32_t options, REGSAM acc
         return ERROR_BAD_PATHNAME;
     RegistryStore store;
     if (!standin::LoadStore(store))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_BADDB;
     if (!store.HasKey(opened.root, opened.view, opened.path))
         return ERROR_FILE_NOT_FOUND;
     *result = standin::NewHandle(opened);
@@ -207,7 +207,7 @@ int32_t RegSetValueExA(HKEY key, const char* valueName, uint32_t reserved, uint3
         return ERROR_ACCESS_DENIED;
     RegistryStore store;
     if (!standin::LoadStore(store))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_BADDB;
     if (!store.HasKey(target.root, target.view, target.path))
         return ERROR_KEY_DELETED;
     standin::RegistryValue value;
@@ -235,7 +235,7 @@ int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* reserved, ui
         return ERROR_ACCESS_DENIED;
     RegistryStore store;
     if (!standin::LoadStore(store))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_BADDB;
     if (!store.HasKey(target.root, target.view, target.path))
         return ERROR_KEY_DELETED;
     const standin::RegistryValue* value =
