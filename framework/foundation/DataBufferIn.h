@@ -40,6 +40,9 @@ public:
     DataBufferIn(const MemoryBlock& block, GSCharCode code);
     // The text's bytes, without the terminator.
     DataBufferIn(const String& text, GSCharCode code);
+    // Memory is read in place: a temporary would be gone before the first read.
+    DataBufferIn(MemoryBlock&& block, GSCharCode code) = delete;
+    DataBufferIn(String&& text, GSCharCode code) = delete;
     ~DataBufferIn() override;
 
     DataBufferIn(const DataBufferIn&) = delete;
@@ -57,6 +60,8 @@ public:
     void SetSource(const void* bytes, uint32_t n, GSCharCode code);
     void SetSource(const MemoryBlock& block, GSCharCode code);
     void SetSource(const String& text, GSCharCode code);
+    void SetSource(MemoryBlock&& block, GSCharCode code) = delete;
+    void SetSource(String&& text, GSCharCode code) = delete;
 
     // Refills the read buffer from a file source, keeping the unread bytes. With nothing left to read
     // (always so for memory) it sets kEndOfData and answers true; a failed read sets kFailure and
