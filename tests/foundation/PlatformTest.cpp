@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <ctime>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,6 +30,13 @@ using standin::RegistryView;
 
 class PlatformTest : public testsupport::HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        standin::ClearLaunches();
+        standin::ClearWindowsFaults();
+    }
+
     void TearDown() override
     {
         EXPECT_EQ(standin::OpenRegistryKeys(), 0) << "every key opened is closed";
@@ -42,7 +53,9 @@ TEST_F(PlatformTest, SignClockAndMonitor)
 {
     EXPECT_EQ(platform.GetPlatformSign(), 0x5757);
 
-    // 2014-07-01 10:20:30.250 UTC; the tests run in UTC.
+    // 2014-07-01 10:20:30.250 UTC, read on a machine in UTC.
+    setenv("TZ", "UTC0", 1);
+    tzset();
     standin::FixedClock clock(timespec{1404210030, 250000000});
     standin::Clock* previous = standin::InstallClock(&clock);
     const DateTime now = platform.GetClockTime();

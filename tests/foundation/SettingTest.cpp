@@ -233,6 +233,13 @@ TEST_F(SettingTest, SecondsAndDatesRoundTripInLocalTime)
     // One hour east of Greenwich, two in summer.
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
+    struct RestoreUtc {
+        ~RestoreUtc()
+        {
+            setenv("TZ", "UTC0", 1);
+            tzset();
+        }
+    } restore;
     TimeSetting time;
     time.SetInt32(kSummerMoment);
     const DateTime local = time.GetValue();

@@ -16,6 +16,12 @@ using standin::RegistryView;
 
 class RegistryTest : public testsupport::HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        standin::ClearWindowsFaults();
+    }
+
     void TearDown() override
     {
         EXPECT_EQ(standin::OpenRegistryKeys(), 0) << "every handle opened is closed";

@@ -19,6 +19,13 @@ using Kind = standin::Launch::Kind;
 
 class ShellTest : public testsupport::HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        standin::ClearLaunches();
+        standin::ClearWindowsFaults();
+    }
+
     // A program that writes each of its arguments on a line of its own, in brackets, into args.out
     // beside itself.
     fs::path MakeEchoProgram(const fs::path& folder, const std::string& name) const
@@ -50,9 +57,9 @@ protected:
 
 TEST_F(ShellTest, StartsExactlyTheProgramWithExactlyItsArgumentsWhateverTheyHold)
 {
-    const fs::path folder = root_ / "drive_c" / "Program Files" / "Odd $(touch pwned) & 'x';y";
+    const fs::path folder = root_ / "drive_c" / "Program Files" / "Odd $(touch pwned) & 'x' \"q\";y";
     MakeEchoProgram(folder, "echo args.sh");
-    const char* file = "\"C:\\Program Files\\Odd $(touch pwned) & 'x';y\\echo args.sh\"";
+    const char* file = "\"C:\\Program Files\\Odd $(touch pwned) & 'x' \"q\";y\\echo args.sh\"";
     const char* parameters = "\"C:\\Users\\User\\AppData\\Roaming\\ZEX Rara\\command.xml\" "
                              "\"say \\\"hi\\\"\" `id`;$HOME|x a\\\\b";
     ASSERT_GT(Open(file, parameters), 32);
