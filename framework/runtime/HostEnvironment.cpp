@@ -15,6 +15,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Menus.h"
 #include "host/acapi/Module.h"
+#include "host/acapi/Requests.h"
 #include "host/acapi/Session.h"
 #include "host/dg/Window.h"
 #include "host/io/Location.h"
@@ -282,6 +283,23 @@ bool HostEnvironment::GetModuleId(int16_t id, uint64_t* result)
         std::memcpy(result, *handle, 8);
     KillHandle(&handle);
     return ok;
+}
+
+std::unique_ptr<Directory> HostEnvironment::GetSpecialFolder()
+{
+    int32_t id = 8;
+    IO::Location location;
+    if (ACAPI_Environment(acapi::kGetSpecialFolder, &id, &location) != acapi::kNoError)
+        return nullptr;
+    return std::make_unique<Directory>(location, false);
+}
+
+std::unique_ptr<Directory> HostEnvironment::GetAddOnsFolder()
+{
+    std::unique_ptr<Directory> special = GetSpecialFolder();
+    if (special == nullptr)
+        return nullptr;
+    return std::make_unique<Directory>(*special, String("Add-Ons"), false);
 }
 
 uint32_t HostEnvironment::OpenUndoableSession(const String& name)

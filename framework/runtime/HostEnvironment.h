@@ -98,6 +98,13 @@ public:
     // local id. False when there is none or it holds fewer than eight bytes.
     bool GetModuleId(int16_t id, uint64_t* result);
 
+    // ---- Folders ----
+    // The host's special folder 8 ('GSPF'); null when the host does not give it.
+    std::unique_ptr<Directory> GetSpecialFolder();
+    // The folder "Add-Ons" in that special folder (which need not exist); null without the special
+    // folder.
+    std::unique_ptr<Directory> GetAddOnsFolder();
+
     // ---- Undoable steps ----
     // When a step of the framework is open: 0, and nothing happens (work inside the open step).
     // Otherwise opens the host's step under the name and answers its number (1 for the first since the

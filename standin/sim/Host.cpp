@@ -105,6 +105,7 @@ Host::Host()
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);
     RegisterFileRequests(*this);
+    RegisterFolderRequests(*this);
     RegisterEnvironmentRequests(*this);
     RegisterMenuRequests(*this);
     RegisterProcessWindowRequests(*this);

@@ -184,6 +184,7 @@ void RegisterPreferenceRequests(Host& host);
 void RegisterTextRequests(Host& host);
 void RegisterLibraryIdRequests(Host& host);
 void RegisterFileRequests(Host& host);
+void RegisterFolderRequests(Host& host);
 void RegisterEnvironmentRequests(Host& host);
 void RegisterMenuRequests(Host& host);
 void RegisterProcessWindowRequests(Host& host);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "framework/runtime/ElementVuve.h"
@@ -14,6 +15,7 @@
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Menus.h"
+#include "host/acapi/Requests.h"
 #include "tests/runtime/RuntimeTesting.h"
 
 namespace {
@@ -156,6 +158,20 @@ TEST_F(Environment, ReportsGoToTheReportWindowAsTheyStand)
     environment.WriteReport("100% done \xE9");
     ASSERT_EQ(host_.GetReport().size(), 1u);
     EXPECT_EQ(host_.GetReport()[0], "100% done \xC3\xA9");
+}
+
+TEST_F(Environment, TheAddOnsFolderLiesInTheHostsSpecialFolderEight)
+{
+    std::unique_ptr<morvaine::Directory> special = environment.GetSpecialFolder();
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->GetPath(), "C:\\Program Files\\Host\\Special 8\\");
+    std::unique_ptr<morvaine::Directory> addOns = environment.GetAddOnsFolder();
+    ASSERT_NE(addOns, nullptr);
+    EXPECT_EQ(addOns->GetPath(), "C:\\Program Files\\Host\\Special 8\\Add-Ons\\");
+
+    host_.FailCall(Family::Environment, acapi::kGetSpecialFolder, acapi::kErrGeneral, sim::Host::kAlways);
+    EXPECT_EQ(environment.GetSpecialFolder(), nullptr);
+    EXPECT_EQ(environment.GetAddOnsFolder(), nullptr);
 }
 
 }  // namespace
