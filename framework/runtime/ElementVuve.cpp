@@ -5,12 +5,6 @@
 #include "host/acapi/Api.h"
 
 namespace morvaine {
-namespace {
-
-bool SameKind(element_id a, element_id b) { return a == b; }
-
-}  // namespace
-
 uint32_t ElementVuve::ConvertTypeToNeigID(uint8_t type)
 {
     static constexpr uint8_t kNeigs[32] = {0,  1,  5,  6,  10, 12, 13, 14, 15, 17, 21, 27, 28, 29, 31, 32,
@@ -32,6 +26,11 @@ ElementVuve::ElementVuve(const API_Elem_Head& head, Drawing* drawing)
     if (drawing != nullptr)
         SetHomeDrawing(drawing);
     SetHead(head);
+}
+
+ElementVuve::ElementVuve(const API_Neig& neig)
+    : origin_(1), neigId_(neig.neigID), guid_(neig.guid), inIndex_(neig.inIndex), part_(neig.elemPartId)
+{
 }
 
 void ElementVuve::ResolveType() const
@@ -111,10 +110,10 @@ bool ElementVuve::operator==(const ElementVuve& other) const
     if (origin_ != 0 && other.origin_ != 0) {
         if (neigId_ != other.neigId_ || inIndex_ != other.inIndex_)
             return false;
-    } else if (!SameKind(GetElementID(), other.GetElementID())) {
+    } else if (!(GetElementID() == other.GetElementID())) {
         return false;
     }
-    return SameKind(owner_, other.owner_) && ownerGuid_ == other.ownerGuid_ && home_ == other.home_ &&
+    return owner_ == other.owner_ && ownerGuid_ == other.ownerGuid_ && home_ == other.home_ &&
            view_ == other.view_;
 }
 

@@ -28,7 +28,10 @@ public:
     ElementVuve(element_id id, uint32_t variation);
     ElementVuve(element_id id, Drawing* drawing, uint32_t variation);
     // The element the host header names, in the drawing (none: empty home key but for the storey).
-    ElementVuve(const API_Elem_Head& head, Drawing* drawing);
+    explicit ElementVuve(const API_Elem_Head& head, Drawing* drawing = nullptr);
+    // The element of the host's neig data (a click or a selection): neig id, Guid, in-index and part;
+    // the type stays unknown until first needed.
+    explicit ElementVuve(const API_Neig& neig);
     ElementVuve(const ElementVuve& other) = default;
     ElementVuve& operator=(const ElementVuve& other) = default;
 

@@ -23,6 +23,20 @@ struct API_Elem_Head {
 static_assert(sizeof(API_Elem_Head) == 40);
 static_assert(offsetof(API_Elem_Head, guid) == 8 && offsetof(API_Elem_Head, floorInd) == 24);
 
+// What the host reports of a click on an element or of a selected element: the neig id (the host's
+// number for a selectable element kind), the element, and which of its parts.
+struct API_Neig {
+    uint32_t neigID;
+    uint32_t filler;
+    GS::Guid guid;
+    uint32_t inIndex;  // the vertex or edge index within the element
+    uint32_t elemPartId;  // the element part
+    uint8_t filler2[8];
+};
+static_assert(sizeof(API_Neig) == 40);
+static_assert(offsetof(API_Neig, guid) == 8 && offsetof(API_Neig, inIndex) == 24 &&
+              offsetof(API_Neig, elemPartId) == 28);
+
 namespace acapi {
 
 // The element types the stand-in's neig table knows have the numbers 1 to 31; the section element
