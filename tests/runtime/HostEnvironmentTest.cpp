@@ -43,6 +43,12 @@ TEST_F(Environment, TheLanguageIsTheHostsCodeOrINT)
 TEST_F(Environment, OnlyTheProjectInformationErrorMeansThereIsNone)
 {
     EXPECT_TRUE(environment.HasProjectInfo());
+    // The host puts two locations into the record; they are the caller's to delete.
+    host_.GetProjectState().untitled = false;
+    host_.GetProjectState().path = "C:\\House.pln";
+    host_.GetProjectState().shared = true;
+    host_.GetProjectState().sharedPath = "C:\\Server\\House";
+    EXPECT_TRUE(environment.HasProjectInfo());
     host_.FailCall(Family::Environment, acapi::kGetProjectInfo, acapi::kErrGeneral);
     EXPECT_TRUE(environment.HasProjectInfo());
     host_.GetProjectState().open = false;
