@@ -245,7 +245,7 @@ String& HostEnvironment::GetResourceString(String& result, int16_t listId, int16
     if (length <= 0)
         result.Clear();
     else
-        result.Assign(buffer.data(), CountCharacters(buffer.data(), kNone));
+        result = buffer.data();
     return result;
 }
 
