@@ -3,7 +3,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "framework/foundation/CodePage.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/XMLAssemblyProxy.h"
+#include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLWriter.h"
 
 namespace morvaine {
 namespace {
@@ -184,6 +190,51 @@ void PackageStore::MergeFrom(const PackageStore& other)
         else
             SetPackageCopy(*incoming, false);
     }
+}
+
+bool PackageStore::ReadFrom(const MemoryBlock& block, bool publish)
+{
+    if (block.GetSize() == 0) {
+        SetDefault();
+        return true;
+    }
+    ClearPackages(false);
+    DataBufferIn input(block, CodePage::kUTF8);
+    XMLReader reader(&input);
+    const bool read = reader.Read(*this);
+    if (!read)
+        SetDefault();  // never a mixture of stored and read values
+    if (publish)
+        PublishAll();
+    return read;
+}
+
+std::unique_ptr<MemoryBlock> PackageStore::WritePackages(const std::vector<Package*>& packages) const
+{
+    auto block = std::make_unique<MemoryBlock>();
+    DataBufferOut output(*block);
+    XMLWriter writer(&output);
+    for (Package* package : packages)
+        writer.Write(*package, false, false, false, false);
+    return block;
+}
+
+std::unique_ptr<MemoryBlock> PackageStore::WriteTo() const
+{
+    std::vector<Package*> packages;
+    for (const auto& entry : packages_)
+        packages.push_back(entry.second.get());
+    return WritePackages(packages);
+}
+
+std::unique_ptr<MemoryBlock> PackageStore::WriteTo(std::span<const uint32_t> ids) const
+{
+    std::vector<Package*> packages;
+    for (uint32_t id : ids) {
+        if (Package* package = FindPackage(id))
+            packages.push_back(package);
+    }
+    return WritePackages(packages);
 }
 
 void PackageStore::PublishAll() const

@@ -108,7 +108,7 @@ public:
 private:
     bool Accepts(const Package& package) const { return filter_ == nullptr || filter_->Accept(package); }
     void Store(std::unique_ptr<Package> package, bool notify);
-    std::unique_ptr<MemoryBlock> WritePackages(const std::vector<const Package*>& packages) const;
+    std::unique_ptr<MemoryBlock> WritePackages(const std::vector<Package*>& packages) const;
 
     DateTime timeStamp_;
     std::map<uint32_t, std::unique_ptr<Package>> packages_;

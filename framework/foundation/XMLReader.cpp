@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n";
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::string_view TrimStart(std::string_view text)
 {
     const size_t first = text.find_first_not_of(kWhiteSpace);
