@@ -19,7 +19,7 @@ bool ReadField(const char* text, uint32_t position, uint32_t& value)
 {
     if (!IsDigit(text[position]) || !IsDigit(text[position + 1]))
         return false;
-    value = ParseUInt32(String(text + position, 2)).value;
+    value = static_cast<uint32_t>(text[position] - '0') * 10 + static_cast<uint32_t>(text[position + 1] - '0');
     return true;
 }
 

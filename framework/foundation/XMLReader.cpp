@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
@@ -157,39 +159,21 @@ private:
     String prefix_;
 };
 
-// Rewrites the attributes of a tag as child elements, "<name>value</name>" and a line feed each,
-// values as written. False when the list is malformed.
-bool RewriteAttributes(std::string_view text, std::string& elements)
+// Splits a prefix off a tag's text: a ':' before the first white space (or with none at all).
+void SplitPrefix(std::string_view& text, std::string& prefix)
 {
-    for (text = TrimStart(text); !text.empty(); text = TrimStart(text)) {
-        const size_t equals = text.find('=');
-        if (equals == std::string_view::npos)
-            return false;
-        const std::string_view name = TrimEnd(TrimStart(text.substr(0, equals)));
-        if (name.empty())
-            return false;
-        const size_t open = text.find_first_of("\"'", equals);
-        if (open == std::string_view::npos)
-            return false;
-        const size_t close = text.find(text[open], open + 1);
-        if (close == std::string_view::npos)
-            return false;
-        elements += '<';
-        elements += name;
-        elements += '>';
-        elements += text.substr(open + 1, close - open - 1);
-        elements += "</";
-        elements += name;
-        elements += ">\n";
-        text.remove_prefix(close + 1);
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon < text.find_first_of(kWhiteSpace)) {
+        prefix.assign(text.substr(0, colon));
+        text.remove_prefix(colon + 1);
     }
-    return true;
 }
 
 }  // namespace
 
 // One markup token: its kind and its text (for a tag the name and attributes with the prefix split
-// off; for a comment, processing instruction or CDATA section what stands between its delimiters).
+// off; for a comment or CDATA section what stands between its delimiters; for a processing
+// instruction what follows "<?").
 class XMLReader::Token {
 public:
     enum class Kind {
@@ -207,7 +191,93 @@ public:
     XMLReadStatus error = XMLReadStatus::kOk;
     std::string text;
     std::string prefix;
+
+    void SetError(XMLReadStatus status)
+    {
+        kind = Kind::kError;
+        error = status;
+    }
 };
+
+// The item whose content is being read, with what kind of item it is worked out once for all its
+// child elements.
+struct XMLReader::Level {
+    Level(Shipping& item, XMLShipping& xml, ShippingContainer* container, uint32_t depth)
+        : item(item), xml(xml), container(container), depth(depth)
+    {
+        if (container == nullptr)
+            return;
+        if (container->IsArray()) {
+            array = dynamic_cast<XMLArray*>(container);
+            map = dynamic_cast<XMLMap*>(container);
+        } else {
+            assembly = dynamic_cast<XMLAssembly*>(container);
+        }
+    }
+
+    Shipping& item;
+    XMLShipping& xml;
+    ShippingContainer* container;
+    uint32_t depth;
+    XMLAssembly* assembly = nullptr;  // a container that is not an array
+    XMLArray* array = nullptr;
+    XMLMap* map = nullptr;
+};
+
+// One attribute of a tag, as written.
+struct XMLReader::Attribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+// Splits the attribute list of a tag: a name, '=', and a value between a pair of the same quote
+// character, values as written. False when the list is malformed.
+bool XMLReader::SplitAttributes(std::string_view text, std::vector<Attribute>& attributes)
+{
+    for (text = TrimStart(text); !text.empty(); text = TrimStart(text)) {
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos)
+            return false;
+        const std::string_view name = TrimEnd(TrimStart(text.substr(0, equals)));
+        if (name.empty())
+            return false;
+        const size_t open = text.find_first_of("\"'", equals);
+        if (open == std::string_view::npos)
+            return false;
+        const size_t close = text.find(text[open], open + 1);
+        if (close == std::string_view::npos)
+            return false;
+        attributes.push_back({name, text.substr(open + 1, close - open - 1)});
+        text.remove_prefix(close + 1);
+    }
+    return true;
+}
+
+// Attributes are read as if they were child elements "<name>value</name>", each followed by a line
+// feed. This is the text of those elements.
+std::string XMLReader::AttributeElements(std::span<const Attribute> attributes)
+{
+    std::string elements;
+    for (const Attribute& attribute : attributes) {
+        elements += '<';
+        elements += attribute.name;
+        elements += '>';
+        elements += attribute.value;
+        elements += "</";
+        elements += attribute.name;
+        elements += ">\n";
+    }
+    return elements;
+}
+
+// Whether an attribute's element would read as a plain start tag of that name, the value as its only
+// text and a matching end tag: a name that no markup character turns into something else, and a value
+// without '<'. Such an attribute is read without writing its element out.
+bool XMLReader::IsPlainAttribute(const Attribute& attribute)
+{
+    return attribute.name.find_first_of(" \t\r\n/?!<>&") == std::string_view::npos &&
+           attribute.value.find('<') == std::string_view::npos;
+}
 
 XMLReader::XMLReader(DataBufferIn* input) { SetInput(input); }
 
@@ -252,36 +322,41 @@ bool XMLReader::Read(XMLShipping& target)
     return ReadLevel(*item, 0);
 }
 
+void XMLReader::ConvertText(String& text) const
+{
+    // ASCII is the same in every page the input may be in, so only other text is converted.
+    const GSCharCode code = input_->GetCharCode();
+    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString())))
+        text = CodePage(GS::kCharCodeDefault).Convert(text, code);
+}
+
 bool XMLReader::ReadCharacterData(String& text)
 {
     text.Clear();
     input_->ReadUntil('<', &text, false);
     if (text.IsEmpty())
         return false;
-    const GSCharCode code = input_->GetCharCode();
-    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString())))
-        text = CodePage(GS::kCharCodeDefault).Convert(text, code);
+    ConvertText(text);
     XMLEntities::DecodeReferences(text);
     return !text.IsEmpty();
 }
 
-bool XMLReader::ReadMarkup(Token& token)
+void XMLReader::ReadMarkup(Token& token)
 {
     token.text.clear();
     token.prefix.clear();
 
     switch (input_->ReadUntil('<', nullptr, true)) {
-    case 0: break;
-    case 1: token.kind = Token::Kind::kEndOfData; return true;
-    default: token.kind = Token::Kind::kError; token.error = XMLReadStatus::kUnterminatedMarkup; return false;
+    case DataBufferIn::kDelimiterFound: break;
+    case DataBufferIn::kDataEnded: token.kind = Token::Kind::kEndOfData; return;
+    default: token.SetError(XMLReadStatus::kUnterminatedMarkup); return;
     }
-    String raw;
-    if (input_->ReadUntil('>', &raw, true) != 0) {
-        token.kind = Token::Kind::kError;
-        token.error = XMLReadStatus::kUnterminatedMarkup;
-        return false;
+    markup_.Clear();
+    if (input_->ReadUntil('>', &markup_, true) != DataBufferIn::kDelimiterFound) {
+        token.SetError(XMLReadStatus::kUnterminatedMarkup);
+        return;
     }
-    std::string_view text = TrimStart(raw.GetCString());
+    std::string_view text = TrimStart(markup_.GetCString());
 
     // Only the leading characters tell what the markup is, so an attribute value may hold any of them.
     struct Delimited {
@@ -300,65 +375,62 @@ bool XMLReader::ReadMarkup(Token& token)
             continue;
         token.kind = delimited.kind;
         token.text.assign(text.substr(delimited.opening.size()));
+        // The markup goes on to the '>' that follows its terminator.
         while (token.text.find(delimited.terminator) == std::string::npos) {
-            raw.Clear();
-            if (input_->ReadUntil('>', &raw, true) != 0) {
-                token.kind = Token::Kind::kError;
-                token.error = XMLReadStatus::kUnterminatedMarkup;
-                return false;
+            markup_.Clear();
+            if (input_->ReadUntil('>', &markup_, true) != DataBufferIn::kDelimiterFound) {
+                token.SetError(XMLReadStatus::kUnterminatedMarkup);
+                return;
             }
             if (delimited.keepsBrackets)
                 token.text += '>';
-            token.text += raw.GetCString();
+            token.text += markup_.GetCString();
         }
         if (token.text.find(delimited.terminator) != token.text.size() - delimited.terminator.size()) {
-            token.kind = Token::Kind::kError;
-            token.error = XMLReadStatus::kMalformedMarkup;
-            return false;
+            token.SetError(XMLReadStatus::kMalformedMarkup);
+            return;
         }
         if (delimited.kind != Token::Kind::kProcessingInstruction)
             token.text.resize(token.text.size() - delimited.terminator.size());
-        return true;
+        return;
     }
 
     text = TrimEnd(text);
     if (text.empty()) {
-        token.kind = Token::Kind::kError;
-        token.error = XMLReadStatus::kEmptyTag;
-        return false;
+        token.SetError(XMLReadStatus::kEmptyTag);
+        return;
     }
     if (text.back() == '/') {
         text.remove_suffix(1);
         if (text.empty()) {
-            token.kind = Token::Kind::kError;
-            token.error = XMLReadStatus::kEmptyTag;
-            return false;
+            token.SetError(XMLReadStatus::kEmptyTag);
+            return;
         }
         token.kind = Token::Kind::kEmptyElement;
         token.text.assign(text);
-        return true;
+        return;
     }
     token.kind = Token::Kind::kStartTag;
     if (text.front() == '/') {
         text.remove_prefix(1);
         token.kind = Token::Kind::kEndTag;
     }
-    const size_t colon = text.find(':');
-    if (colon != std::string_view::npos && colon < text.find_first_of(kWhiteSpace)) {
-        token.prefix.assign(text.substr(0, colon));
-        text.remove_prefix(colon + 1);
-    }
+    SplitPrefix(text, token.prefix);
     token.text.assign(text);
-    return true;
 }
 
-bool XMLReader::ReadLevel(Shipping& target, uint32_t depth)
+bool XMLReader::ReadLevel(Shipping& item, uint32_t depth)
 {
-    auto& targetXML = dynamic_cast<XMLShipping&>(target);
-    String text;
+    return ReadLevel(Level(item, dynamic_cast<XMLShipping&>(item), dynamic_cast<ShippingContainer*>(&item), depth));
+}
+
+bool XMLReader::ReadLevel(const Level& level)
+{
+    Shipping& item = level.item;
+    const uint32_t depth = level.depth;
     Token token;
     for (;;) {
-        if (ReadCharacterData(text) && !target.ReadText(text))
+        if (ReadCharacterData(characterData_) && !item.ReadText(characterData_))
             return Fail(XMLReadStatus::kTextRefused);
 
         ReadMarkup(token);
@@ -373,27 +445,29 @@ bool XMLReader::ReadLevel(Shipping& target, uint32_t depth)
             // The section's characters are the document's: converted like character data, never
             // decoded.
             String content = MakeString(token.text);
-            const GSCharCode code = input_->GetCharCode();
-            if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(content.GetCString())))
-                content = CodePage(GS::kCharCodeDefault).Convert(content, code);
-            if (!target.ReadText(content))
+            ConvertText(content);
+            if (!item.ReadText(content))
                 return Fail(XMLReadStatus::kTextRefused);
             break;
         }
         case Token::Kind::kStartTag:
         case Token::Kind::kEmptyElement:
-            if (!ReadElement(target, token, depth))
+            if (!ReadElement(level, token))
                 return false;
             break;
         case Token::Kind::kEndTag: {
-            String name = MakeString(token.text);
-            if (!XMLEntities::DecodeReferences(name))
-                return Fail(XMLReadStatus::kMalformedAttributes);
-            const char* prefix = targetXML.GetPrefix();
-            if ((prefix != nullptr && token.prefix != prefix) ||
-                std::strcmp(name.GetCString(), targetXML.GetTagName()) != 0)
+            const char* name = token.text.c_str();
+            String decoded;
+            if (token.text.find('&') != std::string::npos) {
+                decoded = name;
+                if (!XMLEntities::DecodeReferences(decoded))
+                    return Fail(XMLReadStatus::kMalformedAttributes);
+                name = decoded.GetCString();
+            }
+            const char* prefix = level.xml.GetPrefix();
+            if ((prefix != nullptr && token.prefix != prefix) || std::strcmp(name, level.xml.GetTagName()) != 0)
                 return Fail(XMLReadStatus::kMismatchedEndTag);
-            return target.IsValid() || Fail(XMLReadStatus::kInvalidItem);
+            return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
         }
         case Token::Kind::kEndOfData:
             return depth == 0 || Fail(XMLReadStatus::kUnclosedElement);
@@ -403,52 +477,51 @@ bool XMLReader::ReadLevel(Shipping& target, uint32_t depth)
     }
 }
 
-bool XMLReader::ReadElement(Shipping& target, const Token& token, uint32_t depth)
+bool XMLReader::ReadElement(const Level& level, const Token& token, const std::string_view* content)
 {
-    // The name, and the attributes rewritten as child elements.
+    // The name and the attributes. The scratch names are free again once the element's item is found,
+    // before anything nested is read.
     std::string_view text = TrimStart(token.text);
     const size_t nameEnd = text.find_first_of(kWhiteSpace);
-    String name = MakeString(text.substr(0, nameEnd));
-    String prefix = MakeString(token.prefix);
-    std::string attributes;
-    if (nameEnd != std::string_view::npos && !RewriteAttributes(text.substr(nameEnd), attributes))
+    std::vector<Attribute> attributes;
+    if (nameEnd != std::string_view::npos && !SplitAttributes(text.substr(nameEnd), attributes))
         return Fail(XMLReadStatus::kMalformedAttributes);
-    if (!XMLEntities::DecodeReferences(name) || !XMLEntities::DecodeReferences(prefix))
+    scratch_.assign(text.substr(0, nameEnd));
+    name_ = scratch_.c_str();
+    prefix_ = token.prefix.c_str();
+    if (!XMLEntities::DecodeReferences(name_) || !XMLEntities::DecodeReferences(prefix_))
         return Fail(XMLReadStatus::kMalformedAttributes);
     const bool empty = token.kind == Token::Kind::kEmptyElement;
 
     // The item that reads the element: a member of the target, a new entry of it, at the top level
     // the target itself, or else a seeker that skips the element.
     std::unique_ptr<Shipping> item;
-    auto* container = dynamic_cast<ShippingContainer*>(&target);
-    if (container != nullptr && !container->IsArray() && container->GetItemCount() != 0) {
-        if (auto* assembly = dynamic_cast<XMLAssembly*>(&target))
-            item = assembly->GetItemByName(name, prefix);
-    } else if (container != nullptr && container->IsArray()) {
-        if (auto* array = dynamic_cast<XMLArray*>(&target))
-            item = array->NewItem(name, prefix);
-    }
+    if (level.assembly != nullptr && level.container->GetItemCount() != 0)
+        item = level.assembly->GetItemByName(name_, prefix_);
+    else if (level.array != nullptr)
+        item = level.array->NewItem(name_, prefix_);
     const bool isEntry = item != nullptr;
-    if (item == nullptr && container != nullptr && depth == 0) {
-        auto& targetXML = dynamic_cast<XMLShipping&>(target);
-        const char* targetPrefix = targetXML.GetPrefix();
-        if (std::strcmp(name.GetCString(), targetXML.GetTagName()) == 0 &&
-            (targetPrefix == nullptr || std::strcmp(prefix.GetCString(), targetPrefix) == 0)) {
-            if (auto* map = dynamic_cast<XMLMap*>(&target))
-                item = std::make_unique<XMLMapProxy>(*map);
-            else if (auto* array = dynamic_cast<XMLArray*>(&target))
-                item = std::make_unique<XMLArrayProxy>(*array);
-            else if (auto* assembly = dynamic_cast<XMLAssembly*>(&target))
-                item = std::make_unique<XMLAssemblyProxy>(*assembly);
+    if (item == nullptr && level.container != nullptr && level.depth == 0) {
+        const char* targetPrefix = level.xml.GetPrefix();
+        if (std::strcmp(name_.GetCString(), level.xml.GetTagName()) == 0 &&
+            (targetPrefix == nullptr || std::strcmp(prefix_.GetCString(), targetPrefix) == 0)) {
+            if (level.map != nullptr)
+                item = std::make_unique<XMLMapProxy>(*level.map);
+            else if (level.array != nullptr)
+                item = std::make_unique<XMLArrayProxy>(*level.array);
+            else if (level.assembly != nullptr)
+                item = std::make_unique<XMLAssemblyProxy>(*level.assembly);
         }
     }
     if (item == nullptr) {
         if (empty)
             return true;
-        item = std::make_unique<TagSeeker>(name, prefix);
+        item = std::make_unique<TagSeeker>(name_, prefix_);
     }
-    if (dynamic_cast<XMLShipping*>(item.get()) == nullptr)
+    auto* itemXML = dynamic_cast<XMLShipping*>(item.get());
+    if (itemXML == nullptr)
         return Fail(XMLReadStatus::kNotAnItem);
+    auto* itemContainer = dynamic_cast<ShippingContainer*>(item.get());
 
     if (openLevels_ >= kMaxDepth)
         return Fail(XMLReadStatus::kTooDeep);
@@ -458,29 +531,70 @@ bool XMLReader::ReadElement(Shipping& target, const Token& token, uint32_t depth
         ~LevelGuard() { --levels; }
     } guard{openLevels_};
 
-    if (dynamic_cast<ShippingContainer*>(item.get()) != nullptr)
+    if (itemContainer != nullptr)
         item->SetDefault();
-    if (!attributes.empty() && !ReadNested(MakeString(attributes), *item))
+    if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, *itemXML, itemContainer, 0)))
         return false;
     if (empty) {
         if (!item->IsValid())
             return Fail(XMLReadStatus::kInvalidItem);
-    } else if (!ReadLevel(*item, depth + 1)) {
+    } else if (content != nullptr) {
+        if (!ReadContent(*content, *item, *itemXML, token.prefix))
+            return false;
+    } else if (!ReadLevel(Level(*item, *itemXML, itemContainer, level.depth + 1))) {
         return false;
     }
-    if (isEntry) {
-        if (auto* map = dynamic_cast<XMLMap*>(&target); map != nullptr && !map->AddItem(*item))
-            return Fail(XMLReadStatus::kEntryRefused);
+    if (isEntry && level.map != nullptr && !level.map->AddItem(*item))
+        return Fail(XMLReadStatus::kEntryRefused);
+    return true;
+}
+
+bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Level& level)
+{
+    Token token;
+    token.kind = Token::Kind::kStartTag;
+    for (size_t index = 0; index < attributes.size(); ++index) {
+        const Attribute& attribute = attributes[index];
+        if (!IsPlainAttribute(attribute))
+            return ReadNested(AttributeElements(attributes.subspan(index)), level.item);
+        std::string_view name = attribute.name;
+        token.prefix.clear();
+        SplitPrefix(name, token.prefix);
+        token.text.assign(name);
+        if (!ReadElement(level, token, &attribute.value))
+            return false;
+        // The line feed after the attribute's element.
+        characterData_ = "\n";
+        if (!level.item.ReadText(characterData_))
+            return Fail(XMLReadStatus::kTextRefused);
     }
     return true;
 }
 
-bool XMLReader::ReadNested(const String& text, Shipping& target)
+bool XMLReader::ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml,
+                            const std::string& prefix)
 {
-    DataBufferIn nested(text, input_->GetCharCode());
+    if (!content.empty()) {
+        scratch_.assign(content);
+        characterData_ = scratch_.c_str();
+        ConvertText(characterData_);
+        XMLEntities::DecodeReferences(characterData_);
+        if (!characterData_.IsEmpty() && !item.ReadText(characterData_))
+            return Fail(XMLReadStatus::kTextRefused);
+    }
+    // The end tag carries the name the start tag had.
+    const char* itemPrefix = xml.GetPrefix();
+    if ((itemPrefix != nullptr && prefix != itemPrefix) || std::strcmp(name_.GetCString(), xml.GetTagName()) != 0)
+        return Fail(XMLReadStatus::kMismatchedEndTag);
+    return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
+}
+
+bool XMLReader::ReadNested(const std::string& elements, Shipping& item)
+{
+    DataBufferIn nested(elements.data(), static_cast<uint32_t>(elements.size()), input_->GetCharCode());
     DataBufferIn* outer = input_;
     input_ = &nested;
-    const bool read = ReadLevel(target, 0);
+    const bool read = ReadLevel(item, 0);
     input_ = outer;
     return read;
 }
@@ -492,15 +606,15 @@ bool XMLReader::ReadDeclaration(const Token& token)
         text.remove_suffix(1);
     text = TrimStart(text);
     const size_t nameEnd = text.find_first_of(kWhiteSpace);
-    if (MakeString(text.substr(0, nameEnd)).ToLower() != "xml" || nameEnd == std::string_view::npos)
+    if (nameEnd == std::string_view::npos || MakeString(text.substr(0, nameEnd)).ToLower() != "xml")
         return true;  // another processing instruction, or one without attributes
-    std::string attributes;
-    if (!RewriteAttributes(text.substr(nameEnd), attributes))
+    std::vector<Attribute> attributes;
+    if (!SplitAttributes(text.substr(nameEnd), attributes))
         return false;
     if (attributes.empty())
         return true;
     XMLDeclaration declaration;
-    if (!ReadNested(MakeString(attributes), declaration)) {
+    if (!ReadNested(AttributeElements(attributes), declaration)) {
         result_ = XMLReadResult();  // the caller reports the declaration as a whole
         return false;
     }

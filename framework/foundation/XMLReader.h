@@ -14,6 +14,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/foundation/String.h"
 
@@ -90,22 +94,47 @@ public:
 
 private:
     class Token;
+    struct Level;
+    struct Attribute;
 
-    bool ReadLevel(Shipping& target, uint32_t depth);
-    bool ReadElement(Shipping& target, const Token& token, uint32_t depth);
-    // Reads text (the attributes of a tag, as child elements) into target on a stream of its own.
-    bool ReadNested(const String& text, Shipping& target);
+    // Reads the content of one item up to its end tag (or, at depth 0, to the end of the data).
+    bool ReadLevel(Shipping& item, uint32_t depth);
+    bool ReadLevel(const Level& level);
+    // Reads one element into the item of level that takes it. Its content is the input up to the
+    // end tag, or, for an attribute read as an element, the attribute's value.
+    bool ReadElement(const Level& level, const Token& token, const std::string_view* content = nullptr);
+    // Reads the attributes of a tag into the element's item as if they were its first child elements.
+    bool ReadAttributes(std::span<const Attribute> attributes, const Level& level);
+    // Reads an attribute's value as the whole content of its element's item, then its end tag.
+    bool ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml, const std::string& prefix);
+    // Reads the text of elements into item on a stream of its own.
+    bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
-    // The character data up to the next '<', converted to the system page, references decoded.
+    // The character data up to the next '<', converted to the system page, references decoded; false
+    // when there is none.
     bool ReadCharacterData(String& text);
-    bool ReadMarkup(Token& token);
+    void ReadMarkup(Token& token);
+    // Converts text of the input's character code to the system page.
+    void ConvertText(String& text) const;
     bool Fail(XMLReadStatus status);
+
+    // Splits a tag's attribute list; false when it is malformed.
+    static bool SplitAttributes(std::string_view text, std::vector<Attribute>& attributes);
+    static std::string AttributeElements(std::span<const Attribute> attributes);
+    static bool IsPlainAttribute(const Attribute& attribute);
 
     std::unique_ptr<DataBufferIn> ownInput_;  // the stream made when the caller gave none
     DataBufferIn* input_;
     DataBufferIn* document_;  // the caller's stream, whose position a failure reports
     uint32_t openLevels_ = 0;
     XMLReadResult result_;
+    // Scratch texts used between one markup token and the next, so that a large document is read
+    // without making them anew for every element.
+    String characterData_;
+    String markup_;
+    String name_;
+    String prefix_;
+    std::string scratch_;
 };
 
 }  // namespace morvaine

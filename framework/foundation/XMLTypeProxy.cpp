@@ -5,6 +5,27 @@
 #include <cstdio>
 
 namespace morvaine {
+namespace {
+
+// A text of an optional '-' and at most nine digits, and nothing else, as stream extraction reads it:
+// the common case, read without setting up a stream. Any other text is left to the general parsers.
+bool ReadShortDecimal(const String& text, int64_t& value)
+{
+    const char* c = text.GetCString();
+    const bool negative = *c == '-';
+    if (negative)
+        ++c;
+    int64_t number = 0;
+    int digits = 0;
+    for (; *c >= '0' && *c <= '9'; ++c, ++digits)
+        number = number * 10 + (*c - '0');
+    if (*c != '\0' || digits == 0 || digits > 9)
+        return false;
+    value = negative ? -number : number;
+    return true;
+}
+
+}  // namespace
 
 void XMLValueText::ToText(const String& value, String& text) { text = value; }
 
@@ -42,7 +63,10 @@ void XMLValueText::ToText(int16_t value, String& text) { text = NumberToString(v
 
 bool XMLValueText::FromText(const String& text, int16_t& value)
 {
-    value = static_cast<int16_t>(static_cast<uint32_t>(ParseInt32(text).value) & 0xFFFF);
+    int64_t number = 0;
+    if (!ReadShortDecimal(text, number))
+        number = ParseInt32(text).value;
+    value = static_cast<int16_t>(static_cast<uint64_t>(number) & 0xFFFF);
     return true;
 }
 
@@ -52,7 +76,11 @@ bool XMLValueText::FromText(const String& text, uint32_t& value)
 {
     // Older stores wrote "none" as -1 through a signed parse; a plain unsigned value must read back
     // whole, so the accepted range spans both forms.
-    const ParsedNumber<int64_t> parsed = ParseInt64(text);
+    ParsedNumber<int64_t> parsed{0, false};
+    if (!ReadShortDecimal(text, parsed.value))
+        parsed = ParseInt64(text);
+    else
+        parsed.ok = true;
     const bool inRange = parsed.ok && parsed.value >= INT32_MIN && parsed.value <= int64_t{UINT32_MAX};
     value = inRange ? static_cast<uint32_t>(parsed.value) : 0;
     return true;
