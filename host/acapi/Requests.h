@@ -51,6 +51,11 @@ struct VolumeUnitPrefs {
 static_assert(sizeof(VolumeUnitPrefs) == 80);
 static_assert(offsetof(VolumeUnitPrefs, volumeUnit) == 32);
 
+// 'GSPF': ACAPI_Environment(kGetSpecialFolder, int32_t* id, IO::Location* location). The location of
+// the host's special folder id (id >= 0), "C:\Program Files\Host\Special <id>", made when missing.
+// kErrBadParameter for a null argument or a negative id.
+constexpr uint32_t kGetSpecialFolder = FourCC("GSPF");
+
 // ---- Interface --------------------------------------------------------------------------------------
 
 // 'SLPD': ACAPI_Interface(kSelectFile, bool* chosen, IO::Location* location, bool* toOpen). The host's

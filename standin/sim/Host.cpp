@@ -57,6 +57,7 @@ Host::Host()
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);
     RegisterFileRequests(*this);
+    RegisterFolderRequests(*this);
 }
 
 Host::~Host()

@@ -97,5 +97,6 @@ void RegisterPreferenceRequests(Host& host);
 void RegisterTextRequests(Host& host);
 void RegisterLibraryIdRequests(Host& host);
 void RegisterFileRequests(Host& host);
+void RegisterFolderRequests(Host& host);
 
 }  // namespace sim
