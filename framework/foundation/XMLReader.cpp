@@ -564,8 +564,7 @@ bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Leve
         if (!ReadElement(level, token, &attribute.value))
             return false;
         // The line feed after the attribute's element.
-        characterData_ = "\n";
-        if (!level.item.ReadText(characterData_))
+        if (!level.item.ReadText(lineFeed_))
             return Fail(XMLReadStatus::kTextRefused);
     }
     return true;

@@ -135,6 +135,7 @@ private:
     String name_;
     String prefix_;
     std::string scratch_;
+    const String lineFeed_{"\n"};  // what follows each attribute read as an element
 };
 
 }  // namespace morvaine
