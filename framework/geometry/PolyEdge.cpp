@@ -264,7 +264,6 @@ void PolyEdge::ExtendBy(double length)
 void PolyEdge::SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart)
 {
     out = *this;
-    const MorPoint anchor = keepStart ? start_ : static_cast<const MorPoint&>(end_);
     PolyPoint split(ProjectPointToSegmentPlan(point, kGeometryTolerance), 0.0, 0);
     const PositionCode code = GetPointPositionPlan(split, kGeometryTolerance);
     if (code == kPositionNone)
@@ -285,8 +284,9 @@ void PolyEdge::SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart)
         end_ = split;
         SetCoordinates(out.start_, split);
     }
-    const MorPoint& sameEnd = keepStart ? start_ : static_cast<const MorPoint&>(end_);
-    if (!anchor.IsEqual2D(sameEnd, kGeometryTolerance))
+    // This edge now runs from the start to the split point and out on to the end, also when the split
+    // point is an end and one of them is empty.
+    if (!keepStart)
         swap(out);
 }
 

@@ -700,6 +700,15 @@ TEST(MorArcTest, ArcsInCrossingPlanesBothWays)
     ASSERT_EQ(inPlane.size(), 1u);
     EXPECT_TRUE(PointNear(*inPlane.front(), MorPoint(0.5, 0, std::sqrt(0.75)), 1e-9));
 
+    // One plane, whichever way the normals point.
+    const MorArc raised = Circle({0, 0, 2}, 1, 0, kPi);
+    const MorArc facingDown = Circle({1, 0, 2}, 1, 0, kPi, Vector3(0, 0, -1));
+    List<InterPoint> samePlane;
+    EXPECT_TRUE(raised.Intersect(facingDown, samePlane, 1e-5));
+    EXPECT_EQ(samePlane.size(), 2u);
+    for (const InterPoint* point : samePlane)
+        EXPECT_TRUE(PointNear(*point, MorPoint(0.5, point->GetY() > 0 ? std::sqrt(0.75) : -std::sqrt(0.75), 2), 1e-9));
+
     List<InterPoint> parallel;
     EXPECT_FALSE(level.Intersect(Circle({0.5, 0, 1}, 1, 0, kPi), parallel, 1e-5));
     EXPECT_FALSE(level.Intersect(Circle({0, 0, 0}, 2, 0, kPi, Vector3(1, 0, 0)), parallel, 1e-5));
