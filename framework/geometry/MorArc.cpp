@@ -121,9 +121,9 @@ MorArc::MorArc(const MorPoint& start, const MorPoint& middle, const MorPoint& en
     const std::unique_ptr<LinearEquation> secondEquation = LinearEquation::Create(second);
     if (!firstEquation || !secondEquation)
         return;
-    const std::unique_ptr<InterPoint> crossing = firstEquation->GetPerpendicular(first.GetMidPoint())
-                                                     ->Intersect(*secondEquation->GetPerpendicular(second.GetMidPoint()),
-                                                                 kGeometryTolerance);
+    const std::unique_ptr<InterPoint> crossing =
+        firstEquation->GetPerpendicular(first.GetMidPoint())
+            ->Intersect(*secondEquation->GetPerpendicular(second.GetMidPoint()), kGeometryTolerance);
     if (!crossing)
         return;
     const MorPoint& levelledStart = first.GetStart();
@@ -447,7 +447,8 @@ bool MorArc::IsEqual2D(const MorArc& other, double tolerance) const
 {
     if (!centre_.IsEqual2D(other.centre_, tolerance) || !normal_.IsParallel(other.normal_, tolerance))
         return false;
-    if (std::fabs(radius_ - other.radius_) > tolerance || std::fabs(std::fabs(sweep_) - std::fabs(other.sweep_)) > tolerance)
+    if (std::fabs(radius_ - other.radius_) > tolerance ||
+        std::fabs(std::fabs(sweep_) - std::fabs(other.sweep_)) > tolerance)
         return false;
     const double start = sweep_ < 0.0 ? GetEndAngle() : startAngle_;
     const double otherStart = other.sweep_ < 0.0 ? other.GetEndAngle() : other.startAngle_;

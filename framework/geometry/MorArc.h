@@ -98,8 +98,9 @@ public:
 
     // The point at start angle plus half the sweep.
     virtual MorPoint GetMidPoint() const;
-    // The points where the plane cuts the arc's circle, coded on the arc on side 0; the list's filter of
-    // the other side is set aside meanwhile. False when the planes do not meet or nothing was added.
+    // The points where the plane cuts the arc's circle, with the arc's codes on side 0. The plane has no
+    // ends to code a point against, so the list's filter of the other side is set aside meanwhile. False
+    // when the planes do not meet or nothing was added.
     virtual bool IntersectPlane(const Plane& plane, List<InterPoint>& points) const;
     // The magnitude of the sweep times the radius.
     virtual double GetLength() const;

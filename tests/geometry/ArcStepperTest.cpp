@@ -164,7 +164,8 @@ TEST(ArcStepperTest, PointsLieOnTheArcAndOnTheSharedGrid)
         }
         for (size_t i = 1; i < points.size(); ++i) {
             const double chord = points[i - 1].GetDistance(points[i]);
-            EXPECT_LE(whole.GetRadius() - std::sqrt(whole.GetRadius() * whole.GetRadius() - chord * chord / 4), 0.002 + 1e-9);
+            EXPECT_LE(whole.GetRadius() - std::sqrt(whole.GetRadius() * whole.GetRadius() - chord * chord / 4),
+                      0.002 + 1e-9);
             travelled += 2 * whole.GetRadius() * std::asin(chord / 2 / whole.GetRadius());
         }
         // The walk goes once along the arc, in order.

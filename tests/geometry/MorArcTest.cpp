@@ -60,7 +60,8 @@ TEST(MorArcTest, FromEndsAndSweep)
         {"counter-clockwise half circle", {0, 0, 0}, {2, 0, 0}, kPi, {1, 0, 0}, 1, kPi, {1, -1, 0}},
         {"clockwise half circle", {0, 0, 0}, {2, 0, 0}, -kPi, {1, 0, 0}, 1, kPi, {1, 1, 0}},
         {"quarter to the left", {1, 0, 0}, {0, 1, 0}, kPi / 2, {0, 0, 0}, 1, 0, {kHalfRoot2, kHalfRoot2, 0}},
-        {"three quarters clockwise", {1, 0, 0}, {0, 1, 0}, -3 * kPi / 2, {0, 0, 0}, 1, 0, {-kHalfRoot2, -kHalfRoot2, 0}},
+        {"three quarters clockwise", {1, 0, 0}, {0, 1, 0}, -3 * kPi / 2, {0, 0, 0}, 1, 0,
+         {-kHalfRoot2, -kHalfRoot2, 0}},
         {"at the start's height", {0, 0, 2}, {2, 0, 5}, kPi, {1, 0, 2}, 1, kPi, {1, -1, 2}},
     };
     for (const Case& c : cases) {
@@ -151,7 +152,8 @@ TEST(MorArcTest, ThroughThreePoints)
         {"upper half", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, 0, kPi},
         {"lower half, clockwise", {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, 0, -kPi},
         {"left half", {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}, {0, 0, 0}, 2, kPi / 2, kPi},
-        {"short way round, off centre", {6, 5, 0}, {5 + kHalfRoot2, 5 + kHalfRoot2, 0}, {5, 6, 0}, {5, 5, 0}, 1, 0, kPi / 2},
+        {"short way round, off centre", {6, 5, 0}, {5 + kHalfRoot2, 5 + kHalfRoot2, 0}, {5, 6, 0}, {5, 5, 0}, 1, 0,
+         kPi / 2},
         // The centre stays in the plane of the three points.
         {"at a height", {1, 0, 3}, {0, 1, 3}, {-1, 0, 3}, {0, 0, 3}, 1, 0, kPi},
     };
@@ -218,8 +220,10 @@ TEST(MorArcTest, PlanPositionOfAPointBothWays)
         {"on the arc", {0.7071068, 0.7071068, 0}, kPositionOn, kPositionOn},
         {"on the arc, at any height", {0.7071068, 0.7071068, 9}, kPositionOn, kPositionOn},
         {"on the circle opposite", {-1, 0, 0}, kPositionOffSweep, kPositionOffSweep},
-        {"on the circle just before the start", {std::cos(-0.001), std::sin(-0.001), 0}, kPositionOffSweep, kPositionOffSweep},
-        {"on the circle just past the end", {std::cos(kPi / 2 + 0.001), std::sin(kPi / 2 + 0.001), 0}, kPositionOffSweep, kPositionOffSweep},
+        {"on the circle just before the start", {std::cos(-0.001), std::sin(-0.001), 0}, kPositionOffSweep,
+         kPositionOffSweep},
+        {"on the circle just past the end", {std::cos(kPi / 2 + 0.001), std::sin(kPi / 2 + 0.001), 0},
+         kPositionOffSweep, kPositionOffSweep},
     };
     // The same quarter given with start angles a whole turn or two away, and run backwards.
     const MorArc forwardArcs[] = {
@@ -235,7 +239,8 @@ TEST(MorArcTest, PlanPositionOfAPointBothWays)
             reversed.Reverse();
             EXPECT_EQ(arc.GetPointPositionPlan(c.point, 1e-5), c.forward);
             EXPECT_EQ(reversed.GetPointPositionPlan(c.point, 1e-5), c.backward);
-            EXPECT_EQ(arc.ContainsPlan(c.point, 1e-5), c.forward != kPositionBeyondEnd && c.forward != kPositionOffSweep);
+            EXPECT_EQ(arc.ContainsPlan(c.point, 1e-5),
+                      c.forward != kPositionBeyondEnd && c.forward != kPositionOffSweep);
         }
     }
 }
@@ -263,7 +268,8 @@ TEST(MorArcTest, PointsAlongAnArcLieOnIt)
     };
     const Case cases[] = {
         {"unit quarter", kQuarter},
-        {"three quarters clockwise from ends", MorArc(MorPoint(1, 0, 0), PolyPoint(MorPoint(0, 1, 0), -3 * kPi / 2, 0))},
+        {"three quarters clockwise from ends",
+         MorArc(MorPoint(1, 0, 0), PolyPoint(MorPoint(0, 1, 0), -3 * kPi / 2, 0))},
         {"large, across angle zero", Circle({-40, 7, 2}, 100, 5.5, 1.5)},
         {"whole turn", Circle({3, 3, 0}, 2, 1, kTwoPi)},
         {"upright", kUpright},
@@ -321,7 +327,8 @@ TEST(MorArcTest, LengthsAndAreas)
     const Case cases[] = {
         {"half circle", Circle({0, 0, 0}, 1, 0, kPi), kPi, kPi / 2, kPi / 2, kPi / 2},
         {"quarter", kQuarter, kPi / 2, kPi / 4 - 0.5, kPi / 4 - 0.5, kPi / 4},
-        {"quarter clockwise", Circle({0, 0, 0}, 1, kPi / 2, -kPi / 2), kPi / 2, kPi / 4 - 0.5, -(kPi / 4 - 0.5), kPi / 4},
+        {"quarter clockwise", Circle({0, 0, 0}, 1, kPi / 2, -kPi / 2), kPi / 2, kPi / 4 - 0.5, -(kPi / 4 - 0.5),
+         kPi / 4},
         // Beyond a half circle the triangle between chord and centre adds to the sector.
         {"three quarters, radius 2", Circle({5, 5, 0}, 2, 0, 3 * kPi / 2), 3 * kPi, 3 * kPi + 2, 3 * kPi + 2, 3 * kPi},
     };
@@ -346,10 +353,12 @@ TEST(MorArcTest, Bounds)
     const Case cases[] = {
         {"quarter", kQuarter, {0, 0, 0}, {1, 1, 0}},
         {"upper half", Circle({0, 0, 0}, 1, 0, kPi), {-1, 0, 0}, {1, 1, 0}},
-        {"across angle zero", Circle({0, 0, 0}, 1, 7 * kPi / 4, kPi / 2), {kHalfRoot2, -kHalfRoot2, 0}, {1, kHalfRoot2, 0}},
+        {"across angle zero", Circle({0, 0, 0}, 1, 7 * kPi / 4, kPi / 2), {kHalfRoot2, -kHalfRoot2, 0},
+         {1, kHalfRoot2, 0}},
         {"clockwise across angle zero", Circle({0, 0, 0}, 1, kPi / 2, -kPi), {0, -1, 0}, {1, 1, 0}},
         {"whole turn off the origin", Circle({5, 5, 2}, 2, 0.3, kTwoPi), {3, 3, 2}, {7, 7, 2}},
-        {"small, within one quadrant", Circle({0, 0, 0}, 1, 0.2, 0.1), {std::cos(0.3), std::sin(0.2), 0}, {std::cos(0.2), std::sin(0.3), 0}},
+        {"small, within one quadrant", Circle({0, 0, 0}, 1, 0.2, 0.1), {std::cos(0.3), std::sin(0.2), 0},
+         {std::cos(0.2), std::sin(0.3), 0}},
         // Seen from below, the angles run clockwise in plan: this quarter spans the upper left.
         {"facing down", Circle({0, 0, 0}, 1, 0, kPi / 2, Vector3(0, 0, -1)), {-1, 0, 0}, {0, 1, 0}},
     };
@@ -447,7 +456,8 @@ TEST(MorArcTest, PlanProjections)
 {
     EXPECT_TRUE(PointNear(kQuarter.ProjectPoint(MorPoint(3, 0, 0)), MorPoint(1, 0, 0)));
     // Onto the whole circle, not only the arc.
-    EXPECT_TRUE(PointNear(kQuarter.ProjectPointPlan(MorPoint(-2, -2, 0)), MorPoint(-kHalfRoot2, -kHalfRoot2, 0), 1e-12));
+    EXPECT_TRUE(
+        PointNear(kQuarter.ProjectPointPlan(MorPoint(-2, -2, 0)), MorPoint(-kHalfRoot2, -kHalfRoot2, 0), 1e-12));
 
     struct Case {
         const char* name;
@@ -456,7 +466,8 @@ TEST(MorArcTest, PlanProjections)
     };
     const Case cases[] = {
         {"outside, within the sweep", {2, 2, 0}, {kHalfRoot2, kHalfRoot2, 0}},
-        {"inside, within the sweep", {0.1, 0.3, 0}, {std::cos(std::atan2(0.3, 0.1)), std::sin(std::atan2(0.3, 0.1)), 0}},
+        {"inside, within the sweep", {0.1, 0.3, 0},
+         {std::cos(std::atan2(0.3, 0.1)), std::sin(std::atan2(0.3, 0.1)), 0}},
         {"off the sweep, nearer the start", {1, -0.5, 0}, {1, 0, 0}},
         {"off the sweep, nearer the end", {-0.5, 1, 0}, {0, 1, 0}},
         {"at the centre", {0, 0, 0}, {1, 0, 0}},
@@ -552,7 +563,8 @@ TEST(MorArcTest, CircleAgainstCircle)
     };
     const Case cases[] = {
         {"touching outside", Circle({0, 0, 0}, 1, 0, 1), Circle({2, 0, 0}, 1, 0, 1), {{1, 0, 0}}},
-        {"crossing", Circle({0, 0, 0}, 1, 0, 1), Circle({1, 0, 0}, 1, 0, 1), {{0.5, root3 / 2, 0}, {0.5, -root3 / 2, 0}}},
+        {"crossing", Circle({0, 0, 0}, 1, 0, 1), Circle({1, 0, 0}, 1, 0, 1),
+         {{0.5, root3 / 2, 0}, {0.5, -root3 / 2, 0}}},
         {"touching inside the larger", Circle({0, 0, 0}, 2, 0, 1), Circle({1, 0, 0}, 1, 0, 1), {{2, 0, 0}}},
         {"touching inside the other", Circle({1, 0, 0}, 1, 0, 1), Circle({0, 0, 0}, 2, 0, 1), {{2, 0, 0}}},
         {"concentric", Circle({0, 0, 0}, 1, 0, 1), Circle({0, 0, 0}, 2, 0, 1), {}},

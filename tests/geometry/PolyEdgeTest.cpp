@@ -34,7 +34,8 @@ InterSide Filter(PositionCode code)
     if (!PointNear(actual.GetStart(), start, 1e-9))
         return ::testing::AssertionFailure() << "start " << actual.GetStart() << " is not " << start;
     if (!PointNear(actual.GetEnd(), end, 1e-9))
-        return ::testing::AssertionFailure() << "end " << static_cast<const MorPoint&>(actual.GetEnd()) << " is not " << end;
+        return ::testing::AssertionFailure()
+               << "end " << static_cast<const MorPoint&>(actual.GetEnd()) << " is not " << end;
     if (std::fabs(actual.GetArcAngle() - arcAngle) > 1e-9)
         return ::testing::AssertionFailure() << "arc angle " << actual.GetArcAngle() << " is not " << arcAngle;
     return ::testing::AssertionSuccess();
@@ -82,7 +83,8 @@ TEST(PolyEdgeTest, ArcFromRadius)
         {"radius within the tolerance", {10, 0, 0}, 0.3, 1e-6, ArcSense::kCounterClockwise, 1e-5, 0},
         {"left centre, counter-clockwise: shorter way", {1, 1, 0}, 0, 1, ArcSense::kCounterClockwise, 1e-5, kPi / 2},
         {"left centre, clockwise: longer way", {1, 1, 0}, 0, 1, ArcSense::kClockwise, 1e-5, -3 * kPi / 2},
-        {"right centre, counter-clockwise: longer way", {1, 1, 0}, 0, -1, ArcSense::kCounterClockwise, 1e-5, 3 * kPi / 2},
+        {"right centre, counter-clockwise: longer way", {1, 1, 0}, 0, -1, ArcSense::kCounterClockwise, 1e-5,
+         3 * kPi / 2},
         {"right centre, clockwise: shorter way", {1, 1, 0}, 0, -1, ArcSense::kClockwise, 1e-5, -kPi / 2},
         {"unspecified on a counter-clockwise edge", {1, 1, 0}, 0.5, -1, ArcSense::kUnspecified, 1e-5, -kPi / 2},
         {"unspecified on a clockwise edge", {1, 1, 0}, -0.5, -1, ArcSense::kUnspecified, 1e-5, 3 * kPi / 2},
@@ -148,8 +150,10 @@ TEST(PolyEdgeTest, ExtendBy)
         {"straight, rising", Edge({0, 0, 0}, {1, 0, 1}), std::sqrt(2.0), {2, 0, 2}, 0},
         {"straight, shortened", Edge({0, 0, 0}, {3, 4, 0}), -2.5, {1.5, 2, 0}, 0},
         {"within the tolerance", Edge({0, 0, 0}, {3, 4, 0}), 1e-6, {3, 4, 0}, 0},
-        {"quarter grown by an eighth", Edge({2, 0, 0}, {0, 2, 0}, kPi / 2), kPi / 2, {-std::sqrt(2.0), std::sqrt(2.0), 0}, 3 * kPi / 4},
-        {"clockwise quarter shortened", Edge({0, 2, 0}, {2, 0, 0}, -kPi / 2), -kPi / 2, {std::sqrt(2.0), std::sqrt(2.0), 0}, -kPi / 4},
+        {"quarter grown by an eighth", Edge({2, 0, 0}, {0, 2, 0}, kPi / 2), kPi / 2,
+         {-std::sqrt(2.0), std::sqrt(2.0), 0}, 3 * kPi / 4},
+        {"clockwise quarter shortened", Edge({0, 2, 0}, {2, 0, 0}, -kPi / 2), -kPi / 2,
+         {std::sqrt(2.0), std::sqrt(2.0), 0}, -kPi / 4},
         {"half circle to a whole one", Edge({1, 0, 0}, {-1, 0, 0}, kPi), kPi, {1, 0, 0}, kTwoPi},
         {"past a whole turn, clockwise", Edge({1, 0, 0}, {-1, 0, 0}, -kPi), 4, {1, 0, 0}, -kTwoPi},
     };
@@ -192,8 +196,10 @@ TEST(PolyEdgeTest, SplitAt)
     };
     const MorPoint middle(kHalfRoot2, kHalfRoot2, 0);
     const Case cases[] = {
-        {"straight, keeping the start", kAlongX, {4, 3, 0}, true, Edge({0, 0, 0}, {4, 0, 0}), Edge({4, 0, 0}, {10, 0, 0})},
-        {"straight, keeping the end", kAlongX, {4, 3, 0}, false, Edge({4, 0, 0}, {10, 0, 0}), Edge({0, 0, 0}, {4, 0, 0})},
+        {"straight, keeping the start", kAlongX, {4, 3, 0}, true, Edge({0, 0, 0}, {4, 0, 0}),
+         Edge({4, 0, 0}, {10, 0, 0})},
+        {"straight, keeping the end", kAlongX, {4, 3, 0}, false, Edge({4, 0, 0}, {10, 0, 0}),
+         Edge({0, 0, 0}, {4, 0, 0})},
         {"before the start, keeping the start", kAlongX, {-1, 2, 0}, true, Edge({0, 0, 0}, {0, 0, 0}), kAlongX},
         {"before the start, keeping the end", kAlongX, {-1, 2, 0}, false, kAlongX, Edge({0, 0, 0}, {0, 0, 0})},
         {"beyond the end, keeping the start", kAlongX, {12, 0, 0}, true, kAlongX, Edge({10, 0, 0}, {10, 0, 0})},
@@ -273,8 +279,10 @@ TEST(PolyEdgeTest, ExtendStartTo)
         {"arc, trimmed", kQuarter, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4)},
         {"arc, extended back along its circle", kQuarter, {0, -3, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
         {"arc, towards its start", kQuarter, {0.5, 0, 0}, false, kQuarter},
-        {"clockwise arc, trimmed", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {2, 2, 0}, false, Edge(middle, {1, 0, 0}, -kPi / 4)},
-        {"clockwise arc, extended", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-3, 0, 0}, false, Edge({-1, 0, 0}, {1, 0, 0}, -kPi)},
+        {"clockwise arc, trimmed", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {2, 2, 0}, false,
+         Edge(middle, {1, 0, 0}, -kPi / 4)},
+        {"clockwise arc, extended", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-3, 0, 0}, false,
+         Edge({-1, 0, 0}, {1, 0, 0}, -kPi)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +314,8 @@ TEST(PolyEdgeTest, ExtendEndToAndMoveEndOnto)
         {"arc end, further round", kQuarter, {-2, 0, 0}, true, Edge({1, 0, 0}, {-1, 0, 0}, kPi)},
         {"arc end, back", kQuarter, {2, 2, 0}, true, Edge({1, 0, 0}, {kHalfRoot2, kHalfRoot2, 0}, kPi / 4)},
         {"arc start", kQuarter, {0, -2, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
-        {"clockwise arc start", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-2, 0, 0}, false, Edge({-1, 0, 0}, {1, 0, 0}, -kPi)},
+        {"clockwise arc start", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-2, 0, 0}, false,
+         Edge({-1, 0, 0}, {1, 0, 0}, -kPi)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,7 +406,8 @@ TEST(PolyEdgeTest, OverlapBothWays)
         {"the same edge", kAlongX, kAlongX, true},
         {"parallel apart", kAlongX, Edge({0, 1, 0}, {10, 1, 0}), false},
         {"a line and an arc", kAlongX, Edge({2, 0, 0}, {8, 0, 0}, 1.0), false},
-        {"arcs of one circle overlapping", kQuarter, Edge({kHalfRoot2, kHalfRoot2, 0}, {-kHalfRoot2, kHalfRoot2, 0}, kPi / 2), true},
+        {"arcs of one circle overlapping", kQuarter,
+         Edge({kHalfRoot2, kHalfRoot2, 0}, {-kHalfRoot2, kHalfRoot2, 0}, kPi / 2), true},
         {"arcs of one circle meeting", kQuarter, Edge({0, 1, 0}, {-1, 0, 0}, kPi / 2), false},
     };
     for (const Case& c : cases) {
@@ -426,10 +436,16 @@ TEST(PolyEdgeTest, IntersectionCodesLandOnTheirOwnSidesBothWays)
     };
     const Case cases[] = {
         {"two lines", kAlongX, Edge({5, -5, 0}, {5, 5, 0}), {{{5, 0, 0}, kPositionOn, kPositionOn}}},
-        {"a line and an arc", line, kQuarter,
-         {{{root3 / 2, 0.5, 0}, kPositionOn, kPositionOn}, {{-root3 / 2, 0.5, 0}, kPositionBeforeStart, kPositionOffSweep}}},
-        {"two arcs", kQuarter, crossingArc,
-         {{{0.5, root3 / 2, 0}, kPositionOn, kPositionOn}, {{0.5, -root3 / 2, 0}, kPositionOffSweep, kPositionOffSweep}}},
+        {"a line and an arc",
+         line,
+         kQuarter,
+         {{{root3 / 2, 0.5, 0}, kPositionOn, kPositionOn},
+          {{-root3 / 2, 0.5, 0}, kPositionBeforeStart, kPositionOffSweep}}},
+        {"two arcs",
+         kQuarter,
+         crossingArc,
+         {{{0.5, root3 / 2, 0}, kPositionOn, kPositionOn},
+          {{0.5, -root3 / 2, 0}, kPositionOffSweep, kPositionOffSweep}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,9 +542,11 @@ TEST(PolyEdgeTest, ProjectionsAndPositions)
     const Case cases[] = {
         {"line, beside it", kAlongX, {4, 3, 0}, {4, 0, 0}, {4, 0, 0}, kPositionNone},
         {"line, beyond its end", kAlongX, {12, 0, 0}, {12, 0, 0}, {10, 0, 0}, kPositionBeyondEnd},
-        {"arc, outside its middle", kQuarter, {2, 2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0}, kPositionBeyondEnd},
+        {"arc, outside its middle", kQuarter, {2, 2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0},
+         kPositionBeyondEnd},
         {"arc, on its circle below the start", kQuarter, {0, -1, 0}, {0, -1, 0}, {1, 0, 0}, kPositionOffSweep},
-        {"arc, on it", kQuarter, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0}, kPositionOn},
+        {"arc, on it", kQuarter, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0},
+         kPositionOn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
