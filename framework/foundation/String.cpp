@@ -187,6 +187,8 @@ String::String(String&& other) noexcept : text_(other.text_)
     other.text_ = nullptr;
 }
 
+String::String(const IO::Name& name) : String(name.ToString()) {}
+
 String::String(const GS::UniString& text, uint32_t start, uint32_t count)
 {
     if (count == 0)
@@ -685,6 +687,8 @@ GS::UniString String::ToUniString() const
 {
     return GS::UniString(GetCString(), GS::kCharCodeDefault);
 }
+
+IO::Name String::ToName() const { return IO::Name(ToUniString()); }
 
 String operator+(const String& a, const String& b)
 {

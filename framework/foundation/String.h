@@ -11,6 +11,7 @@
 
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
+#include "host/io/Name.h"
 
 namespace morvaine {
 
@@ -38,6 +39,8 @@ public:
     // Takes over the other's block; the other is left empty without a block.
     String(String&& other) noexcept;
     String(const GS::UniString& text, uint32_t start = 0, uint32_t count = kNone);
+    // The name's text in the system code page.
+    explicit String(const IO::Name& name);
     virtual ~String();
 
     String& operator=(const String& other);
@@ -144,6 +147,8 @@ public:
     // or one below 2 bytes is given back untouched.
     GS::UniChar* CopyToUnicode(GS::UniChar* buffer, uint32_t sizeBytes) const;
     GS::UniString ToUniString() const;
+    // The host's file or folder name of this text.
+    IO::Name ToName() const;
 
 protected:
     char* text_ = nullptr;  // host pointer block: the characters and a terminator; null when empty

@@ -51,6 +51,20 @@ struct VolumeUnitPrefs {
 static_assert(sizeof(VolumeUnitPrefs) == 80);
 static_assert(offsetof(VolumeUnitPrefs, volumeUnit) == 32);
 
+// 'GSPF': ACAPI_Environment(kGetSpecialFolder, int32_t* id, IO::Location* location). The location of
+// the host's special folder id (id >= 0), "C:\Program Files\Host\Special <id>", made when missing.
+// kErrBadParameter for a null argument or a negative id.
+constexpr uint32_t kGetSpecialFolder = FourCC("GSPF");
+
+// ---- Interface --------------------------------------------------------------------------------------
+
+// 'SLPD': ACAPI_Interface(kSelectFile, bool* chosen, IO::Location* location, bool* toOpen). The host's
+// own file dialog: the user picks an existing file to open (*toOpen true) or a file to save. The
+// location is where the dialog starts (a file or folder; empty: anywhere) and receives the file
+// picked. The request succeeds whether the user picked a file or cancelled; *chosen tells which, and
+// the location is untouched on cancel. kErrBadParameter for a null argument.
+constexpr uint32_t kSelectFile = FourCC("SLPD");
+
 // ---- Goodies ----------------------------------------------------------------------------------------
 
 // 'GTLL': ACAPI_Goodies(kGetTextLineLength, record, double* width). The width of a text set in one

@@ -56,12 +56,16 @@ Host::Host()
     RegisterPreferenceRequests(*this);
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);
+    RegisterFileRequests(*this);
+    RegisterFolderRequests(*this);
 }
 
 Host::~Host()
 {
-    if (installed_ && gCurrent == this)
+    if (installed_ && gCurrent == this) {
         gCurrent = previous_;
+        standin::InstallUser(previousUser_);
+    }
 }
 
 void Host::Install()
@@ -70,6 +74,7 @@ void Host::Install()
         return;
     previous_ = gCurrent;
     gCurrent = this;
+    previousUser_ = standin::InstallUser(&user_);
     installed_ = true;
 }
 

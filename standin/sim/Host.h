@@ -12,6 +12,7 @@
 
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
+#include "standin/libs/ScriptedUser.h"
 
 namespace sim {
 
@@ -38,13 +39,16 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Makes this the host the table's functions reach. The previous host is restored when this one is
-    // destroyed.
+    // Makes this the host the table's functions reach, and its user the user the host libraries ask.
+    // The previous host and user are restored when this one is destroyed.
     void Install();
     static Host& Current();
     static bool HasCurrent();
 
     const acapi::FunctionTable& GetTable() const { return table_; }
+
+    // The person at this host, played by a script (not strict until told).
+    standin::ScriptedUser& GetUser() { return user_; }
 
     // The handler that answers a request; a request without one answers kErrBadSelector.
     void SetHandler(Family family, uint32_t selector, Handler handler);
@@ -82,7 +86,9 @@ private:
     std::vector<Call> log_;
     std::map<std::string, std::string> subtypes_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
+    standin::ScriptedUser user_;
     Host* previous_ = nullptr;
+    standin::User* previousUser_ = nullptr;
     bool installed_ = false;
 };
 
@@ -90,5 +96,7 @@ private:
 void RegisterPreferenceRequests(Host& host);
 void RegisterTextRequests(Host& host);
 void RegisterLibraryIdRequests(Host& host);
+void RegisterFileRequests(Host& host);
+void RegisterFolderRequests(Host& host);
 
 }  // namespace sim

@@ -1,0 +1,119 @@
+#include "framework/foundation/IDSetting.h"
+
+#include <cstring>
+
+#include "framework/foundation/Base64.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/DateTime.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "host/gs/Guid.h"
+
+namespace morvaine {
+namespace {
+
+constexpr uint32_t kGuidBytes = 16;
+constexpr uint32_t kCompactLength = 22;
+constexpr uint32_t kStandardLength = 36;
+
+}  // namespace
+
+IDSetting::IDSetting(const String& text) { SetText(text); }
+
+IDSetting* IDSetting::Clone() const { return new IDSetting(*this); }
+
+void IDSetting::GetInt64(int64_t& value) const { value = 0; }
+
+void IDSetting::GetTime(DateTime& value) const { value = DateTime(); }
+
+void IDSetting::GetInt32(int32_t& value) const { value = 0; }
+
+void IDSetting::GetBool(bool& value) const { value = false; }
+
+void IDSetting::GetDouble(double& value) const { value = 0.0; }
+
+void IDSetting::GetText(String& text) const
+{
+    text.Clear();
+    if (!compactText_) {
+        value_.ToString(text);
+        return;
+    }
+    const GS::Guid bytes = value_.GetHostGuid();
+    String encoded;
+    bool encodedOk = false;
+    {
+        DataBufferIn in(&bytes, kGuidBytes, 0);
+        DataBufferOut out(encoded);
+        encodedOk = Base64Encode(in, out, 0);
+        out.Flush();
+    }
+    if (!encodedOk)
+        return;
+    // 16 bytes end with a group of one byte: two closing "=" that the compact text leaves out.
+    const uint32_t length = encoded.GetLength();
+    if (length >= 2 && encoded.GetSubString(length - 2) == "==")
+        encoded = encoded.GetSubString(0, length - 2);
+    text = encoded;
+}
+
+bool IDSetting::IsEqual(const Setting& other) const
+{
+    if (const auto* same = dynamic_cast<const IDSetting*>(&other); same != nullptr && same->value_ == value_)
+        return true;
+    String mine;
+    String theirs;
+    GetText(mine);
+    other.GetText(theirs);
+    return mine.ToUpper() == theirs.ToUpper();
+}
+
+bool IDSetting::IsLess(const Setting& other) const
+{
+    const auto* same = dynamic_cast<const IDSetting*>(&other);
+    return same != nullptr && value_.Compare(same->value_) < 0;
+}
+
+bool IDSetting::IsEmpty() const { return !value_.IsValid(); }
+
+SettingKind IDSetting::GetKind() const { return SettingKind::ID; }
+
+void IDSetting::Clear() { value_.Clear(); }
+
+void IDSetting::SetInt64(int64_t) { Clear(); }
+
+void IDSetting::SetTime(const DateTime&) { Clear(); }
+
+void IDSetting::SetInt32(int32_t) { Clear(); }
+
+void IDSetting::SetBool(bool) { Clear(); }
+
+void IDSetting::SetDouble(double) { Clear(); }
+
+void IDSetting::SetText(const String& text)
+{
+    compactText_ = false;
+    value_.Clear();
+    const uint32_t length = text.GetLength();
+    if (length == kCompactLength) {
+        compactText_ = true;
+        // The bytes go into a memory block, which keeps zero bytes (a GUID may well hold some).
+        MemoryBlock decoded;
+        bool decodedOk = false;
+        {
+            DataBufferIn in(text, 0);
+            DataBufferOut out(decoded);
+            decodedOk = Base64Decode(in, out, 0);
+            out.Flush();
+        }
+        if (decodedOk && decoded.GetSize() == static_cast<GSSize>(kGuidBytes)) {
+            GS::Guid bytes;
+            std::memcpy(&bytes, *decoded.GetHandle(), kGuidBytes);
+            value_ = Guid(bytes);
+        }
+    } else if (length == kStandardLength) {
+        value_ = text;
+    }
+}
+
+}  // namespace morvaine

@@ -1,0 +1,43 @@
+// InputOutput's file system: the calls about files and folders that need no file object.
+#pragma once
+
+#include "host/gs/Types.h"
+#include "host/io/Location.h"
+#include "host/io/Name.h"
+
+namespace IO {
+
+class FileSystem {
+public:
+    // How Delete treats the data: move it to the recycle bin (0) or delete it for good (1). The
+    // stand-in always deletes for good.
+    static constexpr int32_t kToRecycleBin = 0;
+    static constexpr int32_t kDeleteForGood = 1;
+    // As IO::File: ask the user (1) or fail at once (2) when the system refuses; the stand-in fails.
+    static constexpr int32_t kAskOnAccessDenied = 1;
+    static constexpr int32_t kFailOnAccessDenied = 2;
+
+    // Gives the file or folder at the location a new name in the same folder. kErrBadName for a name
+    // that is not valid, kErrNotFound when nothing is at the location, kErrExists when something
+    // else already has the new name (nothing is ever replaced). The same name succeeds untouched.
+    GSErrCode Rename(const Location& location, const Name& newName, int32_t accessDenied = kFailOnAccessDenied);
+
+    // Deletes the file, or the folder, at the location. A folder is deleted only when it is empty
+    // (kErrFolderNotEmpty otherwise): its contents are never deleted with it. A link is deleted
+    // itself, never what it points to.
+    GSErrCode Delete(const Location& location, int32_t dataSafety = kDeleteForGood,
+                     int32_t accessDenied = kFailOnAccessDenied);
+
+    // The host's special folder n (n >= 0): "C:\Program Files\Host\Special n", made when missing.
+    // kErrBadParameter for a negative id or a null location.
+    GSErrCode GetSpecialLocation(int32_t id, Location* location);
+};
+
+// The one file system of the host.
+extern FileSystem fileSystem;
+
+// Asks the tree enumeration of this process to treat links as plain entries. The stand-in's
+// enumeration never follows a link in any case, so this only records that it was asked.
+void RestrictVuveExtensions();
+
+}  // namespace IO

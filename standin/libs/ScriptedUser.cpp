@@ -1,0 +1,147 @@
+#include "standin/libs/ScriptedUser.h"
+
+#include <utility>
+
+namespace standin {
+namespace {
+
+std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+
+}  // namespace
+
+ScriptedUser& ScriptedUser::Add(Step step)
+{
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+std::vector<std::string> ScriptedUser::Finish()
+{
+    if (strict_)
+        for (const Step& step : steps_)
+            Problem("step left over: " + Describe(step));
+    std::vector<std::string> problems = std::move(problems_);
+    problems_.clear();
+    steps_.clear();
+    log_.clear();
+    return problems;
+}
+
+template <typename T, typename Accept>
+std::optional<T> ScriptedUser::TakeIf(Accept accept)
+{
+    if (steps_.empty())
+        return std::nullopt;
+    const T* step = std::get_if<T>(&steps_.front());
+    if (step == nullptr || !accept(*step))
+        return std::nullopt;
+    T taken = *step;
+    steps_.pop_front();
+    return taken;
+}
+
+void ScriptedUser::Unscripted(const std::string& interaction, const std::string& answer)
+{
+    std::string next = steps_.empty() ? "no step left" : "next step is " + Describe(steps_.front());
+    Log(interaction + ": unscripted (" + next + "), " + answer);
+    Problem("unscripted " + interaction + " (" + next + ")");
+}
+
+void ScriptedUser::Problem(const std::string& text)
+{
+    if (strict_)
+        problems_.push_back(text);
+}
+
+void ScriptedUser::Misstep(const std::string& what)
+{
+    Log("misstep: " + what);
+    Problem(what);
+}
+
+FileChoice ScriptedUser::ChooseFile(const FileRequest& request)
+{
+    std::string interaction =
+        std::string(request.kind == FileRequest::Kind::Open ? "open" : "save") + " dialog " + Quoted(request.title);
+    std::optional<FileChoice> choice = TakeIf<FileChoice>();
+    if (!choice) {
+        Unscripted(interaction, "cancel");
+        return FileChoice::Cancel();
+    }
+    Log(interaction + ": " + Describe(*choice));
+    if (!choice->cancel && choice->filter != FileChoice::kKeepFilter &&
+        (choice->filter < 0 || choice->filter >= static_cast<int32_t>(request.filters.size()))) {
+        Problem(interaction + " has no filter " + std::to_string(choice->filter));
+        choice->filter = FileChoice::kKeepFilter;
+    }
+    return *choice;
+}
+
+int32_t ScriptedUser::AnswerAlert(const AlertRequest& request)
+{
+    auto count = static_cast<int32_t>(request.buttons.size());
+    int32_t cautious = count > 1 ? count : 1;
+    std::string interaction = "alert " + Quoted(request.title) + " " + Quoted(request.message);
+    std::optional<AlertAnswer> answer = TakeIf<AlertAnswer>();
+    if (!answer) {
+        Unscripted(interaction, "button " + std::to_string(cautious));
+        return cautious;
+    }
+    Log(interaction + ": button " + std::to_string(answer->button));
+    if (count > 0 && (answer->button < 1 || answer->button > count)) {
+        Problem(interaction + " has no button " + std::to_string(answer->button));
+        return cautious;
+    }
+    return answer->button;
+}
+
+DialogAction ScriptedUser::ActInDialog(const DialogRequest& request)
+{
+    std::string interaction = "dialog " + std::to_string(request.dialogId) + " " + Quoted(request.title);
+    std::optional<DialogAction> action = TakeIf<DialogAction>(
+        [&request](const DialogAction& a) { return a.dialogId == 0 || a.dialogId == request.dialogId; });
+    if (!action) {
+        Unscripted(interaction, "close");
+        return DialogAction::Close(request.dialogId);
+    }
+    Log(interaction + ": " + Describe(*action));
+    return *action;
+}
+
+PointInput ScriptedUser::GiveInput(const InputRequest& request)
+{
+    std::string interaction = "input prompt " + Quoted(request.prompt);
+    std::optional<PointInput> input =
+        TakeIf<PointInput>([&request](const PointInput& i) { return i.kind == request.kind; });
+    if (!input) {
+        Unscripted(interaction, "cancel");
+        return PointInput::Cancel(request.kind);
+    }
+    Log(interaction + ": " + Describe(*input));
+    return *input;
+}
+
+std::optional<int32_t> ScriptedUser::WatchProgress(const ProgressRequest& request)
+{
+    std::optional<ProgressCancel> cancel = TakeIf<ProgressCancel>();
+    if (!cancel)
+        return std::nullopt;
+    Log("progress window " + Quoted(request.title) + ": " + Describe(*cancel));
+    return cancel->afterQueries;
+}
+
+std::optional<Step> ScriptedUser::NextAction()
+{
+    if (steps_.empty())
+        return std::nullopt;
+    const Step& next = steps_.front();
+    if (!std::holds_alternative<MenuChoice>(next) && !std::holds_alternative<DialogAction>(next) &&
+        !std::holds_alternative<ElementEdit>(next))
+        return std::nullopt;
+    Step taken = next;
+    steps_.pop_front();
+    Log("action: " + Describe(taken));
+    return taken;
+}
+
+}  // namespace standin

@@ -1,0 +1,67 @@
+// A user played by a script: one ordered list of steps. The calls nest (an alert inside a dialog's
+// accept handler inside a modal dialog inside a menu command), so every interaction takes the next
+// step and checks its kind. An interaction the script does not answer (no step left, or a step of
+// another kind next) gets the cautious answer and is logged; in strict mode it is also a problem, and
+// so is every step left over when the script is finished.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/libs/User.h"
+
+namespace standin {
+
+class ScriptedUser : public User {
+public:
+    explicit ScriptedUser(bool strict = false) : strict_(strict) {}
+
+    // Appends a step to the script.
+    ScriptedUser& Add(Step step);
+
+    void SetStrict(bool strict) { strict_ = strict; }
+    bool IsStrict() const { return strict_; }
+
+    size_t GetRemainingCount() const { return steps_.size(); }
+    // One line for every interaction and how it was answered.
+    const std::vector<std::string>& GetLog() const { return log_; }
+    // The problems found so far (strict mode only).
+    const std::vector<std::string>& GetProblems() const { return problems_; }
+
+    // Ends the script: in strict mode each step left over becomes a problem. Answers every problem
+    // and forgets them, the steps left and the log, so that the user can be scripted again.
+    std::vector<std::string> Finish();
+
+    FileChoice ChooseFile(const FileRequest& request) override;
+    int32_t AnswerAlert(const AlertRequest& request) override;
+    DialogAction ActInDialog(const DialogRequest& request) override;
+    PointInput GiveInput(const InputRequest& request) override;
+    std::optional<int32_t> WatchProgress(const ProgressRequest& request) override;
+    std::optional<Step> NextAction() override;
+    // Logged; in strict mode also a problem.
+    void Misstep(const std::string& what) override;
+
+private:
+    // The next step when it is of kind T (taken from the script), else nullopt (the script untouched).
+    template <typename T, typename Accept>
+    std::optional<T> TakeIf(Accept accept);
+    template <typename T>
+    std::optional<T> TakeIf()
+    {
+        return TakeIf<T>([](const T&) { return true; });
+    }
+    // Logs the cautious answer to an interaction the script does not answer.
+    void Unscripted(const std::string& interaction, const std::string& answer);
+    void Log(const std::string& line) { log_.push_back(line); }
+    void Problem(const std::string& text);
+
+    std::deque<Step> steps_;
+    bool strict_;
+    std::vector<std::string> log_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace standin

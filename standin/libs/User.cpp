@@ -1,0 +1,209 @@
+#include "standin/libs/User.h"
+
+#include <sstream>
+#include <utility>
+
+#include "standin/libs/ScriptedUser.h"
+
+namespace standin {
+namespace {
+
+User* gInstalled = nullptr;
+
+// Answers every interaction the cautious way and keeps a log of them.
+ScriptedUser& CautiousUser()
+{
+    static ScriptedUser* user = new ScriptedUser(false);  // never destroyed: asked until the end
+    return *user;
+}
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+const char* InputKindName(PointInput::Kind kind)
+{
+    switch (kind) {
+    case PointInput::Kind::Point:
+        return "point";
+    case PointInput::Kind::Line:
+        return "line";
+    case PointInput::Kind::Arc:
+        return "arc";
+    case PointInput::Kind::Polygon:
+        return "polygon";
+    }
+    return "?";
+}
+
+const char* DialogActionName(DialogAction::Kind kind)
+{
+    switch (kind) {
+    case DialogAction::Kind::SetItemText:
+        return "set text of item";
+    case DialogAction::Kind::ClickItem:
+        return "click item";
+    case DialogAction::Kind::SelectListRows:
+        return "select rows of item";
+    case DialogAction::Kind::SelectTreeItems:
+        return "select tree items of item";
+    case DialogAction::Kind::Close:
+        return "close";
+    }
+    return "?";
+}
+
+}  // namespace
+
+FileChoice FileChoice::Choose(std::string path, int32_t filter)
+{
+    FileChoice choice;
+    choice.path = std::move(path);
+    choice.filter = filter;
+    return choice;
+}
+
+FileChoice FileChoice::Cancel()
+{
+    FileChoice choice;
+    choice.cancel = true;
+    return choice;
+}
+
+DialogAction DialogAction::SetItemText(int16_t item, std::string text, int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::SetItemText;
+    action.item = item;
+    action.text = std::move(text);
+    action.dialogId = dialogId;
+    return action;
+}
+
+DialogAction DialogAction::ClickItem(int16_t item, int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::ClickItem;
+    action.item = item;
+    action.dialogId = dialogId;
+    return action;
+}
+
+DialogAction DialogAction::SelectListRows(int16_t item, std::vector<int32_t> rows, int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::SelectListRows;
+    action.item = item;
+    action.rows = std::move(rows);
+    action.dialogId = dialogId;
+    return action;
+}
+
+DialogAction DialogAction::SelectTreeItems(int16_t item, std::vector<std::string> texts, int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::SelectTreeItems;
+    action.item = item;
+    action.treeItems = std::move(texts);
+    action.dialogId = dialogId;
+    return action;
+}
+
+DialogAction DialogAction::Close(int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::Close;
+    action.dialogId = dialogId;
+    return action;
+}
+
+PointInput PointInput::Give(Kind kind, std::vector<Coord> points, std::vector<Coord> rubberBand)
+{
+    PointInput input;
+    input.kind = kind;
+    input.points = std::move(points);
+    input.rubberBand = std::move(rubberBand);
+    return input;
+}
+
+PointInput PointInput::Cancel(Kind kind)
+{
+    PointInput input;
+    input.kind = kind;
+    input.cancel = true;
+    return input;
+}
+
+const char* StepKindName(const Step& step)
+{
+    return std::visit(Overloaded{
+                          [](const FileChoice&) { return "file choice"; },
+                          [](const AlertAnswer&) { return "alert answer"; },
+                          [](const DialogAction&) { return "dialog action"; },
+                          [](const MenuChoice&) { return "menu choice"; },
+                          [](const PointInput&) { return "input"; },
+                          [](const ProgressCancel&) { return "progress cancel"; },
+                          [](const ElementEdit&) { return "element edit"; },
+                      },
+                      step);
+}
+
+std::string Describe(const Step& step)
+{
+    std::ostringstream out;
+    out << StepKindName(step);
+    std::visit(Overloaded{
+                   [&out](const FileChoice& choice) {
+                       if (choice.cancel)
+                           out << " cancel";
+                       else
+                           out << ' ' << choice.path;
+                       if (choice.filter != FileChoice::kKeepFilter)
+                           out << " (filter " << choice.filter << ')';
+                   },
+                   [&out](const AlertAnswer& answer) { out << " button " << answer.button; },
+                   [&out](const DialogAction& action) {
+                       out << ' ' << DialogActionName(action.kind);
+                       if (action.kind != DialogAction::Kind::Close)
+                           out << ' ' << action.item;
+                       if (action.kind == DialogAction::Kind::SetItemText)
+                           out << " \"" << action.text << '"';
+                       for (int32_t row : action.rows)
+                           out << ' ' << row;
+                       for (const std::string& text : action.treeItems)
+                           out << " \"" << text << '"';
+                       if (action.dialogId != 0)
+                           out << " in dialog " << action.dialogId;
+                   },
+                   [&out](const MenuChoice& choice) { out << " menu " << choice.menuId << " item " << choice.item; },
+                   [&out](const PointInput& input) {
+                       out << ' ' << InputKindName(input.kind);
+                       if (input.cancel)
+                           out << " cancel";
+                       for (const Coord& point : input.points)
+                           out << " (" << point.x << ", " << point.y << ", " << point.z << ')';
+                   },
+                   [&out](const ProgressCancel& cancel) { out << " after " << cancel.afterQueries << " queries"; },
+                   [&out](const ElementEdit& edit) {
+                       out << (edit.kind == ElementEdit::Kind::Move ? " move " : " delete ") << edit.guid;
+                       if (edit.kind == ElementEdit::Kind::Move)
+                           out << " by (" << edit.offset.x << ", " << edit.offset.y << ", " << edit.offset.z << ')';
+                   },
+               },
+               step);
+    return out.str();
+}
+
+User& GetUser() { return gInstalled != nullptr ? *gInstalled : CautiousUser(); }
+
+User* InstallUser(User* user)
+{
+    User* previous = gInstalled;
+    gInstalled = user;
+    return previous;
+}
+
+}  // namespace standin

@@ -1,0 +1,24 @@
+// Where the host's locations lie on the real file system, and how the system's errors read as the
+// host's. Private to the host libraries.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
+namespace standin {
+
+// "X:\a\b" is <root>/drive_x/a/b; the drive's folder is made when missing, so that every drive
+// letter exists. An empty path for the empty location.
+std::filesystem::path ToHostPath(const IO::Location& location);
+
+// The host's code for an errno value.
+GSErrCode ErrorFromErrno(int error);
+
+std::string ToUtf8(const GS::UniString& text);
+GS::UniString FromUtf8(const std::string& text);
+
+}  // namespace standin

@@ -1,0 +1,133 @@
+#include "host/win/Shell.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+#include "standin/libs/Shell.h"
+#include "standin/libs/WindowsFaults.h"
+#include "standin/libs/io/HostPath.h"
+#include "standin/libs/win/CommandLine.h"
+
+namespace {
+
+// "scheme:..." with a scheme of two or more characters (one letter and a colon is a drive).
+bool IsUrl(const std::u16string& text)
+{
+    size_t colon = text.find(u':');
+    if (colon == std::u16string::npos || colon < 2)
+        return false;
+    auto isLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (!isLetter(text[0]))
+        return false;
+    for (size_t i = 1; i < colon; ++i) {
+        char16_t c = text[i];
+        if (!isLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
+}
+
+bool IsOpenVerb(const std::string& verb)
+{
+    std::string lower = verb;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower == "open";
+}
+
+std::string Utf8(const std::u16string& text) { return standin::ToUtf8(GS::UniString(text)); }
+
+// The real file behind a Windows path on a virtual drive; empty for a text that names no location.
+std::filesystem::path HostFile(const std::u16string& path)
+{
+    IO::Location location{GS::UniString(path)};
+    if (location.IsEmpty())
+        return {};
+    return standin::ToHostPath(location);
+}
+
+intptr_t ResultOfErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return SE_ERR_FNF;
+    case ENOMEM:
+        return SE_ERR_OOM;
+    case ENOEXEC:
+        return SE_ERR_BAD_FORMAT;
+    default:
+        return SE_ERR_ACCESSDENIED;
+    }
+}
+
+HINSTANCE Answer(standin::Launch& launch, intptr_t result)
+{
+    launch.result = result;
+    standin::RecordLaunch(launch);
+    return reinterpret_cast<HINSTANCE>(result);
+}
+
+}  // namespace
+
+HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char* parameters, const char* directory,
+                        int32_t)
+{
+    using standin::Launch;
+    Launch launch;
+    std::u16string fileText = standin::Unquote(GS::UniString(file != nullptr ? file : "").GetText());
+    std::u16string parameterText = GS::UniString(parameters != nullptr ? parameters : "").GetText();
+    std::u16string folderText = standin::Unquote(GS::UniString(directory != nullptr ? directory : "").GetText());
+    launch.verb = Utf8(GS::UniString(verb != nullptr ? verb : "").GetText());
+    launch.file = Utf8(fileText);
+    launch.parameters = Utf8(parameterText);
+    launch.folder = Utf8(folderText);
+    for (const std::u16string& argument : standin::SplitCommandLine(parameterText))
+        launch.arguments.push_back(Utf8(argument));
+
+    int32_t fault = 0;
+    if (standin::TakeWindowsFault(standin::WindowsCall::ShellExecute, &fault))
+        return Answer(launch, fault);
+    if (!launch.verb.empty() && !IsOpenVerb(launch.verb))
+        return Answer(launch, SE_ERR_NOASSOC);
+    if (fileText.empty())
+        return Answer(launch, SE_ERR_FNF);
+    if (IsUrl(fileText)) {
+        launch.kind = Launch::Kind::Url;
+        return Answer(launch, kShellSuccess);
+    }
+
+    std::filesystem::path folder;
+    if (!folderText.empty()) {
+        folder = HostFile(folderText);
+        std::error_code error;
+        if (folder.empty() || !std::filesystem::is_directory(folder, error))
+            return Answer(launch, SE_ERR_PNF);
+    }
+    std::filesystem::path target = HostFile(fileText);
+    struct stat status {};
+    if (target.empty() || stat(target.c_str(), &status) != 0)
+        return Answer(launch, SE_ERR_FNF);
+    if (!S_ISREG(status.st_mode) || access(target.c_str(), X_OK) != 0) {
+        launch.kind = Launch::Kind::Document;
+        return Answer(launch, kShellSuccess);
+    }
+
+    launch.kind = Launch::Kind::Program;
+    launch.program = target;
+    std::vector<std::string> argv;
+    argv.push_back(launch.file);
+    argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
+    pid_t process = -1;
+    int error = standin::GetShell().StartProgram(target, argv, folder, &process);
+    if (error != 0)
+        return Answer(launch, ResultOfErrno(error));
+    launch.process = process;
+    return Answer(launch, kShellSuccess);
+}

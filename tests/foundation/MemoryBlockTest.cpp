@@ -1,0 +1,107 @@
+#include "framework/foundation/MemoryBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/MemoryControl.h"
+
+namespace morvaine {
+namespace {
+
+// Every test checks that what it allocated is freed again, exactly once.
+class MemoryBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override { liveBlocks_ = standin::LiveMemoryBlocks(); }
+    void TearDown() override { EXPECT_EQ(standin::LiveMemoryBlocks(), liveBlocks_); }
+
+    int64_t NewBlocks() const { return standin::LiveMemoryBlocks() - liveBlocks_; }
+
+    static std::string BytesOf(const MemoryBlock& block)
+    {
+        if (block.GetHandle() == nullptr)
+            return "<none>";
+        return std::string(*block.GetHandle(), static_cast<size_t>(block.GetSize()));
+    }
+
+private:
+    int64_t liveBlocks_ = 0;
+};
+
+TEST_F(MemoryBlockTest, HoldsAHandleOnlyForBytes)
+{
+    EXPECT_EQ(MemoryBlock(0).GetHandle(), nullptr);
+    EXPECT_EQ(MemoryBlock(nullptr, 10).GetHandle(), nullptr);
+    EXPECT_EQ(MemoryBlock("abc", 0).GetSize(), 0);
+    MemoryBlock zeros(4);
+    EXPECT_EQ(BytesOf(zeros), std::string(4, '\0'));
+    MemoryBlock bytes("abc", 3);
+    EXPECT_EQ(BytesOf(bytes), "abc");
+    EXPECT_EQ(BytesOf(bytes.Resize(5)), std::string("abc\0\0", 5));
+    EXPECT_EQ(BytesOf(bytes.Resize(2)), "ab");
+}
+
+TEST_F(MemoryBlockTest, CopiesNeverShareAHandle)
+{
+    MemoryBlock original("abc", 3);
+    MemoryBlock copy(original);
+    EXPECT_NE(copy.GetHandle(), original.GetHandle());
+    EXPECT_EQ(BytesOf(copy), "abc");
+    std::unique_ptr<MemoryBlock> clone(original.Clone());
+    EXPECT_NE(clone->GetHandle(), original.GetHandle());
+    EXPECT_EQ(BytesOf(*clone), "abc");
+
+    MemoryBlock target("xy", 2);
+    target = original;
+    EXPECT_EQ(BytesOf(target), "abc");
+    EXPECT_NE(target.GetHandle(), original.GetHandle());
+    target = target;
+    EXPECT_EQ(BytesOf(target), "abc");
+    target = MemoryBlock();
+    EXPECT_EQ(target.GetHandle(), nullptr) << "a block without bytes leaves the target without a handle";
+    EXPECT_EQ(MemoryBlock(MemoryBlock(0)).GetHandle(), nullptr);
+}
+
+TEST_F(MemoryBlockTest, AttachResetAndDetachHandOverOwnership)
+{
+    MemoryBlock block("abc", 3);
+    GSHandle own = block.GetHandle();
+    block.Attach(&own);
+    EXPECT_EQ(block.GetHandle(), own) << "attaching the handle held changes nothing";
+    EXPECT_EQ(NewBlocks(), 1);
+
+    GSHandle other = AllocateHandle(2);
+    block.Attach(&other);
+    EXPECT_EQ(block.GetHandle(), other);
+    EXPECT_NE(other, nullptr) << "the caller's variable keeps its value";
+    EXPECT_EQ(NewBlocks(), 1) << "the handle held before is freed";
+
+    block.Reset(block.GetHandle());
+    EXPECT_EQ(NewBlocks(), 1) << "resetting to the handle held must not free it";
+    EXPECT_EQ(block.GetSize(), 2);
+
+    auto owner = std::make_unique<MemoryBlock>(std::move(block));
+    GSHandle detached = owner->Detach();
+    EXPECT_EQ(owner->GetHandle(), nullptr);
+    owner.reset();
+    EXPECT_EQ(NewBlocks(), 2) << "a detached handle is the caller's";
+    KillHandle(&detached);
+    block.Reset(nullptr);
+    EXPECT_EQ(NewBlocks(), 0);
+}
+
+TEST_F(MemoryBlockTest, AppendGrowsTheBlockAtItsEnd)
+{
+    MemoryBlock block;
+    block.Append("abc", 3);
+    EXPECT_EQ(BytesOf(block), "abc");
+    block.Append("de", 2).Append("f", 0);
+    EXPECT_EQ(BytesOf(block), "abcde");
+    EXPECT_THROW(block.Append(nullptr, 2), BadAllocation);
+    EXPECT_EQ(BytesOf(block), "abcde") << "a refused append leaves the block as it was";
+}
+
+}  // namespace
+}  // namespace morvaine
