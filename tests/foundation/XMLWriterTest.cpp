@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/DataFile.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 #include "framework/foundation/XMLTypeProxy.h"
@@ -249,6 +252,22 @@ TEST_F(XMLWriterTest, FailsOnItemsItCannotWrite)
         EXPECT_FALSE(written);
         EXPECT_EQ(text.substr(0, 25), "<broken><before>x</before");
     }
+}
+
+TEST_F(XMLWriterTest, FailsWhenTheStreamFailsAfterATag)
+{
+    // A file opened for reading refuses the first full stage.
+    std::filesystem::create_directories(root_ / "drive_c");
+    std::ofstream(root_ / "drive_c" / "locked.xml", std::ios::binary) << "kept";
+    DataFile readOnly(String("C:\\locked.xml"), DataFile::kReadMode, false);
+    DataBufferOut output(readOnly);
+    XMLWriter writer(&output);
+    Tree root("root");
+    const std::string big(2 * DataBufferOut::kStageSize, 'x');
+    root.Text("big", big.c_str());
+    root.Text("after", "1");
+    EXPECT_FALSE(writer.Write(root, true, true, true, true));
+    EXPECT_EQ(output.GetStatus(), MorIO::kFailure);
 }
 
 }  // namespace
