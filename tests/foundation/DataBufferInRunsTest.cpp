@@ -56,7 +56,7 @@ TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterInMemory)
         {"plain", GS::kCharCodeWestern, 0, "<a>text</a>\r\n<b x=\"1\">\n\rmore\r\r\n\n<c/>tail"},
         {"UTF-8", GS::kCharCodeWestern, GS::kCharCodeUTF8, "<a>caf\xC3\xA9 \xE2\x82\xAC<</a>\n<\xF0\x9F\x98\x80>"},
         {"bytes of the upper half", GS::kCharCodeWestern, 0, "\xE9<\xFF\x80>x<"},
-        // The second byte of "\x83\x5C" is a backslash and of "\x83\x3C" a '<'.
+        // The second byte of "\x83\x5C" is a backslash; "\x83\x3C" is a lead byte before a '<'.
         {"double-byte page", GS::kCharCodeJapanese, 0, "\x83\x5C<a>\x83\x3C\\x<\x83\x40\n>"},
         {"zero byte", GS::kCharCodeWestern, 0, std::string("ab\0c<d>", 7)},
         // A delimiter among the last few bytes, where the stream sees the end of the data.

@@ -16,6 +16,7 @@
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
+#include "standin/libs/CodePages.h"
 #include "tests/foundation/XMLTestRecords.h"
 #include "tests/support/HostFixture.h"
 
@@ -228,6 +229,22 @@ TEST_F(XMLRoundTripTest, EveryRecordTypeWritesItsExactTextAndReadsBack)
     };
     for (const RoundTrip& row : rows)
         ExpectRoundTrip(row);
+}
+
+// On a double-byte system page text is converted both ways, and a character whose second byte is a
+// backslash stays one character.
+TEST_F(XMLRoundTripTest, TextOfADoubleBytePageTravelsAsUTF8)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
+    Note note(1, false, "\x83\x5C\x95\x5C & <", "\x83\x41");
+    const std::string text = Write(note, Options::kModuleData);
+    EXPECT_EQ(text, "<note id=\"1\" isAccepted=\"0\"><title>\xE3\x82\xBD\xE8\xA1\xA8 &amp; &lt;</title>"
+                    "<body>\xE3\x82\xA2</body></note>");
+    Note fresh;
+    ASSERT_TRUE(Read(fresh, text));
+    EXPECT_EQ(fresh.title, note.title);
+    EXPECT_EQ(fresh.body, note.body);
+    standin::SetSystemCodePage(GS::kCharCodeWestern);
 }
 
 }  // namespace
