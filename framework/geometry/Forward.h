@@ -6,6 +6,7 @@ namespace morvaine {
 template <typename T>
 class List;
 
+class ArcStepper;
 class Colour;
 class Cube;
 class InterPoint;
@@ -15,8 +16,10 @@ class Line;
 class LinearEquation;
 class Matrix3x3;
 class Matrix4x4;
+class MorArc;
 class MorPoint;
 class Plane;
+class PolyEdge;
 class PolyPoint;
 class Rotater;
 class Vector3;

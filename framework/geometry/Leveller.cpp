@@ -1,6 +1,7 @@
 #include "framework/geometry/Leveller.h"
 
 #include "framework/geometry/Line.h"
+#include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Tolerances.h"
 #include "framework/geometry/XRotater.h"
@@ -74,6 +75,14 @@ void Leveller::SetPlane(const Vector3& normal, double turn, double tolerance)
 void Leveller::SetTurn(double turn)
 {
     turn_ = MakeRotater(std::make_unique<ZRotater>(), -turn, kGeometryTolerance);
+}
+
+void Leveller::LevelArc(MorArc& arc) const
+{
+    Level(arc.GetCentre());
+    MorPoint normal = arc.GetNormal().GetPoint();
+    Level(normal);
+    arc.SetNormal(Vector3(normal));
 }
 
 void Leveller::LevelLine(Line& line) const

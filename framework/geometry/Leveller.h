@@ -26,6 +26,9 @@ public:
     virtual void SetPlane(const Vector3& normal, double turn, double tolerance);
     // Replaces the last rotation by a turn of -turn about z.
     virtual void SetTurn(double turn);
+    // Levels the arc's centre and turns its normal with it; radius, start angle and sweep stay, as they
+    // are measured in the arc's own plane.
+    virtual void LevelArc(MorArc& arc) const;
     virtual void LevelLine(Line& line) const;
     // Tilts about y, then about x, then turns about z.
     virtual void Level(MorPoint& point) const;

@@ -14,13 +14,6 @@
 
 namespace morvaine {
 
-namespace {
-
-// A turn below any tolerance: the leveller of a 3D intersection only tilts.
-constexpr double kNoTurn = 1e-8;
-
-}  // namespace
-
 Line::Line(const MorPoint& start, const MorPoint& end)
     : start_(start.GetX(), start.GetY(), start.GetZ()), end_(end.GetX(), end.GetY(), end.GetZ())
 {

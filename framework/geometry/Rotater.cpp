@@ -1,8 +1,11 @@
 #include "framework/geometry/Rotater.h"
 
 #include "framework/geometry/Line.h"
+#include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Plane.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/Tolerances.h"
 #include "framework/geometry/Vector3.h"
 #include "framework/geometry/Vector4.h"
 
@@ -67,12 +70,44 @@ void Rotater::Rotate(Vector3& vector) const
     vector = Vector3(point);
 }
 
+void Rotater::Rotate(PolyEdge& edge) const
+{
+    if (!active_)
+        return;
+    Rotate(edge.GetStart());
+    Rotate(edge.GetEnd());
+}
+
 void Rotater::Rotate(Line& line) const
 {
     if (!active_)
         return;
     Rotate(line.GetStart());
     Rotate(line.GetEnd());
+}
+
+void Rotater::Rotate(MorArc& arc) const
+{
+    if (!active_)
+        return;
+    MorPoint start = arc.GetStartPoint();
+    MorPoint end = arc.GetEndVertex();
+    // The ends of a whole circle coincide and span no plane with its midpoint; its first half is turned
+    // instead and doubled.
+    const bool wholeCircle = start.IsEqual(end, kGeometryTolerance);
+    MorArc turned = arc;
+    if (wholeCircle) {
+        turned.SetSweepAngle(arc.GetSweepAngle() / 2.0);
+        end = turned.GetEndVertex();
+    }
+    MorPoint middle = turned.GetMidPoint();
+    Rotate(start);
+    Rotate(middle);
+    Rotate(end);
+    turned = MorArc(start, middle, end);
+    if (wholeCircle)
+        turned.SetSweepAngle(2.0 * turned.GetSweepAngle());
+    arc = turned;
 }
 
 }  // namespace morvaine

@@ -32,7 +32,12 @@ public:
     // (x, y, z) turn; w stays.
     virtual void Rotate(Vector4& vector) const;
     virtual void Rotate(Vector3& vector) const;
+    // Both ends; the arc angle stays.
+    virtual void Rotate(PolyEdge& edge) const;
     virtual void Rotate(Line& line) const;
+    // The start point, midpoint and end point turn, and the arc is rebuilt through them: its normal
+    // then points upwards again, and a plan arc turned over runs the other way.
+    virtual void Rotate(MorArc& arc) const;
 
 protected:
     Rotater() = default;

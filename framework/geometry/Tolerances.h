@@ -15,4 +15,13 @@ constexpr double kGeometryTolerance = 1e-5;
 // already moves a far point by more than the geometry tolerance.
 constexpr double kMatrixTolerance = 1e-6;
 
+// A turn about z so small that every tolerance above takes it as none. A leveller made with it only
+// tilts, and its levelled plan angles are those of the tilted plane itself.
+constexpr double kNoTurn = 1e-8;
+
+// A line that passes inside a circle by less than this share of the caller's tolerance is taken as a
+// tangent with one point, the foot of the perpendicular from the centre. Two points so close together
+// would only be the same touch counted twice, and the foot is the better of the two.
+constexpr double kSecantShareOfTolerance = 0.01;
+
 }  // namespace morvaine

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
+#include "framework/geometry/InterPointList.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Vector3.h"
 
@@ -30,6 +32,12 @@ inline ::testing::AssertionResult PointNear(const MorPoint& actual, const MorPoi
         std::fabs(actual.GetZ() - expected.GetZ()) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
+}
+
+// The points of an intersection list in the order they were added: the list holds them newest first.
+inline std::vector<const InterPoint*> InAdditionOrder(const List<InterPoint>& points)
+{
+    return std::vector<const InterPoint*>(points.rbegin(), points.rend());
 }
 
 inline ::testing::AssertionResult VectorNear(const Vector3& actual, const Vector3& expected, double tolerance = 1e-9)

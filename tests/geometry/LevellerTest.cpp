@@ -2,7 +2,9 @@
 
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
+#include "framework/geometry/MorArc.h"
 #include "framework/geometry/Plane.h"
+#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/Vector4.h"
 #include "framework/geometry/XRotater.h"
 #include "framework/geometry/YRotater.h"
@@ -213,6 +215,100 @@ TEST(LevellerTest, InvertTwiceAndWithATurn)
     MorPoint viaOriginal = start;
     original.Level(viaOriginal);
     EXPECT_TRUE(PointNear(viaAssigned, viaOriginal, 1e-12));
+}
+
+TEST(RotaterTest, ArcsAreRebuiltThroughTheirTurnedPoints)
+{
+    struct Case {
+        const char* name;
+        MorArc arc;
+    };
+    const Case cases[] = {
+        {"level quarter", MorArc(MorPoint(2, 0, 1), 1, kPi / 2, 0, Vector3(0, 0, 1))},
+        {"level, clockwise", MorArc(MorPoint(0, 0, 0), PolyPoint(MorPoint(2, 0, 0), -2.5, 0))},
+        {"slanted", MorArc(MorPoint(3, 1, 2), MorPoint(1, 4, 0), MorPoint(-2, 0, 1))},
+        {"whole turn", MorArc(MorPoint(1, 1, 0), 2, kTwoPi, 0.4, Vector3(0, 0, 1))},
+    };
+    std::unique_ptr<Rotater> rotaters[] = {std::make_unique<XRotater>(), std::make_unique<YRotater>(),
+                                            std::make_unique<ZRotater>()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::unique_ptr<Rotater>& rotater : rotaters) {
+            SCOPED_TRACE(rotater->GetAxis());
+            rotater->SetAngle(0.9, 1e-5);
+            MorArc turned = c.arc;
+            rotater->Rotate(turned);
+            ASSERT_TRUE(turned.IsValid(1e-5));
+            EXPECT_GE(turned.GetNormal().GetZ(), 0.0);
+            EXPECT_NEAR(turned.GetRadius(), c.arc.GetRadius(), 1e-9);
+            EXPECT_NEAR(std::fabs(turned.GetSweepAngle()), std::fabs(c.arc.GetSweepAngle()), 1e-9);
+            MorPoint centre = c.arc.GetCentre();
+            rotater->Rotate(centre);
+            EXPECT_TRUE(PointNear(turned.GetCentre(), centre, 1e-9));
+            // Every point of the arc, turned, lies on the rebuilt arc; its ends are the turned ends.
+            for (double fraction : {0.0, 0.3, 0.5, 0.9, 1.0}) {
+                MorArc part = c.arc;
+                part.SetSweepAngle(c.arc.GetSweepAngle() * fraction);
+                MorPoint point = part.GetEndVertex();
+                rotater->Rotate(point);
+                EXPECT_NE(turned.GetPointPosition(point, 1e-5) & kFilterOnSegment, 0u) << fraction;
+            }
+            MorPoint start = c.arc.GetStartPoint();
+            rotater->Rotate(start);
+            EXPECT_TRUE(PointNear(turned.GetStartPoint(), start, 1e-9));
+        }
+    }
+
+    // Turned over about x, a counter-clockwise plan arc runs clockwise.
+    XRotater over;
+    over.SetAngle(kPi, 1e-5);
+    MorArc quarter(MorPoint(0, 0, 0), 1, kPi / 2, 0, Vector3(0, 0, 1));
+    over.Rotate(quarter);
+    EXPECT_TRUE(VectorNear(quarter.GetNormal(), Vector3(0, 0, 1), 1e-12));
+    EXPECT_NEAR(quarter.GetStartAngle(), 0, 1e-12);
+    EXPECT_NEAR(quarter.GetSweepAngle(), -kPi / 2, 1e-12);
+
+    ZRotater inactive;
+    inactive.SetAngle(1e-6, 1e-5);
+    MorArc untouched(MorPoint(1, 2, 3), 1, 0.5, 7, Vector3(0, 1, 1));
+    inactive.Rotate(untouched);
+    EXPECT_EQ(untouched.GetStartAngle(), 7.0);
+    EXPECT_TRUE(VectorNear(untouched.GetNormal(), Vector3(0, 1, 1)));
+}
+
+TEST(RotaterTest, EdgesTurnTheirEndsAndKeepTheirArcAngle)
+{
+    ZRotater quarter;
+    quarter.SetAngle(kPi / 2.0, 1e-5);
+    PolyEdge edge(MorPoint(1, 0, 2), PolyPoint(MorPoint(3, 0, 2), 0.8, 6));
+    quarter.Rotate(edge);
+    EXPECT_TRUE(PointNear(edge.GetStart(), MorPoint(0, 1, 2), 1e-12));
+    EXPECT_TRUE(PointNear(edge.GetEnd(), MorPoint(0, 3, 2), 1e-12));
+    EXPECT_EQ(edge.GetArcAngle(), 0.8);
+    EXPECT_EQ(edge.GetEnd().GetId(), 6u);
+}
+
+TEST(LevellerTest, LevelsAnArcIntoItsOwnPlane)
+{
+    const MorArc slanted(MorPoint(3, 1, 2), MorPoint(1, 4, 0), MorPoint(-2, 0, 1));
+    const Leveller leveller = slanted.GetLeveller(1e-5);
+    MorArc levelled = slanted;
+    leveller.LevelArc(levelled);
+    EXPECT_TRUE(VectorNear(levelled.GetNormal(), Vector3(0, 0, 1), 1e-12));
+    EXPECT_EQ(levelled.GetRadius(), slanted.GetRadius());
+    EXPECT_EQ(levelled.GetStartAngle(), slanted.GetStartAngle());
+    EXPECT_EQ(levelled.GetSweepAngle(), slanted.GetSweepAngle());
+    // The levelled arc is the arc's points levelled; levelled back, it is the arc again.
+    MorPoint start = slanted.GetStartPoint();
+    leveller.Level(start);
+    EXPECT_TRUE(PointNear(levelled.GetStartPoint(), start, 1e-9));
+    MorPoint middle = slanted.GetMidPoint();
+    leveller.Level(middle);
+    EXPECT_TRUE(PointNear(levelled.GetMidPoint(), middle, 1e-9));
+    Leveller back(leveller);
+    back.Invert();
+    back.LevelArc(levelled);
+    EXPECT_TRUE(levelled.IsEqual(slanted, 1e-9));
 }
 
 }  // namespace
