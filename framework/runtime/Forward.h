@@ -43,6 +43,10 @@ class User;
 class WarnAlert;
 class element_id;
 
+// Of the foundation.
+class Package;
+class PackageStore;
+
 // Of the project, library and element layers; made and used there, handed through the runtime.
 class Drawing;
 class Element;

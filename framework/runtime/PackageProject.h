@@ -1,8 +1,12 @@
-// The project as the runtime knows it before the project layer installs its own: it has no databases
-// and no users of its own.
+// The project as the runtime knows it before the project layer installs its own: a store of data
+// packages, and no databases or users of its own.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/PackageStore.h"
 
 namespace morvaine {
 
@@ -11,6 +15,11 @@ public:
     PackageProject();
     ~PackageProject() override;
 
+    PackageStore& GetPackageStore() override { return store_; }
+    Package* GetPackage(uint32_t id) override;
+    void SetPackageCopy(const Package& package, bool notify) override;
+    void SetPackage(std::unique_ptr<Package> package, bool notify) override;
+    void ResetPackages() override;
     // Nothing is cached.
     void Reset() override;
     uint32_t GetUserCount() override { return 0; }
@@ -27,6 +36,9 @@ public:
     Navigator* GetNavigator() override { return nullptr; }
     Drawing* GetDatabase(const DatabaseKey&) override { return nullptr; }
     DatabaseKey GetDatabaseKey(const Drawing*) override { return DatabaseKey(); }
+
+private:
+    PackageStore store_;
 };
 
 }  // namespace morvaine

@@ -1,9 +1,10 @@
-// What the runtime needs of the open project: its caches, its users, and its databases as pointers the
-// runtime hands on without looking into them. The project layer's Project implements it and installs a
+// What the runtime needs of the open project: its data packages, its caches, its users, and its
+// databases as pointers the runtime hands on without looking into them. The project layer's Project implements it and installs a
 // factory with the host environment; until then the host environment makes a PackageProject.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/Forward.h"
@@ -13,6 +14,17 @@ namespace morvaine {
 class ProjectServices {
 public:
     virtual ~ProjectServices();
+
+    // The project's data packages, kept in its store ("frameworkPreferenceStore").
+    virtual PackageStore& GetPackageStore() = 0;
+    // The package of that id, or null; the project keeps it.
+    virtual Package* GetPackage(uint32_t id) = 0;
+    // Stores a copy (or the package itself) under the package's id; with notify, the package's event
+    // (id, 0) is published through the add-on.
+    virtual void SetPackageCopy(const Package& package, bool notify) = 0;
+    virtual void SetPackage(std::unique_ptr<Package> package, bool notify) = 0;
+    // Sets back every package that does not survive a reset; run when the project is closed.
+    virtual void ResetPackages() = 0;
 
     // Drops every cached database and list; the object itself stays.
     virtual void Reset() = 0;
