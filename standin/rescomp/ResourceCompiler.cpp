@@ -20,6 +20,7 @@
 // Texts are in double quotes; \" \\ \n \t and \r are the escapes. The resource's 32-bit length is put
 // in front of the fields of every type but "STR#".
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -271,9 +272,10 @@ private:
 
     static Bytes WithLength(const Bytes& fields)
     {
-        Bytes bytes;
-        AppendWord(bytes, fields.size(), 4);
-        bytes.insert(bytes.end(), fields.begin(), fields.end());
+        Bytes bytes(4 + fields.size());
+        for (size_t i = 0; i < 4; ++i)
+            bytes[i] = static_cast<unsigned char>((fields.size() >> (8 * i)) & 0xFF);
+        std::copy(fields.begin(), fields.end(), bytes.begin() + 4);
         return bytes;
     }
 
