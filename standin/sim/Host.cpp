@@ -6,6 +6,8 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/Images.h"
 #include "standin/libs/Preferences.h"
 
 namespace sim {
@@ -101,6 +103,8 @@ Host::Host()
     table_.writeReport = &WriteReport;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
+    standin::GetDialogStore().Reset();
+    standin::ClearGXFaults();
     RegisterPreferenceRequests(*this);
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);
