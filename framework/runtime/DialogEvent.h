@@ -21,7 +21,10 @@ public:
     ~DialogEvent() override;
 
     // Whether the kind's creator makes an event for the message code.
-    static bool Answers(int32_t code) { return code == 1 || code == 3 || code == 11 || code == 12 || code == 13 || code == 14; }
+    static bool Answers(int32_t code)
+    {
+        return code == 1 || code == 3 || code == 11 || code == 12 || code == 13 || code == 14;
+    }
 };
 
 }  // namespace morvaine

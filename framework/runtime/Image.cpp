@@ -90,6 +90,9 @@ void Image::Clear()
 
 void Image::SetEncodedData(GSHandle handle)
 {
+    // The image's own data handed back must survive the clearing.
+    if (handle != nullptr && handle == encodedData_.GetHandle())
+        encodedData_.Detach();
     Clear();
     // The block owns the handle from here on, so that it is freed even when decoding throws.
     encodedData_.Reset(handle);
@@ -100,6 +103,8 @@ void Image::SetEncodedData(GSHandle handle)
 
 void Image::SetPixMap(GSPixMapHandle pixMap)
 {
+    if (pixMap != nullptr && pixMap == pixMap_)
+        pixMap_ = nullptr;
     Clear();
     pixMap_ = pixMap;
     picture_ = std::make_unique<GX::Image>(pixMap);

@@ -56,9 +56,10 @@ public:
     // Drops the picture, the encoded data and the pixel map; the resource id stays.
     void Clear();
     // Clears, then takes the handle as the encoded data and decodes it when GX knows its type; bytes of
-    // no type stay in the encoded data without a picture.
+    // no type stay in the encoded data without a picture. The image's own handle may be given back.
     void SetEncodedData(GSHandle handle);
-    // Clears, then takes the pixel map and makes the picture from it.
+    // Clears, then takes the pixel map and makes the picture from it. The image's own pixel map may be
+    // given back.
     void SetPixMap(GSPixMapHandle pixMap);
     // The encoded data; when there are none, the picture encoded in its own type at its own colour
     // depth, kept. Empty when there is nothing to encode or the encoding fails. Data once made are

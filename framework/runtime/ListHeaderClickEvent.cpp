@@ -4,7 +4,8 @@
 
 namespace morvaine {
 
-ListHeaderClickEvent::ListHeaderClickEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source)
+ListHeaderClickEvent::ListHeaderClickEvent(uint32_t messageCode, const ControlVuve& link, void* messageData,
+                                           Receiver* source)
     : InterfaceEvent(kType, messageCode, link, messageData, source)
 {
 }

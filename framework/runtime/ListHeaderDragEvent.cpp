@@ -4,7 +4,8 @@
 
 namespace morvaine {
 
-ListHeaderDragEvent::ListHeaderDragEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source)
+ListHeaderDragEvent::ListHeaderDragEvent(uint32_t messageCode, const ControlVuve& link, void* messageData,
+                                         Receiver* source)
     : InterfaceEvent(kType, messageCode, link, messageData, source)
 {
 }

@@ -4,7 +4,8 @@
 
 namespace morvaine {
 
-ListHeaderResizeEvent::ListHeaderResizeEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source)
+ListHeaderResizeEvent::ListHeaderResizeEvent(uint32_t messageCode, const ControlVuve& link, void* messageData,
+                                             Receiver* source)
     : InterfaceEvent(kType, messageCode, link, messageData, source)
 {
 }
