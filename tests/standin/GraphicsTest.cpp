@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -313,9 +314,9 @@ TEST(Graphics, TheImagesAndIconsOfAModulesResourcesDecode)
     GX::Image picture(map);
     GXDeleteGSPixMap(map);
     auto withLength = [](const Bytes& bytes, uint32_t length) {
-        Bytes data(4, 0);
+        Bytes data(4 + bytes.size(), 0);
         Put32(data, 0, length);
-        data.insert(data.end(), bytes.begin(), bytes.end());
+        std::copy(bytes.begin(), bytes.end(), data.begin() + 4);
         return data;
     };
     const Bytes png = Encoded(picture, "image/png", 32);

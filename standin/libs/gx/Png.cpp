@@ -20,12 +20,6 @@ uint32_t ReadBig(const unsigned char* p)
            static_cast<uint32_t>(p[3]);
 }
 
-void AppendBig(Bytes& data, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        data.push_back(static_cast<unsigned char>(value >> shift));
-}
-
 uint32_t Crc32(const unsigned char* bytes, size_t size)
 {
     static const std::array<uint32_t, 256> table = [] {
@@ -67,19 +61,26 @@ void ReadResolution(const unsigned char* data, size_t size, Bitmap& bitmap)
     }
 }
 
+void PutBig(unsigned char* p, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+}
+
 // The data with a pHYs chunk of the bitmap's resolution after the header chunk.
 void InsertResolution(const Bitmap& bitmap, Bytes& data)
 {
     constexpr size_t kAfterHeader = sizeof(kSignature) + 12 + 13;
     if (data.size() < kAfterHeader)
         return;
-    Bytes chunk;
-    AppendBig(chunk, 9);
-    chunk.insert(chunk.end(), {'p', 'H', 'Y', 's'});
-    AppendBig(chunk, PixelsPerMetreFromDpi(bitmap.horizontalDPI));
-    AppendBig(chunk, PixelsPerMetreFromDpi(bitmap.verticalDPI));
-    chunk.push_back(1);
-    AppendBig(chunk, Crc32(chunk.data() + 4, chunk.size() - 4));
+    // Length, type, two resolutions and the unit (the metre), then the check sum of type and fields.
+    std::array<unsigned char, 4 + 4 + 9 + 4> chunk{};
+    PutBig(chunk.data(), 9);
+    std::memcpy(chunk.data() + 4, "pHYs", 4);
+    PutBig(chunk.data() + 8, PixelsPerMetreFromDpi(bitmap.horizontalDPI));
+    PutBig(chunk.data() + 12, PixelsPerMetreFromDpi(bitmap.verticalDPI));
+    chunk[16] = 1;
+    PutBig(chunk.data() + 17, Crc32(chunk.data() + 4, 13));
     data.insert(data.begin() + kAfterHeader, chunk.begin(), chunk.end());
 }
 
