@@ -96,6 +96,35 @@ NamedVertex FindNamedVertex(const MorPolygon& polygon, const InterSide& side)
     return named;
 }
 
+// The list takes only points on the polygon's edges: its filter on the polygon's side accepts nothing
+// but the codes at the start, on and at the end.
+bool TakesOnlyPointsOnEdges(const List<InterPoint>& points)
+{
+    const PositionCode filter = points.GetFilter(points.IsSwapped() ? 1 : 0).GetCode();
+    return filter != kPositionNone && (filter & ~kFilterOnSegment) == 0;
+}
+
+// Both ends of the straight edge lie on one side of the line's carrying line, farther from it than a
+// point the edge's position test could still take for one of its ends (within tolerance in x and in y):
+// the carrying lines meet off the edge. Finding so costs a few multiplications, where the intersection
+// itself builds equations and a point only for the list to reject it.
+bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
+{
+    const MorPoint& from = line.GetStart();
+    const double dx = line.GetEnd().GetX() - from.GetX();
+    const double dy = line.GetEnd().GetY() - from.GetY();
+    const double length = std::hypot(dx, dy);
+    if (length <= kGeometryTolerance)
+        return false;
+    const auto distance = [&](const MorPoint& point) {
+        return (dx * (point.GetY() - from.GetY()) - dy * (point.GetX() - from.GetX())) / length;
+    };
+    const double margin = 2.0 * tolerance;
+    const double start = distance(edge.GetStart());
+    const double end = distance(edge.GetEnd());
+    return (start > margin && end > margin) || (start < -margin && end < -margin);
+}
+
 }  // namespace
 
 void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, double tolerance) const
@@ -145,12 +174,13 @@ void MorPolygon::Intersect(const Line& line, List<InterPoint>& points, double to
 {
     if (GetSize() < 2)
         return;
+    const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     SideRecord record(points);
     VisitEdges(*this, record, [&](const PolyEdge& edge) {
-        if (edge.IsStraight())
-            edge.GetLine().IntersectPlan(line, points, tolerance);
-        else
+        if (!edge.IsStraight())
             edge.GetArc().IntersectPlan(line, points, tolerance);
+        else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
+            edge.GetLine().IntersectPlan(line, points, tolerance);
     });
     VisitHoles(*this, record, [&](const MorPolygon& hole) { hole.Intersect(line, points, tolerance); });
 }
@@ -174,8 +204,9 @@ bool MorPolygon::TouchesLineAtVertex(const MorPolygon& contour, int32_t index, c
     int32_t after = index - count + 1;
     while (after != index && isStraightEnd(after) && isOnLine(after))
         ++after;
-    if (contour.WrapIndex(after) == contour.WrapIndex(before))
-        return true;
+    // Where both walks stop at one vertex the probes decide as well: for straight edges they are that
+    // vertex twice, the same side; for arcs they follow the arcs, which may leave the line on opposite
+    // sides (the two arcs of a circle meeting on a diameter).
     PolyPoint probeAfter;
     PolyPoint probeBefore;
     GetProbePoints(contour, after, before, probeAfter, probeBefore, &line, tolerance);

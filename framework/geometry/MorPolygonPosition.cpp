@@ -8,6 +8,7 @@
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/Tolerances.h"
 
@@ -90,6 +91,19 @@ double GetRayDirection(std::vector<double>& directions)
     return direction;
 }
 
+// The point lies within tolerance of the straight edge's plan box: only then can it lie on the edge.
+// The test is cheap beside the edge's own position test, which most edges of a large polygon need not
+// make.
+bool IsNearSegment(const PolyEdge& edge, const MorPoint& point, double tolerance)
+{
+    const MorPoint& start = edge.GetStart();
+    const MorPoint& end = edge.GetEnd();
+    return point.GetX() >= std::min(start.GetX(), end.GetX()) - tolerance &&
+           point.GetX() <= std::max(start.GetX(), end.GetX()) + tolerance &&
+           point.GetY() >= std::min(start.GetY(), end.GetY()) - tolerance &&
+           point.GetY() <= std::max(start.GetY(), end.GetY()) + tolerance;
+}
+
 // Calls visit with every vertex of every contour of the polygon; answers true as soon as visit does.
 template <typename Visit>
 bool AnyVertex(const MorPolygon& polygon, const Visit& visit)
@@ -151,9 +165,11 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
         const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
         for (int32_t end = lastEnd; end >= 1; --end) {
             const PolyEdge edge = contour.GetEdge(end);
-            if ((edge.GetPointPositionPlan(point, tolerance) & kFilterOnSegment) != 0)
+            const bool straight = edge.IsStraight();
+            if ((!straight || IsNearSegment(edge, point, tolerance)) &&
+                (edge.GetPointPositionPlan(point, tolerance) & kFilterOnSegment) != 0)
                 return kPositionOn;
-            if (edge.IsStraight())
+            if (straight)
                 directions.push_back(std::fmod(edge.GetAngle(), kPi));
         }
     }
@@ -175,12 +191,22 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
             return kPositionOn;
         const InterSide& onPolygon = crossing->GetSide(0);
         const PositionCode code = onPolygon.GetCode();
+        const MorPolygon& contour = *GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
+        if (code == kPositionOn) {
+            // A ray that touches an arc's circle meets it in one point, the foot of the perpendicular
+            // from its centre, and stays on one side of the arc: a touch, not a crossing.
+            const PolyEdge edge = contour.GetEdge(static_cast<int32_t>(onPolygon.GetValue1()));
+            if (!edge.IsStraight()) {
+                const MorArc arc = edge.GetArc();
+                if (arc.GetRadius() - rayLine->GetDistance(arc.GetCentre()) <= tolerance * kSecantShareOfTolerance)
+                    continue;
+            }
+        }
         if (code == kPositionAtStart || code == kPositionAtEnd) {
             // Through a vertex: it counts only where the outline passes from one side of the ray to
             // the other.
             const int32_t end = static_cast<int32_t>(onPolygon.GetValue1());
             const int32_t vertex = code == kPositionAtEnd ? end : end - 1;
-            const MorPolygon& contour = *GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
             if (TouchesLineAtVertex(contour, contour.WrapIndex(vertex), *rayLine, kGeometryTolerance))
                 continue;
         }
