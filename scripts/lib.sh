@@ -3,7 +3,7 @@
 # Debian packages the build and the tests need.
 BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev)
 # The benchmarks need these as well.
-BENCH_PACKAGES=(libbenchmark-dev)
+BENCH_PACKAGES=(libbenchmark-dev libxml2-dev libpugixml-dev)
 
 ensure_packages() {
     local missing=()

@@ -313,8 +313,76 @@ int32_t DataBufferIn::ReadUntil(const String& delimiters, String* output, bool c
 
 int32_t DataBufferIn::ReadUntil(char delimiter, String* output, bool consume)
 {
-    const char text[2] = {delimiter, 0};
-    return ReadUntil(String(text), output, consume, false, false);
+    const auto wanted = static_cast<unsigned char>(delimiter);
+    if (wanted == 0 || wanted >= 0x80) {
+        const char text[2] = {delimiter, 0};
+        return ReadUntil(String(text), output, consume, false, false);
+    }
+
+    // A byte below 0x80 at a character boundary is a character of its own in every page the stream
+    // steps through, and such a delimiter never hides inside a longer character; so runs of them are
+    // taken without asking the host about each one. Refills happen exactly where they would character
+    // by character, so text, position, line, column and status come out the same.
+    textMode_ = true;
+    std::string collected;
+    int32_t result = kDelimiterFound;
+    while (true) {
+        if (Buffered() < kCharacterReserve) {
+            if (!Fill()) {
+                result = kReadFailed;
+                break;
+            }
+            if (Buffered() == 0) {
+                result = kDataEnded;
+                break;
+            }
+        }
+        const char* run = buffer_ + position_;
+        const auto byte = static_cast<unsigned char>(*run);
+        if (byte == wanted) {
+            if (consume)
+                Consume(1);
+            break;
+        }
+        if (byte == 0 || byte >= 0x80) {
+            const int32_t n = CharacterBytes();
+            if (n == 0) {
+                result = kReadFailed;
+                break;
+            }
+            collected.append(run, static_cast<size_t>(n));
+            Consume(static_cast<uint32_t>(n));
+            continue;
+        }
+        const char* limit = buffer_ + available_ - std::min(Buffered(), kCharacterReserve - 1);
+        const char* end = run + 1;
+        while (end < limit) {
+            const auto next = static_cast<unsigned char>(*end);
+            if (next == 0 || next >= 0x80 || next == wanted)
+                break;
+            ++end;
+        }
+        collected.append(run, static_cast<size_t>(end - run));
+        // Consume, byte by byte, without a call for each.
+        for (const char* c = run; c != end; ++c) {
+            if (*c == kCR) {
+                ++line_;
+                column_ = 0;
+            } else if (*c == kLF) {
+                if (!lastWasCR_) {
+                    ++line_;
+                    column_ = 0;
+                }
+            } else {
+                ++column_;
+            }
+            lastWasCR_ = *c == kCR;
+        }
+        position_ += static_cast<uint32_t>(end - run);
+    }
+    if (output != nullptr && !collected.empty())
+        output->Append(collected.c_str());
+    return result;
 }
 
 int32_t DataBufferIn::ReadUntil(const String& delimiters, String* output, bool consume)

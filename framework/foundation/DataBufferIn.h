@@ -110,6 +110,11 @@ public:
     virtual uint32_t GetLine() const { return line_; }
     virtual uint32_t GetColumn() const { return column_; }
 
+    // The character code with which multibyte characters are stepped; the XML reader sets it from a
+    // document's declaration.
+    GSCharCode GetCharCode() const { return code_; }
+    void SetCharCode(GSCharCode code) { code_ = code; }
+
     // Text mode is on and the file is UTF-16.
     bool IsUnicodeSource() const;
     // The encoding the file's byte-order mark showed: 99 UTF-8, 100 UTF-16, 101 four-byte text, 0 none.

@@ -5,10 +5,21 @@
 
 #include "host/gs/Types.h"
 
+struct API_Elem_Head;
+
+namespace GS {
+class UniString;
+}
+
 namespace acapi {
 
 // A request call: a four-character selector and up to four arguments whose meaning the selector fixes.
 using RequestFunction = GSErrCode (*)(uint32_t selector, void* par1, void* par2, void* par3, void* par4);
+
+using ElementToolFunction = GSErrCode (*)(API_Elem_Head** heads, int32_t count, uint32_t command, void* parameters);
+using OpenUndoableSessionFunction = GSErrCode (*)(const GS::UniString* name);
+using CloseUndoableSessionFunction = GSErrCode (*)();
+using WriteReportFunction = GSErrCode (*)(const char* text, bool withDialog);
 
 struct FunctionTable {
     RequestFunction environment = nullptr;  // environment and preference queries
@@ -16,10 +27,15 @@ struct FunctionTable {
     RequestFunction goodies = nullptr;  // assorted services
     RequestFunction automate = nullptr;  // automation requests
     RequestFunction database = nullptr;  // database requests
+    ElementToolFunction elementTool = nullptr;  // tool commands on elements
+    OpenUndoableSessionFunction openUndoableSession = nullptr;  // undoable steps
+    CloseUndoableSessionFunction closeUndoableSession = nullptr;
+    WriteReportFunction writeReport = nullptr;  // the report window
 };
 
 }  // namespace acapi
 
 // The entry protocol on the module's side. The host calls this once after loading the module, before
-// any entry function, to hand over its table; the table must outlive the module's use of it.
+// any entry function, to hand over its table; the table must outlive the module's use of it. The module
+// registers its resources with the host's libraries under its own handle here (null: withdraws them).
 extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table);

@@ -120,7 +120,8 @@ struct FileRequest {
 struct AlertRequest {
     int16_t kind = 0;
     std::string title;
-    std::string message;
+    std::string message;  // the large text
+    std::string detail;  // the small text under it, empty when none
     std::vector<std::string> buttons;  // the texts of the buttons shown, in order
 };
 

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
+#include "standin/libs/Alerts.h"
 #include "standin/libs/Preferences.h"
 
 namespace sim {
@@ -18,7 +21,43 @@ GSErrCode Request(uint32_t selector, void* par1, void* par2, void* par3, void* p
     return gCurrent->Dispatch(family, selector, par1, par2, par3, par4);
 }
 
+GSErrCode ElementTool(API_Elem_Head** heads, int32_t count, uint32_t command, void* parameters)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Tool, command, heads, &count, parameters, nullptr);
+}
+
+GSErrCode OpenUndoableSession(const GS::UniString* name)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Function, kOpenUndoableSession, const_cast<GS::UniString*>(name), nullptr,
+                              nullptr, nullptr);
+}
+
+GSErrCode CloseUndoableSession()
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Function, kCloseUndoableSession, nullptr, nullptr, nullptr, nullptr);
+}
+
+GSErrCode WriteReport(const char* text, bool withDialog)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Function, kWriteReport, const_cast<char*>(text), &withDialog, nullptr, nullptr);
+}
+
 }  // namespace
+
+std::string SystemToUtf8(const char* text)
+{
+    if (text == nullptr)
+        return {};
+    return GS::UniString(text).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+}
 
 const char* FamilyName(Family family)
 {
@@ -33,6 +72,10 @@ const char* FamilyName(Family family)
         return "Automate";
     case Family::Database:
         return "Database";
+    case Family::Tool:
+        return "Tool";
+    case Family::Function:
+        return "Function";
     }
     return "?";
 }
@@ -52,12 +95,21 @@ Host::Host()
     table_.goodies = &Request<Family::Goodies>;
     table_.automate = &Request<Family::Automate>;
     table_.database = &Request<Family::Database>;
+    table_.elementTool = &ElementTool;
+    table_.openUndoableSession = &OpenUndoableSession;
+    table_.closeUndoableSession = &CloseUndoableSession;
+    table_.writeReport = &WriteReport;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
+    standin::ClearShownAlerts();
     RegisterPreferenceRequests(*this);
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);
     RegisterFileRequests(*this);
     RegisterFolderRequests(*this);
+    RegisterEnvironmentRequests(*this);
+    RegisterMenuRequests(*this);
+    RegisterProcessWindowRequests(*this);
+    RegisterSessionFunctions(*this);
 }
 
 Host::~Host()
@@ -149,6 +201,17 @@ void Host::SetLengthUnit(int32_t unit) { standin::GetWorkingUnits().length.lengt
 void Host::SetAreaUnit(int32_t unit) { standin::GetWorkingUnits().area.areaUnit = unit; }
 
 void Host::SetVolumeUnit(int32_t unit) { standin::GetWorkingUnits().volume.volumeUnit = unit; }
+
+void Host::AddMenuItem(int16_t menuId, int32_t itemIndex, const std::string& text, int32_t flags)
+{
+    menuItems_[{menuId, itemIndex}] = MenuItem{flags, text};
+}
+
+MenuItem* Host::FindMenuItem(int16_t menuId, int32_t itemIndex)
+{
+    auto found = menuItems_.find({menuId, itemIndex});
+    return found == menuItems_.end() ? nullptr : &found->second;
+}
 
 void Host::AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId)
 {

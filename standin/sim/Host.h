@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +17,59 @@
 
 namespace sim {
 
-enum class Family : uint8_t { Environment, Interface, Goodies, Automate, Database };
+// Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
+// tool command); Function gathers the direct functions, each under a code of its own (below).
+enum class Family : uint8_t { Environment, Interface, Goodies, Automate, Database, Tool, Function };
+
+// The codes of the direct functions in the log and in faults (family Function).
+constexpr uint32_t kOpenUndoableSession = 0x554F504E;  // "UOPN": ACAPI_OpenUndoableSession
+constexpr uint32_t kCloseUndoableSession = 0x55434C53;  // "UCLS": ACAPI_CloseUndoableSession
+constexpr uint32_t kWriteReport = 0x52455054;  // "REPT": ACAPI_WriteReport
 
 const char* FamilyName(Family family);
 // "GPRF" for the selector FourCC("GPRF").
 std::string SelectorText(uint32_t selector);
+
+// An undoable step the module opened, under the name it gave (UTF-8).
+struct UndoStep {
+    std::string name;
+    bool open = true;
+};
+
+// The open project as the environment requests report it.
+struct ProjectState {
+    bool open = true;  // the host starts with an untitled project open
+    bool untitled = true;
+    bool shared = false;
+    int16_t userId = 0;  // the current user in a shared project
+    std::string path;  // the project file (Windows path), empty while untitled
+    std::string sharedPath;  // the shared project's place, empty when not shared
+    int32_t saves = 0;  // how often 'SAVE' saved it
+};
+
+// An item of the module's menus: its flags (acapi::kMenuItemDisabled ...) and its text (UTF-8).
+struct MenuItem {
+    int32_t flags = 0;
+    std::string text;
+};
+
+// The host's process window.
+struct ProcessWindow {
+    struct Phase {
+        std::string text;  // UTF-8
+        int32_t steps = 0;
+    };
+
+    bool open = false;
+    std::string title;  // UTF-8
+    int16_t phaseCount = 0;
+    std::vector<Phase> phases;
+    int32_t value = 0;  // within the current phase
+    int32_t cancelQueries = 0;  // 'CANC' requests while open
+    std::optional<int32_t> cancelAfter;  // the user cancels after this many queries
+    bool cancelled = false;
+    int32_t timesOpened = 0;
+};
 
 struct Call {
     Family family;
@@ -68,6 +117,33 @@ public:
     void SetAreaUnit(int32_t unit);
     void SetVolumeUnit(int32_t unit);
 
+    // Undoable steps, in the order opened.
+    const std::vector<UndoStep>& GetUndoSteps() const { return undoSteps_; }
+    bool IsUndoStepOpen() const { return !undoSteps_.empty() && undoSteps_.back().open; }
+    // The report window's lines (UTF-8), in the order written.
+    const std::vector<std::string>& GetReport() const { return report_; }
+
+    ProjectState& GetProjectState() { return project_; }
+    // The language code 'APPL' reports ("INT" unless set; at most three characters).
+    void SetLanguage(const std::string& language) { language_ = language; }
+    const std::string& GetLanguage() const { return language_; }
+    bool AreGroupsSuspended() const { return groupsSuspended_; }
+    void SetGroupsSuspended(bool suspended) { groupsSuspended_ = suspended; }
+    // The tool box's active tool (type 0: the arrow).
+    int32_t GetToolType() const { return toolType_; }
+    uint32_t GetToolVariation() const { return toolVariation_; }
+    void SetTool(int32_t type, uint32_t variation)
+    {
+        toolType_ = type;
+        toolVariation_ = variation;
+    }
+
+    // The module's menu items by menu (string list id) and item index.
+    void AddMenuItem(int16_t menuId, int32_t itemIndex, const std::string& text, int32_t flags = 0);
+    MenuItem* FindMenuItem(int16_t menuId, int32_t itemIndex);
+
+    ProcessWindow& GetProcessWindow() { return processWindow_; }
+
     // Library-part subtype relations by main identifier ("{GUID}"): child descends from parent.
     void AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId);
     const std::map<std::string, std::string>& GetLibPartSubtypes() const { return subtypes_; }
@@ -85,8 +161,19 @@ private:
     std::map<std::pair<Family, uint32_t>, Fault> faults_;
     std::vector<Call> log_;
     std::map<std::string, std::string> subtypes_;
+    std::vector<UndoStep> undoSteps_;
+    std::vector<std::string> report_;
+    ProjectState project_;
+    std::string language_ = "INT";
+    bool groupsSuspended_ = false;
+    int32_t toolType_ = 0;
+    uint32_t toolVariation_ = 0;
+    std::map<std::pair<int16_t, int32_t>, MenuItem> menuItems_;
+    ProcessWindow processWindow_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
     standin::ScriptedUser user_;
+    friend void RegisterSessionFunctions(Host& host);
+
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;
     bool installed_ = false;
@@ -98,5 +185,12 @@ void RegisterTextRequests(Host& host);
 void RegisterLibraryIdRequests(Host& host);
 void RegisterFileRequests(Host& host);
 void RegisterFolderRequests(Host& host);
+void RegisterEnvironmentRequests(Host& host);
+void RegisterMenuRequests(Host& host);
+void RegisterProcessWindowRequests(Host& host);
+void RegisterSessionFunctions(Host& host);
+
+// Text the module passed in the system code page, as UTF-8.
+std::string SystemToUtf8(const char* text);
 
 }  // namespace sim

@@ -2,12 +2,21 @@
 // host left empty answers kErrMissingFunction without calling anything.
 
 #include "host/acapi/Api.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
+#include "host/acapi/Module.h"
+#include "host/acapi/Session.h"
+#include "standin/libs/Resources.h"
+#include "standin/stub/ModuleResources.h"
 
 namespace {
 
 const acapi::FunctionTable* gTable = nullptr;
+
+// The module's handle: the address of something only this module has, as the real module's handle is
+// the address it is loaded at.
+const char gModuleAnchor = 0;
 
 template <typename Slot, typename... Args>
 GSErrCode Forward(Slot acapi::FunctionTable::*slot, Args... args)
@@ -22,7 +31,13 @@ GSErrCode Forward(Slot acapi::FunctionTable::*slot, Args... args)
 extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table)
 {
     gTable = table;
+    standin::RegisterResources(ACAPI_GetOwnResModule(), table != nullptr ? &ModuleResources() : nullptr);
     return acapi::kNoError;
+}
+
+HMODULE ACAPI_GetOwnResModule()
+{
+    return reinterpret_cast<HMODULE>(const_cast<char*>(&gModuleAnchor));
 }
 
 GSErrCode ACAPI_Environment(uint32_t selector, void* par1, void* par2, void* par3)
@@ -48,4 +63,21 @@ GSErrCode ACAPI_Automate(uint32_t selector, void* par1, void* par2, void* par3)
 GSErrCode ACAPI_Database(uint32_t selector, void* par1, void* par2, void* par3)
 {
     return Forward(&acapi::FunctionTable::database, selector, par1, par2, par3, nullptr);
+}
+
+GSErrCode ACAPI_Element_Tool(API_Elem_Head** heads, int32_t count, uint32_t command, void* parameters)
+{
+    return Forward(&acapi::FunctionTable::elementTool, heads, count, command, parameters);
+}
+
+GSErrCode ACAPI_OpenUndoableSession(const GS::UniString& name)
+{
+    return Forward(&acapi::FunctionTable::openUndoableSession, &name);
+}
+
+void ACAPI_CloseUndoableSession() { Forward(&acapi::FunctionTable::closeUndoableSession); }
+
+void ACAPI_WriteReport(const char* text, bool withDialog)
+{
+    Forward(&acapi::FunctionTable::writeReport, text, withDialog);
 }

@@ -1,6 +1,7 @@
 // The stand-in memory manager. Every live block is registered, so that a call with an address that is
-// no live block answers an error instead of touching stray memory. Unlocked handles move whenever they
-// are resized, so that a stale pointer shows up under the address sanitizer.
+// no live block answers an error instead of touching stray memory. A handle keeps spare room so that
+// appending in steps stays linear; whenever an unlocked handle grows past its room its bytes move, so
+// that a stale pointer shows up under the address sanitizer.
 
 #include "host/gs/Memory.h"
 
@@ -22,6 +23,7 @@ constexpr GSErrCode kErrLocked = acapi::Code(0x81060012);
 struct HandleBlock {
     char* master = nullptr;  // must stay the first member: a handle is its address
     GSSize size = 0;
+    GSSize capacity = 0;  // bytes allocated; the ones past size are zero
     int32_t lockCount = 0;
 };
 
@@ -75,26 +77,24 @@ GSErrCode SetHandleSize(HandleBlock* block, GSSize size)
 {
     if (size < 0)
         return kErrBadBlock;
-    if (size == block->size)
-        return 0;
-    if (block->lockCount > 0 && size > block->size)
-        return kErrLocked;
-    if (block->lockCount > 0) {
-        std::memset(block->master + size, 0, static_cast<size_t>(block->size - size));
+    if (size <= block->capacity) {
+        if (size < block->size)
+            std::memset(block->master + size, 0, static_cast<size_t>(block->size - size));
         block->size = size;
         return 0;
     }
-    char* bytes = nullptr;
-    if (size > 0) {
-        bytes = NewBytes(size);
-        if (bytes == nullptr)
-            return kErrNoMemory;
-        if (block->master != nullptr)
-            std::memcpy(bytes, block->master, static_cast<size_t>(std::min(size, block->size)));
-    }
+    if (block->lockCount > 0)
+        return kErrLocked;
+    GSSize capacity = std::max(size, std::min<GSSize>(block->capacity * 2, 0x3FFFFFFF));
+    char* bytes = NewBytes(capacity);
+    if (bytes == nullptr)
+        return kErrNoMemory;
+    if (block->master != nullptr)
+        std::memcpy(bytes, block->master, static_cast<size_t>(block->size));
     std::free(block->master);
     block->master = bytes;
     block->size = size;
+    block->capacity = capacity;
     return 0;
 }
 
@@ -110,6 +110,7 @@ HandleBlock* NewHandle(GSSize size)
             return nullptr;
         }
         block->size = size;
+        block->capacity = size;
     }
     State().handles.insert(block);
     return block;

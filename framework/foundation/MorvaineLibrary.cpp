@@ -1,0 +1,42 @@
+#include "framework/foundation/MorvaineLibrary.h"
+
+#include <iterator>
+
+#include "framework/foundation/XMLArrayProxy.h"
+#include "framework/foundation/XMLTypeProxy.h"
+
+namespace morvaine {
+namespace {
+
+constexpr const char* kItemNames[] = {"version", PresetList::kTagName};
+
+}  // namespace
+
+MorvaineLibrary::MorvaineLibrary(std::unique_ptr<PresetList> presets)
+    : presets_(presets != nullptr ? std::move(presets) : std::make_unique<PresetList>())
+{
+}
+
+uint32_t MorvaineLibrary::GetItemCount() const { return static_cast<uint32_t>(std::size(kItemNames)); }
+
+std::unique_ptr<Shipping> MorvaineLibrary::GetItem(uint32_t index, bool)
+{
+    switch (index) {
+    case 0: return std::make_unique<XMLTypeProxy<uint32_t>>(&version_, kItemNames[0], true);
+    case 1: return std::make_unique<XMLArrayProxy>(*presets_, kItemNames[1]);
+    default: return nullptr;
+    }
+}
+
+std::unique_ptr<Shipping> MorvaineLibrary::GetItemByName(const String& name, const String&)
+{
+    return GetItemFromTable(name, kItemNames);
+}
+
+void MorvaineLibrary::SetDefault()
+{
+    version_ = 0;
+    fileTime_ = DateTime();
+}
+
+}  // namespace morvaine

@@ -1,0 +1,141 @@
+// Fills an existing tree of shipping items from XML text in a DataBufferIn. The reader builds no
+// document of its own: for each element it asks the container being filled for the item that reads it
+// (an assembly's GetItemByName, an array's NewItem), hands character data to the current item's
+// ReadText and checks each end tag against the item's name. Elements no item asks for are skipped
+// with their content; attributes are read exactly like child elements of the same names.
+//
+// A markup token is classified by its leading characters alone: "<?" opens a processing instruction,
+// "<!--" a comment, "<![CDATA[" a CDATA section, anything else a tag. So an attribute value may hold
+// '?' (a title such as "Why?"), and "<!-- is it? -->" is a comment.
+//
+// A failed read keeps what failed and where (GetResult), so a broken settings or result file can be
+// reported precisely. Whatever was filled before the failure stays in the target.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/foundation/String.h"
+
+#include "host/gs/Types.h"
+
+namespace morvaine {
+
+class DataBufferIn;
+class Shipping;
+class XMLShipping;
+
+enum class XMLReadStatus {
+    kOk,
+    // A tag, comment, processing instruction or CDATA section that the data ends inside, or a read
+    // error of the stream.
+    kUnterminatedMarkup,
+    // A comment, processing instruction or CDATA section that goes on after its terminator.
+    kMalformedMarkup,
+    // "<>", "</>" or "</".
+    kEmptyTag,
+    // An attribute without "=", without a name or without a closing quote, or a name whose '&' has no
+    // ';'.
+    kMalformedAttributes,
+    // An end tag whose name or prefix is not that of the element being read.
+    kMismatchedEndTag,
+    // An item that answered IsValid false at the end of its element.
+    kInvalidItem,
+    // The data ended inside an element.
+    kUnclosedElement,
+    // An item that is not an XMLShipping (or a target that is not a Shipping).
+    kNotAnItem,
+    // An item whose ReadText refused its text.
+    kTextRefused,
+    // An XML declaration that could not be read.
+    kBadDeclaration,
+    // A map that refused an entry.
+    kEntryRefused,
+    // Elements nested deeper than kMaxDepth.
+    kTooDeep,
+};
+
+// What a read came to, and where the document stood when it failed.
+struct XMLReadResult {
+    XMLReadStatus status = XMLReadStatus::kOk;
+    uint32_t line = 0;
+    uint32_t column = 0;
+};
+
+class XMLReader {
+public:
+    // The deepest nesting of elements a document may have; an attribute counts as one level below its
+    // element. Deeper documents fail rather than exhaust the stack.
+    static constexpr uint32_t kMaxDepth = 1000;
+
+    // Reads from input, whose character code becomes UTF-8 (99); with none, from a stream of its own
+    // that ends at once.
+    explicit XMLReader(DataBufferIn* input = nullptr);
+    XMLReader(const XMLReader&) = delete;
+    XMLReader& operator=(const XMLReader&) = delete;
+    virtual ~XMLReader();
+
+    // Starts afresh on another stream.
+    void SetInput(DataBufferIn* input);
+
+    // Reads the whole input into target; true when it ended cleanly. The document's root element fills
+    // the target's member of that name, or, failing that, the target itself when the names agree.
+    virtual bool Read(XMLShipping& target);
+
+    // The input's current line and column; 0 without input.
+    uint32_t GetLine() const;
+    uint32_t GetColumn() const;
+    // The outcome of the last Read; for a failure, the line and column where the document stood.
+    const XMLReadResult& GetResult() const { return result_; }
+
+private:
+    class Token;
+    struct Level;
+    struct Attribute;
+
+    // Reads the content of one item up to its end tag (or, at depth 0, to the end of the data).
+    bool ReadLevel(Shipping& item, uint32_t depth);
+    bool ReadLevel(const Level& level);
+    // Reads one element into the item of level that takes it. Its content is the input up to the
+    // end tag, or, for an attribute read as an element, the attribute's value.
+    bool ReadElement(const Level& level, const Token& token, const std::string_view* content = nullptr);
+    // Reads the attributes of a tag into the element's item as if they were its first child elements.
+    bool ReadAttributes(std::span<const Attribute> attributes, const Level& level);
+    // Reads an attribute's value as the whole content of its element's item, then its end tag.
+    bool ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml, const std::string& prefix);
+    // Reads the text of elements into item on a stream of its own.
+    bool ReadNested(const std::string& elements, Shipping& item);
+    bool ReadDeclaration(const Token& token);
+    // The character data up to the next '<', converted to the system page, references decoded; false
+    // when there is none.
+    bool ReadCharacterData(String& text);
+    void ReadMarkup(Token& token);
+    // Converts text of the input's character code to the system page.
+    void ConvertText(String& text) const;
+    bool Fail(XMLReadStatus status);
+
+    // Splits a tag's attribute list; false when it is malformed.
+    static bool SplitAttributes(std::string_view text, std::vector<Attribute>& attributes);
+    static std::string AttributeElements(std::span<const Attribute> attributes);
+    static bool IsPlainAttribute(const Attribute& attribute);
+
+    std::unique_ptr<DataBufferIn> ownInput_;  // the stream made when the caller gave none
+    DataBufferIn* input_;
+    DataBufferIn* document_;  // the caller's stream, whose position a failure reports
+    uint32_t openLevels_ = 0;
+    XMLReadResult result_;
+    // Scratch texts used between one markup token and the next, so that a large document is read
+    // without making them anew for every element.
+    String characterData_;
+    String markup_;
+    String name_;
+    String prefix_;
+    std::string scratch_;
+    const String lineFeed_{"\n"};  // what follows each attribute read as an element
+};
+
+}  // namespace morvaine

@@ -1,0 +1,23 @@
+// The XML side of an item: its element (or attribute) name and namespace prefix. Used as a virtual base
+// beside the Shipping classes, so that an object that is several kinds of item has one XML part.
+#pragma once
+
+namespace morvaine {
+
+class XMLShipping {
+public:
+    XMLShipping() = default;
+    XMLShipping(const XMLShipping&) = default;
+    XMLShipping& operator=(const XMLShipping&) = default;
+    virtual ~XMLShipping() = default;
+
+    // The element or attribute name; the text must stay valid while the item lives.
+    virtual const char* GetTagName() const = 0;
+    // A namespace prefix, written before the name with a colon when the writer's prefix option is on,
+    // and required on reading when not null. Null means none.
+    virtual const char* GetPrefix() const { return nullptr; }
+    // Items that carry a name of their own take the new one; the text must outlive the item.
+    virtual void SetTagName(const char*) {}
+};
+
+}  // namespace morvaine

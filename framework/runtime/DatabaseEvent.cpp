@@ -1,0 +1,27 @@
+#include "framework/runtime/DatabaseEvent.h"
+
+namespace morvaine {
+namespace {
+
+DatabaseEvent::ParentElementCreator gParentElementCreator = nullptr;
+
+}  // namespace
+
+void DatabaseEvent::InstallParentElementCreator(ParentElementCreator creator) { gParentElementCreator = creator; }
+
+DatabaseEvent::DatabaseEvent(uint32_t code, const ElementVuve& element, uint32_t value, uint64_t extra,
+                             Receiver* source)
+    : HostEvent(kDatabaseKind, code, source), element_(element), value_(value), extra_(extra)
+{
+}
+
+DatabaseEvent::~DatabaseEvent() = default;
+
+DatabaseEvent* DatabaseEvent::Clone() const { return new DatabaseEvent(*this); }
+
+void DatabaseEvent::GetParentElement(Element*& result, bool withMemo) const
+{
+    result = gParentElementCreator != nullptr ? gParentElementCreator(*this, withMemo) : nullptr;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,57 @@
+#include "framework/runtime/DatabaseKey.h"
+
+namespace morvaine {
+
+DatabaseKey::DatabaseKey(uint32_t kind, const Guid& guid, AttributeIndex storey)
+    : kind_(kind), guid_(guid), storey_(storey)
+{
+}
+
+void DatabaseKey::SetKind(uint32_t kind, const Guid& guid)
+{
+    kind_ = kind;
+    guid_ = guid;
+}
+
+bool DatabaseKey::IsEmpty() const { return kind_ == kNone && !guid_.IsValid(); }
+
+bool DatabaseKey::IsValid() const
+{
+    if (kind_ == kNone)
+        return false;
+    if (kind_ == kFloorPlan || kind_ == kModel3D)
+        return true;
+    return guid_.IsValid();
+}
+
+bool DatabaseKey::IsModel() const { return IsSingleKind(kind_) || !guid_.IsValid(); }
+
+void DatabaseKey::Clear(bool clearStorey)
+{
+    kind_ = kNone;
+    guid_.Clear();
+    if (clearStorey)
+        storey_ = AttributeIndex();
+}
+
+bool DatabaseKey::operator==(const DatabaseKey& other) const
+{
+    if (kind_ != other.kind_)
+        return false;
+    if (IsSingleKind(kind_) || !guid_.IsValid())
+        return true;
+    return guid_ == other.guid_;
+}
+
+bool DatabaseKey::operator<(const DatabaseKey& other) const
+{
+    auto kind = static_cast<int32_t>(kind_);
+    auto otherKind = static_cast<int32_t>(other.kind_);
+    if (kind != otherKind)
+        return kind < otherKind;
+    if (!IsSingleKind(kind_) && guid_.IsValid())
+        return guid_.Compare(other.guid_) < 0;
+    return storey_.GetIndex() < other.storey_.GetIndex();
+}
+
+}  // namespace morvaine

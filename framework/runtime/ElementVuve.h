@@ -1,0 +1,95 @@
+// The identity of one element of the project: its kind, its Guid, the host's neig data of a click or a
+// selection, the section element it was seen through, and the databases that hold and show it. A value:
+// cheap to copy, owning nothing. It stays meaningful as long as the element exists; the Drawing it
+// names through its keys is looked up in the project each time it is asked for, so a link never holds
+// a database object of an earlier event.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/Forward.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Element.h"
+
+namespace morvaine {
+
+class ElementVuve {
+public:
+    // The host's neig id of an element type (0: the type has none, as for 0, 20, 27, 28, 30 and every
+    // type above 31).
+    static uint32_t ConvertTypeToNeigID(uint8_t type);
+
+    // An empty link: null id, Guids and owner, empty keys, in-index 1.
+    ElementVuve();
+    // An element still to be created: the kind and variation, no Guid; the home key from the drawing
+    // (empty without one).
+    ElementVuve(element_id id, uint32_t variation);
+    ElementVuve(element_id id, Drawing* drawing, uint32_t variation);
+    // The element the host header names, in the drawing (none: empty home key but for the storey).
+    explicit ElementVuve(const API_Elem_Head& head, Drawing* drawing = nullptr);
+    // The element of the host's neig data (a click or a selection): neig id, Guid, in-index and part;
+    // the type stays unknown until first needed.
+    explicit ElementVuve(const API_Neig& neig);
+    ElementVuve(const ElementVuve& other) = default;
+    ElementVuve& operator=(const ElementVuve& other) = default;
+
+    // The kind; while the type is unknown and a neig id is cached, the host converts the neig id first
+    // ('NTOE'; a failure leaves the type 0).
+    element_id GetElementID() const;
+    // The neig id; computed from the type and kept when it is not known yet.
+    uint32_t GetNeigID() const;
+    uint32_t GetVariation() const { return variation_; }
+    const Guid& GetGuid() const { return guid_; }
+    element_id GetOwnerID() const { return owner_; }
+    const Guid& GetOwnerGuid() const { return ownerGuid_; }
+    bool IsFromNeig() const { return origin_ != 0; }
+    uint32_t GetInIndex() const { return inIndex_; }
+    uint32_t GetPart() const { return part_; }
+    const DatabaseKey& GetHomeKey() const { return home_; }
+    const DatabaseKey& GetViewKey() const { return view_; }
+    // A known type and a Guid (the type resolved first).
+    bool IsValid() const;
+
+    // The project's databases that the home and the view keys name; null when it has none.
+    Drawing* GetDrawing() const;
+    Drawing* GetViewDrawing() const;
+
+    // Takes type (variation byte 0), variation, Guid and home storey from the header; origin 0, neig
+    // id 0, in-index 1, part 0.
+    void SetHead(const API_Elem_Head& head);
+    // Takes origin, neig id, in-index and part of the other link.
+    void SetNeigPart(const ElementVuve& other);
+    // The home key's kind and Guid from the drawing (none: kind 0, null Guid); the storey stays.
+    void SetHomeDrawing(Drawing* drawing);
+    // The whole view key from the drawing (none: the empty key with storey 0).
+    void SetViewDrawing(Drawing* drawing);
+    void SetElementID(element_id id) { id_ = id; }
+
+    // With a Guid on the other side: equal Guids, nothing else compared. A Guid only on this side: not
+    // equal. Neither: neig ids and in-indexes when both came from neig data, otherwise the kinds; then
+    // the owners, owner Guids and both keys.
+    bool operator==(const ElementVuve& other) const;
+    bool operator!=(const ElementVuve& other) const { return !(*this == other); }
+    // By type, by variation byte when both have one, then by Guid.
+    bool operator<(const ElementVuve& other) const;
+    bool operator>(const ElementVuve& other) const { return other < *this; }
+
+private:
+    void ResolveType() const;
+
+    uint8_t origin_ = 0;  // 1 when made from the host's neig data
+    mutable element_id id_;  // resolved from the neig id on demand
+    uint32_t variation_ = 0;
+    element_id owner_;  // type 29 when seen through the section element that shows it
+    mutable uint32_t neigId_ = 0;  // computed from the type on demand
+    Guid guid_;
+    Guid ownerGuid_;
+    uint32_t inIndex_ = 1;
+    uint32_t part_ = 0;
+    DatabaseKey home_;
+    DatabaseKey view_;
+};
+
+}  // namespace morvaine

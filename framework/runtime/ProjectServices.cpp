@@ -1,0 +1,7 @@
+#include "framework/runtime/ProjectServices.h"
+
+namespace morvaine {
+
+ProjectServices::~ProjectServices() = default;
+
+}  // namespace morvaine

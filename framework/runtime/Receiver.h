@@ -1,0 +1,16 @@
+// Whoever waits for the reply to an event it raised: the event's source.
+#pragma once
+
+#include <memory>
+
+#include "framework/runtime/Message.h"
+
+namespace morvaine {
+
+class Receiver {
+public:
+    virtual void Receive(std::shared_ptr<Message> message) = 0;
+    virtual ~Receiver() = default;
+};
+
+}  // namespace morvaine

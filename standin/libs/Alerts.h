@@ -1,0 +1,23 @@
+// The alerts the host has shown (DGAlert, host/dg/Alert.h), for tests and transcripts to read.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "standin/libs/User.h"
+
+namespace standin {
+
+struct ShownAlert {
+    AlertRequest request;  // texts in UTF-8; the buttons as shown (those with an empty text left out)
+    int16_t answer;  // what DGAlert answered: the pressed button's argument number (1 to 3)
+};
+
+// Every alert since the log was last cleared, in the order shown.
+const std::vector<ShownAlert>& GetShownAlerts();
+void ClearShownAlerts();
+
+// The dialog DGGetActiveWindow reports (0: none), until the dialogs of the stand-in keep it themselves.
+void SetActiveDialog(int16_t dialogId);
+
+}  // namespace standin

@@ -1,0 +1,340 @@
+// The stand-in's resource compiler: reads the module's resource files (UTF-8 text) and writes one C++
+// source holding them as a table (standin/libs/Resources.h gives the data layouts), which the build
+// compiles into the module's resource library.
+//
+//   rescomp OUTPUT.cpp DEPFILE BASE-FOLDER RESOURCE-FILE...
+//
+// A resource file holds resources one after the other; a line whose first character that is not a
+// blank is '#' is a comment, and blank lines are ignored:
+//
+//   STR# 32700            a string list: the type, the id
+//     1 "Notification"    items by number (from 1, ascending; a number left out is a missing item)
+//   end
+//
+//   MDID 32500            any other type: fields written one after the other
+//     uint32 0x4D4F5256   uint8, int8, uint16, int16, uint32, int32: a number (decimal or 0x...)
+//     text "abc"          the UTF-8 bytes of the text; cstring: the same followed by a zero byte
+//     file "icons/a.png"  the bytes of a file, relative to the base folder
+//   end
+//
+// Texts are in double quotes; \" \\ \n \t and \r are the escapes. The resource's 32-bit length is put
+// in front of the fields of every type but "STR#".
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct CompileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Bytes = std::vector<unsigned char>;
+
+struct ResourceKey {
+    std::string type;
+    int32_t id;
+    bool operator<(const ResourceKey& other) const
+    {
+        return type != other.type ? type < other.type : id < other.id;
+    }
+};
+
+void AppendWord(Bytes& bytes, uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
+}
+
+class Line {
+public:
+    Line(std::string text, std::string where) : text_(std::move(text)), where_(std::move(where)) {}
+
+    [[noreturn]] void Fail(const std::string& what) const { throw CompileError(where_ + ": " + what); }
+
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return pos_ >= text_.size();
+    }
+
+    std::string Word()
+    {
+        SkipBlanks();
+        size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ' ' && text_[pos_] != '\t')
+            ++pos_;
+        if (start == pos_)
+            Fail("a word is missing");
+        return text_.substr(start, pos_ - start);
+    }
+
+    int64_t Number(int64_t low, int64_t high)
+    {
+        std::string word = Word();
+        errno = 0;
+        char* end = nullptr;
+        long long value = std::strtoll(word.c_str(), &end, 0);
+        if (errno != 0 || end == word.c_str() || *end != '\0')
+            Fail("\"" + word + "\" is no number");
+        if (value < low || value > high)
+            Fail(word + " is out of range");
+        return value;
+    }
+
+    std::string Quoted()
+    {
+        SkipBlanks();
+        if (pos_ >= text_.size() || text_[pos_] != '"')
+            Fail("a text in double quotes is missing");
+        std::string result;
+        for (++pos_; pos_ < text_.size(); ++pos_) {
+            char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return result;
+            }
+            if (c == '\\') {
+                if (++pos_ >= text_.size())
+                    break;
+                switch (text_[pos_]) {
+                case 'n':
+                    result += '\n';
+                    break;
+                case 't':
+                    result += '\t';
+                    break;
+                case 'r':
+                    result += '\r';
+                    break;
+                case '"':
+                case '\\':
+                    result += text_[pos_];
+                    break;
+                default:
+                    Fail(std::string("unknown escape \\") + text_[pos_]);
+                }
+            } else {
+                result += c;
+            }
+        }
+        Fail("the text is not closed");
+    }
+
+    void ExpectEnd()
+    {
+        if (!AtEnd())
+            Fail("unexpected \"" + text_.substr(pos_) + "\"");
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r'))
+            ++pos_;
+    }
+
+    std::string text_;
+    std::string where_;
+    size_t pos_ = 0;
+};
+
+Bytes ReadFile(const std::string& path, const Line& line)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        line.Fail("cannot read " + path);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Compiler {
+public:
+    explicit Compiler(std::string base) : base_(std::move(base)) {}
+
+    void CompileFile(const std::string& path)
+    {
+        std::ifstream in(path);
+        if (!in)
+            throw CompileError("cannot read " + path);
+        inputs_.push_back(path);
+        std::string text;
+        int number = 0;
+        bool inResource = false;
+        ResourceKey key;
+        Bytes fields;
+        std::vector<std::pair<int64_t, std::string>> items;
+        while (std::getline(in, text)) {
+            Line line(text, path + ":" + std::to_string(++number));
+            if (line.AtEnd())
+                continue;
+            Line peek = line;
+            if (peek.Word()[0] == '#')
+                continue;
+            if (!inResource) {
+                key.type = line.Word();
+                if (key.type.size() != 4)
+                    line.Fail("a resource type has four characters: \"" + key.type + "\"");
+                key.id = static_cast<int32_t>(line.Number(-32768, 32767));
+                line.ExpectEnd();
+                if (resources_.count(key) != 0)
+                    line.Fail(key.type + " " + std::to_string(key.id) + " is defined twice");
+                inResource = true;
+                fields.clear();
+                items.clear();
+                continue;
+            }
+            Line probe = line;
+            if (probe.Word() == "end") {
+                probe.ExpectEnd();
+                resources_[key] = key.type == "STR#" ? StringList(items) : WithLength(fields);
+                inResource = false;
+                continue;
+            }
+            if (key.type == "STR#") {
+                int64_t item = line.Number(1, 32767);
+                if (!items.empty() && item <= items.back().first)
+                    line.Fail("string list items must ascend");
+                items.emplace_back(item, line.Quoted());
+                line.ExpectEnd();
+            } else {
+                Field(line, fields);
+            }
+        }
+        if (inResource)
+            throw CompileError(path + ": " + key.type + " " + std::to_string(key.id) + " has no \"end\"");
+    }
+
+    void Write(std::ostream& out) const
+    {
+        out << "// Generated by the stand-in's resource compiler from the files of resources/; do not edit.\n\n"
+               "#include \"standin/stub/ModuleResources.h\"\n\nnamespace {\n\n";
+        int index = 0;
+        for (const auto& [key, bytes] : resources_) {
+            out << "// " << key.type << " " << key.id << "\nconst unsigned char kData" << index++ << "[] = {";
+            for (size_t i = 0; i < bytes.size(); ++i)
+                out << (i % 16 == 0 ? "\n    " : " ") << static_cast<unsigned>(bytes[i]) << ",";
+            if (bytes.empty())
+                out << "0";
+            out << "\n};\n\n";
+        }
+        out << "const standin::Resource kResources[] = {\n";
+        index = 0;
+        for (const auto& [key, bytes] : resources_) {
+            uint32_t code = 0;
+            for (char c : key.type)
+                code = code << 8 | static_cast<unsigned char>(c);
+            out << "    {0x" << std::hex << code << std::dec << "u, " << key.id << ", kData" << index << ", "
+                << bytes.size() << "u},\n";
+            ++index;
+        }
+        if (resources_.empty())
+            out << "    {0, 0, nullptr, 0},\n";
+        out << "};\n\nconst standin::ResourceTable kTable = {kResources, " << resources_.size()
+            << "u};\n\n}  // namespace\n\nconst standin::ResourceTable& ModuleResources() { return kTable; }\n";
+    }
+
+    void WriteDependencies(std::ostream& out, const std::string& target) const
+    {
+        out << target << ":";
+        for (const std::string& input : inputs_)
+            out << " \\\n  " << input;
+        out << "\n";
+    }
+
+private:
+    static Bytes StringList(const std::vector<std::pair<int64_t, std::string>>& items)
+    {
+        Bytes bytes;
+        int64_t count = items.empty() ? 0 : items.back().first;
+        AppendWord(bytes, static_cast<uint64_t>(count), 4);
+        size_t next = 0;
+        for (int64_t item = 1; item <= count; ++item) {
+            if (items[next].first != item) {
+                AppendWord(bytes, 0xFFFFFFFF, 4);
+                continue;
+            }
+            const std::string& text = items[next++].second;
+            AppendWord(bytes, text.size(), 4);
+            bytes.insert(bytes.end(), text.begin(), text.end());
+        }
+        return bytes;
+    }
+
+    static Bytes WithLength(const Bytes& fields)
+    {
+        Bytes bytes(4 + fields.size());
+        for (size_t i = 0; i < 4; ++i)
+            bytes[i] = static_cast<unsigned char>((fields.size() >> (8 * i)) & 0xFF);
+        std::copy(fields.begin(), fields.end(), bytes.begin() + 4);
+        return bytes;
+    }
+
+    void Field(Line& line, Bytes& fields)
+    {
+        static const std::map<std::string, std::pair<int, bool>> kNumbers = {
+            {"uint8", {1, false}},  {"int8", {1, true}},  {"uint16", {2, false}},
+            {"int16", {2, true}},   {"uint32", {4, false}}, {"int32", {4, true}},
+        };
+        std::string kind = line.Word();
+        if (auto number = kNumbers.find(kind); number != kNumbers.end()) {
+            int bits = 8 * number->second.first;
+            int64_t low = number->second.second ? -(int64_t{1} << (bits - 1)) : 0;
+            int64_t high = number->second.second ? (int64_t{1} << (bits - 1)) - 1 : (int64_t{1} << bits) - 1;
+            AppendWord(fields, static_cast<uint64_t>(line.Number(low, high)), number->second.first);
+        } else if (kind == "text" || kind == "cstring") {
+            std::string text = line.Quoted();
+            fields.insert(fields.end(), text.begin(), text.end());
+            if (kind == "cstring")
+                fields.push_back(0);
+        } else if (kind == "file") {
+            std::string path = base_ + "/" + line.Quoted();
+            Bytes bytes = ReadFile(path, line);
+            fields.insert(fields.end(), bytes.begin(), bytes.end());
+            inputs_.push_back(path);
+        } else {
+            line.Fail("unknown field \"" + kind + "\"");
+        }
+        line.ExpectEnd();
+    }
+
+    std::string base_;
+    std::map<ResourceKey, Bytes> resources_;
+    std::vector<std::string> inputs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::cerr << "usage: rescomp OUTPUT.cpp DEPFILE BASE-FOLDER RESOURCE-FILE...\n";
+        return 2;
+    }
+    try {
+        Compiler compiler(argv[3]);
+        for (int i = 4; i < argc; ++i)
+            compiler.CompileFile(argv[i]);
+        std::ostringstream source;
+        compiler.Write(source);
+        std::ofstream out(argv[1], std::ios::binary);
+        out << source.str();
+        if (!out)
+            throw CompileError(std::string("cannot write ") + argv[1]);
+        std::ofstream dependencies(argv[2]);
+        compiler.WriteDependencies(dependencies, argv[1]);
+    } catch (const CompileError& error) {
+        std::cerr << "rescomp: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+// Reading up to a single-byte delimiter takes runs of plain bytes at once; it must come to exactly
+// what reading character by character gives: the same pieces, results, lines, columns and status, on
+// every page and across refills of a file.
+#include "framework/foundation/DataBufferIn.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
+#include "tests/support/HostFixture.h"
+
+namespace morvaine {
+namespace {
+
+class DataBufferInRunsTest : public testsupport::HostFixture {
+protected:
+    void TearDown() override
+    {
+        standin::SetSystemCodePage(GS::kCharCodeWestern);
+        HostFixture::TearDown();
+    }
+
+    // Reads the whole stream piece by piece, up to each delimiter, writing down everything it sees.
+    static std::vector<std::string> Trace(DataBufferIn& in, char delimiter, bool consume, bool general)
+    {
+        std::vector<std::string> trace;
+        for (int piece = 0; piece < 100000; ++piece) {
+            String text;
+            const int32_t result = general ? in.ReadUntil(String(std::string(1, delimiter).c_str()), &text, consume)
+                                           : in.ReadUntil(delimiter, &text, consume);
+            trace.push_back(std::to_string(result) + "|" + text.GetCString() + "|" + std::to_string(in.GetLine()) +
+                            ":" + std::to_string(in.GetColumn()) + "|" + std::to_string(in.GetStatus()));
+            if (result != DataBufferIn::kDelimiterFound)
+                break;
+            if (!consume)  // step over the delimiter, as a caller that leaves it must
+                in.ReadUntil(delimiter == '<' ? '>' : '<', nullptr, true);
+        }
+        return trace;
+    }
+};
+
+TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterInMemory)
+{
+    struct Case {
+        const char* name;
+        GSCharCode systemPage;
+        GSCharCode code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", GS::kCharCodeWestern, 0, "<a>text</a>\r\n<b x=\"1\">\n\rmore\r\r\n\n<c/>tail"},
+        {"UTF-8", GS::kCharCodeWestern, GS::kCharCodeUTF8, "<a>caf\xC3\xA9 \xE2\x82\xAC<</a>\n<\xF0\x9F\x98\x80>"},
+        {"bytes of the upper half", GS::kCharCodeWestern, 0, "\xE9<\xFF\x80>x<"},
+        // The second byte of "\x83\x5C" is a backslash; "\x83\x3C" is a lead byte before a '<'.
+        {"double-byte page", GS::kCharCodeJapanese, 0, "\x83\x5C<a>\x83\x3C\\x<\x83\x40\n>"},
+        {"zero byte", GS::kCharCodeWestern, 0, std::string("ab\0c<d>", 7)},
+        // A delimiter among the last few bytes, where the stream sees the end of the data.
+        {"delimiter near the end", GS::kCharCodeWestern, 0, "0123456789<a\\b>"},
+        {"no delimiter", GS::kCharCodeWestern, 0, "no delimiters at all\n"},
+        {"empty", GS::kCharCodeWestern, 0, ""},
+    };
+    for (const Case& c : cases) {
+        for (char delimiter : {'<', '>', '\\', '\n'}) {
+            for (bool consume : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c.name << " '" << delimiter << "' consume " << consume);
+                ASSERT_TRUE(standin::SetSystemCodePage(c.systemPage));
+                DataBufferIn runs(c.text.data(), static_cast<uint32_t>(c.text.size()), c.code);
+                DataBufferIn characters(c.text.data(), static_cast<uint32_t>(c.text.size()), c.code);
+                EXPECT_EQ(Trace(runs, delimiter, consume, false), Trace(characters, delimiter, consume, true));
+            }
+        }
+    }
+}
+
+TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterAcrossRefills)
+{
+    // Pieces of every length around the read buffer's size, with line ends and a few two-byte
+    // characters, so that runs end at every distance from a refill.
+    std::string text;
+    for (int i = 0; text.size() < 3 * DataBufferIn::kBufferSize; ++i)
+        text += "<e" + std::to_string(i) + ">" + std::string(static_cast<size_t>(i % 113), 'x') +
+                (i % 7 == 0 ? "\xC3\xA9\r\n" : "\n");
+    std::filesystem::create_directories(root_ / "drive_c");
+    std::ofstream(root_ / "drive_c" / "runs.xml", std::ios::binary) << text;
+
+    for (char delimiter : {'<', '>'}) {
+        SCOPED_TRACE(delimiter);
+        DataFile first(String("C:\\runs.xml"), DataFile::kReadMode, false);
+        DataFile second(String("C:\\runs.xml"), DataFile::kReadMode, false);
+        DataBufferIn runs(first, GS::kCharCodeUTF8);
+        DataBufferIn characters(second, GS::kCharCodeUTF8);
+        EXPECT_EQ(Trace(runs, delimiter, false, false), Trace(characters, delimiter, false, true));
+    }
+}
+
+}  // namespace
+}  // namespace morvaine

@@ -1,0 +1,260 @@
+// The reader on documents of its own writer and of outside programs: which item reads which element,
+// attributes, markup, references, encodings, and every way a document is refused.
+#include "framework/foundation/XMLReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
+
+namespace morvaine {
+namespace {
+
+using xmltest::Clause;
+using xmltest::Note;
+using xmltest::NoteMap;
+
+class XMLReaderTest : public testsupport::HostFixture {
+protected:
+    // Reads the text into target and answers the result.
+    XMLReadResult Read(XMLShipping& target, const std::string& text)
+    {
+        String source(text.c_str());
+        DataBufferIn input(source, 0);
+        XMLReader reader(&input);
+        const bool read = reader.Read(target);
+        EXPECT_EQ(read, reader.GetResult().status == XMLReadStatus::kOk);
+        return reader.GetResult();
+    }
+
+    bool ReadsWell(XMLShipping& target, const std::string& text)
+    {
+        return Read(target, text).status == XMLReadStatus::kOk;
+    }
+};
+
+// A record with one record member, to see where a document's root element goes.
+class Holder : public XMLAssembly {
+public:
+    static constexpr const char* kNames[] = {"note", "label"};
+    const char* GetTagName() const override { return "holder"; }
+    uint32_t GetItemCount() const override { return 2; }
+    std::unique_ptr<Shipping> GetItem(uint32_t index, bool) override
+    {
+        if (index == 0)
+            return std::make_unique<XMLAssemblyProxy>(note);
+        if (index == 1)
+            return std::make_unique<XMLTypeProxy<String>>(&label, kNames[1]);
+        return nullptr;
+    }
+    std::unique_ptr<Shipping> GetItemByName(const String& name, const String&) override
+    {
+        return GetItemFromTable(name, kNames);
+    }
+
+    Note note;
+    String label;
+};
+
+TEST_F(XMLReaderTest, TheRootElementFillsAMemberOrTheTargetItself)
+{
+    Note note(7, true, "old", "kept");
+    EXPECT_TRUE(ReadsWell(note, ""));
+    EXPECT_EQ(note.title, "old");
+
+    // A root that matches neither a member nor the target is skipped whole.
+    EXPECT_TRUE(ReadsWell(note, "<other><title>x</title></other>"));
+    EXPECT_EQ(note.title, "old");
+
+    // The target's own name: the target is read (and reset first, as every container is).
+    EXPECT_TRUE(ReadsWell(note, "<note id=\"3\"><title>new</title></note>"));
+    EXPECT_EQ(note.id, 3u);
+    EXPECT_EQ(note.title, "new");
+    EXPECT_TRUE(note.body.IsEmpty());
+
+    // A member named like the root takes it, not the target.
+    Holder holder;
+    EXPECT_TRUE(ReadsWell(holder, "<note><title>inner</title></note>"));
+    EXPECT_EQ(holder.note.title, "inner");
+
+    // A unit never takes the root element.
+    String text("unchanged");
+    XMLTypeProxy<String> unit(&text, "text");
+    EXPECT_TRUE(ReadsWell(unit, "<text>x</text>"));
+    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(XMLReaderTest, EmptyElementsLeaveUnitsAndResetRecords)
+{
+    Holder holder;
+    holder.label = "label";
+    holder.note = Note(1, true, "t", "b");
+    EXPECT_TRUE(ReadsWell(holder, "<holder><label/><note/></holder>"));
+    EXPECT_EQ(holder.label, "label");
+    EXPECT_TRUE(holder.note.title.IsEmpty());
+
+    holder.note = Note(1, true, "t", "b");
+    EXPECT_TRUE(ReadsWell(holder, "<holder><label></label><note></note></holder>"));
+    EXPECT_EQ(holder.label, "label");
+    EXPECT_EQ(holder.note.id, 0u);
+}
+
+TEST_F(XMLReaderTest, AttributesReadAsChildElements)
+{
+    Note note;
+    // An attribute and an element of the same name fill the same member; the later one wins.
+    EXPECT_TRUE(ReadsWell(note, "<note title=\"attribute\" body='a \"quoted\" text'><title>element</title></note>"));
+    EXPECT_EQ(note.title, "element");
+    EXPECT_EQ(note.body, "a \"quoted\" text");
+    EXPECT_TRUE(ReadsWell(note, "<note title = \"it's &lt;here&gt;\" isAccepted='true' unknown=\"x\"/>"));
+    EXPECT_EQ(note.title, "it's <here>");
+    EXPECT_TRUE(note.accepted);
+    // A question mark, or what opens other markup, in an attribute value is text like any other.
+    EXPECT_TRUE(ReadsWell(note, "<note title=\"Why?\" body=\"&lt;!-- ![CDATA[ ?\"/>"));
+    EXPECT_EQ(note.title, "Why?");
+    EXPECT_EQ(note.body, "<!-- ![CDATA[ ?");
+    // Trailing white space in a start tag.
+    EXPECT_TRUE(ReadsWell(note, "<note ><title >t</title  ></note>"));
+    EXPECT_EQ(note.title, "t");
+}
+
+TEST_F(XMLReaderTest, TextKeepsItsWhiteSpaceAndDecodesReferences)
+{
+    Note note;
+    EXPECT_TRUE(ReadsWell(note, "<note><title>\n  text\n</title><body>&#x4a;&#X41;&foo;&#65;&amp;lt; & rest</body></note>"));
+    EXPECT_EQ(note.title, "\n  text\n");
+    EXPECT_EQ(note.body, "???A&lt; & rest");
+}
+
+TEST_F(XMLReaderTest, CommentsInstructionsAndCData)
+{
+    Note note;
+    const char* document =
+        "<?xml version=\"1.0\"?>\n"
+        "<?other instruction?>\n"
+        "<!-- is it? -->\n"
+        "<note>\n"
+        "<!-- a > b -->\n"
+        "<title><![CDATA[<raw> & ] > text]]></title>\n"
+        "<body>first<!-- between -->last</body>\n"
+        "</note>\n";
+    EXPECT_TRUE(ReadsWell(note, document));
+    EXPECT_EQ(note.title, "<raw> & ] > text");
+    // A unit keeps the last piece of text it was given.
+    EXPECT_EQ(note.body, "last");
+}
+
+TEST_F(XMLReaderTest, TheDeclarationChoosesTheEncoding)
+{
+    struct Case {
+        const char* name;
+        std::string document;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no declaration: UTF-8", "<note><title>caf\xC3\xA9</title></note>", "caf\xE9"},
+        {"UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><note><title>caf\xC3\xA9</title></note>", "caf\xE9"},
+        {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><note><title>caf\xE9</title></note>", "caf\xE9"},
+        {"Cyrillic", "<?xml version='1.0' encoding='windows-1251'?><note><title>\xE0</title></note>", "?"},
+        // An encoding outside the table switches conversion off: the bytes stay as they are.
+        {"unknown", "<?xml version=\"1.0\" encoding=\"x-unknown\"?><note><title>caf\xC3\xA9</title></note>",
+         "caf\xC3\xA9"},
+        {"CDATA converted", "<note><title><![CDATA[caf\xC3\xA9]]></title></note>", "caf\xE9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Note note;
+        EXPECT_TRUE(ReadsWell(note, c.document));
+        EXPECT_EQ(note.title, c.title);
+    }
+}
+
+TEST_F(XMLReaderTest, MapsTakeTheirEntries)
+{
+    NoteMap map;
+    EXPECT_TRUE(ReadsWell(map, "<noteMap><note key=\"b\"><title>B</title></note><other/><skipped>x</skipped>"
+                               "<note key=\"a\" id=\"1\"/></noteMap>"));
+    ASSERT_EQ(map.notes.size(), 2u);
+    EXPECT_EQ(map.notes["a"]->id, 1u);
+    EXPECT_EQ(map.notes["b"]->title, "B");
+
+    // A map that refuses an entry fails the whole read.
+    EXPECT_EQ(Read(map, "<noteMap><note><title>no key</title></note></noteMap>").status,
+              XMLReadStatus::kEntryRefused);
+}
+
+TEST_F(XMLReaderTest, RefusesBrokenDocuments)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        XMLReadStatus status;
+    };
+    const Case cases[] = {
+        {"unterminated tag", "<note><title", XMLReadStatus::kUnterminatedMarkup},
+        {"unterminated comment", "<note><!-- a > b", XMLReadStatus::kUnterminatedMarkup},
+        {"unterminated instruction", "<?xml version='1.0'", XMLReadStatus::kUnterminatedMarkup},
+        {"unterminated CDATA", "<note><title><![CDATA[a]> b", XMLReadStatus::kUnterminatedMarkup},
+        {"comment going on after its end", "<!-- a -- b -->", XMLReadStatus::kMalformedMarkup},
+        {"empty tag", "<note><></note>", XMLReadStatus::kEmptyTag},
+        {"empty element without name", "<note></></note>", XMLReadStatus::kEmptyTag},
+        {"attribute without value", "<note title></note>", XMLReadStatus::kMalformedAttributes},
+        {"attribute without name", "<note =\"x\"></note>", XMLReadStatus::kMalformedAttributes},
+        {"unclosed value", "<note title=\"x></note>", XMLReadStatus::kMalformedAttributes},
+        {"name without ';'", "<no&te></no&te>", XMLReadStatus::kMalformedAttributes},
+        {"mismatched end tag", "<note><title>x</body></note>", XMLReadStatus::kMismatchedEndTag},
+        {"mismatch inside a skipped element", "<other><a></b></other>", XMLReadStatus::kMismatchedEndTag},
+        {"unclosed element", "<note><title>x</title>", XMLReadStatus::kUnclosedElement},
+        {"boolean word", "<note isAccepted=\"yes\"/>", XMLReadStatus::kTextRefused},
+        {"bad declaration", "<?xml version=\"1.0\" encoding=\"a\" version=\"x\" =\"\"?><note/>",
+         XMLReadStatus::kBadDeclaration},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Note note;
+        EXPECT_EQ(Read(note, c.document).status, c.status);
+    }
+}
+
+TEST_F(XMLReaderTest, KeepsWhereItFailed)
+{
+    Note note;
+    const XMLReadResult result = Read(note, "<note>\n  <title>x</title>\n  <body>y</title>\n</note>\n");
+    EXPECT_EQ(result.status, XMLReadStatus::kMismatchedEndTag);
+    EXPECT_EQ(result.line, 3u);
+    EXPECT_EQ(result.column, 17u);  // the '>' of the wrong end tag
+    // What was read before the failure stays.
+    EXPECT_EQ(note.title, "x");
+}
+
+// Each level of the document is one level of recursion; a deep outside document must fail, not
+// exhaust the stack.
+TEST_F(XMLReaderTest, LimitsTheNestingDepth)
+{
+    auto nested = [](uint32_t levels) {
+        std::string document;
+        for (uint32_t level = 0; level < levels; ++level)
+            document += "<a>";
+        for (uint32_t level = 0; level < levels; ++level)
+            document += "</a>";
+        return document;
+    };
+    Note note;
+    EXPECT_TRUE(ReadsWell(note, nested(XMLReader::kMaxDepth)));
+    EXPECT_EQ(Read(note, nested(XMLReader::kMaxDepth + 1)).status, XMLReadStatus::kTooDeep);
+    EXPECT_EQ(Read(note, nested(100000)).status, XMLReadStatus::kTooDeep);
+
+    // Attribute values cannot nest elements without bound either.
+    std::string tag = "<note";
+    for (int attribute = 0; attribute < 5000; ++attribute)
+        tag += " x" + std::to_string(attribute) + "=\"<q\"";
+    EXPECT_NE(Read(note, tag + "/>").status, XMLReadStatus::kOk);
+}
+
+}  // namespace
+}  // namespace morvaine

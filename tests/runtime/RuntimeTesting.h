@@ -1,0 +1,96 @@
+// What the runtime's tests share: the simulated-host fixture that also lets the module's host
+// environment go at the end, and resources of a test's own in place of the module's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/runtime/HostEnvironment.h"
+#include "host/acapi/Module.h"
+#include "standin/libs/Resources.h"
+#include "tests/support/HostFixture.h"
+
+namespace runtimetest {
+
+class RuntimeFixture : public testsupport::HostFixture {
+protected:
+    void TearDown() override
+    {
+        morvaine::HostEnvironment::Get().Release();
+        HostFixture::TearDown();
+    }
+};
+
+// Resources registered under the module's own handle while the object lives, in place of the module's
+// table, which comes back afterwards.
+class TestResources {
+public:
+    using Bytes = std::vector<unsigned char>;
+
+    // The item text that stands for an item the list leaves out.
+    static constexpr const char* kMissing = "\x01";
+
+    // Data with a length word in front, as the resource compiler writes every type but string lists.
+    static Bytes WithLength(uint32_t length, const Bytes& bytes)
+    {
+        Bytes data;
+        AppendWord(data, length);
+        data.insert(data.end(), bytes.begin(), bytes.end());
+        return data;
+    }
+
+    static Bytes StringList(const std::vector<std::string>& items)
+    {
+        Bytes data;
+        AppendWord(data, static_cast<uint32_t>(items.size()));
+        for (const std::string& item : items) {
+            if (item == kMissing) {
+                AppendWord(data, standin::kMissingStringItem);
+                continue;
+            }
+            AppendWord(data, static_cast<uint32_t>(item.size()));
+            data.insert(data.end(), item.begin(), item.end());
+        }
+        return data;
+    }
+
+    TestResources& Add(uint32_t type, int32_t id, Bytes data)
+    {
+        entries_.emplace_back(std::make_pair(type, id), std::move(data));
+        return *this;
+    }
+
+    void Register()
+    {
+        resources_.clear();
+        for (const auto& [key, data] : entries_)
+            resources_.push_back(
+                standin::Resource{key.first, key.second, data.data(), static_cast<uint32_t>(data.size())});
+        table_ = standin::ResourceTable{resources_.data(), static_cast<uint32_t>(resources_.size())};
+        previous_ = standin::RegisterResources(ACAPI_GetOwnResModule(), &table_);
+        registered_ = true;
+    }
+
+    ~TestResources()
+    {
+        if (registered_)
+            standin::RegisterResources(ACAPI_GetOwnResModule(), previous_);
+    }
+
+private:
+    static void AppendWord(Bytes& data, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            data.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+
+    std::vector<std::pair<std::pair<uint32_t, int32_t>, Bytes>> entries_;
+    std::vector<standin::Resource> resources_;
+    standin::ResourceTable table_{};
+    const standin::ResourceTable* previous_ = nullptr;
+    bool registered_ = false;
+};
+
+}  // namespace runtimetest
