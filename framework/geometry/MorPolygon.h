@@ -7,15 +7,15 @@
 // own, k (k >= 1) its hole k - 1. All work on intersections, positions and relations is done in plan.
 #pragma once
 
-#include <cstdint>
-#include <limits>
-#include <memory>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/InterPointList.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/PositionCode.h"
 #include "framework/foundation/Vector.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
 
 namespace morvaine {
 
@@ -59,8 +59,8 @@ public:
     virtual MorPolygon& operator-=(const MorPoint& offset);
     virtual MorPolygon operator*(const Matrix3x3& matrix) const;
     virtual MorPolygon operator*(double factor) const;
-    // Transforms every vertex of every contour. A matrix that mirrors the plan turns every arc the other
-    // way, so each contour whose matrix mirrors negates its arc angles and its arcs keep their shape.
+    // Transforms every vertex of every contour. Under a matrix that mirrors the plan an arc would turn
+    // the other way: the arc angles are then negated, so that the arcs keep their shape.
     virtual MorPolygon& operator*=(const Matrix3x3& matrix);
     // Scales x, y and z of every vertex of every contour about the origin.
     virtual MorPolygon& operator*=(double factor);
@@ -77,8 +77,6 @@ public:
     virtual MorPolygon* GetHole(int32_t index) const;
     // Null when the polygon has no holes.
     virtual PolyVector* GetHoles() const;
-
-    // --- Measures (the polygon's own contour unless a hole argument says otherwise) ---
 
     // The box of the contour and of its arcs' bulges; null without vertices. The caller owns it.
     virtual std::unique_ptr<Cube> GetBounds() const;
@@ -182,7 +180,8 @@ public:
 
     // Where point lies: kPositionBeyondEnd outside, kPositionOn on the outline of the polygon or of a
     // hole, kPositionBeforeStart inside (inside the outer contour and outside every hole). Found by
-    // counting crossings with a ray chosen away from the directions of the straight edges.
+    // counting crossings with a ray chosen away from the directions of the straight edges; where the ray
+    // only touches the outline (at a vertex, or along an arc's tangent) it does not cross it.
     virtual PositionCode GetPointPosition(const MorPoint& point, double tolerance) const;
 
     // The intersections with the other object in plan, added to points. For every point the polygon's
@@ -207,7 +206,7 @@ public:
     // kNotValid for a polygon that is not valid, else by the sign of the contour's area.
     virtual Orientation GetOrientation() const;
 
-    // --- Access without wrapping through the virtual table; every index is wrapped ---
+    // --- Access outside the virtual table; every index is wrapped ---
 
     // The stored vertex pointer, which the caller may replace (and then owns the old one). Throws
     // std::out_of_range (empty message) on a polygon without vertices.
@@ -228,11 +227,12 @@ public:
 
     // --- Vertex insertion ---
 
-    // Makes a vertex at point on the polygon's own contour (never its holes), scanning the edges
-    // backwards from the one that ends at the vertex with startId (vertex 0 for id 0). A point inside an
-    // edge becomes a new vertex with a new id, splitting an arc into two arcs of the same circle; a
-    // point at a vertex makes nothing. Answers the id of the vertex at the point, 0 when the point lies
-    // on no drawn edge.
+    // Makes a vertex at point on the polygon's own contour (never its holes). The edges are scanned
+    // backwards from the one that ends at the vertex with startId (vertex 0 for id 0 or for an id the
+    // contour does not hold), so that of two edges that hold the point the first one met takes it. A
+    // point inside an edge becomes a new vertex with a new id, splitting an arc into two arcs of the same
+    // circle; a point at a vertex makes nothing. Answers the id of the vertex at the point, 0 when the
+    // point lies on no drawn edge.
     uint32_t InsertVertexAtPoint(uint32_t startId, const MorPoint& point, double tolerance);
     // For a point inside an edge on the given side, InsertVertexAtPoint from the side's vertex value;
     // the id of the new vertex replaces that value.

@@ -131,8 +131,8 @@ bool AnyEdgeMidPoint(const MorPolygon& polygon, const Visit& visit)
 }
 
 // Copies of two polygons with their crossing points inserted as vertices. The copies are renumbered
-// first: the insertion follows vertices by id, and a repeated id would send it to another vertex of
-// the same id.
+// first: the crossing points name their vertices by id, and a repeated id (a polygon put together by
+// hand, holes added, arcs turned into chords) would send the search to another vertex of that id.
 struct CrossedCopies {
     CrossedCopies(const MorPolygon& polygon, const MorPolygon& other, double tolerance)
         : a(polygon),

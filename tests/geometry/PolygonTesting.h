@@ -1,17 +1,18 @@
 // Polygons for the geometry tests: built from corner lists, compared with readable failure messages.
 #pragma once
 
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
+#include "tests/geometry/GeometryTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <sstream>
 #include <vector>
-
-#include "framework/geometry/MorPolygon.h"
-#include "framework/geometry/PolyPoint.h"
-#include "tests/geometry/GeometryTesting.h"
 
 namespace morvaine {
 
