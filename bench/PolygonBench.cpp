@@ -19,8 +19,8 @@ using morvaine::MorPolygon;
 using morvaine::PolyPoint;
 
 // A star of count vertices round the origin, alternately at radius 10 and 7, with a square hole in the
-// middle: every edge has its own direction, as in a traced outline, and the ray of the point position
-// cannot slip between them.
+// middle: every edge has its own direction, as in a traced outline, and the spikes grow thinner with
+// the count, so that the ray of the point position crosses a share of the edges, not a fixed few.
 MorPolygon MakeStar(int64_t count)
 {
     MorPolygon star(static_cast<int32_t>(count), 1, true);
