@@ -3,6 +3,7 @@
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Tolerances.h"
 #include "framework/geometry/XRotater.h"
 #include "framework/geometry/YRotater.h"
@@ -75,6 +76,14 @@ void Leveller::SetPlane(const Vector3& normal, double turn, double tolerance)
 void Leveller::SetTurn(double turn)
 {
     turn_ = MakeRotater(std::make_unique<ZRotater>(), -turn, kGeometryTolerance);
+}
+
+void Leveller::LevelPolygon(MorPolygon& polygon) const
+{
+    for (int32_t contour = 0; contour <= polygon.GetHoleCount(); ++contour)
+        for (PolyPoint* vertex : *polygon.GetContour(contour))
+            if (vertex != nullptr)
+                Level(*vertex);
 }
 
 void Leveller::LevelArc(MorArc& arc) const

@@ -26,6 +26,8 @@ public:
     virtual void SetPlane(const Vector3& normal, double turn, double tolerance);
     // Replaces the last rotation by a turn of -turn about z.
     virtual void SetTurn(double turn);
+    // Every vertex of the polygon, then of each hole in order.
+    virtual void LevelPolygon(MorPolygon& polygon) const;
     // Levels the arc's centre and turns its normal with it; radius, start angle and sweep stay, as they
     // are measured in the arc's own plane.
     virtual void LevelArc(MorArc& arc) const;

@@ -3,6 +3,7 @@
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Plane.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/Tolerances.h"
@@ -41,6 +42,18 @@ void Rotater::Invert()
         return;
     angle_ = -angle_;
     sine_ = -sine_;
+}
+
+void Rotater::Rotate(MorPolygon& polygon) const
+{
+    if (!active_)
+        return;
+    for (int32_t contour = 0; contour <= polygon.GetHoleCount(); ++contour) {
+        MorPolygon& turned = *polygon.GetContour(contour);
+        for (int32_t index = turned.GetSize() - 1; index >= 0; --index)
+            if (PolyPoint* vertex = turned.GetVertex(index))
+                Rotate(*vertex);
+    }
 }
 
 void Rotater::Rotate(Plane& plane) const

@@ -27,6 +27,8 @@ public:
     // tolerance made it so, so that inverting undoes exactly what it did.
     virtual void Invert();
     virtual void Rotate(MorPoint& point) const = 0;
+    // Every vertex of the polygon and then of each hole, each contour from its last vertex to its first.
+    virtual void Rotate(MorPolygon& polygon) const;
     // The normal turns; the distance stays.
     virtual void Rotate(Plane& plane) const;
     // (x, y, z) turn; w stays.

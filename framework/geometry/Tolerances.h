@@ -24,4 +24,9 @@ constexpr double kNoTurn = 1e-8;
 // would only be the same touch counted twice, and the foot is the better of the two.
 constexpr double kSecantShareOfTolerance = 0.01;
 
+// The largest distance between an arc and the chords that replace it when a polygon's arcs are turned
+// into straight edges: 2 mm, finer than a drawing at any usual scale shows, yet few enough vertices for
+// the arcs of a building's outlines.
+constexpr double kArcChordDeviation = 0.002;
+
 }  // namespace morvaine

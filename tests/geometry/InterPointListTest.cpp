@@ -122,6 +122,28 @@ TEST(InterPointListTest, RemoveDuplicatesComparesTheSecondValues)
     EXPECT_EQ(points.back()->GetSide(1).GetValue2(), 0u);
 }
 
+TEST(InterPointListTest, RemoveDuplicatesFindsTwinsAcrossTheGrid)
+{
+    // Twins on either side of a cell border of the grid the removal sorts points into, side by side and
+    // across a corner; points just beyond the tolerance stay; a tolerance of 0 takes only equal points.
+    List<InterPoint> points;
+    points.Add(Crossing(-1e-6, 3));
+    points.Add(Crossing(1e-6, 3));
+    points.Add(Crossing(-1e-6, -1e-6));
+    points.Add(Crossing(1e-6, 1e-6));
+    points.Add(Crossing(7, 0));
+    points.Add(Crossing(7 + 1.5e-5, 0));
+    points.RemoveDuplicates(1e-5);
+    EXPECT_EQ(Xs(points), (std::vector<double>{7 + 1.5e-5, 7, -1e-6, -1e-6}));
+
+    List<InterPoint> exact;
+    exact.Add(Crossing(2, 2));
+    exact.Add(Crossing(2, 2));
+    exact.Add(Crossing(2, 2 + 1e-12));
+    exact.RemoveDuplicates(0.0);
+    EXPECT_EQ(exact.size(), 2u);
+}
+
 TEST(InterPointListTest, SortsByXThenYWithinTheTolerance)
 {
     struct Case {

@@ -1,0 +1,257 @@
+// MorPolygon: bounds, lengths, area, comparison, nearest points and the cleaning of repeated vertices.
+#include "framework/geometry/MorPolygon.h"
+
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/MorArc.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/Tolerances.h"
+
+#include <cmath>
+#include <optional>
+
+namespace morvaine {
+
+namespace {
+
+bool IsStraight(const PolyPoint& vertex)
+{
+    return std::fabs(vertex.GetArcAngle()) <= kGeometryTolerance;
+}
+
+// The end index of the first edge of a backward walk over the drawn edges: the closing edge's (the
+// vertex count, wrapping to 0) when the contour is closed.
+int32_t LastEdgeEnd(const MorPolygon& contour)
+{
+    return contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+}
+
+// The sum of length over the drawn edges; an edge with a null end counts 0.
+template <typename Length>
+double SumEdges(const MorPolygon& polygon, const Length& length)
+{
+    if (polygon.GetSize() < 2)
+        return 0.0;
+    double sum = 0.0;
+    for (int32_t end = LastEdgeEnd(polygon); end >= 1; --end) {
+        const PolyPoint* from = polygon.GetVertex(end - 1);
+        const PolyPoint* to = polygon.GetVertex(end);
+        if (from != nullptr && to != nullptr)
+            sum += length(PolyEdge(*from, *to));
+    }
+    return sum;
+}
+
+template <typename Same>
+bool IsEqualVertexByVertex(const MorPolygon& polygon, const MorPolygon& other, const Same& same)
+{
+    if (polygon.GetHoleCount() != other.GetHoleCount())
+        return false;
+    for (int32_t contour = polygon.GetHoleCount(); contour >= 0; --contour) {
+        const MorPolygon& mine = *polygon.GetContour(contour);
+        const MorPolygon& theirs = *other.GetContour(contour);
+        if (mine.GetSize() != theirs.GetSize())
+            return false;
+        for (int32_t index = 0; index < mine.GetSize(); ++index)
+            if (!same(*mine.GetVertex(index), *theirs.GetVertex(index)))
+                return false;
+    }
+    return true;
+}
+
+InterPoint FindNearestPoint(const MorPolygon& polygon, const MorPoint& point, bool withHoles, bool inPlan,
+                            double tolerance)
+{
+    InterPoint nearest(MorPoint(), kPositionNone, kPositionNone);
+    if (polygon.GetSize() < 2)
+        return nearest;
+    nearest = *polygon.GetVertex(0);
+    nearest.GetSide(0) = InterSide(polygon.IsClosed() ? kPositionOn : kPositionAtStart, 1, 0);
+    double best = point.GetDistance(nearest);
+    // The holes first, from the last, then the polygon's own contour; ties keep the earlier candidate.
+    for (int32_t contour = withHoles ? polygon.GetHoleCount() : 0; contour >= 0; --contour) {
+        const MorPolygon& visited = *polygon.GetContour(contour);
+        const int32_t count = visited.GetSize();
+        for (int32_t end = LastEdgeEnd(visited); end >= 1; --end) {
+            const PolyEdge edge = visited.GetEdge(end);
+            const MorPoint projection =
+                inPlan ? edge.ProjectPointToSegmentPlan(point, tolerance) : edge.ProjectPointToSegment(point);
+            const double distance = point.GetDistance(projection);
+            if (distance < best) {
+                best = distance;
+                nearest = projection;
+                const PositionCode code =
+                    visited.IsClosed() && end == count - 1 ? kPositionAtEnd : kPositionOn;
+                nearest.GetSide(0) = InterSide(code, static_cast<uint32_t>(end), static_cast<uint32_t>(contour));
+            }
+        }
+    }
+    return nearest;
+}
+
+template <typename Same>
+bool RemoveRepeats(MorPolygon& polygon, const Same& same)
+{
+    bool removed = false;
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number) {
+        MorPolygon& contour = *polygon.GetContour(number);
+        if (contour.empty())
+            continue;
+        // Only a closed contour joins its last vertex to vertex 0. An open path's first vertex repeats
+        // nothing, and taking it for a repeat of the path's end would drop the path's first edge.
+        std::optional<PolyPoint> previous;
+        if (contour.IsClosed())
+            previous = *contour.GetVertex(-1);
+        int32_t index = 0;
+        while (index < contour.GetSize()) {
+            const PolyPoint& vertex = *contour.GetVertex(index);
+            // A contour whose vertices all coincide keeps one of them: the last one left would
+            // otherwise be compared with its own copy.
+            if (previous && contour.GetSize() > 1 && same(vertex, *previous)) {
+                contour.erase(contour.begin() + index);
+                removed = true;
+            } else {
+                previous = vertex;
+                ++index;
+            }
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+std::unique_ptr<Cube> MorPolygon::GetBounds() const
+{
+    if (empty())
+        return nullptr;
+    auto bounds = std::make_unique<Cube>(At(0), At(0));
+    for (int32_t index = GetSize() - 1; index >= 0; --index) {
+        if (IsStraight(At(index))) {
+            bounds->Include(At(index));
+        } else if (const std::unique_ptr<Cube> arcBounds = MorArc(At(index - 1), At(index)).GetBounds()) {
+            bounds->Include(*arcBounds);
+        }
+    }
+    bounds->Normalise();
+    return bounds;
+}
+
+double MorPolygon::GetPerimeter2D() const
+{
+    return SumEdges(*this, [](const PolyEdge& edge) { return edge.GetLength2D(); });
+}
+
+double MorPolygon::GetPerimeter() const
+{
+    return SumEdges(*this, [](const PolyEdge& edge) { return edge.GetLength(); });
+}
+
+int32_t MorPolygon::GetPointAtLength(double length, PolyPoint& point) const
+{
+    const int32_t count = GetSize();
+    if (count == 0) {
+        static_cast<MorPoint&>(point) = MorPoint();
+        return 0;
+    }
+    if (length <= kGeometryTolerance) {
+        point = At(0);
+        return 0;
+    }
+    const double perimeter = GetPerimeter();
+    if (std::fabs(length - perimeter) <= kGeometryTolerance || length > perimeter) {
+        point = At(count - 1);
+        return count - 1;
+    }
+    double rest = length;
+    for (int32_t start = 0; start < LastEdgeEnd(*this); ++start) {
+        PolyEdge edge(At(start), At(start + 1));
+        rest -= edge.GetLength();
+        if (rest <= kGeometryTolerance) {
+            // The rest is not positive: the edge is shortened by the overshoot.
+            edge.ExtendBy(rest);
+            point = edge.GetEnd();
+            point.SetId(At(start + 1).GetId());
+            return start;
+        }
+    }
+    // Only rounding lets the walk pass the last edge, the length having been found short of the
+    // perimeter: the walk's end is where the length was meant to reach.
+    point = At(count - 1);
+    return count - 1;
+}
+
+double MorPolygon::GetArea(bool subtractHoles, bool isSigned) const
+{
+    if (!IsValid(false))
+        return 0.0;
+    double sum = 0.0;
+    for (int32_t index = GetSize(); index >= 1; --index) {
+        sum += At(index + 1).GetX() * (At(index + 2).GetY() - At(index).GetY()) * 0.5;
+        if (!IsStraight(At(index)))
+            sum += PolyEdge(At(index - 1), At(index)).GetSegmentArea(true);
+    }
+    const double sign = sum > 0.0 ? 1.0 : sum == 0.0 ? 0.0 : -1.0;
+    double area = std::fabs(sum);
+    if (subtractHoles)
+        for (int32_t hole = 0; hole < GetHoleCount(); ++hole)
+            area -= GetHole(hole)->GetArea(false, false);
+    if (area <= kGeometryTolerance)
+        return 0.0;
+    return isSigned ? area * sign : area;
+}
+
+bool MorPolygon::IsEqual(const MorPolygon& other, double tolerance) const
+{
+    return IsEqualVertexByVertex(*this, other, [tolerance](const PolyPoint& mine, const PolyPoint& theirs) {
+        return mine.IsEqual(theirs, tolerance);
+    });
+}
+
+bool MorPolygon::IsEqual2D(const MorPolygon& other, double tolerance) const
+{
+    return IsEqualVertexByVertex(*this, other, [tolerance](const PolyPoint& mine, const PolyPoint& theirs) {
+        return mine.IsEqual2D(theirs, tolerance);
+    });
+}
+
+InterPoint MorPolygon::GetNearestPoint(const MorPoint& point, bool withHoles, double tolerance) const
+{
+    return FindNearestPoint(*this, point, withHoles, false, tolerance);
+}
+
+InterPoint MorPolygon::GetNearestPoint2D(const MorPoint& point, bool withHoles, double tolerance) const
+{
+    return FindNearestPoint(*this, point, withHoles, true, tolerance);
+}
+
+bool MorPolygon::RemoveDuplicateVertices(double tolerance)
+{
+    return RemoveRepeats(*this, [tolerance](const PolyPoint& vertex, const PolyPoint& previous) {
+        return vertex.IsEqual(previous, tolerance);
+    });
+}
+
+bool MorPolygon::RemoveDuplicateVertices2D(double tolerance)
+{
+    return RemoveRepeats(*this, [tolerance](const PolyPoint& vertex, const PolyPoint& previous) {
+        return vertex.IsEqual2D(previous, tolerance);
+    });
+}
+
+bool MorPolygon::IsSmoothAt(int32_t index, double tolerance) const
+{
+    if (!IsValid(false))
+        return false;
+    const PolyEdge leaving(At(index), At(index + 1));
+    const PolyEdge arriving(At(index - 1), At(index));
+    return leaving.IsContinuousWith(arriving, kGeometryTolerance, tolerance);
+}
+
+bool MorPolygon::ContainsPoint(const MorPoint& point, double tolerance) const
+{
+    const PositionCode position = GetPointPosition(point, tolerance);
+    return position == kPositionBeforeStart || position == kPositionOn;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,341 @@
+// MorPolygon: where a point lies against a polygon with holes, and how a segment or another polygon
+// lies against it. Every test here rejects on the bounding boxes and on single vertices before it
+// copies and intersects outlines.
+#include "framework/geometry/MorPolygon.h"
+
+#include "framework/geometry/Angles.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/Line.h"
+#include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/MorArc.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/Tolerances.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace morvaine {
+
+namespace {
+
+// Below this many values a comparison sort is quicker than the radix passes.
+constexpr size_t kRadixSortThreshold = 256;
+
+// Sorts values that are all 0 or positive (no NaN) ascending, in time linear in their number: the bit
+// patterns of such doubles order as unsigned integers, so a least-significant-digit radix sort on them
+// orders the values.
+void SortNonNegative(std::vector<double>& values)
+{
+    if (values.size() < kRadixSortThreshold) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    constexpr int kDigitBits = 8;
+    constexpr int kDigits = 64 / kDigitBits;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    std::vector<uint64_t> keys(values.size());
+    for (size_t index = 0; index < values.size(); ++index) {
+        // Adding 0 turns -0 into +0, whose pattern sorts first.
+        const double value = values[index] + 0.0;
+        std::memcpy(&keys[index], &value, sizeof value);
+    }
+    std::array<std::array<size_t, kBuckets>, kDigits> counts{};
+    for (const uint64_t key : keys)
+        for (int digit = 0; digit < kDigits; ++digit)
+            ++counts[digit][(key >> (digit * kDigitBits)) & (kBuckets - 1)];
+    std::vector<uint64_t> sorted(keys.size());
+    for (int digit = 0; digit < kDigits; ++digit) {
+        std::array<size_t, kBuckets>& count = counts[digit];
+        // A digit that every key shares orders nothing.
+        if (std::find(count.begin(), count.end(), keys.size()) != count.end())
+            continue;
+        size_t offset = 0;
+        for (size_t& bucket : count)
+            offset += std::exchange(bucket, offset);
+        for (const uint64_t key : keys)
+            sorted[count[(key >> (digit * kDigitBits)) & (kBuckets - 1)]++] = key;
+        keys.swap(sorted);
+    }
+    for (size_t index = 0; index < values.size(); ++index)
+        std::memcpy(&values[index], &keys[index], sizeof values[index]);
+}
+
+// The direction of the counting ray: through the middle of the widest gap between the directions of
+// the straight edges (taken modulo a half turn), so that the ray runs as far from being parallel to
+// any of them as it can. The first widest gap wins unless a later one is wider by more than the
+// geometry tolerance; without straight edges the ray runs along +x.
+double GetRayDirection(std::vector<double>& directions)
+{
+    if (directions.empty())
+        return 0.0;
+    directions.push_back(kPi);
+    SortNonNegative(directions);
+    double previous = 0.0;
+    double widest = 0.0;
+    double direction = 0.0;
+    for (const double angle : directions) {
+        const double gap = angle - previous;
+        if (gap - widest > kGeometryTolerance) {
+            widest = gap;
+            direction = previous + gap / 2.0;
+        }
+        previous = angle;
+    }
+    return direction;
+}
+
+// The point lies within tolerance of the straight edge's plan box: only then can it lie on the edge.
+// The test is cheap beside the edge's own position test, which most edges of a large polygon need not
+// make.
+bool IsNearSegment(const PolyEdge& edge, const MorPoint& point, double tolerance)
+{
+    const MorPoint& start = edge.GetStart();
+    const MorPoint& end = edge.GetEnd();
+    return point.GetX() >= std::min(start.GetX(), end.GetX()) - tolerance &&
+           point.GetX() <= std::max(start.GetX(), end.GetX()) + tolerance &&
+           point.GetY() >= std::min(start.GetY(), end.GetY()) - tolerance &&
+           point.GetY() <= std::max(start.GetY(), end.GetY()) + tolerance;
+}
+
+// Calls visit with every vertex of every contour of the polygon; answers true as soon as visit does.
+template <typename Visit>
+bool AnyVertex(const MorPolygon& polygon, const Visit& visit)
+{
+    for (int32_t contour = 0; contour <= polygon.GetHoleCount(); ++contour)
+        for (const PolyPoint* vertex : *polygon.GetContour(contour))
+            if (visit(*vertex))
+                return true;
+    return false;
+}
+
+// Calls visit with the mid point of every drawn edge of every contour of the polygon; answers true as
+// soon as visit does.
+template <typename Visit>
+bool AnyEdgeMidPoint(const MorPolygon& polygon, const Visit& visit)
+{
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number) {
+        const MorPolygon& contour = *polygon.GetContour(number);
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end)
+            if (visit(contour.GetEdge(end).GetMidPoint()))
+                return true;
+    }
+    return false;
+}
+
+// Copies of two polygons with their crossing points inserted as vertices. The copies are renumbered
+// first: the crossing points name their vertices by id, and a repeated id (a polygon put together by
+// hand, holes added, arcs turned into chords) would send the search to another vertex of that id.
+struct CrossedCopies {
+    CrossedCopies(const MorPolygon& polygon, const MorPolygon& other, double tolerance)
+        : a(polygon),
+          b(other),
+          crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0))
+    {
+        a.RenumberVertices(false);
+        b.RenumberVertices(false);
+        outerContoursMeet = MorPolygon::InsertIntersections(a, b, crossings, tolerance);
+    }
+
+    MorPolygon a;
+    MorPolygon b;
+    List<InterPoint> crossings;
+    bool outerContoursMeet = false;
+};
+
+}  // namespace
+
+PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double tolerance) const
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    if (!bounds || bounds->GetPointPosition2D(point, tolerance) == kPositionBeyondEnd)
+        return kPositionBeyondEnd;
+
+    std::vector<double> directions;
+    directions.reserve(static_cast<size_t>(CountVertices(false)) + 1);
+    for (int32_t number = 0; number <= GetHoleCount(); ++number) {
+        const MorPolygon& contour = *GetContour(number);
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end) {
+            const PolyEdge edge = contour.GetEdge(end);
+            const bool straight = edge.IsStraight();
+            if ((!straight || IsNearSegment(edge, point, tolerance)) &&
+                (edge.GetPointPositionPlan(point, tolerance) & kFilterOnSegment) != 0)
+                return kPositionOn;
+            if (straight)
+                directions.push_back(std::fmod(edge.GetAngle(), kPi));
+        }
+    }
+
+    MorPoint far = point;
+    far.MovePolar(2.0 * bounds->GetMin().GetDistance2D(bounds->GetMax()), GetRayDirection(directions));
+    const Line ray(point, far);
+    List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    Intersect(ray, crossings, tolerance);
+    // A ray through a vertex meets both edges there: one crossing.
+    crossings.RemoveDuplicates(kGeometryTolerance);
+    const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
+    if (crossings.empty() || !rayLine)
+        return kPositionBeyondEnd;
+
+    uint32_t count = 0;
+    for (const InterPoint* crossing : crossings) {
+        if (crossing->GetSide(1).GetCode() == kPositionAtStart)
+            return kPositionOn;
+        const InterSide& onPolygon = crossing->GetSide(0);
+        const PositionCode code = onPolygon.GetCode();
+        const MorPolygon& contour = *GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
+        if (code == kPositionOn) {
+            // A ray that touches an arc's circle meets it in one point, the foot of the perpendicular
+            // from its centre, and stays on one side of the arc: a touch, not a crossing.
+            const PolyEdge edge = contour.GetEdge(static_cast<int32_t>(onPolygon.GetValue1()));
+            if (!edge.IsStraight()) {
+                const MorArc arc = edge.GetArc();
+                if (arc.GetRadius() - rayLine->GetDistance(arc.GetCentre()) <= tolerance * kSecantShareOfTolerance)
+                    continue;
+            }
+        }
+        if (code == kPositionAtStart || code == kPositionAtEnd) {
+            // Through a vertex: it counts only where the outline passes from one side of the ray to
+            // the other.
+            const int32_t end = static_cast<int32_t>(onPolygon.GetValue1());
+            const int32_t vertex = code == kPositionAtEnd ? end : end - 1;
+            if (TouchesLineAtVertex(contour, contour.WrapIndex(vertex), *rayLine, kGeometryTolerance))
+                continue;
+        }
+        ++count;
+    }
+    return count % 2 == 1 ? kPositionBeforeStart : kPositionBeyondEnd;
+}
+
+bool MorPolygon::CrossesInterior(const Line& segment, double tolerance) const
+{
+    List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    Intersect(segment, points, tolerance);
+    points.Add(new InterPoint(segment.GetStart(), kPositionOn, kPositionAtStart));
+    points.Add(new InterPoint(segment.GetEnd(), kPositionOn, kPositionAtEnd));
+    points.Sort(tolerance);
+    // Between two consecutive points the segment lies wholly inside, outside or on the outline.
+    const InterPoint* previous = nullptr;
+    for (const InterPoint* point : points) {
+        if (previous != nullptr && !previous->IsEqual2D(*point, tolerance)) {
+            const MorPoint middle((previous->GetX() + point->GetX()) / 2.0, (previous->GetY() + point->GetY()) / 2.0,
+                                  (previous->GetZ() + point->GetZ()) / 2.0);
+            if (GetPointPosition(middle, kGeometryTolerance) == kPositionBeforeStart)
+                return true;
+        }
+        previous = point;
+    }
+    return false;
+}
+
+bool MorPolygon::Contains(const MorPolygon& other, double tolerance) const
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    const std::unique_ptr<Cube> otherBounds = other.GetBounds();
+    if (!bounds || !otherBounds || !bounds->ContainsPlan(*otherBounds))
+        return false;
+    if (AnyVertex(other, [&](const MorPoint& vertex) { return !ContainsPoint(vertex, tolerance); }))
+        return false;
+    if (AnyVertex(*this, [&](const MorPoint& vertex) {
+            return other.GetPointPosition(vertex, tolerance) == kPositionBeforeStart;
+        }))
+        return false;
+
+    const CrossedCopies copies(*this, other, tolerance);
+    bool someInside = false;
+    const bool someOutside = AnyEdgeMidPoint(copies.b, [&](const MorPoint& middle) {
+        const PositionCode position = GetPointPosition(middle, tolerance);
+        someInside = someInside || position == kPositionBeforeStart;
+        return position == kPositionBeyondEnd;
+    });
+    if (someOutside)
+        return false;
+    if (someInside)
+        return true;
+    // The other's outline lies wholly on this one's: equal outer outlines, unless this one's outer
+    // contour leaves the other somewhere.
+    if (!copies.outerContoursMeet)
+        return false;
+    const MorPolygon& outer = copies.a;
+    const int32_t lastEnd = outer.IsClosed() ? outer.GetSize() : outer.GetSize() - 1;
+    for (int32_t end = lastEnd; end >= 1; --end)
+        if (other.GetPointPosition(outer.GetEdge(end).GetMidPoint(), tolerance) == kPositionBeyondEnd)
+            return false;
+    return true;
+}
+
+bool MorPolygon::Overlaps(const MorPolygon& other, double tolerance) const
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    const std::unique_ptr<Cube> otherBounds = other.GetBounds();
+    if (!bounds || !otherBounds || !bounds->OverlapsPlan(*otherBounds))
+        return false;
+    const auto hasVertexStrictlyInside = [tolerance](const MorPolygon& polygon, const MorPolygon& container) {
+        return AnyVertex(polygon, [&container, tolerance](const MorPoint& vertex) {
+            return container.GetPointPosition(vertex, tolerance) == kPositionBeforeStart;
+        });
+    };
+    if (hasVertexStrictlyInside(other, *this) || hasVertexStrictlyInside(*this, other))
+        return true;
+
+    const CrossedCopies copies(*this, other, tolerance);
+    if (!copies.crossings.empty())
+        return true;
+    bool allOnOutlines = true;
+    const auto hasMidPointInside = [&allOnOutlines, tolerance](const MorPolygon& polygon,
+                                                               const MorPolygon& container) {
+        return AnyEdgeMidPoint(polygon, [&container, &allOnOutlines, tolerance](const MorPoint& middle) {
+            const PositionCode position = container.GetPointPosition(middle, tolerance);
+            if (position == kPositionBeyondEnd)
+                allOnOutlines = false;
+            return position == kPositionBeforeStart;
+        });
+    };
+    if (hasMidPointInside(copies.b, *this) || hasMidPointInside(copies.a, other))
+        return true;
+    return allOnOutlines && copies.outerContoursMeet;
+}
+
+bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance)
+{
+    a.Intersect(b, crossings, tolerance);
+    const bool outerContoursMeet =
+        std::any_of(crossings.begin(), crossings.end(), [](const InterPoint* crossing) {
+            return crossing->GetSide(0).GetValue2() == 0 && crossing->GetSide(1).GetValue2() == 0;
+        });
+    const auto contourOf = [&a, &b](const InterSide& side, uint32_t sideIndex) -> MorPolygon& {
+        return *(sideIndex == 0 ? a : b).GetContour(static_cast<int32_t>(side.GetValue2()));
+    };
+    // Indices move while vertices are inserted; ids do not.
+    for (InterPoint* crossing : crossings)
+        for (uint32_t side = 0; side < 2; ++side) {
+            InterSide& record = crossing->GetSide(side);
+            const MorPolygon& contour = contourOf(record, side);
+            record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
+        }
+    crossings.RemoveDuplicates(kGeometryTolerance);
+    for (InterPoint* crossing : crossings)
+        for (uint32_t side = 0; side < 2; ++side) {
+            InterSide& record = crossing->GetSide(side);
+            const uint32_t id = contourOf(record, side).InsertVertexAtPoint(record.GetValue1(), *crossing, tolerance);
+            if (id != 0)
+                record.SetValue1(id);
+        }
+    for (auto position = crossings.begin(); position != crossings.end();) {
+        const InterSide& onB = (*position)->GetSide(1);
+        const bool gone = contourOf(onB, 1).FindVertexById(onB.GetValue1(), nullptr) == kNotFound;
+        position = gone || TouchesAtVertex(a, b, **position, tolerance) ? crossings.erase(position)
+                                                                         : std::next(position);
+    }
+    return outerContoursMeet;
+}
+
+}  // namespace morvaine

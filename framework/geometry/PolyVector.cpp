@@ -1,0 +1,10 @@
+#include "framework/geometry/PolyVector.h"
+
+namespace morvaine {
+
+PolyVector* PolyVector::Clone() const
+{
+    return new PolyVector(*this);
+}
+
+}  // namespace morvaine
