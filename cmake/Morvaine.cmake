@@ -16,6 +16,8 @@ function(morvaine_layer name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
+  # Compiled into the module, which exports only the two functions of the entry protocol.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
   set(dependency_dirs "")
   foreach(dependency IN LISTS ARG_DEPENDS)

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
+#include "framework/foundation/String.h"
 
 namespace morvaine {
 namespace {
@@ -24,6 +25,13 @@ bool RegisterLibraryFile(Library* library, int32_t partType, const DataFile& fil
     if (library == nullptr || gHooks.registerFile == nullptr)
         return false;
     return gHooks.registerFile(*library, partType, file, creator);
+}
+
+std::unique_ptr<DataFile> OpenLibraryPartFile(Library* library, const String& name, int32_t partType)
+{
+    if (library == nullptr || gHooks.openPartFile == nullptr)
+        return nullptr;
+    return gHooks.openPartFile(*library, name, partType);
 }
 
 }  // namespace morvaine

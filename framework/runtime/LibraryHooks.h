@@ -1,7 +1,7 @@
 // What the runtime needs of the project's library, which only the library layer can do: find the
-// embedded library folder and register a file there as a library part. The add-on registers its
-// interface images through these. The library layer installs the hooks; until then the calls answer
-// null and false.
+// embedded library folder, register a file there as a library part, and open the file of a part found
+// by its name. The add-on registers its interface images and reads its library configuration through
+// these. The library layer installs the hooks; until then the calls answer null and false.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@ namespace morvaine {
 
 class DataFile;
 class Directory;
+class String;
 
 struct LibraryHooks {
     // The library folder the host embeds in the project; null when there is none.
@@ -20,6 +21,9 @@ struct LibraryHooks {
     // Registers the existing file with the host's library as a part of the library-part type, with the
     // creator code; true on success.
     bool (*registerFile)(Library& library, int32_t partType, const DataFile& file, uint32_t creator) = nullptr;
+    // The file of the part of that name and library-part type (read and write, never created); null when
+    // the library has no such part or the part has no file.
+    std::unique_ptr<DataFile> (*openPartFile)(Library& library, const String& name, int32_t partType) = nullptr;
 };
 
 // Replaces the installed hooks; hooks left null are not installed.
@@ -28,5 +32,6 @@ void InstallLibraryHooks(const LibraryHooks& hooks);
 // Through the installed hooks; null or false for a null library or a hook not installed.
 std::unique_ptr<Directory> GetEmbeddedLibraryFolder(Library* library);
 bool RegisterLibraryFile(Library* library, int32_t partType, const DataFile& file, uint32_t creator);
+std::unique_ptr<DataFile> OpenLibraryPartFile(Library* library, const String& name, int32_t partType);
 
 }  // namespace morvaine

@@ -20,5 +20,7 @@ constexpr GSErrCode kErrProjectInfo = Code(0x810600CB);  // the project-informat
 constexpr GSErrCode kErrLibPartOlder = Code(0x810600D1);  // identifier comparison: an older revision
 constexpr GSErrCode kErrLibPartNewer = Code(0x810600D2);  // identifier comparison: a newer revision
 constexpr GSErrCode kErrMissingFunction = Code(0x81060387);  // the host's table has no such function
+constexpr GSErrCode kErrModuleMissing = Code(0x81060390);  // a command call to a module not loaded
+constexpr GSErrCode kErrCommandMissing = Code(0x81060391);  // a command the called module does not offer
 
 }  // namespace acapi

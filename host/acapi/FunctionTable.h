@@ -5,6 +5,10 @@
 
 #include "host/gs/Types.h"
 
+// The two functions of the entry protocol are the only ones the module exports; everything else in it
+// stays hidden.
+#define ACAPI_EXPORTED __attribute__((visibility("default")))
+
 struct API_Elem_Head;
 
 namespace GS {
@@ -27,6 +31,10 @@ struct FunctionTable {
     RequestFunction goodies = nullptr;  // assorted services
     RequestFunction automate = nullptr;  // automation requests
     RequestFunction database = nullptr;  // database requests
+    RequestFunction registration = nullptr;  // registration and installation of handlers (host/acapi/Commands.h)
+    RequestFunction command = nullptr;  // add-on commands between modules (host/acapi/Commands.h)
+    RequestFunction libPart = nullptr;  // the library's parts (host/acapi/Library.h)
+    RequestFunction module = nullptr;  // the module's own place (host/acapi/Module.h)
     ElementToolFunction elementTool = nullptr;  // tool commands on elements
     OpenUndoableSessionFunction openUndoableSession = nullptr;  // undoable steps
     CloseUndoableSessionFunction closeUndoableSession = nullptr;
@@ -38,4 +46,4 @@ struct FunctionTable {
 // The entry protocol on the module's side. The host calls this once after loading the module, before
 // any entry function, to hand over its table; the table must outlive the module's use of it. The module
 // registers its resources with the host's libraries under its own handle here (null: withdraws them).
-extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table);
+extern "C" ACAPI_EXPORTED int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table);

@@ -1,9 +1,11 @@
 #include "standin/sim/Host.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
@@ -52,6 +54,20 @@ GSErrCode WriteReport(const char* text, bool withDialog)
     return gCurrent->Dispatch(Family::Function, kWriteReport, const_cast<char*>(text), &withDialog, nullptr, nullptr);
 }
 
+// A new library-part identifier "{MAIN}-{REVISION}".
+std::string NewLibraryPartId()
+{
+    std::string id;
+    for (int i = 0; i < 2; ++i) {
+        GS::Guid guid;
+        guid.Generate();
+        char text[GS::Guid::kTextLength + 1];
+        guid.ConvertToString(text);
+        id += (i == 0 ? "{" : "-{") + std::string(text) + "}";
+    }
+    return id;
+}
+
 }  // namespace
 
 std::string SystemToUtf8(const char* text)
@@ -78,6 +94,14 @@ const char* FamilyName(Family family)
         return "Tool";
     case Family::Function:
         return "Function";
+    case Family::Registration:
+        return "Registration";
+    case Family::Command:
+        return "Command";
+    case Family::LibPart:
+        return "LibPart";
+    case Family::Module:
+        return "Module";
     }
     return "?";
 }
@@ -97,6 +121,10 @@ Host::Host()
     table_.goodies = &Request<Family::Goodies>;
     table_.automate = &Request<Family::Automate>;
     table_.database = &Request<Family::Database>;
+    table_.registration = &Request<Family::Registration>;
+    table_.command = &Request<Family::Command>;
+    table_.libPart = &Request<Family::LibPart>;
+    table_.module = &Request<Family::Module>;
     table_.elementTool = &ElementTool;
     table_.openUndoableSession = &OpenUndoableSession;
     table_.closeUndoableSession = &CloseUndoableSession;
@@ -114,6 +142,8 @@ Host::Host()
     RegisterMenuRequests(*this);
     RegisterProcessWindowRequests(*this);
     RegisterSessionFunctions(*this);
+    RegisterCommandRequests(*this);
+    RegisterLibraryRequests(*this);
 }
 
 Host::~Host()
@@ -220,6 +250,34 @@ MenuItem* Host::FindMenuItem(int16_t menuId, int32_t itemIndex)
 void Host::AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId)
 {
     subtypes_[childMainId] = parentMainId;
+}
+
+GSErrCode Host::CallCommand(const API_ModulID& module, uint32_t commandId, int32_t commandVersion,
+                            GSHandle parameters, GSPtr resultData, bool silent)
+{
+    if (module.developerID != moduleId_.developerID || module.localID != moduleId_.localID)
+        return acapi::kErrModuleMissing;
+    auto handler = registrations_.commandHandlers.find({commandId, commandVersion});
+    if (handler == registrations_.commandHandlers.end())
+        return acapi::kErrCommandMissing;
+    // Copied first: the handler may install or remove handlers while it runs.
+    acapi::ModulCommandHandler run = handler->second;
+    return run(parameters, resultData, silent);
+}
+
+void Host::AddLibraryFolder(const std::string& path, bool embedded)
+{
+    libraryFolders_.push_back(path);
+    if (embedded)
+        embeddedLibrary_ = static_cast<int32_t>(libraryFolders_.size()) - 1;
+}
+
+int32_t Host::AddLibraryPart(LibraryPart part)
+{
+    if (part.ownId.empty())
+        part.ownId = NewLibraryPartId();
+    libraryParts_.push_back(std::move(part));
+    return static_cast<int32_t>(libraryParts_.size());
 }
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/acapi/Commands.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
@@ -19,7 +20,21 @@ namespace sim {
 
 // Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
 // tool command); Function gathers the direct functions, each under a code of its own (below).
-enum class Family : uint8_t { Environment, Interface, Goodies, Automate, Database, Tool, Function };
+// Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
+// Module.h, under the selectors declared there.
+enum class Family : uint8_t {
+    Environment,
+    Interface,
+    Goodies,
+    Automate,
+    Database,
+    Tool,
+    Function,
+    Registration,
+    Command,
+    LibPart,
+    Module,
+};
 
 // The codes of the direct functions in the log and in faults (family Function).
 constexpr uint32_t kOpenUndoableSession = 0x554F504E;  // "UOPN": ACAPI_OpenUndoableSession
@@ -71,6 +86,25 @@ struct ProcessWindow {
     int32_t timesOpened = 0;
 };
 
+// What the module registered with the host and installed in it.
+struct Registrations {
+    int32_t keepInMemory = 0;  // how often the module asked to be kept loaded
+    std::vector<std::pair<uint32_t, int32_t>> services;  // supported services: command id, version
+    std::map<std::pair<uint32_t, int32_t>, acapi::ModulCommandHandler> commandHandlers;
+    int32_t extra = 0;  // the argument-less registration call
+};
+
+// A part of the loaded library. Texts in UTF-8; the path is a Windows path.
+struct LibraryPart {
+    int32_t type = 0;
+    std::string name;  // the part's name
+    std::string fileName;
+    std::string path;
+    uint32_t creator = 0;
+    std::string ownId;  // "{MAIN}-{REVISION}"
+    std::string parentId;
+};
+
 struct Call {
     Family family;
     uint32_t selector;
@@ -82,6 +116,9 @@ class Host {
 public:
     using Handler = std::function<GSErrCode(void* par1, void* par2, void* par3, void* par4)>;
     static constexpr int32_t kAlways = -1;
+    // The module id the host gives the loaded module unless told otherwise.
+    static constexpr uint32_t kModuleDeveloperId = 0x4D4F5256;
+    static constexpr uint32_t kModuleLocalId = 0x5A455852;
 
     Host();
     ~Host();
@@ -150,6 +187,30 @@ public:
 
     GSErrCode Dispatch(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4);
 
+    // ---- The module's registrations and commands ----
+    Registrations& GetRegistrations() { return registrations_; }
+    // The id under which the host knows the loaded module (what another module names in a command call).
+    const API_ModulID& GetModuleId() const { return moduleId_; }
+    void SetModuleId(const API_ModulID& id) { moduleId_ = id; }
+    // Where the host loaded the module from (ACAPI_GetOwnLocation), a Windows path.
+    const std::string& GetModulePath() const { return modulePath_; }
+    // Calls the command of the module, as another module does through ACAPI_Command_Call: the handler
+    // the module installed for the id and version, with the parameter list (or null) and the result
+    // data. kErrModuleMissing for another module's id, kErrCommandMissing for a command the module did
+    // not install; otherwise the handler's answer.
+    GSErrCode CallCommand(const API_ModulID& module, uint32_t commandId, int32_t commandVersion, GSHandle parameters,
+                          GSPtr resultData, bool silent);
+
+    // ---- The library ----
+    // Appends a folder (Windows path) to the library list; with `embedded` it is the project's embedded
+    // library.
+    void AddLibraryFolder(const std::string& path, bool embedded = false);
+    const std::vector<std::string>& GetLibraryFolders() const { return libraryFolders_; }
+    int32_t GetEmbeddedLibraryIndex() const { return embeddedLibrary_; }
+    // Parts by index - 1. AddLibraryPart answers the new part's index; an empty identifier gets a new one.
+    int32_t AddLibraryPart(LibraryPart part);
+    const std::vector<LibraryPart>& GetLibraryParts() const { return libraryParts_; }
+
 private:
     struct Fault {
         GSErrCode code;
@@ -172,6 +233,12 @@ private:
     ProcessWindow processWindow_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
     standin::ScriptedUser user_;
+    Registrations registrations_;
+    API_ModulID moduleId_{kModuleDeveloperId, kModuleLocalId};
+    std::string modulePath_ = "C:\\Program Files\\Host\\Add-Ons\\ZEX Rara.apx";
+    std::vector<std::string> libraryFolders_;
+    int32_t embeddedLibrary_ = -1;
+    std::vector<LibraryPart> libraryParts_;
     friend void RegisterSessionFunctions(Host& host);
 
     Host* previous_ = nullptr;
@@ -189,6 +256,8 @@ void RegisterEnvironmentRequests(Host& host);
 void RegisterMenuRequests(Host& host);
 void RegisterProcessWindowRequests(Host& host);
 void RegisterSessionFunctions(Host& host);
+void RegisterCommandRequests(Host& host);
+void RegisterLibraryRequests(Host& host);
 
 // Text the module passed in the system code page, as UTF-8.
 std::string SystemToUtf8(const char* text);

@@ -2,9 +2,11 @@
 // host left empty answers kErrMissingFunction without calling anything.
 
 #include "host/acapi/Api.h"
+#include "host/acapi/Commands.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
+#include "host/acapi/Library.h"
 #include "host/acapi/Module.h"
 #include "host/acapi/Session.h"
 #include "standin/libs/Resources.h"
@@ -80,4 +82,61 @@ void ACAPI_CloseUndoableSession() { Forward(&acapi::FunctionTable::closeUndoable
 void ACAPI_WriteReport(const char* text, bool withDialog)
 {
     Forward(&acapi::FunctionTable::writeReport, text, withDialog);
+}
+
+GSErrCode ACAPI_GetOwnLocation(IO::Location* location)
+{
+    return Forward(&acapi::FunctionTable::module, acapi::kGetOwnLocation, static_cast<void*>(location), nullptr,
+                   nullptr, nullptr);
+}
+
+GSErrCode ACAPI_KeepInMemory(bool keep)
+{
+    return Forward(&acapi::FunctionTable::registration, acapi::kKeepInMemory, static_cast<void*>(&keep), nullptr,
+                   nullptr, nullptr);
+}
+
+GSErrCode ACAPI_Register_SupportedService(uint32_t commandId, int32_t commandVersion)
+{
+    return Forward(&acapi::FunctionTable::registration, acapi::kRegisterSupportedService,
+                   static_cast<void*>(&commandId), static_cast<void*>(&commandVersion), nullptr, nullptr);
+}
+
+GSErrCode ACAPI_Install_ModulCommandHandler(uint32_t commandId, int32_t commandVersion,
+                                            acapi::ModulCommandHandler handler)
+{
+    return Forward(&acapi::FunctionTable::registration, acapi::kInstallCommandHandler,
+                   static_cast<void*>(&commandId), static_cast<void*>(&commandVersion),
+                   reinterpret_cast<void*>(handler), nullptr);
+}
+
+GSErrCode ACAPI_Register_Extra()
+{
+    return Forward(&acapi::FunctionTable::registration, acapi::kRegisterExtra, nullptr, nullptr, nullptr, nullptr);
+}
+
+GSErrCode ACAPI_Command_Call(const API_ModulID* module, uint32_t commandId, int32_t commandVersion,
+                             GSHandle parameters, GSPtr resultData, bool silent)
+{
+    acapi::CommandCall call{module, commandId, commandVersion, parameters, resultData, silent};
+    return Forward(&acapi::FunctionTable::command, acapi::kCallCommand, static_cast<void*>(&call), nullptr, nullptr,
+                   nullptr);
+}
+
+GSErrCode ACAPI_LibPart_Register(API_LibPart* part)
+{
+    return Forward(&acapi::FunctionTable::libPart, acapi::kRegisterLibPart, static_cast<void*>(part), nullptr,
+                   nullptr, nullptr);
+}
+
+GSErrCode ACAPI_LibPart_Search(API_LibPart* part, bool createIfMissing, bool onlyPlaceable)
+{
+    return Forward(&acapi::FunctionTable::libPart, acapi::kSearchLibPart, static_cast<void*>(part),
+                   static_cast<void*>(&createIfMissing), static_cast<void*>(&onlyPlaceable), nullptr);
+}
+
+GSErrCode ACAPI_LibPart_Get(API_LibPart* part)
+{
+    return Forward(&acapi::FunctionTable::libPart, acapi::kGetLibPart, static_cast<void*>(part), nullptr, nullptr,
+                   nullptr);
 }

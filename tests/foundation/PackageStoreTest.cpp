@@ -11,7 +11,6 @@
 
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/MemoryBlock.h"
-#include "framework/foundation/MorvaineLibrary.h"
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLWriter.h"
 #include "host/acapi/FourCC.h"
@@ -268,19 +267,6 @@ TEST_F(PackageStoreTest, CollectionsForwardToTheirStore)
     EXPECT_EQ(collection.FindPackage(Counter::kType), nullptr);
     EXPECT_EQ(collection.GetItemCount(), 1u);
     EXPECT_EQ(collection.GetItem(1, false), nullptr);
-}
-
-TEST_F(PackageStoreTest, LibraryConfigurationDefaults)
-{
-    MorvaineLibrary library;
-    library.SetVersion(4);
-    library.SetFileTime(DateTime(true));
-    library.SetDefault();
-    EXPECT_EQ(library.GetVersion(), 0u);
-    EXPECT_EQ(library.GetFileTime(), DateTime());
-    EXPECT_EQ(library.GetItemCount(), 2u);
-    EXPECT_EQ(library.GetItem(2, false), nullptr);
-    EXPECT_STREQ(library.GetPresetList().GetTagName(), "presetList");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Guid.h"
-#include "framework/foundation/MorvaineLibrary.h"
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/UserDatabaseCollection.h"
@@ -19,6 +18,7 @@
 #include "standin/libs/CodePages.h"
 #include "tests/foundation/XMLTestRecords.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/XMLRoundTrip.h"
 
 namespace morvaine {
 namespace {
@@ -28,59 +28,11 @@ using xmltest::Note;
 using xmltest::NoteList;
 using xmltest::NoteMap;
 using xmltest::Preferences;
-
-enum class Options { kFile, kRecord, kModuleData };
-
-std::string Write(XMLShipping& root, Options options)
-{
-    String text;
-    {
-        DataBufferOut output(text);
-        XMLWriter writer(&output);
-        const bool layout = options != Options::kModuleData;
-        EXPECT_TRUE(writer.Write(root, options == Options::kFile, layout, layout, layout));
-    }
-    return text.GetCString();
-}
-
-bool Read(XMLShipping& target, const std::string& text)
-{
-    String source(text.c_str());
-    DataBufferIn input(source, 0);
-    XMLReader reader(&input);
-    return reader.Read(target);
-}
-
-struct RoundTrip {
-    const char* name;
-    // A record holding values, and a fresh record of the same type to read into.
-    std::function<std::unique_ptr<XMLShipping>()> makeFilled;
-    std::function<std::unique_ptr<XMLShipping>()> makeFresh;
-    // The text in the option set of files.
-    std::string text;
-};
-
-// Writes the filled record in all three option sets: in the file set it must give exactly the text,
-// in the record set the same without the declaration line, and what each set wrote must read into a
-// fresh record that then writes the very same text again.
-void ExpectRoundTrip(const RoundTrip& row)
-{
-    SCOPED_TRACE(row.name);
-    std::unique_ptr<XMLShipping> filled = row.makeFilled();
-    EXPECT_EQ(Write(*filled, Options::kFile), row.text);
-    const std::string declaration = std::string(XMLWriter::kDeclaration) + "\n";
-    ASSERT_EQ(row.text.substr(0, declaration.size()), declaration);
-    EXPECT_EQ(Write(*filled, Options::kRecord), row.text.substr(declaration.size()));
-
-    for (Options options : {Options::kFile, Options::kRecord, Options::kModuleData}) {
-        SCOPED_TRACE(static_cast<int>(options));
-        const std::string written = Write(*filled, options);
-        std::unique_ptr<XMLShipping> fresh = row.makeFresh();
-        ASSERT_TRUE(Read(*fresh, written)) << written;
-        EXPECT_EQ(Write(*fresh, options), written);
-        EXPECT_EQ(Write(*fresh, Options::kFile), row.text);
-    }
-}
+using xmltest::ExpectRoundTrip;
+using xmltest::Options;
+using xmltest::Read;
+using xmltest::RoundTrip;
+using xmltest::Write;
 
 class XMLRoundTripTest : public testsupport::HostFixture {};
 
@@ -197,17 +149,6 @@ TEST_F(XMLRoundTripTest, EveryRecordTypeWritesItsExactTextAndReadsBack)
          "\t\t<isLinked>0</isLinked>\n"
          "\t</zexlinkPrefs>\n"
          "</frameworkPreferenceStore>\n"},
-        {"library configuration",
-         [] {
-             auto library = std::make_unique<MorvaineLibrary>();
-             library->SetVersion(3);
-             return library;
-         },
-         [] { return std::make_unique<MorvaineLibrary>(); },
-         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-         "<morvaineLibrary version=\"3\">\n"
-         "\t<presetList/>\n"
-         "</morvaineLibrary>\n"},
         {"user database collection",
          [] {
              auto collection = std::make_unique<UserDatabaseCollection>("morvainePresets");

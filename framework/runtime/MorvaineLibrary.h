@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/runtime/PresetList.h"
 #include "framework/foundation/DateTime.h"
-#include "framework/foundation/PresetList.h"
 #include "framework/foundation/XMLAssembly.h"
 
 namespace morvaine {
@@ -32,6 +32,8 @@ public:
 
     uint32_t GetVersion() const { return version_; }
     void SetVersion(uint32_t version) { version_ = version; }
+    // The version as the library states it, which the add-on compares with its own version text.
+    String GetVersionText() const;
     PresetList& GetPresetList() const { return *presets_; }
     const DateTime& GetFileTime() const { return fileTime_; }
     void SetFileTime(const DateTime& time) { fileTime_ = time; }

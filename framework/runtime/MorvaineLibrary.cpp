@@ -1,7 +1,8 @@
-#include "framework/foundation/MorvaineLibrary.h"
+#include "framework/runtime/MorvaineLibrary.h"
 
 #include <iterator>
 
+#include "framework/foundation/Numbers.h"
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLTypeProxy.h"
 
@@ -10,10 +11,18 @@ namespace {
 
 constexpr const char* kItemNames[] = {"version", PresetList::kTagName};
 
+// The list of a configuration made without the preset layer: it holds no presets and reads none.
+class NoPresets : public PresetList {
+public:
+    uint32_t GetItemCount() const override { return 0; }
+    std::unique_ptr<Shipping> GetItem(uint32_t, bool) override { return nullptr; }
+    std::unique_ptr<Shipping> NewItem(const String&, const String&) override { return nullptr; }
+};
+
 }  // namespace
 
 MorvaineLibrary::MorvaineLibrary(std::unique_ptr<PresetList> presets)
-    : presets_(presets != nullptr ? std::move(presets) : std::make_unique<PresetList>())
+    : presets_(presets != nullptr ? std::move(presets) : std::make_unique<NoPresets>())
 {
 }
 
@@ -32,6 +41,8 @@ std::unique_ptr<Shipping> MorvaineLibrary::GetItemByName(const String& name, con
 {
     return GetItemFromTable(name, kItemNames);
 }
+
+String MorvaineLibrary::GetVersionText() const { return NumberToString(version_); }
 
 void MorvaineLibrary::SetDefault()
 {

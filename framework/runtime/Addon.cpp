@@ -1,0 +1,504 @@
+#include "framework/runtime/Addon.h"
+
+#include <utility>
+#include <vector>
+
+#include "framework/runtime/AddonPublisher.h"
+#include "framework/runtime/CommandEvent.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/HostEvent.h"
+#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/ModuleEvent.h"
+#include "framework/runtime/ModuleSubscriber.h"
+#include "framework/runtime/MorvaineLibrary.h"
+#include "framework/runtime/ParameterList.h"
+#include "framework/runtime/PresetHooks.h"
+#include "framework/runtime/ProjectEvent.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/runtime/ProjectSubscriber.h"
+#include "framework/runtime/Supervisor.h"
+#include "framework/runtime/SupervisorVuve.h"
+#include "framework/runtime/WarnAlert.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/PackageStore.h"
+#include "framework/foundation/Platform.h"
+#include "framework/foundation/StringUtilities.h"
+#include "framework/foundation/UserDatabaseCollection.h"
+#include "framework/foundation/XMLReader.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/Module.h"
+#include "host/io/Location.h"
+
+namespace morvaine {
+namespace {
+
+Addon* gAddon = nullptr;
+
+// The event an add-on is offering to the other add-ons of its supervisor. An add-on that is offered it
+// does not offer it on: two add-ons sharing a supervisor would otherwise hand it back and forth.
+const Event* gOffered = nullptr;
+
+// The host's project and module-data links are registered and installed once per module, whichever
+// add-on asks; the add-on itself receives their events through its Publish.
+class ProjectLink : public ProjectSubscriber {
+public:
+    bool Handle(ProjectEvent&) override { return false; }
+};
+
+class ModuleLink : public ModuleSubscriber {
+public:
+    bool Handle(ModuleEvent&) override { return false; }
+};
+
+// The interface image files and the library-part types they are registered as.
+struct InterfaceImage {
+    const char* name;
+    int32_t partType;
+};
+
+constexpr InterfaceImage kInterfaceImages[] = {
+    {"Zoom_Window_0_nocache.bmp", 11},
+    {"Zoom_Window_1_nocache.bmp", 11},
+    {"Preset_Refresh_0_nocache.gdl", 10},
+    {"Preset_Refresh_1_nocache.gdl", 10},
+};
+
+constexpr uint32_t kInterfaceImageCreator = acapi::FourCC("GSAC");
+constexpr int32_t kMacroPart = 10;
+constexpr uint32_t kPresetPackage = acapi::FourCC("PSET");
+
+// The framework's texts of the add-on's description.
+constexpr int16_t kVersionWord = 21;
+constexpr int16_t kBuildWord = 22;
+// The framework's string list of the library-configuration warnings, and the version warning.
+constexpr int16_t kLibraryStrings = 32707;
+constexpr int16_t kWrongLibraryVersion = 2;
+
+String FrameworkText(int16_t item)
+{
+    String text;
+    return HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, item);
+}
+
+bool IsHostEvent(const Event& event) { return event.GetKey().GetFirst() == kHostFamily; }
+
+}  // namespace
+
+Addon* GetAddon() { return gAddon; }
+
+void SetAddon(Addon* addon) { gAddon = addon; }
+
+Addon::Addon()
+    : projectPackages_(std::make_unique<TypeList>()), storageMap_(std::make_unique<std::map<uint32_t, uint32_t>>())
+{
+    ownedSupervisor_ = std::make_unique<Supervisor>(this);
+    supervisor_ = ownedSupervisor_.get();
+    supervisorLink_ = std::make_unique<SupervisorVuve>();
+    Subscribe(supervisorLink_.get());
+    if (GetAddonPublisher() == nullptr)
+        InstallAddonPublisher(this);
+}
+
+Addon::Addon(uint32_t developerId, uint32_t localId)
+    : projectPackages_(std::make_unique<TypeList>()), storageMap_(std::make_unique<std::map<uint32_t, uint32_t>>())
+{
+    const API_ModulID module{developerId, localId};
+    ParameterList none;
+    GSHandle parameters = nullptr;
+    if (none.WriteToCommandParameters(&parameters, true, SupervisorVuve::kCommand, SupervisorVuve::kVersion)) {
+        Supervisor* shared = nullptr;
+        GSErrCode result = ACAPI_Command_Call(&module, SupervisorVuve::kCommand, SupervisorVuve::kVersion, parameters,
+                                              reinterpret_cast<GSPtr>(&shared), false);
+        ACAPI_Goodies(acapi::kFreeParameterList, &parameters);
+        if (result == acapi::kNoError && shared != nullptr)
+            supervisor_ = shared;
+    }
+    if (supervisor_ == nullptr) {
+        ownedSupervisor_ = std::make_unique<Supervisor>(this);
+        supervisor_ = ownedSupervisor_.get();
+    } else {
+        supervisor_->AddAddon(this);
+    }
+}
+
+Addon::~Addon()
+{
+    if (addonStore_ != nullptr) {
+        addonStore_->NotifyPackages();
+        addonStore_.reset();
+    }
+    storageMap_.reset();
+    projectPackages_.reset();
+    if (supervisorLink_ != nullptr) {
+        Unsubscribe(supervisorLink_.get());
+        supervisorLink_.reset();
+    }
+    if (ownedSupervisor_ == nullptr && supervisor_ != nullptr)
+        supervisor_->RemoveAddon(this);  // the shared record must not list an add-on that is gone
+    supervisor_ = nullptr;
+    ownedSupervisor_.reset();
+    libraryConfiguration_.reset();
+    if (GetAddonPublisher() == this)
+        InstallAddonPublisher(nullptr);
+}
+
+bool Addon::RegisterInterface()
+{
+    ACAPI_KeepInMemory(true);
+    if (NeedsExtraRegistration())
+        ACAPI_Register_Extra();
+    ProjectLink project;
+    ModuleLink module;
+    project.RegisterInterface();
+    module.RegisterInterface();
+    return Publisher::RegisterInterface();
+}
+
+bool Addon::Initialize()
+{
+    ACAPI_KeepInMemory(true);
+    ProjectLink project;
+    ModuleLink module;
+    project.Initialize();
+    module.Initialize();
+    if (!Publisher::Initialize())
+        return false;
+    if (addonStore_ != nullptr) {
+        LoadPackages(kSharedStorage);
+        LoadPackages(kUserStorage);
+    }
+    return true;
+}
+
+bool Addon::Publish(Event& event)
+{
+    if (dynamic_cast<HostEvent*>(&event) != nullptr) {
+        if (!HandleProjectEvent(event))
+            Publisher::Publish(event);
+        FilterHostEvent(event);
+        return false;
+    }
+    if (Publisher::Publish(event))
+        return true;
+    if (gOffered == &event || supervisor_ == nullptr)
+        return false;
+    const Event* outer = std::exchange(gOffered, &event);
+    bool taken = false;
+    try {
+        // The list as it is now: an add-on that joins or leaves meanwhile changes the next offer.
+        const std::vector<Addon*> others = supervisor_->GetAddons();
+        for (Addon* other : others) {
+            if (other != this && other != nullptr && other->Publish(event)) {
+                taken = true;
+                break;
+            }
+        }
+    } catch (...) {
+        gOffered = outer;
+        throw;
+    }
+    gOffered = outer;
+    return taken;
+}
+
+int32_t Addon::CheckEnvironment(const String& name, const String& description, API_EnvirParams* environment)
+{
+    ACAPI_KeepInMemory(true);
+    if (environment == nullptr || environment->serverApplication != 0)
+        return 0;
+    name.CopyTo(environment->addOnName, sizeof environment->addOnName);
+    String text = FrameworkText(kVersionWord);
+    text += " ";
+    text += GetVersionText();
+    text += " (";
+    text += FrameworkText(kBuildWord);
+    text += " ";
+    text += GetBuildText();
+    text += ")\n";
+    text += description;
+    text.CopyTo(environment->addOnDescription, sizeof environment->addOnDescription);
+    if (!Publisher::CheckEnvironment())
+        return 0;
+    return static_cast<int32_t>(GetAddonType());
+}
+
+void Addon::ResetHostCache() { HostEnvironment::Get().Reset(); }
+
+void Addon::OnPackagesLoaded() {}
+
+void Addon::HandleUnexpectedException() {}
+
+String Addon::GetProductName() const
+{
+    String name;
+    return HostEnvironment::Get().GetResourceString(name, kDescriptionStrings, 2);
+}
+
+String Addon::GetVersionText() const { return String(); }
+
+String Addon::GetBuildText() const { return String(); }
+
+uint32_t Addon::GetAddonType() const { return 2; }
+
+bool Addon::NeedsExtraRegistration() const { return false; }
+
+bool Addon::UsesPresets() const { return false; }
+
+std::unique_ptr<Directory> Addon::GetUserSettingsFolder() const
+{
+    return std::unique_ptr<Directory>(platform.GetUserDataFolder());
+}
+
+std::unique_ptr<Directory> Addon::GetSharedSettingsFolder() const
+{
+    return std::unique_ptr<Directory>(platform.GetCommonDataFolder());
+}
+
+void Addon::RegisterPackage(const Package& package, uint32_t kind)
+{
+    const uint32_t id = package.GetType();
+    if (kind == kUserStorage || kind == kSharedStorage) {
+        (*storageMap_)[id] = kind;
+        if (addonStore_ == nullptr)
+            addonStore_ = std::make_unique<PackageStore>("frameworkPreferenceStore");
+        addonStore_->SetPackageCopy(package, false);
+        return;
+    }
+    if (kind != kProjectStorage)
+        return;
+    projectPackages_->push_back(id);
+    if (supervisor_ != nullptr)
+        supervisor_->GetStore().SetPackageCopy(package, false);
+    HostEnvironment::Get().GetProject().SetPackageCopy(package, true);
+}
+
+void Addon::LoadPackages(uint32_t) {}
+
+void Addon::SavePackages(uint32_t) {}
+
+void Addon::CollectPackages(PackageStore& store, uint32_t kind, bool emptyCopies)
+{
+    auto collect = [&store, emptyCopies](const Package* package) {
+        if (package != nullptr)
+            store.SetPackage(emptyCopies ? package->CreateEmpty() : package->Copy(), false);
+    };
+    if (kind == kProjectStorage) {
+        ProjectServices& project = HostEnvironment::Get().GetProject();
+        for (uint32_t id : *projectPackages_)
+            collect(project.GetPackage(id));
+        return;
+    }
+    if (addonStore_ == nullptr)
+        return;
+    for (const auto& [id, storedKind] : *storageMap_)
+        if (storedKind == kind)
+            collect(addonStore_->FindPackage(id));
+}
+
+bool Addon::HandleProjectEvent(Event& event)
+{
+    auto* project = dynamic_cast<ProjectEvent*>(&event);
+    if (project == nullptr || !IsHostEvent(event))
+        return false;
+    switch (project->GetCode()) {
+    case ProjectEvent::kNewProject:
+        RegisterInterfaceImages();
+        LoadStarterPresetsIfNeeded();
+        break;
+    case ProjectEvent::kProjectOpened:
+    case ProjectEvent::kChangesReceived:
+        LoadPackages(kProjectStorage);
+        RegisterInterfaceImages();
+        LoadStarterPresetsIfNeeded();
+        break;
+    case ProjectEvent::kProjectClosed:
+        HostEnvironment::Get().GetProject().ResetPackages();
+        break;
+    case ProjectEvent::kQuit:
+        RenewSupervisor();
+        break;
+    case ProjectEvent::kLibrariesChanged:
+        if (UsesPresets())
+            LoadLibraryConfiguration(GetLibraryConfiguration(), GetProductName());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Addon::FilterHostEvent(Event& event)
+{
+    if (!IsHostEvent(event))
+        return false;
+    if (auto* project = dynamic_cast<ProjectEvent*>(&event)) {
+        switch (project->GetCode()) {
+        case ProjectEvent::kBeforeSave:
+        case ProjectEvent::kChangesSent:
+            SavePackages(kProjectStorage);
+            break;
+        case ProjectEvent::kQuit:
+            SavePackages(kUserStorage);
+            SavePackages(kSharedStorage);
+            break;
+        default:
+            break;
+        }
+    } else if (auto* module = dynamic_cast<ModuleEvent*>(&event)) {
+        if (module->GetCode() == ModuleEvent::kMerge)
+            MergeModuleData(*module);
+    }
+    return false;
+}
+
+void Addon::MergeModuleData(ModuleEvent&) {}
+
+void Addon::OnModuleDataMerged() {}
+
+void Addon::PostEvent(Event& event, bool)
+{
+    const uint32_t outer = postDepth_;
+    postDepth_ = outer + 1;
+    try {
+        ACAPI_KeepInMemory(true);
+        // A post made from inside another (a host callback raised by a host call of a handler) must not
+        // drop the caches, the current user or the undoable step the outer post is working with.
+        if (outer == 0)
+            ResetHostCache();
+        Publish(event);
+    } catch (...) {
+        try {
+            HandleUnexpectedException();
+        } catch (...) {
+            // Reporting failed as well; the host must still get its answer.
+        }
+    }
+    postDepth_ = outer;
+}
+
+MorvaineLibrary& Addon::GetLibraryConfiguration()
+{
+    if (libraryConfiguration_ == nullptr)
+        libraryConfiguration_ = std::make_unique<MorvaineLibrary>();
+    return *libraryConfiguration_;
+}
+
+std::unique_ptr<Directory> Addon::GetOwnFolder() const
+{
+    IO::Location location;
+    if (ACAPI_GetOwnLocation(&location) != acapi::kNoError || location.DeleteLastLocalName() != acapi::kNoError)
+        return nullptr;
+    return std::make_unique<Directory>(location, false);
+}
+
+std::unique_ptr<DataFile> Addon::GetOwnFile() const
+{
+    IO::Location location;
+    if (ACAPI_GetOwnLocation(&location) != acapi::kNoError)
+        return nullptr;
+    return std::make_unique<DataFile>(location, DataFile::kReadMode, false);
+}
+
+void Addon::RegisterInterfaceImages()
+{
+    Library* library = HostEnvironment::Get().GetLibrary();
+    std::unique_ptr<Directory> embedded = GetEmbeddedLibraryFolder(library);
+    if (embedded == nullptr)
+        return;
+    Directory framework(*embedded, String("Morvaine"), true);
+    if (!framework.Exists())
+        return;
+    Directory images(framework, String("Interface Images"), true);
+    if (!images.Exists())
+        return;
+    for (const InterfaceImage& image : kInterfaceImages) {
+        DataFile file(images, String(image.name), DataFile::kDefaultMode, true);
+        file.Close();
+        RegisterLibraryFile(library, image.partType, file, kInterfaceImageCreator);
+    }
+}
+
+void Addon::LoadLibraryConfiguration(MorvaineLibrary& record, const String& productName)
+{
+    Library* library = HostEnvironment::Get().GetLibrary();
+    if (library == nullptr || productName.IsEmpty())
+        return;
+    std::unique_ptr<DataFile> file = OpenLibraryPartFile(library, productName + " Library Configuration", kMacroPart);
+    if (file == nullptr)
+        return;
+    const DateTime time = file->GetModificationTime();
+    if (time == record.GetFileTime() || !file->Open(DataFile::kReadMode))
+        return;
+    DataBufferIn input(*file, 0);
+    XMLReader reader(&input);
+    if (!reader.Read(record))
+        return;
+    record.SetFileTime(time);
+    const String version = GetVersionText();
+    const String libraryVersion = record.GetVersionText();
+    if (libraryVersion == version)
+        return;
+    String message;
+    HostEnvironment::Get().GetResourceString(message, kLibraryStrings, kWrongLibraryVersion);
+    ReplaceAll(message, "$1", productName);
+    ReplaceAll(message, "$2", libraryVersion);
+    ReplaceAll(message, "$3", version);
+    WarnAlert().Show(message);
+}
+
+void Addon::LoadStarterPresets(Package& database, const String& productName)
+{
+    const PresetHooks& hooks = GetPresetHooks();
+    Library* library = HostEnvironment::Get().GetLibrary();
+    if (productName.IsEmpty() || library == nullptr || hooks.addToCollection == nullptr)
+        return;
+    String language;
+    HostEnvironment::Get().GetLanguage(language);
+    const String stem = productName + " Starter Presets-";
+    std::unique_ptr<DataFile> file = OpenLibraryPartFile(library, stem + language, kMacroPart);
+    if (file == nullptr)
+        file = OpenLibraryPartFile(library, stem + "INT", kMacroPart);
+    if (file == nullptr || !file->Open(DataFile::kReadMode))
+        return;
+    UserDatabaseCollection collection;
+    hooks.addToCollection(database, collection);
+    DataBufferIn input(*file, 0);
+    XMLReader reader(&input);
+    reader.Read(collection);
+}
+
+bool Addon::IsPackageRegistered(uint32_t id, uint32_t kind) const
+{
+    if (kind == kProjectStorage) {
+        for (uint32_t listed : *projectPackages_)
+            if (listed == id)
+                return true;
+        return false;
+    }
+    return storageMap_->find(id) != storageMap_->end();
+}
+
+void Addon::RenewSupervisor()
+{
+    if (ownedSupervisor_ == nullptr && supervisor_ != nullptr)
+        supervisor_->RemoveAddon(this);
+    ownedSupervisor_ = std::make_unique<Supervisor>(this);
+    supervisor_ = ownedSupervisor_.get();
+}
+
+void Addon::LoadStarterPresetsIfNeeded()
+{
+    const PresetHooks& hooks = GetPresetHooks();
+    if (!UsesPresets() || hooks.needsStarterPresets == nullptr)
+        return;
+    Package* presets = HostEnvironment::Get().GetProject().GetPackage(kPresetPackage);
+    if (presets != nullptr && hooks.needsStarterPresets(*presets))
+        LoadStarterPresets(*presets, GetProductName());
+}
+
+}  // namespace morvaine

@@ -1,0 +1,369 @@
+// The value-holding parameter: one sequence of values in row order, the value of cell (row, column) at
+// row x GetColumns + column. The number of rows is not stored: it is the number of values divided by
+// the columns. The forms here hold 32-bit integers, doubles or texts; the kinds (LongParameter,
+// RealParameter, StringParameter) add their type codes and text forms.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/runtime/Parameter.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/Setting.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Parameters.h"
+#include "host/gs/UniString.h"
+
+namespace morvaine {
+
+template <typename T>
+class ParameterForm : public Parameter {
+    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, double> || std::is_same_v<T, String>);
+    static constexpr bool kText = std::is_same_v<T, String>;
+
+public:
+    // A table of max(rows x columns, columns) copies of the initial value; an array when the columns or
+    // rows are above 1 or the array flag is given; index 0.
+    ParameterForm(const String& name, const String& description, const T& initial, uint16_t flags, uint64_t rows,
+                  uint64_t columns, bool array)
+        : Parameter(name, description, flags, columns, 0, array || columns > 1 || rows > 1),
+          values_(std::max(rows * columns, columns), initial)
+    {
+    }
+    // The parameter of a library-part record with its values.
+    explicit ParameterForm(const API_AddParType& record) : Parameter(record)
+    {
+        if (record.typeMod == acapi::kParameterArray && record.dim1 > 0 && record.dim2 > 0)
+            values_.reserve(static_cast<size_t>(record.dim1) * static_cast<size_t>(record.dim2));
+        ReadLibraryValues(record);
+    }
+    // The name of a command parameter record, no values yet (the kinds append the record's value).
+    explicit ParameterForm(const API_MDCLParameter& record) : Parameter(record) {}
+    ParameterForm(const ParameterForm& other) = default;
+
+    uint64_t GetRows() const override { return values_.size() / GetColumns(); }
+
+    // A count below 1 counts as 1; more rows are added as zero rows; an array keeps its first rows, a
+    // scalar cannot lose its row (false).
+    bool SetRows(uint64_t count) override
+    {
+        count = std::max<uint64_t>(count, 1);
+        const uint64_t rows = GetRows();
+        if (count == rows)
+            return true;
+        if (count > rows)
+            return AddRows(count - rows);
+        if (!IsArray())
+            return false;
+        values_.resize(static_cast<size_t>(count * GetColumns()));
+        return true;
+    }
+
+    // More columns are added as zero columns; an array keeps the first values of every row; a scalar
+    // cannot lose its column (false).
+    bool SetColumns(uint64_t count) override
+    {
+        const uint64_t columns = GetColumns();
+        if (count == columns)
+            return true;
+        if (count > columns)
+            return AddColumns(count - columns);
+        if (!IsArray())
+            return false;
+        const uint64_t rows = GetRows();
+        std::vector<T> kept;
+        kept.reserve(static_cast<size_t>(rows * count));
+        for (uint64_t row = 0; row < rows; ++row)
+            for (uint64_t column = 0; column < count; ++column)
+                kept.push_back(values_[static_cast<size_t>(row * columns + column)]);
+        values_.swap(kept);
+        return Parameter::SetColumns(count);
+    }
+
+    // Grows the columns to include the column and the rows to include the row, then stores the
+    // setting's value (StoreValue).
+    void SetSetting(const Setting& setting, uint64_t row, uint64_t column) override
+    {
+        if (column >= GetColumns())
+            SetColumns(column + 1);
+        if (row >= GetRows())
+            SetRows(row + 1);
+        StoreValue(ValueOf(setting), row, column);
+    }
+
+    // Only from a form of the same type: takes the other's dimensions and values. Another row or
+    // column count is refused unless its flag allows it.
+    bool CopyValuesFrom(const Parameter& other, bool rowsMayDiffer, bool columnsMayDiffer) override
+    {
+        auto* form = dynamic_cast<const ParameterForm<T>*>(&other);
+        if (form == nullptr || other.GetType() != GetType())
+            return false;
+        if ((!rowsMayDiffer && other.GetRows() != GetRows()) ||
+            (!columnsMayDiffer && other.GetColumns() != GetColumns()))
+            return false;
+        if (form != this) {
+            values_ = form->values_;
+            SetColumnCount(other.GetColumnCount());
+        }
+        return true;
+    }
+
+    void ResetValues() override { std::fill(values_.begin(), values_.end(), T()); }
+
+    // Same type, shape and form, and every value equal (a NaN equals nothing). Names, descriptions,
+    // flags and indexes are not compared.
+    bool IsEqual(const Parameter& other) const override
+    {
+        auto* form = dynamic_cast<const ParameterForm<T>*>(&other);
+        return form != nullptr && other.GetType() == GetType() && other.GetColumns() == GetColumns() &&
+               other.GetRows() == GetRows() && values_ == form->values_;
+    }
+
+    bool WriteCommandValue(API_MDCLParameter& record) const override
+    {
+        const T first = values_.empty() ? T() : values_.front();
+        if constexpr (kText) {
+            record.string_par = AllocatePtr(static_cast<GSSize>(first.GetByteLength() + 1));
+            std::memcpy(record.string_par, first.GetCString(), first.GetByteLength() + 1);
+            return true;
+        } else {
+            if (record.type == kIntegerValue) {
+                record.int_par = ToInteger(first);
+                return true;
+            }
+            if (record.type == kRealValue) {
+                record.float_par = static_cast<double>(first);
+                return true;
+            }
+            return false;
+        }
+    }
+
+    bool WriteChangeValue(API_ChangeParamType& record) override
+    {
+        const T value = GetValue(static_cast<uint64_t>(record.ind1), static_cast<uint64_t>(record.ind2));
+        if constexpr (kText) {
+            GS::UniChar* buffer = ChangeTextBuffer();
+            value.CopyToUnicode(buffer, 128 * sizeof(GS::UniChar));
+            record.uStrValue = buffer;
+        } else {
+            record.realValue = static_cast<double>(value);
+        }
+        return true;
+    }
+
+    // A single value: the first value (a text of at most 127 characters); an array: a new handle of
+    // every value, reals one after the other or texts each closed by a zero unit. The handle belongs to
+    // the record's user.
+    bool WriteLibraryValue(API_AddParType& record) const override
+    {
+        if (record.typeMod == acapi::kParameterSingle) {
+            const T first = values_.empty() ? T() : values_.front();
+            if constexpr (kText)
+                first.CopyToUnicode(record.value.uStr, 128 * sizeof(GS::UniChar));
+            else
+                record.value.real = static_cast<double>(first);
+            return true;
+        }
+        if (record.typeMod != acapi::kParameterArray)
+            return false;
+        if constexpr (kText) {
+            std::vector<GS::UniChar> units;
+            for (const String& value : values_) {
+                GS::UniString text = value.ToUniString();
+                units.insert(units.end(), text.ToUStr(), text.ToUStr() + text.GetLength());
+                units.push_back(0);
+            }
+            GSHandle handle = AllocateHandle(static_cast<GSSize>(units.size() * sizeof(GS::UniChar)));
+            if (!units.empty())
+                CopyBytes(*handle, units.data(), static_cast<GSSize>(units.size() * sizeof(GS::UniChar)));
+            record.value.array = handle;
+        } else {
+            GSHandle handle = AllocateHandle(static_cast<GSSize>(values_.size() * sizeof(double)));
+            for (size_t i = 0; i < values_.size(); ++i) {
+                const double real = static_cast<double>(values_[i]);
+                std::memcpy(*handle + i * sizeof(double), &real, sizeof real);
+            }
+            record.value.array = handle;
+        }
+        return true;
+    }
+
+    // Appends the record's value: an integer or a real (an integer form truncates it toward zero); a
+    // text form takes the record's text whatever its kind.
+    bool AppendValue(const API_MDCLParameter& record) override
+    {
+        if constexpr (kText) {
+            values_.push_back(record.string_par != nullptr ? String(record.string_par) : String());
+            return true;
+        } else {
+            if (record.type == kIntegerValue) {
+                values_.push_back(static_cast<T>(record.int_par));
+                return true;
+            }
+            if (record.type == kRealValue) {
+                values_.push_back(FromReal(record.float_par));
+                return true;
+            }
+            return false;
+        }
+    }
+
+    // Appends the record's values: one for a single value, rows x columns (each at least 1) from the
+    // record's handle for an array. A handle shorter than that gives the values it holds and zero values
+    // for the rest.
+    bool ReadLibraryValues(const API_AddParType& record) override
+    {
+        if (record.typeMod == acapi::kParameterSingle) {
+            if constexpr (kText)
+                values_.push_back(UnicodeText(record.value.uStr, std::size(record.value.uStr)));
+            else
+                values_.push_back(FromReal(record.value.real));
+            return true;
+        }
+        if (record.typeMod != acapi::kParameterArray || record.value.array == nullptr)
+            return false;
+        const size_t count =
+            static_cast<size_t>(std::max(record.dim1, 1)) * static_cast<size_t>(std::max(record.dim2, 1));
+        GSHandle handle = record.value.array;
+        const size_t bytes = static_cast<size_t>(GetHandleSize(handle));
+        LockHandle(handle);
+        if constexpr (kText) {
+            std::vector<String> texts;
+            const auto* units = reinterpret_cast<const GS::UniChar*>(*handle);
+            const size_t available = bytes / sizeof(GS::UniChar);
+            size_t position = 0;
+            while (texts.size() < count && position < available) {
+                size_t end = position;
+                while (end < available && units[end] != 0)
+                    ++end;
+                if (end == available)
+                    break;  // a text without its terminator is not a whole text
+                texts.push_back(String(GS::UniString(units + position, static_cast<uint32_t>(end - position))));
+                position = end + 1;
+            }
+            // A handle that ends early holds no usable texts.
+            if (texts.size() < count)
+                texts.assign(count, String());
+            values_.insert(values_.end(), texts.begin(), texts.end());
+        } else {
+            const size_t available = std::min(count, bytes / sizeof(double));
+            for (size_t i = 0; i < available; ++i) {
+                double real = 0.0;
+                std::memcpy(&real, *handle + i * sizeof(double), sizeof real);
+                values_.push_back(FromReal(real));
+            }
+            values_.resize(values_.size() + (count - available), T());
+        }
+        UnlockHandle(handle);
+        return true;
+    }
+
+    // Arrays only: count zero rows at the end.
+    bool AddRows(uint64_t count) override
+    {
+        if (!IsArray())
+            return false;
+        values_.resize(values_.size() + static_cast<size_t>(count * GetColumns()), T());
+        return true;
+    }
+
+    // The value of the cell (see Parameter for the cells that throw); std::out_of_range ("invalid
+    // vector<T> subscript") when the cell lies past the values held.
+    virtual T GetValue(uint64_t row, uint64_t column) { return values_[Position(row, column)]; }
+    virtual void SetValue(T value, uint64_t row, uint64_t column) { values_[Position(row, column)] = std::move(value); }
+    // As SetValue, except that a real that is not a number or infinite leaves the cell as it is.
+    virtual void StoreValue(const T& value, uint64_t row, uint64_t column)
+    {
+        const size_t position = Position(row, column);
+        if constexpr (std::is_same_v<T, double>)
+            if (!std::isfinite(value))
+                return;
+        values_[position] = value;
+    }
+    // Every row gets count zero values after its last one; a scalar widened becomes an array.
+    virtual bool AddColumns(uint64_t count)
+    {
+        const uint64_t columns = GetColumns();
+        const uint64_t rows = GetRows();
+        const uint64_t wider = columns + count;
+        std::vector<T> grown;
+        grown.reserve(static_cast<size_t>(rows * wider));
+        for (uint64_t row = 0; row < rows; ++row) {
+            auto start = values_.begin() + static_cast<std::ptrdiff_t>(row * columns);
+            grown.insert(grown.end(), start, start + static_cast<std::ptrdiff_t>(columns));
+            grown.resize(grown.size() + static_cast<size_t>(count), T());
+        }
+        values_.swap(grown);
+        SetColumnCount(wider);
+        return true;
+    }
+
+    const std::vector<T>& GetValues() const { return values_; }
+
+protected:
+    // The position of a valid cell inside the values.
+    size_t Position(uint64_t row, uint64_t column)
+    {
+        const uint64_t position = GetValueIndex(row, column);
+        if (position >= values_.size())
+            throw std::out_of_range("invalid vector<T> subscript");
+        return static_cast<size_t>(position);
+    }
+    // The value of the cell without throwing; false when the cell is not valid or not held.
+    bool TryGetValue(uint64_t row, uint64_t column, T& value)
+    {
+        if (!IsValidCell(row, column))
+            return false;
+        const uint64_t position = row * GetColumns() + column;
+        if (position >= values_.size())
+            return false;
+        value = values_[static_cast<size_t>(position)];
+        return true;
+    }
+
+    std::vector<T> values_;
+
+private:
+    static T ValueOf(const Setting& setting)
+    {
+        T value{};
+        if constexpr (kText)
+            setting.GetText(value);
+        else if constexpr (std::is_same_v<T, double>)
+            setting.GetDouble(value);
+        else
+            setting.GetInt32(value);
+        return value;
+    }
+    static T FromReal(double real)
+    {
+        if constexpr (std::is_same_v<T, double>)
+            return real;
+        else
+            return static_cast<T>(TruncateToInt32(real));
+    }
+    static int32_t ToInteger(const T& value)
+    {
+        if constexpr (std::is_same_v<T, double>)
+            return TruncateToInt32(value);
+        else
+            return static_cast<int32_t>(value);
+    }
+    static String UnicodeText(const GS::UniChar* text, size_t capacity)
+    {
+        size_t length = 0;
+        while (length < capacity && text[length] != 0)
+            ++length;
+        return String(GS::UniString(text, static_cast<uint32_t>(length)));
+    }
+};
+
+}  // namespace morvaine

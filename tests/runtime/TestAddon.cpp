@@ -1,0 +1,47 @@
+#include "tests/runtime/TestAddon.h"
+
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/Framework.h"
+
+namespace runtimetest {
+
+ProductHooks& Hooks()
+{
+    static ProductHooks hooks;
+    return hooks;
+}
+
+}  // namespace runtimetest
+
+namespace morvaine {
+
+int32_t CreateAddon()
+{
+    runtimetest::ProductHooks& hooks = runtimetest::Hooks();
+    if (hooks.onCreate)
+        hooks.onCreate();
+    if (int32_t code = InitializeFramework(); code != 0)
+        return code;
+    if (hooks.createCode != 0)
+        return hooks.createCode;
+    std::unique_ptr<Addon> addon = hooks.makeAddon ? hooks.makeAddon() : std::make_unique<runtimetest::TestAddon>();
+    SetAddon(addon.release());
+    return 0;
+}
+
+int32_t DestroyAddon()
+{
+    runtimetest::ProductHooks& hooks = runtimetest::Hooks();
+    if (hooks.onDestroy)
+        hooks.onDestroy();
+    if (Addon* addon = GetAddon()) {
+        delete addon;
+        ++hooks.destroyed;
+    }
+    SetAddon(nullptr);
+    return TerminateFramework();
+}
+
+void ShowInternalErrorAlert() { ++runtimetest::Hooks().internalErrorAlerts; }
+
+}  // namespace morvaine
