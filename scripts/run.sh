@@ -10,7 +10,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEX_TESTS=OFF 
 cmake --build build/release -j "$(jobs)"
 
 if [ -x build/release/standin/zexhost/zexhost ]; then
-    exec build/release/standin/zexhost/zexhost "${1:-sessions/sample.session}"
+    exec build/release/standin/zexhost/zexhost "${1:-examples/sample.session}"
 fi
 
 # The module cannot be loaded into the stand-in host yet: say what was built.

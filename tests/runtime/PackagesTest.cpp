@@ -15,7 +15,6 @@
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/PackageStore.h"
-#include "framework/foundation/XMLTypeProxy.h"
 #include "host/acapi/FourCC.h"
 #include "tests/runtime/RuntimeTesting.h"
 
@@ -28,30 +27,7 @@ using morvaine::ModuleEvent;
 using morvaine::Package;
 using morvaine::PackageStore;
 
-// A package holding one number; it does not survive the project's reset.
-class Count : public Package {
-public:
-    static constexpr uint32_t kType = acapi::FourCC("CNTR");
-    static constexpr const char* kNames[] = {"count"};
-
-    explicit Count(uint32_t count = 0) : count(count) {}
-    const char* GetTagName() const override { return "count"; }
-    uint32_t GetType() const override { return kType; }
-    std::unique_ptr<Package> Clone() const override { return std::make_unique<Count>(*this); }
-    bool SurvivesReset() const override { return false; }
-    uint32_t GetItemCount() const override { return 1; }
-    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool) override
-    {
-        return index == 0 ? std::make_unique<morvaine::XMLTypeProxy<uint32_t>>(&count, kNames[0], true) : nullptr;
-    }
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name, const morvaine::String&) override
-    {
-        return GetItemFromTable(name, kNames);
-    }
-    void SetDefault() override { count = 0; }
-
-    uint32_t count;
-};
+using runtimetest::Count;
 
 // Hears the package events of one id.
 class PackageListener : public morvaine::Subscriber {

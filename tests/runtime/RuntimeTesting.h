@@ -1,14 +1,19 @@
 // What the runtime's tests share: the simulated-host fixture that also lets the module's host
-// environment go at the end, and resources of a test's own in place of the module's.
+// environment go at the end, a package of one number, and resources of a test's own in place of the
+// module's.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "host/acapi/FourCC.h"
 #include "host/acapi/Module.h"
 #include "standin/libs/Resources.h"
 #include "tests/support/HostFixture.h"
@@ -26,6 +31,31 @@ protected:
 
 // Resources registered under the module's own handle while the object lives, in place of the module's
 // table, which comes back afterwards.
+// A package holding one number; it does not survive the project's reset.
+class Count : public morvaine::Package {
+public:
+    static constexpr uint32_t kType = acapi::FourCC("CNTR");
+    static constexpr const char* kNames[] = {"count"};
+
+    explicit Count(uint32_t count = 0) : count(count) {}
+    const char* GetTagName() const override { return "count"; }
+    uint32_t GetType() const override { return kType; }
+    std::unique_ptr<morvaine::Package> Clone() const override { return std::make_unique<Count>(*this); }
+    bool SurvivesReset() const override { return false; }
+    uint32_t GetItemCount() const override { return 1; }
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool) override
+    {
+        return index == 0 ? std::make_unique<morvaine::XMLTypeProxy<uint32_t>>(&count, kNames[0], true) : nullptr;
+    }
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name, const morvaine::String&) override
+    {
+        return GetItemFromTable(name, kNames);
+    }
+    void SetDefault() override { count = 0; }
+
+    uint32_t count;
+};
+
 class TestResources {
 public:
     using Bytes = std::vector<unsigned char>;

@@ -1,0 +1,53 @@
+// The product's start and stop, through which the framework's entry functions make and delete the
+// add-on object, and the internal-error alert of the entry functions' guard.
+
+#include <memory>
+
+#include "product/ZEXVuveAddon.h"
+#include "framework/library/LibraryLayer.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/ErrorAlert.h"
+#include "framework/runtime/Framework.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/String.h"
+
+namespace morvaine {
+namespace {
+
+// The product's string list of its error messages, and the internal error.
+constexpr int16_t kErrorStrings = 32524;
+constexpr int16_t kInternalError = 1;
+
+}  // namespace
+
+int32_t CreateAddon()
+{
+    // The layers above the runtime, in layer order.
+    InstallLibraryLayer();
+    if (int32_t code = InitializeFramework(); code != 0)
+        return code;
+    auto addon = std::make_unique<zexlink::ZEXVuveAddon>();
+    zexlink::ZEXVuveAddon* made = addon.get();
+    SetAddon(addon.release());
+    made->CreateTools();
+    return 0;
+}
+
+int32_t DestroyAddon()
+{
+    if (Addon* addon = GetAddon()) {
+        SetAddon(nullptr);
+        delete addon;
+    }
+    return TerminateFramework();
+}
+
+void ShowInternalErrorAlert()
+{
+    String message;
+    HostEnvironment::Get().GetResourceString(message, kErrorStrings, kInternalError);
+    ErrorAlert().Show(message);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,72 @@
+#include "product/ZEXVuveAddon.h"
+
+#include <cmath>
+
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/Numbers.h"
+#include "framework/foundation/Platform.h"
+
+namespace zexlink {
+
+ZEXVuveAddon::ZEXVuveAddon() : tools_(std::make_unique<ToolList>()) {}
+
+ZEXVuveAddon::~ZEXVuveAddon()
+{
+    // The publisher never owns its subscribers: each tool leaves it before the list deletes it.
+    for (morvaine::Subscriber* tool : *tools_)
+        Unsubscribe(tool);
+    tools_.reset();
+}
+
+void ZEXVuveAddon::HandleUnexpectedException() { morvaine::ShowInternalErrorAlert(); }
+
+String ZEXVuveAddon::GetVersionText() const { return FormatVersion(kVersion); }
+
+String ZEXVuveAddon::GetBuildText() const { return morvaine::NumberToString(kBuild); }
+
+std::unique_ptr<Directory> ZEXVuveAddon::GetUserSettingsFolder() const
+{
+    std::unique_ptr<Directory> parent(morvaine::platform.GetUserDataFolder());
+    if (parent == nullptr)
+        return nullptr;
+    String name;
+    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, 4);
+    auto folder = std::make_unique<Directory>(*parent, name, false);
+    if (folder->Exists())
+        return folder;
+    folder.reset(parent->MakeSubdirectory(name));
+    return folder != nullptr && folder->Exists() ? std::move(folder) : nullptr;
+}
+
+String ZEXVuveAddon::GetName() const { return kName; }
+
+void ZEXVuveAddon::CreateTools()
+{
+    // The tools are made in this order, each appended to the tool list as soon as it exists:
+    //  1. the element classes are registered (RegisterElementClasses);
+    //  2. AnnotationMenu, 3. AboutDialog, 4. Communicator, 5. DisplayClause, 6. DisplayGuidance,
+    //  7. DisplayManufacturer, 8. FindAnnotation, 9. PlaceAnnotation, 10. PlaceLabel,
+    //  11. RestoreIgnored, 12. ReviewAnnotation, 13. SelectSpecification, 14. UpdateAnnotation;
+    //  15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns;
+    //  16. the preferences (ZEXVuvePrefs with default values) are registered as a project package.
+    // Each comes with the layer or tool it belongs to, in its place above; none is built yet.
+
+    // 17. Every tool is subscribed, front to back.
+    for (morvaine::Subscriber* tool : *tools_)
+        Subscribe(tool);
+}
+
+String ZEXVuveAddon::FormatVersion(double version)
+{
+    const double whole = std::floor(version);
+    const auto hundredths = static_cast<int32_t>(std::floor((version - whole) * 100.0 + 0.5));
+    String text = morvaine::NumberToString(static_cast<int32_t>(whole));
+    text += ".";
+    if (hundredths < 10)
+        text += "0";
+    text += morvaine::NumberToString(hundredths);
+    return text;
+}
+
+}  // namespace zexlink

@@ -1,0 +1,62 @@
+// The product's add-on object: it names the product, gives its version and build and its data folder,
+// turns unexpected exceptions into the internal-error alert, and makes the product's tools, which it
+// owns and subscribes to itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/Subscriber.h"
+#include "framework/foundation/Directory.h"
+#include "framework/foundation/List.h"
+#include "framework/foundation/String.h"
+
+namespace zexlink {
+
+using morvaine::Directory;
+using morvaine::String;
+
+class ZEXVuveAddon : public morvaine::Addon {
+public:
+    // The product's tools, owned: deleted front to back with the list.
+    class ToolList : public morvaine::List<morvaine::Subscriber> {};
+
+    static constexpr const char* kName = "ZEX Rara";
+    static constexpr double kVersion = 1.14;
+    static constexpr int32_t kBuild = 22;
+    // The product's string list of its file names and its data folder (item 4).
+    static constexpr int16_t kFileStrings = 32525;
+
+    // An empty tool list.
+    ZEXVuveAddon();
+    // Unsubscribes and deletes every tool, then the add-on.
+    ~ZEXVuveAddon() override;
+
+    // Shows the internal-error alert.
+    void HandleUnexpectedException() override;
+    // "1.14"
+    String GetVersionText() const override;
+    // "22"
+    String GetBuildText() const override;
+    // The product's data folder: the folder named by the product's file strings (item 4) in the user's
+    // application data, made when missing; null when there is no such folder afterwards.
+    std::unique_ptr<Directory> GetUserSettingsFolder() const override;
+
+    // "ZEX Rara".
+    virtual String GetName() const;
+    // Makes the product's tools, registers its preferences and subscribes every tool; run once, by the
+    // product's start.
+    virtual void CreateTools();
+
+    const ToolList& GetTools() const { return *tools_; }
+
+    // A version number as its whole part, a point and its hundredths (rounded, at least two digits):
+    // 1.14 gives "1.14", 2.05 "2.05" and 3 "3.00".
+    static String FormatVersion(double version);
+
+private:
+    std::unique_ptr<ToolList> tools_;
+};
+
+}  // namespace zexlink

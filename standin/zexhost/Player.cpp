@@ -1,0 +1,199 @@
+#include "standin/zexhost/Player.h"
+
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <variant>
+
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "host/gs/Types.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Module.h"
+
+namespace zexhost {
+namespace {
+
+std::string Code(GSErrCode code)
+{
+    if (code == 0)
+        return "0";
+    std::ostringstream text;
+    text << "0x" << std::hex << std::uppercase << static_cast<uint32_t>(code);
+    return text.str();
+}
+
+// A text of several lines, its later lines indented under the first.
+std::string Indented(const std::string& text, const std::string& indent)
+{
+    std::string result;
+    for (char c : text) {
+        result += c;
+        if (c == '\n')
+            result += indent;
+    }
+    return result;
+}
+
+// What a call the module made says in the transcript; empty for the calls not worth telling.
+std::string Describe(const sim::Call& call)
+{
+    const std::string failed = call.result != 0 ? " (refused: " + Code(call.result) + ")" : "";
+    switch (call.family) {
+    case sim::Family::Registration:
+        if (call.selector == acapi::kRegisterSupportedService)
+            return "registered the supported service " + call.detail + failed;
+        if (call.selector == acapi::kInstallCommandHandler)
+            return "installed the command handler of " + call.detail + failed;
+        if (call.selector == acapi::kRegisterExtra)
+            return "made the extra registration" + failed;
+        return "";
+    case sim::Family::Command:
+        return "called " + call.detail + ": " + Code(call.result);
+    case sim::Family::LibPart:
+        if (call.selector == acapi::kRegisterLibPart)
+            return "registered the library part " + call.detail + failed;
+        return "";
+    default:
+        return "";
+    }
+}
+
+}  // namespace
+
+Player::Player(sim::Host& host, sim::Module& module, std::ostream& out) : host_(host), module_(module), out_(out) {}
+
+bool Player::Play(const Session& session)
+{
+    standin::ScriptedUser& user = host_.GetUser();
+    size_t next = 0;
+    // The answers before the first action answer what the start asks.
+    while (next < session.steps.size() && !session.steps[next].StartsBlock())
+        user.Add(std::get<standin::Step>(session.steps[next++].action));
+    if (!Start())
+        return false;
+    while (next < session.steps.size()) {
+        const SessionStep& step = session.steps[next++];
+        out_ << "> " << step.text << '\n';
+        if (const auto* action = std::get_if<standin::Step>(&step.action))
+            user.Add(*action);
+        while (next < session.steps.size() && !session.steps[next].StartsBlock())
+            user.Add(std::get<standin::Step>(session.steps[next++].action));
+        if (const auto* command = std::get_if<CommandStep>(&step.action)) {
+            RunCommand(*command);
+        } else if (std::holds_alternative<FreeStep>(step.action)) {
+            Free();
+        } else if (std::optional<standin::Step> action = user.NextAction()) {
+            RunUserAction(*action);
+        }
+        // What is left of the block's steps that the user does of their own accord (actions on a dialog
+        // that stays open).
+        while (std::optional<standin::Step> action = user.NextAction())
+            RunUserAction(*action);
+        EndBlock();
+    }
+    if (!freed_)
+        Free();
+    return problems_ == 0;
+}
+
+bool Player::Start()
+{
+    const int32_t type = module_.CheckEnvironment();
+    out_ << "CheckEnvironment: " << type << '\n';
+    if (type != acapi::kAddonUnusable) {
+        out_ << "  name: " << module_.GetName() << '\n';
+        out_ << "  description: " << Indented(module_.GetDescription(), "               ") << '\n';
+    }
+    Report();
+    if (type == acapi::kAddonUnusable) {
+        EndBlock();
+        Problem("the module does not want to be used");
+        freed_ = true;
+        return false;
+    }
+    out_ << "RegisterInterface: " << Code(module_.RegisterInterface()) << '\n';
+    Report();
+    out_ << "Initialize: " << Code(module_.Initialize()) << '\n';
+    EndBlock();
+    started_ = true;
+    return true;
+}
+
+void Player::Free()
+{
+    if (freed_) {
+        out_ << "  FreeData was called before; the host does not call it again\n";
+        return;
+    }
+    freed_ = true;
+    out_ << "FreeData: " << Code(module_.FreeData()) << '\n';
+    Report();
+}
+
+void Player::RunCommand(const CommandStep& command)
+{
+    GSHandle parameters = sim::NewParameterList();
+    for (const CommandParameter& parameter : command.parameters) {
+        if (const auto* number = std::get_if<int32_t>(&parameter.value))
+            sim::AppendIntParameter(parameters, parameter.name, *number);
+        else if (const auto* real = std::get_if<double>(&parameter.value))
+            sim::AppendRealParameter(parameters, parameter.name, *real);
+        else
+            sim::AppendTextParameter(parameters, parameter.name, std::get<std::string>(parameter.value));
+    }
+    // The caller's place for a pointer-sized answer.
+    void* result = nullptr;
+    GSErrCode answer = host_.CallCommand(host_.GetModuleId(), command.command, command.version, parameters,
+                                         command.withResult ? reinterpret_cast<GSPtr>(&result) : nullptr, false);
+    sim::FreeParameterList(&parameters);
+    out_ << "  answered " << Code(answer);
+    if (command.withResult)
+        out_ << "; the result data " << (result != nullptr ? "hold a pointer" : "are untouched");
+    out_ << '\n';
+}
+
+void Player::RunUserAction(const standin::Step& action)
+{
+    // The module registers no menus and opens no dialogs of its own accord yet, and the project holds no
+    // elements: an action of the user reaches nobody.
+    Problem("nothing in the host answers the " + standin::Describe(action));
+}
+
+void Player::Report()
+{
+    const std::vector<sim::Call>& calls = host_.GetLog();
+    for (; loggedCalls_ < calls.size(); ++loggedCalls_) {
+        std::string line = Describe(calls[loggedCalls_]);
+        if (!line.empty())
+            out_ << "  " << line << '\n';
+    }
+    const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
+    for (; shownAlerts_ < alerts.size(); ++shownAlerts_) {
+        const standin::ShownAlert& alert = alerts[shownAlerts_];
+        out_ << "  alert \"" << alert.request.title << "\": " << alert.request.message;
+        if (!alert.request.detail.empty())
+            out_ << " / " << alert.request.detail;
+        out_ << " -> button " << alert.answer << '\n';
+    }
+}
+
+void Player::EndBlock()
+{
+    Report();
+    for (const std::string& problem : host_.GetUser().Finish())
+        Problem(problem);
+}
+
+void Player::Problem(const std::string& text)
+{
+    ++problems_;
+    out_ << "  problem: " << text << '\n';
+}
+
+}  // namespace zexhost

@@ -1,0 +1,50 @@
+// Plays a session with the loaded module: starts it as the host does (CheckEnvironment,
+// RegisterInterface, Initialize), plays the session's steps block by block, and ends it (FreeData),
+// writing a transcript of what the module gave, registered and showed.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "standin/libs/User.h"
+#include "standin/zexhost/Session.h"
+
+namespace sim {
+class Host;
+class Module;
+}  // namespace sim
+
+namespace zexhost {
+
+class Player {
+public:
+    Player(sim::Host& host, sim::Module& module, std::ostream& out);
+
+    // The whole session; false when the module refused to start or a step went wrong (a problem).
+    bool Play(const Session& session);
+    int GetProblems() const { return problems_; }
+
+private:
+    // CheckEnvironment, RegisterInterface and Initialize; false when the module refuses.
+    bool Start();
+    void Free();
+    void RunCommand(const CommandStep& command);
+    void RunUserAction(const standin::Step& action);
+    // What happened since the last report: the host calls worth telling, the alerts shown.
+    void Report();
+    // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
+    void EndBlock();
+    void Problem(const std::string& text);
+
+    sim::Host& host_;
+    sim::Module& module_;
+    std::ostream& out_;
+    size_t loggedCalls_ = 0;
+    size_t shownAlerts_ = 0;
+    int problems_ = 0;
+    bool started_ = false;
+    bool freed_ = false;
+};
+
+}  // namespace zexhost

@@ -1,0 +1,274 @@
+#include "standin/zexhost/Session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace zexhost {
+namespace {
+
+struct SyntaxError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The words of a line: blanks separate them, a text in double quotes is one word (\" and \\ inside).
+// `quoted` tells, for each word, whether it held a quoted text.
+std::vector<std::string> Words(const std::string& line, std::vector<bool>* quoted = nullptr)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        bool hadQuotes = false;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            if (line[i] != '"') {
+                word += line[i++];
+                continue;
+            }
+            hadQuotes = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size())
+                    c = line[i++];
+                word += c;
+            }
+            if (!closed)
+                throw SyntaxError("a text without its closing quote");
+        }
+        words.push_back(word);
+        if (quoted != nullptr)
+            quoted->push_back(hadQuotes);
+    }
+    return words;
+}
+
+int32_t Integer(const std::string& word)
+{
+    char* end = nullptr;
+    long value = std::strtol(word.c_str(), &end, 0);
+    if (word.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
+        throw SyntaxError("\"" + word + "\" is no whole number");
+    return static_cast<int32_t>(value);
+}
+
+double Real(const std::string& word)
+{
+    char* end = nullptr;
+    double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0')
+        throw SyntaxError("\"" + word + "\" is no number");
+    return value;
+}
+
+uint32_t FourCharacters(const std::string& word)
+{
+    if (word.size() != 4)
+        throw SyntaxError("\"" + word + "\" is no four-character code");
+    uint32_t code = 0;
+    for (char c : word)
+        code = (code << 8) | static_cast<unsigned char>(c);
+    return code;
+}
+
+// NAME=VALUE: a whole number, a real (with a point or an exponent), 'ABCD' (a four-character code, as a
+// whole number) or a text in double quotes.
+CommandParameter Parameter(const std::string& word, bool quoted)
+{
+    size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw SyntaxError("\"" + word + "\" is no NAME=VALUE");
+    CommandParameter parameter;
+    parameter.name = word.substr(0, equals);
+    std::string value = word.substr(equals + 1);
+    if (quoted)
+        parameter.value = value;
+    else if (value.size() == 6 && value.front() == '\'' && value.back() == '\'')
+        parameter.value = static_cast<int32_t>(FourCharacters(value.substr(1, 4)));
+    else if (value.find_first_of(".eE") != std::string::npos && value.rfind("0x", 0) != 0)
+        parameter.value = Real(value);
+    else
+        parameter.value = Integer(value);
+    return parameter;
+}
+
+void Expect(const std::vector<std::string>& words, size_t least, size_t most, const char* form)
+{
+    if (words.size() < least || words.size() > most)
+        throw SyntaxError(std::string("expected: ") + form);
+}
+
+standin::PointInput::Kind InputKind(const std::string& word)
+{
+    if (word == "point")
+        return standin::PointInput::Kind::Point;
+    if (word == "line")
+        return standin::PointInput::Kind::Line;
+    if (word == "arc")
+        return standin::PointInput::Kind::Arc;
+    if (word == "polygon")
+        return standin::PointInput::Kind::Polygon;
+    throw SyntaxError("\"" + word + "\" is no input kind (point, line, arc, polygon)");
+}
+
+standin::Step DialogStep(const std::vector<std::string>& words)
+{
+    Expect(words, 2, 64, "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | dialog close");
+    const std::string& what = words[1];
+    int32_t dialog = 0;
+    std::vector<std::string> rest(words.begin() + 2, words.end());
+    // "in DIALOG" at the end names the dialog meant.
+    if (rest.size() >= 2 && rest[rest.size() - 2] == "in") {
+        dialog = Integer(rest.back());
+        rest.resize(rest.size() - 2);
+    }
+    if (what == "close" && rest.empty())
+        return standin::DialogAction::Close(dialog);
+    if (what == "click" && rest.size() == 1)
+        return standin::DialogAction::ClickItem(static_cast<int16_t>(Integer(rest[0])), dialog);
+    if (what == "text" && rest.size() == 2)
+        return standin::DialogAction::SetItemText(static_cast<int16_t>(Integer(rest[0])), rest[1], dialog);
+    if (what == "rows" && !rest.empty()) {
+        std::vector<int32_t> rows;
+        for (size_t i = 1; i < rest.size(); ++i)
+            rows.push_back(Integer(rest[i]));
+        return standin::DialogAction::SelectListRows(static_cast<int16_t>(Integer(rest[0])), rows, dialog);
+    }
+    if (what == "tree" && !rest.empty()) {
+        std::vector<std::string> items(rest.begin() + 1, rest.end());
+        return standin::DialogAction::SelectTreeItems(static_cast<int16_t>(Integer(rest[0])), items, dialog);
+    }
+    throw SyntaxError("expected: dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
+                      "dialog tree ITEM \"TEXT\"... | dialog close [in DIALOG]");
+}
+
+SessionStep ParseLine(const std::string& line)
+{
+    std::vector<bool> quoted;
+    const std::vector<std::string> words = Words(line, &quoted);
+    const std::string& verb = words[0];
+    SessionStep step;
+    if (verb == "command") {
+        Expect(words, 3, 64, "command ID VERSION [NAME=VALUE ...] [no-result]");
+        CommandStep command;
+        command.command = FourCharacters(words[1]);
+        command.version = Integer(words[2]);
+        for (size_t i = 3; i < words.size(); ++i) {
+            if (words[i] == "no-result")
+                command.withResult = false;
+            else
+                command.parameters.push_back(Parameter(words[i], quoted[i]));
+        }
+        step.action = command;
+    } else if (verb == "free") {
+        Expect(words, 1, 1, "free");
+        step.action = FreeStep{};
+    } else if (verb == "menu") {
+        Expect(words, 3, 3, "menu MENU ITEM");
+        step.action = standin::Step(standin::MenuChoice{Integer(words[1]), Integer(words[2])});
+    } else if (verb == "alert") {
+        Expect(words, 2, 2, "alert BUTTON");
+        step.action = standin::Step(standin::AlertAnswer{Integer(words[1])});
+    } else if (verb == "file") {
+        Expect(words, 2, 3, "file PATH [FILTER] | file cancel");
+        if (words[1] == "cancel" && words.size() == 2)
+            step.action = standin::Step(standin::FileChoice::Cancel());
+        else
+            step.action = standin::Step(standin::FileChoice::Choose(
+                words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
+    } else if (verb == "dialog") {
+        step.action = DialogStep(words);
+    } else if (verb == "input") {
+        Expect(words, 3, 200, "input KIND cancel | input KIND X Y [X Y ...]");
+        standin::PointInput::Kind kind = InputKind(words[1]);
+        if (words[2] == "cancel" && words.size() == 3) {
+            step.action = standin::Step(standin::PointInput::Cancel(kind));
+        } else {
+            if ((words.size() - 2) % 2 != 0)
+                throw SyntaxError("the co-ordinates of an input come in pairs: X Y");
+            std::vector<standin::Coord> points;
+            for (size_t i = 2; i + 1 < words.size(); i += 2)
+                points.push_back(standin::Coord{Real(words[i]), Real(words[i + 1]), 0.0});
+            step.action = standin::Step(standin::PointInput::Give(kind, points));
+        }
+    } else if (verb == "progress-cancel") {
+        Expect(words, 2, 2, "progress-cancel QUERIES");
+        step.action = standin::Step(standin::ProgressCancel{Integer(words[1])});
+    } else if (verb == "edit") {
+        Expect(words, 3, 5, "edit move GUID DX DY | edit delete GUID");
+        standin::ElementEdit edit;
+        edit.guid = words[2];
+        if (words[1] == "move" && words.size() == 5) {
+            edit.kind = standin::ElementEdit::Kind::Move;
+            edit.offset = standin::Coord{Real(words[3]), Real(words[4]), 0.0};
+        } else if (words[1] == "delete" && words.size() == 3) {
+            edit.kind = standin::ElementEdit::Kind::Delete;
+        } else {
+            throw SyntaxError("expected: edit move GUID DX DY | edit delete GUID");
+        }
+        step.action = standin::Step(edit);
+    } else {
+        throw SyntaxError("unknown step \"" + verb + "\"");
+    }
+    return step;
+}
+
+}  // namespace
+
+bool SessionStep::StartsBlock() const
+{
+    const auto* user = std::get_if<standin::Step>(&action);
+    if (user == nullptr)
+        return true;
+    return std::holds_alternative<standin::MenuChoice>(*user) || std::holds_alternative<standin::ElementEdit>(*user);
+}
+
+std::optional<Session> ParseSession(const std::string& text, std::string& error)
+{
+    Session session;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        try {
+            SessionStep step = ParseLine(line.substr(first));
+            step.line = number;
+            step.text = line.substr(first);
+            while (!step.text.empty() && (step.text.back() == '\r' || step.text.back() == ' '))
+                step.text.pop_back();
+            session.steps.push_back(std::move(step));
+        } catch (const SyntaxError& problem) {
+            error = "line " + std::to_string(number) + ": " + problem.what();
+            return std::nullopt;
+        }
+    }
+    return session;
+}
+
+std::optional<Session> ReadSession(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseSession(text.str(), error);
+}
+
+}  // namespace zexhost

@@ -1,0 +1,76 @@
+// zexhost: the stand-in host as a program. It loads the module (the shared library zexrara), hands it
+// the host's function table, starts it, plays a session file and ends it, printing a transcript.
+//
+//   zexhost [--module PATH] SESSION
+//
+// The module is the one the build made unless --module names another. The host's file system lives
+// under ZEXHOST_ROOT (default $HOME/.zexhost). The exit status is 0 when the session played without a
+// problem, 1 when it did not, 2 when the session or the module could not be read.
+
+#include <dlfcn.h>
+
+#include <iostream>
+#include <string>
+
+#include "standin/sim/Host.h"
+#include "standin/sim/Module.h"
+#include "standin/zexhost/Player.h"
+#include "standin/zexhost/Session.h"
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: zexhost [--module PATH] SESSION\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string modulePath = ZEXRARA_MODULE;
+    std::string sessionPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--module" && i + 1 < argc)
+            modulePath = argv[++i];
+        else if (sessionPath.empty() && argument.rfind("--", 0) != 0)
+            sessionPath = argument;
+        else
+            return Usage();
+    }
+    if (sessionPath.empty())
+        return Usage();
+
+    std::string error;
+    std::optional<zexhost::Session> session = zexhost::ReadSession(sessionPath, error);
+    if (!session) {
+        std::cerr << "zexhost: " << sessionPath << ": " << error << '\n';
+        return 2;
+    }
+
+    // A module once loaded is never unloaded: its static state outlives FreeData.
+    void* library = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        std::cerr << "zexhost: cannot load the module: " << dlerror() << '\n';
+        return 2;
+    }
+    auto getExported = reinterpret_cast<sim::Module::GetExportedFunction>(dlsym(library, "GetExportedFuncAddrs"));
+    auto setImported = reinterpret_cast<sim::Module::SetImportedFunction>(dlsym(library, "SetImportedFuncAddrs"));
+
+    sim::Host host;
+    host.Install();
+    host.GetUser().SetStrict(true);
+    sim::Module module(getExported, setImported);
+    if (!module.Attach(host)) {
+        std::cerr << "zexhost: the module does not give the functions of the entry protocol\n";
+        return 2;
+    }
+    std::cout << "zexhost: session " << sessionPath << '\n';
+    zexhost::Player player(host, module, std::cout);
+    bool played = player.Play(*session);
+    std::cout << (played ? "zexhost: the session played through\n"
+                         : "zexhost: " + std::to_string(player.GetProblems()) + " problem(s)\n");
+    return played ? 0 : 1;
+}

@@ -1,0 +1,210 @@
+// The four entry functions and the host guard: the host's order and any other, the framework's start
+// and stop, and no exception ever reaching the host.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/CommandEvent.h"
+#include "framework/runtime/Framework.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/PackageProject.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "standin/sim/Commands.h"
+#include "tests/runtime/RuntimeTesting.h"
+#include "tests/runtime/TestAddon.h"
+
+namespace {
+
+using morvaine::Addon;
+using morvaine::GetAddon;
+using morvaine::HostEnvironment;
+using runtimetest::Hooks;
+using runtimetest::TestAddon;
+using sim::Family;
+
+std::vector<std::string>& Steps()
+{
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+class Entry : public runtimetest::RuntimeFixture {
+protected:
+    int32_t Check()
+    {
+        record_ = API_EnvirParams{};
+        return CheckEnvironment(&record_);
+    }
+
+    API_EnvirParams record_{};
+};
+
+TEST_F(Entry, WithoutAnAddOnTheEntriesDoNothing)
+{
+    EXPECT_EQ(RegisterInterface(), acapi::kNoError);
+    EXPECT_EQ(Initialize(), acapi::kNoError);
+    EXPECT_EQ(FreeData(), acapi::kNoError);
+    EXPECT_EQ(Hooks().destroyed, 0);
+    EXPECT_TRUE(host_.GetLog().empty());
+}
+
+TEST_F(Entry, TheHostsOrderRunsTheAddOnThrough)
+{
+    ASSERT_EQ(Check(), acapi::kAddonNormal);
+    ASSERT_NE(GetAddon(), nullptr);
+    EXPECT_STREQ(record_.addOnName, "ZEX Rara");
+    EXPECT_STREQ(record_.addOnDescription, "Version 1.0 (build 7)\nAn add-on linking ArchiCAD with ZEX");
+    EXPECT_EQ(RegisterInterface(), acapi::kNoError);
+    EXPECT_EQ(Initialize(), acapi::kNoError);
+    EXPECT_EQ(host_.GetRegistrations().commandHandlers.size(), 1u);
+    EXPECT_EQ(FreeData(), acapi::kNoError);
+    EXPECT_EQ(GetAddon(), nullptr);
+    EXPECT_EQ(Hooks().destroyed, 1);
+    EXPECT_EQ(Hooks().internalErrorAlerts, 0);
+}
+
+TEST_F(Entry, AnAddOnThatIsNotMadeMakesTheModuleUnusable)
+{
+    Hooks().createCode = 5;
+    EXPECT_EQ(Check(), acapi::kAddonUnusable);
+    EXPECT_EQ(GetAddon(), nullptr);
+    EXPECT_EQ(record_.addOnName[0], 0);
+    EXPECT_EQ(Initialize(), acapi::kNoError);
+}
+
+// After FreeData a call the host still makes to an installed handler finds no add-on and is ignored.
+TEST_F(Entry, LateCallbacksAreIgnored)
+{
+    ASSERT_EQ(Check(), acapi::kAddonNormal);
+    RegisterInterface();
+    Initialize();
+    FreeData();
+    GSHandle parameters = sim::NewParameterList();
+    sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
+    sim::AppendIntParameter(parameters, "command_version", 1);
+    void* result = nullptr;
+    EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+                                reinterpret_cast<GSPtr>(&result), false),
+              acapi::kNoError);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(Initialize(), acapi::kNoError);
+    EXPECT_EQ(FreeData(), acapi::kNoError);
+    EXPECT_EQ(Hooks().destroyed, 1);
+    sim::FreeParameterList(&parameters);
+}
+
+// Every entry function and every host callback of the framework runs inside the one guard: whatever
+// throws, the host gets its answer and the user one internal-error alert.
+TEST_F(Entry, NoExceptionReachesTheHost)
+{
+    struct Row {
+        const char* name;
+        std::function<void(sim::Host& host)> arrange;  // makes the call throw
+        std::function<int32_t()> call;
+    };
+    auto started = [this] {
+        ASSERT_EQ(Check(), acapi::kAddonNormal);
+        RegisterInterface();
+    };
+    auto throwing = [](void*, void*, void*, void*) -> GSErrCode { throw std::bad_alloc(); };
+    const std::vector<Row> rows = {
+        {"CheckEnvironment: the product's start",
+         [](sim::Host&) { Hooks().onCreate = [] { throw std::runtime_error("create"); }; },
+         [this] { return Check(); }},
+        {"CheckEnvironment: the add-on's check",
+         [](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> {
+                 struct Throwing : TestAddon {
+                     int32_t CheckEnvironment(const morvaine::String&, const morvaine::String&,
+                                              API_EnvirParams*) override
+                     {
+                         throw std::bad_alloc();
+                     }
+                 };
+                 return std::make_unique<Throwing>();
+             };
+         },
+         [this] { return Check(); }},
+        {"RegisterInterface",
+         [&](sim::Host& host) {
+             ASSERT_EQ(Check(), acapi::kAddonNormal);
+             host.SetHandler(Family::Registration, acapi::kRegisterSupportedService, throwing);
+         },
+         [] { return RegisterInterface(); }},
+        {"Initialize",
+         [&](sim::Host&) {
+             started();
+             static_cast<TestAddon*>(GetAddon())->throwInInitialize = true;
+         },
+         [] { return Initialize(); }},
+        {"FreeData",
+         [&](sim::Host&) {
+             started();
+             Hooks().onDestroy = [] { throw std::runtime_error("destroy"); };
+         },
+         [] { return FreeData(); }},
+        {"the command handler, while it reads the call",
+         [&](sim::Host& host) {
+             started();
+             Initialize();
+             host.SetHandler(Family::Goodies, acapi::kGetParameterCount, throwing);
+         },
+         [] {
+             GSHandle parameters = sim::NewParameterList();
+             int32_t answer = morvaine::CommandEvent::HandleCommand(parameters, nullptr, false);
+             sim::FreeParameterList(&parameters);
+             return answer;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row with a host of its own and no add-on left from the row before.
+        sim::Host host;
+        host.Install();
+        SetImportedFuncAddrs(&host.GetTable());
+        Hooks() = runtimetest::ProductHooks{};
+        row.arrange(host);
+        EXPECT_EQ(row.call(), 0);
+        EXPECT_EQ(Hooks().internalErrorAlerts, 1);
+        Hooks().onDestroy = nullptr;
+        FreeData();
+        morvaine::SetAddon(nullptr);
+    }
+    SetImportedFuncAddrs(&host_.GetTable());
+}
+
+// The framework's start runs the layers' steps in the order installed, its stop the other way round,
+// after the host environment has let its project go.
+TEST_F(Entry, TheFrameworkRunsTheLayersSteps)
+{
+    class WatchedProject : public morvaine::PackageProject {
+    public:
+        ~WatchedProject() override { Steps().push_back("project deleted"); }
+    };
+    HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new WatchedProject; });
+    morvaine::InstallFrameworkSteps([] { Steps().push_back("start 1"); return 0; }, [] { Steps().push_back("stop 1"); });
+    morvaine::InstallFrameworkSteps([] { Steps().push_back("start 2"); return 0; }, [] { Steps().push_back("stop 2"); });
+    ASSERT_EQ(Check(), acapi::kAddonNormal);
+    HostEnvironment::Get().GetProject();
+    FreeData();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"start 1", "start 2", "project deleted", "stop 2", "stop 1"}));
+
+    // A start step that fails ends the start there, and the module is unusable.
+    Steps().clear();
+    morvaine::InstallFrameworkSteps([] { Steps().push_back("failing"); return 7; }, nullptr);
+    morvaine::InstallFrameworkSteps([] { Steps().push_back("never"); return 0; }, nullptr);
+    EXPECT_EQ(Check(), acapi::kAddonUnusable);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"start 1", "start 2", "failing"}));
+    EXPECT_EQ(GetAddon(), nullptr);
+    HostEnvironment::InstallProjectFactory(nullptr);
+}
+
+}  // namespace
