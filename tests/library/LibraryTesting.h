@@ -1,0 +1,51 @@
+// What the library layer's tests share: the simulated-host fixture with the library layer installed and
+// the framework started, and a project whose library is a real Library.
+#pragma once
+
+#include <memory>
+
+#include "framework/library/Library.h"
+#include "framework/library/LibraryLayer.h"
+#include "framework/runtime/Framework.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/PackageProject.h"
+#include "framework/foundation/Directory.h"
+#include "tests/support/HostFixture.h"
+
+namespace librarytest {
+
+class ProjectWithLibrary : public morvaine::PackageProject {
+public:
+    morvaine::Library* GetLibrary() override { return &library_; }
+    void Reset() override { library_.ClearCache(); }
+
+private:
+    morvaine::Library library_;
+};
+
+class LibraryFixture : public testsupport::HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        morvaine::HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* {
+            return new ProjectWithLibrary;
+        });
+        morvaine::InstallLibraryLayer();
+        ASSERT_EQ(morvaine::InitializeFramework(), 0);
+    }
+    void TearDown() override
+    {
+        morvaine::TerminateFramework();
+        morvaine::InstallLibraryHooks(morvaine::LibraryHooks());
+        morvaine::HostEnvironment::InstallProjectFactory(nullptr);
+        HostFixture::TearDown();
+    }
+
+    morvaine::Library& TheLibrary() { return *morvaine::HostEnvironment::Get().GetLibrary(); }
+    // Makes the folder (a Windows path) on the host's drive.
+    static void MakeFolder(const char* path) { morvaine::Directory(morvaine::String(path), true); }
+};
+
+}  // namespace librarytest

@@ -1,0 +1,148 @@
+// The product's add-on object as the host meets it: the module's description, its version, its data
+// folder, the internal-error alert, and the add-on's life from CheckEnvironment to FreeData.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "product/ZEXVuveAddon.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/Supervisor.h"
+#include "framework/foundation/Directory.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "standin/libs/Alerts.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Module.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using morvaine::GetAddon;
+using morvaine::String;
+using sim::Family;
+using zexlink::ZEXVuveAddon;
+
+const char* const kInternalError =
+    "An internal error has ocurred in the ZEX Rara addon. Please e-mail the steps leading to this situation to "
+    "<support@qor-ltd.example>";
+
+// The module as the host loads it: through its two exported functions.
+class Product : public testsupport::HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ASSERT_TRUE(module_.Attach(host_));
+    }
+    void TearDown() override
+    {
+        if (GetAddon() != nullptr)
+            module_.FreeData();
+        module_.Detach();
+        HostFixture::TearDown();
+    }
+
+    void* CallGSUP()
+    {
+        GSHandle parameters = sim::NewParameterList();
+        sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
+        sim::AppendIntParameter(parameters, "command_version", 1);
+        void* result = nullptr;
+        EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+                                    reinterpret_cast<GSPtr>(&result), false),
+                  acapi::kNoError);
+        sim::FreeParameterList(&parameters);
+        return result;
+    }
+
+    sim::Module module_{&GetExportedFuncAddrs, &SetImportedFuncAddrs};
+};
+
+TEST_F(Product, TheModuleDescribesItselfToTheHost)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    const auto* record = reinterpret_cast<const char*>(&module_.GetEnvironment());
+    EXPECT_STREQ(record + 128, "ZEX Rara");
+    EXPECT_STREQ(record + 384, "Version 1.14 (build 22)\nAn add-on linking ArchiCAD with ZEX");
+    auto* addon = dynamic_cast<ZEXVuveAddon*>(GetAddon());
+    ASSERT_NE(addon, nullptr);
+    EXPECT_EQ(addon->GetName(), "ZEX Rara");
+    EXPECT_EQ(addon->GetProductName(), "ZEX Rara");
+    EXPECT_TRUE(addon->GetTools().empty());
+}
+
+TEST_F(Product, TheHostsOrderFromStartToEnd)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    EXPECT_EQ(module_.RegisterInterface(), acapi::kNoError);
+    EXPECT_EQ(module_.Initialize(), acapi::kNoError);
+    EXPECT_EQ(CallGSUP(), GetAddon()->GetSupervisor());
+
+    EXPECT_EQ(module_.FreeData(), acapi::kNoError);
+    EXPECT_EQ(GetAddon(), nullptr);
+    // The host may still call what the module installed: nothing happens.
+    EXPECT_EQ(CallGSUP(), nullptr);
+    EXPECT_EQ(module_.Initialize(), acapi::kNoError);
+    EXPECT_TRUE(standin::GetShownAlerts().empty());
+}
+
+TEST_F(Product, AnExceptionInInitializeShowsTheInternalErrorOnce)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    ASSERT_EQ(module_.RegisterInterface(), acapi::kNoError);
+    host_.SetHandler(Family::Registration, acapi::kInstallCommandHandler,
+                     [](void*, void*, void*, void*) -> GSErrCode { throw std::bad_alloc(); });
+    User().Add(standin::AlertAnswer{1});
+    EXPECT_EQ(module_.Initialize(), acapi::kNoError);
+    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+    const standin::AlertRequest& alert = standin::GetShownAlerts()[0].request;
+    EXPECT_EQ(alert.title, "Error");
+    EXPECT_EQ(alert.message, kInternalError);
+    EXPECT_EQ(alert.buttons, (std::vector<std::string>{"OK"}));
+}
+
+TEST_F(Product, UnexpectedExceptionsWhilePublishingShowTheInternalError)
+{
+    ZEXVuveAddon addon;
+    User().Add(standin::AlertAnswer{1});
+    addon.HandleUnexpectedException();
+    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+    EXPECT_EQ(standin::GetShownAlerts()[0].request.message, kInternalError);
+}
+
+TEST_F(Product, TheVersionIsWrittenWithTwoDecimals)
+{
+    struct Row {
+        double version;
+        const char* text;
+    };
+    for (const Row& row : {Row{1.14, "1.14"}, Row{2.05, "2.05"}, Row{3.0, "3.00"}, Row{10.5, "10.50"}}) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ZEXVuveAddon::FormatVersion(row.version), row.text);
+    }
+    ZEXVuveAddon addon;
+    EXPECT_EQ(addon.GetVersionText(), "1.14");
+    EXPECT_EQ(addon.GetBuildText(), "22");
+}
+
+TEST_F(Product, TheDataFolderIsMadeOnFirstUse)
+{
+    ZEXVuveAddon addon;
+    const String path("C:\\Users\\User\\AppData\\Roaming\\ZEX Rara\\");
+    EXPECT_FALSE(morvaine::Directory(path, false).Exists());
+    std::unique_ptr<morvaine::Directory> folder = addon.GetUserSettingsFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetPath(), path);
+    EXPECT_TRUE(folder->Exists());
+    std::unique_ptr<morvaine::Directory> again = addon.GetUserSettingsFolder();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPath(), path);
+    // The all-users folder is the framework's.
+    EXPECT_EQ(addon.GetSharedSettingsFolder()->GetPath(), "C:\\ProgramData\\");
+}
+
+}  // namespace

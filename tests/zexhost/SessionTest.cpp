@@ -1,0 +1,137 @@
+// zexhost's sessions: reading the file format, and playing a session with the module linked in.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "framework/runtime/Addon.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/FourCC.h"
+#include "standin/sim/Module.h"
+#include "standin/zexhost/Player.h"
+#include "standin/zexhost/Session.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using zexhost::CommandStep;
+using zexhost::ParseSession;
+using zexhost::Session;
+
+Session Parse(const std::string& text)
+{
+    std::string error;
+    std::optional<Session> session = ParseSession(text, error);
+    EXPECT_TRUE(session.has_value()) << error;
+    return session.value_or(Session{});
+}
+
+TEST(Sessions, StepsAreReadOneALine)
+{
+    Session session = Parse(
+        "# a comment\n"
+        "\n"
+        "command GSUP 1 command_id='GSUP' version=2 scale=1.5 note=\"two words\" quoted=\"12\" no-result\n"
+        "  alert 2\n"
+        "file \"C:\\\\My Files\\\\a.xml\" 1\n"
+        "file cancel\n"
+        "dialog text 3 \"a \\\"b\\\"\" in 32600\n"
+        "menu 32500 4\r\n"
+        "input polygon 0 0 1 0 1 1\n"
+        "progress-cancel 3\n"
+        "free\n");
+    ASSERT_EQ(session.steps.size(), 9u);
+    const auto& command = std::get<CommandStep>(session.steps[0].action);
+    EXPECT_EQ(command.command, acapi::FourCC("GSUP"));
+    EXPECT_EQ(command.version, 1);
+    EXPECT_FALSE(command.withResult);
+    ASSERT_EQ(command.parameters.size(), 5u);
+    EXPECT_EQ(std::get<int32_t>(command.parameters[0].value), static_cast<int32_t>(acapi::FourCC("GSUP")));
+    EXPECT_EQ(std::get<int32_t>(command.parameters[1].value), 2);
+    EXPECT_EQ(std::get<double>(command.parameters[2].value), 1.5);
+    EXPECT_EQ(std::get<std::string>(command.parameters[3].value), "two words");
+    EXPECT_EQ(std::get<std::string>(command.parameters[4].value), "12");
+    EXPECT_EQ(session.steps[0].line, 3);
+
+    const auto& file = std::get<standin::FileChoice>(std::get<standin::Step>(session.steps[2].action));
+    EXPECT_EQ(file.path, "C:\\My Files\\a.xml");
+    EXPECT_EQ(file.filter, 1);
+    const auto& dialog = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[4].action));
+    EXPECT_EQ(dialog.text, "a \"b\"");
+    EXPECT_EQ(dialog.dialogId, 32600);
+    EXPECT_EQ(session.steps[5].text, "menu 32500 4");
+    EXPECT_TRUE(session.steps[5].StartsBlock());
+    EXPECT_FALSE(session.steps[1].StartsBlock());
+    const auto& input = std::get<standin::PointInput>(std::get<standin::Step>(session.steps[6].action));
+    EXPECT_EQ(input.points.size(), 3u);
+}
+
+TEST(Sessions, AMistakeNamesItsLine)
+{
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (const Row& row : {Row{"alert\n", "line 1: expected: alert BUTTON"},
+                           Row{"\ncommand GSUPX 1\n", "line 2: \"GSUPX\" is no four-character code"},
+                           Row{"jump 3\n", "line 1: unknown step \"jump\""},
+                           Row{"command GSUP 1 x=\"open\n", "line 1: a text without its closing quote"},
+                           Row{"input line 1 2 3\n", "line 1: the co-ordinates of an input come in pairs: X Y"},
+                           Row{"command GSUP one\n", "line 1: \"one\" is no whole number"}}) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+class Playing : public testsupport::HostFixture {
+protected:
+    std::string Play(const std::string& text, bool expected)
+    {
+        sim::Module module(&GetExportedFuncAddrs, &SetImportedFuncAddrs);
+        EXPECT_TRUE(module.Attach(host_));
+        std::ostringstream transcript;
+        zexhost::Player player(host_, module, transcript);
+        EXPECT_EQ(player.Play(Parse(text)), expected) << transcript.str();
+        SetImportedFuncAddrs(&host_.GetTable());
+        return transcript.str();
+    }
+};
+
+TEST_F(Playing, TheTranscriptTellsWhatTheModuleDid)
+{
+    const std::string transcript = Play("command GSUP 1 command_id='GSUP' command_version=1\n", true);
+    EXPECT_EQ(transcript,
+              "CheckEnvironment: 2\n"
+              "  name: ZEX Rara\n"
+              "  description: Version 1.14 (build 22)\n"
+              "               An add-on linking ArchiCAD with ZEX\n"
+              "RegisterInterface: 0\n"
+              "  registered the supported service 'GSUP' version 1\n"
+              "Initialize: 0\n"
+              "  installed the command handler of 'GSUP' version 1\n"
+              "> command GSUP 1 command_id='GSUP' command_version=1\n"
+              "  answered 0; the result data hold a pointer\n"
+              "FreeData: 0\n");
+    EXPECT_EQ(morvaine::GetAddon(), nullptr);
+}
+
+TEST_F(Playing, AnswersNobodyAskedForAndActionsNobodyTakesAreProblems)
+{
+    const std::string transcript = Play(
+        "command GSUP 1\n"
+        "alert 1\n"
+        "menu 32500 1\n"
+        "command GSUP 9\n",
+        false);
+    EXPECT_NE(transcript.find("  problem: step left over: alert answer button 1\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: nothing in the host answers the menu choice menu 32500 item 1\n"),
+              std::string::npos);
+    EXPECT_NE(transcript.find("> command GSUP 9\n  answered 0x81060391; the result data are untouched\n"),
+              std::string::npos);
+    EXPECT_NE(transcript.find("FreeData: 0\n"), std::string::npos);
+}
+
+}  // namespace
