@@ -28,7 +28,11 @@ API_MDCLParameter* Records(GSHandle list) { return reinterpret_cast<API_MDCLPara
 
 std::string CommandText(uint32_t commandId, int32_t commandVersion)
 {
-    return "'" + SelectorText(commandId) + "' version " + std::to_string(commandVersion);
+    std::string text = "'";
+    text += SelectorText(commandId);
+    text += "' version ";
+    text += std::to_string(commandVersion);
+    return text;
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ std::string Braced(const GS::Guid& guid)
 {
     char buffer[GS::Guid::kTextLength + 1];
     guid.ConvertToString(buffer);
-    return "{" + std::string(buffer) + "}";
+    std::string text = "{";
+    text += buffer;
+    text += "}";
+    return text;
 }
 
 std::optional<LibPartId> ReadId(const char* text)
