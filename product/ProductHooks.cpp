@@ -1,8 +1,6 @@
 // The product's start and stop, through which the framework's entry functions make and delete the
 // add-on object, and the internal-error alert of the entry functions' guard.
 
-#include <memory>
-
 #include "product/ZEXVuveAddon.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/runtime/Addon.h"
@@ -11,6 +9,8 @@
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/String.h"
+
+#include <memory>
 
 namespace morvaine {
 namespace {

@@ -1,11 +1,11 @@
 #include "product/ZEXVuveAddon.h"
 
-#include <cmath>
-
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/Platform.h"
+
+#include <cmath>
 
 namespace zexlink {
 

@@ -3,14 +3,14 @@
 // owns and subscribes to itself.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/List.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zexlink {
 

@@ -2,15 +2,15 @@
 // library makes sources through its creator registry; the kinds of part derive from it.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Forward.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/FamilyGuid.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Library.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

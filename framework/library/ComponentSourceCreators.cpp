@@ -1,10 +1,10 @@
 #include "framework/library/ComponentSourceCreators.h"
 
-#include <map>
-
 #include "framework/library/MacroSource.h"
 #include "framework/library/PictureSource.h"
 #include "host/acapi/Library.h"
+
+#include <map>
 
 namespace morvaine {
 namespace {

@@ -3,10 +3,10 @@
 // own creators, asked first.
 #pragma once
 
+#include "framework/library/Forward.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/library/Forward.h"
 
 struct API_LibPart;
 

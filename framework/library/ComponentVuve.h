@@ -3,10 +3,10 @@
 // loaded: the host renumbers parts when the libraries change.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/library/Forward.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 struct API_LibPart;
 

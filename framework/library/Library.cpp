@@ -1,8 +1,5 @@
 #include "framework/library/Library.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
@@ -14,6 +11,9 @@
 #include "host/gs/UniString.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace morvaine {
 namespace {

@@ -3,9 +3,6 @@
 // folders (made on first use, dropped with the cache).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/library/Forward.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
@@ -13,6 +10,9 @@
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <memory>
 
 struct API_LibPart;
 

@@ -1,13 +1,13 @@
 #include "framework/library/LibraryLayer.h"
 
-#include <memory>
-
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryHooks.h"
+
+#include <memory>
 
 namespace morvaine {
 namespace {

@@ -1,8 +1,5 @@
 #include "framework/runtime/Addon.h"
 
-#include <utility>
-#include <vector>
-
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -33,6 +30,9 @@
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Module.h"
 #include "host/io/Location.h"
+
+#include <utility>
+#include <vector>
 
 namespace morvaine {
 namespace {

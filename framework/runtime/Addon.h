@@ -8,10 +8,6 @@
 // all-users settings file.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Publisher.h"
 #include "framework/runtime/Supervisor.h"
@@ -19,6 +15,10 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
 
 struct API_EnvirParams;
 

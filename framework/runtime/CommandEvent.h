@@ -7,12 +7,12 @@
 // (ParameterList::WriteToCommandParameters); a call without them arrives as command 'EVNT', version 1.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/HostEvent.h"
 #include "framework/runtime/ParameterList.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -3,11 +3,11 @@
 // CommandEvents of its command (any version) to Handle.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

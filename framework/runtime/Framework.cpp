@@ -1,10 +1,10 @@
 #include "framework/runtime/Framework.h"
 
-#include <vector>
-
 #include "framework/runtime/DialogEvents.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "host/gs/Memory.h"
+
+#include <vector>
 
 namespace morvaine {
 namespace {

@@ -2,10 +2,10 @@
 // reports the integer type code 1.
 #pragma once
 
+#include "framework/runtime/ParameterForm.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/ParameterForm.h"
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 #include "framework/runtime/MorvaineLibrary.h"
 
-#include <iterator>
-
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLTypeProxy.h"
+
+#include <iterator>
 
 namespace morvaine {
 namespace {

@@ -3,12 +3,12 @@
 // from (not written), by which the add-on decides whether to read the file again.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/PresetList.h"
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/XMLAssembly.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

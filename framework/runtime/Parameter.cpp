@@ -1,9 +1,5 @@
 #include "framework/runtime/Parameter.h"
 
-#include <cstring>
-#include <iterator>
-#include <stdexcept>
-
 #include "framework/runtime/LongParameter.h"
 #include "framework/runtime/RealParameter.h"
 #include "framework/runtime/StringParameter.h"
@@ -11,6 +7,10 @@
 #include "framework/foundation/Setting.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Parameters.h"
+
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 namespace morvaine {
 namespace {

@@ -8,11 +8,11 @@
 // std::out_of_range, except that a row past the end of an array first grows the array to include it.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
 
 struct API_AddParType;
 struct API_ChangeParamType;

@@ -4,6 +4,14 @@
 // RealParameter, StringParameter) add their type codes and text forms.
 #pragma once
 
+#include "framework/runtime/Parameter.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/Setting.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Parameters.h"
+#include "host/gs/UniString.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,14 +20,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "framework/runtime/Parameter.h"
-#include "framework/foundation/HostMemory.h"
-#include "framework/foundation/Setting.h"
-#include "framework/foundation/String.h"
-#include "host/acapi/Commands.h"
-#include "host/acapi/Parameters.h"
-#include "host/gs/UniString.h"
 
 namespace morvaine {
 

@@ -1,8 +1,5 @@
 #include "framework/runtime/ParameterList.h"
 
-#include <stdexcept>
-#include <utility>
-
 #include "framework/runtime/LongParameter.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/Setting.h"
@@ -10,6 +7,9 @@
 #include "host/acapi/Commands.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Parameters.h"
+
+#include <stdexcept>
+#include <utility>
 
 namespace morvaine {
 namespace {

@@ -4,14 +4,14 @@
 // handles.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Parameter.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // it.
 #pragma once
 
+#include "framework/runtime/ParameterForm.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/ParameterForm.h"
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // kind 1 become.
 #pragma once
 
+#include "framework/runtime/ParameterForm.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/ParameterForm.h"
 
 namespace morvaine {
 

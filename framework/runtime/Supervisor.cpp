@@ -1,8 +1,8 @@
 #include "framework/runtime/Supervisor.h"
 
-#include <algorithm>
-
 #include "framework/foundation/PackageStore.h"
+
+#include <algorithm>
 
 namespace morvaine {
 

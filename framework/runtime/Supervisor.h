@@ -4,10 +4,10 @@
 // is offered to the other add-ons of its supervisor (Addon::Publish).
 #pragma once
 
+#include "framework/runtime/Forward.h"
+
 #include <memory>
 #include <vector>
-
-#include "framework/runtime/Forward.h"
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 #include "framework/runtime/SupervisorVuve.h"
 
-#include <cstring>
-
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/CommandEvent.h"
+
+#include <cstring>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // where the caller's result data point, so that another add-on of this framework can share it.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/CommandSubscriber.h"
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

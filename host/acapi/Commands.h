@@ -3,11 +3,11 @@
 // and the parameter lists that travel with a command call.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // A module as the host knows it: the developer's id and the module's own id.
 struct API_ModulID {

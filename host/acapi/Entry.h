@@ -3,11 +3,11 @@
 // of them fills; and the exported function that gives the host those four.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // What the host tells the module about itself at CheckEnvironment, and the name and description the
 // module gives back for the host's add-on list (texts in the system code page, zero-terminated).

@@ -2,13 +2,13 @@
 // registered through an API_LibPart record.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 #include "host/io/Location.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // A library part as the host describes it. Texts of 8 bits are ASCII. The location, when the host
 // fills one, is made with new and belongs to the receiver, who deletes it.

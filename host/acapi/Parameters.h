@@ -3,10 +3,10 @@
 // of 8 bits are in the system code page.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/gs/Types.h"
 
 // The value of a library-part parameter: a real (integers, booleans and attribute indexes are reals as
 // well), a text, or, for an array, a handle of values: reals one after the other, or texts each closed

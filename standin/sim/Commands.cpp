@@ -4,12 +4,12 @@
 
 #include "standin/sim/Commands.h"
 
-#include <cstring>
-#include <sstream>
-
+#include "standin/sim/Host.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Host.h"
+
+#include <cstring>
+#include <sstream>
 
 namespace sim {
 namespace {

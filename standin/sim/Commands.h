@@ -3,11 +3,11 @@
 // lists through these, the module through the 'ICLP' family of requests.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "host/acapi/Commands.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <string>
 
 namespace sim {
 

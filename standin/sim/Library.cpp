@@ -1,10 +1,7 @@
 // The library: its folder list ('GLIB'), registering a file as a part, finding and reading parts, and
 // the module's own location.
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
+#include "standin/sim/Host.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Module.h"
@@ -14,7 +11,10 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
-#include "standin/sim/Host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace sim {
 namespace {

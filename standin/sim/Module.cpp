@@ -1,9 +1,9 @@
 #include "standin/sim/Module.h"
 
-#include <cstring>
-
-#include "host/acapi/Errors.h"
 #include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+
+#include <cstring>
 
 namespace sim {
 namespace {

@@ -3,12 +3,12 @@
 // functions in the shared library it opened; a test passes those it is linked with.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "host/acapi/Entry.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <string>
 
 namespace sim {
 

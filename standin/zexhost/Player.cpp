@@ -1,20 +1,20 @@
 #include "standin/zexhost/Player.h"
 
-#include <cstring>
-#include <iomanip>
-#include <sstream>
-#include <variant>
-
-#include "host/acapi/Commands.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
-#include "host/gs/Types.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "host/gs/Types.h"
+
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <variant>
 
 namespace zexhost {
 namespace {

@@ -3,12 +3,12 @@
 // writing a transcript of what the module gave, registered and showed.
 #pragma once
 
+#include "standin/zexhost/Session.h"
+#include "standin/libs/User.h"
+
 #include <cstddef>
 #include <ostream>
 #include <string>
-
-#include "standin/libs/User.h"
-#include "standin/zexhost/Session.h"
 
 namespace sim {
 class Host;

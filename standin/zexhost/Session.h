@@ -2,13 +2,13 @@
 // the README ("Sessions").
 #pragma once
 
+#include "standin/libs/User.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "standin/libs/User.h"
 
 namespace zexhost {
 

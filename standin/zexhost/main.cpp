@@ -7,15 +7,14 @@
 // under ZEXHOST_ROOT (default $HOME/.zexhost). The exit status is 0 when the session played without a
 // problem, 1 when it did not, 2 when the session or the module could not be read.
 
-#include <dlfcn.h>
-
-#include <iostream>
-#include <string>
-
-#include "standin/sim/Host.h"
-#include "standin/sim/Module.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Module.h"
+
+#include <dlfcn.h>
+#include <iostream>
+#include <string>
 
 namespace {
 
