@@ -138,10 +138,8 @@ Addon::~Addon()
         Unsubscribe(supervisorLink_.get());
         supervisorLink_.reset();
     }
-    if (ownedSupervisor_ == nullptr && supervisor_ != nullptr)
-        supervisor_->RemoveAddon(this);  // the shared record must not list an add-on that is gone
+    LeaveSupervisor();
     supervisor_ = nullptr;
-    ownedSupervisor_.reset();
     libraryConfiguration_.reset();
     if (GetAddonPublisher() == this)
         InstallAddonPublisher(nullptr);
@@ -485,10 +483,31 @@ bool Addon::IsPackageRegistered(uint32_t id, uint32_t kind) const
 
 void Addon::RenewSupervisor()
 {
-    if (ownedSupervisor_ == nullptr && supervisor_ != nullptr)
-        supervisor_->RemoveAddon(this);
+    LeaveSupervisor();
     ownedSupervisor_ = std::make_unique<Supervisor>(this);
     supervisor_ = ownedSupervisor_.get();
+}
+
+void Addon::LeaveSupervisor()
+{
+    if (supervisor_ == nullptr)
+        return;
+    if (ownedSupervisor_ == nullptr) {
+        // A shared record must not list an add-on that is gone.
+        supervisor_->RemoveAddon(this);
+        return;
+    }
+    // The add-ons that joined this one's supervisor must not keep a record that is about to go: each
+    // gets one of its own.
+    const std::vector<Addon*> joined = supervisor_->GetAddons();
+    for (Addon* other : joined) {
+        if (other != this && other != nullptr && other->supervisor_ == supervisor_) {
+            other->ownedSupervisor_ = std::make_unique<Supervisor>(other);
+            other->supervisor_ = other->ownedSupervisor_.get();
+        }
+    }
+    ownedSupervisor_.reset();
+    supervisor_ = nullptr;
 }
 
 void Addon::LoadStarterPresetsIfNeeded()

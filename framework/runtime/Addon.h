@@ -45,8 +45,8 @@ public:
     Addon(const Addon&) = delete;
     Addon& operator=(const Addon&) = delete;
     // Lets the packages of the add-on's store react to the end and deletes the store, the supervisor
-    // link and the supervisor (when owned; a shared one loses this add-on from its list), and the
-    // library configuration.
+    // link and the supervisor (when owned, the add-ons that joined it get their own; a shared one loses
+    // this add-on from its list), and the library configuration.
     ~Addon() override;
 
     // ---- Publisher ----
@@ -152,6 +152,9 @@ public:
 private:
     // Replaces the supervisor by a new one of its own holding only this add-on.
     void RenewSupervisor();
+    // Leaves the supervisor: off a shared one's list; an own one ends, and the add-ons that joined it
+    // get supervisors of their own.
+    void LeaveSupervisor();
     // The starter presets step of a new or opened project.
     void LoadStarterPresetsIfNeeded();
 

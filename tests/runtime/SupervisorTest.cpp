@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        delete addon_;
+        delete addon_;  // null when a test ended it
         morvaine::SetAddon(nullptr);
         RuntimeFixture::TearDown();
     }
@@ -144,6 +144,28 @@ TEST_F(Supervisors, QuittingRenewsTheSupervisor)
     addon_->Publish(quit);
     EXPECT_TRUE(addon_->OwnsSupervisor());
     EXPECT_EQ(addon_->GetSupervisor()->GetAddons(), (std::vector<Addon*>{addon_}));
+}
+
+// The add-on whose supervisor another joined may end first: the other is left with a supervisor of its
+// own, never with the record that went.
+TEST_F(Supervisors, AnAddOnThatJoinedOutlivesTheSupervisorItJoined)
+{
+    const API_ModulID& module = host_.GetModuleId();
+    CountingAddon joined(module.developerID, module.localID);
+    ASSERT_FALSE(joined.OwnsSupervisor());
+    morvaine::ProjectEvent quit(morvaine::ProjectEvent::kQuit);
+    addon_->Publish(quit);
+    EXPECT_TRUE(joined.OwnsSupervisor());
+    EXPECT_EQ(joined.GetSupervisor()->GetAddons(), (std::vector<Addon*>{&joined}));
+    EXPECT_NE(joined.GetSupervisor(), addon_->GetSupervisor());
+
+    auto second = std::make_unique<CountingAddon>(module.developerID, module.localID);
+    morvaine::SetAddon(nullptr);
+    delete addon_;
+    addon_ = nullptr;
+    EXPECT_TRUE(second->OwnsSupervisor());
+    Event event(kOwnKey);
+    EXPECT_FALSE(second->Publish(event));
 }
 
 // An event nobody of one add-on takes is offered to each other add-on of the supervisor once: not to
