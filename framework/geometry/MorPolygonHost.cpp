@@ -194,7 +194,7 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
 bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPolygon& polygon)
 {
     polygon.DeleteAll();
-    if (!IsWellFormed(record))
+    if (record.nContours == 0 || !IsWellFormed(record))
         return false;
     // The arc angle of the edge that ends at each coordinate; of several entries the last one counts.
     std::vector<double> arcAngles(static_cast<size_t>(record.nVertices) + 1, 0.0);
