@@ -50,6 +50,13 @@ GSErrCode WriteReport(const char* text, bool withDialog)
     return gCurrent->Dispatch(Family::Function, kWriteReport, const_cast<char*>(text), &withDialog, nullptr, nullptr);
 }
 
+GSErrCode GetTranParams(API_ActTranPars* transformation)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Function, kGetTranParams, transformation, nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 std::string SystemToUtf8(const char* text)
@@ -99,6 +106,7 @@ Host::Host()
     table_.openUndoableSession = &OpenUndoableSession;
     table_.closeUndoableSession = &CloseUndoableSession;
     table_.writeReport = &WriteReport;
+    table_.getTranParams = &GetTranParams;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
     RegisterPreferenceRequests(*this);
@@ -110,6 +118,7 @@ Host::Host()
     RegisterMenuRequests(*this);
     RegisterProcessWindowRequests(*this);
     RegisterSessionFunctions(*this);
+    RegisterNotificationFunctions(*this);
 }
 
 Host::~Host()

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/acapi/Edit.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
@@ -25,6 +26,7 @@ enum class Family : uint8_t { Environment, Interface, Goodies, Automate, Databas
 constexpr uint32_t kOpenUndoableSession = 0x554F504E;  // "UOPN": ACAPI_OpenUndoableSession
 constexpr uint32_t kCloseUndoableSession = 0x55434C53;  // "UCLS": ACAPI_CloseUndoableSession
 constexpr uint32_t kWriteReport = 0x52455054;  // "REPT": ACAPI_WriteReport
+constexpr uint32_t kGetTranParams = 0x54524E50;  // "TRNP": ACAPI_Notify_GetTranParams
 
 const char* FamilyName(Family family);
 // "GPRF" for the selector FourCC("GPRF").
@@ -144,6 +146,11 @@ public:
 
     ProcessWindow& GetProcessWindow() { return processWindow_; }
 
+    // While a report is set, an element edit with that transformation is being notified:
+    // ACAPI_Notify_GetTranParams answers it. Without one (the default), it answers kErrGeneral.
+    void SetNotifiedEdit(const std::optional<API_ActTranPars>& report) { notifiedEdit_ = report; }
+    const std::optional<API_ActTranPars>& GetNotifiedEdit() const { return notifiedEdit_; }
+
     // Library-part subtype relations by main identifier ("{GUID}"): child descends from parent.
     void AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId);
     const std::map<std::string, std::string>& GetLibPartSubtypes() const { return subtypes_; }
@@ -170,6 +177,7 @@ private:
     uint32_t toolVariation_ = 0;
     std::map<std::pair<int16_t, int32_t>, MenuItem> menuItems_;
     ProcessWindow processWindow_;
+    std::optional<API_ActTranPars> notifiedEdit_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
     standin::ScriptedUser user_;
     friend void RegisterSessionFunctions(Host& host);
@@ -189,6 +197,7 @@ void RegisterEnvironmentRequests(Host& host);
 void RegisterMenuRequests(Host& host);
 void RegisterProcessWindowRequests(Host& host);
 void RegisterSessionFunctions(Host& host);
+void RegisterNotificationFunctions(Host& host);
 
 // Text the module passed in the system code page, as UTF-8.
 std::string SystemToUtf8(const char* text);

@@ -2,6 +2,7 @@
 // host left empty answers kErrMissingFunction without calling anything.
 
 #include "host/acapi/Api.h"
+#include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
@@ -80,4 +81,9 @@ void ACAPI_CloseUndoableSession() { Forward(&acapi::FunctionTable::closeUndoable
 void ACAPI_WriteReport(const char* text, bool withDialog)
 {
     Forward(&acapi::FunctionTable::writeReport, text, withDialog);
+}
+
+GSErrCode ACAPI_Notify_GetTranParams(API_ActTranPars* transformation)
+{
+    return Forward(&acapi::FunctionTable::getTranParams, transformation);
 }
