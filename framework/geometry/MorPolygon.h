@@ -350,6 +350,10 @@ public:
     static bool Unify(const MorPolygon& polygon, const MorPolygon& other, PolyList& result);
 
 private:
+    // Intersect with another polygon through a search tree over the other's edges: the same points in
+    // the same order, found without meeting every pair of edges.
+    void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
+
     // The vertex at a wrapped index of a polygon that has vertices.
     const PolyPoint& At(int32_t index) const { return *items_[static_cast<size_t>(WrapIndex(index))]; }
     PolyPoint& At(int32_t index) { return *items_[static_cast<size_t>(WrapIndex(index))]; }

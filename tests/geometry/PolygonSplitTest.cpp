@@ -2,6 +2,8 @@
 
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/PolyList.h"
 #include "tests/geometry/PolygonTesting.h"
@@ -255,6 +257,70 @@ TEST(PolygonSplitTest, SplitAtSelfIntersectionCutsOneCrossing)
     EXPECT_TRUE(MorPolygon::SplitAtSelfIntersection(MakePolygon({{0, 0}, {1, 0}, {1, 0}, {1, 1}}), cleaned, kTolerance));
     ASSERT_EQ(cleaned.size(), 1u);
     EXPECT_EQ(cleaned.front()->GetSize(), 3);
+}
+
+// A gear of count teeth round (cx, cy), turned by phase teeth, with a hole.
+MorPolygon Gear(int32_t count, double cx, double cy, double phase)
+{
+    MorPolygon gear(count, 0, true);
+    for (int32_t index = 0; index < count; ++index) {
+        const double angle = 2.0 * kPi * (index + phase) / count;
+        const double radius = index % 2 == 0 ? 10.0 : 9.0;
+        gear.push_back(new PolyPoint(MorPoint(cx + radius * std::cos(angle), cy + radius * std::sin(angle), 0.0),
+                                     index % 7 == 3 ? 0.2 : 0.0, static_cast<uint32_t>(index + 1)));
+    }
+    return WithHole(gear, Rectangle(cx - 2, cy - 2, cx + 2, cy + 1));
+}
+
+// Large polygons are intersected through a search tree over the other's edges; the points, their
+// values and their order must be those of meeting every edge with the whole other polygon.
+TEST(PolygonSplitTest, LargePolygonsMeetInTheSameOrderAsEdgeByEdge)
+{
+    const MorPolygon a = Gear(120, 0, 0, 0);
+    const MorPolygon b = Gear(90, 3, 1, 0.5);
+    List<InterPoint> indexed(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    a.Intersect(b, indexed, kTolerance);
+
+    List<InterPoint> plain(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    for (int32_t number : {0, 1}) {
+        const MorPolygon& contour = *a.GetContour(number);
+        plain.GetFilter(0).SetValue2(static_cast<uint32_t>(number));
+        for (int32_t end = contour.GetSize(); end >= 1; --end) {
+            plain.GetFilter(0).SetValue1(static_cast<uint32_t>(contour.WrapIndex(end)));
+            plain.ToggleSwap();
+            b.Intersect(contour.GetEdge(end), plain, kTolerance);
+            plain.ToggleSwap();
+        }
+    }
+    ASSERT_GT(indexed.size(), 20u);
+    ASSERT_EQ(indexed.size(), plain.size());
+    auto expected = plain.begin();
+    for (const InterPoint* point : indexed) {
+        const InterPoint& other = **expected++;
+        EXPECT_TRUE(PointNear(*point, other, 0.0));
+        for (uint32_t side : {0u, 1u}) {
+            EXPECT_EQ(point->GetSide(side).GetCode(), other.GetSide(side).GetCode());
+            EXPECT_EQ(point->GetSide(side).GetValue1(), other.GetSide(side).GetValue1());
+            EXPECT_EQ(point->GetSide(side).GetValue2(), other.GetSide(side).GetValue2());
+        }
+    }
+}
+
+// The pieces of a cut of two gears add up both ways round, and the common part is the same.
+TEST(PolygonSplitTest, GearsCutEachOtherIntoPiecesThatAddUp)
+{
+    const MorPolygon a = Gear(120, 0, 0, 0);
+    const MorPolygon b = Gear(90, 3, 1, 0.5);
+    PolyList aInside;
+    PolyList aOutside;
+    a.SplitByPolygon(b, &aInside, &aOutside, kTolerance);
+    PolyList bInside;
+    PolyList bOutside;
+    b.SplitByPolygon(a, &bInside, &bOutside, kTolerance);
+    EXPECT_GT(aInside.size() + aOutside.size(), 10u);
+    EXPECT_NEAR(AreaOf(aInside) + AreaOf(aOutside), a.GetArea(true, false), 1e-6);
+    EXPECT_NEAR(AreaOf(bInside) + AreaOf(bOutside), b.GetArea(true, false), 1e-6);
+    EXPECT_NEAR(AreaOf(aInside), AreaOf(bInside), 1e-6);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <numbers>
 
 #include "host/gs/Memory.h"
@@ -38,10 +37,12 @@ double Cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 
 bool GetArcCircle(const Vertex& from, const Vertex& to, double angle, ArcCircle& circle)
 {
+    if (std::fabs(angle) <= kStraightArc)
+        return false;
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     const double chord = std::hypot(dx, dy);
-    if (std::fabs(angle) <= kStraightArc || chord <= 0.0)
+    if (chord <= 0.0)
         return false;
     // The centre lies on the chord's bisector, to the left of the chord for a counter-clockwise arc
     // of less than a half turn.
@@ -264,23 +265,23 @@ Region ToRegion(const Shape& shape)
     return region;
 }
 
-size_t IdMap::Hash::operator()(const std::pair<double, double>& key) const
-{
-    const size_t first = std::hash<double>()(key.first);
-    return first ^ (std::hash<double>()(key.second) + 0x9E3779B97F4A7C15ull + (first << 6) + (first >> 2));
-}
-
 void IdMap::Add(const Shape& shape)
 {
     for (const Contour& contour : shape)
         for (const Vertex& vertex : contour)
-            ids_.emplace(std::make_pair(vertex.x, vertex.y), vertex.id);
+            ids_.push_back(Entry{vertex.x, vertex.y, vertex.id});
+    // Stable, so that of the vertices at one place the one added first comes first.
+    std::stable_sort(ids_.begin(), ids_.end(), [](const Entry& a, const Entry& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
 }
 
 uint32_t IdMap::Find(const Point& point) const
 {
-    const auto found = ids_.find(std::make_pair(point.x(), point.y()));
-    return found == ids_.end() ? 0u : found->second;
+    const auto found = std::lower_bound(ids_.begin(), ids_.end(), point, [](const Entry& entry, const Point& key) {
+        return entry.x < key.x() || (entry.x == key.x() && entry.y < key.y());
+    });
+    return found != ids_.end() && found->x == point.x() && found->y == point.y() ? found->id : 0u;
 }
 
 GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::Polygon2DData& source,

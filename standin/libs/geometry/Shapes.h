@@ -9,7 +9,6 @@
 #include <boost/geometry/geometries/multi_polygon.hpp>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "host/geometry/Polygon2DData.h"
@@ -83,10 +82,13 @@ public:
     uint32_t Find(const Point& point) const;
 
 private:
-    struct Hash {
-        size_t operator()(const std::pair<double, double>& key) const;
+    struct Entry {
+        double x;
+        double y;
+        uint32_t id;
     };
-    std::unordered_map<std::pair<double, double>, uint32_t, Hash> ids_;
+    // By place, x first.
+    std::vector<Entry> ids_;
 };
 
 // One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
