@@ -6,7 +6,10 @@
 // union_ alone).
 //
 // Two kinds of pair: discs (regular polygons that overlap, meeting twice) and gears (the same with
-// teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices).
+// teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices). The
+// split follows every crossing with work that walks the outline (point positions, nearest points,
+// vertex searches by id), so with gears it grows with the square of n and stops at 3,000 vertices, where
+// it already takes seconds.
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -90,7 +93,7 @@ void PrintGrowth(const char* label, double time, double previous, int32_t n, int
     std::printf(" %s %5.1fx/%4.1f", label, time / previous, nLogN);
 }
 
-void RunPair(const std::string& name, double tooth)
+void RunPair(const std::string& name, double tooth, int32_t largest)
 {
     std::printf("\n%s: time per pair (ms); growth from the size before, against n log n\n", name.c_str());
     std::printf("%7s %8s | %10s %10s %7s | %10s %10s %7s | %s\n", "n", "pieces", "split", "boost", "ratio", "unify",
@@ -99,6 +102,8 @@ void RunPair(const std::string& name, double tooth)
     Row previousUnify;
     int32_t previousN = 0;
     for (const int32_t n : {100, 300, 1000, 3000, 10000}) {
+        if (n > largest)
+            break;
         const Shape a = MakeShape(n, 0.0, 0.0, 0.0, tooth);
         const Shape b = MakeShape(n, 3.0, 0.0, 0.5, tooth);
         size_t pieces = 0;
@@ -143,7 +148,7 @@ void RunPair(const std::string& name, double tooth)
 
 int main()
 {
-    RunPair("discs", 0.0);
-    RunPair("gears", 0.5);
+    RunPair("discs", 0.0, 10000);
+    RunPair("gears", 0.5, 3000);
     return 0;
 }
