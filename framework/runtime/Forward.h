@@ -6,9 +6,13 @@
 
 namespace morvaine {
 
+class ActionEvent;
+class ActionSubscriber;
 class Alert;
 class AttributeIndex;
+class ChangeEvent;
 class ConfirmAlert;
+class ControlVuve;
 class CustomAlert;
 class DataBeginSubscriber;
 class DataEndSubscriber;
@@ -16,6 +20,9 @@ class DatabaseEvent;
 class DatabaseKey;
 class DatabaseSubscriber;
 class DeleteElementSubscriber;
+class DialogControl;
+class DialogEvent;
+class DropEvent;
 class EditElementSubscriber;
 class ElementEditEvent;
 class ElementVuve;
@@ -24,13 +31,27 @@ class Event;
 class EventKey;
 class File3DEvent;
 class FileEvent;
+class FocusEvent;
 class HostEnvironment;
 class HostEvent;
+class Image;
+class InterfaceEvent;
+class InterfacePanel;
+class ItemEvent;
+class ItemMessage;
+class ItemReceiver;
+class ItemSubscriber;
+class KeyEvent;
+class ListHeaderClickEvent;
+class ListHeaderDragEvent;
+class ListHeaderResizeEvent;
 class Message;
 class ModuleEvent;
 class ModuleSubscriber;
+class MouseEvent;
 class NotifyAlert;
 class PackageProject;
+class PaintEvent;
 class ProgressMonitor;
 class ProgressWindow;
 class ProjectEvent;
@@ -38,10 +59,16 @@ class ProjectServices;
 class ProjectSubscriber;
 class Publisher;
 class Receiver;
+class ResizeEvent;
+class ResizeSubscriber;
+class SplitterDragEvent;
 class Subscriber;
 class User;
 class WarnAlert;
 class element_id;
+struct LibraryHooks;
+struct PanelPoint;
+struct PanelRect;
 
 // Of the foundation.
 class Package;

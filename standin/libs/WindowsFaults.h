@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "standin/libs/Faults.h"
+
 namespace standin {
 
 enum class WindowsCall : uint8_t {
@@ -14,8 +16,6 @@ enum class WindowsCall : uint8_t {
     RegQueryValueEx,
     SHGetFolderPath,
 };
-
-constexpr int32_t kAlwaysFail = -1;
 
 // The next `times` calls (kAlwaysFail: every call) answer code without doing anything. For
 // ShellExecuteA the code is the number it answers (at most 32); the call is still recorded.

@@ -19,6 +19,12 @@
 //
 // Texts are in double quotes; \" \\ \n \t and \r are the escapes. The resource's 32-bit length is put
 // in front of the fields of every type but "STR#".
+//
+// Images ("GBMP") and icons ("GICN") hold one image file each, PNG or BMP, and nothing else:
+//
+//   GICN 32501
+//     file "icons/place.png"
+//   end
 
 #include <algorithm>
 #include <cerrno>
@@ -172,6 +178,7 @@ public:
         bool inResource = false;
         ResourceKey key;
         Bytes fields;
+        std::vector<std::string> fieldKinds;
         std::vector<std::pair<int64_t, std::string>> items;
         while (std::getline(in, text)) {
             Line line(text, path + ":" + std::to_string(++number));
@@ -190,12 +197,15 @@ public:
                     line.Fail(key.type + " " + std::to_string(key.id) + " is defined twice");
                 inResource = true;
                 fields.clear();
+                fieldKinds.clear();
                 items.clear();
                 continue;
             }
             Line probe = line;
             if (probe.Word() == "end") {
                 probe.ExpectEnd();
+                if (IsImageType(key.type))
+                    CheckImage(key, fieldKinds, fields, line);
                 resources_[key] = key.type == "STR#" ? StringList(items) : WithLength(fields);
                 inResource = false;
                 continue;
@@ -207,7 +217,7 @@ public:
                 items.emplace_back(item, line.Quoted());
                 line.ExpectEnd();
             } else {
-                Field(line, fields);
+                fieldKinds.push_back(Field(line, fields));
             }
         }
         if (inResource)
@@ -279,7 +289,25 @@ private:
         return bytes;
     }
 
-    void Field(Line& line, Bytes& fields)
+    static bool IsImageType(const std::string& type) { return type == "GBMP" || type == "GICN"; }
+
+    // An image or icon is exactly one file field whose bytes begin as a PNG or a BMP file does, so that
+    // a wrong path or a file of another kind fails the build and not the dialog that shows it.
+    static void CheckImage(const ResourceKey& key, const std::vector<std::string>& fieldKinds, const Bytes& fields,
+                           const Line& line)
+    {
+        static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        std::string name = key.type + " " + std::to_string(key.id);
+        if (fieldKinds.size() != 1 || fieldKinds[0] != "file")
+            line.Fail(name + " must hold exactly one file field");
+        bool png = fields.size() >= sizeof(kPng) && std::equal(kPng, kPng + sizeof(kPng), fields.begin());
+        bool bmp = fields.size() >= 18 && fields[0] == 'B' && fields[1] == 'M';
+        if (!png && !bmp)
+            line.Fail(name + " is neither a PNG nor a BMP file");
+    }
+
+    // Appends the field's bytes and answers its kind.
+    std::string Field(Line& line, Bytes& fields)
     {
         static const std::map<std::string, std::pair<int, bool>> kNumbers = {
             {"uint8", {1, false}},  {"int8", {1, true}},  {"uint16", {2, false}},
@@ -305,6 +333,7 @@ private:
             line.Fail("unknown field \"" + kind + "\"");
         }
         line.ExpectEnd();
+        return kind;
     }
 
     std::string base_;

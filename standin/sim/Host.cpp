@@ -6,6 +6,8 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/Images.h"
 #include "standin/libs/Preferences.h"
 
 namespace sim {
@@ -109,6 +111,8 @@ Host::Host()
     table_.getTranParams = &GetTranParams;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
+    standin::GetDialogStore().Reset();
+    standin::ClearGXFaults();
     RegisterPreferenceRequests(*this);
     RegisterTextRequests(*this);
     RegisterLibraryIdRequests(*this);

@@ -2,6 +2,7 @@
 // environment go at the end, and resources of a test's own in place of the module's.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -35,9 +36,10 @@ public:
     // Data with a length word in front, as the resource compiler writes every type but string lists.
     static Bytes WithLength(uint32_t length, const Bytes& bytes)
     {
-        Bytes data;
-        AppendWord(data, length);
-        data.insert(data.end(), bytes.begin(), bytes.end());
+        Bytes data(4 + bytes.size(), 0);
+        for (size_t i = 0; i < 4; ++i)
+            data[i] = static_cast<unsigned char>(length >> (8 * i));
+        std::copy(bytes.begin(), bytes.end(), data.begin() + 4);
         return data;
     }
 

@@ -13,9 +13,13 @@ struct Registered {
     FileType type;
 };
 
+// The types the host knows from the start: the image types its graphics library reads and writes.
 std::deque<Registered>& Registry()
 {
-    static std::deque<Registered>* registry = new std::deque<Registered>;  // the host's, for good
+    static std::deque<Registered>* registry = new std::deque<Registered>{
+        {GS::UniString("GX"), FileType("PNG image", "png", 0x504E4766, 0, 0, nullptr, "image/png", true)},
+        {GS::UniString("GX"), FileType("BMP image", "bmp", 0x424D5066, 0, 0, nullptr, "image/bmp", true)},
+    };  // the host's, for good
     return *registry;
 }
 

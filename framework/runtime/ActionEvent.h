@@ -1,0 +1,28 @@
+// A click (4) or a double click (5) on an item: what buttons and the add-on's dialogs react to.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/runtime/InterfaceEvent.h"
+
+namespace morvaine {
+
+class ActionEvent : public InterfaceEvent {
+public:
+    static constexpr uint32_t kType = acapi::FourCC("ACEV");
+    static constexpr uint32_t kDefaultCode = 4;
+
+    ActionEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
+    // The default code, no message data.
+    explicit ActionEvent(const ControlVuve& link, Receiver* source = nullptr);
+    ActionEvent(const ActionEvent& other) = default;
+    ActionEvent& operator=(const ActionEvent& other) = default;
+    ~ActionEvent() override;
+
+    // Whether the kind's creator makes an event for the message code.
+    static bool Answers(int32_t code) { return code == 4 || code == 5; }
+
+    bool IsDoubleClick() const { return GetMessageCode() == 5; }
+};
+
+}  // namespace morvaine

@@ -1,0 +1,136 @@
+#include <string>
+
+#include "standin/libs/Dialogs.h"
+
+namespace standin {
+
+const char* ItemKindName(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Button:
+        return "button";
+    case ItemKind::CheckBox:
+        return "check box";
+    case ItemKind::RadioButton:
+        return "radio button";
+    case ItemKind::StaticText:
+        return "static text";
+    case ItemKind::TextEdit:
+        return "text edit";
+    case ItemKind::Picture:
+        return "picture";
+    case ItemKind::ListBox:
+        return "list box";
+    case ItemKind::PopUp:
+        return "pop-up";
+    case ItemKind::TreeView:
+        return "tree view";
+    case ItemKind::UserControl:
+        return "user control";
+    case ItemKind::Separator:
+        return "separator";
+    }
+    return "?";
+}
+
+void DialogStore::Reset()
+{
+    dialogs_.clear();
+    log_.clear();
+    lastId_ = 0;
+}
+
+HostDialog& DialogStore::CreateDialog(int32_t resourceId, const std::string& title)
+{
+    // Ids run up to the largest 16-bit value and are not reused; a host that opened that many dialogs
+    // starts again above the ids still in use.
+    int16_t id = lastId_;
+    do {
+        id = id == INT16_MAX ? int16_t{1} : static_cast<int16_t>(id + 1);
+    } while (dialogs_.count(id) != 0);
+    lastId_ = id;
+    HostDialog& dialog = dialogs_[id];
+    dialog.id = id;
+    dialog.resourceId = resourceId;
+    dialog.title = title;
+    return dialog;
+}
+
+HostDialog* DialogStore::FindDialog(int16_t dialogId)
+{
+    auto found = dialogs_.find(dialogId);
+    return found == dialogs_.end() ? nullptr : &found->second;
+}
+
+DialogItem* DialogStore::FindItem(int16_t dialogId, int16_t item)
+{
+    HostDialog* dialog = FindDialog(dialogId);
+    if (dialog == nullptr)
+        return nullptr;
+    auto found = dialog->items.find(item);
+    return found == dialog->items.end() ? nullptr : &found->second;
+}
+
+bool DialogStore::SetItem(int16_t dialogId, int16_t item, const DialogItem& state)
+{
+    HostDialog* dialog = FindDialog(dialogId);
+    if (dialog == nullptr)
+        return false;
+    dialog->items[item] = state;
+    return true;
+}
+
+void DialogStore::DeleteDialog(int16_t dialogId) { dialogs_.erase(dialogId); }
+
+std::vector<int16_t> DialogStore::GetDialogIds() const
+{
+    std::vector<int16_t> ids;
+    for (const auto& [id, dialog] : dialogs_)
+        ids.push_back(id);
+    return ids;
+}
+
+int16_t DialogStore::SendMessage(int16_t dialogId, int16_t message, int16_t item, DGMessageData data)
+{
+    HostDialog* dialog = FindDialog(dialogId);
+    bool found = dialog != nullptr && dialog->callback != nullptr;
+    // The log entry is made first so that the calls the callback makes follow it; the answer is added.
+    Log("message", dialogId, item, std::to_string(message), found);
+    size_t entry = log_.size() - 1;
+    if (!found)
+        return 0;
+    // The callback may close the dialog: take what it needs first.
+    DGDialogCallback callback = dialog->callback;
+    DGUserData userData = dialog->userData;
+    int16_t answer = callback(message, dialogId, item, userData, data);
+    log_[entry].detail += " answered " + std::to_string(answer);
+    return answer;
+}
+
+std::vector<DialogCall> DialogStore::GetCalls(const std::string& name) const
+{
+    std::vector<DialogCall> calls;
+    for (const DialogCall& call : log_)
+        if (call.name == name)
+            calls.push_back(call);
+    return calls;
+}
+
+void DialogStore::Log(const std::string& name, int16_t dialogId, int16_t item, const std::string& detail, bool found)
+{
+    log_.push_back(DialogCall{name, dialogId, item, detail, found});
+}
+
+void DialogStore::AnswerLastCall(const std::string& answer)
+{
+    if (!log_.empty())
+        log_.back().detail = answer;
+}
+
+DialogStore& GetDialogStore()
+{
+    static auto* store = new DialogStore;  // asked until the end
+    return *store;
+}
+
+}  // namespace standin
