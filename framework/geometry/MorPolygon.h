@@ -17,6 +17,10 @@
 #include <limits>
 #include <memory>
 
+namespace Geometry {
+struct Polygon2DData;
+}
+
 namespace morvaine {
 
 // The turning sense of a contour, by its signed area.
@@ -195,6 +199,20 @@ public:
     virtual void Intersect(const MorArc& arc, List<InterPoint>& points, double tolerance) const;
     virtual void Intersect(const Line& line, List<InterPoint>& points, double tolerance) const;
 
+    // The parts of this polygon inside the other go to inside, those outside it to outside; either list
+    // may be null (its parts are not kept), and with both null nothing is computed. Holes are kept: a
+    // part gets the holes of this polygon it contains, and the other polygon's holes cut parts out.
+    virtual void SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyList* outside,
+                                double tolerance) const;
+    // The pieces on the line's right (kSideRight) go to right, those on its left to left; either list
+    // may be null, and with both null nothing is computed. A polygon the line does not cut goes whole
+    // to the side of its first vertex off the line (right when every vertex is on it).
+    virtual void SplitByLine(const LinearEquation& line, PolyList* right, PolyList* left, double tolerance) const;
+    // Cuts a contour that crosses itself into simple loops, appended to result, and takes the holes
+    // (themselves made simple) out of them; loops of an area up to 10 tolerance are dropped. Answers how
+    // many polygons were appended: 0 when the outline does not cross itself.
+    virtual int32_t SplitSelfIntersections(PolyList& result, double tolerance) const;
+
     // Some stretch of the segment runs strictly inside the polygon.
     virtual bool CrossesInterior(const Line& segment, double tolerance) const;
     // The other polygon lies within this one; touching the outline is allowed.
@@ -286,7 +304,56 @@ public:
     // The polygons should have unique vertex ids (RenumberVertices).
     static bool InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance);
 
+    // --- Splitting (the walk from crossing to crossing) ---
+
+    // Changes both polygons: the subject is oriented clockwise with counter-clockwise holes, the cutter
+    // clockwise without holes, and both get vertices at their crossings. The parts of the subject inside
+    // the cutter's outer contour go to inside, the others to outside (either may be null).
+    static void SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
+                               double tolerance);
+    // Cuts the polygon's contour (holes left out) at its first crossing with itself into two loops,
+    // appending the valid ones to result. Without a crossing, a copy freed of repeated vertices is
+    // appended when there were any. Answers whether anything was appended in the polygon's place.
+    static bool SplitAtSelfIntersection(const MorPolygon& polygon, PolyList& result, double tolerance);
+
+    // --- The host's polygon record ---
+
+    // Fills the record, which need not be initialised, with the polygon: its contour counter-clockwise
+    // from a copy, then its holes (a hole without vertices is left out; a polygon without vertices gives
+    // a record without contours), each contour closed by repeating its vertex 0, z dropped, ids kept,
+    // an arc entry for each curved edge. The host then sets the box and orients the contours. False,
+    // with the record left empty, when a host call fails; throws BadAllocation ("bad allocation"), the
+    // record left empty, when the host's memory runs out. The record's handles are the caller's to give
+    // back with Geometry::FreePolygon2DData.
+    static bool ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DData& record);
+    // Rebuilds the polygon from the record: its vertices are replaced by the first contour's and every
+    // further contour is added as a hole. Each contour starts at the record's second coordinate of the
+    // contour and ends with its closing coordinate, so a polygon that went through ToPolygon2DData comes
+    // back with its vertex 0 last. Answers IsValid without the crossing test; false for a record without
+    // contours and, with the polygon left without vertices, for one whose arrays do not hold what its
+    // counts say.
+    static bool FromPolygon2DData(const Geometry::Polygon2DData& record, MorPolygon& polygon);
+
+    // The host's operations on the polygon. Each appends its valid results to result (which is not
+    // emptied first) and answers whether it appended any: a host failure, an edge not found or a
+    // contour without vertices answer false whatever result held before. Signs of the distances are the
+    // host's: positive grows the polygon's area (Geometry::OffsetPolygon2DDataEdge).
+    //
+    // Moves edge `edge` (from vertex edge - 1 to vertex edge, wrapping) of contour `contour` (0 the
+    // polygon, k its hole k - 1, which throws std::out_of_range when there is none).
+    static bool OffsetEdge(const MorPolygon& polygon, PolyList& result, uint32_t edge, double distance,
+                           int32_t contour);
+    // Moves every edge of the outer contour.
+    static bool ResizeContour(const MorPolygon& polygon, PolyList& result, double distance);
+    // The union of the two. A polygon without vertices unites into a copy of the other without asking
+    // the host.
+    static bool Unify(const MorPolygon& polygon, const MorPolygon& other, PolyList& result);
+
 private:
+    // Intersect with another polygon through a search tree over the other's edges: the same points in
+    // the same order, found without meeting every pair of edges.
+    void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
+
     // The vertex at a wrapped index of a polygon that has vertices.
     const PolyPoint& At(int32_t index) const { return *items_[static_cast<size_t>(WrapIndex(index))]; }
     PolyPoint& At(int32_t index) { return *items_[static_cast<size_t>(WrapIndex(index))]; }

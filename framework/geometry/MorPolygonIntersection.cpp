@@ -12,9 +12,17 @@
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/Tolerances.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace morvaine {
 
@@ -125,12 +133,119 @@ bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
     return (start > margin && end > margin) || (start < -margin && end < -margin);
 }
 
+// The plan box of an edge, widened by margin: a straight edge's ends, an arc's whole circle.
+using PlanPoint = boost::geometry::model::d2::point_xy<double>;
+using PlanBox = boost::geometry::model::box<PlanPoint>;
+
+PlanBox GetEdgeBox(const PolyEdge& edge, double margin)
+{
+    double minX = std::min(edge.GetStart().GetX(), edge.GetEnd().GetX());
+    double minY = std::min(edge.GetStart().GetY(), edge.GetEnd().GetY());
+    double maxX = std::max(edge.GetStart().GetX(), edge.GetEnd().GetX());
+    double maxY = std::max(edge.GetStart().GetY(), edge.GetEnd().GetY());
+    if (!edge.IsStraight()) {
+        const MorArc arc = edge.GetArc();
+        const MorPoint& centre = arc.GetCentre();
+        minX = std::min(minX, centre.GetX() - arc.GetRadius());
+        minY = std::min(minY, centre.GetY() - arc.GetRadius());
+        maxX = std::max(maxX, centre.GetX() + arc.GetRadius());
+        maxY = std::max(maxY, centre.GetY() + arc.GetRadius());
+    }
+    return PlanBox(PlanPoint(minX - margin, minY - margin), PlanPoint(maxX + margin, maxY + margin));
+}
+
+// The drawn edges of a polygon, its own contour and its holes, in the order the polygon's
+// intersections visit them, with a search tree over their boxes: an edge of another polygon meets only
+// the few whose boxes its own box meets, and those, taken in visiting order, give the points in the
+// order that intersecting with the whole polygon gives them.
+class EdgeIndex {
+public:
+    struct Edge {
+        PolyEdge edge;
+        int32_t end;  // the wrapped index of the edge's end vertex
+        uint32_t contour;  // 0 the polygon, k its hole k - 1
+    };
+
+    EdgeIndex(const MorPolygon& polygon, double margin) : margin_(margin)
+    {
+        AddContour(polygon, 0);
+        for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
+            AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
+        std::vector<std::pair<PlanBox, size_t>> boxes;
+        boxes.reserve(edges_.size());
+        for (size_t rank = 0; rank < edges_.size(); ++rank)
+            boxes.emplace_back(GetEdgeBox(edges_[rank].edge, margin_), rank);
+        tree_ = std::make_unique<Tree>(boxes.begin(), boxes.end());
+    }
+
+    // The edges whose boxes meet the edge's, in visiting order.
+    void FindNear(const PolyEdge& edge, std::vector<size_t>& ranks) const
+    {
+        ranks.clear();
+        std::vector<std::pair<PlanBox, size_t>> found;
+        tree_->query(boost::geometry::index::intersects(GetEdgeBox(edge, margin_)), std::back_inserter(found));
+        for (const auto& entry : found)
+            ranks.push_back(entry.second);
+        std::sort(ranks.begin(), ranks.end());
+    }
+
+    const Edge& operator[](size_t rank) const { return edges_[rank]; }
+
+private:
+    using Tree = boost::geometry::index::rtree<std::pair<PlanBox, size_t>, boost::geometry::index::rstar<16>>;
+
+    void AddContour(const MorPolygon& contour, uint32_t number)
+    {
+        if (contour.GetSize() < 2)
+            return;
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end)
+            edges_.push_back(Edge{contour.GetEdge(end), contour.WrapIndex(end), number});
+    }
+
+    double margin_;
+    std::vector<Edge> edges_;
+    std::unique_ptr<Tree> tree_;
+};
+
+// Below this many pairs of edges the plain visit of every pair is quicker than building the index.
+constexpr int64_t kIndexedEdgePairs = 1024;
+
+// What other.Intersect(edge) adds for one edge of other: its edge end and contour number stamped on
+// its side of the list, then the edge against this polygon's edge, as a line or as an arc.
+void IntersectEdgePair(const PolyEdge& mine, const EdgeIndex::Edge& theirs, InterSide& theirRecord,
+                       uint32_t theirEntryContour, bool onEdgesOnly, List<InterPoint>& points, double tolerance)
+{
+    theirRecord.SetValue1(static_cast<uint32_t>(theirs.end));
+    theirRecord.SetValue2(theirEntryContour + theirs.contour);
+    const PolyEdge& edge = theirs.edge;
+    if (mine.IsStraight()) {
+        const Line line = mine.GetLine();
+        if (!edge.IsStraight())
+            edge.GetArc().IntersectPlan(line, points, tolerance);
+        else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
+            edge.GetLine().IntersectPlan(line, points, tolerance);
+        return;
+    }
+    const MorArc arc = mine.GetArc();
+    if (edge.IsStraight()) {
+        const SwapToggle toggle(points);
+        arc.IntersectPlan(edge.GetLine(), points, tolerance);
+    } else {
+        edge.GetArc().IntersectPlan(arc, points, tolerance);
+    }
+}
+
 }  // namespace
 
 void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, double tolerance) const
 {
     if (GetSize() < 2 || other.GetSize() < 2)
         return;
+    if (static_cast<int64_t>(CountVertices(false)) * other.CountVertices(false) >= kIndexedEdgePairs) {
+        IntersectIndexed(other, points, tolerance);
+        return;
+    }
     SideRecord record(points);
     {
         // The other polygon intersects each edge from its side of the list; the toggle keeps this
@@ -144,6 +259,35 @@ void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, do
         });
     }
     VisitHoles(*this, record, [&](const MorPolygon& hole) { hole.Intersect(other, points, tolerance); });
+}
+
+void MorPolygon::IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const
+{
+    // Two edges give a point only where it lies within tolerance of both.
+    const EdgeIndex index(other, 2.0 * tolerance);
+    SideRecord record(points);
+    const SwapToggle toggle(points);
+    InterSide& theirRecord = points.GetFilter(points.IsSwapped() ? 1 : 0);
+    const uint32_t theirEntryContour = theirRecord.GetValue2();
+    const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
+    std::vector<size_t> near;
+    const auto visitContour = [&](const MorPolygon& contour) {
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end) {
+            record.SetEdgeEnd(contour.WrapIndex(end));
+            const PolyEdge edge = contour.GetEdge(end);
+            index.FindNear(edge, near);
+            for (const size_t rank : near)
+                IntersectEdgePair(edge, index[rank], theirRecord, theirEntryContour, onEdgesOnly, points, tolerance);
+        }
+    };
+    visitContour(*this);
+    for (int32_t hole = GetHoleCount() - 1; hole >= 0; --hole) {
+        record.SetHole(hole);
+        if (GetHole(hole)->GetSize() >= 2)
+            visitContour(*GetHole(hole));
+    }
+    theirRecord.SetValue2(theirEntryContour);
 }
 
 void MorPolygon::Intersect(const PolyEdge& edge, List<InterPoint>& points, double tolerance) const

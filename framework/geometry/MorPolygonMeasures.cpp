@@ -7,6 +7,7 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/Tolerances.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -59,6 +60,16 @@ bool IsEqualVertexByVertex(const MorPolygon& polygon, const MorPolygon& other, c
     return true;
 }
 
+// The plan distance from the point to the box of a and b; 0 inside it.
+double GetBoxDistance2D(const MorPoint& point, const MorPoint& a, const MorPoint& b)
+{
+    const double x = point.GetX();
+    const double y = point.GetY();
+    const double dx = std::max({std::min(a.GetX(), b.GetX()) - x, 0.0, x - std::max(a.GetX(), b.GetX())});
+    const double dy = std::max({std::min(a.GetY(), b.GetY()) - y, 0.0, y - std::max(a.GetY(), b.GetY())});
+    return std::hypot(dx, dy);
+}
+
 InterPoint FindNearestPoint(const MorPolygon& polygon, const MorPoint& point, bool withHoles, bool inPlan,
                             double tolerance)
 {
@@ -73,6 +84,13 @@ InterPoint FindNearestPoint(const MorPolygon& polygon, const MorPoint& point, bo
         const MorPolygon& visited = *polygon.GetContour(contour);
         const int32_t count = visited.GetSize();
         for (int32_t end = LastEdgeEnd(visited); end >= 1; --end) {
+            // A straight edge lies within the plan box of its ends: one whose box lies farther off than
+            // the best distance so far cannot come nearer, and its projection is not worth making.
+            const PolyPoint& from = *visited.GetVertex(end - 1);
+            const PolyPoint& to = *visited.GetVertex(end);
+            if (std::fabs(to.GetArcAngle()) <= kGeometryTolerance &&
+                GetBoxDistance2D(point, from, to) > best)
+                continue;
             const PolyEdge edge = visited.GetEdge(end);
             const MorPoint projection =
                 inPlan ? edge.ProjectPointToSegmentPlan(point, tolerance) : edge.ProjectPointToSegment(point);

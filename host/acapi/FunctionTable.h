@@ -9,6 +9,7 @@
 // stays hidden.
 #define ACAPI_EXPORTED __attribute__((visibility("default")))
 
+struct API_ActTranPars;
 struct API_Elem_Head;
 
 namespace GS {
@@ -24,6 +25,7 @@ using ElementToolFunction = GSErrCode (*)(API_Elem_Head** heads, int32_t count, 
 using OpenUndoableSessionFunction = GSErrCode (*)(const GS::UniString* name);
 using CloseUndoableSessionFunction = GSErrCode (*)();
 using WriteReportFunction = GSErrCode (*)(const char* text, bool withDialog);
+using GetTranParamsFunction = GSErrCode (*)(API_ActTranPars* transformation);
 
 struct FunctionTable {
     RequestFunction environment = nullptr;  // environment and preference queries
@@ -39,6 +41,7 @@ struct FunctionTable {
     OpenUndoableSessionFunction openUndoableSession = nullptr;  // undoable steps
     CloseUndoableSessionFunction closeUndoableSession = nullptr;
     WriteReportFunction writeReport = nullptr;  // the report window
+    GetTranParamsFunction getTranParams = nullptr;  // the report of the element edit being notified
 };
 
 }  // namespace acapi

@@ -68,6 +68,13 @@ std::string NewLibraryPartId()
     return id;
 }
 
+GSErrCode GetTranParams(API_ActTranPars* transformation)
+{
+    if (gCurrent == nullptr)
+        return acapi::kErrMissingFunction;
+    return gCurrent->Dispatch(Family::Function, kGetTranParams, transformation, nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 std::string SystemToUtf8(const char* text)
@@ -129,6 +136,7 @@ Host::Host()
     table_.openUndoableSession = &OpenUndoableSession;
     table_.closeUndoableSession = &CloseUndoableSession;
     table_.writeReport = &WriteReport;
+    table_.getTranParams = &GetTranParams;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
@@ -144,6 +152,7 @@ Host::Host()
     RegisterSessionFunctions(*this);
     RegisterCommandRequests(*this);
     RegisterLibraryRequests(*this);
+    RegisterNotificationFunctions(*this);
 }
 
 Host::~Host()

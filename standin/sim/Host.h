@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/acapi/Commands.h"
+#include "host/acapi/Edit.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
@@ -40,6 +41,7 @@ enum class Family : uint8_t {
 constexpr uint32_t kOpenUndoableSession = 0x554F504E;  // "UOPN": ACAPI_OpenUndoableSession
 constexpr uint32_t kCloseUndoableSession = 0x55434C53;  // "UCLS": ACAPI_CloseUndoableSession
 constexpr uint32_t kWriteReport = 0x52455054;  // "REPT": ACAPI_WriteReport
+constexpr uint32_t kGetTranParams = 0x54524E50;  // "TRNP": ACAPI_Notify_GetTranParams
 
 const char* FamilyName(Family family);
 // "GPRF" for the selector FourCC("GPRF").
@@ -181,6 +183,11 @@ public:
 
     ProcessWindow& GetProcessWindow() { return processWindow_; }
 
+    // While a report is set, an element edit with that transformation is being notified:
+    // ACAPI_Notify_GetTranParams answers it. Without one (the default), it answers kErrGeneral.
+    void SetNotifiedEdit(const std::optional<API_ActTranPars>& report) { notifiedEdit_ = report; }
+    const std::optional<API_ActTranPars>& GetNotifiedEdit() const { return notifiedEdit_; }
+
     // Library-part subtype relations by main identifier ("{GUID}"): child descends from parent.
     void AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId);
     const std::map<std::string, std::string>& GetLibPartSubtypes() const { return subtypes_; }
@@ -231,6 +238,7 @@ private:
     uint32_t toolVariation_ = 0;
     std::map<std::pair<int16_t, int32_t>, MenuItem> menuItems_;
     ProcessWindow processWindow_;
+    std::optional<API_ActTranPars> notifiedEdit_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
     standin::ScriptedUser user_;
     Registrations registrations_;
@@ -258,6 +266,7 @@ void RegisterProcessWindowRequests(Host& host);
 void RegisterSessionFunctions(Host& host);
 void RegisterCommandRequests(Host& host);
 void RegisterLibraryRequests(Host& host);
+void RegisterNotificationFunctions(Host& host);
 
 // Text the module passed in the system code page, as UTF-8.
 std::string SystemToUtf8(const char* text);

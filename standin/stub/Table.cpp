@@ -3,6 +3,7 @@
 
 #include "host/acapi/Api.h"
 #include "host/acapi/Commands.h"
+#include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
@@ -139,4 +140,9 @@ GSErrCode ACAPI_LibPart_Get(API_LibPart* part)
 {
     return Forward(&acapi::FunctionTable::libPart, acapi::kGetLibPart, static_cast<void*>(part), nullptr, nullptr,
                    nullptr);
+}
+
+GSErrCode ACAPI_Notify_GetTranParams(API_ActTranPars* transformation)
+{
+    return Forward(&acapi::FunctionTable::getTranParams, transformation);
 }

@@ -32,6 +32,7 @@ struct MemoryState {
     std::unordered_set<const HandleBlock*> handles;
     GSErrCode lastError = 0;
     int32_t failures = 0;
+    int32_t allowedBeforeFailures = 0;  // allocations that still succeed before the failures begin
 };
 
 MemoryState& State()
@@ -49,6 +50,10 @@ GSErrCode Report(GSErrCode code)
 bool ShouldFail()
 {
     MemoryState& state = State();
+    if (state.failures > 0 && state.allowedBeforeFailures > 0) {
+        --state.allowedBeforeFailures;
+        return false;
+    }
     if (state.failures > 0) {
         --state.failures;
         return true;
@@ -122,7 +127,13 @@ GSHandle AsHandle(HandleBlock* block) { return &block->master; }
 
 namespace standin {
 
-void FailAllocations(int32_t count) { State().failures = count; }
+void FailAllocations(int32_t count) { FailAllocationsAfter(0, count); }
+
+void FailAllocationsAfter(int32_t allowed, int32_t count)
+{
+    State().failures = count;
+    State().allowedBeforeFailures = allowed;
+}
 
 int64_t LiveMemoryBlocks()
 {

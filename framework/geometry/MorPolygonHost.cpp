@@ -1,0 +1,280 @@
+// MorPolygon: conversion to and from the host's polygon record, and the operations the host's Geometry
+// library carries out on it: edge offset, contour resize and union.
+#include "framework/geometry/MorPolygon.h"
+
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolyList.h"
+#include "framework/geometry/Tolerances.h"
+#include "framework/foundation/HostMemory.h"
+#include "host/geometry/Polygon2DData.h"
+#include "host/gs/Memory.h"
+#include "host/gs/VAArray.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace morvaine {
+
+namespace {
+
+// The status bits the conversion sets on top of the host's: contours described, box set, oriented.
+constexpr uint32_t kConvertedStatus = 7;
+// The per-polygon data block the record carries: one 32-bit value, 0.
+constexpr GSSize kPolyDataSize = 4;
+
+// A record that is given back to the host when the scope ends, whatever it holds then.
+class HostRecord {
+public:
+    HostRecord() { record_ = Geometry::Polygon2DData{}; }
+    HostRecord(const HostRecord&) = delete;
+    HostRecord& operator=(const HostRecord&) = delete;
+    ~HostRecord() { Geometry::FreePolygon2DData(&record_); }
+
+    Geometry::Polygon2DData& Get() { return record_; }
+
+private:
+    Geometry::Polygon2DData record_;
+};
+
+// The host's result array, every record of which is given back when the scope ends.
+class HostResults {
+public:
+    HostResults() = default;
+    HostResults(const HostResults&) = delete;
+    HostResults& operator=(const HostResults&) = delete;
+    ~HostResults()
+    {
+        for (int32_t index = 1; index <= results_.GetSize(); ++index)
+            Geometry::FreePolygon2DData(&results_[index]);
+    }
+
+    GS::VAArray<Geometry::Polygon2DData>& Get() { return results_; }
+
+private:
+    GS::VAArray<Geometry::Polygon2DData> results_;
+};
+
+// A zero-filled handle of count + 1 entries, stored in the record at once so that freeing the record
+// frees it. When the host has no memory the half-filled record is given back and BadAllocation thrown.
+template <typename T>
+T* AllocateEntries(Geometry::Polygon2DData& record, T**& slot, int32_t count)
+{
+    GSHandle handle = BMAllocateHandle((count + 1) * static_cast<GSSize>(sizeof(T)), kBMClear, 0);
+    if (handle == nullptr) {
+        Geometry::FreePolygon2DData(&record);
+        throw BadAllocation();
+    }
+    slot = reinterpret_cast<T**>(handle);
+    return *slot;
+}
+
+bool IsCurved(const PolyPoint& vertex)
+{
+    return std::fabs(vertex.GetArcAngle()) > kGeometryTolerance;
+}
+
+// The contours written, in order: the oriented copy's own, then the given polygon's holes as stored.
+std::vector<const MorPolygon*> GetContoursToWrite(const MorPolygon& oriented, const MorPolygon& polygon)
+{
+    std::vector<const MorPolygon*> contours;
+    // A contour without vertices has no vertex 0 to close it with.
+    if (oriented.GetSize() == 0)
+        return contours;
+    contours.push_back(&oriented);
+    for (int32_t hole = 0; hole < polygon.GetHoleCount(); ++hole)
+        if (polygon.GetHole(hole)->GetSize() > 0)
+            contours.push_back(polygon.GetHole(hole));
+    return contours;
+}
+
+// The record holds as many entries as its counts say, and its contour ends run forwards within its
+// coordinates.
+bool IsWellFormed(const Geometry::Polygon2DData& record)
+{
+    const auto holds = [](auto** handle, int32_t count, size_t entrySize) {
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        return handle != nullptr && *handle != nullptr &&
+               static_cast<int64_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle))) >=
+                   (static_cast<int64_t>(count) + 1) * static_cast<int64_t>(entrySize);
+    };
+    if (!holds(record.vertices, record.nVertices, sizeof(Geometry::Coord)) ||
+        !holds(record.vertexIds, record.nVertices, sizeof(uint32_t)) ||
+        !holds(record.arcs, record.nArcs, sizeof(Geometry::PolyArcRec)) ||
+        !holds(record.contourEnds, record.nContours, sizeof(uint32_t)))
+        return false;
+    for (int32_t contour = 1; contour <= record.nContours; ++contour) {
+        const uint32_t previous = (*record.contourEnds)[contour - 1];
+        const uint32_t end = (*record.contourEnds)[contour];
+        if (end <= previous || end > static_cast<uint32_t>(record.nVertices))
+            return false;
+    }
+    return true;
+}
+
+// Turns each result record into a polygon and appends the valid ones; answers how many.
+int32_t CollectResults(HostResults& results, PolyList& result)
+{
+    int32_t added = 0;
+    GS::VAArray<Geometry::Polygon2DData>& records = results.Get();
+    for (int32_t index = 1; index <= records.GetSize(); ++index) {
+        MorPolygon converted(5, 0, true);
+        if (MorPolygon::FromPolygon2DData(records[index], converted) && converted.IsValid(false)) {
+            result.push_back(converted.Clone());
+            ++added;
+        }
+    }
+    return added;
+}
+
+}  // namespace
+
+bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DData& record)
+{
+    // An empty record first, so that whatever happens the caller holds something it can free.
+    record = Geometry::Polygon2DData{};
+    if (Geometry::InitPolygon2DData(&record, 0, 0, 0) != 0) {
+        record = Geometry::Polygon2DData{};
+        return false;
+    }
+    const std::unique_ptr<MorPolygon> oriented(polygon.Clone());
+    oriented->SetOrientation(Orientation::kCounterClockwise, true, true);
+    const std::vector<const MorPolygon*> contours = GetContoursToWrite(*oriented, polygon);
+
+    int32_t coordinates = 0;
+    int32_t arcs = 0;
+    for (const MorPolygon* contour : contours) {
+        coordinates += contour->GetSize() + 1;
+        arcs += contour->CountArcs(true);
+    }
+    const int32_t contourCount = static_cast<int32_t>(contours.size());
+    Geometry::Coord* coords = AllocateEntries(record, record.vertices, coordinates);
+    uint32_t* ids = AllocateEntries(record, record.vertexIds, coordinates);
+    Geometry::PolyArcRec* arcEntries = AllocateEntries(record, record.arcs, arcs);
+    uint32_t* ends = AllocateEntries(record, record.contourEnds, contourCount);
+    record.polyData = BMAllocateHandle(kPolyDataSize, kBMClear, 0);
+    if (record.polyData == nullptr) {
+        Geometry::FreePolygon2DData(&record);
+        throw BadAllocation();
+    }
+    record.sizeOfPolyData = kPolyDataSize;
+
+    int32_t coordinate = 0;
+    int32_t arc = 0;
+    for (int32_t number = 0; number < contourCount; ++number) {
+        const MorPolygon& contour = *contours[static_cast<size_t>(number)];
+        for (int32_t index = 0; index <= contour.GetSize(); ++index) {
+            const PolyPoint& vertex = *contour.GetVertex(index);
+            ++coordinate;
+            coords[coordinate] = Geometry::Coord{vertex.GetX(), vertex.GetY()};
+            ids[coordinate] = vertex.GetId();
+            if (index > 0 && IsCurved(vertex))
+                arcEntries[++arc] = Geometry::PolyArcRec{coordinate - 1, coordinate, vertex.GetArcAngle()};
+        }
+        ends[number + 1] = static_cast<uint32_t>(coordinate);
+    }
+    record.nVertices = coordinates;
+    record.nArcs = arcs;
+    record.nContours = contourCount;
+
+    Geometry::Box2DData box{};
+    if (Geometry::GetPolygon2DDataBoundBox(&record, &box) != 0 ||
+        Geometry::OrientPolygon2DData(&record, nullptr, nullptr, nullptr) != 0) {
+        Geometry::FreePolygon2DData(&record);
+        return false;
+    }
+    record.status |= kConvertedStatus;
+    record.boundBox = box;
+    return true;
+}
+
+bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPolygon& polygon)
+{
+    polygon.DeleteAll();
+    if (record.nContours == 0 || !IsWellFormed(record))
+        return false;
+    // The arc angle of the edge that ends at each coordinate; of several entries the last one counts.
+    std::vector<double> arcAngles(static_cast<size_t>(record.nVertices) + 1, 0.0);
+    for (int32_t entry = 1; entry <= record.nArcs; ++entry) {
+        const Geometry::PolyArcRec& arc = (*record.arcs)[entry];
+        if (arc.endIndex >= 1 && arc.endIndex <= record.nVertices)
+            arcAngles[static_cast<size_t>(arc.endIndex)] = arc.arcAngle;
+    }
+    const Geometry::Coord* coords = *record.vertices;
+    const uint32_t* ids = *record.vertexIds;
+    for (int32_t contour = 1; contour <= record.nContours; ++contour) {
+        MorPolygon* target = contour == 1 ? &polygon : polygon.AddHole(nullptr);
+        const uint32_t end = (*record.contourEnds)[contour];
+        for (uint32_t index = (*record.contourEnds)[contour - 1] + 2; index <= end; ++index)
+            target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0), arcAngles[index], ids[index]));
+        target->SetClosed(true);
+    }
+    return polygon.IsValid(false);
+}
+
+bool MorPolygon::OffsetEdge(const MorPolygon& polygon, PolyList& result, uint32_t edge, double distance,
+                            int32_t contour)
+{
+    const MorPolygon* selected = contour == 0 ? &polygon : polygon.GetHole(contour - 1);
+    if (selected == nullptr || selected->GetSize() == 0)
+        return false;
+    const PolyEdge wanted = selected->GetEdge(static_cast<int32_t>(edge));
+    HostRecord record;
+    if (!ToPolygon2DData(polygon, record.Get()))
+        return false;
+    const Geometry::Polygon2DData& data = record.Get();
+    // The host may have reversed the edge's contour, so either direction is the edge. A closing
+    // coordinate begins no edge: the pair it makes with the next contour's first is skipped.
+    int32_t found = 0;
+    uint32_t contourNumber = 1;
+    for (int32_t index = 1; index < data.nVertices && found == 0; ++index) {
+        if (contourNumber <= static_cast<uint32_t>(data.nContours) &&
+            static_cast<uint32_t>(index) == (*data.contourEnds)[contourNumber]) {
+            ++contourNumber;
+            continue;
+        }
+        const MorPoint from((*data.vertices)[index].x, (*data.vertices)[index].y, 0.0);
+        const MorPoint to((*data.vertices)[index + 1].x, (*data.vertices)[index + 1].y, 0.0);
+        if ((wanted.GetStart().IsEqual2D(from, kGeometryTolerance) && wanted.GetEnd().IsEqual2D(to, kGeometryTolerance)) ||
+            (wanted.GetEnd().IsEqual2D(from, kGeometryTolerance) && wanted.GetStart().IsEqual2D(to, kGeometryTolerance)))
+            found = index;
+    }
+    if (found == 0)
+        return false;
+    HostResults results;
+    if (Geometry::OffsetPolygon2DDataEdge(&data, found, distance, &results.Get()) != 0)
+        return false;
+    return CollectResults(results, result) > 0;
+}
+
+bool MorPolygon::ResizeContour(const MorPolygon& polygon, PolyList& result, double distance)
+{
+    HostRecord record;
+    if (!ToPolygon2DData(polygon, record.Get()))
+        return false;
+    HostResults results;
+    if (Geometry::ResizePolygon2DDataContour(&record.Get(), 1, distance, &results.Get()) != 0)
+        return false;
+    return CollectResults(results, result) > 0;
+}
+
+bool MorPolygon::Unify(const MorPolygon& polygon, const MorPolygon& other, PolyList& result)
+{
+    if (polygon.GetSize() == 0) {
+        result.push_back(other.Clone());
+        return true;
+    }
+    HostRecord record;
+    HostRecord otherRecord;
+    if (!ToPolygon2DData(polygon, record.Get()) || !ToPolygon2DData(other, otherRecord.Get()))
+        return false;
+    HostResults results;
+    if (Geometry::UnifyPolygon2DData(&record.Get(), &otherRecord.Get(), &results.Get()) != 0)
+        return false;
+    return CollectResults(results, result) > 0;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,503 @@
+// MorPolygon: cutting polygons into pieces. One engine follows the outlines of the polygon being cut
+// and of what cuts it from crossing point to crossing point and collects the closed pieces; the public
+// operations (by a polygon, by a line, at self-crossings) are thin layers over it.
+#include "framework/geometry/MorPolygon.h"
+
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/Line.h"
+#include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/MorArc.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolyList.h"
+#include "framework/geometry/PolyVector.h"
+#include "framework/geometry/Tolerances.h"
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace morvaine {
+
+namespace {
+
+using PointIterator = List<InterPoint>::iterator;
+
+// Polygons whose area is at most this many times the tolerance are slivers of a cut, not pieces.
+constexpr double kSliverAreaFactor = 10.0;
+
+// An empty polygon of the same kind and flags as the model: no vertices, no holes.
+std::unique_ptr<MorPolygon> MakeEmptyCopy(const MorPolygon& model)
+{
+    std::unique_ptr<MorPolygon> copy(model.Clone());
+    copy->Clear(model.IsClosed(), model.IsHole());
+    return copy;
+}
+
+// The piece that a trace starts: an empty copy of the model with one vertex at the starting point.
+std::unique_ptr<MorPolygon> StartPiece(const MorPolygon& model, const MorPoint& start)
+{
+    std::unique_ptr<MorPolygon> piece(model.Clone());
+    piece->push_back(new PolyPoint(start, 0.0, 0));
+    return piece;
+}
+
+// Hands the piece to the list, or deletes it when there is no list.
+void Deliver(std::unique_ptr<MorPolygon> piece, PolyList* list)
+{
+    if (list != nullptr)
+        list->push_back(piece.release());
+}
+
+// The engine of the cuts: the walk from crossing to crossing along the outlines of a subject and of
+// what cuts it, and the sorting of the closed pieces.
+class PieceTracer {
+public:
+    PieceTracer(PolyList* inside, PolyList* outside, double tolerance)
+        : inside_(inside), outside_(outside), tolerance_(tolerance)
+    {
+    }
+
+    // The subject cut by the cutter's outer contour (both already prepared and crossed).
+    void SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<InterPoint>& crossings, bool outerContoursMeet);
+    // The subject has no crossing with the cutter: it lies inside, outside, around or over holes.
+    void SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& cutter);
+    // The subject (a prepared copy) cut by the line through points it already holds as vertices.
+    void SplitByLine(MorPolygon& subject, const LinearEquation& line, List<InterPoint>& points);
+
+private:
+    // Traces one piece of the subject cut by the cutter from the crossing at start, whose code says on
+    // which side of the cutter the subject goes on.
+    std::unique_ptr<MorPolygon> TraceCut(const MorPolygon& subject, const MorPolygon& cutter, PointIterator start,
+                                         PositionCode code, List<InterPoint>& crossings, const MorPolygon& model);
+    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon& subject, PointIterator start, PositionCode side,
+                                             PositionCode direction, List<InterPoint>& points, const MorPolygon& model);
+
+    PolyList* inside_;
+    PolyList* outside_;
+    double tolerance_;
+    PolyList freeHoles_;
+};
+
+std::unique_ptr<MorPolygon> PieceTracer::TraceCut(const MorPolygon& subject, const MorPolygon& cutter,
+                                                  PointIterator start, PositionCode code, List<InterPoint>& crossings,
+                                                  const MorPolygon& model)
+{
+    std::unique_ptr<MorPolygon> piece = StartPiece(model, **start);
+    // Inside the cutter the piece runs along the cutter the way the subject does (both clockwise);
+    // outside it, against.
+    const int32_t cutterStep = code == kPositionBeforeStart ? 1 : -1;
+    PointIterator position = start;
+    while (true) {
+        if (MorPolygon::TraceFromSide(subject, position, 0, 1, *piece, crossings, tolerance_))
+            break;
+        if (MorPolygon::TraceFromSide(cutter, position, 1, cutterStep, *piece, crossings, tolerance_))
+            break;
+    }
+    return piece;
+}
+
+void PieceTracer::SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<InterPoint>& crossings,
+                                 bool outerContoursMeet)
+{
+    const std::unique_ptr<MorPolygon> model = MakeEmptyCopy(subject);
+    // The subject's outer contour stays whole when only its holes are crossed: the pieces outside the
+    // cutter become its holes.
+    std::unique_ptr<MorPolygon> remainder;
+    if (!outerContoursMeet) {
+        remainder.reset(subject.Clone());
+        remainder->SetHoles(nullptr);
+    }
+    std::vector<bool> crossed(static_cast<size_t>(subject.GetHoleCount()) + 1, false);
+    for (const InterPoint* crossing : crossings)
+        crossed[crossing->GetSide(0).GetValue2()] = true;
+    for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole) {
+        if (crossed[static_cast<size_t>(hole) + 1])
+            continue;
+        if (outerContoursMeet)
+            freeHoles_.push_back(subject.GetHole(hole)->Clone());
+        else
+            remainder->AddHole(subject.GetHole(hole)->Clone());
+    }
+
+    for (PointIterator start = crossings.begin(); start != crossings.end();) {
+        const PositionCode code = MorPolygon::GetLeavingEdgePosition(**start, subject, cutter, tolerance_);
+        if (code == kPositionNone) {
+            ++start;
+            continue;
+        }
+        // The trace marks the start used. Every point before it classifies as nothing for good (used,
+        // or its vertex gone), so the search for the next start goes on from here.
+        std::unique_ptr<MorPolygon> piece = TraceCut(subject, cutter, start, code, crossings, *model);
+        if (!piece->IsValid(false))
+            continue;
+        const bool isInside = code == kPositionBeforeStart;
+        if (outerContoursMeet) {
+            PolyList* list = isInside ? inside_ : outside_;
+            if (list == nullptr)
+                continue;
+            MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
+            list->push_back(piece.release());
+        } else if (isInside && cutter.Contains(*piece, kGeometryTolerance)) {
+            if (inside_ == nullptr)
+                continue;
+            MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
+            inside_->push_back(piece.release());
+        } else {
+            remainder->AddHole(piece.release());
+        }
+    }
+    if (remainder)
+        Deliver(std::move(remainder), outside_);
+}
+
+void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& cutter)
+{
+    if (cutter.Contains(subject, tolerance_)) {
+        if (inside_ != nullptr)
+            inside_->push_back(subject.Clone());
+        return;
+    }
+    const bool subjectContainsCutter = subject.Contains(cutter, kGeometryTolerance);
+    std::unique_ptr<MorPolygon> remainder(subject.Clone());
+    if (subjectContainsCutter) {
+        remainder->AddHole(cutter.Clone());
+    } else if (remainder->GetHoleCount() > 0 && subject.Overlaps(cutter, kGeometryTolerance)) {
+        // The cutter lies within the outer contour around some of the holes: the outside part is the
+        // subject with the cutter as a hole in place of those, the inside part the cutter with them.
+        // The sorting does not depend on whether the outside part is kept, so that the inside part is
+        // not lost when it is not.
+        const std::unique_ptr<PolyVector> holes = remainder->ReleaseHoles();
+        std::vector<std::unique_ptr<MorPolygon>> setApart;
+        bool holeContainsCutter = false;
+        for (auto position = holes->begin(); position != holes->end(); position = holes->begin()) {
+            std::unique_ptr<MorPolygon> hole(holes->Release(position));
+            if (!cutter.Overlaps(*hole, kGeometryTolerance)) {
+                remainder->AddHole(hole.release());
+            } else if (hole->Contains(cutter, kGeometryTolerance)) {
+                holeContainsCutter = true;
+                remainder->AddHole(hole.release());
+            } else {
+                setApart.push_back(std::move(hole));
+            }
+        }
+        if (!holeContainsCutter && !setApart.empty()) {
+            remainder->AddHole(cutter.Clone());
+            if (inside_ != nullptr) {
+                std::unique_ptr<MorPolygon> part(cutter.Clone());
+                for (std::unique_ptr<MorPolygon>& hole : setApart)
+                    part->AddHole(hole.release());
+                inside_->push_back(part.release());
+            }
+        }
+    }
+    Deliver(std::move(remainder), outside_);
+    if (subjectContainsCutter && inside_ != nullptr)
+        inside_->push_back(cutter.Clone());
+}
+
+std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon& subject, PointIterator start,
+                                                      PositionCode side, PositionCode direction,
+                                                      List<InterPoint>& points, const MorPolygon& model)
+{
+    std::unique_ptr<MorPolygon> piece = StartPiece(model, **start);
+    const PolyPoint& first = *piece->GetVertex(0);
+    PointIterator position = start;
+    while (true) {
+        InterPoint& point = **position;
+        point.GetSide(0).SetValue1(MorPolygon::kUsedPoint);
+        const MorPolygon& contour = *subject.GetContour(static_cast<int32_t>(point.GetSide(0).GetValue2()));
+        const int32_t index = contour.FindVertex(point, nullptr);
+        if (index == MorPolygon::kNotFound)
+            break;
+        if (MorPolygon::TraceContour(contour, index, position, 1, *piece, points, tolerance_))
+            break;
+        // Along the line to the neighbouring crossing on the piece's side.
+        if (side == direction) {
+            if (position == points.begin())
+                break;
+            --position;
+        } else {
+            ++position;
+            if (position == points.end())
+                break;
+        }
+        if ((*position)->IsEqual2D(first, tolerance_))
+            break;
+        if (!piece->AddVertex(new PolyPoint(**position, 0.0, 0), MorPolygon::kAtEnd))
+            break;
+    }
+    return piece;
+}
+
+void PieceTracer::SplitByLine(MorPolygon& subject, const LinearEquation& line, List<InterPoint>& points)
+{
+    std::vector<bool> crossed(static_cast<size_t>(subject.GetHoleCount()) + 1, false);
+    for (const InterPoint* point : points)
+        crossed[point->GetSide(0).GetValue2()] = true;
+    for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole)
+        if (!crossed[static_cast<size_t>(hole) + 1])
+            freeHoles_.push_back(subject.GetHole(hole)->Clone());
+    points.Sort(tolerance_);
+    std::unique_ptr<MorPolygon> model = MakeEmptyCopy(subject);
+    const double angle = line.GetAngle();
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    // Along the line, the sorted points run left to right, or upwards for a vertical line: the piece on
+    // the side this direction turns to follows the line backwards.
+    const PositionCode direction =
+        cosine > kGeometryTolerance || (std::fabs(cosine) <= kGeometryTolerance && sine > kGeometryTolerance)
+            ? kSideLeft
+            : kSideRight;
+
+    while (true) {
+        PointIterator start = points.begin();
+        int32_t index = MorPolygon::kNotFound;
+        const MorPolygon* contour = nullptr;
+        for (; start != points.end(); ++start) {
+            const InterSide& onSubject = (*start)->GetSide(0);
+            if (onSubject.GetValue1() == MorPolygon::kUsedPoint)
+                continue;
+            contour = subject.GetContour(static_cast<int32_t>(onSubject.GetValue2()));
+            index = contour->FindVertexById(onSubject.GetValue1(), nullptr);
+            if (index != MorPolygon::kNotFound)
+                break;
+        }
+        if (start == points.end())
+            break;
+        PositionCode side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, index, 1), tolerance_ / 10.0);
+        if (side == kSideOn)
+            side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, index, -1), tolerance_ / 10.0) == kSideLeft
+                       ? kSideRight
+                       : kSideLeft;
+        std::unique_ptr<MorPolygon> piece = TraceLineCut(subject, start, side, direction, points, *model);
+        PolyList* list = side == kSideLeft ? outside_ : inside_;
+        if (list == nullptr || !piece->IsValid(false))
+            continue;
+        MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
+        list->push_back(piece.release());
+    }
+}
+
+// The vertices of the polygon from index `from` + 1 up to index `to` (wrapping) moved, in order, into
+// a new empty copy of it.
+std::unique_ptr<MorPolygon> CutLoop(MorPolygon& polygon, int32_t from, int32_t to)
+{
+    std::unique_ptr<MorPolygon> loop = MakeEmptyCopy(polygon);
+    const int32_t count = polygon.GetSize();
+    const int32_t length = polygon.WrapIndex(to - from);
+    std::vector<PolyPoint*> kept;
+    kept.reserve(static_cast<size_t>(count - length));
+    std::vector<PolyPoint*> moved;
+    moved.reserve(static_cast<size_t>(length));
+    for (int32_t step = 1; step <= count; ++step) {
+        PolyPoint* vertex = polygon.GetVertex(from + step);
+        (step <= length ? moved : kept).push_back(vertex);
+    }
+    // The pointers change owners: out of the polygon first, so that nothing is deleted.
+    while (!polygon.empty())
+        polygon.Release(polygon.end() - 1);
+    for (PolyPoint* vertex : moved)
+        loop->push_back(vertex);
+    for (PolyPoint* vertex : kept)
+        polygon.push_back(vertex);
+    return loop;
+}
+
+// A point where the edge that ends at vertex `end` meets another edge of the polygon, other than the
+// vertices it shares with its neighbours; null when there is none.
+const InterPoint* FindSelfCrossing(const MorPolygon& polygon, int32_t end, List<InterPoint>& points, double tolerance)
+{
+    const PolyEdge edge = polygon.GetEdge(end);
+    if (edge.IsStraight())
+        polygon.Intersect(edge.GetLine(), points, tolerance);
+    else
+        polygon.Intersect(edge.GetArc(), points, tolerance);
+    if (points.size() <= 1)
+        return nullptr;
+    const uint32_t self = static_cast<uint32_t>(polygon.WrapIndex(end));
+    const uint32_t previous = static_cast<uint32_t>(polygon.WrapIndex(end - 1));
+    const uint32_t next = static_cast<uint32_t>(polygon.WrapIndex(end + 1));
+    for (const InterPoint* point : points) {
+        const InterSide& onPolygon = point->GetSide(0);
+        const uint32_t on = static_cast<uint32_t>(polygon.WrapIndex(static_cast<int32_t>(onPolygon.GetValue1())));
+        if (on == self)
+            continue;
+        if (on == previous && onPolygon.GetCode() == kPositionAtEnd)
+            continue;
+        if (on == next && onPolygon.GetCode() == kPositionAtStart)
+            continue;
+        return point;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MorPolygon::SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
+                                double tolerance)
+{
+    subject.SetOrientation(Orientation::kClockwise, true, true);
+    subject.RenumberVertices(false);
+    cutter.SetOrientation(Orientation::kClockwise, false, false);
+    cutter.SetHole(false);
+    cutter.SetHoles(nullptr);
+    cutter.RenumberVertices(false);
+    List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    const bool outerContoursMeet = InsertIntersections(subject, cutter, crossings, tolerance);
+    PieceTracer tracer(inside, outside, tolerance);
+    if (crossings.empty())
+        tracer.SplitWithoutCrossings(subject, cutter);
+    else
+        tracer.SplitByContour(subject, cutter, crossings, outerContoursMeet);
+}
+
+void MorPolygon::SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyList* outside, double tolerance) const
+{
+    if (inside == nullptr && outside == nullptr)
+        return;
+    std::unique_ptr<MorPolygon> subject(Clone());
+    MorPolygon cutter(other);
+    PolyList pieces;
+    SplitByContour(*subject, cutter, &pieces, outside, tolerance);
+    // What lies inside the other's outer contour but inside one of its holes is outside the other.
+    for (int32_t hole = other.GetHoleCount() - 1; hole >= 0 && !pieces.empty(); --hole) {
+        std::unique_ptr<MorPolygon> holeCutter = MakeEmptyCopy(*this);
+        *holeCutter = *other.GetHole(hole);
+        PolyList next;
+        for (auto position = pieces.begin(); position != pieces.end(); position = pieces.begin()) {
+            std::unique_ptr<MorPolygon> piece(pieces.Detach(position));
+            SplitByContour(*piece, *holeCutter, outside, &next, tolerance);
+        }
+        pieces.swap(next);
+    }
+    if (inside != nullptr)
+        inside->splice(inside->end(), pieces);
+}
+
+void MorPolygon::SplitByLine(const LinearEquation& line, PolyList* right, PolyList* left, double tolerance) const
+{
+    if (right == nullptr && left == nullptr)
+        return;
+    std::unique_ptr<MorPolygon> subject(Clone());
+    subject->SetOrientation(Orientation::kClockwise, true, true);
+    subject->RenumberVertices(false);
+
+    const MorPoint foot = line.Project(MorPoint(0.0, 0.0, 0.0));
+    const double angle = line.GetAngle();
+    const Line carrier(foot, MorPoint(foot.GetX() + std::cos(angle), foot.GetY() + std::sin(angle), 0.0));
+    // Points anywhere on the infinite line, but only on the polygon's edges.
+    List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kPositionNone, 0, 0));
+    subject->Intersect(carrier, points, tolerance);
+    for (InterPoint* point : points) {
+        InterSide& onSubject = point->GetSide(0);
+        const MorPolygon& contour = *subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()));
+        onSubject.SetValue1(contour.GetVertex(static_cast<int32_t>(onSubject.GetValue1()))->GetId());
+    }
+    points.RemoveDuplicates(kGeometryTolerance);
+    for (InterPoint* point : points) {
+        InterSide& onSubject = point->GetSide(0);
+        MorPolygon& contour = *subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()));
+        const uint32_t id = contour.InsertVertexAtPoint(onSubject.GetValue1(), *point, tolerance);
+        if (id != 0)
+            onSubject.SetValue1(id);
+    }
+    for (auto position = points.begin(); position != points.end();)
+        position = LineTouchesAt(*subject, line, **position, tolerance) ? points.erase(position) : std::next(position);
+
+    if (points.empty()) {
+        PositionCode side = kSideRight;
+        for (const PolyPoint* vertex : *this) {
+            const PositionCode vertexSide = line.GetSide(*vertex, kGeometryTolerance);
+            if (vertexSide != kSideOn) {
+                side = vertexSide == kSideLeft ? kSideLeft : kSideRight;
+                break;
+            }
+        }
+        PolyList* list = side == kSideLeft ? left : right;
+        if (list != nullptr)
+            list->push_back(Clone());
+        return;
+    }
+    PieceTracer tracer(right, left, tolerance);
+    tracer.SplitByLine(*subject, line, points);
+}
+
+bool MorPolygon::SplitAtSelfIntersection(const MorPolygon& polygon, PolyList& result, double tolerance)
+{
+    std::unique_ptr<MorPolygon> clone(polygon.Clone());
+    clone->SetHoles(nullptr);
+    const bool removed = clone->RemoveDuplicateVertices2D(tolerance);
+    clone->RenumberVertices(false);
+    for (int32_t end = clone->GetSize() - 1; end >= 0 && clone->GetSize() > 0; --end) {
+        List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+        const InterPoint* crossing = FindSelfCrossing(*clone, end, points, tolerance);
+        if (crossing == nullptr)
+            continue;
+        const uint32_t currentEnd = clone->GetVertex(end)->GetId();
+        const uint32_t crossingEnd = clone->GetVertex(static_cast<int32_t>(crossing->GetSide(0).GetValue1()))->GetId();
+        const uint32_t atCurrent = clone->InsertVertexAtPoint(currentEnd, *crossing, tolerance);
+        const uint32_t atCrossing = clone->InsertVertexAtPoint(crossingEnd, *crossing, tolerance);
+        const int32_t from = clone->FindVertexById(atCurrent, nullptr);
+        const int32_t to = clone->FindVertexById(atCrossing, nullptr);
+        if (atCurrent == 0 || atCrossing == 0 || from == kNotFound || to == kNotFound || from == to)
+            continue;
+        std::unique_ptr<MorPolygon> loop = CutLoop(*clone, from, to);
+        if (loop->IsValid(false))
+            result.push_back(loop.release());
+        if (clone->IsValid(false))
+            result.push_back(clone.release());
+        return true;
+    }
+    if (removed && clone->IsValid(false))
+        result.push_back(clone.release());
+    return removed;
+}
+
+int32_t MorPolygon::SplitSelfIntersections(PolyList& result, double tolerance) const
+{
+    PolyList work;
+    if (!SplitAtSelfIntersection(*this, work, tolerance))
+        return 0;
+    PolyList final;
+    for (int32_t pass = 0; pass < GetSize() && !work.empty(); ++pass) {
+        PolyList next;
+        for (auto position = work.begin(); position != work.end(); position = work.begin()) {
+            std::unique_ptr<MorPolygon> polygon(work.Detach(position));
+            if (!SplitAtSelfIntersection(*polygon, next, tolerance))
+                final.push_back(polygon.release());
+        }
+        work.swap(next);
+    }
+    const double sliver = kSliverAreaFactor * tolerance;
+    double total = 0.0;
+    for (auto position = final.begin(); position != final.end();) {
+        const double area = (*position)->GetArea(true, false);
+        if (area <= sliver) {
+            position = final.erase(position);
+        } else {
+            total += area;
+            ++position;
+        }
+    }
+    for (int32_t hole = 0; hole < GetHoleCount(); ++hole) {
+        PolyList holePieces;
+        if (GetHole(hole)->SplitSelfIntersections(holePieces, tolerance) == 0)
+            holePieces.push_back(GetHole(hole)->Clone());
+        for (const MorPolygon* piece : holePieces) {
+            const double area = piece->GetArea(true, false);
+            if (area <= sliver || area > total + kGeometryTolerance)
+                continue;
+            PolyList remaining;
+            for (const MorPolygon* polygon : final)
+                polygon->SplitByPolygon(*piece, nullptr, &remaining, tolerance);
+            final.swap(remaining);
+        }
+    }
+    const int32_t count = static_cast<int32_t>(final.size());
+    result.splice(result.end(), final);
+    return count;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,99 @@
+// The stand-in Geometry library's working form of a polygon record: contours of vertices in plain
+// vectors, read from and written to records, measured, and turned into Boost.Geometry polygons (arcs
+// followed by chords) for the region operations.
+#pragma once
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/geometry/Polygon2DData.h"
+
+namespace standin::geometry {
+
+// A vertex and the arc angle of the edge that ends at it (from the previous vertex, wrapping); 0 for a
+// straight edge.
+struct Vertex {
+    double x = 0.0;
+    double y = 0.0;
+    uint32_t id = 0;
+    double arcAngle = 0.0;
+};
+
+// A closed contour; its first vertex is not repeated at its end.
+using Contour = std::vector<Vertex>;
+// The outer contour, then the holes.
+using Shape = std::vector<Contour>;
+
+// Counter-clockwise outer rings and clockwise holes, closed: the orientation of the records.
+using Point = boost::geometry::model::d2::point_xy<double>;
+using Region = boost::geometry::model::polygon<Point, false, true>;
+using Regions = boost::geometry::model::multi_polygon<Region>;
+using Ring = Region::ring_type;
+
+// Below this the arc angle of an edge is taken as none.
+constexpr double kStraightArc = 1e-5;
+// The largest distance between an arc and the chords that follow it.
+constexpr double kChordDeviation = 0.002;
+
+// The circle of the arc that leaves `from` for `to` turning by angle.
+struct ArcCircle {
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double radius = 0.0;
+    double startAngle = 0.0;
+    double sweep = 0.0;
+};
+// False for a straight edge or one whose ends coincide.
+bool GetArcCircle(const Vertex& from, const Vertex& to, double angle, ArcCircle& circle);
+// The points strictly inside the arc at which chords no farther than kChordDeviation from it meet.
+void AppendArcPoints(const ArcCircle& circle, std::vector<Point>& points);
+
+// Reads a record that holds what its layout says; false for one that does not (a null handle, a
+// handle shorter than its count, contour ends out of order, a contour that does not close, an arc
+// entry that names no edge of one contour).
+bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape);
+// Fills an empty record with the shape (every vertex once more as its contour's closing coordinate,
+// an arc entry for every edge whose angle is not 0), sets its box and the status bits 1 and 2 (and 4
+// when oriented). Answers the memory manager's code, leaving the record empty, when memory runs out.
+GSErrCode WriteShape(const Shape& shape, bool oriented, Geometry::Polygon2DData& record);
+
+// Twice the signed area, counter-clockwise positive, with the arcs' segments.
+double GetSignedArea(const Contour& contour);
+// Reverses the contour: the vertices run the other way from the same first vertex, each arc angle
+// going, negated, to the vertex that now ends its edge.
+void ReverseContour(Contour& contour);
+void IncludeInBox(const Contour& contour, Geometry::Box2DData& box, bool& empty);
+
+// The contour as a closed ring, arcs followed by chords, oriented as a Region expects of an outer ring.
+Ring ToRing(const Contour& contour);
+// The shape's area: its outer contour less its holes.
+Region ToRegion(const Shape& shape);
+
+// The ids of the vertices of the shapes, by their exact place; the first shape given keeps its id
+// where two vertices share a place.
+class IdMap {
+public:
+    void Add(const Shape& shape);
+    uint32_t Find(const Point& point) const;
+
+private:
+    struct Entry {
+        double x;
+        double y;
+        uint32_t id;
+    };
+    // By place, x first.
+    std::vector<Entry> ids_;
+};
+
+// One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
+// onto results. Records already pushed stay when memory runs out midway.
+GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::Polygon2DData& source,
+                      GS::VAArray<Geometry::Polygon2DData>& results);
+
+}  // namespace standin::geometry

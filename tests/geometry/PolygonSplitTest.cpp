@@ -1,0 +1,327 @@
+#include "framework/geometry/MorPolygon.h"
+
+#include "framework/geometry/Angles.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/PolyList.h"
+#include "tests/geometry/PolygonTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace morvaine {
+namespace {
+
+constexpr double kTolerance = 1e-5;
+constexpr double kAreaTolerance = 1e-6;
+
+double AreaOf(const PolyList& pieces)
+{
+    double area = 0.0;
+    for (const MorPolygon* piece : pieces)
+        area += piece->GetArea(true, false);
+    return area;
+}
+
+std::vector<double> AreasOf(const PolyList& pieces)
+{
+    std::vector<double> areas;
+    for (const MorPolygon* piece : pieces)
+        areas.push_back(std::round(piece->GetArea(true, false) * 1e6) / 1e6);
+    std::sort(areas.begin(), areas.end());
+    return areas;
+}
+
+int32_t HolesOf(const PolyList& pieces)
+{
+    int32_t holes = 0;
+    for (const MorPolygon* piece : pieces)
+        holes += piece->GetHoleCount();
+    return holes;
+}
+
+// A closed circle of two half-circle arcs through (cx - r, cy) and (cx + r, cy).
+MorPolygon Circle(double cx, double cy, double r)
+{
+    return MakePolygon({{cx - r, cy, kPi}, {cx + r, cy, kPi}});
+}
+
+// The U: a 10 by 10 square with a 4 wide, 7 deep notch from the top.
+MorPolygon UShape()
+{
+    return MakePolygon({{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}});
+}
+
+struct PolygonCut {
+    std::string name;
+    MorPolygon subject;
+    MorPolygon cutter;
+    std::vector<double> inside;  // the pieces' areas, ascending
+    std::vector<double> outside;
+    int32_t insideHoles = 0;
+    int32_t outsideHoles = 0;
+};
+
+std::vector<PolygonCut> PolygonCuts()
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    return {
+        {"right half covered", square, Rectangle(5, -1, 11, 11), {50}, {50}},
+        {"cutter inside", square, Rectangle(2, 2, 4, 4), {4}, {96}, 0, 1},
+        {"far away", square, Rectangle(20, 20, 30, 30), {}, {100}},
+        {"subject inside", Rectangle(2, 2, 4, 4), square, {4}, {}},
+        {"cutter's hole inside", square, WithHole(Rectangle(-1, -1, 11, 11), Rectangle(3, 3, 7, 7)), {84}, {16}, 1, 0},
+        {"cutter crosses a hole only", WithHole(square, Rectangle(2, 2, 6, 6)), Rectangle(4, 4, 8, 8), {12}, {72}, 0, 1},
+        {"cutter around a hole", WithHole(square, Rectangle(4, 4, 6, 6)), Rectangle(2, 2, 8, 8), {32}, {64}, 1, 1},
+        {"hole kept by the outside part", WithHole(square, Rectangle(1, 1, 2, 2)), Rectangle(5, -1, 11, 11), {50}, {49},
+         0, 1},
+        {"bar across the U's arms", UShape(), Rectangle(-1, 4, 11, 6), {6, 6}, {12, 12, 36}},
+        {"corner overlap", square, Rectangle(8, 8, 12, 12), {4}, {96}},
+        {"circle by a square", Circle(0, 0, 1), Rectangle(0, -2, 2, 2), {kPi / 2}, {kPi / 2}},
+    };
+}
+
+TEST(PolygonSplitTest, SplitByPolygonGivesTheCommonPartAndTheRest)
+{
+    for (const PolygonCut& cut : PolygonCuts()) {
+        SCOPED_TRACE(cut.name);
+        PolyList inside;
+        PolyList outside;
+        cut.subject.SplitByPolygon(cut.cutter, &inside, &outside, kTolerance);
+        std::vector<double> expectedInside;
+        for (double area : cut.inside)
+            expectedInside.push_back(std::round(area * 1e6) / 1e6);
+        std::vector<double> expectedOutside;
+        for (double area : cut.outside)
+            expectedOutside.push_back(std::round(area * 1e6) / 1e6);
+        EXPECT_EQ(AreasOf(inside), expectedInside);
+        EXPECT_EQ(AreasOf(outside), expectedOutside);
+        EXPECT_EQ(HolesOf(inside), cut.insideHoles);
+        EXPECT_EQ(HolesOf(outside), cut.outsideHoles);
+        // The pieces add up to the polygon, and each list alone gives the same as both together.
+        EXPECT_NEAR(AreaOf(inside) + AreaOf(outside), cut.subject.GetArea(true, false), kAreaTolerance);
+        PolyList insideOnly;
+        cut.subject.SplitByPolygon(cut.cutter, &insideOnly, nullptr, kTolerance);
+        EXPECT_EQ(AreasOf(insideOnly), AreasOf(inside));
+        PolyList outsideOnly;
+        cut.subject.SplitByPolygon(cut.cutter, nullptr, &outsideOnly, kTolerance);
+        EXPECT_EQ(AreasOf(outsideOnly), AreasOf(outside));
+    }
+}
+
+TEST(PolygonSplitTest, SplitByPolygonLeavesItsOperandsAndKeepsTheRightHalf)
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    const MorPolygon cutter = MakePolygon({{5, 11}, {11, 11}, {11, -1}, {5, -1}});
+    PolyList inside;
+    PolyList outside;
+    square.SplitByPolygon(cutter, &inside, &outside, kTolerance);
+    ASSERT_EQ(inside.size(), 1u);
+    ASSERT_EQ(outside.size(), 1u);
+    const std::unique_ptr<Cube> right = inside.front()->GetBounds();
+    EXPECT_TRUE(PointNear(right->GetMin(), MorPoint(5, 0, 0)));
+    EXPECT_TRUE(PointNear(right->GetMax(), MorPoint(10, 10, 0)));
+    const std::unique_ptr<Cube> left = outside.front()->GetBounds();
+    EXPECT_TRUE(PointNear(left->GetMin(), MorPoint(0, 0, 0)));
+    EXPECT_TRUE(PointNear(left->GetMax(), MorPoint(5, 10, 0)));
+    EXPECT_TRUE(ContourIs(square, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_TRUE(ContourIs(cutter, {{5, 11}, {11, 11}, {11, -1}, {5, -1}}));
+}
+
+TEST(PolygonSplitTest, SplitByPolygonWithoutListsComputesNothing)
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    square.SplitByPolygon(Rectangle(5, -1, 11, 11), nullptr, nullptr, kTolerance);
+    PolyList pieces;
+    square.SplitByLine(LinearEquation(0.0, MorPoint(0, 5, 0)), nullptr, nullptr, kTolerance);
+    EXPECT_TRUE(ContourIs(square, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+}
+
+struct LineCut {
+    std::string name;
+    MorPolygon subject;
+    LinearEquation line;
+    std::vector<double> right;
+    std::vector<double> left;
+};
+
+std::vector<LineCut> LineCuts()
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    return {
+        {"middle, along +x", square, LinearEquation(0.0, MorPoint(0, 5, 0)), {50}, {50}},
+        {"middle, along -x", square, LinearEquation(kPi, MorPoint(0, 5, 0)), {50}, {50}},
+        {"middle, along +y", square, LinearEquation(kPi / 2, MorPoint(5, 0, 0)), {50}, {50}},
+        {"middle, along -y", square, LinearEquation(3 * kPi / 2, MorPoint(3, 0, 0)), {30}, {70}},
+        {"diagonal through corners", square, LinearEquation(kPi / 4, MorPoint(0, 0, 0)), {50}, {50}},
+        {"missing, right", square, LinearEquation(0.0, MorPoint(0, 20, 0)), {100}, {}},
+        {"missing, left", square, LinearEquation(0.0, MorPoint(0, -20, 0)), {}, {100}},
+        {"along an edge", square, LinearEquation(0.0, MorPoint(0, 10, 0)), {100}, {}},
+        {"through a corner only", square, LinearEquation(3 * kPi / 4, MorPoint(10, 10, 0)), {}, {100}},
+        {"through the hole", WithHole(square, Rectangle(4, 4, 6, 6)), LinearEquation(0.0, MorPoint(0, 5, 0)), {48}, {48}},
+        {"beside the hole", WithHole(square, Rectangle(1, 1, 2, 2)), LinearEquation(0.0, MorPoint(0, 5, 0)), {49}, {50}},
+        {"across the U's arms", UShape(), LinearEquation(0.0, MorPoint(0, 5, 0)), {42}, {15, 15}},
+        {"along the U's notch bottom", UShape(), LinearEquation(kPi, MorPoint(0, 3, 0)), {21, 21}, {30}},
+        {"circle through its centre", Circle(0, 0, 1), LinearEquation(kPi / 2, MorPoint(0, 0, 0)), {kPi / 2}, {kPi / 2}},
+    };
+}
+
+TEST(PolygonSplitTest, SplitByLineGivesThePiecesOnEitherSide)
+{
+    for (const LineCut& cut : LineCuts()) {
+        SCOPED_TRACE(cut.name);
+        PolyList right;
+        PolyList left;
+        cut.subject.SplitByLine(cut.line, &right, &left, kTolerance);
+        std::vector<double> expectedRight;
+        for (double area : cut.right)
+            expectedRight.push_back(std::round(area * 1e6) / 1e6);
+        std::vector<double> expectedLeft;
+        for (double area : cut.left)
+            expectedLeft.push_back(std::round(area * 1e6) / 1e6);
+        EXPECT_EQ(AreasOf(right), expectedRight);
+        EXPECT_EQ(AreasOf(left), expectedLeft);
+        EXPECT_NEAR(AreaOf(right) + AreaOf(left), cut.subject.GetArea(true, false), kAreaTolerance);
+        for (const MorPolygon* piece : right)
+            for (const PolyPoint* vertex : *piece)
+                EXPECT_NE(cut.line.GetSide(*vertex, kTolerance), kSideLeft) << *piece;
+        for (const MorPolygon* piece : left)
+            for (const PolyPoint* vertex : *piece)
+                EXPECT_NE(cut.line.GetSide(*vertex, kTolerance), kSideRight) << *piece;
+    }
+}
+
+TEST(PolygonSplitTest, SplitByLineWithOneListKeepsOnlyItsSide)
+{
+    const MorPolygon u = UShape();
+    PolyList left;
+    u.SplitByLine(LinearEquation(0.0, MorPoint(0, 5, 0)), nullptr, &left, kTolerance);
+    EXPECT_EQ(AreasOf(left), (std::vector<double>{15, 15}));
+}
+
+struct SelfCrossing {
+    std::string name;
+    MorPolygon polygon;
+    double tolerance;
+    std::vector<double> pieces;
+};
+
+std::vector<SelfCrossing> SelfCrossings()
+{
+    return {
+        {"figure eight", MakePolygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}}), kTolerance, {25, 25}},
+        {"simple square", Rectangle(0, 0, 10, 10), kTolerance, {}},
+        {"small loop dropped", MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), 0.2, {100}},
+        {"small loop kept", MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), 0.05, {1, 100}},
+        {"figure eight with a hole", WithHole(MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), Rectangle(-8, -1, -6, 1)),
+         kTolerance, {1, 96}},
+        // Crossing its first edge three times: four triangles along it.
+        {"three crossings", MakePolygon({{0, 0}, {30, 0}, {30, 10}, {20, -5}, {10, 10}, {0, -5}}), kTolerance,
+         {25.0 / 3.0, 50.0 / 3.0, 100.0 / 3.0, 200.0 / 3.0}},
+    };
+}
+
+TEST(PolygonSplitTest, SplitSelfIntersectionsGivesSimpleLoops)
+{
+    for (const SelfCrossing& crossing : SelfCrossings()) {
+        SCOPED_TRACE(crossing.name);
+        PolyList pieces;
+        const int32_t count = crossing.polygon.SplitSelfIntersections(pieces, crossing.tolerance);
+        EXPECT_EQ(count, static_cast<int32_t>(pieces.size()));
+        std::vector<double> expected;
+        for (double area : crossing.pieces)
+            expected.push_back(std::round(area * 1e6) / 1e6);
+        EXPECT_EQ(AreasOf(pieces), expected);
+        for (const MorPolygon* piece : pieces)
+            EXPECT_TRUE(piece->IsValid(true)) << *piece;
+    }
+}
+
+TEST(PolygonSplitTest, SplitAtSelfIntersectionCutsOneCrossing)
+{
+    const MorPolygon eight = MakePolygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
+    PolyList pieces;
+    EXPECT_TRUE(MorPolygon::SplitAtSelfIntersection(eight, pieces, kTolerance));
+    EXPECT_EQ(AreasOf(pieces), (std::vector<double>{25, 25}));
+    PolyList none;
+    EXPECT_FALSE(MorPolygon::SplitAtSelfIntersection(Rectangle(0, 0, 1, 1), none, kTolerance));
+    EXPECT_TRUE(none.empty());
+    // A repeated vertex is no crossing, but the copy without it takes the polygon's place.
+    PolyList cleaned;
+    EXPECT_TRUE(MorPolygon::SplitAtSelfIntersection(MakePolygon({{0, 0}, {1, 0}, {1, 0}, {1, 1}}), cleaned, kTolerance));
+    ASSERT_EQ(cleaned.size(), 1u);
+    EXPECT_EQ(cleaned.front()->GetSize(), 3);
+}
+
+// A gear of count teeth round (cx, cy), turned by phase teeth, with a hole.
+MorPolygon Gear(int32_t count, double cx, double cy, double phase)
+{
+    MorPolygon gear(count, 0, true);
+    for (int32_t index = 0; index < count; ++index) {
+        const double angle = 2.0 * kPi * (index + phase) / count;
+        const double radius = index % 2 == 0 ? 10.0 : 9.0;
+        gear.push_back(new PolyPoint(MorPoint(cx + radius * std::cos(angle), cy + radius * std::sin(angle), 0.0),
+                                     index % 7 == 3 ? 0.2 : 0.0, static_cast<uint32_t>(index + 1)));
+    }
+    return WithHole(gear, Rectangle(cx - 2, cy - 2, cx + 2, cy + 1));
+}
+
+// Large polygons are intersected through a search tree over the other's edges; the points, their
+// values and their order must be those of meeting every edge with the whole other polygon.
+TEST(PolygonSplitTest, LargePolygonsMeetInTheSameOrderAsEdgeByEdge)
+{
+    const MorPolygon a = Gear(120, 0, 0, 0);
+    const MorPolygon b = Gear(90, 3, 1, 0.5);
+    List<InterPoint> indexed(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    a.Intersect(b, indexed, kTolerance);
+
+    List<InterPoint> plain(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    for (int32_t number : {0, 1}) {
+        const MorPolygon& contour = *a.GetContour(number);
+        plain.GetFilter(0).SetValue2(static_cast<uint32_t>(number));
+        for (int32_t end = contour.GetSize(); end >= 1; --end) {
+            plain.GetFilter(0).SetValue1(static_cast<uint32_t>(contour.WrapIndex(end)));
+            plain.ToggleSwap();
+            b.Intersect(contour.GetEdge(end), plain, kTolerance);
+            plain.ToggleSwap();
+        }
+    }
+    ASSERT_GT(indexed.size(), 20u);
+    ASSERT_EQ(indexed.size(), plain.size());
+    auto expected = plain.begin();
+    for (const InterPoint* point : indexed) {
+        const InterPoint& other = **expected++;
+        EXPECT_TRUE(PointNear(*point, other, 0.0));
+        for (uint32_t side : {0u, 1u}) {
+            EXPECT_EQ(point->GetSide(side).GetCode(), other.GetSide(side).GetCode());
+            EXPECT_EQ(point->GetSide(side).GetValue1(), other.GetSide(side).GetValue1());
+            EXPECT_EQ(point->GetSide(side).GetValue2(), other.GetSide(side).GetValue2());
+        }
+    }
+}
+
+// The pieces of a cut of two gears add up both ways round, and the common part is the same.
+TEST(PolygonSplitTest, GearsCutEachOtherIntoPiecesThatAddUp)
+{
+    const MorPolygon a = Gear(120, 0, 0, 0);
+    const MorPolygon b = Gear(90, 3, 1, 0.5);
+    PolyList aInside;
+    PolyList aOutside;
+    a.SplitByPolygon(b, &aInside, &aOutside, kTolerance);
+    PolyList bInside;
+    PolyList bOutside;
+    b.SplitByPolygon(a, &bInside, &bOutside, kTolerance);
+    EXPECT_GT(aInside.size() + aOutside.size(), 10u);
+    EXPECT_NEAR(AreaOf(aInside) + AreaOf(aOutside), a.GetArea(true, false), 1e-6);
+    EXPECT_NEAR(AreaOf(bInside) + AreaOf(bOutside), b.GetArea(true, false), 1e-6);
+    EXPECT_NEAR(AreaOf(aInside), AreaOf(bInside), 1e-6);
+}
+
+}  // namespace
+}  // namespace morvaine
