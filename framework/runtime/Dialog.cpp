@@ -16,6 +16,8 @@ Dialog::Dialog(uint16_t resourceId, bool modal, bool keepSize, bool restorePosit
 {
 }
 
+Dialog::Dialog(const Dialog& other) = default;
+
 Dialog::~Dialog() { Dialog::Close(); }
 
 void Dialog::Close()

@@ -17,6 +17,9 @@ class Dialog : public InterfacePanel {
 public:
     // A closed dialog of the resource; no palette identifier.
     Dialog(uint16_t resourceId, bool modal, bool keepSize, bool restorePosition);
+    // A closed dialog of the same resource, kind and flags under a new serial number, without controls.
+    Dialog(const Dialog& other);
+    Dialog& operator=(const Dialog&) = delete;
     // Closes the dialog first.
     ~Dialog() override;
 
