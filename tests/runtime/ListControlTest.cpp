@@ -550,7 +550,11 @@ TEST_F(ListEditing, DeletingRowsBeforeTheEditRowKeepsItOnItsRow)
     UserSelects({4});
     ASSERT_EQ(list_->GetEditRow(), 3);
     UserTypes("D");
+    // Without a selection to restore, nothing but the deletion moves the edit row.
+    list_->DeselectAll();
     ASSERT_TRUE(list_->DeleteRows(0, 2));
+    EXPECT_EQ(list_->GetEditRow(), 1) << "the same row, two places up";
+    EXPECT_EQ(EditText(3), "D") << "the user goes on editing it";
     EXPECT_EQ(Values(), (std::vector<std::string>{"c", "D"}));
     EXPECT_EQ(Texts(1), (std::vector<std::string>{"2", "3"}));
     UserSelects({1});
