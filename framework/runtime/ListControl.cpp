@@ -95,7 +95,7 @@ ListControl::ListControl(const ControlVuve& link, int16_t rows, int16_t columns,
 {
     // The columns are made with the given style rather than made with the default one and given the
     // style afterwards, so that the one layout the host receives is the list's.
-    SetDimensions(static_cast<uint16_t>(rows), 0);
+    SetDimensions(static_cast<uint16_t>(std::max<int16_t>(rows, 0)), 0);
     if (columns > 0)
         InsertColumns(0, style, static_cast<uint16_t>(columns));
 }
@@ -136,28 +136,30 @@ bool ListControl::IsValidRow(uint16_t row) const { return IsValidCell(Signed(row
 
 bool ListControl::Publish(Event& event)
 {
-    auto* message = dynamic_cast<InterfaceEvent*>(&event);
+    // The list is brought up to date before its subscribers hear of the message: they may close the
+    // dialog and delete the list, and they see the edit row the message leads to.
     if (auto* action = dynamic_cast<ActionEvent*>(&event); action != nullptr && action->GetMessageData() != nullptr) {
         const auto* click = static_cast<const DGListClickMsgData*>(action->GetMessageData());
         clickPosition_ = PanelPoint(click->h, click->v);
     }
-    const bool taken = DialogControl::Publish(event);
-    if (proxies_ == nullptr || message == nullptr)
-        return taken;
-    if (message->GetMessageCode() == kDGMsgInit) {
-        // The dialog opens: no row is being edited, and the column controls wait hidden until one is.
-        editRow_ = kNone;
-        const bool enabled = proxiesEnabled_;
-        proxiesEnabled_ = true;
-        for (uint16_t column = 0; column < proxies_->size(); ++column)
-            if (DialogControl* control = GetColumnControl(column); control != nullptr)
-                control->Show(false, 0);
-        proxiesEnabled_ = enabled;
-    } else if (message->GetMessageCode() == kDGMsgItemChange && message->GetMessageData() == nullptr) {
-        MoveEditRow(FindSelected(0));
-        DialogControl::Redraw(0);
+    auto* message = dynamic_cast<InterfaceEvent*>(&event);
+    if (proxies_ != nullptr && message != nullptr) {
+        if (message->GetMessageCode() == kDGMsgInit) {
+            // The dialog opens: no row is being edited, and the column controls wait hidden until one
+            // is.
+            editRow_ = kNone;
+            const bool enabled = proxiesEnabled_;
+            proxiesEnabled_ = true;
+            for (uint16_t column = 0; column < proxies_->size(); ++column)
+                if (DialogControl* control = GetColumnControl(column); control != nullptr)
+                    control->Show(false, 0);
+            proxiesEnabled_ = enabled;
+        } else if (message->GetMessageCode() == kDGMsgItemChange && message->GetMessageData() == nullptr) {
+            MoveEditRow(FindSelected(0));
+            DialogControl::Redraw(0);
+        }
     }
-    return taken;
+    return DialogControl::Publish(event);
 }
 
 // ---- Selection ----------------------------------------------------------------------------------------

@@ -147,6 +147,8 @@ public:
     ListControl(const ListControl& other);
     ~ListControl() override;
 
+    // Keeps where a click was, ends the editing when the dialog opens and moves the edit row to the
+    // first selected row when the selection changed; then offers the message to the subscribers.
     bool Publish(Event& event) override;
     ListControl* Clone() const override;
     // The first selected row at or after the start; kNone when there is none.

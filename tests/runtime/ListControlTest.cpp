@@ -634,6 +634,31 @@ TEST_F(ListEditing, OnlyAnEarlierItemOfTheSameDialogEditsAnExistingColumn)
     EXPECT_EQ(Host().tabItems.at(2), 3);
 }
 
+TEST_F(ListEditing, SubscribersHearOfTheSelectionWithTheEditRowMovedAndMayEndTheList)
+{
+    struct Watcher : morvaine::ItemSubscriber {
+        bool Handle(morvaine::ItemEvent& event) override
+        {
+            auto* list = dynamic_cast<ListControl*>(event.GetControl());
+            seen.push_back(list->GetEditRow());
+            if (closes)
+                panel->ResetControls();
+            return true;
+        }
+        std::vector<uint16_t> seen;
+        bool closes = false;
+        TestPanel* panel = nullptr;
+    } watcher;
+    watcher.panel = &panel_;
+    list_->Subscribe(&watcher);
+    UserSelects({3});
+    EXPECT_EQ(watcher.seen, (std::vector<uint16_t>{2}));
+    watcher.closes = true;
+    UserSelects({1});
+    EXPECT_EQ(watcher.seen, (std::vector<uint16_t>{2, 0}));
+    EXPECT_TRUE(panel_.GetControls().empty()) << "the list went in its subscriber's hands";
+}
+
 TEST_F(ListEditing, TheDialogsInitialisationEndsTheEditingAndHidesTheControls)
 {
     UserSelects({2});
