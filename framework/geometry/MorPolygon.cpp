@@ -489,6 +489,9 @@ PolyPoint* MorPolygon::GetVertex(int32_t index) const
 {
     if (empty())
         throw std::out_of_range("");
+    // Most indices asked for are in range already: the walks over the outline ask for every vertex.
+    if (index >= 0 && static_cast<size_t>(index) < items_.size())
+        return items_[static_cast<size_t>(index)];
     return items_[static_cast<size_t>(WrapIndex(index))];
 }
 

@@ -36,7 +36,7 @@ constexpr int32_t kIndexedVertexCount = 48;
 
 // The first questions of each kind go to the polygon's own operations: a cut with few crossings asks
 // too few for the indexes to pay for themselves.
-constexpr uint32_t kPlainQuestions = 4;
+constexpr uint32_t kPlainQuestions = 1;
 
 // An index's edge boxes are widened by this many times the largest tolerance it answers with: a point
 // that an edge's position test or an intersection takes lies within one and a half tolerances of the
@@ -509,6 +509,15 @@ bool MorPolygon::Overlaps(const MorPolygon& other, double tolerance) const
 
 bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance)
 {
+    const bool outerContoursMeet = InsertCrossingVertices(a, b, crossings, tolerance);
+    const Index indexA(a, tolerance / 2.0);
+    const Index indexB(b, tolerance / 2.0);
+    RemoveTouches(indexA, indexB, crossings, tolerance);
+    return outerContoursMeet;
+}
+
+bool MorPolygon::InsertCrossingVertices(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance)
+{
     a.Intersect(b, crossings, tolerance);
     const bool outerContoursMeet =
         std::any_of(crossings.begin(), crossings.end(), [](const InterPoint* crossing) {
@@ -542,15 +551,17 @@ bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoi
             if (ids[request] != 0)
                 requests.second[request]->SetValue1(ids[request]);
     }
-    const Index indexA(a, tolerance / 2.0);
-    const Index indexB(b, tolerance / 2.0);
+    return outerContoursMeet;
+}
+
+void MorPolygon::RemoveTouches(const Index& a, const Index& b, List<InterPoint>& crossings, double tolerance)
+{
     for (auto position = crossings.begin(); position != crossings.end();) {
         const InterSide& onB = (*position)->GetSide(1);
-        const bool gone = indexB.FindVertexById(static_cast<int32_t>(onB.GetValue2()), onB.GetValue1()) == kNotFound;
-        position = gone || TouchesAtVertex(indexA, indexB, **position, tolerance) ? crossings.erase(position)
-                                                                                   : std::next(position);
+        const bool gone = b.FindVertexById(static_cast<int32_t>(onB.GetValue2()), onB.GetValue1()) == kNotFound;
+        position = gone || TouchesAtVertex(a, b, **position, tolerance) ? crossings.erase(position)
+                                                                        : std::next(position);
     }
-    return outerContoursMeet;
 }
 
 }  // namespace morvaine

@@ -65,6 +65,9 @@ using PlanBox = boost::geometry::model::box<PlanPoint>;
 
 // Below this many vertices times points the walks of single insertions are quicker than the tree.
 constexpr size_t kRingWork = 2048;
+// Below this many points as well: a single insertion finds its edge at once from the vertex it names
+// and pays only a search for that vertex's id, where the ring first files every edge of the contour.
+constexpr size_t kRingRequests = 32;
 // The tree's edge boxes are widened by this many times the tolerance: a point that an edge's position
 // test places at or on it lies within one and a half tolerances of the edge.
 constexpr double kRingMarginFactor = 4.0;
@@ -79,7 +82,7 @@ public:
     static bool Serves(const MorPolygon& contour, size_t requests, double tolerance)
     {
         const size_t count = static_cast<size_t>(contour.GetSize());
-        if (count < 3 || requests * count < kRingWork || !(tolerance > 0.0) || !std::isfinite(tolerance))
+        if (count < 3 || requests < kRingRequests || requests * count < kRingWork || !(tolerance > 0.0) || !std::isfinite(tolerance))
             return false;
         if (contour.GetLastVertexId() > std::numeric_limits<uint32_t>::max() - requests)
             return false;
