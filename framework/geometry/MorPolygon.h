@@ -316,7 +316,8 @@ public:
         mutable std::unique_ptr<Cube> bounds_;
         mutable double rayDirection_ = 0.0;
         // Per contour, the highest index of each vertex id; empty until made.
-        mutable std::vector<std::unordered_map<uint32_t, int32_t>> ids_;
+        struct IdTable;
+        mutable std::vector<std::unique_ptr<IdTable>> ids_;
         // Per contour, its vertices filed by place, made when first asked for.
         struct VertexCells;
         mutable std::vector<std::unique_ptr<VertexCells>> cells_;
