@@ -88,25 +88,49 @@ constexpr double kCleanRelativeClearance = 1e-9;
 // full work takes for parallel.
 constexpr double kCleanSine = 1e-3;
 
+// A line's start, direction and length, worked out once for the many edges met with it.
+struct LineFrame {
+    explicit LineFrame(const Line& line)
+        : fromX(line.GetStart().GetX()),
+          fromY(line.GetStart().GetY()),
+          dx(line.GetEnd().GetX() - fromX),
+          dy(line.GetEnd().GetY() - fromY),
+          length(std::hypot(dx, dy))
+    {
+    }
+
+    double fromX;
+    double fromY;
+    double dx;
+    double dy;
+    double length;
+};
+
 // Both ends of the straight edge lie on one side of the line's carrying line, farther from it than a
 // point the edge's position test could still take for one of its ends (within tolerance in x and in y):
 // the carrying lines meet off the edge. Finding so costs a few multiplications, where the intersection
 // itself builds equations and a point only for the list to reject it.
-bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
+bool EndsOnOneSide(const PolyEdge& edge, const LineFrame& line, double tolerance)
 {
-    const MorPoint& from = line.GetStart();
-    const double dx = line.GetEnd().GetX() - from.GetX();
-    const double dy = line.GetEnd().GetY() - from.GetY();
-    const double length = std::hypot(dx, dy);
-    if (length <= kGeometryTolerance)
+    if (line.length <= kGeometryTolerance)
         return false;
-    const auto distance = [&](const MorPoint& point) {
-        return (dx * (point.GetY() - from.GetY()) - dy * (point.GetX() - from.GetX())) / length;
+    const auto distance = [&line](const MorPoint& point) {
+        return (line.dx * (point.GetY() - line.fromY) - line.dy * (point.GetX() - line.fromX)) / line.length;
     };
     const double margin = 2.0 * tolerance;
     const double start = distance(edge.GetStart());
     const double end = distance(edge.GetEnd());
     return (start > margin && end > margin) || (start < -margin && end < -margin);
+}
+
+// IntersectEdge with the line's frame already worked out.
+void IntersectEdgeIn(const PolyEdge& edge, const Line& line, const LineFrame& frame, bool onEdgesOnly,
+                     List<InterPoint>& points, double tolerance)
+{
+    if (!edge.IsStraight())
+        edge.GetArc().IntersectPlan(line, points, tolerance);
+    else if (!onEdgesOnly || !EndsOnOneSide(edge, frame, tolerance))
+        edge.GetLine().IntersectPlan(line, points, tolerance);
 }
 
 }  // namespace
@@ -273,13 +297,14 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
         bool kept;
     };
     std::vector<Clean> clean;
+    const LineFrame frame(ray);
     for (const size_t rank : near) {
         const PolyEdge& edge = edges_[rank].edge;
         if (!edge.IsStraight()) {
             others.push_back(rank);
             continue;
         }
-        if (EndsOnOneSide(edge, ray, tolerance))
+        if (EndsOnOneSide(edge, frame, tolerance))
             continue;
         const MorPoint& start = edge.GetStart();
         const MorPoint& end = edge.GetEnd();
@@ -334,11 +359,12 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
     const uint32_t entryContour = record.GetValue2();
+    const LineFrame frame(line);
     for (const size_t rank : ranks) {
         const Edge& edge = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(edge.end));
         record.SetValue2(entryContour + edge.contour);
-        IntersectEdge(edge.edge, line, onEdgesOnly, points, tolerance);
+        IntersectEdgeIn(edge.edge, line, frame, onEdgesOnly, points, tolerance);
     }
     // The record is left as a visit of every edge leaves it: at the last edge's end, on the entry
     // contour.
@@ -353,13 +379,16 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
     const uint32_t entryContour = record.GetValue2();
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     FindNear(mine, near);
+    const bool straight = mine.IsStraight();
+    const Line line = mine.GetLine();
+    const LineFrame frame(line);
     for (const size_t rank : near) {
         const Edge& theirs = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(theirs.end));
         record.SetValue2(entryContour + theirs.contour);
         const PolyEdge& edge = theirs.edge;
-        if (mine.IsStraight()) {
-            IntersectEdge(edge, mine.GetLine(), onEdgesOnly, points, tolerance);
+        if (straight) {
+            IntersectEdgeIn(edge, line, frame, onEdgesOnly, points, tolerance);
             continue;
         }
         const MorArc arc = mine.GetArc();
@@ -376,10 +405,7 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
 void PolygonEdgeIndex::IntersectEdge(const PolyEdge& edge, const Line& line, bool onEdgesOnly,
                                      List<InterPoint>& points, double tolerance)
 {
-    if (!edge.IsStraight())
-        edge.GetArc().IntersectPlan(line, points, tolerance);
-    else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
-        edge.GetLine().IntersectPlan(line, points, tolerance);
+    IntersectEdgeIn(edge, line, LineFrame(line), onEdgesOnly, points, tolerance);
 }
 
 PolygonEdgeIndex::Box PolygonEdgeIndex::GetEdgeBox(const PolyEdge& edge, double margin)
