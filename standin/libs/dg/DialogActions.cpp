@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/dg/Messages.h"
+#include "standin/libs/TreeViews.h"
 #include "standin/libs/io/HostPath.h"
 
 namespace standin {
@@ -119,8 +120,9 @@ ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
         return Click(*dialog, action);
     case DialogAction::Kind::Close:
         return CloseBox(*dialog);
-    case DialogAction::Kind::SelectListRows:
     case DialogAction::Kind::SelectTreeItems:
+        return SelectTreeItems(*dialog, action);
+    case DialogAction::Kind::SelectListRows:
         break;
     }
     return Misstep("the host has no item that takes the " + Describe(Step(action)) + " in " + DialogName(*dialog));
