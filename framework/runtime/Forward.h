@@ -86,6 +86,7 @@ class Supervisor;
 class SupervisorVuve;
 class TabPanel;
 class TextStyle;
+class TreeViewControl;
 class TypeList;
 class User;
 class UserDataStatusMenu;
