@@ -19,7 +19,21 @@ int16_t HostPosition(uint16_t row) { return static_cast<int16_t>(row + 1); }
 
 }  // namespace
 
-// ---- PopupMenu::Node ----
+// ---- PopupMenu's iterators and nodes ----
+
+PopupMenu::Node* PopupMenu::iterator::Deref() const
+{
+    if (IsEnd())
+        throw std::out_of_range("");
+    return GetNode();
+}
+
+const PopupMenu::Node* PopupMenu::const_iterator::Deref() const
+{
+    if (IsEnd())
+        throw std::out_of_range("");
+    return GetNode();
+}
 
 PopupMenu::Node::~Node() = default;
 
@@ -87,7 +101,7 @@ void PopupMenu::Node::SetUserData(intptr_t value)
         popUp_->SetUserData(value, row_);
 }
 
-bool PopupMenu::Node::Advance(uint32_t mode)
+bool PopupMenu::Node::Advance(int32_t mode)
 {
     if (IsEnd())
         throw std::out_of_range("");
@@ -97,7 +111,7 @@ bool PopupMenu::Node::Advance(uint32_t mode)
     return !IsEnd();
 }
 
-bool PopupMenu::Node::Retreat(uint32_t mode)
+bool PopupMenu::Node::Retreat(int32_t mode)
 {
     if (IsEnd())
         throw std::out_of_range("");
@@ -273,50 +287,48 @@ void PopupMenu::ReleaseHostItem()
         hostUserPopUp_.reset();
 }
 
-PopupMenu::iterator PopupMenu::Begin(uint32_t mode)
+PopupMenu::iterator PopupMenu::Begin(int32_t mode)
 {
-    auto signedMode = static_cast<int32_t>(mode);
-    if (GetRows() == 0 || signedMode < 0)
-        return iterator(std::make_unique<Node>(this, kNoRow), mode);
+    if (GetRows() == 0 || mode < 0)
+        return iterator(new Node(this, kNoRow), mode);
     switch (mode) {
     case 0:
     case 1:
     case 3:
-        return iterator(std::make_unique<Node>(this, 0), 0);
+        return iterator(new Node(this, 0), 0);
     case 2:
-        return iterator(std::make_unique<Node>(this, FindSelected(0)), mode);
+        return iterator(new Node(this, FindSelected(0)), mode);
     default:
-        return iterator(std::make_unique<Node>(this, kNoRow), mode);
+        return iterator(new Node(this, kNoRow), mode);
     }
 }
 
-PopupMenu::const_iterator PopupMenu::Begin(uint32_t mode) const { return const_cast<PopupMenu*>(this)->Begin(mode); }
+PopupMenu::const_iterator PopupMenu::Begin(int32_t mode) const { return const_cast<PopupMenu*>(this)->Begin(mode); }
 
-PopupMenu::iterator PopupMenu::End() { return iterator(std::make_unique<Node>(this, kNoRow), 0); }
+PopupMenu::iterator PopupMenu::End() { return iterator(new Node(this, kNoRow), 0); }
 
 PopupMenu::const_iterator PopupMenu::End() const { return const_cast<PopupMenu*>(this)->End(); }
 
-PopupMenu::iterator PopupMenu::ReverseBegin(uint32_t mode)
+PopupMenu::iterator PopupMenu::ReverseBegin(int32_t mode)
 {
-    auto signedMode = static_cast<int32_t>(mode);
-    if (GetRows() == 0 || signedMode < 0)
-        return iterator(std::make_unique<Node>(this, kNoRow), mode);
+    if (GetRows() == 0 || mode < 0)
+        return iterator(new Node(this, kNoRow), mode);
     switch (mode) {
     case 0:
     case 1:
     case 3:
-        return iterator(std::make_unique<Node>(this, static_cast<uint16_t>(GetRows() - 1)), 0);
+        return iterator(new Node(this, static_cast<uint16_t>(GetRows() - 1)), 0);
     case 2:
         for (uint16_t row = GetRows(); row-- > 0;)
             if (IsSelected(row, 0))
-                return iterator(std::make_unique<Node>(this, row), mode);
-        return iterator(std::make_unique<Node>(this, kNoRow), mode);
+                return iterator(new Node(this, row), mode);
+        return iterator(new Node(this, kNoRow), mode);
     default:
-        return iterator(std::make_unique<Node>(this, kNoRow), mode);
+        return iterator(new Node(this, kNoRow), mode);
     }
 }
 
-PopupMenu::const_iterator PopupMenu::ReverseBegin(uint32_t mode) const
+PopupMenu::const_iterator PopupMenu::ReverseBegin(int32_t mode) const
 {
     return const_cast<PopupMenu*>(this)->ReverseBegin(mode);
 }
@@ -374,9 +386,9 @@ void PopupMenu::SetStyle(const TextStyle& style, uint16_t row)
     if (!IsValidRow(row))
         return;
     if (IsHostPopUp())
-        DGPopUpSetItemStyle(GetHostDialogId(), GetHostItemId(), HostPosition(row), style.GetItemStyle());
+        DGPopUpSetItemStyle(GetHostDialogId(), GetHostItemId(), HostPosition(row), style.GetItemStyleCode());
     else
-        UCPopupSetItemTextStyle(GetHostDialogId(), GetHostItemId(), HostPosition(row), style.GetItemStyle());
+        UCPopupSetItemTextStyle(GetHostDialogId(), GetHostItemId(), HostPosition(row), style.GetItemStyleCode());
 }
 
 void PopupMenu::SetUserData(intptr_t value, uint16_t row)

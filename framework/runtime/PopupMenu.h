@@ -35,7 +35,7 @@ public:
     // with the node's row.
     class Node {
     public:
-        Node(PopupMenu* popUp, uint16_t row) : popUp_(popUp), row_(row) {}
+        explicit Node(PopupMenu* popUp = nullptr, uint16_t row = kNoRow) : popUp_(popUp), row_(row) {}
         Node(const Node& other) = default;
         Node& operator=(const Node& other) = default;
         virtual ~Node();
@@ -43,8 +43,8 @@ public:
         bool IsEnd() const;
         PopupMenu* GetPopUp() const { return popUp_; }
         uint16_t GetRow() const { return row_; }
-        // Nodes order by row, as a signed 16-bit number.
-        int64_t GetPlace() const { return static_cast<int16_t>(row_); }
+        // What iterators compare and order by: the row, signed.
+        int16_t GetKey() const { return static_cast<int16_t>(row_); }
 
         String GetText(uint16_t column) const;
         Image GetImage(uint16_t column) const;
@@ -62,18 +62,42 @@ public:
         void SetUserData(intptr_t value);
         // To the next row (mode 2: to the selected row at or after it); whether the node is still valid.
         // At the end: std::out_of_range with an empty message.
-        bool Advance(uint32_t mode);
+        bool Advance(int32_t mode);
         // To the previous row (mode 2: further back until the selected row, or the end). At the end:
         // std::out_of_range with an empty message.
-        bool Retreat(uint32_t mode);
+        bool Retreat(int32_t mode);
 
     private:
         PopupMenu* popUp_;
         uint16_t row_;
     };
 
-    using iterator = NodeIterator<Node>;
-    using const_iterator = ConstNodeIterator<Node>;
+    // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
+    class iterator : public ViewIterator<Node> {
+    public:
+        iterator() = default;
+        iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
+
+        Node& operator*() const { return *Deref(); }
+        Node* operator->() const { return Deref(); }
+
+    private:
+        Node* Deref() const;
+    };
+
+    class const_iterator : public ViewIterator<Node> {
+    public:
+        const_iterator() = default;
+        const_iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
+        // Copies the iterator's node.
+        const_iterator(const iterator& other) : ViewIterator<Node>(other) {}
+
+        const Node& operator*() const { return *Deref(); }
+        const Node* operator->() const { return Deref(); }
+
+    private:
+        const Node* Deref() const;
+    };
 
     // A pop-up of the link's item with as many rows as the host's pop-up has items now (for either kind
     // of pop-up), one column, no host objects and no selected row. A wanted count above 0 that differs
@@ -116,14 +140,14 @@ public:
 
     // Modes 0, 1 and 3 walk every row (stored as mode 0), 2 the selected row; other modes give the end
     // (and keep the mode), as does a pop-up without items.
-    virtual iterator Begin(uint32_t mode);
-    virtual const_iterator Begin(uint32_t mode) const;
+    virtual iterator Begin(int32_t mode);
+    virtual const_iterator Begin(int32_t mode) const;
     // Row 65535, mode 0.
     virtual iterator End();
     virtual const_iterator End() const;
     // The last row, or in mode 2 the last selected one.
-    virtual iterator ReverseBegin(uint32_t mode);
-    virtual const_iterator ReverseBegin(uint32_t mode) const;
+    virtual iterator ReverseBegin(int32_t mode);
+    virtual const_iterator ReverseBegin(int32_t mode) const;
     virtual int32_t GetDisplayKind() const;
     virtual bool IsHostPopUp() const;
     // The text of the selected row; empty when none is.

@@ -14,10 +14,40 @@
 namespace morvaine {
 namespace {
 
-constexpr uint32_t kSiblings = 1;
-constexpr uint32_t kSelected = 2;
+constexpr int32_t kSiblings = 1;
+constexpr int32_t kSelected = 2;
 
 }  // namespace
+
+// ---- TreeViewControl's iterators ----
+
+TreeViewControl::Node* TreeViewControl::iterator::Deref() const
+{
+    if (IsEnd())
+        throw std::out_of_range("");
+    return GetNode();
+}
+
+TreeViewControl::iterator TreeViewControl::iterator::operator++(int)
+{
+    iterator old(*this);
+    ++*this;
+    return old;
+}
+
+const TreeViewControl::Node* TreeViewControl::const_iterator::Deref() const
+{
+    if (IsEnd())
+        throw std::out_of_range("");
+    return GetNode();
+}
+
+TreeViewControl::const_iterator TreeViewControl::const_iterator::operator++(int)
+{
+    const_iterator old(*this);
+    ++*this;
+    return old;
+}
 
 // ---- TreeViewControl::Node ----
 
@@ -92,7 +122,7 @@ void TreeViewControl::Node::SetColor(const Colour& colour)
 
 void TreeViewControl::Node::SetStyle(const TextStyle& style)
 {
-    DGTreeViewSetItemStyle(GetDialogId(), GetItemId(), treeItem_, style.GetItemStyle());
+    DGTreeViewSetItemStyle(GetDialogId(), GetItemId(), treeItem_, style.GetItemStyleCode());
     SetColor(style.GetColour());
 }
 
@@ -161,7 +191,7 @@ void TreeViewControl::Node::MoveTo(uint32_t treeItem)
     end_ = treeItem == kNoItem;
 }
 
-bool TreeViewControl::Node::Advance(uint32_t mode)
+bool TreeViewControl::Node::Advance(int32_t mode)
 {
     if (IsEnd())
         throw std::out_of_range("");
@@ -192,7 +222,7 @@ bool TreeViewControl::Node::Advance(uint32_t mode)
     return !IsEnd();
 }
 
-bool TreeViewControl::Node::Retreat(uint32_t mode)
+bool TreeViewControl::Node::Retreat(int32_t mode)
 {
     uint32_t previous = treeItem_;
     switch (mode) {
@@ -226,7 +256,7 @@ bool TreeViewControl::Node::Retreat(uint32_t mode)
 
 TreeViewControl::iterator TreeViewControl::Node::BeginChildren()
 {
-    return iterator(std::make_unique<Node>(link_, GetRelated(treeItem_, kDGTreeViewFirstChild)), kSiblings);
+    return iterator(new Node(link_, GetRelated(treeItem_, kDGTreeViewFirstChild)), kSiblings);
 }
 
 TreeViewControl::const_iterator TreeViewControl::Node::BeginChildren() const
@@ -236,9 +266,9 @@ TreeViewControl::const_iterator TreeViewControl::Node::BeginChildren() const
 
 TreeViewControl::iterator TreeViewControl::Node::EndChildren()
 {
-    auto end = std::make_unique<Node>(link_, GetRelated(treeItem_, kDGTreeViewFirstChild));
+    auto* end = new Node(link_, GetRelated(treeItem_, kDGTreeViewFirstChild));
     end->end_ = true;
-    return iterator(std::move(end), kSiblings);
+    return iterator(end, kSiblings);
 }
 
 TreeViewControl::const_iterator TreeViewControl::Node::EndChildren() const
@@ -249,7 +279,7 @@ TreeViewControl::const_iterator TreeViewControl::Node::EndChildren() const
 TreeViewControl::iterator TreeViewControl::Node::GetParent()
 {
     uint32_t parent = GetRelated(treeItem_, kDGTreeViewParent);
-    return iterator(std::make_unique<Node>(link_, parent == 0 ? kNoItem : parent), kSiblings);
+    return iterator(new Node(link_, parent == 0 ? kNoItem : parent), kSiblings);
 }
 
 TreeViewControl::const_iterator TreeViewControl::Node::GetParent() const { return const_cast<Node*>(this)->GetParent(); }
@@ -257,7 +287,7 @@ TreeViewControl::const_iterator TreeViewControl::Node::GetParent() const { retur
 TreeViewControl::iterator TreeViewControl::Node::AppendChild()
 {
     uint32_t child = DGTreeViewInsertItem(GetDialogId(), GetItemId(), treeItem_, kDGTreeViewInsertLast);
-    return iterator(std::make_unique<Node>(link_, child), kSiblings);
+    return iterator(new Node(link_, child), kSiblings);
 }
 
 // ---- TreeViewControl ----
@@ -265,7 +295,7 @@ TreeViewControl::iterator TreeViewControl::Node::AppendChild()
 TreeViewControl::TreeViewControl(const ControlVuve& link) : DialogControl(link, 1, 1) {}
 
 TreeViewControl::TreeViewControl(const TreeViewControl& other)
-    : DialogControl(other), rootNode_(other.rootNode_ != nullptr ? std::make_unique<Node>(*other.rootNode_) : nullptr)
+    : DialogControl(other), rootNode_(other.rootNode_ != nullptr ? new Node(*other.rootNode_) : nullptr)
 {
 }
 
@@ -305,12 +335,12 @@ Setting* TreeViewControl::GetValue(uint16_t, uint16_t) const { return nullptr; }
 
 void TreeViewControl::SetValue(const Setting*, uint16_t, uint16_t) {}
 
-TreeViewControl::iterator TreeViewControl::MakeEnd(uint32_t mode)
+TreeViewControl::iterator TreeViewControl::MakeEnd(int32_t mode)
 {
-    return iterator(std::make_unique<Node>(GetVuve(), kNoItem), mode);
+    return iterator(new Node(GetVuve(), kNoItem), mode);
 }
 
-TreeViewControl::iterator TreeViewControl::Begin(uint32_t mode)
+TreeViewControl::iterator TreeViewControl::Begin(int32_t mode)
 {
     Node* root = GetRootNode();
     if (root == nullptr)
@@ -328,7 +358,7 @@ TreeViewControl::iterator TreeViewControl::Begin(uint32_t mode)
     }
 }
 
-TreeViewControl::const_iterator TreeViewControl::Begin(uint32_t mode) const
+TreeViewControl::const_iterator TreeViewControl::Begin(int32_t mode) const
 {
     return const_cast<TreeViewControl*>(this)->Begin(mode);
 }
@@ -339,7 +369,7 @@ TreeViewControl::const_iterator TreeViewControl::End() const { return const_cast
 
 // Reverse walks start from the last item, depth first, of the whole host tree, where the forward walks
 // from the root item end.
-TreeViewControl::iterator TreeViewControl::ReverseBegin(uint32_t mode)
+TreeViewControl::iterator TreeViewControl::ReverseBegin(int32_t mode)
 {
     if (mode == kSiblings) {
         if (rootNode_ == nullptr)
@@ -363,17 +393,17 @@ TreeViewControl::iterator TreeViewControl::ReverseBegin(uint32_t mode)
     return last;
 }
 
-TreeViewControl::const_iterator TreeViewControl::ReverseBegin(uint32_t mode) const
+TreeViewControl::const_iterator TreeViewControl::ReverseBegin(int32_t mode) const
 {
     return const_cast<TreeViewControl*>(this)->ReverseBegin(mode);
 }
 
-TreeViewControl::iterator TreeViewControl::MakeIterator(uint32_t treeItem, uint32_t mode)
+TreeViewControl::iterator TreeViewControl::MakeIterator(uint32_t treeItem, int32_t mode)
 {
-    return iterator(std::make_unique<Node>(GetVuve(), treeItem), mode);
+    return iterator(new Node(GetVuve(), treeItem), mode);
 }
 
-TreeViewControl::const_iterator TreeViewControl::MakeIterator(uint32_t treeItem, uint32_t mode) const
+TreeViewControl::const_iterator TreeViewControl::MakeIterator(uint32_t treeItem, int32_t mode) const
 {
     return const_cast<TreeViewControl*>(this)->MakeIterator(treeItem, mode);
 }
@@ -447,7 +477,7 @@ TreeViewControl::Node* TreeViewControl::GetRootNode()
     if (rootNode_ == nullptr) {
         uint32_t root = DGTreeViewInsertItem(GetHostDialogId(), GetHostItemId(), 0, kDGTreeViewBottom);
         if (root != kNoItem)
-            rootNode_ = std::make_unique<Node>(GetVuve(), root);
+            rootNode_.reset(new Node(GetVuve(), root));
     }
     return rootNode_.get();
 }

@@ -26,8 +26,8 @@ public:
     static constexpr uint32_t kNoItem = 0xFFFFFFFF;
 
     class Node;
-    using iterator = NodeIterator<Node>;
-    using const_iterator = ConstNodeIterator<Node>;
+    class iterator;
+    class const_iterator;
 
     // One tree item of the tree view the link names. A node at the end may keep the item it stood on
     // last. The host calls take the link's dialog and item and the node's tree item. A node stays
@@ -35,7 +35,7 @@ public:
     class Node {
     public:
         // At the end when the tree item is kNoItem.
-        Node(const ControlVuve& link, uint32_t treeItem);
+        explicit Node(const ControlVuve& link = ControlVuve(), uint32_t treeItem = kNoItem);
         Node(const Node& other) = default;
         Node& operator=(const Node& other) = default;
 
@@ -43,8 +43,8 @@ public:
         bool IsEnd() const { return end_ || treeItem_ == kNoItem; }
         uint32_t GetTreeItem() const { return treeItem_; }
         const ControlVuve& GetVuve() const { return link_; }
-        // Nodes order by tree item number.
-        int64_t GetPlace() const { return treeItem_; }
+        // What iterators compare and order by: the tree item number.
+        uint32_t GetKey() const { return treeItem_; }
 
         String GetText() const;
         Colour GetColor() const;
@@ -69,12 +69,12 @@ public:
         // to the next selected item; other modes stay. Where there is none the node comes to the end and
         // keeps its item. Whether the node is still valid. At the end: std::out_of_range with an empty
         // message.
-        bool Advance(uint32_t mode);
+        bool Advance(int32_t mode);
         // Moves back: mode 1 to the previous sibling, 3 to the host's previous item (from the end to the
         // host's last item), 0 depth first backwards, 2 to the selected item before it (from an item not
         // selected, to the last selected item). Running off the start: std::out_of_range with an empty
         // message. The node is valid afterwards.
-        bool Retreat(uint32_t mode);
+        bool Retreat(int32_t mode);
         // Along the siblings (mode 1): the first child, or the end.
         iterator BeginChildren();
         const_iterator BeginChildren() const;
@@ -106,6 +106,38 @@ public:
         bool end_;
     };
 
+    // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
+    class iterator : public ViewIterator<Node> {
+    public:
+        iterator() = default;
+        iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
+
+        Node& operator*() const { return *Deref(); }
+        Node* operator->() const { return Deref(); }
+        using ViewIterator<Node>::operator++;
+        // Moves on with the mode and answers where it stood.
+        iterator operator++(int);
+
+    private:
+        Node* Deref() const;
+    };
+
+    class const_iterator : public ViewIterator<Node> {
+    public:
+        const_iterator() = default;
+        const_iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
+        // Copies the iterator's node.
+        const_iterator(const iterator& other) : ViewIterator<Node>(other) {}
+
+        const Node& operator*() const { return *Deref(); }
+        const Node* operator->() const { return Deref(); }
+        using ViewIterator<Node>::operator++;
+        const_iterator operator++(int);
+
+    private:
+        const Node* Deref() const;
+    };
+
     // One row, one column, no root item yet.
     explicit TreeViewControl(const ControlVuve& link);
     // The link, dimensions, flag and a copy of the root node.
@@ -126,19 +158,19 @@ public:
     // Mode 0 and 3 at the root item (made when missing; without one, the end), 1 at its first child, 2
     // at the first selected item from the root item on; other modes at the end. The iterator keeps the
     // mode.
-    virtual iterator Begin(uint32_t mode);
-    virtual const_iterator Begin(uint32_t mode) const;
+    virtual iterator Begin(int32_t mode);
+    virtual const_iterator Begin(int32_t mode) const;
     // No item, mode 0.
     virtual iterator End();
     virtual const_iterator End() const;
     // Mode 1 at the root item's last child; modes 0 and 3 at the host tree's last item, depth first; 2
     // at the last selected item; the end where there is none, and for other modes. The iterator keeps
     // the mode.
-    virtual iterator ReverseBegin(uint32_t mode);
-    virtual const_iterator ReverseBegin(uint32_t mode) const;
+    virtual iterator ReverseBegin(int32_t mode);
+    virtual const_iterator ReverseBegin(int32_t mode) const;
     // At the tree item (the end for kNoItem) with the mode.
-    virtual iterator MakeIterator(uint32_t treeItem, uint32_t mode);
-    virtual const_iterator MakeIterator(uint32_t treeItem, uint32_t mode) const;
+    virtual iterator MakeIterator(uint32_t treeItem, int32_t mode);
+    virtual const_iterator MakeIterator(uint32_t treeItem, int32_t mode) const;
     virtual void SelectAll();
     virtual void DeselectAll();
     // Expands the item and then every item of its subtree; the end stands for the whole tree from the
@@ -177,7 +209,7 @@ public:
 private:
     int16_t GetHostDialogId() const;
     int16_t GetHostItemId() const;
-    iterator MakeEnd(uint32_t mode);
+    iterator MakeEnd(int32_t mode);
     void CollectFrom(std::vector<Node>& list, const Node& node, bool selectedOnly, bool coversDescendants,
                      bool branches, bool leaves);
 

@@ -1,35 +1,37 @@
-// The iterator of the controls that show items in rows or in a tree (the list, the pop-up menu, the
-// tree view): its own heap copy of a node (the control's link and a row or tree item) and a mode that
-// says how it moves (2: over the selected items only; what the other modes mean is the control's).
+// The iterator of the list, pop-up and tree controls: it owns a heap copy of a node (the control and a
+// row or tree item) and walks with a mode (kSelectedOnly: the selected rows or items alone; the control
+// says what its other modes mean).
 //
-// A node kind provides: a copy constructor; IsEnd(); Advance(mode) and Retreat(mode), which move it and
-// throw std::out_of_range when it cannot move; and GetPlace(), a number that orders the valid nodes of
-// one control.
+// A Node gives: IsEnd(); GetKey(), the value iterators are compared and ordered by (a row, a tree item);
+// Advance(mode) and Retreat(mode), which move it and answer whether it is still valid (moving a node at
+// the end throws std::out_of_range); and a copy constructor.
 //
-// Every iterator at the end equals every other; an iterator at the end orders before a valid one. The
-// mode takes no part in comparisons. An iterator stays meaningful only while its item exists.
+// Every iterator at the end (without a node, or with a node at the end) equals every other one and
+// orders before every valid one; valid iterators compare and order by their nodes' keys.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
-#include <utility>
 
 namespace morvaine {
 
-template <class Node>
+template <typename Node>
 class ViewIterator {
 public:
-    // Takes the node; null stands at the end.
-    ViewIterator(std::unique_ptr<Node> node, uint32_t mode) : node_(std::move(node)), mode_(mode) {}
+    static constexpr int32_t kSelectedOnly = 2;
+
+    // At the end: no node.
+    ViewIterator() = default;
+    // Takes the node.
+    ViewIterator(Node* node, int32_t mode) : node_(node), mode_(mode) {}
     ViewIterator(const ViewIterator& other)
-        : node_(other.node_ != nullptr ? std::make_unique<Node>(*other.node_) : nullptr), mode_(other.mode_)
+        : node_(other.node_ != nullptr ? new Node(*other.node_) : nullptr), mode_(other.mode_)
     {
     }
     ViewIterator& operator=(const ViewIterator& other)
     {
         if (this != &other) {
-            node_ = other.node_ != nullptr ? std::make_unique<Node>(*other.node_) : nullptr;
+            node_.reset(other.node_ != nullptr ? new Node(*other.node_) : nullptr);
             mode_ = other.mode_;
         }
         return *this;
@@ -40,7 +42,7 @@ public:
     {
         if (IsEnd() || other.IsEnd())
             return IsEnd() && other.IsEnd();
-        return node_->GetPlace() == other.node_->GetPlace();
+        return node_->GetKey() == other.node_->GetKey();
     }
     virtual bool operator!=(const ViewIterator& other) const { return !(*this == other); }
     virtual bool operator<(const ViewIterator& other) const
@@ -49,95 +51,39 @@ public:
             return !other.IsEnd();
         if (other.IsEnd())
             return false;
-        return node_->GetPlace() < other.node_->GetPlace();
+        return node_->GetKey() < other.node_->GetKey();
     }
 
     bool IsEnd() const { return node_ == nullptr || node_->IsEnd(); }
-    uint32_t GetMode() const { return mode_; }
+    int32_t GetMode() const { return mode_; }
+
+    // The next row or item of the mode. Throws std::out_of_range at the end.
+    ViewIterator& operator++()
+    {
+        Walk().Advance(mode_);
+        return *this;
+    }
+    // The previous one of the mode. Throws std::out_of_range at the end.
+    ViewIterator& operator--()
+    {
+        Walk().Retreat(mode_);
+        return *this;
+    }
 
 protected:
-    // The node, for dereferencing: at the end, std::out_of_range with an empty message.
-    Node& GetNode() const
-    {
-        if (IsEnd())
-            throw std::out_of_range("");
-        return *node_;
-    }
-    // Moves the node with the iterator's mode; the node throws when it cannot move (without a node,
-    // std::out_of_range with an empty message).
-    void Advance()
-    {
-        if (node_ == nullptr)
-            throw std::out_of_range("");
-        node_->Advance(mode_);
-    }
-    void Retreat()
-    {
-        if (node_ == nullptr)
-            throw std::out_of_range("");
-        node_->Retreat(mode_);
-    }
+    // The node (null for an iterator made without one).
+    Node* GetNode() const { return node_.get(); }
 
 private:
+    Node& Walk()
+    {
+        if (node_ == nullptr)
+            node_ = std::make_unique<Node>();
+        return *node_;
+    }
+
     std::unique_ptr<Node> node_;
-    uint32_t mode_;
-};
-
-// The iterator through which the node can be changed: a control's `iterator`.
-template <class Node>
-class NodeIterator : public ViewIterator<Node> {
-public:
-    NodeIterator(std::unique_ptr<Node> node, uint32_t mode) : ViewIterator<Node>(std::move(node), mode) {}
-
-    Node& operator*() const { return this->GetNode(); }
-    Node* operator->() const { return &this->GetNode(); }
-    // Moves on with the mode.
-    NodeIterator& operator++()
-    {
-        this->Advance();
-        return *this;
-    }
-    // Moves on with the mode and answers where it stood.
-    NodeIterator operator++(int)
-    {
-        NodeIterator old(*this);
-        this->Advance();
-        return old;
-    }
-    // Moves back with the mode.
-    NodeIterator& operator--()
-    {
-        this->Retreat();
-        return *this;
-    }
-};
-
-// The iterator through which the node is only read: a control's `const_iterator`, made from an
-// `iterator` as well.
-template <class Node>
-class ConstNodeIterator : public ViewIterator<Node> {
-public:
-    ConstNodeIterator(std::unique_ptr<Node> node, uint32_t mode) : ViewIterator<Node>(std::move(node), mode) {}
-    ConstNodeIterator(const NodeIterator<Node>& other) : ViewIterator<Node>(other) {}
-
-    const Node& operator*() const { return this->GetNode(); }
-    const Node* operator->() const { return &this->GetNode(); }
-    ConstNodeIterator& operator++()
-    {
-        this->Advance();
-        return *this;
-    }
-    ConstNodeIterator operator++(int)
-    {
-        ConstNodeIterator old(*this);
-        this->Advance();
-        return old;
-    }
-    ConstNodeIterator& operator--()
-    {
-        this->Retreat();
-        return *this;
-    }
+    int32_t mode_ = 0;
 };
 
 }  // namespace morvaine

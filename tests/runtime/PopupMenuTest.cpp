@@ -335,13 +335,12 @@ TEST_F(PopupMenus, EnablingStylesAndUserDataReachTheItem)
                                                       "UCPopupSetItemData 1 6"}));
 
     struct Case {
-        uint16_t effects;
+        uint16_t faceBits;
         int16_t style;
     };
     for (const Case& c : {Case{1, 16}, Case{2, 32}, Case{4, 48}, Case{3, 0}, Case{0, 0}}) {
-        SCOPED_TRACE(c.effects);
-        morvaine::TextStyle style;
-        style.SetEffectBits(c.effects);
+        SCOPED_TRACE(c.faceBits);
+        morvaine::TextStyle style(c.faceBits);
         popUp.SetStyle(style, 0);
         control.SetStyle(style, 1);
         EXPECT_EQ(Host(kPopUp).entries[0].style, c.style);
@@ -358,7 +357,7 @@ TEST_F(PopupMenus, IteratorsWalkEveryItemOrTheSelectedOne)
     for (PopupMenu::iterator it = popUp.Begin(1); it != popUp.End(); ++it)
         forwards.push_back(it->GetText(0).GetCString());
     EXPECT_EQ(forwards, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(popUp.Begin(3).GetMode(), 0u) << "every row: mode 0";
+    EXPECT_EQ(popUp.Begin(3).GetMode(), 0) << "every row: mode 0";
     std::vector<std::string> backwards;
     for (PopupMenu::iterator it = popUp.ReverseBegin(0); it != popUp.End(); --it)
         backwards.push_back(it->GetText(0).GetCString());
@@ -367,10 +366,11 @@ TEST_F(PopupMenus, IteratorsWalkEveryItemOrTheSelectedOne)
     EXPECT_TRUE(popUp.Begin(2) == popUp.End()) << "nothing selected";
     EXPECT_TRUE(popUp.ReverseBegin(2) == popUp.End());
     EXPECT_TRUE(popUp.Begin(7) == popUp.End());
-    EXPECT_EQ(popUp.Begin(7).GetMode(), 7u);
+    EXPECT_EQ(popUp.Begin(7).GetMode(), 7);
 
     PopupMenu::iterator second = popUp.Begin(0);
-    (*++second).Select(false);
+    ++second;
+    second->Select(false);
     EXPECT_EQ(popUp.FindSelected(0), 1) << "a node selects its item whatever the flag";
     PopupMenu::iterator selected = popUp.Begin(2);
     EXPECT_EQ(selected->GetRow(), 1);

@@ -77,7 +77,7 @@ protected:
         Name(child, name);
         return child;
     }
-    iterator At(const std::string& name, uint32_t mode = 0) { return tree_->MakeIterator(items_.at(name), mode); }
+    iterator At(const std::string& name, int32_t mode = 0) { return tree_->MakeIterator(items_.at(name), mode); }
     // The texts from the iterator on, moving forwards until the end.
     static std::vector<std::string> Forwards(iterator it)
     {
@@ -123,7 +123,7 @@ TEST_F(TreeViews, WalksDepthFirstAndBackwards)
     EXPECT_EQ(Forwards(tree_->Begin(0)), order);
     EXPECT_EQ(Forwards(tree_->Begin(3)), order) << "the host's own order";
 
-    for (uint32_t mode : {0u, 3u}) {
+    for (int32_t mode : {0, 3}) {
         SCOPED_TRACE(mode);
         std::vector<std::string> backwards;
         iterator it = tree_->ReverseBegin(mode);
@@ -159,7 +159,7 @@ TEST_F(TreeViews, ReverseWalksStartAtTheLastItemAndWithoutASelectionAtTheEnd)
     iterator none = tree_->Begin(0);
     EXPECT_NO_THROW(none = tree_->ReverseBegin(2));
     EXPECT_TRUE(none == tree_->End()) << "nothing selected";
-    EXPECT_EQ(none.GetMode(), 2u);
+    EXPECT_EQ(none.GetMode(), 2);
 
     Select({"b", "a1"});
     iterator selected = tree_->ReverseBegin(2);
@@ -199,7 +199,7 @@ TEST_F(TreeViews, NodesReachChildrenAndParents)
         children.push_back(child->GetText().GetCString());
     EXPECT_EQ(children, (std::vector<std::string>{"a1", "a2"}));
     EXPECT_EQ(leaf->GetParent()->GetText(), String("a1"));
-    EXPECT_EQ(leaf->GetParent().GetMode(), 1u);
+    EXPECT_EQ(leaf->GetParent().GetMode(), 1);
     EXPECT_TRUE(tree_->Begin(0)->GetParent().IsEnd());
     EXPECT_TRUE(tree_->Begin(0)->IsTopLevel());
     EXPECT_FALSE(a->IsTopLevel());
@@ -294,7 +294,7 @@ TEST_F(TreeViews, ErasingMovesOnPastTheErasedSubtree)
     struct Case {
         const char* name;
         const char* erased;
-        uint32_t mode;
+        int32_t mode;
         std::vector<std::string> selected;
         const char* next;  // "" for the end
         const char* after;
@@ -343,10 +343,10 @@ TEST_F(TreeViews, InsertBeforeTakesThePlaceTheIteratorStandsOn)
     BuildSample();
     iterator appended = tree_->InsertBefore(tree_->End());
     Name(appended, "end");
-    EXPECT_EQ(appended.GetMode(), 1u);
+    EXPECT_EQ(appended.GetMode(), 1);
     iterator first = tree_->InsertBefore(tree_->Begin(0));
     Name(first, "first");
-    EXPECT_EQ(first.GetMode(), 0u);
+    EXPECT_EQ(first.GetMode(), 0);
     Store().ClearLog();
     Name(tree_->InsertBefore(At("b")), "before b");
     EXPECT_EQ(Store().GetCalls("DGTreeViewInsertItem").at(0).detail,
@@ -426,7 +426,7 @@ TEST_F(TreeViews, NodesReadAndWriteTheirItems)
     EXPECT_EQ(host.blue, 65535);
     EXPECT_EQ(root->GetColor(), morvaine::Colour(uint16_t{32767}, uint16_t{16383}, uint16_t{65535}));
     morvaine::TextStyle style;
-    style.SetEffectBits(2);
+    style.SetItalic(true);
     style.SetColour(morvaine::Colour(1.0, 0.0, 0.0));
     root->SetStyle(style);
     EXPECT_EQ(host.style, 32);
