@@ -163,8 +163,9 @@ public:
     // No item, mode 0.
     virtual iterator End();
     virtual const_iterator End() const;
-    // Mode 1 at the root item's last child; modes 0 and 3 at the host tree's last item, depth first; 2
-    // at the last selected item; the end where there is none, and for other modes. The iterator keeps
+    // Mode 1 at the root item's last child (this makes no root item); modes 0 and 3 at the host tree's
+    // last item, depth first, where the forward walks end; 2 at the last selected item; the end where
+    // there is none (also in mode 2 when nothing is selected), and for other modes. The iterator keeps
     // the mode.
     virtual iterator ReverseBegin(int32_t mode);
     virtual const_iterator ReverseBegin(int32_t mode) const;
