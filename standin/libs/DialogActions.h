@@ -36,7 +36,8 @@ struct ActionOutcome {
 //   of that as of a misstep). A modeless dialog or palette is closed (CloseModelessDialog).
 // - SelectListRows: the list box's selection becomes exactly the rows given, then the item gets message
 //   6 (kDGMsgItemChange) without message data.
-// Selecting tree items reaches no item of this host yet: a misstep.
+// - SelectTreeItems: the tree view's selection becomes the items of the texts, and the item gets
+//   message 6 (kDGMsgItemChange; SelectTreeItems, standin/libs/TreeViews.h).
 ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action);
 
 // The user's own action on a modeless dialog or palette that is shown: the one made from the action's

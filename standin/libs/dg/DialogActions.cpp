@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/dg/Messages.h"
+#include "standin/libs/TreeViews.h"
 #include "standin/libs/io/HostPath.h"
 
 namespace standin {
@@ -148,7 +149,7 @@ ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
     case DialogAction::Kind::SelectListRows:
         return SelectRows(*dialog, action);
     case DialogAction::Kind::SelectTreeItems:
-        break;
+        return SelectTreeItems(*dialog, action);
     }
     return Misstep("the host has no item that takes the " + Describe(Step(action)) + " in " + DialogName(*dialog));
 }
