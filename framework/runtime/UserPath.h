@@ -16,6 +16,9 @@
 
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Forward.h"
+#include "framework/runtime/PathGuide.h"
+#include "framework/runtime/RubberBander.h"
+#include "framework/runtime/UserPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/String.h"
