@@ -145,6 +145,8 @@ UserPath::~UserPath()
     }
 }
 
+MorPolygon* UserPath::Clone() const { return nullptr; }
+
 void UserPath::SetRubberBander(std::unique_ptr<RubberBander> rubberBander)
 {
     rubberBander_ = rubberBander != nullptr ? std::move(rubberBander) : std::make_unique<RubberBander>();

@@ -41,6 +41,10 @@ public:
     // is left alone.
     ~UserPath() override;
 
+    // Null: a path is not copied. Its vertices belong to the inputs that made them, and a copy could
+    // not stand in for it as the one path in input.
+    MorPolygon* Clone() const override;
+
     // The prompts a tool sets before it starts an input: of single-point input (also of the first point
     // that line, arc and polygon input ask for on an empty path, and of a tangent's direction), of line
     // and polygon input, and of arc input. The next prompt may change between inputs.

@@ -607,6 +607,14 @@ TEST_F(Input, AResolvedVertexStandsWhereItsKindPutsIt)
     }
 }
 
+TEST_F(Input, APathGivesNoCopyOfItself)
+{
+    UserPath path;
+    path.push_back(new PolyPoint(MorPoint(1, 2, 0), 0.0, 0));
+    const morvaine::MorPolygon& polygon = path;
+    EXPECT_EQ(std::unique_ptr<morvaine::MorPolygon>(polygon.Clone()), nullptr);
+}
+
 // ---- One path in input ------------------------------------------------------------------------------
 
 TEST_F(Input, NoInputStartsWhileAnotherPathIsInInput)
