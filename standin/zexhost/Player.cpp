@@ -59,6 +59,9 @@ std::string DescribeInput(const sim::Call& call)
             return "asked for input '" + sim::SelectorText(call.selector) + "' (refused: " + Code(call.result) + ")";
         return "asked for a " + call.detail;
     case acapi::kDrawRubberLine:
+        // A line refused before the host read it has no detail either.
+        if (call.detail.empty())
+            return "asked to draw a rubber line (refused: " + Code(call.result) + ")";
         return "drew the rubber line " + call.detail + (call.result != 0 ? " (refused: " + Code(call.result) + ")" : "");
     default:
         return "";

@@ -178,6 +178,7 @@ GSErrCode AskForOutline(GSHandle, GSPtr, bool)
 TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
 {
     host_.GetRegistrations().commandHandlers[{acapi::FourCC("TINP"), 1}] = &AskForOutline;
+    host_.FailCall(sim::Family::Interface, acapi::kDrawRubberLine, acapi::kErrGeneral);
     const std::string transcript = Play(
         "command TINP 1 no-result\n"
         "input point 0 0\n"
@@ -192,7 +193,7 @@ TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
                               "  asked for a point \"Start of the outline\": given (0, 0, 0)\n"
                               "  asked for a polygon \"Next corner\" from (0, 0, 0): the cursor passed (2, 1, 0); "
                               "given (4, 0, 0), (0, 3, 0)\n"
-                              "  drew the rubber line (0, 0, 0) to (2, 1, 0)\n"
+                              "  asked to draw a rubber line (refused: 0x81060001)\n"
                               "  drew the rubber line (0, 0, 0) to (4, 0, 0)\n"
                               "  drew the rubber line (4, 0, 0) to (9, 9, 0)\n"
                               "  drew the rubber line (4, 0, 0) to (0, 3, 0)\n"
