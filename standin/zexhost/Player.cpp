@@ -1,6 +1,8 @@
 #include "standin/zexhost/Player.h"
 
 #include "standin/libs/Alerts.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/Dialogs.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Host.h"
@@ -190,8 +192,14 @@ void Player::RunCommand(const CommandStep& command)
 
 void Player::RunUserAction(const standin::Step& action)
 {
-    // The module registers no menus and opens no dialogs of its own accord yet, and the project holds no
-    // elements: an action of the user reaches nobody.
+    // ---- Dialogs: an action on a modeless dialog or palette that is shown (one that is not is a misstep
+    // the user reports as a problem) ----
+    if (const auto* dialogAction = std::get_if<standin::DialogAction>(&action)) {
+        standin::ActOnModelessDialog(*dialogAction);
+        return;
+    }
+    // The module registers no menus yet, and the project holds no elements: any other action of the user
+    // reaches nobody.
     Problem("nothing in the host answers the " + standin::Describe(action));
 }
 
@@ -204,8 +212,17 @@ void Player::Report()
             out_ << "  " << line << '\n';
     }
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
-    for (; shownAlerts_ < alerts.size(); ++shownAlerts_) {
-        const standin::ShownAlert& alert = alerts[shownAlerts_];
+    const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
+    while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {
+        const bool alertNext = shownDialogNotes_ >= notes.size() ||
+                               (shownAlerts_ < alerts.size() &&
+                                alerts[shownAlerts_].sequence < notes[shownDialogNotes_].sequence);
+        if (!alertNext) {
+            const standin::DialogNote& note = notes[shownDialogNotes_++];
+            out_ << "  dialog " << note.resourceId << ": " << note.text << '\n';
+            continue;
+        }
+        const standin::ShownAlert& alert = alerts[shownAlerts_++];
         out_ << "  alert \"" << alert.request.title << "\": " << alert.request.message;
         if (!alert.request.detail.empty())
             out_ << " / " << alert.request.detail;

@@ -31,7 +31,8 @@ private:
     void Free();
     void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
-    // What happened since the last report: the host calls worth telling, the alerts shown.
+    // What happened since the last report: the host calls worth telling, then the alerts and dialogs the
+    // user saw, in the order shown.
     void Report();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
@@ -42,6 +43,7 @@ private:
     std::ostream& out_;
     size_t loggedCalls_ = 0;
     size_t shownAlerts_ = 0;
+    size_t shownDialogNotes_ = 0;
     int problems_ = 0;
     bool started_ = false;
     bool freed_ = false;
