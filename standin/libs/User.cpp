@@ -183,7 +183,17 @@ std::string Describe(const Step& step)
                        out << ' ' << InputKindName(input.kind);
                        if (input.cancel)
                            out << " cancel";
-                       for (const Coord& point : input.points)
+                       size_t takeBack = 0;
+                       for (size_t i = 0; i <= input.points.size(); ++i) {
+                           for (; takeBack < input.takeBacks.size() && input.takeBacks[takeBack] == i; ++takeBack)
+                               out << " back";
+                           if (i < input.points.size())
+                               out << " (" << input.points[i].x << ", " << input.points[i].y << ", "
+                                   << input.points[i].z << ')';
+                       }
+                       if (!input.rubberBand.empty())
+                           out << " passing";
+                       for (const Coord& point : input.rubberBand)
                            out << " (" << point.x << ", " << point.y << ", " << point.z << ')';
                    },
                    [&out](const ProgressCancel& cancel) { out << " after " << cancel.afterQueries << " queries"; },

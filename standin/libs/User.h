@@ -69,8 +69,11 @@ struct Coord {
 };
 
 // At an input prompt: give a point (one position), a line (start, end), an arc (centre, start, end)
-// or a polygon (its vertices), or cancel. The rubber-band callback sees the rubber-band positions
-// first, in order.
+// or a polygon (its vertices), or cancel. The module gives the start of a line, arc or polygon (and the
+// arc's centre) itself: a line or an arc may name just its end, and a polygon names the vertices clicked
+// after its start. The rubber-band callback sees the rubber-band positions first, in order (for a
+// polygon, before its first click), and then each position clicked: a click lands where the callback
+// left the cursor.
 struct PointInput {
     enum class Kind : uint8_t { Point, Line, Arc, Polygon };
 
@@ -78,6 +81,9 @@ struct PointInput {
     bool cancel = false;
     std::vector<Coord> points;
     std::vector<Coord> rubberBand;
+    // Polygon: after the first n points are given, the user takes back the last vertex clicked, once for
+    // each n listed (ascending; an n may repeat).
+    std::vector<uint32_t> takeBacks;
 
     static PointInput Give(Kind kind, std::vector<Coord> points, std::vector<Coord> rubberBand = {});
     static PointInput Cancel(Kind kind);

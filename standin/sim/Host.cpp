@@ -153,6 +153,7 @@ Host::Host()
     RegisterCommandRequests(*this);
     RegisterLibraryRequests(*this);
     RegisterNotificationFunctions(*this);
+    RegisterInputRequests(*this);
 }
 
 Host::~Host()

@@ -16,6 +16,7 @@
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Input.h"
 
 namespace sim {
 
@@ -218,6 +219,10 @@ public:
     int32_t AddLibraryPart(LibraryPart part);
     const std::vector<LibraryPart>& GetLibraryParts() const { return libraryParts_; }
 
+    // ---- Interactive input (standin/sim/Input.h) ----
+    // The inputs the module asked for and the rubber lines it drew.
+    InputState& GetInput() { return input_; }
+
 private:
     struct Fault {
         GSErrCode code;
@@ -247,6 +252,7 @@ private:
     std::vector<std::string> libraryFolders_;
     int32_t embeddedLibrary_ = -1;
     std::vector<LibraryPart> libraryParts_;
+    InputState input_;
     friend void RegisterSessionFunctions(Host& host);
 
     Host* previous_ = nullptr;

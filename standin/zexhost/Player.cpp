@@ -10,6 +10,7 @@
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Input.h"
 #include "host/acapi/Library.h"
 #include "host/gs/Types.h"
 
@@ -42,9 +43,38 @@ std::string Indented(const std::string& text, const std::string& indent)
     return result;
 }
 
+// ---- Interactive input ---------------------------------------------------------------------------
+
+// The inputs the module asked for, with what the user gave, and the rubber lines it drew; empty for
+// any other call.
+std::string DescribeInput(const sim::Call& call)
+{
+    if (call.family != sim::Family::Interface)
+        return "";
+    switch (call.selector) {
+    case acapi::kInputPoint:
+    case acapi::kInputLine:
+    case acapi::kInputArc:
+    case acapi::kInputPolygon:
+        // A request refused before the user saw it has no detail.
+        if (call.detail.empty())
+            return "asked for input '" + sim::SelectorText(call.selector) + "' (refused: " + Code(call.result) + ")";
+        return "asked for a " + call.detail;
+    case acapi::kDrawRubberLine:
+        // A line refused before the host read it has no detail either.
+        if (call.detail.empty())
+            return "asked to draw a rubber line (refused: " + Code(call.result) + ")";
+        return "drew the rubber line " + call.detail + (call.result != 0 ? " (refused: " + Code(call.result) + ")" : "");
+    default:
+        return "";
+    }
+}
+
 // What a call the module made says in the transcript; empty for the calls not worth telling.
 std::string Describe(const sim::Call& call)
 {
+    if (std::string input = DescribeInput(call); !input.empty())
+        return input;
     const std::string failed = call.result != 0 ? " (refused: " + Code(call.result) + ")" : "";
     switch (call.family) {
     case sim::Family::Registration:

@@ -152,6 +152,41 @@ standin::Step DialogStep(const std::vector<std::string>& words)
                       "dialog tree ITEM \"TEXT\"... | dialog close [in DIALOG]");
 }
 
+// ---- Interactive input ---------------------------------------------------------------------------
+
+// input KIND cancel
+// input KIND X Y [X Y | back ...] [passing X Y ...]
+// The points given, in pairs (z 0); in a polygon, "back" takes the last vertex clicked back. The
+// positions after "passing" are where the cursor goes first, before the first click.
+standin::Step InputStep(const std::vector<std::string>& words)
+{
+    Expect(words, 3, 400, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]");
+    const standin::PointInput::Kind kind = InputKind(words[1]);
+    if (words[2] == "cancel" && words.size() == 3)
+        return standin::PointInput::Cancel(kind);
+    standin::PointInput input = standin::PointInput::Give(kind, {});
+    std::vector<standin::Coord>* positions = &input.points;
+    for (size_t i = 2; i < words.size();) {
+        if (words[i] == "back" && positions == &input.points) {
+            if (kind != standin::PointInput::Kind::Polygon)
+                throw SyntaxError("only a polygon's vertices are taken back");
+            input.takeBacks.push_back(static_cast<uint32_t>(input.points.size()));
+            ++i;
+        } else if (words[i] == "passing" && positions == &input.points) {
+            positions = &input.rubberBand;
+            ++i;
+        } else if (i + 1 < words.size() && words[i + 1] != "back" && words[i + 1] != "passing") {
+            positions->push_back(standin::Coord{Real(words[i]), Real(words[i + 1]), 0.0});
+            i += 2;
+        } else {
+            throw SyntaxError("the co-ordinates of an input come in pairs: X Y");
+        }
+    }
+    if (input.points.empty())
+        throw SyntaxError("an input gives at least one point");
+    return input;
+}
+
 SessionStep ParseLine(const std::string& line)
 {
     std::vector<bool> quoted;
@@ -189,18 +224,7 @@ SessionStep ParseLine(const std::string& line)
     } else if (verb == "dialog") {
         step.action = DialogStep(words);
     } else if (verb == "input") {
-        Expect(words, 3, 200, "input KIND cancel | input KIND X Y [X Y ...]");
-        standin::PointInput::Kind kind = InputKind(words[1]);
-        if (words[2] == "cancel" && words.size() == 3) {
-            step.action = standin::Step(standin::PointInput::Cancel(kind));
-        } else {
-            if ((words.size() - 2) % 2 != 0)
-                throw SyntaxError("the co-ordinates of an input come in pairs: X Y");
-            std::vector<standin::Coord> points;
-            for (size_t i = 2; i + 1 < words.size(); i += 2)
-                points.push_back(standin::Coord{Real(words[i]), Real(words[i + 1]), 0.0});
-            step.action = standin::Step(standin::PointInput::Give(kind, points));
-        }
+        step.action = InputStep(words);
     } else if (verb == "progress-cancel") {
         Expect(words, 2, 2, "progress-cancel QUERIES");
         step.action = standin::Step(standin::ProgressCancel{Integer(words[1])});

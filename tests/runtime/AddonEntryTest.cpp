@@ -14,6 +14,8 @@
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/PackageProject.h"
+#include "framework/runtime/UserPath.h"
+#include "framework/runtime/UserPoint.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
@@ -29,6 +31,7 @@ using morvaine::HostEnvironment;
 using runtimetest::Hooks;
 using runtimetest::TestAddon;
 using sim::Family;
+using standin::PointInput;
 
 std::vector<std::string>& Steps()
 {
@@ -162,6 +165,36 @@ TEST_F(Entry, NoExceptionReachesTheHost)
              int32_t answer = morvaine::CommandEvent::HandleCommand(parameters, nullptr, false);
              sim::FreeParameterList(&parameters);
              return answer;
+         }},
+        {"the rubber-band callback of an input",
+         [](sim::Host& host) { host.GetUser().Add(PointInput::Give(PointInput::Kind::Point, {{1, 2, 0}})); },
+         [] {
+             struct Throwing : morvaine::UserPath {
+                 void Track(morvaine::PolyPoint&, bool) override { throw std::bad_alloc(); }
+             } path;
+             return path.GetPoint() ? 0 : 1;
+         }},
+        {"the point-added callback of a polygon input",
+         [](sim::Host& host) { host.GetUser().Add(PointInput::Give(PointInput::Kind::Polygon, {{1, 2, 0}})); },
+         [] {
+             struct Throwing : morvaine::UserPath {
+                 void AddPoint(std::unique_ptr<morvaine::UserPoint>) override { throw std::bad_alloc(); }
+             } path;
+             path.push_back(new morvaine::PolyPoint(morvaine::MorPoint(0, 0, 0), 0.0, 0));
+             return path.GetPolygon(false, true) ? 0 : 1;
+         }},
+        {"the point-removed callback of a polygon input",
+         [](sim::Host& host) {
+             PointInput clicks = PointInput::Give(PointInput::Kind::Polygon, {{1, 2, 0}});
+             clicks.takeBacks = {1};
+             host.GetUser().Add(clicks);
+         },
+         [] {
+             struct Throwing : morvaine::UserPath {
+                 void RemoveLastPoint() override { throw std::bad_alloc(); }
+             } path;
+             path.push_back(new morvaine::PolyPoint(morvaine::MorPoint(0, 0, 0), 0.0, 0));
+             return path.GetPolygon(false, true) ? 0 : 1;
          }},
     };
     for (const Row& row : rows) {

@@ -8,7 +8,11 @@
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/NameRequest.h"
+#include "framework/runtime/RubberBander.h"
+#include "framework/runtime/UserPath.h"
+#include "framework/geometry/Line.h"
 #include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Module.h"
 #include "standin/zexhost/Player.h"
@@ -69,6 +73,23 @@ TEST(Sessions, StepsAreReadOneALine)
     EXPECT_EQ(input.points.size(), 3u);
 }
 
+TEST(Sessions, AnInputNamesItsPointsTakeBacksAndCursorPositions)
+{
+    Session session = Parse(
+        "input polygon 4 0 9 9 back 4 3 back back 1 1 passing 2 1 3 1\n"
+        "input arc cancel\n");
+    ASSERT_EQ(session.steps.size(), 2u);
+    const auto& polygon = std::get<standin::PointInput>(std::get<standin::Step>(session.steps[0].action));
+    EXPECT_EQ(polygon.kind, standin::PointInput::Kind::Polygon);
+    ASSERT_EQ(polygon.points.size(), 4u);
+    EXPECT_EQ(polygon.points[1].y, 9.0);
+    EXPECT_EQ(polygon.takeBacks, (std::vector<uint32_t>{2, 3, 3}));
+    ASSERT_EQ(polygon.rubberBand.size(), 2u);
+    EXPECT_EQ(polygon.rubberBand[1].x, 3.0);
+    const auto& arc = std::get<standin::PointInput>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_TRUE(arc.cancel);
+}
+
 TEST(Sessions, AMistakeNamesItsLine)
 {
     struct Row {
@@ -80,6 +101,8 @@ TEST(Sessions, AMistakeNamesItsLine)
                            Row{"jump 3\n", "line 1: unknown step \"jump\""},
                            Row{"command GSUP 1 x=\"open\n", "line 1: a text without its closing quote"},
                            Row{"input line 1 2 3\n", "line 1: the co-ordinates of an input come in pairs: X Y"},
+                           Row{"input line 1 2 back\n", "line 1: only a polygon's vertices are taken back"},
+                           Row{"input point passing 1 2\n", "line 1: an input gives at least one point"},
                            Row{"command GSUP one\n", "line 1: \"one\" is no whole number"}}) {
         SCOPED_TRACE(row.text);
         std::string error;
@@ -192,6 +215,55 @@ TEST_F(Playing, AModelessDialogStepWithNoDialogShownIsAProblem)
 {
     const std::string transcript = Play("command GSUP 1\ndialog click 1\n", false);
     EXPECT_NE(transcript.find("  problem: no modeless dialog or palette is shown for the dialog action click item 1\n"),
+              std::string::npos)
+        << transcript;
+}
+
+// A command of the test's own that asks the user for a closed outline, as a tool of the module would:
+// the rubber band draws the edge from the last corner to the cursor.
+class EdgeBander : public morvaine::RubberBander {
+public:
+    void Draw(const morvaine::PolyPoint& previous, const morvaine::UserPoint& candidate, bool, bool) override
+    {
+        DrawLine(morvaine::Line(previous, candidate), false);
+    }
+};
+
+GSErrCode AskForOutline(GSHandle, GSPtr, bool)
+{
+    morvaine::UserPath path(std::make_unique<EdgeBander>());
+    path.SetFirstPrompt("Start of the outline");
+    path.SetNextPrompt("Next corner");
+    return path.GetPolygon(false, true) && path.GetSize() == 3 ? acapi::kNoError : acapi::kErrCancel;
+}
+
+TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
+{
+    host_.GetRegistrations().commandHandlers[{acapi::FourCC("TINP"), 1}] = &AskForOutline;
+    host_.FailCall(sim::Family::Interface, acapi::kDrawRubberLine, acapi::kErrGeneral);
+    const std::string transcript = Play(
+        "command TINP 1 no-result\n"
+        "input point 0 0\n"
+        "input polygon 4 0 9 9 back 0 3 passing 2 1\n"
+        "command TINP 1 no-result\n"
+        "input point 1 1\n"
+        "input polygon cancel\n",
+        true);
+    // What the module asked and drew while a step ran follows the step's outcome.
+    EXPECT_NE(transcript.find("> command TINP 1 no-result\n"
+                              "  answered 0\n"
+                              "  asked for a point \"Start of the outline\": given (0, 0, 0)\n"
+                              "  asked for a polygon \"Next corner\" from (0, 0, 0): the cursor passed (2, 1, 0); "
+                              "given (4, 0, 0), (0, 3, 0)\n"
+                              "  asked to draw a rubber line (refused: 0x81060001)\n"
+                              "  drew the rubber line (0, 0, 0) to (4, 0, 0)\n"
+                              "  drew the rubber line (4, 0, 0) to (9, 9, 0)\n"
+                              "  drew the rubber line (4, 0, 0) to (0, 3, 0)\n"
+                              "> command TINP 1 no-result\n"
+                              "  answered 0x81060003\n"
+                              "  asked for a point \"Start of the outline\": given (1, 1, 0)\n"
+                              "  asked for a polygon \"Next corner\" from (1, 1, 0): cancelled\n"
+                              "FreeData: 0\n"),
               std::string::npos)
         << transcript;
 }
