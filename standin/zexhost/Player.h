@@ -31,6 +31,7 @@ private:
     void Free();
     void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
+    void RunProjectStep(const ProjectStep& step);
     // What happened since the last report: the host calls worth telling, the alerts shown.
     void Report();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
@@ -41,6 +42,7 @@ private:
     sim::Module& module_;
     std::ostream& out_;
     size_t loggedCalls_ = 0;
+    size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;
     int problems_ = 0;
     bool started_ = false;
