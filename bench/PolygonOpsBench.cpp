@@ -6,10 +6,10 @@
 // union_ alone).
 //
 // Two kinds of pair: discs (regular polygons that overlap, meeting twice) and gears (the same with
-// teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices). The
-// split follows every crossing with work that walks the outline (point positions, nearest points,
-// vertex searches by id), so with gears it grows with the square of n and stops at 3,000 vertices, where
-// it already takes seconds.
+// teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices, and so
+// does the number of pieces). Every crossing asks where points lie against the other outline; with
+// fine teeth the counting ray of such a question crosses many teeth, so gears grow faster than n log n
+// for Boost and for us alike.
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -149,6 +149,6 @@ void RunPair(const std::string& name, double tooth, int32_t largest)
 int main()
 {
     RunPair("discs", 0.0, 10000);
-    RunPair("gears", 0.5, 3000);
+    RunPair("gears", 0.5, 10000);
     return 0;
 }

@@ -16,12 +16,17 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Geometry {
 struct Polygon2DData;
 }
 
 namespace morvaine {
+
+class PolygonEdgeIndex;
 
 // The turning sense of a contour, by its signed area.
 enum class Orientation : uint32_t {
@@ -252,9 +257,70 @@ public:
     // circle; a point at a vertex makes nothing. Answers the id of the vertex at the point, 0 when the
     // point lies on no drawn edge.
     uint32_t InsertVertexAtPoint(uint32_t startId, const MorPoint& point, double tolerance);
+    // A point at which to make a vertex, with the id of the vertex from which to look for its edge.
+    struct VertexRequest {
+        uint32_t startId;
+        const MorPoint* point;
+    };
+    // InsertVertexAtPoint for each request in turn, with the same answers (written to ids) and the same
+    // contour in the end. A search tree over the edges, kept up to date as they are cut, finds the few
+    // edges near each point, so that many points cost n log n rather than a walk over the contour each.
+    void InsertVerticesAtPoints(const std::vector<VertexRequest>& requests, std::vector<uint32_t>& ids,
+                                double tolerance);
     // For a point inside an edge on the given side, InsertVertexAtPoint from the side's vertex value;
     // the id of the new vertex replaces that value.
     void InsertInterPoint(InterPoint& point, uint32_t side, double tolerance);
+
+    // --- Questions asked of one polygon many times ---
+
+    // Answers the questions that the cutting algorithms ask of one polygon over and over while it does
+    // not change: which index a vertex id has, where a point lies against the polygon, which point of
+    // its outline is nearest. Built once, in time n log n for n vertices; each answer then comes from a
+    // table of ids or from the few edges near the point instead of a walk over the whole outline, and
+    // is the answer of the polygon's own operation. The polygon must outlive the index and must not
+    // change while the index is used.
+    class Index {
+    public:
+        // tolerance: the largest tolerance the questions come with. A question with a larger one, and
+        // every question about a polygon too small to be worth an index or with a contour of a single
+        // vertex, goes to the polygon's own operation.
+        Index(const MorPolygon& polygon, double tolerance);
+        ~Index();
+        Index(const Index&) = delete;
+        Index& operator=(const Index&) = delete;
+
+        const MorPolygon& GetPolygon() const { return polygon_; }
+        // GetContour(contour)->FindVertexById(id, nullptr).
+        int32_t FindVertexById(int32_t contour, uint32_t id) const;
+        // GetContour(contour)->FindVertex(point, nullptr).
+        int32_t FindVertex(int32_t contour, const MorPoint& point) const;
+        // GetPointPosition.
+        PositionCode GetPointPosition(const MorPoint& point, double tolerance) const;
+        // GetNearestPoint2D.
+        InterPoint GetNearestPoint2D(const MorPoint& point, bool withHoles, double tolerance) const;
+
+    private:
+        // Whether the indexes answer a question with this tolerance; they are made when the questions
+        // have become many enough to be worth them.
+        bool Answers(double tolerance) const;
+        void MakeEdgeIndex() const;
+        void MakeIdTables() const;
+
+        const MorPolygon& polygon_;
+        double tolerance_;
+        // The polygon is large enough for an edge index and has no contour of a single vertex.
+        bool indexable_ = false;
+        mutable uint32_t questions_ = 0;
+        mutable uint32_t idQuestions_ = 0;
+        mutable std::unique_ptr<PolygonEdgeIndex> edges_;
+        mutable std::unique_ptr<Cube> bounds_;
+        mutable double rayDirection_ = 0.0;
+        // Per contour, the highest index of each vertex id; empty until made.
+        mutable std::vector<std::unordered_map<uint32_t, int32_t>> ids_;
+        // Per contour, its vertices filed by place, made when first asked for.
+        struct VertexCells;
+        mutable std::vector<std::unique_ptr<VertexCells>> cells_;
+    };
 
     // --- Support of the polygon algorithms ---
 
@@ -295,6 +361,51 @@ public:
     // The same from the vertex whose id the side's value 1 holds; only side 0 is marked used.
     static bool TraceFromSide(const MorPolygon& polygon, List<InterPoint>::iterator& position, uint32_t side,
                               int32_t step, MorPolygon& piece, List<InterPoint>& points, double tolerance);
+
+    // The points of a crossing list filed in a plan grid, so that the walk from crossing to crossing
+    // finds the point that a vertex meets without a search of the whole list. The list must keep its
+    // points while the grid is used; their values may change.
+    class PointGrid {
+    public:
+        PointGrid(List<InterPoint>& points, double tolerance);
+        ~PointGrid();
+        PointGrid(const PointGrid&) = delete;
+        PointGrid& operator=(const PointGrid&) = delete;
+
+        // The first point of the list equal in plan to point within the tolerance, or the list's end.
+        List<InterPoint>::iterator FindFirst(const MorPoint& point) const;
+
+    private:
+        using Cell = std::pair<int64_t, int64_t>;
+        struct CellHash {
+            size_t operator()(const Cell& cell) const;
+        };
+
+        bool GetCell(const MorPoint& point, Cell& cell) const;
+
+        List<InterPoint>::iterator end_;
+        double tolerance_;
+        double cellSize_;
+        std::vector<List<InterPoint>::iterator> positions_;
+        std::unordered_map<Cell, std::vector<size_t>, CellHash> cells_;
+        // Points too far out for the cells, looked at on every search.
+        std::vector<size_t> strays_;
+    };
+
+    // The same support with the questions about the polygons answered through their indexes, and the
+    // crossings met found through a grid of the list.
+    static bool TouchesAtVertex(const Index& polygonA, const Index& polygonB, const InterPoint& point,
+                                double tolerance);
+    static bool LineTouchesAt(const Index& polygon, const LinearEquation& line, const InterPoint& point,
+                              double tolerance);
+    static PositionCode GetLeavingEdgePosition(const InterPoint& point, const Index& subject, const Index& cutter,
+                                               double tolerance);
+    static bool TraceContour(const MorPolygon& contour, int32_t start, List<InterPoint>::iterator& position,
+                             int32_t step, MorPolygon& piece, List<InterPoint>& points, const PointGrid& grid,
+                             double tolerance);
+    static bool TraceFromSide(const Index& polygon, List<InterPoint>::iterator& position, uint32_t side,
+                              int32_t step, MorPolygon& piece, List<InterPoint>& points, const PointGrid& grid,
+                              double tolerance);
     // Moves every polygon of freeHoles that the piece contains into the piece as a hole; the others stay
     // in their order.
     static void AdoptHoles(MorPolygon& piece, PolyList& freeHoles, double tolerance);

@@ -10,12 +10,8 @@
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
+#include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -96,145 +92,137 @@ struct NamedVertex {
     bool IsFound() const { return index != MorPolygon::kNotFound; }
 };
 
-NamedVertex FindNamedVertex(const MorPolygon& polygon, const InterSide& side)
+// The questions that the support of the cuts asks of a polygon, answered by the polygon's own
+// operations; MorPolygon::Index answers the same through its indexes.
+struct OwnAnswers {
+    const MorPolygon& polygon;
+
+    const MorPolygon& GetPolygon() const { return polygon; }
+    int32_t FindVertexById(int32_t contour, uint32_t id) const
+    {
+        return polygon.GetContour(contour)->FindVertexById(id, nullptr);
+    }
+    PositionCode GetPointPosition(const MorPoint& point, double tolerance) const
+    {
+        return polygon.GetPointPosition(point, tolerance);
+    }
+    InterPoint GetNearestPoint2D(const MorPoint& point, bool withHoles, double tolerance) const
+    {
+        return polygon.GetNearestPoint2D(point, withHoles, tolerance);
+    }
+};
+
+template <typename Answers>
+NamedVertex FindNamedVertex(const Answers& polygon, const InterSide& side)
 {
     NamedVertex named;
-    named.contour = polygon.GetContour(static_cast<int32_t>(side.GetValue2()));
-    named.index = named.contour->FindVertexById(side.GetValue1(), nullptr);
+    const int32_t contour = static_cast<int32_t>(side.GetValue2());
+    named.contour = polygon.GetPolygon().GetContour(contour);
+    named.index = polygon.FindVertexById(contour, side.GetValue1());
     return named;
 }
 
-// The list takes only points on the polygon's edges: its filter on the polygon's side accepts nothing
-// but the codes at the start, on and at the end.
-bool TakesOnlyPointsOnEdges(const List<InterPoint>& points)
+template <typename Answers>
+bool TouchesAtVertexWith(const Answers& polygonA, const Answers& polygonB, const InterPoint& point, double tolerance)
 {
-    const PositionCode filter = points.GetFilter(points.IsSwapped() ? 1 : 0).GetCode();
-    return filter != kPositionNone && (filter & ~kFilterOnSegment) == 0;
+    const NamedVertex vertex = FindNamedVertex(polygonB, point.GetSide(1));
+    if (!vertex.IsFound())
+        return true;
+    const bool arrivesInside =
+        polygonA.GetPointPosition(MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, -1), tolerance / 2.0) ==
+        kPositionBeforeStart;
+    const bool leavesInside =
+        polygonA.GetPointPosition(MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, 1), tolerance / 2.0) ==
+        kPositionBeforeStart;
+    return arrivesInside == leavesInside;
 }
 
-// Both ends of the straight edge lie on one side of the line's carrying line, farther from it than a
-// point the edge's position test could still take for one of its ends (within tolerance in x and in y):
-// the carrying lines meet off the edge. Finding so costs a few multiplications, where the intersection
-// itself builds equations and a point only for the list to reject it.
-bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
+template <typename Answers>
+bool LineTouchesAtWith(const Answers& polygon, const LinearEquation& line, const InterPoint& point, double tolerance)
 {
-    const MorPoint& from = line.GetStart();
-    const double dx = line.GetEnd().GetX() - from.GetX();
-    const double dy = line.GetEnd().GetY() - from.GetY();
-    const double length = std::hypot(dx, dy);
-    if (length <= kGeometryTolerance)
+    const InterSide& side = point.GetSide(0);
+    if (side.GetCode() == kPositionOn)
         return false;
-    const auto distance = [&](const MorPoint& point) {
-        return (dx * (point.GetY() - from.GetY()) - dy * (point.GetX() - from.GetX())) / length;
-    };
-    const double margin = 2.0 * tolerance;
-    const double start = distance(edge.GetStart());
-    const double end = distance(edge.GetEnd());
-    return (start > margin && end > margin) || (start < -margin && end < -margin);
+    const NamedVertex vertex = FindNamedVertex(polygon, side);
+    if (!vertex.IsFound())
+        return true;
+    const MorPoint arriving = MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, -1);
+    const MorPoint leaving = MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, 1);
+    const PositionCode arrivingSide = line.GetSide(arriving, tolerance / 10.0);
+    const PositionCode leavingSide = line.GetSide(leaving, tolerance / 10.0);
+    if (arrivingSide == kSideOn && leavingSide == kSideOn)
+        return true;
+    const bool isHole = side.GetValue2() != 0;
+    if (arrivingSide != kSideOn && leavingSide != kSideOn && (arrivingSide != leavingSide || isHole))
+        return false;
+    // One edge runs along the line, or both lie on one side of an outer contour: the turn from the
+    // arriving edge to the leaving one decides.
+    const std::unique_ptr<LinearEquation> turn = LinearEquation::Create(arriving, point);
+    if (!turn)
+        return true;
+    return turn->GetSide(leaving, kGeometryTolerance) == (isHole ? kSideLeft : kSideRight);
 }
 
-// The plan box of an edge, widened by margin: a straight edge's ends, an arc's whole circle.
-using PlanPoint = boost::geometry::model::d2::point_xy<double>;
-using PlanBox = boost::geometry::model::box<PlanPoint>;
-
-PlanBox GetEdgeBox(const PolyEdge& edge, double margin)
+template <typename Answers>
+PositionCode GetLeavingEdgePositionWith(const InterPoint& point, const Answers& subject, const Answers& cutter,
+                                        double tolerance)
 {
-    double minX = std::min(edge.GetStart().GetX(), edge.GetEnd().GetX());
-    double minY = std::min(edge.GetStart().GetY(), edge.GetEnd().GetY());
-    double maxX = std::max(edge.GetStart().GetX(), edge.GetEnd().GetX());
-    double maxY = std::max(edge.GetStart().GetY(), edge.GetEnd().GetY());
-    if (!edge.IsStraight()) {
-        const MorArc arc = edge.GetArc();
-        const MorPoint& centre = arc.GetCentre();
-        minX = std::min(minX, centre.GetX() - arc.GetRadius());
-        minY = std::min(minY, centre.GetY() - arc.GetRadius());
-        maxX = std::max(maxX, centre.GetX() + arc.GetRadius());
-        maxY = std::max(maxY, centre.GetY() + arc.GetRadius());
-    }
-    return PlanBox(PlanPoint(minX - margin, minY - margin), PlanPoint(maxX + margin, maxY + margin));
+    const InterSide& side = point.GetSide(0);
+    if (side.GetValue1() == MorPolygon::kUsedPoint)
+        return kPositionNone;
+    const NamedVertex vertex = FindNamedVertex(subject, side);
+    if (!vertex.IsFound())
+        return kPositionNone;
+    const MorPoint arriving = MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, -1);
+    const MorPoint leaving = MorPolygon::GetEdgeMidPoint(*vertex.contour, vertex.index, 1);
+    const InterPoint nearArriving = cutter.GetNearestPoint2D(arriving, true, tolerance);
+    const InterPoint nearLeaving = cutter.GetNearestPoint2D(leaving, true, tolerance);
+    const bool hasArriving = nearArriving.GetSide(0).GetCode() != kPositionNone;
+    const bool hasLeaving = nearLeaving.GetSide(0).GetCode() != kPositionNone;
+    if (!hasArriving && !hasLeaving)
+        return kPositionNone;
+    if (!hasArriving ||
+        (hasLeaving && arriving.GetDistance2D(nearArriving) <= leaving.GetDistance2D(nearLeaving)))
+        return cutter.GetPointPosition(leaving, tolerance / 10.0);
+    // The arriving edge lies on the other side of the vertex from where the outline goes on.
+    return cutter.GetPointPosition(arriving, tolerance / 10.0) == kPositionBeforeStart ? kPositionBeyondEnd
+                                                                                       : kPositionBeforeStart;
 }
 
-// The drawn edges of a polygon, its own contour and its holes, in the order the polygon's
-// intersections visit them, with a search tree over their boxes: an edge of another polygon meets only
-// the few whose boxes its own box meets, and those, taken in visiting order, give the points in the
-// order that intersecting with the whole polygon gives them.
-class EdgeIndex {
-public:
-    struct Edge {
-        PolyEdge edge;
-        int32_t end;  // the wrapped index of the edge's end vertex
-        uint32_t contour;  // 0 the polygon, k its hole k - 1
-    };
-
-    EdgeIndex(const MorPolygon& polygon, double margin) : margin_(margin)
-    {
-        AddContour(polygon, 0);
-        for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
-            AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
-        std::vector<std::pair<PlanBox, size_t>> boxes;
-        boxes.reserve(edges_.size());
-        for (size_t rank = 0; rank < edges_.size(); ++rank)
-            boxes.emplace_back(GetEdgeBox(edges_[rank].edge, margin_), rank);
-        tree_ = std::make_unique<Tree>(boxes.begin(), boxes.end());
+// The contour walk; find gives the first point of the list equal in plan to a vertex appended, or the
+// list's end.
+template <typename Find>
+bool TraceContourWith(const MorPolygon& contour, int32_t start, List<InterPoint>::iterator& position, int32_t step,
+                      MorPolygon& piece, List<InterPoint>& points, double tolerance, const Find& find)
+{
+    position = points.end();
+    if (piece.empty() || contour.empty())
+        return true;
+    // A walk that has gone once round the contour without closing the piece or meeting a point would
+    // only go round again: the piece did not start on this contour.
+    for (int32_t walked = 0; walked < contour.GetSize(); ++walked) {
+        const int32_t next = contour.WrapIndex(start + step);
+        auto copy = std::make_unique<PolyPoint>(*contour.GetVertex(next));
+        // Walking backwards runs the edge that ends at the vertex walked from the other way.
+        if (step < 0)
+            copy->SetArcAngle(-contour.GetVertex(next + 1)->GetArcAngle());
+        PolyPoint& first = *piece.GetVertex(0);
+        if (copy->IsEqual2D(first, tolerance)) {
+            first.SetArcAngle(copy->GetArcAngle());
+            return true;
+        }
+        const PolyPoint& appended = *copy;
+        piece.push_back(copy.release());
+        position = find(appended);
+        if (position != points.end())
+            return false;
+        start = next;
     }
-
-    // The edges whose boxes meet the edge's, in visiting order.
-    void FindNear(const PolyEdge& edge, std::vector<size_t>& ranks) const
-    {
-        ranks.clear();
-        std::vector<std::pair<PlanBox, size_t>> found;
-        tree_->query(boost::geometry::index::intersects(GetEdgeBox(edge, margin_)), std::back_inserter(found));
-        for (const auto& entry : found)
-            ranks.push_back(entry.second);
-        std::sort(ranks.begin(), ranks.end());
-    }
-
-    const Edge& operator[](size_t rank) const { return edges_[rank]; }
-
-private:
-    using Tree = boost::geometry::index::rtree<std::pair<PlanBox, size_t>, boost::geometry::index::rstar<16>>;
-
-    void AddContour(const MorPolygon& contour, uint32_t number)
-    {
-        if (contour.GetSize() < 2)
-            return;
-        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
-        for (int32_t end = lastEnd; end >= 1; --end)
-            edges_.push_back(Edge{contour.GetEdge(end), contour.WrapIndex(end), number});
-    }
-
-    double margin_;
-    std::vector<Edge> edges_;
-    std::unique_ptr<Tree> tree_;
-};
+    return true;
+}
 
 // Below this many pairs of edges the plain visit of every pair is quicker than building the index.
 constexpr int64_t kIndexedEdgePairs = 1024;
-
-// What other.Intersect(edge) adds for one edge of other: its edge end and contour number stamped on
-// its side of the list, then the edge against this polygon's edge, as a line or as an arc.
-void IntersectEdgePair(const PolyEdge& mine, const EdgeIndex::Edge& theirs, InterSide& theirRecord,
-                       uint32_t theirEntryContour, bool onEdgesOnly, List<InterPoint>& points, double tolerance)
-{
-    theirRecord.SetValue1(static_cast<uint32_t>(theirs.end));
-    theirRecord.SetValue2(theirEntryContour + theirs.contour);
-    const PolyEdge& edge = theirs.edge;
-    if (mine.IsStraight()) {
-        const Line line = mine.GetLine();
-        if (!edge.IsStraight())
-            edge.GetArc().IntersectPlan(line, points, tolerance);
-        else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
-            edge.GetLine().IntersectPlan(line, points, tolerance);
-        return;
-    }
-    const MorArc arc = mine.GetArc();
-    if (edge.IsStraight()) {
-        const SwapToggle toggle(points);
-        arc.IntersectPlan(edge.GetLine(), points, tolerance);
-    } else {
-        edge.GetArc().IntersectPlan(arc, points, tolerance);
-    }
-}
 
 }  // namespace
 
@@ -264,21 +252,15 @@ void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, do
 void MorPolygon::IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const
 {
     // Two edges give a point only where it lies within tolerance of both.
-    const EdgeIndex index(other, 2.0 * tolerance);
+    const PolygonEdgeIndex index(other, 2.0 * tolerance);
     SideRecord record(points);
     const SwapToggle toggle(points);
-    InterSide& theirRecord = points.GetFilter(points.IsSwapped() ? 1 : 0);
-    const uint32_t theirEntryContour = theirRecord.GetValue2();
-    const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     std::vector<size_t> near;
     const auto visitContour = [&](const MorPolygon& contour) {
         const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
         for (int32_t end = lastEnd; end >= 1; --end) {
             record.SetEdgeEnd(contour.WrapIndex(end));
-            const PolyEdge edge = contour.GetEdge(end);
-            index.FindNear(edge, near);
-            for (const size_t rank : near)
-                IntersectEdgePair(edge, index[rank], theirRecord, theirEntryContour, onEdgesOnly, points, tolerance);
+            index.IntersectSwapped(contour.GetEdge(end), points, near, tolerance);
         }
     };
     visitContour(*this);
@@ -287,7 +269,6 @@ void MorPolygon::IntersectIndexed(const MorPolygon& other, List<InterPoint>& poi
         if (GetHole(hole)->GetSize() >= 2)
             visitContour(*GetHole(hole));
     }
-    theirRecord.SetValue2(theirEntryContour);
 }
 
 void MorPolygon::Intersect(const PolyEdge& edge, List<InterPoint>& points, double tolerance) const
@@ -318,13 +299,10 @@ void MorPolygon::Intersect(const Line& line, List<InterPoint>& points, double to
 {
     if (GetSize() < 2)
         return;
-    const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
+    const bool onEdgesOnly = PolygonEdgeIndex::TakesOnlyPointsOnEdges(points);
     SideRecord record(points);
     VisitEdges(*this, record, [&](const PolyEdge& edge) {
-        if (!edge.IsStraight())
-            edge.GetArc().IntersectPlan(line, points, tolerance);
-        else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
-            edge.GetLine().IntersectPlan(line, points, tolerance);
+        PolygonEdgeIndex::IntersectEdge(edge, line, onEdgesOnly, points, tolerance);
     });
     VisitHoles(*this, record, [&](const MorPolygon& hole) { hole.Intersect(line, points, tolerance); });
 }
@@ -400,96 +378,55 @@ void MorPolygon::GetProbePoints(const MorPolygon& contour, int32_t indexAfter, i
 bool MorPolygon::TouchesAtVertex(const MorPolygon& polygonA, const MorPolygon& polygonB, const InterPoint& point,
                                  double tolerance)
 {
-    const NamedVertex vertex = FindNamedVertex(polygonB, point.GetSide(1));
-    if (!vertex.IsFound())
-        return true;
-    const bool arrivesInside = polygonA.GetPointPosition(GetEdgeMidPoint(*vertex.contour, vertex.index, -1),
-                                                         tolerance / 2.0) == kPositionBeforeStart;
-    const bool leavesInside = polygonA.GetPointPosition(GetEdgeMidPoint(*vertex.contour, vertex.index, 1),
-                                                        tolerance / 2.0) == kPositionBeforeStart;
-    return arrivesInside == leavesInside;
+    return TouchesAtVertexWith(OwnAnswers{polygonA}, OwnAnswers{polygonB}, point, tolerance);
+}
+
+bool MorPolygon::TouchesAtVertex(const Index& polygonA, const Index& polygonB, const InterPoint& point,
+                                 double tolerance)
+{
+    return TouchesAtVertexWith(polygonA, polygonB, point, tolerance);
 }
 
 bool MorPolygon::LineTouchesAt(const MorPolygon& polygon, const LinearEquation& line, const InterPoint& point,
                                double tolerance)
 {
-    const InterSide& side = point.GetSide(0);
-    if (side.GetCode() == kPositionOn)
-        return false;
-    const NamedVertex vertex = FindNamedVertex(polygon, side);
-    if (!vertex.IsFound())
-        return true;
-    const MorPoint arriving = GetEdgeMidPoint(*vertex.contour, vertex.index, -1);
-    const MorPoint leaving = GetEdgeMidPoint(*vertex.contour, vertex.index, 1);
-    const PositionCode arrivingSide = line.GetSide(arriving, tolerance / 10.0);
-    const PositionCode leavingSide = line.GetSide(leaving, tolerance / 10.0);
-    if (arrivingSide == kSideOn && leavingSide == kSideOn)
-        return true;
-    const bool isHole = side.GetValue2() != 0;
-    if (arrivingSide != kSideOn && leavingSide != kSideOn && (arrivingSide != leavingSide || isHole))
-        return false;
-    // One edge runs along the line, or both lie on one side of an outer contour: the turn from the
-    // arriving edge to the leaving one decides.
-    const std::unique_ptr<LinearEquation> turn = LinearEquation::Create(arriving, point);
-    if (!turn)
-        return true;
-    return turn->GetSide(leaving, kGeometryTolerance) == (isHole ? kSideLeft : kSideRight);
+    return LineTouchesAtWith(OwnAnswers{polygon}, line, point, tolerance);
+}
+
+bool MorPolygon::LineTouchesAt(const Index& polygon, const LinearEquation& line, const InterPoint& point,
+                               double tolerance)
+{
+    return LineTouchesAtWith(polygon, line, point, tolerance);
 }
 
 PositionCode MorPolygon::GetLeavingEdgePosition(const InterPoint& point, const MorPolygon& subject,
                                                 const MorPolygon& cutter, double tolerance)
 {
-    const InterSide& side = point.GetSide(0);
-    if (side.GetValue1() == kUsedPoint)
-        return kPositionNone;
-    const NamedVertex vertex = FindNamedVertex(subject, side);
-    if (!vertex.IsFound())
-        return kPositionNone;
-    const MorPoint arriving = GetEdgeMidPoint(*vertex.contour, vertex.index, -1);
-    const MorPoint leaving = GetEdgeMidPoint(*vertex.contour, vertex.index, 1);
-    const InterPoint nearArriving = cutter.GetNearestPoint2D(arriving, true, tolerance);
-    const InterPoint nearLeaving = cutter.GetNearestPoint2D(leaving, true, tolerance);
-    const bool hasArriving = nearArriving.GetSide(0).GetCode() != kPositionNone;
-    const bool hasLeaving = nearLeaving.GetSide(0).GetCode() != kPositionNone;
-    if (!hasArriving && !hasLeaving)
-        return kPositionNone;
-    if (!hasArriving ||
-        (hasLeaving && arriving.GetDistance2D(nearArriving) <= leaving.GetDistance2D(nearLeaving)))
-        return cutter.GetPointPosition(leaving, tolerance / 10.0);
-    // The arriving edge lies on the other side of the vertex from where the outline goes on.
-    return cutter.GetPointPosition(arriving, tolerance / 10.0) == kPositionBeforeStart ? kPositionBeyondEnd
-                                                                                       : kPositionBeforeStart;
+    return GetLeavingEdgePositionWith(point, OwnAnswers{subject}, OwnAnswers{cutter}, tolerance);
+}
+
+PositionCode MorPolygon::GetLeavingEdgePosition(const InterPoint& point, const Index& subject, const Index& cutter,
+                                                double tolerance)
+{
+    return GetLeavingEdgePositionWith(point, subject, cutter, tolerance);
 }
 
 bool MorPolygon::TraceContour(const MorPolygon& contour, int32_t start, List<InterPoint>::iterator& position,
                               int32_t step, MorPolygon& piece, List<InterPoint>& points, double tolerance)
 {
-    position = points.end();
-    if (piece.empty() || contour.empty())
-        return true;
-    // A walk that has gone once round the contour without closing the piece or meeting a point would
-    // only go round again: the piece did not start on this contour.
-    for (int32_t walked = 0; walked < contour.GetSize(); ++walked) {
-        const int32_t next = contour.WrapIndex(start + step);
-        auto copy = std::make_unique<PolyPoint>(*contour.GetVertex(next));
-        // Walking backwards runs the edge that ends at the vertex walked from the other way.
-        if (step < 0)
-            copy->SetArcAngle(-contour.GetVertex(next + 1)->GetArcAngle());
-        PolyPoint& first = *piece.GetVertex(0);
-        if (copy->IsEqual2D(first, tolerance)) {
-            first.SetArcAngle(copy->GetArcAngle());
-            return true;
-        }
-        const PolyPoint& appended = *copy;
-        piece.push_back(copy.release());
-        position = std::find_if(points.begin(), points.end(), [&](const InterPoint* point) {
+    return TraceContourWith(contour, start, position, step, piece, points, tolerance, [&](const MorPoint& appended) {
+        return std::find_if(points.begin(), points.end(), [&](const InterPoint* point) {
             return point != nullptr && point->IsEqual2D(appended, tolerance);
         });
-        if (position != points.end())
-            return false;
-        start = next;
-    }
-    return true;
+    });
+}
+
+bool MorPolygon::TraceContour(const MorPolygon& contour, int32_t start, List<InterPoint>::iterator& position,
+                              int32_t step, MorPolygon& piece, List<InterPoint>& points, const PointGrid& grid,
+                              double tolerance)
+{
+    return TraceContourWith(contour, start, position, step, piece, points, tolerance,
+                            [&grid](const MorPoint& appended) { return grid.FindFirst(appended); });
 }
 
 bool MorPolygon::TraceFromPoint(const MorPolygon& polygon, List<InterPoint>::iterator& position, int32_t step,
@@ -512,12 +449,90 @@ bool MorPolygon::TraceFromSide(const MorPolygon& polygon, List<InterPoint>::iter
     if (position == points.end() || *position == nullptr)
         return true;
     InterPoint& point = **position;
-    const NamedVertex vertex = FindNamedVertex(polygon, point.GetSide(side));
+    const NamedVertex vertex = FindNamedVertex(OwnAnswers{polygon}, point.GetSide(side));
     if (!vertex.IsFound())
         return true;
     if (side == 0)
         point.GetSide(0).SetValue1(kUsedPoint);
     return TraceContour(*vertex.contour, vertex.index, position, step, piece, points, tolerance);
+}
+
+bool MorPolygon::TraceFromSide(const Index& polygon, List<InterPoint>::iterator& position, uint32_t side,
+                               int32_t step, MorPolygon& piece, List<InterPoint>& points, const PointGrid& grid,
+                               double tolerance)
+{
+    if (position == points.end() || *position == nullptr)
+        return true;
+    InterPoint& point = **position;
+    const NamedVertex vertex = FindNamedVertex(polygon, point.GetSide(side));
+    if (!vertex.IsFound())
+        return true;
+    if (side == 0)
+        point.GetSide(0).SetValue1(kUsedPoint);
+    return TraceContour(*vertex.contour, vertex.index, position, step, piece, points, grid, tolerance);
+}
+
+MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
+    : end_(points.end()), tolerance_(tolerance), cellSize_(2.0 * tolerance)
+{
+    for (auto position = points.begin(); position != points.end(); ++position) {
+        if (*position == nullptr)
+            continue;
+        const size_t rank = positions_.size();
+        positions_.push_back(position);
+        Cell cell;
+        if (GetCell(**position, cell))
+            cells_[cell].push_back(rank);
+        else
+            strays_.push_back(rank);
+    }
+}
+
+MorPolygon::PointGrid::~PointGrid() = default;
+
+bool MorPolygon::PointGrid::GetCell(const MorPoint& point, Cell& cell) const
+{
+    // Far out, or with a tolerance of nothing, the cells would no longer tell neighbours apart exactly.
+    constexpr double kLargestCell = 1e15;
+    if (!(cellSize_ > 0.0))
+        return false;
+    const double x = std::floor(point.GetX() / cellSize_);
+    const double y = std::floor(point.GetY() / cellSize_);
+    if (!(std::fabs(x) < kLargestCell) || !(std::fabs(y) < kLargestCell))
+        return false;
+    cell = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
+    return true;
+}
+
+List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& point) const
+{
+    size_t first = positions_.size();
+    const auto consider = [&](size_t rank) {
+        if (rank < first && (*positions_[rank])->IsEqual2D(point, tolerance_))
+            first = rank;
+    };
+    Cell cell;
+    if (!GetCell(point, cell)) {
+        for (size_t rank = 0; rank < positions_.size(); ++rank)
+            consider(rank);
+    } else {
+        // A point within the tolerance in x and in y lies in the same cell or a neighbouring one.
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = cells_.find({cell.first + dx, cell.second + dy});
+                if (found != cells_.end())
+                    for (const size_t rank : found->second)
+                        consider(rank);
+            }
+        for (const size_t rank : strays_)
+            consider(rank);
+    }
+    return first == positions_.size() ? end_ : positions_[first];
+}
+
+size_t MorPolygon::PointGrid::CellHash::operator()(const Cell& cell) const
+{
+    return std::hash<int64_t>()(cell.first) * 31 + std::hash<int64_t>()(cell.second);
 }
 
 void MorPolygon::AdoptHoles(MorPolygon& piece, PolyList& freeHoles, double tolerance)

@@ -5,6 +5,7 @@
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -70,41 +71,63 @@ double GetBoxDistance2D(const MorPoint& point, const MorPoint& a, const MorPoint
     return std::hypot(dx, dy);
 }
 
+// The search of the nearest point of an outline: a candidate from the first vertex, then the edges
+// offered in the visiting order of FindNearestPoint, each replacing the candidate only when strictly
+// nearer, so that ties keep the earlier one.
+class NearestSearch {
+public:
+    NearestSearch(const MorPolygon& polygon, const MorPoint& point, bool inPlan, double tolerance)
+        : point_(point), inPlan_(inPlan), tolerance_(tolerance), nearest_(MorPoint(), kPositionNone, kPositionNone)
+    {
+        nearest_ = *polygon.GetVertex(0);
+        nearest_.GetSide(0) = InterSide(polygon.IsClosed() ? kPositionOn : kPositionAtStart, 1, 0);
+        best_ = point.GetDistance(nearest_);
+    }
+
+    double GetBest() const { return best_; }
+    const InterPoint& GetNearest() const { return nearest_; }
+
+    void Offer(const MorPolygon& visited, int32_t contour, int32_t end)
+    {
+        // A straight edge lies within the plan box of its ends: one whose box lies farther off than
+        // the best distance so far cannot come nearer, and its projection is not worth making.
+        const PolyPoint& from = *visited.GetVertex(end - 1);
+        const PolyPoint& to = *visited.GetVertex(end);
+        if (std::fabs(to.GetArcAngle()) <= kGeometryTolerance && GetBoxDistance2D(point_, from, to) > best_)
+            return;
+        const PolyEdge edge = visited.GetEdge(end);
+        const MorPoint projection =
+            inPlan_ ? edge.ProjectPointToSegmentPlan(point_, tolerance_) : edge.ProjectPointToSegment(point_);
+        const double distance = point_.GetDistance(projection);
+        if (distance < best_) {
+            best_ = distance;
+            nearest_ = projection;
+            const PositionCode code = visited.IsClosed() && end == visited.GetSize() - 1 ? kPositionAtEnd : kPositionOn;
+            nearest_.GetSide(0) = InterSide(code, static_cast<uint32_t>(end), static_cast<uint32_t>(contour));
+        }
+    }
+
+private:
+    const MorPoint& point_;
+    const bool inPlan_;
+    const double tolerance_;
+    InterPoint nearest_;
+    double best_;
+};
+
 InterPoint FindNearestPoint(const MorPolygon& polygon, const MorPoint& point, bool withHoles, bool inPlan,
                             double tolerance)
 {
-    InterPoint nearest(MorPoint(), kPositionNone, kPositionNone);
     if (polygon.GetSize() < 2)
-        return nearest;
-    nearest = *polygon.GetVertex(0);
-    nearest.GetSide(0) = InterSide(polygon.IsClosed() ? kPositionOn : kPositionAtStart, 1, 0);
-    double best = point.GetDistance(nearest);
-    // The holes first, from the last, then the polygon's own contour; ties keep the earlier candidate.
+        return InterPoint(MorPoint(), kPositionNone, kPositionNone);
+    NearestSearch search(polygon, point, inPlan, tolerance);
+    // The holes first, from the last, then the polygon's own contour.
     for (int32_t contour = withHoles ? polygon.GetHoleCount() : 0; contour >= 0; --contour) {
         const MorPolygon& visited = *polygon.GetContour(contour);
-        const int32_t count = visited.GetSize();
-        for (int32_t end = LastEdgeEnd(visited); end >= 1; --end) {
-            // A straight edge lies within the plan box of its ends: one whose box lies farther off than
-            // the best distance so far cannot come nearer, and its projection is not worth making.
-            const PolyPoint& from = *visited.GetVertex(end - 1);
-            const PolyPoint& to = *visited.GetVertex(end);
-            if (std::fabs(to.GetArcAngle()) <= kGeometryTolerance &&
-                GetBoxDistance2D(point, from, to) > best)
-                continue;
-            const PolyEdge edge = visited.GetEdge(end);
-            const MorPoint projection =
-                inPlan ? edge.ProjectPointToSegmentPlan(point, tolerance) : edge.ProjectPointToSegment(point);
-            const double distance = point.GetDistance(projection);
-            if (distance < best) {
-                best = distance;
-                nearest = projection;
-                const PositionCode code =
-                    visited.IsClosed() && end == count - 1 ? kPositionAtEnd : kPositionOn;
-                nearest.GetSide(0) = InterSide(code, static_cast<uint32_t>(end), static_cast<uint32_t>(contour));
-            }
-        }
+        for (int32_t end = LastEdgeEnd(visited); end >= 1; --end)
+            search.Offer(visited, contour, end);
     }
-    return nearest;
+    return search.GetNearest();
 }
 
 template <typename Same>
@@ -270,6 +293,37 @@ bool MorPolygon::ContainsPoint(const MorPoint& point, double tolerance) const
 {
     const PositionCode position = GetPointPosition(point, tolerance);
     return position == kPositionBeforeStart || position == kPositionOn;
+}
+
+InterPoint MorPolygon::Index::GetNearestPoint2D(const MorPoint& point, bool withHoles, double tolerance) const
+{
+    if (!Answers(tolerance))
+        return polygon_.GetNearestPoint2D(point, withHoles, tolerance);
+    NearestSearch search(polygon_, point, true, tolerance);
+    // Any edge bounds the distance from above; only edges whose boxes lie within that distance can
+    // hold the nearest point, and they are offered in the order of the walk over every edge.
+    double reach = search.GetBest();
+    size_t nearest = 0;
+    if (edges_->FindNearest(point, !withHoles, nearest)) {
+        const PolygonEdgeIndex::Edge& edge = (*edges_)[nearest];
+        reach = std::min(reach, point.GetDistance(edge.edge.ProjectPointToSegmentPlan(point, tolerance)));
+    }
+    // The projections of the walk may stand off their edges by up to the geometry tolerance.
+    reach += edges_->GetMargin();
+    std::vector<size_t> near;
+    edges_->FindNear(point.GetX() - reach, point.GetY() - reach, point.GetX() + reach, point.GetY() + reach, near);
+    // The index holds the own contour first and then the holes from the last; the walk takes the holes
+    // first.
+    std::stable_partition(near.begin(), near.end(), [this](size_t rank) { return (*edges_)[rank].contour != 0; });
+    for (const size_t rank : near) {
+        const PolygonEdgeIndex::Edge& edge = (*edges_)[rank];
+        if (!withHoles && edge.contour != 0)
+            continue;
+        const MorPolygon& visited = *polygon_.GetContour(static_cast<int32_t>(edge.contour));
+        // The walk names an edge by its unwrapped end: the closing edge ends at the vertex count.
+        search.Offer(visited, static_cast<int32_t>(edge.contour), edge.end == 0 ? visited.GetSize() : edge.end);
+    }
+    return search.GetNearest();
 }
 
 }  // namespace morvaine

@@ -10,6 +10,7 @@
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,6 +29,19 @@ namespace {
 
 // Below this many values a comparison sort is quicker than the radix passes.
 constexpr size_t kRadixSortThreshold = 256;
+
+// Below this many vertices a polygon's index costs more to build than the walks over its outline that
+// it saves.
+constexpr int32_t kIndexedVertexCount = 48;
+
+// The first questions of each kind go to the polygon's own operations: a cut with few crossings asks
+// too few for the indexes to pay for themselves.
+constexpr uint32_t kPlainQuestions = 4;
+
+// An index's edge boxes are widened by this many times the largest tolerance it answers with: a point
+// that an edge's position test or an intersection takes lies within one and a half tolerances of the
+// edge, and a crossing with a ray within as much of the ray.
+constexpr double kIndexMarginFactor = 4.0;
 
 // Sorts values that are all 0 or positive (no NaN) ascending, in time linear in their number: the bit
 // patterns of such doubles order as unsigned integers, so a least-significant-digit radix sort on them
@@ -104,6 +119,66 @@ bool IsNearSegment(const PolyEdge& edge, const MorPoint& point, double tolerance
            point.GetY() <= std::max(start.GetY(), end.GetY()) + tolerance;
 }
 
+// The point lies on the edge: the test of GetPointPosition's walk over the outline.
+bool IsOnEdge(const PolyEdge& edge, const MorPoint& point, double tolerance)
+{
+    return (!edge.IsStraight() || IsNearSegment(edge, point, tolerance)) &&
+           (edge.GetPointPositionPlan(point, tolerance) & kFilterOnSegment) != 0;
+}
+
+// The counting ray of GetPointPosition: from the point, in the direction, twice as long as the
+// diagonal of the polygon's bounds, so that it leaves the polygon from anywhere in them.
+Line MakeRay(const MorPoint& point, const Cube& bounds, double direction)
+{
+    MorPoint far = point;
+    far.MovePolar(2.0 * bounds.GetMin().GetDistance2D(bounds.GetMax()), direction);
+    return Line(point, far);
+}
+
+// The position of the ray's start from the ray's crossings with the polygon's outline (as the
+// polygon's intersection with the ray gives them).
+// counted: crossings already counted elsewhere, which are neither twins of these nor at the ray's start.
+PositionCode CountCrossings(const MorPolygon& polygon, const Line& ray, List<InterPoint>& crossings,
+                            double tolerance, uint32_t counted = 0)
+{
+    // A ray through a vertex meets both edges there: one crossing.
+    crossings.RemoveDuplicates(kGeometryTolerance);
+    const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
+    if (!rayLine)
+        return kPositionBeyondEnd;
+    if (crossings.empty())
+        return counted % 2 == 1 ? kPositionBeforeStart : kPositionBeyondEnd;
+
+    uint32_t count = counted;
+    for (const InterPoint* crossing : crossings) {
+        if (crossing->GetSide(1).GetCode() == kPositionAtStart)
+            return kPositionOn;
+        const InterSide& onPolygon = crossing->GetSide(0);
+        const PositionCode code = onPolygon.GetCode();
+        const MorPolygon& contour = *polygon.GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
+        if (code == kPositionOn) {
+            // A ray that touches an arc's circle meets it in one point, the foot of the perpendicular
+            // from its centre, and stays on one side of the arc: a touch, not a crossing.
+            const PolyEdge edge = contour.GetEdge(static_cast<int32_t>(onPolygon.GetValue1()));
+            if (!edge.IsStraight()) {
+                const MorArc arc = edge.GetArc();
+                if (arc.GetRadius() - rayLine->GetDistance(arc.GetCentre()) <= tolerance * kSecantShareOfTolerance)
+                    continue;
+            }
+        }
+        if (code == kPositionAtStart || code == kPositionAtEnd) {
+            // Through a vertex: it counts only where the outline passes from one side of the ray to
+            // the other.
+            const int32_t end = static_cast<int32_t>(onPolygon.GetValue1());
+            const int32_t vertex = code == kPositionAtEnd ? end : end - 1;
+            if (MorPolygon::TouchesLineAtVertex(contour, contour.WrapIndex(vertex), *rayLine, kGeometryTolerance))
+                continue;
+        }
+        ++count;
+    }
+    return count % 2 == 1 ? kPositionBeforeStart : kPositionBeyondEnd;
+}
+
 // Calls visit with every vertex of every contour of the polygon; answers true as soon as visit does.
 template <typename Visit>
 bool AnyVertex(const MorPolygon& polygon, const Visit& visit)
@@ -165,54 +240,182 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
         const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
         for (int32_t end = lastEnd; end >= 1; --end) {
             const PolyEdge edge = contour.GetEdge(end);
-            const bool straight = edge.IsStraight();
-            if ((!straight || IsNearSegment(edge, point, tolerance)) &&
-                (edge.GetPointPositionPlan(point, tolerance) & kFilterOnSegment) != 0)
+            if (IsOnEdge(edge, point, tolerance))
                 return kPositionOn;
-            if (straight)
+            if (edge.IsStraight())
                 directions.push_back(std::fmod(edge.GetAngle(), kPi));
         }
     }
 
-    MorPoint far = point;
-    far.MovePolar(2.0 * bounds->GetMin().GetDistance2D(bounds->GetMax()), GetRayDirection(directions));
-    const Line ray(point, far);
+    const Line ray = MakeRay(point, *bounds, GetRayDirection(directions));
     List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
     Intersect(ray, crossings, tolerance);
-    // A ray through a vertex meets both edges there: one crossing.
-    crossings.RemoveDuplicates(kGeometryTolerance);
-    const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
-    if (crossings.empty() || !rayLine)
-        return kPositionBeyondEnd;
+    return CountCrossings(*this, ray, crossings, tolerance);
+}
 
-    uint32_t count = 0;
-    for (const InterPoint* crossing : crossings) {
-        if (crossing->GetSide(1).GetCode() == kPositionAtStart)
-            return kPositionOn;
-        const InterSide& onPolygon = crossing->GetSide(0);
-        const PositionCode code = onPolygon.GetCode();
-        const MorPolygon& contour = *GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
-        if (code == kPositionOn) {
-            // A ray that touches an arc's circle meets it in one point, the foot of the perpendicular
-            // from its centre, and stays on one side of the arc: a touch, not a crossing.
-            const PolyEdge edge = contour.GetEdge(static_cast<int32_t>(onPolygon.GetValue1()));
-            if (!edge.IsStraight()) {
-                const MorArc arc = edge.GetArc();
-                if (arc.GetRadius() - rayLine->GetDistance(arc.GetCentre()) <= tolerance * kSecantShareOfTolerance)
-                    continue;
-            }
+// The vertices of a contour filed in plan cells twice as wide as the geometry tolerance, within which
+// FindVertex matches places: a vertex it matches lies in the cell of the point or a neighbouring one.
+struct MorPolygon::Index::VertexCells {
+    using Cell = std::pair<int64_t, int64_t>;
+    struct CellHash {
+        size_t operator()(const Cell& cell) const
+        {
+            return std::hash<int64_t>()(cell.first) * 31 + std::hash<int64_t>()(cell.second);
         }
-        if (code == kPositionAtStart || code == kPositionAtEnd) {
-            // Through a vertex: it counts only where the outline passes from one side of the ray to
-            // the other.
-            const int32_t end = static_cast<int32_t>(onPolygon.GetValue1());
-            const int32_t vertex = code == kPositionAtEnd ? end : end - 1;
-            if (TouchesLineAtVertex(contour, contour.WrapIndex(vertex), *rayLine, kGeometryTolerance))
-                continue;
-        }
-        ++count;
+    };
+
+    static bool GetCell(const MorPoint& point, Cell& cell)
+    {
+        // Far out the cells would no longer tell neighbours apart exactly.
+        constexpr double kLargestCell = 1e15;
+        const double x = std::floor(point.GetX() / (2.0 * kGeometryTolerance));
+        const double y = std::floor(point.GetY() / (2.0 * kGeometryTolerance));
+        if (!(std::fabs(x) < kLargestCell) || !(std::fabs(y) < kLargestCell))
+            return false;
+        cell = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
+        return true;
     }
-    return count % 2 == 1 ? kPositionBeforeStart : kPositionBeyondEnd;
+
+    explicit VertexCells(const MorPolygon& contour)
+    {
+        for (int32_t index = 0; index < contour.GetSize(); ++index) {
+            const PolyPoint* vertex = contour.GetVertex(index);
+            Cell cell;
+            if (vertex == nullptr)
+                continue;
+            if (GetCell(*vertex, cell))
+                cells[cell].push_back(index);
+            else
+                strays.push_back(index);
+        }
+    }
+
+    std::unordered_map<Cell, std::vector<int32_t>, CellHash> cells;
+    // Vertices too far out for the cells, looked at on every search.
+    std::vector<int32_t> strays;
+};
+
+MorPolygon::Index::Index(const MorPolygon& polygon, double tolerance)
+    : polygon_(polygon), tolerance_(tolerance), cells_(static_cast<size_t>(polygon.GetHoleCount()) + 1)
+{
+    // A contour of one vertex has an edge from that vertex to itself, which the position and the
+    // nearest point look at and the intersections do not; such polygons are left to their own
+    // operations, and so are those where the plain walk is quicker than building the tree.
+    indexable_ = polygon.GetSize() >= 2 && polygon.CountVertices(false) >= kIndexedVertexCount;
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number)
+        if (polygon.GetContour(number)->GetSize() == 1)
+            indexable_ = false;
+}
+
+MorPolygon::Index::~Index() = default;
+
+bool MorPolygon::Index::Answers(double tolerance) const
+{
+    if (!indexable_ || tolerance > tolerance_)
+        return false;
+    if (!edges_) {
+        if (++questions_ <= kPlainQuestions)
+            return false;
+        MakeEdgeIndex();
+    }
+    return true;
+}
+
+void MorPolygon::Index::MakeEdgeIndex() const
+{
+    std::vector<double> directions;
+    for (int32_t number = 0; number <= polygon_.GetHoleCount(); ++number) {
+        const MorPolygon& contour = *polygon_.GetContour(number);
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end) {
+            const PolyEdge edge = contour.GetEdge(end);
+            if (edge.IsStraight())
+                directions.push_back(std::fmod(edge.GetAngle(), kPi));
+        }
+    }
+    rayDirection_ = GetRayDirection(directions);
+    bounds_ = polygon_.GetBounds();
+    edges_ = std::make_unique<PolygonEdgeIndex>(polygon_, kIndexMarginFactor * std::max(tolerance_, kGeometryTolerance));
+}
+
+void MorPolygon::Index::MakeIdTables() const
+{
+    ids_.resize(static_cast<size_t>(polygon_.GetHoleCount()) + 1);
+    for (int32_t number = 0; number <= polygon_.GetHoleCount(); ++number) {
+        const MorPolygon& contour = *polygon_.GetContour(number);
+        std::unordered_map<uint32_t, int32_t>& ids = ids_[static_cast<size_t>(number)];
+        ids.reserve(static_cast<size_t>(contour.GetSize()));
+        for (int32_t index = 0; index < contour.GetSize(); ++index)
+            if (const PolyPoint* vertex = contour.GetVertex(index))
+                ids[vertex->GetId()] = index;
+    }
+}
+
+int32_t MorPolygon::Index::FindVertexById(int32_t contour, uint32_t id) const
+{
+    if (ids_.empty()) {
+        if (contour < 0 || contour > polygon_.GetHoleCount() || ++idQuestions_ <= kPlainQuestions)
+            return polygon_.GetContour(contour)->FindVertexById(id, nullptr);
+        MakeIdTables();
+    }
+    if (contour < 0 || static_cast<size_t>(contour) >= ids_.size())
+        return polygon_.GetContour(contour)->FindVertexById(id, nullptr);
+    const std::unordered_map<uint32_t, int32_t>& ids = ids_[static_cast<size_t>(contour)];
+    const auto found = ids.find(id);
+    return found == ids.end() ? kNotFound : found->second;
+}
+
+int32_t MorPolygon::Index::FindVertex(int32_t contour, const MorPoint& point) const
+{
+    VertexCells::Cell cell;
+    if (contour < 0 || static_cast<size_t>(contour) >= cells_.size() || !VertexCells::GetCell(point, cell))
+        return polygon_.GetContour(contour)->FindVertex(point, nullptr);
+    const MorPolygon& searched = *polygon_.GetContour(contour);
+    std::unique_ptr<VertexCells>& cells = cells_[static_cast<size_t>(contour)];
+    if (!cells)
+        cells = std::make_unique<VertexCells>(searched);
+    int32_t found = kNotFound;
+    const auto consider = [&](int32_t index) {
+        if ((found == kNotFound || index > found) && point.IsEqual2D(*searched.GetVertex(index), kGeometryTolerance))
+            found = index;
+    };
+    for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            const auto near = cells->cells.find({cell.first + dx, cell.second + dy});
+            if (near != cells->cells.end())
+                for (const int32_t index : near->second)
+                    consider(index);
+        }
+    for (const int32_t index : cells->strays)
+        consider(index);
+    return found;
+}
+
+PositionCode MorPolygon::Index::GetPointPosition(const MorPoint& point, double tolerance) const
+{
+    if (!Answers(tolerance))
+        return polygon_.GetPointPosition(point, tolerance);
+    if (!bounds_ || bounds_->GetPointPosition2D(point, tolerance) == kPositionBeyondEnd)
+        return kPositionBeyondEnd;
+    std::vector<size_t> near;
+    edges_->FindNear(point.GetX() - tolerance, point.GetY() - tolerance, point.GetX() + tolerance,
+                     point.GetY() + tolerance, near);
+    for (const size_t rank : near)
+        if (IsOnEdge((*edges_)[rank].edge, point, tolerance))
+            return kPositionOn;
+    const Line ray = MakeRay(point, *bounds_, rayDirection_);
+    List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
+    uint32_t cleanCount = 0;
+    std::vector<size_t> others;
+    if (!edges_->SortCrossings(ray, tolerance, cleanCount, others)) {
+        edges_->Intersect(ray, crossings, tolerance);
+        return CountCrossings(polygon_, ray, crossings, tolerance);
+    }
+    // The clean crossings are neither twins of the others nor at the ray's start: they add to the count
+    // of the others one each.
+    edges_->Intersect(ray, others, crossings, tolerance);
+    const PositionCode position = CountCrossings(polygon_, ray, crossings, tolerance, cleanCount);
+    return position;
 }
 
 bool MorPolygon::CrossesInterior(const Line& segment, double tolerance) const
@@ -322,18 +525,30 @@ bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoi
             record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
         }
     crossings.RemoveDuplicates(kGeometryTolerance);
+    // Each contour takes the vertices at its crossings in list order, all in one pass; the contours do
+    // not affect one another.
+    std::map<MorPolygon*, std::pair<std::vector<VertexRequest>, std::vector<InterSide*>>> byContour;
     for (InterPoint* crossing : crossings)
         for (uint32_t side = 0; side < 2; ++side) {
             InterSide& record = crossing->GetSide(side);
-            const uint32_t id = contourOf(record, side).InsertVertexAtPoint(record.GetValue1(), *crossing, tolerance);
-            if (id != 0)
-                record.SetValue1(id);
+            auto& requests = byContour[&contourOf(record, side)];
+            requests.first.push_back(VertexRequest{record.GetValue1(), crossing});
+            requests.second.push_back(&record);
         }
+    std::vector<uint32_t> ids;
+    for (auto& [contour, requests] : byContour) {
+        contour->InsertVerticesAtPoints(requests.first, ids, tolerance);
+        for (size_t request = 0; request < ids.size(); ++request)
+            if (ids[request] != 0)
+                requests.second[request]->SetValue1(ids[request]);
+    }
+    const Index indexA(a, tolerance / 2.0);
+    const Index indexB(b, tolerance / 2.0);
     for (auto position = crossings.begin(); position != crossings.end();) {
         const InterSide& onB = (*position)->GetSide(1);
-        const bool gone = contourOf(onB, 1).FindVertexById(onB.GetValue1(), nullptr) == kNotFound;
-        position = gone || TouchesAtVertex(a, b, **position, tolerance) ? crossings.erase(position)
-                                                                         : std::next(position);
+        const bool gone = indexB.FindVertexById(static_cast<int32_t>(onB.GetValue2()), onB.GetValue1()) == kNotFound;
+        position = gone || TouchesAtVertex(indexA, indexB, **position, tolerance) ? crossings.erase(position)
+                                                                                   : std::next(position);
     }
     return outerContoursMeet;
 }

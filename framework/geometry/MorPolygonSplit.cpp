@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,10 +70,12 @@ public:
 private:
     // Traces one piece of the subject cut by the cutter from the crossing at start, whose code says on
     // which side of the cutter the subject goes on.
-    std::unique_ptr<MorPolygon> TraceCut(const MorPolygon& subject, const MorPolygon& cutter, PointIterator start,
-                                         PositionCode code, List<InterPoint>& crossings, const MorPolygon& model);
-    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon& subject, PointIterator start, PositionCode side,
-                                             PositionCode direction, List<InterPoint>& points, const MorPolygon& model);
+    std::unique_ptr<MorPolygon> TraceCut(const MorPolygon::Index& subject, const MorPolygon::Index& cutter,
+                                         PointIterator start, PositionCode code, List<InterPoint>& crossings,
+                                         const MorPolygon::PointGrid& grid, const MorPolygon& model);
+    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon::Index& subject, PointIterator start, PositionCode side,
+                                             PositionCode direction, List<InterPoint>& points,
+                                             const MorPolygon::PointGrid& grid, const MorPolygon& model);
 
     PolyList* inside_;
     PolyList* outside_;
@@ -80,9 +83,9 @@ private:
     PolyList freeHoles_;
 };
 
-std::unique_ptr<MorPolygon> PieceTracer::TraceCut(const MorPolygon& subject, const MorPolygon& cutter,
+std::unique_ptr<MorPolygon> PieceTracer::TraceCut(const MorPolygon::Index& subject, const MorPolygon::Index& cutter,
                                                   PointIterator start, PositionCode code, List<InterPoint>& crossings,
-                                                  const MorPolygon& model)
+                                                  const MorPolygon::PointGrid& grid, const MorPolygon& model)
 {
     std::unique_ptr<MorPolygon> piece = StartPiece(model, **start);
     // Inside the cutter the piece runs along the cutter the way the subject does (both clockwise);
@@ -90,9 +93,9 @@ std::unique_ptr<MorPolygon> PieceTracer::TraceCut(const MorPolygon& subject, con
     const int32_t cutterStep = code == kPositionBeforeStart ? 1 : -1;
     PointIterator position = start;
     while (true) {
-        if (MorPolygon::TraceFromSide(subject, position, 0, 1, *piece, crossings, tolerance_))
+        if (MorPolygon::TraceFromSide(subject, position, 0, 1, *piece, crossings, grid, tolerance_))
             break;
-        if (MorPolygon::TraceFromSide(cutter, position, 1, cutterStep, *piece, crossings, tolerance_))
+        if (MorPolygon::TraceFromSide(cutter, position, 1, cutterStep, *piece, crossings, grid, tolerance_))
             break;
     }
     return piece;
@@ -121,15 +124,19 @@ void PieceTracer::SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<I
             remainder->AddHole(subject.GetHole(hole)->Clone());
     }
 
+    // Neither polygon changes while the pieces are traced: the questions about them go through indexes.
+    const MorPolygon::Index subjectIndex(subject, tolerance_);
+    const MorPolygon::Index cutterIndex(cutter, tolerance_);
+    const MorPolygon::PointGrid grid(crossings, tolerance_);
     for (PointIterator start = crossings.begin(); start != crossings.end();) {
-        const PositionCode code = MorPolygon::GetLeavingEdgePosition(**start, subject, cutter, tolerance_);
+        const PositionCode code = MorPolygon::GetLeavingEdgePosition(**start, subjectIndex, cutterIndex, tolerance_);
         if (code == kPositionNone) {
             ++start;
             continue;
         }
         // The trace marks the start used. Every point before it classifies as nothing for good (used,
         // or its vertex gone), so the search for the next start goes on from here.
-        std::unique_ptr<MorPolygon> piece = TraceCut(subject, cutter, start, code, crossings, *model);
+        std::unique_ptr<MorPolygon> piece = TraceCut(subjectIndex, cutterIndex, start, code, crossings, grid, *model);
         if (!piece->IsValid(false))
             continue;
         const bool isInside = code == kPositionBeforeStart;
@@ -197,9 +204,10 @@ void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& c
         inside_->push_back(cutter.Clone());
 }
 
-std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon& subject, PointIterator start,
+std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, PointIterator start,
                                                       PositionCode side, PositionCode direction,
-                                                      List<InterPoint>& points, const MorPolygon& model)
+                                                      List<InterPoint>& points, const MorPolygon::PointGrid& grid,
+                                                      const MorPolygon& model)
 {
     std::unique_ptr<MorPolygon> piece = StartPiece(model, **start);
     const PolyPoint& first = *piece->GetVertex(0);
@@ -207,11 +215,12 @@ std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon& subject,
     while (true) {
         InterPoint& point = **position;
         point.GetSide(0).SetValue1(MorPolygon::kUsedPoint);
-        const MorPolygon& contour = *subject.GetContour(static_cast<int32_t>(point.GetSide(0).GetValue2()));
-        const int32_t index = contour.FindVertex(point, nullptr);
+        const int32_t number = static_cast<int32_t>(point.GetSide(0).GetValue2());
+        const MorPolygon& contour = *subject.GetPolygon().GetContour(number);
+        const int32_t index = subject.FindVertex(number, point);
         if (index == MorPolygon::kNotFound)
             break;
-        if (MorPolygon::TraceContour(contour, index, position, 1, *piece, points, tolerance_))
+        if (MorPolygon::TraceContour(contour, index, position, 1, *piece, points, grid, tolerance_))
             break;
         // Along the line to the neighbouring crossing on the piece's side.
         if (side == direction) {
@@ -251,27 +260,32 @@ void PieceTracer::SplitByLine(MorPolygon& subject, const LinearEquation& line, L
             ? kSideLeft
             : kSideRight;
 
+    const MorPolygon::Index index(subject, tolerance_);
+    const MorPolygon::PointGrid grid(points, tolerance_);
+    // A point passed over as a start stays passed over: it is used, or its vertex is not there, and the
+    // subject does not change while the pieces are traced. The search for the next start goes on from it.
+    PointIterator start = points.begin();
     while (true) {
-        PointIterator start = points.begin();
-        int32_t index = MorPolygon::kNotFound;
+        int32_t vertex = MorPolygon::kNotFound;
         const MorPolygon* contour = nullptr;
         for (; start != points.end(); ++start) {
             const InterSide& onSubject = (*start)->GetSide(0);
             if (onSubject.GetValue1() == MorPolygon::kUsedPoint)
                 continue;
-            contour = subject.GetContour(static_cast<int32_t>(onSubject.GetValue2()));
-            index = contour->FindVertexById(onSubject.GetValue1(), nullptr);
-            if (index != MorPolygon::kNotFound)
+            const int32_t number = static_cast<int32_t>(onSubject.GetValue2());
+            contour = subject.GetContour(number);
+            vertex = index.FindVertexById(number, onSubject.GetValue1());
+            if (vertex != MorPolygon::kNotFound)
                 break;
         }
         if (start == points.end())
             break;
-        PositionCode side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, index, 1), tolerance_ / 10.0);
+        PositionCode side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, vertex, 1), tolerance_ / 10.0);
         if (side == kSideOn)
-            side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, index, -1), tolerance_ / 10.0) == kSideLeft
+            side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, vertex, -1), tolerance_ / 10.0) == kSideLeft
                        ? kSideRight
                        : kSideLeft;
-        std::unique_ptr<MorPolygon> piece = TraceLineCut(subject, start, side, direction, points, *model);
+        std::unique_ptr<MorPolygon> piece = TraceLineCut(index, start, side, direction, points, grid, *model);
         PolyList* list = side == kSideLeft ? outside_ : inside_;
         if (list == nullptr || !piece->IsValid(false))
             continue;
@@ -396,15 +410,26 @@ void MorPolygon::SplitByLine(const LinearEquation& line, PolyList* right, PolyLi
         onSubject.SetValue1(contour.GetVertex(static_cast<int32_t>(onSubject.GetValue1()))->GetId());
     }
     points.RemoveDuplicates(kGeometryTolerance);
+    // Each contour takes the vertices at its points in list order, all in one pass.
+    std::map<MorPolygon*, std::pair<std::vector<VertexRequest>, std::vector<InterSide*>>> byContour;
     for (InterPoint* point : points) {
         InterSide& onSubject = point->GetSide(0);
-        MorPolygon& contour = *subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()));
-        const uint32_t id = contour.InsertVertexAtPoint(onSubject.GetValue1(), *point, tolerance);
-        if (id != 0)
-            onSubject.SetValue1(id);
+        auto& requests = byContour[subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()))];
+        requests.first.push_back(VertexRequest{onSubject.GetValue1(), point});
+        requests.second.push_back(&onSubject);
     }
-    for (auto position = points.begin(); position != points.end();)
-        position = LineTouchesAt(*subject, line, **position, tolerance) ? points.erase(position) : std::next(position);
+    std::vector<uint32_t> ids;
+    for (auto& [contour, requests] : byContour) {
+        contour->InsertVerticesAtPoints(requests.first, ids, tolerance);
+        for (size_t request = 0; request < ids.size(); ++request)
+            if (ids[request] != 0)
+                requests.second[request]->SetValue1(ids[request]);
+    }
+    {
+        const Index index(*subject, tolerance);
+        for (auto position = points.begin(); position != points.end();)
+            position = LineTouchesAt(index, line, **position, tolerance) ? points.erase(position) : std::next(position);
+    }
 
     if (points.empty()) {
         PositionCode side = kSideRight;
