@@ -1,10 +1,8 @@
 #include "framework/foundation/ReplacementFile.h"
 
-#include "host/win/Files.h"
-
 namespace morvaine {
 
-ReplacementFile::ReplacementFile(const Directory& folder, const String& name)
+ReplacementFile::ReplacementFile(const Directory& folder, const String& name) : targetName_(name)
 {
     String folderPath = folder.GetPath();
     if (folderPath.IsEmpty() || !folder.Exists())
@@ -29,11 +27,7 @@ bool ReplacementFile::Commit()
     if (temporary_ == nullptr || committed_)
         return false;
     temporary_->Flush();
-    if (!temporary_->Close())
-        return false;
-    const String temporaryPath = temporary_->GetPath();
-    if (temporaryPath.IsEmpty() ||
-        MoveFileExA(temporaryPath.GetCString(), targetPath_.GetCString(), MOVEFILE_REPLACE_EXISTING) == 0)
+    if (!temporary_->Close() || !temporary_->Rename(targetName_))
         return false;
     committed_ = true;
     return true;

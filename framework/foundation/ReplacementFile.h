@@ -24,15 +24,16 @@ public:
 
     // The temporary file to write to; null when it could not be made.
     DataFile* GetFile() { return temporary_.get(); }
-    // Closes the temporary file and puts it in the target's place, replacing the target. False when
-    // there is no temporary file or it cannot take the target's place; the target is untouched then and
-    // the temporary file deleted.
+    // Closes the temporary file and renames it to the target's name, which replaces the target in one
+    // step. False when there is no temporary file or it cannot take the target's place (a folder of
+    // the target's name); the target is untouched then and the temporary file deleted with the object.
     bool Commit();
     // The path of the target file.
     const String& GetTargetPath() const { return targetPath_; }
 
 private:
     std::unique_ptr<DataFile> temporary_;
+    String targetName_;
     String targetPath_;
     bool committed_ = false;
 };

@@ -15,7 +15,6 @@ enum class WindowsCall : uint8_t {
     RegSetValueEx,
     RegQueryValueEx,
     SHGetFolderPath,
-    MoveFileEx,
 };
 
 // The next `times` calls (kAlwaysFail: every call) answer code without doing anything. For
