@@ -24,6 +24,9 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/UniString.h"
 #include "host/io/File.h"
+#include "host/io/FileSystem.h"
+#include "host/io/Folder.h"
+#include "host/io/Name.h"
 #include "host/io/Location.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
@@ -249,9 +252,24 @@ bool WriteProjectFile(const std::string& path, const ProjectContents& contents, 
         error = problem.what();
         return false;
     }
-    IO::File file(IO::Location(GS::UniString(path.c_str(), GS::kCharCodeUTF8)), IO::File::OnNotFound::Create);
-    if (file.GetStatus() != 0 || file.Open(IO::File::kReadWriteMode) != 0 || file.SetDataLength(0) != 0 ||
-        file.WriteBin(text.data(), static_cast<uint32_t>(text.size())) != 0 || file.Close() != 0) {
+    const IO::Location target(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
+    IO::Location folder = target;
+    IO::Name name;
+    if (target.GetLastLocalName(&name) != 0 || folder.DeleteLastLocalName() != 0) {
+        error = "the path names no file";
+        return false;
+    }
+    // The user saves where they like: missing folders are made. The project is written beside its file
+    // and takes the file's place only when it was written whole.
+    IO::Folder made(folder, IO::Folder::OnNotFound::Create);
+    const IO::Location temporary(GS::UniString((path + ".saving").c_str(), GS::kCharCodeUTF8));
+    IO::File file(temporary, IO::File::OnNotFound::Create);
+    const bool written = made.GetStatus() == 0 && file.GetStatus() == 0 && file.Open(IO::File::kReadWriteMode) == 0 &&
+                         file.SetDataLength(0) == 0 &&
+                         file.WriteBin(text.data(), static_cast<uint32_t>(text.size())) == 0 && file.Close() == 0;
+    if (!written || IO::fileSystem.Rename(temporary, name) != 0) {
+        file.Close();
+        IO::fileSystem.Delete(temporary);
         error = "the file cannot be written";
         return false;
     }
