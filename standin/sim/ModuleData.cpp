@@ -56,7 +56,7 @@ void RegisterModuleDataRequests(Host& host)
         const std::string name = NameText(par2);
         auto found = project.contents.moduleData.find(name);
         if (found == project.contents.moduleData.end()) {
-            host.LogDetail('"' + name + "\" none");
+            host.LogDetail('"' + name + '"');
             return acapi::kErrNoModuleData;
         }
         host.LogDetail(Describe(name, found->second));

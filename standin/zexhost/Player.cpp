@@ -72,8 +72,10 @@ std::string Describe(const sim::Call& call)
         return "";
     // ---- Menus, module data and notifications ----
     case sim::Family::ModuleData:
+        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
+            return "asked for the module data " + call.detail + ": the project has none";
         if (call.selector == acapi::kGetModuleData)
-            return "read the module data " + call.detail + (call.result == acapi::kErrNoModuleData ? "" : failed);
+            return "read the module data " + call.detail + failed;
         if (call.selector == acapi::kStoreModuleData)
             return "stored the module data " + call.detail + failed;
         return "";
