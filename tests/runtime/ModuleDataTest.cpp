@@ -12,6 +12,8 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ModuleEvent.h"
 #include "framework/runtime/ModuleSubscriber.h"
+#include "framework/runtime/Supervisor.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ModuleData.h"
@@ -143,6 +145,50 @@ TEST_F(ModuleData, PackagesThatWriteNothingLeaveTheEarlierData)
     ASSERT_EQ(host_.SaveProject(kProjectFile), acapi::kNoError);
     EXPECT_EQ(Stored(), "<zexlinkPrefs/>");
     EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), 0u);
+}
+
+TEST_F(ModuleData, TheDataTellTheirVersionAndPlatform)
+{
+    Start();
+    morvaine::MemoryBlock block;
+    int32_t version = -1;
+    int32_t platform = -1;
+    EXPECT_EQ(addon_->ReadModuleData(block, version, platform), acapi::kErrNoModuleData);
+    EXPECT_EQ(block.GetSize(), 0);
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(platform, 0);
+
+    struct Row {
+        uint16_t sign;
+        int32_t platform;
+    };
+    for (const Row& row : {Row{acapi::kPlatformMac, 1}, Row{acapi::kPlatformWindows, 2}, Row{0x1234, 2}}) {
+        SCOPED_TRACE(row.sign);
+        Data()[""] = ModuleDataRecord{4, row.sign, {'<', 'x', '/', '>'}};
+        EXPECT_EQ(addon_->ReadModuleData(block, version, platform), acapi::kNoError);
+        EXPECT_EQ(block.GetSize(), 4);
+        EXPECT_EQ(version, 4);
+        EXPECT_EQ(platform, row.platform);
+    }
+    host_.FailCall(Family::ModuleData, acapi::kGetModuleData, acapi::kErrGeneral);
+    EXPECT_EQ(addon_->ReadModuleData(block, version, platform), acapi::kErrGeneral);
+    EXPECT_EQ(block.GetSize(), 0);
+    EXPECT_EQ(version, 0);
+}
+
+// Storing, unlike registering, lists a project package once and keeps it out of the supervisor's store.
+TEST_F(ModuleData, AStoredPackageIsListedOnce)
+{
+    Start();
+    addon_->StorePackage(Count(3), Addon::kProjectStorage, false);
+    addon_->StorePackage(Count(4), Addon::kProjectStorage, false);
+    EXPECT_EQ(addon_->GetProjectPackageList().size(), 1u);
+    EXPECT_EQ(ProjectCount()->count, 4u);
+    EXPECT_EQ(addon_->GetSupervisor()->GetStore().FindPackage(Count::kType), nullptr);
+    addon_->StorePackage(Highest(6), Addon::kUserStorage, false);
+    EXPECT_TRUE(addon_->IsPackageRegistered(Highest::kType, Addon::kUserStorage));
+    ASSERT_NE(addon_->GetAddonPackage(Highest::kType, Addon::kUserStorage), nullptr);
+    EXPECT_FALSE(addon_->IsPackageRegistered(Highest::kType, Addon::kProjectStorage));
 }
 
 class ModuleDataMerges : public ModuleData {
