@@ -16,6 +16,7 @@
 #include "framework/runtime/MouseEvent.h"
 #include "framework/runtime/PaintEvent.h"
 #include "framework/runtime/PanelRegistry.h"
+#include "framework/runtime/Projector.h"
 #include "framework/runtime/ResizeEvent.h"
 #include "framework/runtime/SplitterDragEvent.h"
 
@@ -89,6 +90,7 @@ void TerminateDialogEvents()
     gBuiltInCreators.reset();
     gOverrideCreators.reset();
     DeletePanelRegistry();
+    ForgetProjector();
 }
 
 void RegisterDialogEventCreator(uint32_t messageCode, InterfaceEventCreator creator)

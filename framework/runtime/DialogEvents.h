@@ -25,7 +25,7 @@ using InterfaceEventCreator = std::unique_ptr<InterfaceEvent> (*)(int32_t messag
 // the order given above. A second call starts the table afresh.
 void InitializeDialogEvents();
 // Framework stop: deletes the framework's table, the table of the add-on's creators and the panel
-// registry (not the panels).
+// registry (not the panels), and forgets that the projector was subscribed (Projector.h).
 void TerminateDialogEvents();
 // Adds the add-on's creator under the code (taken as a signed 16-bit value), after those registered
 // under it before.

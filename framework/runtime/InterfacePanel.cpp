@@ -5,23 +5,36 @@
 
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/PanelRegistry.h"
+#include "framework/runtime/Projector.h"
+#include "host/acapi/Module.h"
+#include "host/dg/Dialog.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
+
+namespace {
+
+int16_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
+
+}  // namespace
 
 InterfacePanel::InterfacePanel(uint16_t resourceId, bool keepSize)
     : serial_(TakePanelSerial()), resourceId_(resourceId), keepSize_(keepSize)
 {
+    SubscribeProjector();
     RegisterPanel(serial_, this);
 }
 
 InterfacePanel::InterfacePanel(const InterfacePanel& other)
     : Publisher(other), serial_(TakePanelSerial()), resourceId_(other.resourceId_), keepSize_(other.keepSize_)
 {
+    SubscribeProjector();
     RegisterPanel(serial_, this);
 }
 
 InterfacePanel::~InterfacePanel()
 {
+    *alive_ = false;
     UnregisterPanel(serial_);
     // The controls go with the list; take it out first, so that nothing a control does as it ends finds
     // a list half deleted.
@@ -32,6 +45,35 @@ InterfacePanel::~InterfacePanel()
 uint16_t InterfacePanel::GetDialogId() const { return dialogId_; }
 
 InterfacePanel* InterfacePanel::GetParent() const { return nullptr; }
+
+PanelPoint InterfacePanel::GetSize(uint16_t sizeKind) const
+{
+    int16_t width = 0;
+    int16_t height = 0;
+    DGGetDialogSize(ACAPI_GetOwnResModule(), Signed(GetDialogId()), Signed(sizeKind), &width, &height);
+    return PanelPoint(width, height);
+}
+
+PanelPoint InterfacePanel::GetMinimumSize(uint16_t sizeKind) const
+{
+    int16_t width = 0;
+    int16_t height = 0;
+    DGGetDialogMinSize(ACAPI_GetOwnResModule(), Signed(GetDialogId()), Signed(sizeKind), &width, &height);
+    return PanelPoint(width, height);
+}
+
+void InterfacePanel::SetSize(const PanelPoint& size, int16_t fixPoint)
+{
+    if (IsOpen())
+        DGSetDialogSize(Signed(GetDialogId()), static_cast<int16_t>(size.kind), size.h, size.v, fixPoint, keepSize_);
+}
+
+void InterfacePanel::SetMinimumSize(const PanelPoint& size, uint16_t sizeKind)
+{
+    DGSetDialogMinSize(Signed(GetDialogId()), Signed(sizeKind), size.h, size.v);
+}
+
+void InterfacePanel::EnableDropMessages() { DGEnableMessage(Signed(GetDialogId()), 0, kDGMsgDragDrop, 0); }
 
 void InterfacePanel::Close() {}
 
@@ -54,14 +96,19 @@ void InterfacePanel::ResetControls()
 
 bool InterfacePanel::HandleEvent(Event& event)
 {
+    // A handler may delete the panel: after each control's turn, nothing of it is used when it is gone.
+    LifeWatch watch(*this);
     auto* message = dynamic_cast<InterfaceEvent*>(&event);
     if (message != nullptr && static_cast<int16_t>(message->GetItemId()) >= 1) {
-        if (DialogControl* control = FindControl(message->GetItemId()); control != nullptr)
+        if (DialogControl* control = FindControl(message->GetItemId()); control != nullptr) {
             control->Publish(event);
+            if (!watch.IsAlive())
+                return false;
+        }
         Publish(event);
         return false;
     }
-    if (message != nullptr && message->GetMessageCode() == 1) {
+    if (message != nullptr && message->GetMessageCode() == kDGMsgInit) {
         // A handler may add or delete controls: offer the message to those listed now that are still
         // there when their turn comes.
         std::vector<DialogControl*> listed(controls_.begin(), controls_.end());
@@ -70,6 +117,8 @@ bool InterfacePanel::HandleEvent(Event& event)
             if (control == nullptr || std::find(controls_.begin(), controls_.end(), control) == controls_.end())
                 continue;
             taken = control->Publish(event) || taken;
+            if (!watch.IsAlive())
+                return taken;
         }
         if (taken)
             return true;

@@ -4,12 +4,17 @@
 //
 // A panel is registered under its serial number (PanelRegistry.h) from its making to its end. It is open
 // while its dialog id is not 0.
+//
+// A handler may close or delete the panel whose message it handles. Whatever runs a panel's handlers
+// (the dialog callback, the panel's routing) keeps a LifeWatch on it and stops using it once it is gone.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Forward.h"
+#include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/Publisher.h"
 #include "framework/foundation/List.h"
 
@@ -21,11 +26,21 @@ namespace morvaine {
 
 class InterfacePanel : public Publisher {
 public:
+    // Tells whether the panel it was made for still exists: the panel's handlers may delete it.
+    class LifeWatch {
+    public:
+        explicit LifeWatch(const InterfacePanel& panel) : alive_(panel.alive_) {}
+        bool IsAlive() const { return *alive_; }
+
+    private:
+        std::shared_ptr<const bool> alive_;
+    };
+
     // A closed panel of the dialog resource, registered under a new serial number. With keep-size the
     // dialog puts its size back at initialisation.
     InterfacePanel(uint16_t resourceId, bool keepSize);
     // A closed panel of the same resource and keep-size flag under a new serial number, without
-    // controls: the controls stay the other panel's.
+    // controls (they stay the other panel's) and with a life of its own.
     InterfacePanel(const InterfacePanel& other);
     InterfacePanel& operator=(const InterfacePanel&) = delete;
     // Leaves the registry, then deletes every control.
@@ -34,6 +49,12 @@ public:
     virtual uint16_t GetDialogId() const;
     // The panel whose dialog holds this one; null here (a page answers the dialog it is shown in).
     virtual InterfacePanel* GetParent() const;
+    // The dialog's size of the host's size kind (DGGetDialogSize, host/dg/Dialog.h); kinds 0.
+    virtual PanelPoint GetSize(uint16_t sizeKind) const;
+    virtual PanelPoint GetMinimumSize(uint16_t sizeKind) const;
+    // Only while open: the size of the point's kind, with the fix point kept in place; the keep-size
+    // flag goes with it.
+    virtual void SetSize(const PanelPoint& size, int16_t fixPoint);
     // Nothing here.
     virtual void Close();
     // The life-cycle hooks the dialog callback runs; nothing here. Derived panels make their controls
@@ -57,6 +78,10 @@ public:
     // The host's id of the panel's open dialog; 0 closes the panel.
     void SetDialogId(uint16_t dialogId) { dialogId_ = dialogId; }
     bool IsOpen() const { return GetDialogId() != 0; }
+    // The dialog's minimum size of the size kind (the point's own kind is not used).
+    void SetMinimumSize(const PanelPoint& size, uint16_t sizeKind);
+    // Asks the host for the drag-and-drop messages of the dialog's items.
+    void EnableDropMessages();
 
     // The first control in list order for the item; null when none.
     DialogControl* FindControl(uint16_t item) const;
@@ -69,7 +94,12 @@ public:
     void CreateHostItems(const DG::Panel& panel);
     void ReleaseHostItems();
 
+protected:
+    // The resource the panel opens next time.
+    void ReplaceResourceId(uint16_t resourceId) { resourceId_ = resourceId; }
+
 private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     List<DialogControl> controls_;
     int32_t serial_;
     uint16_t resourceId_;

@@ -55,6 +55,14 @@ InterfacePanel* FindPanelByDialogId(int16_t dialogId)
     return nullptr;
 }
 
+void CollectPanelSerials(std::vector<int32_t>& serials)
+{
+    if (gRegistry == nullptr)
+        return;
+    for (const auto& entry : *gRegistry)
+        serials.push_back(entry.first);
+}
+
 bool CollectChildPanels(InterfacePanel* parent, std::vector<InterfacePanel*>& children)
 {
     if (gRegistry == nullptr)

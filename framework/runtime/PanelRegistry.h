@@ -26,6 +26,8 @@ void UnregisterPanel(int32_t serial);
 InterfacePanel* FindPanel(int32_t serial);
 // The first panel in serial order whose dialog id is the id; null when none.
 InterfacePanel* FindPanelByDialogId(int16_t dialogId);
+// Appends the serial numbers of the registered panels, in order.
+void CollectPanelSerials(std::vector<int32_t>& serials);
 // Appends, in serial order, every registered panel whose parent is the parent; true when it appended
 // any.
 bool CollectChildPanels(InterfacePanel* parent, std::vector<InterfacePanel*>& children);

@@ -11,13 +11,15 @@ namespace standin {
 struct ShownAlert {
     AlertRequest request;  // texts in UTF-8; the buttons as shown (those with an empty text left out)
     int16_t answer;  // what DGAlert answered: the pressed button's argument number (1 to 3)
+    uint64_t sequence = 0;  // its place in the order of what the host showed (standin/libs/Dialogs.h)
 };
 
 // Every alert since the log was last cleared, in the order shown.
 const std::vector<ShownAlert>& GetShownAlerts();
 void ClearShownAlerts();
 
-// The dialog DGGetActiveWindow reports (0: none), until the dialogs of the stand-in keep it themselves.
+// Makes the dialog the one DGGetActiveWindow reports (0: none), as the dialogs of the host do when they
+// open, are activated and close.
 void SetActiveDialog(int16_t dialogId);
 
 }  // namespace standin

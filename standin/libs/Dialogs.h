@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/dg/Image.h"
 #include "host/dg/Messages.h"
+#include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 
 namespace standin {
@@ -54,6 +57,22 @@ struct DialogItem {
     int32_t hostObjects = 0;  // the item objects (DG::Button ...) made for the item and not yet deleted
 };
 
+// How a dialog was made: by a test (Plain), or by the host's dialog functions (host/dg/Dialog.h).
+enum class DialogKind : uint8_t { Plain, Modal, Modeless, Palette };
+
+// "dialog", "modal", "modeless", "palette"
+const char* DialogKindName(DialogKind kind);
+
+// A dialog's content on the screen: its top left corner and its size.
+struct DialogRect {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+
+    friend bool operator==(const DialogRect&, const DialogRect&) = default;
+};
+
 struct HostDialog {
     int16_t id = 0;
     int32_t resourceId = 0;  // the dialog resource it was made from, 0 when none
@@ -63,7 +82,33 @@ struct HostDialog {
     int32_t moveGrowDepth = 0;  // open DGBeginMoveGrowItems brackets
     DGDialogCallback callback = nullptr;
     DGUserData userData = 0;
+
+    DialogKind kind = DialogKind::Plain;
+    bool visible = false;  // a modeless dialog or palette is shown (a modal one always is)
+    bool processing = true;  // messages reach the callback (a palette only after DGBeginProcessEvents)
+    bool closing = false;  // message 3 has been sent or is being sent
+    DialogRect rect;  // the content on the screen
+    DialogRect firstRect;  // where and how large the host first showed it
+    int16_t minWidth = 0;
+    int16_t minHeight = 0;
+    int16_t growType = 0;
+    GS::Guid paletteGuid;  // the palette's identifier, null for other kinds
+    std::set<std::pair<int16_t, int16_t>> enabledMessages;  // (item, message) asked for by DGEnableMessage
+    int32_t redraws = 0;  // how often the whole dialog was redrawn
+    uint64_t madeOrder = 0;  // later dialogs have larger numbers
 };
+
+// What the user saw of a dialog, in the one order of what the host showed (alerts included, see
+// TakeShownSequence): it opened, it was shown or hidden, the user acted in it, it closed.
+struct DialogNote {
+    uint64_t sequence = 0;
+    int16_t dialogId = 0;
+    int32_t resourceId = 0;
+    std::string text;  // UTF-8, e.g. "opens (modal)", "click item 1: answered 0"
+};
+
+// The next number in the order of what the host shows: dialogs' notes and alerts take one each.
+uint64_t TakeShownSequence();
 
 // One call of the item functions or an item object, in the order made.
 struct DialogCall {
@@ -76,7 +121,8 @@ struct DialogCall {
 
 class DialogStore {
 public:
-    // Forgets every dialog and the log; ids start again from 1.
+    // Forgets every dialog, the log, the notes, the active dialog and what was kept of closed dialogs;
+    // ids start again from 1.
     void Reset();
 
     // A new dialog without items under a new id (never 0, never reused until Reset).
@@ -86,14 +132,34 @@ public:
     DialogItem* FindItem(int16_t dialogId, int16_t item);
     // Adds or replaces the item; false when there is no such dialog.
     bool SetItem(int16_t dialogId, int16_t item, const DialogItem& state);
-    // The dialog is gone: its id and items answer nothing from now on.
+    // The dialog is gone: its id and items answer nothing from now on. When it was the active dialog,
+    // the dialog made last of those left that are shown becomes active (none: 0).
     void DeleteDialog(int16_t dialogId);
     // The ids of the dialogs there are, ascending.
     std::vector<int16_t> GetDialogIds() const;
 
     // Sends the message to the dialog's callback and answers the callback's answer; 0 when the dialog
-    // or its callback is missing. Logged as "message".
+    // or its callback is missing, when it takes no messages yet (a palette before
+    // DGBeginProcessEvents), or when it is closing and the message is not the close message. Logged as
+    // "message".
     int16_t SendMessage(int16_t dialogId, int16_t message, int16_t item, DGMessageData data = nullptr);
+
+    // The dialog in front (DGGetActiveWindow), 0 when none.
+    int16_t GetActiveDialog() const { return active_; }
+    void SetActiveDialog(int16_t dialogId) { active_ = dialogId; }
+    // The dialog made last of those shown (a modal dialog always is) comes to the front; none: 0.
+    void ActivateLatestShown();
+
+    // The content's place and size of the last closed dialog of the resource; null when none closed.
+    const DialogRect* FindKeptRect(int32_t resourceId) const;
+    void KeepRect(int32_t resourceId, const DialogRect& rect) { kept_[resourceId] = rect; }
+
+    // What the user saw of the dialogs, in order.
+    const std::vector<DialogNote>& GetNotes() const { return notes_; }
+    // Adds a note (taking the next shown sequence) and answers its index in the notes.
+    size_t Note(const HostDialog& dialog, const std::string& text);
+    // Adds to the text of a note made before.
+    void AddToNote(size_t index, const std::string& text);
 
     const std::vector<DialogCall>& GetLog() const { return log_; }
     void ClearLog() { log_.clear(); }
@@ -107,7 +173,11 @@ public:
 private:
     std::map<int16_t, HostDialog> dialogs_;
     std::vector<DialogCall> log_;
+    std::vector<DialogNote> notes_;
+    std::map<int32_t, DialogRect> kept_;
     int16_t lastId_ = 0;
+    int16_t active_ = 0;
+    uint64_t madeCount_ = 0;
 };
 
 // The one store of the host's dialogs.

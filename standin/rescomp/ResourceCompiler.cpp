@@ -25,6 +25,23 @@
 //   GICN 32501
 //     file "icons/place.png"
 //   end
+//
+// Dialogs ("GSDG") have a form of their own: a title, the size of the content (width, height), an
+// optional minimum size (the size when left out) and grow type (none, horizontal, vertical, both; none
+// when left out), then the items, numbered from 1 in the order written, each with its kind, its
+// rectangle (left, top, right, bottom) and its text, and optionally its whole-number value:
+//
+//   GSDG 32600
+//     title "Name Request"
+//     size 300 118
+//     minimum 300 118
+//     grow horizontal
+//     item button 208 84 288 106 "OK"
+//     item checkbox 12 84 120 104 "Remember" value 1
+//   end
+//
+// Item kinds: button, checkbox, radio, static, edit, picture, listbox, popup, treeview, user,
+// separator. standin/libs/DialogResource.h describes the data written for a dialog.
 
 #include <algorithm>
 #include <cerrno>
@@ -163,6 +180,118 @@ Bytes ReadFile(const std::string& path, const Line& line)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A dialog resource as its lines give it, and the data written for it: a 16-bit format version (1), the
+// content's width and height, the minimum width and height, the grow type (all 16-bit), the title (a
+// 32-bit length and its UTF-8 bytes), the 16-bit item count, then per item a 16-bit length of the rest
+// of its record, the kind and a zero byte, the rectangle (four 16-bit values), the 32-bit value and the
+// text (a 32-bit length and its bytes). A reader skips what a record holds beyond what it knows.
+class DialogForm {
+public:
+    void Read(Line& line)
+    {
+        std::string what = line.Word();
+        if (what == "title") {
+            title_ = line.Quoted();
+            hasTitle_ = true;
+        } else if (what == "size") {
+            width_ = static_cast<int16_t>(line.Number(1, 32767));
+            height_ = static_cast<int16_t>(line.Number(1, 32767));
+            hasSize_ = true;
+        } else if (what == "minimum") {
+            minWidth_ = static_cast<int16_t>(line.Number(1, 32767));
+            minHeight_ = static_cast<int16_t>(line.Number(1, 32767));
+            hasMinimum_ = true;
+        } else if (what == "grow") {
+            static const std::map<std::string, int16_t> kGrowTypes = {
+                {"none", 0}, {"horizontal", 1}, {"vertical", 2}, {"both", 3}};
+            std::string grow = line.Word();
+            auto found = kGrowTypes.find(grow);
+            if (found == kGrowTypes.end())
+                line.Fail("\"" + grow + "\" is no grow type (none, horizontal, vertical, both)");
+            grow_ = found->second;
+        } else if (what == "item") {
+            items_.push_back(Item(line));
+            return;
+        } else {
+            line.Fail("unknown dialog line \"" + what + "\" (title, size, minimum, grow, item)");
+        }
+        line.ExpectEnd();
+    }
+
+    Bytes Finish(const ResourceKey& key, const Line& line) const
+    {
+        std::string name = key.type + " " + std::to_string(key.id);
+        if (!hasTitle_ || !hasSize_)
+            line.Fail(name + " needs a title and a size");
+        if (items_.size() > 32767)
+            line.Fail(name + " has too many items");
+        Bytes bytes;
+        AppendWord(bytes, 1, 2);
+        AppendWord(bytes, static_cast<uint16_t>(width_), 2);
+        AppendWord(bytes, static_cast<uint16_t>(height_), 2);
+        AppendWord(bytes, static_cast<uint16_t>(hasMinimum_ ? minWidth_ : width_), 2);
+        AppendWord(bytes, static_cast<uint16_t>(hasMinimum_ ? minHeight_ : height_), 2);
+        AppendWord(bytes, static_cast<uint16_t>(grow_), 2);
+        AppendText(bytes, title_);
+        AppendWord(bytes, items_.size(), 2);
+        for (const Bytes& item : items_) {
+            AppendWord(bytes, item.size(), 2);
+            bytes.insert(bytes.end(), item.begin(), item.end());
+        }
+        return bytes;
+    }
+
+private:
+    static void AppendText(Bytes& bytes, const std::string& text)
+    {
+        AppendWord(bytes, text.size(), 4);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+
+    // The item's record without its length.
+    static Bytes Item(Line& line)
+    {
+        // In the order of the host's item kinds (standin::ItemKind).
+        static const std::vector<std::string> kKinds = {"button", "checkbox", "radio", "static",
+                                                        "edit", "picture", "listbox", "popup",
+                                                        "treeview", "user", "separator"};
+        std::string kind = line.Word();
+        auto found = std::find(kKinds.begin(), kKinds.end(), kind);
+        if (found == kKinds.end())
+            line.Fail("\"" + kind + "\" is no item kind");
+        Bytes record;
+        record.push_back(static_cast<unsigned char>(found - kKinds.begin()));
+        record.push_back(0);
+        for (int i = 0; i < 4; ++i)
+            AppendWord(record, static_cast<uint16_t>(line.Number(-32768, 32767)), 2);
+        std::string text = line.Quoted();
+        int64_t value = 0;
+        if (!line.AtEnd()) {
+            std::string option = line.Word();
+            if (option != "value")
+                line.Fail("unknown item option \"" + option + "\" (value)");
+            value = line.Number(INT32_MIN, INT32_MAX);
+        }
+        line.ExpectEnd();
+        AppendWord(record, static_cast<uint32_t>(static_cast<int32_t>(value)), 4);
+        AppendText(record, text);
+        if (record.size() > 65535)
+            line.Fail("the item's text is too long");
+        return record;
+    }
+
+    std::string title_;
+    int16_t width_ = 0;
+    int16_t height_ = 0;
+    int16_t minWidth_ = 0;
+    int16_t minHeight_ = 0;
+    int16_t grow_ = 0;
+    bool hasTitle_ = false;
+    bool hasSize_ = false;
+    bool hasMinimum_ = false;
+    std::vector<Bytes> items_;
+};
+
 class Compiler {
 public:
     explicit Compiler(std::string base) : base_(std::move(base)) {}
@@ -180,6 +309,7 @@ public:
         Bytes fields;
         std::vector<std::string> fieldKinds;
         std::vector<std::pair<int64_t, std::string>> items;
+        DialogForm dialog;
         while (std::getline(in, text)) {
             Line line(text, path + ":" + std::to_string(++number));
             if (line.AtEnd())
@@ -199,6 +329,7 @@ public:
                 fields.clear();
                 fieldKinds.clear();
                 items.clear();
+                dialog = DialogForm{};
                 continue;
             }
             Line probe = line;
@@ -206,7 +337,10 @@ public:
                 probe.ExpectEnd();
                 if (IsImageType(key.type))
                     CheckImage(key, fieldKinds, fields, line);
-                resources_[key] = key.type == "STR#" ? StringList(items) : WithLength(fields);
+                if (key.type == "GSDG")
+                    resources_[key] = WithLength(dialog.Finish(key, line));
+                else
+                    resources_[key] = key.type == "STR#" ? StringList(items) : WithLength(fields);
                 inResource = false;
                 continue;
             }
@@ -216,6 +350,8 @@ public:
                     line.Fail("string list items must ascend");
                 items.emplace_back(item, line.Quoted());
                 line.ExpectEnd();
+            } else if (key.type == "GSDG") {
+                dialog.Read(line);
             } else {
                 fieldKinds.push_back(Field(line, fields));
             }

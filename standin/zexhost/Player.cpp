@@ -1,6 +1,8 @@
 #include "standin/zexhost/Player.h"
 
 #include "standin/libs/Alerts.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/Dialogs.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Host.h"
@@ -190,6 +192,13 @@ void Player::RunCommand(const CommandStep& command)
 
 void Player::RunUserAction(const standin::Step& action)
 {
+    // ---- Dialogs: an action on a modeless dialog or palette that is shown (one that is not is a misstep
+    // the user reports as a problem) ----
+    if (const auto* dialogAction = std::get_if<standin::DialogAction>(&action)) {
+        standin::ActOnModelessDialog(*dialogAction);
+        return;
+    }
+    // ---- Menus and element edits: the host hands them to what the module installed ----
     if (const auto* choice = std::get_if<standin::MenuChoice>(&action)) {
         const GSErrCode answer = host_.ChooseMenuItem(*choice);
         Report();
@@ -206,6 +215,7 @@ void Player::RunUserAction(const standin::Step& action)
             Problem("the project has no element " + edit->guid);
         return;
     }
+    // Any other action of the user reaches nobody.
     Problem("nothing in the host answers the " + standin::Describe(action));
 }
 
@@ -273,8 +283,17 @@ void Player::Report()
     for (; hostNotices_ < notices.size(); ++hostNotices_)
         out_ << "  host: " << notices[hostNotices_].text << '\n';
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
-    for (; shownAlerts_ < alerts.size(); ++shownAlerts_) {
-        const standin::ShownAlert& alert = alerts[shownAlerts_];
+    const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
+    while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {
+        const bool alertNext = shownDialogNotes_ >= notes.size() ||
+                               (shownAlerts_ < alerts.size() &&
+                                alerts[shownAlerts_].sequence < notes[shownDialogNotes_].sequence);
+        if (!alertNext) {
+            const standin::DialogNote& note = notes[shownDialogNotes_++];
+            out_ << "  dialog " << note.resourceId << ": " << note.text << '\n';
+            continue;
+        }
+        const standin::ShownAlert& alert = alerts[shownAlerts_++];
         out_ << "  alert \"" << alert.request.title << "\": " << alert.request.message;
         if (!alert.request.detail.empty())
             out_ << " / " << alert.request.detail;

@@ -32,7 +32,8 @@ private:
     void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
     void RunProjectStep(const ProjectStep& step);
-    // What happened since the last report: the host calls worth telling, the alerts shown.
+    // What happened since the last report: the host calls worth telling (with what the host did to the
+    // module before each), then the alerts and dialogs the user saw, in the order shown.
     void Report();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
@@ -44,6 +45,7 @@ private:
     size_t loggedCalls_ = 0;
     size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;
+    size_t shownDialogNotes_ = 0;
     int problems_ = 0;
     bool started_ = false;
     bool freed_ = false;

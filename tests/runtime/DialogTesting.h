@@ -1,6 +1,6 @@
 // What the tests of panels, controls and interface events share: the dialog tables made for the length
-// of a test, a panel and a control of the tests' own, a stand-in dialog with items to open the panel
-// on, and a dialog callback that routes the host's messages the way the framework's does.
+// of a test, a panel and a control of the tests' own, and a stand-in dialog with items to open the panel
+// on, whose messages go to the framework's dialog callback.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/runtime/Dialog.h"
+#include "framework/runtime/DialogCallback.h"
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/DialogEvents.h"
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/InterfacePanel.h"
-#include "framework/runtime/ItemReceiver.h"
 #include "framework/runtime/PanelRegistry.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/StringSetting.h"
@@ -22,9 +23,10 @@
 
 namespace runtimetest {
 
-class TestPanel : public morvaine::InterfacePanel {
+// A modeless dialog of the tests.
+class TestPanel : public morvaine::Dialog {
 public:
-    explicit TestPanel(uint16_t resourceId = 32600) : InterfacePanel(resourceId, false) {}
+    explicit TestPanel(uint16_t resourceId = 32600) : Dialog(resourceId, false, false, false) {}
 };
 
 // A single-item control whose value is its item's text; it counts the controls alive, so that a test
@@ -97,24 +99,6 @@ private:
     std::vector<morvaine::EventKey> keys_;
 };
 
-// Routes a host message as the framework's dialog callback does for a dialog's own items: the panel of
-// the user data, an event made by the creators, an ItemReceiver holding the item for a click and 0
-// otherwise as its source, and the receiver's value as the answer.
-inline int16_t RouteMessage(int16_t message, int16_t, int16_t item, DGUserData userData, DGMessageData data)
-{
-    morvaine::InterfacePanel* panel = morvaine::FindPanel(static_cast<int32_t>(userData));
-    if (panel == nullptr)
-        return 0;
-    std::unique_ptr<morvaine::InterfaceEvent> event =
-        morvaine::CreateInterfaceEvent(message, morvaine::ControlVuve(static_cast<uint16_t>(item), panel), data);
-    if (event == nullptr)
-        return 0;
-    morvaine::ItemReceiver receiver(message == 4 ? static_cast<uint16_t>(item) : 0);
-    event->SetSource(&receiver);
-    panel->HandleEvent(*event);
-    return static_cast<int16_t>(receiver.GetValue());
-}
-
 // The dialog tables for the length of the test, and a stand-in dialog with a button (1, at 10, 20 to
 // 90, 40), a check box (2) and a text edit (3), on which a panel can be opened.
 class DialogFixture : public RuntimeFixture {
@@ -144,12 +128,12 @@ protected:
         Store().SetItem(dialogId_, item, state);
     }
     standin::DialogItem& Item(int16_t item) { return *Store().FindItem(dialogId_, item); }
-    // The panel opens on the stand-in dialog, whose messages go to RouteMessage.
+    // The panel opens on the stand-in dialog, whose messages go to the framework's dialog callback.
     void Open(morvaine::InterfacePanel& panel)
     {
         panel.SetDialogId(static_cast<uint16_t>(dialogId_));
         standin::HostDialog& dialog = *Store().FindDialog(dialogId_);
-        dialog.callback = &RouteMessage;
+        dialog.callback = &morvaine::DialogCallback;
         dialog.userData = panel.GetSerial();
     }
 

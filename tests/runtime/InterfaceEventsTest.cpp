@@ -13,6 +13,7 @@
 #include "framework/runtime/FocusEvent.h"
 #include "framework/runtime/ItemEvent.h"
 #include "framework/runtime/ItemMessage.h"
+#include "framework/runtime/ItemReceiver.h"
 #include "framework/runtime/ItemSubscriber.h"
 #include "framework/runtime/ListHeaderClickEvent.h"
 #include "framework/runtime/ListHeaderDragEvent.h"

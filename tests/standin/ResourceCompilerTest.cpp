@@ -114,4 +114,40 @@ TEST_F(ResourceCompiler, ImagesAndIconsHoldOneImageFile)
     }
 }
 
+TEST_F(ResourceCompiler, DialogsHaveAFormOfTheirOwn)
+{
+    ASSERT_EQ(Compile("GSDG 32600\n"
+                      "  title \"Name Request\"\n"
+                      "  size 300 118\n"
+                      "  minimum 200 100\n"
+                      "  grow both\n"
+                      "  item button 208 80 288 102 \"OK\"\n"
+                      "  item checkbox 12 84 120 104 \"Remember\" value 1\n"
+                      "end\n"),
+              0)
+        << errors_;
+    EXPECT_NE(Output().find("// GSDG 32600"), std::string::npos);
+
+    struct Case {
+        const char* name;
+        const char* resources;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no size", "GSDG 1\n  title \"T\"\nend\n", "GSDG 1 needs a title and a size"},
+        {"no title", "GSDG 1\n  size 10 10\nend\n", "GSDG 1 needs a title and a size"},
+        {"an unknown kind", "GSDG 1\n  title \"T\"\n  size 10 10\n  item knob 0 0 1 1 \"\"\nend\n",
+         "\"knob\" is no item kind"},
+        {"an unknown line", "GSDG 1\n  colour red\nend\n", "unknown dialog line \"colour\""},
+        {"an unknown grow type", "GSDG 1\n  grow sideways\nend\n", "\"sideways\" is no grow type"},
+        {"an unknown option", "GSDG 1\n  item edit 0 0 1 1 \"\" width 3\nend\n", "unknown item option \"width\""},
+        {"no text", "GSDG 1\n  item edit 0 0 1 1\nend\n", "a text in double quotes is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Compile(c.resources), 1);
+        EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    }
+}
+
 }  // namespace

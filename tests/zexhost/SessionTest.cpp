@@ -4,10 +4,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/Dialog.h"
+#include "framework/runtime/NameRequest.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Module.h"
@@ -233,6 +235,66 @@ TEST_F(Playing, AProjectThatCannotBeOpenedIsAProblem)
 {
     const std::string transcript = Play("open \"C:\\\\Projects\\\\Missing.pln\"\n", false);
     EXPECT_NE(transcript.find("  problem: the project C:\\Projects\\Missing.pln was not opened\n"), std::string::npos)
+        << transcript;
+}
+
+// Commands of the test's own that the module does not have: one asks for a name, one opens the name
+// request's dialog as a modeless dialog that stays open for the user's later steps.
+GSErrCode AskName(GSHandle, GSPtr, bool)
+{
+    morvaine::NameRequest request(nullptr, "", "", "Default");
+    request.GetName();
+    return 0;
+}
+
+morvaine::Dialog* gShown = nullptr;
+
+GSErrCode ShowModeless(GSHandle, GSPtr, bool)
+{
+    gShown = new morvaine::Dialog(morvaine::NameRequest::kDialogResource, false, false, false);
+    gShown->Open(true);
+    return 0;
+}
+
+TEST_F(Playing, DialogStepsAnswerAModalDialogAndActOnAModelessOneLater)
+{
+    host_.GetRegistrations().commandHandlers[{acapi::FourCC("NAME"), 1}] = &AskName;
+    host_.GetRegistrations().commandHandlers[{acapi::FourCC("SHOW"), 1}] = &ShowModeless;
+    const std::string transcript = Play(
+        "command NAME 1 no-result\n"
+        "dialog text 4 \"Garden wall\"\n"
+        "dialog click 1\n"
+        "command SHOW 1 no-result\n"
+        "dialog text 4 \"typed\" in 32600\n"
+        "dialog close in 32600\n",
+        true);
+    const std::string expected =
+        "> command NAME 1 no-result\n"
+        "  answered 0\n"
+        "  dialog 32600: opens (modal) \"New Name Entry\": 1 button \"OK\", 2 button \"Cancel\", 3 static text "
+        "\"Please specify a name\", 4 text edit \"Default\"\n"
+        "  dialog 32600: text of item 4 \"Garden wall\"\n"
+        "  dialog 32600: click item 1: answered 1\n"
+        "  dialog 32600: closes: 1\n"
+        "> command SHOW 1 no-result\n"
+        "  answered 0\n"
+        "  dialog 32600: opens (modeless) \"Name Request\": 1 button \"OK\", 2 button \"Cancel\", 3 static text "
+        "\"Please specify a name\", 4 text edit \"\"\n"
+        "  dialog 32600: shown\n"
+        "  dialog 32600: text of item 4 \"typed\"\n"
+        "  dialog 32600: closes\n"
+        "FreeData: 0\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+    ASSERT_NE(gShown, nullptr);
+    EXPECT_FALSE(gShown->IsOpen());
+    delete gShown;
+}
+
+TEST_F(Playing, AModelessDialogStepWithNoDialogShownIsAProblem)
+{
+    const std::string transcript = Play("command GSUP 1\ndialog click 1\n", false);
+    EXPECT_NE(transcript.find("  problem: no modeless dialog or palette is shown for the dialog action click item 1\n"),
+              std::string::npos)
         << transcript;
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/dg/Window.h"
 #include "standin/libs/Alerts.h"
+#include "standin/libs/Dialogs.h"
 
 namespace standin {
 namespace {
@@ -16,8 +17,6 @@ std::vector<ShownAlert>& Log()
     return *log;
 }
 
-int16_t gActiveDialog = 0;
-
 std::string Utf8(const GS::UniString& text) { return text.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8); }
 
 }  // namespace
@@ -26,7 +25,7 @@ const std::vector<ShownAlert>& GetShownAlerts() { return Log(); }
 
 void ClearShownAlerts() { Log().clear(); }
 
-void SetActiveDialog(int16_t dialogId) { gActiveDialog = dialogId; }
+void SetActiveDialog(int16_t dialogId) { GetDialogStore().SetActiveDialog(dialogId); }
 
 }  // namespace standin
 
@@ -53,8 +52,8 @@ int16_t DGAlert(int16_t kind, const GS::UniString& title, const GS::UniString& l
     int16_t answer = 1;
     if (pressed >= 1 && static_cast<size_t>(pressed) <= slots.size())
         answer = slots[static_cast<size_t>(pressed) - 1];
-    standin::Log().push_back(standin::ShownAlert{request, answer});
+    standin::Log().push_back(standin::ShownAlert{request, answer, standin::TakeShownSequence()});
     return answer;
 }
 
-int16_t DGGetActiveWindow() { return standin::gActiveDialog; }
+int16_t DGGetActiveWindow() { return standin::GetDialogStore().GetActiveDialog(); }

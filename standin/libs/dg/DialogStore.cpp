@@ -33,11 +33,35 @@ const char* ItemKindName(ItemKind kind)
     return "?";
 }
 
+const char* DialogKindName(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::Plain:
+        return "dialog";
+    case DialogKind::Modal:
+        return "modal";
+    case DialogKind::Modeless:
+        return "modeless";
+    case DialogKind::Palette:
+        return "palette";
+    }
+    return "?";
+}
+
+uint64_t TakeShownSequence()
+{
+    static uint64_t sequence = 0;
+    return ++sequence;
+}
+
 void DialogStore::Reset()
 {
     dialogs_.clear();
     log_.clear();
+    notes_.clear();
+    kept_.clear();
     lastId_ = 0;
+    active_ = 0;
 }
 
 HostDialog& DialogStore::CreateDialog(int32_t resourceId, const std::string& title)
@@ -53,6 +77,7 @@ HostDialog& DialogStore::CreateDialog(int32_t resourceId, const std::string& tit
     dialog.id = id;
     dialog.resourceId = resourceId;
     dialog.title = title;
+    dialog.madeOrder = ++madeCount_;
     return dialog;
 }
 
@@ -80,7 +105,43 @@ bool DialogStore::SetItem(int16_t dialogId, int16_t item, const DialogItem& stat
     return true;
 }
 
-void DialogStore::DeleteDialog(int16_t dialogId) { dialogs_.erase(dialogId); }
+void DialogStore::DeleteDialog(int16_t dialogId)
+{
+    dialogs_.erase(dialogId);
+    if (active_ == dialogId)
+        ActivateLatestShown();
+}
+
+void DialogStore::ActivateLatestShown()
+{
+    active_ = 0;
+    uint64_t latest = 0;
+    for (const auto& [id, dialog] : dialogs_) {
+        bool shown = dialog.kind == DialogKind::Modal || dialog.visible;
+        if (shown && dialog.madeOrder > latest) {
+            latest = dialog.madeOrder;
+            active_ = id;
+        }
+    }
+}
+
+const DialogRect* DialogStore::FindKeptRect(int32_t resourceId) const
+{
+    auto found = kept_.find(resourceId);
+    return found == kept_.end() ? nullptr : &found->second;
+}
+
+size_t DialogStore::Note(const HostDialog& dialog, const std::string& text)
+{
+    notes_.push_back(DialogNote{TakeShownSequence(), dialog.id, dialog.resourceId, text});
+    return notes_.size() - 1;
+}
+
+void DialogStore::AddToNote(size_t index, const std::string& text)
+{
+    if (index < notes_.size())
+        notes_[index].text += text;
+}
 
 std::vector<int16_t> DialogStore::GetDialogIds() const
 {
@@ -93,7 +154,8 @@ std::vector<int16_t> DialogStore::GetDialogIds() const
 int16_t DialogStore::SendMessage(int16_t dialogId, int16_t message, int16_t item, DGMessageData data)
 {
     HostDialog* dialog = FindDialog(dialogId);
-    bool found = dialog != nullptr && dialog->callback != nullptr;
+    bool found = dialog != nullptr && dialog->callback != nullptr && dialog->processing &&
+                 (!dialog->closing || message == kDGMsgClose);
     // The log entry is made first so that the calls the callback makes follow it; the answer is added.
     Log("message", dialogId, item, std::to_string(message), found);
     size_t entry = log_.size() - 1;

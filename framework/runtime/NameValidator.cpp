@@ -1,0 +1,7 @@
+#include "framework/runtime/NameValidator.h"
+
+namespace morvaine {
+
+NameValidator::~NameValidator() = default;
+
+}  // namespace morvaine

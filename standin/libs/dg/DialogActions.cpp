@@ -1,0 +1,201 @@
+#include "standin/libs/DialogActions.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "host/dg/Messages.h"
+#include "standin/libs/io/HostPath.h"
+
+namespace standin {
+namespace {
+
+DialogStore& Store() { return GetDialogStore(); }
+
+std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+
+std::string DialogName(const HostDialog& dialog) { return "dialog " + std::to_string(dialog.resourceId); }
+
+ActionOutcome Misstep(const std::string& what)
+{
+    GetUser().Misstep(what);
+    return ActionOutcome{};
+}
+
+bool IsModeless(const HostDialog& dialog)
+{
+    return dialog.kind == DialogKind::Modeless || dialog.kind == DialogKind::Palette;
+}
+
+// The item the user means, when a user can reach it: it is there, shown and enabled. Null, with the
+// misstep told, otherwise.
+DialogItem* Reachable(const HostDialog& dialog, int16_t item, const char* doing)
+{
+    DialogItem* found = Store().FindItem(dialog.id, item);
+    std::string which = "item " + std::to_string(item) + " of " + DialogName(dialog);
+    if (found == nullptr)
+        GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": there is no such item");
+    else if (!found->visible)
+        GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": it is hidden");
+    else if (!found->enabled)
+        GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": it is disabled");
+    else
+        return found;
+    return nullptr;
+}
+
+ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
+{
+    DialogItem* item = Reachable(dialog, action.item, "type into");
+    if (item == nullptr)
+        return ActionOutcome{};
+    if (item->kind != ItemKind::TextEdit)
+        return Misstep("cannot type into item " + std::to_string(action.item) + " of " + DialogName(dialog) +
+                       ": it is a " + ItemKindName(item->kind));
+    item->text = FromUtf8(action.text);
+    Store().Note(dialog, "text of item " + std::to_string(action.item) + " " + Quoted(action.text));
+    Store().SendMessage(dialog.id, kDGMsgChange, action.item);
+    return ActionOutcome{true, false, 0};
+}
+
+// A click's message and, in a modal dialog, whether its answer ends the dialog. The note is made before
+// the message, so that what the callback shows follows it; the answer is added afterwards.
+ActionOutcome SendClick(HostDialog& dialog, int16_t item, const std::string& what)
+{
+    const bool modal = dialog.kind == DialogKind::Modal;
+    const int16_t dialogId = dialog.id;
+    size_t note = Store().Note(dialog, what);
+    int16_t answer = Store().SendMessage(dialogId, kDGMsgClick, item);
+    if (!modal)
+        return ActionOutcome{true, false, 0};
+    Store().AddToNote(note, ": answered " + std::to_string(answer));
+    return ActionOutcome{true, answer != 0, answer};
+}
+
+ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
+{
+    DialogItem* item = Reachable(dialog, action.item, "click");
+    if (item == nullptr)
+        return ActionOutcome{};
+    // What the item does itself before its dialog hears of the click.
+    if (item->kind == ItemKind::CheckBox)
+        item->value = item->value != 0 ? 0 : 1;
+    else if (item->kind == ItemKind::RadioButton)
+        item->value = 1;
+    return SendClick(dialog, action.item, "click item " + std::to_string(action.item));
+}
+
+// The Cancel item by the host's convention: the close box of a modal dialog clicks it.
+constexpr int16_t kCancelItem = 2;
+
+ActionOutcome CloseBox(HostDialog& dialog)
+{
+    if (dialog.kind != DialogKind::Modal) {
+        CloseModelessDialog(dialog.id);
+        return ActionOutcome{true, true, 0};
+    }
+    const std::string name = DialogName(dialog);
+    ActionOutcome outcome = SendClick(dialog, kCancelItem, "close box");
+    if (!outcome.ends) {
+        // The host does not let a dialog keep itself open against its close box.
+        GetUser().Misstep(name + " stayed open when its close box was used; the host closed it");
+        outcome.ends = true;
+        outcome.answer = kCancelItem;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
+{
+    HostDialog* dialog = Store().FindDialog(dialogId);
+    if (dialog == nullptr || dialog->closing)
+        return Misstep("no open dialog for the " + Describe(Step(action)));
+    switch (action.kind) {
+    case DialogAction::Kind::SetItemText:
+        return SetText(*dialog, action);
+    case DialogAction::Kind::ClickItem:
+        return Click(*dialog, action);
+    case DialogAction::Kind::Close:
+        return CloseBox(*dialog);
+    case DialogAction::Kind::SelectListRows:
+    case DialogAction::Kind::SelectTreeItems:
+        break;
+    }
+    return Misstep("the host has no item that takes the " + Describe(Step(action)) + " in " + DialogName(*dialog));
+}
+
+bool ActOnModelessDialog(const DialogAction& action)
+{
+    const HostDialog* chosen = nullptr;
+    for (int16_t id : Store().GetDialogIds()) {
+        const HostDialog* dialog = Store().FindDialog(id);
+        if (!IsModeless(*dialog) || !dialog->visible || !dialog->processing || dialog->closing)
+            continue;
+        if (action.dialogId != 0 && dialog->resourceId != action.dialogId)
+            continue;
+        if (id == Store().GetActiveDialog()) {
+            chosen = dialog;
+            break;
+        }
+        if (chosen == nullptr || dialog->madeOrder > chosen->madeOrder)
+            chosen = dialog;
+    }
+    if (chosen == nullptr) {
+        std::string which = action.dialogId != 0 ? " of resource " + std::to_string(action.dialogId) : "";
+        GetUser().Misstep("no modeless dialog or palette" + which + " is shown for the " + Describe(Step(action)));
+        return false;
+    }
+    return ActInDialog(chosen->id, action).carriedOut;
+}
+
+bool CloseModelessDialog(int16_t dialogId)
+{
+    HostDialog* dialog = Store().FindDialog(dialogId);
+    if (dialog == nullptr || !IsModeless(*dialog) || dialog->closing)
+        return false;
+    dialog->closing = true;
+    Store().SendMessage(dialogId, kDGMsgClose, 0);
+    // The callback may have made dialogs meanwhile: find it again.
+    dialog = Store().FindDialog(dialogId);
+    if (dialog == nullptr)
+        return true;
+    Store().KeepRect(dialog->resourceId, dialog->rect);
+    Store().Note(*dialog, "closes");
+    Store().DeleteDialog(dialogId);
+    return true;
+}
+
+void CloseModelessDialogs()
+{
+    std::vector<std::pair<uint64_t, int16_t>> open;
+    for (int16_t id : Store().GetDialogIds())
+        if (const HostDialog* dialog = Store().FindDialog(id); IsModeless(*dialog) && !dialog->closing)
+            open.emplace_back(dialog->madeOrder, id);
+    std::sort(open.begin(), open.end());
+    for (const auto& [order, id] : open)
+        CloseModelessDialog(id);
+}
+
+std::string DescribeItems(const HostDialog& dialog)
+{
+    std::string text;
+    for (const auto& [number, item] : dialog.items) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(number) + " " + ItemKindName(item.kind);
+        std::string itemText = ToUtf8(item.text);
+        if (!itemText.empty() || item.kind == ItemKind::TextEdit)
+            text += " " + Quoted(itemText);
+        if ((item.kind == ItemKind::CheckBox || item.kind == ItemKind::RadioButton) && item.value != 0)
+            text += " (checked)";
+        if (!item.visible)
+            text += " (hidden)";
+        if (!item.enabled)
+            text += " (disabled)";
+    }
+    return text.empty() ? "no items" : text;
+}
+
+}  // namespace standin
