@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace morvaine {
 
@@ -24,6 +25,11 @@ bool IsStraight(const PolyPoint& vertex)
 {
     return std::fabs(vertex.GetArcAngle()) <= kGeometryTolerance;
 }
+
+// Vertex ids up to this many times the vertex count (and this many more) are kept in a table of flags
+// indexed by id rather than in a hash set.
+constexpr size_t kDenseIdFactor = 4;
+constexpr size_t kDenseIdSlack = 1024;
 
 // Calls visit on the polygon's own contour and then on every hole in order.
 template <typename Polygon, typename Visit>
@@ -442,14 +448,27 @@ void MorPolygon::DoNothing() {}
 void MorPolygon::RenumberVertices(bool all)
 {
     lastVertexId_ = GetMaxVertexId();
-    // Id 0 counts as met: a vertex without an id always gets one.
-    std::unordered_set<uint32_t> met{0};
-    ForEachContour(*this, [this, all, &met](MorPolygon& contour) {
+    // Id 0 counts as met: a vertex without an id always gets one. Only the ids met before are asked
+    // about, none above the largest: where they are few beside the vertices, a table of flags serves.
+    const size_t largest = lastVertexId_;
+    const bool flagged = largest <= kDenseIdFactor * static_cast<size_t>(CountVertices(false)) + kDenseIdSlack;
+    std::vector<bool> metFlags(flagged ? largest + 1 : 0, false);
+    std::unordered_set<uint32_t> met;
+    const auto meet = [&](uint32_t id) {
+        if (!flagged)
+            return met.insert(id).second;
+        if (metFlags[id])
+            return false;
+        metFlags[id] = true;
+        return true;
+    };
+    meet(0);
+    ForEachContour(*this, [this, all, &meet](MorPolygon& contour) {
         for (int32_t index = contour.GetSize() - 1; index >= 0; --index) {
             PolyPoint* vertex = contour.GetVertex(index);
             if (vertex == nullptr)
                 continue;
-            if (all || !met.insert(vertex->GetId()).second)
+            if (all || !meet(vertex->GetId()))
                 vertex->SetId(GetNewVertexId());
         }
         contour.SetLastVertexId(lastVertexId_);
@@ -489,6 +508,9 @@ PolyPoint* MorPolygon::GetVertex(int32_t index) const
 {
     if (empty())
         throw std::out_of_range("");
+    // Most indices asked for are in range already: the walks over the outline ask for every vertex.
+    if (index >= 0 && static_cast<size_t>(index) < items_.size())
+        return items_[static_cast<size_t>(index)];
     return items_[static_cast<size_t>(WrapIndex(index))];
 }
 

@@ -316,7 +316,8 @@ public:
         mutable std::unique_ptr<Cube> bounds_;
         mutable double rayDirection_ = 0.0;
         // Per contour, the highest index of each vertex id; empty until made.
-        mutable std::vector<std::unordered_map<uint32_t, int32_t>> ids_;
+        struct IdTable;
+        mutable std::vector<std::unique_ptr<IdTable>> ids_;
         // Per contour, its vertices filed by place, made when first asked for.
         struct VertexCells;
         mutable std::vector<std::unique_ptr<VertexCells>> cells_;
@@ -414,6 +415,11 @@ public:
     // value 1 then holds the id of the vertex at the point. Answers whether the outer contours meet.
     // The polygons should have unique vertex ids (RenumberVertices).
     static bool InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance);
+    // The same in two steps, for a caller that goes on asking about the polygons through indexes of its
+    // own: first the crossings found and given vertices, touches and all; then, through indexes of the
+    // polygons as the first step left them (made for at least half the tolerance), the touches dropped.
+    static bool InsertCrossingVertices(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance);
+    static void RemoveTouches(const Index& a, const Index& b, List<InterPoint>& crossings, double tolerance);
 
     // --- Splitting (the walk from crossing to crossing) ---
 

@@ -481,10 +481,15 @@ MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
         const size_t rank = positions_.size();
         positions_.push_back(position);
         Cell cell;
-        if (GetCell(**position, cell))
-            cells_[cell].push_back(rank);
-        else
+        if (!GetCell(**position, cell)) {
             strays_.push_back(rank);
+            continue;
+        }
+        // A point within the tolerance in x and in y lies in the same cell or a neighbouring one: each
+        // point is filed in all of those, so that a search looks in one cell only.
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                cells_[{cell.first + dx, cell.second + dy}].push_back(rank);
     }
 }
 
@@ -516,14 +521,10 @@ List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& poin
         for (size_t rank = 0; rank < positions_.size(); ++rank)
             consider(rank);
     } else {
-        // A point within the tolerance in x and in y lies in the same cell or a neighbouring one.
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = cells_.find({cell.first + dx, cell.second + dy});
-                if (found != cells_.end())
-                    for (const size_t rank : found->second)
-                        consider(rank);
-            }
+        const auto found = cells_.find(cell);
+        if (found != cells_.end())
+            for (const size_t rank : found->second)
+                consider(rank);
         for (const size_t rank : strays_)
             consider(rank);
     }

@@ -166,14 +166,31 @@ std::unique_ptr<Cube> MorPolygon::GetBounds() const
 {
     if (empty())
         return nullptr;
-    auto bounds = std::make_unique<Cube>(At(0), At(0));
+    // Cube::Include's own steps on plain numbers: a value below the least so far replaces it, else one
+    // above the greatest.
+    const PolyPoint& first = At(0);
+    double least[3] = {first.GetX(), first.GetY(), first.GetZ()};
+    double greatest[3] = {least[0], least[1], least[2]};
+    const auto include = [&least, &greatest](const MorPoint& point) {
+        const double values[3] = {point.GetX(), point.GetY(), point.GetZ()};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (values[axis] < least[axis])
+                least[axis] = values[axis];
+            else if (values[axis] > greatest[axis])
+                greatest[axis] = values[axis];
+        }
+    };
     for (int32_t index = GetSize() - 1; index >= 0; --index) {
-        if (IsStraight(At(index))) {
-            bounds->Include(At(index));
-        } else if (const std::unique_ptr<Cube> arcBounds = MorArc(At(index - 1), At(index)).GetBounds()) {
-            bounds->Include(*arcBounds);
+        const PolyPoint& vertex = *items_[static_cast<size_t>(index)];
+        if (IsStraight(vertex)) {
+            include(vertex);
+        } else if (const std::unique_ptr<Cube> arcBounds = MorArc(At(index - 1), vertex).GetBounds()) {
+            // The arc's box is whole (Cube::Include of a box takes its corners as they stand).
+            include(arcBounds->GetMin());
+            include(arcBounds->GetMax());
         }
     }
+    auto bounds = std::make_unique<Cube>(least[0], least[1], least[2], greatest[0], greatest[1], greatest[2]);
     bounds->Normalise();
     return bounds;
 }

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,14 @@ constexpr size_t kRadixSortThreshold = 256;
 // it saves.
 constexpr int32_t kIndexedVertexCount = 48;
 
-// The first questions of each kind go to the polygon's own operations: a cut with few crossings asks
-// too few for the indexes to pay for themselves.
-constexpr uint32_t kPlainQuestions = 4;
+// The first questions of each kind that go to the polygon's own operations. None: building an index
+// costs about what one walk over the outline does, and a cut asks at least a few questions.
+constexpr uint32_t kPlainQuestions = 0;
+
+// Vertex ids up to this many times the vertex count (and this many more) are looked up in a table
+// indexed by id rather than in a hash table.
+constexpr size_t kDenseIdFactor = 4;
+constexpr size_t kDenseIdSlack = 1024;
 
 // An index's edge boxes are widened by this many times the largest tolerance it answers with: a point
 // that an edge's position test or an intersection takes lies within one and a half tolerances of the
@@ -295,6 +301,42 @@ struct MorPolygon::Index::VertexCells {
     std::vector<int32_t> strays;
 };
 
+// The highest index of each vertex id of a contour: a table indexed by id where the ids are few beside
+// the vertices (as after RenumberVertices), a hash table otherwise.
+struct MorPolygon::Index::IdTable {
+    explicit IdTable(const MorPolygon& contour)
+    {
+        uint32_t largest = 0;
+        for (const PolyPoint* vertex : contour)
+            if (vertex != nullptr)
+                largest = std::max(largest, vertex->GetId());
+        dense = largest <= kDenseIdFactor * static_cast<size_t>(contour.GetSize()) + kDenseIdSlack;
+        if (dense)
+            byId.assign(static_cast<size_t>(largest) + 1, kNotFound);
+        else
+            sparse.reserve(static_cast<size_t>(contour.GetSize()));
+        for (int32_t index = 0; index < contour.GetSize(); ++index)
+            if (const PolyPoint* vertex = contour.GetVertex(index)) {
+                if (dense)
+                    byId[vertex->GetId()] = index;
+                else
+                    sparse[vertex->GetId()] = index;
+            }
+    }
+
+    int32_t Find(uint32_t id) const
+    {
+        if (dense)
+            return id < byId.size() ? byId[id] : kNotFound;
+        const auto found = sparse.find(id);
+        return found == sparse.end() ? kNotFound : found->second;
+    }
+
+    bool dense = false;
+    std::vector<int32_t> byId;
+    std::unordered_map<uint32_t, int32_t> sparse;
+};
+
 MorPolygon::Index::Index(const MorPolygon& polygon, double tolerance)
     : polygon_(polygon), tolerance_(tolerance), cells_(static_cast<size_t>(polygon.GetHoleCount()) + 1)
 {
@@ -323,32 +365,25 @@ bool MorPolygon::Index::Answers(double tolerance) const
 
 void MorPolygon::Index::MakeEdgeIndex() const
 {
+    edges_ = std::make_unique<PolygonEdgeIndex>(polygon_, kIndexMarginFactor * std::max(tolerance_, kGeometryTolerance));
+    // The index holds every drawn edge of every contour, as GetPointPosition visits them (no contour of
+    // an indexable polygon has a single vertex); the order does not matter to the sorted directions.
     std::vector<double> directions;
-    for (int32_t number = 0; number <= polygon_.GetHoleCount(); ++number) {
-        const MorPolygon& contour = *polygon_.GetContour(number);
-        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
-        for (int32_t end = lastEnd; end >= 1; --end) {
-            const PolyEdge edge = contour.GetEdge(end);
-            if (edge.IsStraight())
-                directions.push_back(std::fmod(edge.GetAngle(), kPi));
-        }
+    directions.reserve(edges_->size() + 1);
+    for (size_t rank = 0; rank < edges_->size(); ++rank) {
+        const PolyEdge& edge = (*edges_)[rank].edge;
+        if (edge.IsStraight())
+            directions.push_back(std::fmod(edge.GetAngle(), kPi));
     }
     rayDirection_ = GetRayDirection(directions);
     bounds_ = polygon_.GetBounds();
-    edges_ = std::make_unique<PolygonEdgeIndex>(polygon_, kIndexMarginFactor * std::max(tolerance_, kGeometryTolerance));
 }
 
 void MorPolygon::Index::MakeIdTables() const
 {
     ids_.resize(static_cast<size_t>(polygon_.GetHoleCount()) + 1);
-    for (int32_t number = 0; number <= polygon_.GetHoleCount(); ++number) {
-        const MorPolygon& contour = *polygon_.GetContour(number);
-        std::unordered_map<uint32_t, int32_t>& ids = ids_[static_cast<size_t>(number)];
-        ids.reserve(static_cast<size_t>(contour.GetSize()));
-        for (int32_t index = 0; index < contour.GetSize(); ++index)
-            if (const PolyPoint* vertex = contour.GetVertex(index))
-                ids[vertex->GetId()] = index;
-    }
+    for (int32_t number = 0; number <= polygon_.GetHoleCount(); ++number)
+        ids_[static_cast<size_t>(number)] = std::make_unique<IdTable>(*polygon_.GetContour(number));
 }
 
 int32_t MorPolygon::Index::FindVertexById(int32_t contour, uint32_t id) const
@@ -360,9 +395,7 @@ int32_t MorPolygon::Index::FindVertexById(int32_t contour, uint32_t id) const
     }
     if (contour < 0 || static_cast<size_t>(contour) >= ids_.size())
         return polygon_.GetContour(contour)->FindVertexById(id, nullptr);
-    const std::unordered_map<uint32_t, int32_t>& ids = ids_[static_cast<size_t>(contour)];
-    const auto found = ids.find(id);
-    return found == ids.end() ? kNotFound : found->second;
+    return ids_[static_cast<size_t>(contour)]->Find(id);
 }
 
 int32_t MorPolygon::Index::FindVertex(int32_t contour, const MorPoint& point) const
@@ -509,6 +542,15 @@ bool MorPolygon::Overlaps(const MorPolygon& other, double tolerance) const
 
 bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance)
 {
+    const bool outerContoursMeet = InsertCrossingVertices(a, b, crossings, tolerance);
+    const Index indexA(a, tolerance / 2.0);
+    const Index indexB(b, tolerance / 2.0);
+    RemoveTouches(indexA, indexB, crossings, tolerance);
+    return outerContoursMeet;
+}
+
+bool MorPolygon::InsertCrossingVertices(MorPolygon& a, MorPolygon& b, List<InterPoint>& crossings, double tolerance)
+{
     a.Intersect(b, crossings, tolerance);
     const bool outerContoursMeet =
         std::any_of(crossings.begin(), crossings.end(), [](const InterPoint* crossing) {
@@ -542,15 +584,17 @@ bool MorPolygon::InsertIntersections(MorPolygon& a, MorPolygon& b, List<InterPoi
             if (ids[request] != 0)
                 requests.second[request]->SetValue1(ids[request]);
     }
-    const Index indexA(a, tolerance / 2.0);
-    const Index indexB(b, tolerance / 2.0);
+    return outerContoursMeet;
+}
+
+void MorPolygon::RemoveTouches(const Index& a, const Index& b, List<InterPoint>& crossings, double tolerance)
+{
     for (auto position = crossings.begin(); position != crossings.end();) {
         const InterSide& onB = (*position)->GetSide(1);
-        const bool gone = indexB.FindVertexById(static_cast<int32_t>(onB.GetValue2()), onB.GetValue1()) == kNotFound;
-        position = gone || TouchesAtVertex(indexA, indexB, **position, tolerance) ? crossings.erase(position)
-                                                                                   : std::next(position);
+        const bool gone = b.FindVertexById(static_cast<int32_t>(onB.GetValue2()), onB.GetValue1()) == kNotFound;
+        position = gone || TouchesAtVertex(a, b, **position, tolerance) ? crossings.erase(position)
+                                                                        : std::next(position);
     }
-    return outerContoursMeet;
 }
 
 }  // namespace morvaine

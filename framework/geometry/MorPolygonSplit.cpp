@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,14 @@ constexpr double kSliverAreaFactor = 10.0;
 // An empty polygon of the same kind and flags as the model: no vertices, no holes.
 std::unique_ptr<MorPolygon> MakeEmptyCopy(const MorPolygon& model)
 {
+    // A plain polygon is made empty at once; only another kind has to be cloned, vertices and all, to be
+    // emptied.
+    if (typeid(model) == typeid(MorPolygon)) {
+        auto copy = std::make_unique<MorPolygon>(0, 0, model.IsClosed());
+        copy->SetHole(model.IsHole());
+        copy->SetLastVertexId(model.GetLastVertexId());
+        return copy;
+    }
     std::unique_ptr<MorPolygon> copy(model.Clone());
     copy->Clear(model.IsClosed(), model.IsHole());
     return copy;
@@ -61,7 +70,8 @@ public:
     }
 
     // The subject cut by the cutter's outer contour (both already prepared and crossed).
-    void SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<InterPoint>& crossings, bool outerContoursMeet);
+    void SplitByContour(const MorPolygon::Index& subject, const MorPolygon::Index& cutter, List<InterPoint>& crossings,
+                        bool outerContoursMeet);
     // The subject has no crossing with the cutter: it lies inside, outside, around or over holes.
     void SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& cutter);
     // The subject (a prepared copy) cut by the line through points it already holds as vertices.
@@ -101,9 +111,11 @@ std::unique_ptr<MorPolygon> PieceTracer::TraceCut(const MorPolygon::Index& subje
     return piece;
 }
 
-void PieceTracer::SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<InterPoint>& crossings,
-                                 bool outerContoursMeet)
+void PieceTracer::SplitByContour(const MorPolygon::Index& subjectIndex, const MorPolygon::Index& cutterIndex,
+                                 List<InterPoint>& crossings, bool outerContoursMeet)
 {
+    const MorPolygon& subject = subjectIndex.GetPolygon();
+    const MorPolygon& cutter = cutterIndex.GetPolygon();
     const std::unique_ptr<MorPolygon> model = MakeEmptyCopy(subject);
     // The subject's outer contour stays whole when only its holes are crossed: the pieces outside the
     // cutter become its holes.
@@ -124,9 +136,6 @@ void PieceTracer::SplitByContour(MorPolygon& subject, MorPolygon& cutter, List<I
             remainder->AddHole(subject.GetHole(hole)->Clone());
     }
 
-    // Neither polygon changes while the pieces are traced: the questions about them go through indexes.
-    const MorPolygon::Index subjectIndex(subject, tolerance_);
-    const MorPolygon::Index cutterIndex(cutter, tolerance_);
     const MorPolygon::PointGrid grid(crossings, tolerance_);
     for (PointIterator start = crossings.begin(); start != crossings.end();) {
         const PositionCode code = MorPolygon::GetLeavingEdgePosition(**start, subjectIndex, cutterIndex, tolerance_);
@@ -359,12 +368,17 @@ void MorPolygon::SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyLis
     cutter.SetHoles(nullptr);
     cutter.RenumberVertices(false);
     List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
-    const bool outerContoursMeet = InsertIntersections(subject, cutter, crossings, tolerance);
+    const bool outerContoursMeet = InsertCrossingVertices(subject, cutter, crossings, tolerance);
+    // Neither polygon changes from here on: the questions about them, first whether the crossings only
+    // touch and then those of the walk from crossing to crossing, go through one index of each.
+    const Index subjectIndex(subject, tolerance);
+    const Index cutterIndex(cutter, tolerance);
+    RemoveTouches(subjectIndex, cutterIndex, crossings, tolerance);
     PieceTracer tracer(inside, outside, tolerance);
     if (crossings.empty())
         tracer.SplitWithoutCrossings(subject, cutter);
     else
-        tracer.SplitByContour(subject, cutter, crossings, outerContoursMeet);
+        tracer.SplitByContour(subjectIndex, cutterIndex, crossings, outerContoursMeet);
 }
 
 void MorPolygon::SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyList* outside, double tolerance) const

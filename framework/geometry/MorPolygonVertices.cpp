@@ -9,11 +9,6 @@
 #include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -60,18 +55,19 @@ std::unique_ptr<PolyPoint> CutEdge(MorPolygon& polygon, const PolyPoint& from, P
     return inserted;
 }
 
-using PlanPoint = boost::geometry::model::d2::point_xy<double>;
-using PlanBox = boost::geometry::model::box<PlanPoint>;
-
 // Below this many vertices times points the walks of single insertions are quicker than the tree.
 constexpr size_t kRingWork = 2048;
+// Below this many points as well: a single insertion finds its edge at once from the vertex it names
+// and pays only a search for that vertex's id, where the ring first files every edge of the contour.
+constexpr size_t kRingRequests = 32;
 // The tree's edge boxes are widened by this many times the tolerance: a point that an edge's position
 // test places at or on it lies within one and a half tolerances of the edge.
 constexpr double kRingMarginFactor = 4.0;
 
 // A contour while points are inserted into it: its vertices as a ring of nodes, the node of each id, and
-// a search tree over the drawn edges, each filed by the node of its end vertex. The contour itself is
-// not touched (beyond the arc angles of cut arcs) until the new order is released.
+// a search tree over the drawn edges as they were, each filed by the node of its end vertex. An edge
+// that is cut becomes a run of edges within its box, found from it. The contour itself is not touched
+// (beyond the arc angles of cut arcs) until the new order is released.
 class VertexRing {
 public:
     // The ring answers like InsertVertexAtPoint when every id is found where that search finds it: no
@@ -79,7 +75,7 @@ public:
     static bool Serves(const MorPolygon& contour, size_t requests, double tolerance)
     {
         const size_t count = static_cast<size_t>(contour.GetSize());
-        if (count < 3 || requests * count < kRingWork || !(tolerance > 0.0) || !std::isfinite(tolerance))
+        if (count < 3 || requests < kRingRequests || requests * count < kRingWork || !(tolerance > 0.0) || !std::isfinite(tolerance))
             return false;
         if (contour.GetLastVertexId() > std::numeric_limits<uint32_t>::max() - requests)
             return false;
@@ -110,14 +106,7 @@ public:
             if (node.vertex->GetId() != 0)
                 ids_[node.vertex->GetId()] = index;
         }
-        std::vector<std::pair<PlanBox, size_t>> boxes;
-        boxes.reserve(count);
-        for (size_t index = 0; index < count; ++index)
-            if (IsDrawn(index)) {
-                nodes_[index].box = GetBox(index);
-                boxes.emplace_back(nodes_[index].box, index);
-            }
-        tree_ = Tree(boxes.begin(), boxes.end());
+        edges_ = std::make_unique<PolygonEdgeIndex>(contour, margin_);
     }
 
     uint32_t Insert(uint32_t startId, const MorPoint& point)
@@ -128,21 +117,36 @@ public:
             if (found != ids_.end())
                 start = found->second;
         }
-        found_.clear();
-        tree_.query(boost::geometry::index::intersects(PlanBox(
-                        PlanPoint(point.GetX() - tolerance_, point.GetY() - tolerance_),
-                        PlanPoint(point.GetX() + tolerance_, point.GetY() + tolerance_))),
-                    std::back_inserter(found_));
+        const PolygonEdgeIndex::Box searched{point.GetX() - tolerance_, point.GetY() - tolerance_,
+                                             point.GetX() + tolerance_, point.GetY() + tolerance_};
+        edges_->FindNear(searched.minX, searched.minY, searched.maxX, searched.maxY, found_);
         inside_.clear();
         atVertex_.clear();
-        for (const auto& entry : found_) {
-            const size_t end = entry.second;
+        const auto consider = [&](size_t end) {
+            if (!IsDrawn(end) || !Meets(GetBox(end), searched))
+                return;
             const PositionCode code =
                 GetEdgePosition(*nodes_[nodes_[end].prev].vertex, *nodes_[end].vertex, point, tolerance_);
             if (code == kPositionOn)
                 inside_.push_back(end);
             else if (code == kPositionAtStart || code == kPositionAtEnd)
                 atVertex_.push_back({end, code == kPositionAtStart ? nodes_[end].prev : end});
+        };
+        // An edge of the contour as it was stands for the edges it has been cut into, which lie within
+        // its box: they run back from its end node to the first node that is an original vertex.
+        const size_t original = static_cast<size_t>(contour_.GetSize());
+        for (const size_t rank : found_) {
+            const PolygonEdgeIndex::Edge& edge = (*edges_)[rank];
+            if (edge.contour != 0)
+                continue;
+            size_t end = static_cast<size_t>(edge.end);
+            while (true) {
+                consider(end);
+                const size_t from = nodes_[end].prev;
+                if (from < original)
+                    break;
+                end = from;
+            }
         }
         // The walk of InsertVertexAtPoint takes the first edge that holds the point inside, and else the
         // vertex of the first edge that holds it at an end; only when several edges compete does the
@@ -183,23 +187,23 @@ public:
     }
 
 private:
-    using Tree = boost::geometry::index::rtree<std::pair<PlanBox, size_t>, boost::geometry::index::rstar<16>>;
-
     struct Node {
         PolyPoint* vertex = nullptr;
         size_t prev = 0;
         size_t next = 0;
-        PlanBox box;
     };
 
     // An open contour draws no edge into its vertex 0.
     bool IsDrawn(size_t end) const { return closed_ || end != head_; }
 
-    PlanBox GetBox(size_t end) const
+    PolygonEdgeIndex::Box GetBox(size_t end) const
     {
-        const PolygonEdgeIndex::Box box =
-            PolygonEdgeIndex::GetEdgeBox(PolyEdge(*nodes_[nodes_[end].prev].vertex, *nodes_[end].vertex), margin_);
-        return PlanBox(PlanPoint(box.minX, box.minY), PlanPoint(box.maxX, box.maxY));
+        return PolygonEdgeIndex::GetEdgeBox(PolyEdge(*nodes_[nodes_[end].prev].vertex, *nodes_[end].vertex), margin_);
+    }
+
+    static bool Meets(const PolygonEdgeIndex::Box& a, const PolygonEdgeIndex::Box& b)
+    {
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     }
 
     // Of the edges named by their end nodes, the one that the walk of InsertVertexAtPoint meets first:
@@ -227,16 +231,11 @@ private:
         node.next = end;
         made_.push_back(std::move(vertex));
         nodes_.push_back(node);
-        tree_.remove(std::make_pair(nodes_[end].box, end));
         nodes_[from].next = added;
         nodes_[end].prev = added;
         // A vertex made on the edge into vertex 0 takes index 0.
         if (end == head_)
             head_ = added;
-        for (const size_t changed : {added, end}) {
-            nodes_[changed].box = GetBox(changed);
-            tree_.insert(std::make_pair(nodes_[changed].box, changed));
-        }
         ids_[id] = added;
         return id;
     }
@@ -248,9 +247,10 @@ private:
     std::vector<Node> nodes_;
     size_t head_ = 0;
     std::unordered_map<uint32_t, size_t> ids_;
-    Tree tree_;
+    // The edges of the contour as it was when the ring was made; cut edges lie within their boxes.
+    std::unique_ptr<PolygonEdgeIndex> edges_;
     std::vector<std::unique_ptr<PolyPoint>> made_;
-    std::vector<std::pair<PlanBox, size_t>> found_;
+    std::vector<size_t> found_;
     std::vector<size_t> inside_;
     std::vector<std::pair<size_t, size_t>> atVertex_;
 };

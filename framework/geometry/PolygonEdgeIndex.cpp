@@ -6,26 +6,19 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Tolerances.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/segment.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace morvaine {
 
 namespace {
 
-using PlanPoint = boost::geometry::model::d2::point_xy<double>;
-using PlanBox = boost::geometry::model::box<PlanPoint>;
-using PlanSegment = boost::geometry::model::segment<PlanPoint>;
-using Entry = std::pair<PlanBox, size_t>;
+using Box = PolygonEdgeIndex::Box;
 
+// Each node of the tree holds the boxes of this many nodes of the level below it.
+constexpr size_t kBranching = 8;
 // Toggles the list's swap flag for as long as it lives, so that an object that intersects by calling
 // the other object's operation gets its codes on its own side.
 class SwapToggle {
@@ -39,9 +32,50 @@ private:
     List<InterPoint>& points_;
 };
 
-PlanBox ToPlanBox(const PolygonEdgeIndex::Box& box)
+bool Meets(const Box& a, const Box& b)
 {
-    return PlanBox(PlanPoint(box.minX, box.minY), PlanPoint(box.maxX, box.maxY));
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// The segment from (x0, y0) to (x1, y1) passes through the box: their boxes meet and the box's corners
+// do not all lie strictly on one side of the segment's line. Near the line the test answers yes, so
+// that no rounding loses an edge; an edge found too many is only looked at for nothing.
+struct SegmentProbe {
+    SegmentProbe(const MorPoint& from, const MorPoint& to)
+        : x0(from.GetX()), y0(from.GetY()), dx(to.GetX() - x0), dy(to.GetY() - y0),
+          bounds{std::min(x0, to.GetX()), std::min(y0, to.GetY()), std::max(x0, to.GetX()), std::max(y0, to.GetY())}
+    {
+    }
+
+    bool operator()(const Box& box) const
+    {
+        if (!Meets(bounds, box))
+            return false;
+        const auto side = [this](double x, double y) { return dx * (y - y0) - dy * (x - x0); };
+        const double a = side(box.minX, box.minY);
+        const double b = side(box.maxX, box.minY);
+        const double c = side(box.minX, box.maxY);
+        const double d = side(box.maxX, box.maxY);
+        const double slack = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d));
+        return !((a > slack && b > slack && c > slack && d > slack) ||
+                 (a < -slack && b < -slack && c < -slack && d < -slack));
+    }
+
+    double x0;
+    double y0;
+    double dx;
+    double dy;
+    Box bounds;
+};
+
+// The square of the plan distance from the point to the box; 0 inside it.
+double SquaredDistance(const Box& box, double x, double y)
+{
+    const double dx = std::max({box.minX - x, 0.0, x - box.maxX});
+    const double dy = std::max({box.minY - y, 0.0, y - box.maxY});
+    const double distance = dx * dx + dy * dy;
+    // A box without a place (not a number) is taken as lying nowhere near, which keeps the order sound.
+    return std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
 }
 
 // A clean crossing keeps this many tolerances from the ends of the edge and of the ray and from other
@@ -54,20 +88,34 @@ constexpr double kCleanRelativeClearance = 1e-9;
 // full work takes for parallel.
 constexpr double kCleanSine = 1e-3;
 
+// A line's start, direction and length, worked out once for the many edges met with it.
+struct LineFrame {
+    explicit LineFrame(const Line& line)
+        : fromX(line.GetStart().GetX()),
+          fromY(line.GetStart().GetY()),
+          dx(line.GetEnd().GetX() - fromX),
+          dy(line.GetEnd().GetY() - fromY),
+          length(std::hypot(dx, dy))
+    {
+    }
+
+    double fromX;
+    double fromY;
+    double dx;
+    double dy;
+    double length;
+};
+
 // Both ends of the straight edge lie on one side of the line's carrying line, farther from it than a
 // point the edge's position test could still take for one of its ends (within tolerance in x and in y):
 // the carrying lines meet off the edge. Finding so costs a few multiplications, where the intersection
 // itself builds equations and a point only for the list to reject it.
-bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
+bool EndsOnOneSide(const PolyEdge& edge, const LineFrame& line, double tolerance)
 {
-    const MorPoint& from = line.GetStart();
-    const double dx = line.GetEnd().GetX() - from.GetX();
-    const double dy = line.GetEnd().GetY() - from.GetY();
-    const double length = std::hypot(dx, dy);
-    if (length <= kGeometryTolerance)
+    if (line.length <= kGeometryTolerance)
         return false;
-    const auto distance = [&](const MorPoint& point) {
-        return (dx * (point.GetY() - from.GetY()) - dy * (point.GetX() - from.GetX())) / length;
+    const auto distance = [&line](const MorPoint& point) {
+        return (line.dx * (point.GetY() - line.fromY) - line.dy * (point.GetX() - line.fromX)) / line.length;
     };
     const double margin = 2.0 * tolerance;
     const double start = distance(edge.GetStart());
@@ -75,35 +123,83 @@ bool EndsOnOneSide(const PolyEdge& edge, const Line& line, double tolerance)
     return (start > margin && end > margin) || (start < -margin && end < -margin);
 }
 
-template <typename Predicate>
-void Collect(const boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>& tree,
-             const Predicate& predicate, std::vector<size_t>& ranks)
+// IntersectEdge with the line's frame already worked out.
+void IntersectEdgeIn(const PolyEdge& edge, const Line& line, const LineFrame& frame, bool onEdgesOnly,
+                     List<InterPoint>& points, double tolerance)
 {
-    ranks.clear();
-    std::vector<Entry> found;
-    tree.query(predicate, std::back_inserter(found));
-    for (const Entry& entry : found)
-        ranks.push_back(entry.second);
-    std::sort(ranks.begin(), ranks.end());
+    if (!edge.IsStraight())
+        edge.GetArc().IntersectPlan(line, points, tolerance);
+    else if (!onEdgesOnly || !EndsOnOneSide(edge, frame, tolerance))
+        edge.GetLine().IntersectPlan(line, points, tolerance);
 }
 
 }  // namespace
 
+// The edges lie in the order of their contours, where neighbours in the order are neighbours in plan:
+// runs of consecutive edges make compact boxes without any sorting. Level 0 holds the widened box of
+// each edge by rank, and every higher level the box around each run of kBranching boxes below, up to a
+// level of at most kBranching boxes. A search goes down through the boxes that meet what it looks for,
+// in rank order, so the ranks it finds come out ascending.
 struct PolygonEdgeIndex::Tree {
-    boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> rtree;
+    explicit Tree(std::vector<Box> edgeBoxes)
+    {
+        levels.push_back(std::move(edgeBoxes));
+        while (levels.back().size() > kBranching) {
+            const std::vector<Box>& below = levels.back();
+            std::vector<Box> above;
+            above.reserve((below.size() + kBranching - 1) / kBranching);
+            for (size_t first = 0; first < below.size(); first += kBranching) {
+                Box box = below[first];
+                const size_t last = std::min(first + kBranching, below.size());
+                for (size_t index = first + 1; index < last; ++index) {
+                    box.minX = std::min(box.minX, below[index].minX);
+                    box.minY = std::min(box.minY, below[index].minY);
+                    box.maxX = std::max(box.maxX, below[index].maxX);
+                    box.maxY = std::max(box.maxY, below[index].maxY);
+                }
+                above.push_back(box);
+            }
+            levels.push_back(std::move(above));
+        }
+    }
+
+    // The ranks of the edges whose boxes meet, ascending; meets is asked of the boxes of every level.
+    template <typename Meets>
+    void Find(const Meets& meets, std::vector<size_t>& ranks) const
+    {
+        ranks.clear();
+        Visit(levels.size() - 1, 0, levels.back().size(), meets, ranks);
+    }
+
+    template <typename Meets>
+    void Visit(size_t level, size_t first, size_t last, const Meets& meets, std::vector<size_t>& ranks) const
+    {
+        const std::vector<Box>& boxes = levels[level];
+        for (size_t index = first; index < last; ++index) {
+            if (!meets(boxes[index]))
+                continue;
+            if (level == 0)
+                ranks.push_back(index);
+            else
+                Visit(level - 1, index * kBranching, std::min((index + 1) * kBranching, levels[level - 1].size()),
+                      meets, ranks);
+        }
+    }
+
+    std::vector<std::vector<Box>> levels;
 };
 
 PolygonEdgeIndex::PolygonEdgeIndex(const MorPolygon& polygon, double margin) : margin_(margin)
 {
+    edges_.reserve(static_cast<size_t>(polygon.CountVertices(false)));
     AddContour(polygon, 0);
     for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
         AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
-    std::vector<Entry> boxes;
+    std::vector<Box> boxes;
     boxes.reserve(edges_.size());
-    for (size_t rank = 0; rank < edges_.size(); ++rank)
-        boxes.emplace_back(ToPlanBox(GetEdgeBox(edges_[rank].edge, margin_)), rank);
-    // Built in one pass from all boxes: packed, and quicker than adding them one by one.
-    tree_ = std::make_unique<Tree>(Tree{{boxes.begin(), boxes.end()}});
+    for (const Edge& edge : edges_)
+        boxes.push_back(GetEdgeBox(edge.edge, margin_));
+    tree_ = std::make_unique<Tree>(std::move(boxes));
 }
 
 PolygonEdgeIndex::~PolygonEdgeIndex() = default;
@@ -119,36 +215,51 @@ void PolygonEdgeIndex::AddContour(const MorPolygon& contour, uint32_t number)
 
 void PolygonEdgeIndex::FindNear(double minX, double minY, double maxX, double maxY, std::vector<size_t>& ranks) const
 {
-    Collect(tree_->rtree, boost::geometry::index::intersects(PlanBox(PlanPoint(minX, minY), PlanPoint(maxX, maxY))),
-            ranks);
+    const Box searched{minX, minY, maxX, maxY};
+    tree_->Find([&searched](const Box& box) { return Meets(box, searched); }, ranks);
 }
 
 void PolygonEdgeIndex::FindNear(const PolyEdge& edge, std::vector<size_t>& ranks) const
 {
-    Collect(tree_->rtree, boost::geometry::index::intersects(ToPlanBox(GetEdgeBox(edge, margin_))), ranks);
+    const Box searched = GetEdgeBox(edge, margin_);
+    tree_->Find([&searched](const Box& box) { return Meets(box, searched); }, ranks);
 }
 
 void PolygonEdgeIndex::FindAlong(const MorPoint& from, const MorPoint& to, std::vector<size_t>& ranks) const
 {
-    const PlanSegment segment(PlanPoint(from.GetX(), from.GetY()), PlanPoint(to.GetX(), to.GetY()));
-    Collect(tree_->rtree, boost::geometry::index::intersects(segment), ranks);
+    tree_->Find(SegmentProbe(from, to), ranks);
 }
 
-bool PolygonEdgeIndex::FindNearest(const MorPoint& point, bool ownContourOnly, size_t& rank) const
+bool PolygonEdgeIndex::FindNearest(const MorPoint& point, bool ownContourOnly, size_t& found) const
 {
-    std::vector<Entry> found;
-    const PlanPoint at(point.GetX(), point.GetY());
-    if (ownContourOnly)
-        tree_->rtree.query(boost::geometry::index::nearest(at, 1) &&
-                               boost::geometry::index::satisfies(
-                                   [this](const Entry& entry) { return edges_[entry.second].contour == 0; }),
-                           std::back_inserter(found));
-    else
-        tree_->rtree.query(boost::geometry::index::nearest(at, 1), std::back_inserter(found));
-    if (found.empty())
-        return false;
-    rank = found.front().second;
-    return true;
+    // Down the tree, nearer boxes first; a box no nearer than the best edge so far holds no better one.
+    const double x = point.GetX();
+    const double y = point.GetY();
+    double best = std::numeric_limits<double>::infinity();
+    bool any = false;
+    const auto visit = [&](const auto& self, size_t level, size_t first, size_t last) -> void {
+        const std::vector<Box>& boxes = tree_->levels[level];
+        std::pair<double, size_t> order[kBranching];
+        size_t count = 0;
+        for (size_t index = first; index < last; ++index)
+            order[count++] = {SquaredDistance(boxes[index], x, y), index};
+        std::sort(order, order + count);
+        for (size_t at = 0; at < count; ++at) {
+            const auto [distance, index] = order[at];
+            if (any && !(distance < best))
+                return;
+            if (level > 0) {
+                self(self, level - 1, index * kBranching,
+                     std::min((index + 1) * kBranching, tree_->levels[level - 1].size()));
+            } else if (!ownContourOnly || edges_[index].contour == 0) {
+                best = distance;
+                found = index;
+                any = true;
+            }
+        }
+    };
+    visit(visit, tree_->levels.size() - 1, 0, tree_->levels.back().size());
+    return any;
 }
 
 void PolygonEdgeIndex::Intersect(const Line& line, List<InterPoint>& points, double tolerance) const
@@ -186,13 +297,14 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
         bool kept;
     };
     std::vector<Clean> clean;
+    const LineFrame frame(ray);
     for (const size_t rank : near) {
         const PolyEdge& edge = edges_[rank].edge;
         if (!edge.IsStraight()) {
             others.push_back(rank);
             continue;
         }
-        if (EndsOnOneSide(edge, ray, tolerance))
+        if (EndsOnOneSide(edge, frame, tolerance))
             continue;
         const MorPoint& start = edge.GetStart();
         const MorPoint& end = edge.GetEnd();
@@ -247,11 +359,12 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
     const uint32_t entryContour = record.GetValue2();
+    const LineFrame frame(line);
     for (const size_t rank : ranks) {
         const Edge& edge = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(edge.end));
         record.SetValue2(entryContour + edge.contour);
-        IntersectEdge(edge.edge, line, onEdgesOnly, points, tolerance);
+        IntersectEdgeIn(edge.edge, line, frame, onEdgesOnly, points, tolerance);
     }
     // The record is left as a visit of every edge leaves it: at the last edge's end, on the entry
     // contour.
@@ -266,13 +379,16 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
     const uint32_t entryContour = record.GetValue2();
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
     FindNear(mine, near);
+    const bool straight = mine.IsStraight();
+    const Line line = mine.GetLine();
+    const LineFrame frame(line);
     for (const size_t rank : near) {
         const Edge& theirs = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(theirs.end));
         record.SetValue2(entryContour + theirs.contour);
         const PolyEdge& edge = theirs.edge;
-        if (mine.IsStraight()) {
-            IntersectEdge(edge, mine.GetLine(), onEdgesOnly, points, tolerance);
+        if (straight) {
+            IntersectEdgeIn(edge, line, frame, onEdgesOnly, points, tolerance);
             continue;
         }
         const MorArc arc = mine.GetArc();
@@ -289,10 +405,7 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
 void PolygonEdgeIndex::IntersectEdge(const PolyEdge& edge, const Line& line, bool onEdgesOnly,
                                      List<InterPoint>& points, double tolerance)
 {
-    if (!edge.IsStraight())
-        edge.GetArc().IntersectPlan(line, points, tolerance);
-    else if (!onEdgesOnly || !EndsOnOneSide(edge, line, tolerance))
-        edge.GetLine().IntersectPlan(line, points, tolerance);
+    IntersectEdgeIn(edge, line, LineFrame(line), onEdgesOnly, points, tolerance);
 }
 
 PolygonEdgeIndex::Box PolygonEdgeIndex::GetEdgeBox(const PolyEdge& edge, double margin)

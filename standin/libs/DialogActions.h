@@ -34,7 +34,9 @@ struct ActionOutcome {
 // - Close: the close box. A modal dialog gets a click of item 2 (the Cancel item by the host's
 //   convention) and ends with the answer, or with 2 when the callback keeps it open (the user is told
 //   of that as of a misstep). A modeless dialog or palette is closed (CloseModelessDialog).
-// Selecting list rows or tree items reaches no item of this host yet: a misstep.
+// - SelectListRows: the list box's selection becomes exactly the rows given, then the item gets message
+//   6 (kDGMsgItemChange) without message data.
+// Selecting tree items reaches no item of this host yet: a misstep.
 ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action);
 
 // The user's own action on a modeless dialog or palette that is shown: the one made from the action's

@@ -15,6 +15,7 @@
 #include "host/dg/Messages.h"
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
+#include "standin/libs/ListBoxes.h"
 
 namespace standin {
 
@@ -55,6 +56,7 @@ struct DialogItem {
     DG::Image image;
     int32_t redraws = 0;  // how often the item was asked to redraw
     int32_t hostObjects = 0;  // the item objects (DG::Button ...) made for the item and not yet deleted
+    ListBoxState listBox;  // a list box's rows, columns and header
 };
 
 // How a dialog was made: by a test (Plain), or by the host's dialog functions (host/dg/Dialog.h).

@@ -135,9 +135,9 @@ TEST(PolygonIndexTest, InsertsManyVerticesAsOneByOne)
         MorPolygon other;
     };
     const Case cases[] = {
-        {"crossing gears", Gear(300, 0.0, 0.0, 0.0, 0.5), Gear(300, 3.0, 0.0, 0.5, 0.5)},
+        {"crossing gears", Gear(1000, 0.0, 0.0, 0.0, 0.5), Gear(1000, 3.0, 0.0, 0.5, 0.5)},
         {"gears on one another", Gear(200, 0.0, 0.0, 0.0, 0.5), Gear(200, 0.0, 0.0, 0.0, 0.5)},
-        {"arcs", Gear(150, 0.0, 0.0, 0.0, 0.4, 0.4), Gear(150, 2.0, 1.0, 0.25, 0.4)},
+        {"arcs", Gear(600, 0.0, 0.0, 0.0, 0.4, 0.4), Gear(600, 2.0, 1.0, 0.25, 0.4)},
         {"comb and bar", Comb(40), Rectangle(-1.0, 1.0, 90.0, 2.0)},
     };
     for (const Case& c : cases) {
@@ -146,7 +146,8 @@ TEST(PolygonIndexTest, InsertsManyVerticesAsOneByOne)
         one.RenumberVertices(false);
         List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
         one.Intersect(c.other, points, 1e-5);
-        ASSERT_GE(points.size(), 8u);
+        // Enough points for the insertion to go through the ring of the many-vertex insertion.
+        ASSERT_GE(points.size(), 32u);
         std::vector<MorPolygon::VertexRequest> requests;
         for (const InterPoint* point : points)
             requests.push_back({one.GetVertex(static_cast<int32_t>(point->GetSide(0).GetValue1()))->GetId(), point});

@@ -183,7 +183,7 @@ TEST_F(HostDialogs, WhatTheHostCannotCarryOutEndsTheDialogTheCautiousWay)
         {"a text for a static text", DialogAction::SetItemText(5, "x"),
          "cannot type into item 5 of dialog 7001: it is a static text"},
         {"rows of a button", DialogAction::SelectListRows(1, {1}),
-         "the host has no item that takes the dialog action select rows of item 1 1 in dialog 7001"},
+         "cannot select rows of item 1 of dialog 7001: it is a button"},
         {"a step for another dialog", DialogAction::ClickItem(1, kOther),
          "unscripted dialog 7001 \"Test\" (next step is dialog action click item 1 in dialog 7002)"},
     };

@@ -85,6 +85,32 @@ ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
     return SendClick(dialog, action.item, "click item " + std::to_string(action.item));
 }
 
+// The list box's selection becomes exactly the rows given; the list hears of it as of any change of its
+// state.
+ActionOutcome SelectRows(HostDialog& dialog, const DialogAction& action)
+{
+    DialogItem* item = Reachable(dialog, action.item, "select rows of");
+    if (item == nullptr)
+        return ActionOutcome{};
+    const std::string which = "item " + std::to_string(action.item) + " of " + DialogName(dialog);
+    if (item->kind != ItemKind::ListBox)
+        return Misstep("cannot select rows of " + which + ": it is a " + ItemKindName(item->kind));
+    std::string rows;
+    for (int32_t row : action.rows) {
+        if (row < 1 || static_cast<size_t>(row) > item->listBox.rows.size())
+            return Misstep("cannot select row " + std::to_string(row) + " of " + which + ": it has " +
+                           std::to_string(item->listBox.rows.size()) + " rows");
+        rows += (rows.empty() ? " " : ", ") + std::to_string(row);
+    }
+    for (ListRow& row : item->listBox.rows)
+        row.selected = false;
+    for (int32_t row : action.rows)
+        item->listBox.rows[static_cast<size_t>(row) - 1].selected = true;
+    Store().Note(dialog, "rows of item " + std::to_string(action.item) + " selected:" + (rows.empty() ? " none" : rows));
+    Store().SendMessage(dialog.id, kDGMsgItemChange, action.item);
+    return ActionOutcome{true, false, 0};
+}
+
 // The Cancel item by the host's convention: the close box of a modal dialog clicks it.
 constexpr int16_t kCancelItem = 2;
 
@@ -120,6 +146,7 @@ ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
     case DialogAction::Kind::Close:
         return CloseBox(*dialog);
     case DialogAction::Kind::SelectListRows:
+        return SelectRows(*dialog, action);
     case DialogAction::Kind::SelectTreeItems:
         break;
     }

@@ -1,0 +1,89 @@
+// The iterator of the list, pop-up and tree controls: it owns a heap copy of a node (the control and a
+// row or tree item) and walks with a mode (kSelectedOnly: the selected rows or items alone; the control
+// says what its other modes mean).
+//
+// A Node gives: IsEnd(); GetKey(), the value iterators are compared and ordered by (a row, a tree item);
+// Advance(mode) and Retreat(mode), which move it and answer whether it is still valid (moving a node at
+// the end throws std::out_of_range); and a copy constructor.
+//
+// Every iterator at the end (without a node, or with a node at the end) equals every other one and
+// orders before every valid one; valid iterators compare and order by their nodes' keys.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+template <typename Node>
+class ViewIterator {
+public:
+    static constexpr int32_t kSelectedOnly = 2;
+
+    // At the end: no node.
+    ViewIterator() = default;
+    // Takes the node.
+    ViewIterator(Node* node, int32_t mode) : node_(node), mode_(mode) {}
+    ViewIterator(const ViewIterator& other)
+        : node_(other.node_ != nullptr ? new Node(*other.node_) : nullptr), mode_(other.mode_)
+    {
+    }
+    ViewIterator& operator=(const ViewIterator& other)
+    {
+        if (this != &other) {
+            node_.reset(other.node_ != nullptr ? new Node(*other.node_) : nullptr);
+            mode_ = other.mode_;
+        }
+        return *this;
+    }
+    virtual ~ViewIterator() = default;
+
+    virtual bool operator==(const ViewIterator& other) const
+    {
+        if (IsEnd() || other.IsEnd())
+            return IsEnd() && other.IsEnd();
+        return node_->GetKey() == other.node_->GetKey();
+    }
+    virtual bool operator!=(const ViewIterator& other) const { return !(*this == other); }
+    virtual bool operator<(const ViewIterator& other) const
+    {
+        if (IsEnd())
+            return !other.IsEnd();
+        if (other.IsEnd())
+            return false;
+        return node_->GetKey() < other.node_->GetKey();
+    }
+
+    bool IsEnd() const { return node_ == nullptr || node_->IsEnd(); }
+    int32_t GetMode() const { return mode_; }
+
+    // The next row or item of the mode. Throws std::out_of_range at the end.
+    ViewIterator& operator++()
+    {
+        Walk().Advance(mode_);
+        return *this;
+    }
+    // The previous one of the mode. Throws std::out_of_range at the end.
+    ViewIterator& operator--()
+    {
+        Walk().Retreat(mode_);
+        return *this;
+    }
+
+protected:
+    // The node (null for an iterator made without one).
+    Node* GetNode() const { return node_.get(); }
+
+private:
+    Node& Walk()
+    {
+        if (node_ == nullptr)
+            node_ = std::make_unique<Node>();
+        return *node_;
+    }
+
+    std::unique_ptr<Node> node_;
+    int32_t mode_ = 0;
+};
+
+}  // namespace morvaine
