@@ -37,8 +37,9 @@ public:
     virtual IO::Location GetLocation() const = 0;
     // The default DateTime when the host cannot tell.
     virtual DateTime GetModificationTime() const = 0;
-    // Gives the item a new name in its folder; an existing item of that name is never replaced. The
-    // object keeps naming the old location. True when the host renamed it.
+    // Gives the item a new name in its folder. A file replaces a file of that name in one step; a
+    // folder is never replaced, nor renamed to a name that something has. The object keeps naming the
+    // old location. True when the host renamed it.
     virtual bool Rename(const String& newName);
     virtual void SetLocation(const String& path);
     virtual void SetLocation(const IO::Location& location) = 0;

@@ -15,20 +15,28 @@
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/Supervisor.h"
 #include "framework/runtime/SupervisorVuve.h"
+#include "framework/runtime/User.h"
 #include "framework/runtime/WarnAlert.h"
 #include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/Platform.h"
+#include "framework/foundation/ReplacementFile.h"
 #include "framework/foundation/StringUtilities.h"
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLWriter.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Module.h"
+#include "host/acapi/ModuleData.h"
+#include "host/gs/UniString.h"
 #include "host/io/Location.h"
 
 #include <utility>
@@ -54,6 +62,26 @@ class ModuleLink : public ModuleSubscriber {
 public:
     bool Handle(ModuleEvent&) override { return false; }
 };
+
+// Lets through the packages that the storage map lists with one storage kind.
+class ContextFilter : public PackageStore::Filter {
+public:
+    ContextFilter(const std::map<uint32_t, uint32_t>* storageMap, uint32_t kind) : storageMap_(storageMap), kind_(kind) {}
+    bool Accept(const Package& package) const override
+    {
+        auto found = storageMap_->find(package.GetType());
+        return found != storageMap_->end() && found->second == kind_;
+    }
+
+private:
+    const std::map<uint32_t, uint32_t>* storageMap_;
+    uint32_t kind_;
+};
+
+// The stores the add-on reads and writes its packages through are named like its own.
+constexpr const char* kStoreTagName = "frameworkPreferenceStore";
+// The module data of the add-on's packages: under the empty name, in data version 1.
+constexpr int32_t kModuleDataVersion = 1;
 
 // The interface image files and the library-part types they are registered as.
 struct InterfaceImage {
@@ -275,9 +303,189 @@ void Addon::RegisterPackage(const Package& package, uint32_t kind)
     HostEnvironment::Get().GetProject().SetPackageCopy(package, true);
 }
 
-void Addon::LoadPackages(uint32_t) {}
+void Addon::StorePackage(const Package& package, uint32_t kind, bool notify)
+{
+    const uint32_t id = package.GetType();
+    if (kind == kUserStorage || kind == kSharedStorage) {
+        (*storageMap_)[id] = kind;
+        if (addonStore_ == nullptr)
+            addonStore_ = std::make_unique<PackageStore>(kStoreTagName);
+        addonStore_->SetPackageCopy(package, notify);
+        return;
+    }
+    if (kind != kProjectStorage)
+        return;
+    if (!IsPackageRegistered(id, kProjectStorage))
+        projectPackages_->push_back(id);
+    HostEnvironment::Get().GetProject().SetPackageCopy(package, notify);
+}
 
-void Addon::SavePackages(uint32_t) {}
+Package* Addon::GetAddonPackage(uint32_t id, uint32_t kind) const
+{
+    if (addonStore_ == nullptr)
+        return nullptr;
+    auto found = storageMap_->find(id);
+    if (found == storageMap_->end() || found->second != kind)
+        return nullptr;
+    return addonStore_->FindPackage(id);
+}
+
+void Addon::DistributePackages(const PackageStore& store, uint32_t kind)
+{
+    if (kind == kProjectStorage) {
+        ProjectServices& project = HostEnvironment::Get().GetProject();
+        for (uint32_t id : *projectPackages_)
+            if (const Package* package = store.FindPackage(id))
+                project.SetPackageCopy(*package, false);
+    } else if (addonStore_ != nullptr) {
+        for (const auto& [id, storedKind] : *storageMap_)
+            if (storedKind == kind)
+                if (const Package* package = store.FindPackage(id))
+                    addonStore_->SetPackageCopy(*package, false);
+    }
+    OnPackagesLoaded();
+}
+
+void Addon::LoadPackages(uint32_t kind)
+{
+    if (kind != kProjectStorage && kind != kUserStorage && kind != kSharedStorage)
+        return;
+    PackageStore store(kStoreTagName);
+    CollectPackages(store, kind, false);
+    if (kind == kProjectStorage) {
+        MemoryBlock block;
+        int32_t version = 0;
+        int32_t platform = 0;
+        const GSErrCode read = ReadModuleData(block, version, platform);
+        // No module data is a project that never stored any: its packages start from their defaults
+        // (ReadFrom of the empty block). Data the host could not give, or that cannot be parsed, would
+        // give defaults as well, which the next save would store over the data: the packages keep
+        // their values instead, and the data are kept.
+        keepModuleData_ = !((read == acapi::kNoError || read == acapi::kErrNoModuleData) && store.ReadFrom(block, false));
+        if (keepModuleData_)
+            return;
+    } else if (!ReadSettingsFile(store, kind)) {
+        // The reader fills packages in place: a file that fails half-way would leave some packages
+        // read and others not. The packages keep the values they had.
+        return;
+    }
+    DistributePackages(store, kind);
+}
+
+void Addon::SavePackages(uint32_t kind)
+{
+    if (kind != kProjectStorage && kind != kUserStorage && kind != kSharedStorage)
+        return;
+    PackageStore store(kStoreTagName);
+    CollectPackages(store, kind, false);
+    if (kind == kProjectStorage) {
+        if (!keepModuleData_)
+            StoreModuleData(store);
+        return;
+    }
+    store.SetFilter(std::make_unique<ContextFilter>(storageMap_.get(), kind));
+    bool anyStored = false;
+    for (const auto& [id, storedKind] : *storageMap_)
+        if (storedKind == kind && store.IsPackageSet(id))
+            anyStored = true;
+    WriteSettingsFile(store, kind, !anyStored);
+    store.SetFilter(nullptr);
+}
+
+GSErrCode Addon::ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& platform)
+{
+    result.Reset(nullptr);
+    version = 0;
+    platform = 0;
+    API_ModulData data{};
+    const GSErrCode answer = ACAPI_ModulData_Get(&data, GS::UniString());
+    if (answer != acapi::kNoError)
+        return answer;
+    result.Reset(data.dataHdl);
+    version = data.dataVersion;
+    platform = data.platformSign == acapi::kPlatformMac ? 1 : 2;
+    return acapi::kNoError;
+}
+
+void Addon::StoreModuleData(const PackageStore& store)
+{
+    std::unique_ptr<MemoryBlock> block = store.WriteTo();
+    if (block == nullptr || block->GetSize() == 0)
+        return;
+    API_ModulData data{};
+    data.dataVersion = kModuleDataVersion;
+    data.platformSign = platform.GetPlatformSign();
+    data.dataHdl = block->GetHandle();
+    ACAPI_ModulData_Store(&data, GS::UniString());
+}
+
+String Addon::GetSettingsFileName() const
+{
+    const String product = GetProductName().ToLower();
+    String name = "com.morvaine.";
+    for (const char* c = product.GetCString(); *c != '\0'; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            name += *c;
+    name += ".xml";
+    return name;
+}
+
+std::unique_ptr<Directory> Addon::GetSettingsFolder(uint32_t kind, bool create) const
+{
+    std::unique_ptr<Directory> base;
+    if (kind == kUserStorage)
+        base = GetUserSettingsFolder();
+    else if (kind == kSharedStorage)
+        base = GetSharedSettingsFolder();
+    if (base == nullptr)
+        return nullptr;
+    auto folder = std::make_unique<Directory>(*base, String("Morvaine"), create);
+    return folder->Exists() ? std::move(folder) : nullptr;
+}
+
+std::unique_ptr<DataFile> Addon::GetSettingsFile(uint32_t kind, bool create) const
+{
+    std::unique_ptr<Directory> folder = GetSettingsFolder(kind, create);
+    if (folder == nullptr)
+        return nullptr;
+    auto file = std::make_unique<DataFile>(*folder, GetSettingsFileName(),
+                                           create ? DataFile::kDefaultMode : DataFile::kReadMode, create);
+    return file->Exists() ? std::move(file) : nullptr;
+}
+
+bool Addon::ReadSettingsFile(PackageStore& store, uint32_t kind)
+{
+    std::unique_ptr<DataFile> file = GetSettingsFile(kind, false);
+    if (file == nullptr)
+        return true;
+    DataBufferIn input(*file, 0);
+    XMLReader reader(&input);
+    return reader.Read(store);
+}
+
+bool Addon::WriteSettingsFile(PackageStore& store, uint32_t kind, bool deleteFile)
+{
+    if (deleteFile) {
+        std::unique_ptr<DataFile> file = GetSettingsFile(kind, false);
+        return file != nullptr && file->Delete();
+    }
+    std::unique_ptr<Directory> folder = GetSettingsFolder(kind, true);
+    if (folder == nullptr)
+        return false;
+    ReplacementFile replacement(*folder, GetSettingsFileName());
+    DataFile* file = replacement.GetFile();
+    if (file == nullptr)
+        return false;
+    bool written;
+    {
+        DataBufferOut output(*file);
+        XMLWriter writer(&output);
+        written = writer.Write(store, true, true, true, true);
+        output.Flush();
+        written = written && output.GetStatus() == 0 && output.GetError() == acapi::kNoError;
+    }
+    return written && replacement.Commit();
+}
 
 void Addon::CollectPackages(PackageStore& store, uint32_t kind, bool emptyCopies)
 {
@@ -305,6 +513,7 @@ bool Addon::HandleProjectEvent(Event& event)
         return false;
     switch (project->GetCode()) {
     case ProjectEvent::kNewProject:
+        keepModuleData_ = false;
         RegisterInterfaceImages();
         LoadStarterPresetsIfNeeded();
         break;
@@ -315,6 +524,7 @@ bool Addon::HandleProjectEvent(Event& event)
         LoadStarterPresetsIfNeeded();
         break;
     case ProjectEvent::kProjectClosed:
+        keepModuleData_ = false;
         HostEnvironment::Get().GetProject().ResetPackages();
         break;
     case ProjectEvent::kQuit:
@@ -354,7 +564,23 @@ bool Addon::FilterHostEvent(Event& event)
     return false;
 }
 
-void Addon::MergeModuleData(ModuleEvent&) {}
+void Addon::MergeModuleData(ModuleEvent& event)
+{
+    PackageStore* own = event.GetOwnStore();
+    PackageStore* incoming = event.GetIncomingStore();
+    if (own == nullptr || incoming == nullptr)
+        return;
+    if (event.GetMergeMode() == acapi::kMergeUsersChanged)
+        HostEnvironment::Get().GetCurrentUser().Update(event.GetMergeMode());
+    own->MergeFrom(*incoming);
+    DistributePackages(*own, kProjectStorage);
+    OnModuleDataMerged();
+    CollectPackages(*own, kProjectStorage, false);
+    StoreModuleData(*own);
+    std::unique_ptr<MemoryBlock> merged = own->WriteTo();
+    if (event.GetDestination() != nullptr)
+        CopyHandle(merged->GetHandle(), &event.GetDestination()->dataHdl);
+}
 
 void Addon::OnModuleDataMerged() {}
 

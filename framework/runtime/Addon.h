@@ -15,6 +15,7 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/String.h"
+#include "host/gs/Types.h"
 
 #include <cstdint>
 #include <map>
@@ -24,6 +25,7 @@ struct API_EnvirParams;
 
 namespace morvaine {
 
+class MemoryBlock;
 class MorvaineLibrary;
 class SupervisorVuve;
 
@@ -95,9 +97,18 @@ public:
     // listed already), a copy goes into the supervisor's store and one into the project, which
     // publishes the package's event.
     virtual void RegisterPackage(const Package& package, uint32_t kind);
-    // Moving packages between the project's module data or the settings files and the places the
-    // program reads them. Not built yet: these change nothing.
+    // Reads the packages of the kind from where they are kept and hands the values to the places the
+    // program reads them (DistributePackages). Kind 0: from the project's module data; a project
+    // without module data sets them back to their defaults. Module data the host cannot give, or that
+    // cannot be read, change nothing, and the project's module data are then not stored over until
+    // another project comes (they may be the data of a newer add-on, or data a later attempt reads).
+    // Kinds 2 and 1: from the settings file of the kind; no file, or a file that cannot be read,
+    // leaves the packages' values as they were.
     virtual void LoadPackages(uint32_t kind);
+    // Writes the packages of the kind to where they are kept. Kind 0: into the project's module data
+    // (not over module data that could not be read). Kinds 1 and 2: the settings file of the kind, when
+    // a package of the kind is to be stored; otherwise an existing settings file of the kind is
+    // deleted.
     virtual void SavePackages(uint32_t kind);
     // Puts a copy (an empty copy with emptyCopies) of each package registered for the kind into the
     // store: kind 0 from the project, kinds 1 and 2 from the add-on's store.
@@ -108,7 +119,10 @@ public:
     // Saves project packages before a save or a send, the settings at quit, and merges module data.
     // Always false.
     virtual bool FilterHostEvent(Event& event);
-    // Merges incoming module data into the project's packages. Not built yet: changes nothing.
+    // Only for an event that carries both stores: merges the incoming store into the own one (the
+    // current user refreshes itself first for merge mode 11), hands the result to the project, stores
+    // the project's packages into the module data and copies the merged data into the event's
+    // destination record.
     virtual void MergeModuleData(ModuleEvent& event);
     // After module data were merged; nothing here.
     virtual void OnModuleDataMerged();
@@ -142,6 +156,44 @@ public:
 
     // Kind 0: the id is in the project package list; any other kind: the id is in the storage map.
     bool IsPackageRegistered(uint32_t id, uint32_t kind) const;
+    // Like RegisterPackage, with the notification flag passed on; a kind-0 package goes only into the
+    // project (not into the supervisor's store), and its id is listed only once.
+    void StorePackage(const Package& package, uint32_t kind, bool notify);
+    // The add-on store's package of that id when it is registered with that kind; null otherwise and
+    // before the add-on store exists. Looking up changes nothing: an id that is not registered stays
+    // unregistered.
+    Package* GetAddonPackage(uint32_t id, uint32_t kind) const;
+    // Copies the packages of the kind that the store holds to where the program reads them (kind 0:
+    // the project; kinds 1 and 2: the add-on's store), without notification; then OnPackagesLoaded.
+    void DistributePackages(const PackageStore& store, uint32_t kind);
+    // The project's module data under the empty module name: the block takes over the data, the version
+    // is their data version and the platform 1 for data written on the platform 'MM', else 2. Answers
+    // the host's answer: kErrNoModuleData when the project has none; on any failure the block is
+    // empty and version and platform are 0.
+    GSErrCode ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& platform);
+    // Stores the store's packages as the project's module data under the empty module name, with data
+    // version 1 and the running platform's sign. A store that writes no bytes stores nothing, so that
+    // the project keeps its earlier module data.
+    void StoreModuleData(const PackageStore& store);
+    // "com.morvaine." + the product name in lower case without white space + ".xml".
+    String GetSettingsFileName() const;
+    // The folder "Morvaine" in the user's (kind 1) or the all-users (kind 2) settings folder, made when
+    // missing with create; null for another kind or when it does not exist afterwards.
+    std::unique_ptr<Directory> GetSettingsFolder(uint32_t kind, bool create) const;
+    // The settings file of the kind, opened for reading and writing with create (made when missing),
+    // for reading without; null when the folder or the file does not exist afterwards.
+    std::unique_ptr<DataFile> GetSettingsFile(uint32_t kind, bool create) const;
+    // Reads the settings file of the kind into the store; true when there is none (nothing read), else
+    // whether the XML reader read it.
+    bool ReadSettingsFile(PackageStore& store, uint32_t kind);
+    // With deleteFile: deletes the settings file of the kind and answers whether it did (false when
+    // there is none). Otherwise writes the store (its root "frameworkPreferenceStore" holding the
+    // packages its filter accepts) as a complete XML document into a temporary file beside the settings
+    // file, which replaces the settings file only when the whole document was written; a failure
+    // leaves the old file as it was and answers false.
+    bool WriteSettingsFile(PackageStore& store, uint32_t kind, bool deleteFile);
+    // The project's module data could not be read when they were last loaded: they are not stored over.
+    bool IsKeepingModuleData() const { return keepModuleData_; }
     const TypeList& GetProjectPackageList() const { return *projectPackages_; }
     // The store of the packages of kinds 1 and 2; null before the first such registration.
     PackageStore* GetAddonStore() const { return addonStore_.get(); }
@@ -166,6 +218,7 @@ private:
     std::unique_ptr<std::map<uint32_t, uint32_t>> storageMap_;
     std::unique_ptr<MorvaineLibrary> libraryConfiguration_;
     uint32_t postDepth_ = 0;
+    bool keepModuleData_ = false;  // the project's module data could not be read: not stored over
 };
 
 // The one add-on of the module: set by the product's start hook, cleared by its stop hook. Every host

@@ -1,7 +1,13 @@
 #include "framework/runtime/DatabaseSubscriber.h"
 
+#include "framework/runtime/Addon.h"
 #include "framework/runtime/DatabaseEvent.h"
+#include "framework/runtime/ElementEditEvent.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/HostGuard.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
 
 namespace morvaine {
 namespace {
@@ -57,6 +63,45 @@ bool DatabaseSubscriber::Receive(Event& event)
     } catch (...) {
         return false;
     }
+}
+
+bool DatabaseSubscriber::Initialize()
+{
+    if (watchNew_) {
+        GSErrCode result;
+        if (filter_.GetElementID().IsNull()) {
+            result = ACAPI_Notify_CatchNewElement(nullptr, &HandleElementNotification);
+        } else {
+            acapi::ToolBoxItem tool{};
+            tool.typeID = filter_.GetElementID().GetValue();
+            tool.variationID = filter_.GetVariation();
+            result = ACAPI_Notify_CatchNewElement(&tool, &HandleElementNotification);
+        }
+        if (result != acapi::kNoError)
+            return false;
+    }
+    return ACAPI_Notify_InstallElementObserver(&HandleElementNotification) == acapi::kNoError;
+}
+
+GSErrCode DatabaseSubscriber::HandleElementNotification(const API_NotifyElementType* notification)
+{
+    return RunGuarded(acapi::kNoError, [&] {
+        Addon* addon = GetAddon();
+        if (addon == nullptr || notification == nullptr)
+            return acapi::kNoError;
+        if (addon->GetPostDepth() == 0)
+            addon->ResetHostCache();
+        const ElementVuve element(notification->elemHead, HostEnvironment::Get().GetCurrentDatabase());
+        const auto code = static_cast<uint32_t>(notification->notifID);
+        if (code == DatabaseEvent::kEdit) {
+            ElementEditEvent event(element);
+            addon->PostEvent(event, true);
+        } else {
+            DatabaseEvent event(code, element);
+            addon->PostEvent(event, true);
+        }
+        return acapi::kNoError;
+    });
 }
 
 }  // namespace morvaine

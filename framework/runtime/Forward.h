@@ -56,6 +56,8 @@ class ListHeaderClickEvent;
 class ListHeaderDragEvent;
 class ListHeaderResizeEvent;
 class LongParameter;
+class MenuEvent;
+class MenuSubscriber;
 class Message;
 class ModuleEvent;
 class ModuleSubscriber;

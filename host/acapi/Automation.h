@@ -26,11 +26,13 @@ static_assert(sizeof(FileOpenParameters) == 32);
 static_assert(offsetof(FileOpenParameters, file) == 8);
 
 // 'OPEN': ACAPI_Automate(kOpenProject, FileOpenParameters* parameters). Opens the project file in place
-// of the open project. kErrBadParameter for a null record or location, kErrGeneral for a file that
-// does not exist.
+// of the open project, which is closed first; the project notifications of both come before the
+// request answers. kErrBadParameter for a null record or location, kErrGeneral for a file that does
+// not exist or holds no project (the open project stays then).
 constexpr uint32_t kOpenProject = FourCC("OPEN");
-// 'SAVE': ACAPI_Automate(kSaveProject). Saves the open project to its file; kErrGeneral when no project
-// is open or the project has never been saved (it has no file yet).
+// 'SAVE': ACAPI_Automate(kSaveProject). Saves the open project to its file, with its notifications;
+// kErrGeneral when no project is open, the project has never been saved (it has no file yet) or the
+// file cannot be written.
 constexpr uint32_t kSaveProject = FourCC("SAVE");
 
 }  // namespace acapi

@@ -22,5 +22,8 @@ constexpr GSErrCode kErrLibPartNewer = Code(0x810600D2);  // identifier comparis
 constexpr GSErrCode kErrMissingFunction = Code(0x81060387);  // the host's table has no such function
 constexpr GSErrCode kErrModuleMissing = Code(0x81060390);  // a command call to a module not loaded
 constexpr GSErrCode kErrCommandMissing = Code(0x81060391);  // a command the called module does not offer
+// The project holds no module data under the name asked for: an answer of its own, not a failure, so
+// that a project that never had data is told apart from data the host could not give.
+constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
 
 }  // namespace acapi

@@ -42,6 +42,8 @@ struct FunctionTable {
     CloseUndoableSessionFunction closeUndoableSession = nullptr;
     WriteReportFunction writeReport = nullptr;  // the report window
     GetTranParamsFunction getTranParams = nullptr;  // the report of the element edit being notified
+    RequestFunction moduleData = nullptr;  // the project's module data (host/acapi/ModuleData.h)
+    RequestFunction notify = nullptr;  // project and element notifications (host/acapi/Notify.h)
 };
 
 }  // namespace acapi

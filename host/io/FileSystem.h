@@ -17,9 +17,11 @@ public:
     static constexpr int32_t kAskOnAccessDenied = 1;
     static constexpr int32_t kFailOnAccessDenied = 2;
 
-    // Gives the file or folder at the location a new name in the same folder. kErrBadName for a name
-    // that is not valid, kErrNotFound when nothing is at the location, kErrExists when something
-    // else already has the new name (nothing is ever replaced). The same name succeeds untouched.
+    // Gives the file or folder at the location a new name in the same folder. A file replaces a file
+    // that has the new name, in one step: the new name names either the old file or the renamed one,
+    // never neither. kErrBadName for a name that is not valid, kErrNotFound when nothing is at the
+    // location, kErrExists when a folder is renamed to a name that something has, or a file to the
+    // name of a folder (a folder is never replaced). The same name succeeds untouched.
     GSErrCode Rename(const Location& location, const Name& newName, int32_t accessDenied = kFailOnAccessDenied);
 
     // Deletes the file, or the folder, at the location. A folder is deleted only when it is empty

@@ -178,7 +178,12 @@ std::string Describe(const Step& step)
                        if (action.dialogId != 0)
                            out << " in dialog " << action.dialogId;
                    },
-                   [&out](const MenuChoice& choice) { out << " menu " << choice.menuId << " item " << choice.item; },
+                   [&out](const MenuChoice& choice) {
+                       if (choice.text.empty())
+                           out << " menu " << choice.menuId << " item " << choice.item;
+                       else
+                           out << " \"" << choice.text << '"';
+                   },
                    [&out](const PointInput& input) {
                        out << ' ' << InputKindName(input.kind);
                        if (input.cancel)

@@ -55,10 +55,12 @@ struct DialogAction {
     static DialogAction Close(int32_t dialogId = 0);
 };
 
-// In the menus the module registered: item n (1-based) of the menu built from string list menuId.
+// In the menus the module registered: item n (1-based, separators counted) of the menu built from
+// string list menuId; or, when a text is given, the entry of any registered menu that shows that text.
 struct MenuChoice {
     int32_t menuId = 0;
     int32_t item = 1;
+    std::string text;  // UTF-8, without the entry's "^" control string
 };
 
 // A position in model co-ordinates.

@@ -122,19 +122,13 @@ void RegisterEnvironmentRequests(Host& host)
         host.LogDetail(path);
         if (parameters->fileType != acapi::kProjectFileType || IO::File(*parameters->file).GetStatus() != 0)
             return acapi::kErrGeneral;
-        ProjectState& project = host.GetProjectState();
-        project = ProjectState{};
-        project.untitled = false;
-        project.path = path;
-        return acapi::kNoError;
+        // The project's life goes on inside the request: the module hears the open project close and
+        // the new one open before the request answers.
+        return host.OpenProject(path);
     });
     host.SetHandler(Family::Automate, acapi::kSaveProject, [&host](void*, void*, void*, void*) {
-        ProjectState& project = host.GetProjectState();
-        if (!project.open || project.untitled)
-            return acapi::kErrGeneral;
-        ++project.saves;
-        host.LogDetail(project.path);
-        return acapi::kNoError;
+        host.LogDetail(host.GetProjectState().path);
+        return host.SaveProject();
     });
 
     host.SetHandler(Family::Goodies, acapi::kNeigToElementType, [](void* par1, void* par2, void*, void*) {

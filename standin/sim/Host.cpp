@@ -109,6 +109,10 @@ const char* FamilyName(Family family)
         return "LibPart";
     case Family::Module:
         return "Module";
+    case Family::ModuleData:
+        return "ModuleData";
+    case Family::Notify:
+        return "Notify";
     }
     return "?";
 }
@@ -137,6 +141,8 @@ Host::Host()
     table_.closeUndoableSession = &CloseUndoableSession;
     table_.writeReport = &WriteReport;
     table_.getTranParams = &GetTranParams;
+    table_.moduleData = &Request<Family::ModuleData>;
+    table_.notify = &Request<Family::Notify>;
     standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
@@ -154,6 +160,8 @@ Host::Host()
     RegisterLibraryRequests(*this);
     RegisterNotificationFunctions(*this);
     RegisterInputRequests(*this);
+    RegisterModuleDataRequests(*this);
+    RegisterNotificationRequests(*this);
 }
 
 Host::~Host()
@@ -248,7 +256,10 @@ void Host::SetVolumeUnit(int32_t unit) { standin::GetWorkingUnits().volume.volum
 
 void Host::AddMenuItem(int16_t menuId, int32_t itemIndex, const std::string& text, int32_t flags)
 {
-    menuItems_[{menuId, itemIndex}] = MenuItem{flags, text};
+    MenuItem item;
+    item.flags = flags;
+    item.text = text;
+    menuItems_[{menuId, itemIndex}] = item;
 }
 
 MenuItem* Host::FindMenuItem(int16_t menuId, int32_t itemIndex)

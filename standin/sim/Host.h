@@ -17,6 +17,7 @@
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Input.h"
+#include "standin/sim/Project.h"
 
 namespace sim {
 
@@ -36,6 +37,8 @@ enum class Family : uint8_t {
     Command,
     LibPart,
     Module,
+    ModuleData,
+    Notify,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
@@ -63,12 +66,18 @@ struct ProjectState {
     std::string path;  // the project file (Windows path), empty while untitled
     std::string sharedPath;  // the shared project's place, empty when not shared
     int32_t saves = 0;  // how often 'SAVE' saved it
+    ProjectContents contents;  // module data and elements
 };
 
-// An item of the module's menus: its flags (acapi::kMenuItemDisabled ...) and its text (UTF-8).
+// An item of the module's menus: its flags (acapi::kMenuItemDisabled ...) and its text (UTF-8); for an
+// item of a registered menu also the control string that followed "^" in its list, its prompt, and
+// whether it is a separator line.
 struct MenuItem {
     int32_t flags = 0;
     std::string text;
+    std::string control;
+    std::string prompt;
+    bool separator = false;
 };
 
 // The host's process window.
@@ -209,6 +218,70 @@ public:
     GSErrCode CallCommand(const API_ModulID& module, uint32_t commandId, int32_t commandVersion, GSHandle parameters,
                           GSPtr resultData, bool silent);
 
+    // ---- The project's life, its module data and elements, the module's menus ----
+    // The host's own calls into the module (notifications, merges, menu choices) happen inside the
+    // operations below, synchronously, as a real host makes them; each is told in the notices.
+    NotificationHandlers& GetNotificationHandlers() { return notifications_; }
+    // What the host did to the module, one line each ("project notification 0x4 (project opened)"), in
+    // order, each with the number of calls in the log when it happened.
+    struct HostNotice {
+        size_t logPosition;
+        std::string text;
+    };
+    const std::vector<HostNotice>& GetNotices() const { return notices_; }
+    void Notice(const std::string& text) { notices_.push_back(HostNotice{log_.size(), text}); }
+    // Calls the module's project handler when it asked for the notification.
+    void NotifyProject(uint32_t notification, int32_t parameter = 0);
+    // The open project, closed first with its notification, gives way to a new untitled one
+    // (kNotifyNewProject).
+    void NewProject();
+    // Opens the project file (a Windows path): the open project is closed first, then the file's
+    // module data and elements are the project's and the module hears kNotifyProjectOpened. The open
+    // project stays when the file cannot be read (kErrGeneral).
+    GSErrCode OpenProject(const std::string& path);
+    // Saves the project to its file, or to the path given (save as): kNotifyBeforeSave, the file
+    // written, kNotifyProjectSaved. kErrGeneral without a project, for an untitled project without a
+    // path, or when the file cannot be written.
+    GSErrCode SaveProject(const std::string& path = {});
+    // Closes the open project (kNotifyProjectClosed); nothing when none is open.
+    void CloseProject();
+    // The application quits: kNotifyQuit. The host then frees the module (the caller's part).
+    void Quit();
+    // The user sends the project's changes to the shared project (kNotifyChangesSent).
+    void SendChanges();
+    // The user receives changes from the shared project: the incoming module data are merged into the
+    // project's (MergeModuleData with the mode), then the module hears kNotifyChangesReceived.
+    void ReceiveChanges(const std::map<std::string, ModuleDataRecord>& incoming,
+                        int32_t mode = acapi::kMergeReceivedChanges);
+    // Merges incoming module data of that name: with a merge handler installed it is called with the
+    // project's data (none when the project has none), the incoming data and an empty destination,
+    // and the destination becomes the project's data when the handler answers 0 and filled it; the
+    // handler may store module data itself meanwhile. Without a handler the incoming data replace
+    // the project's. Answers the handler's answer.
+    GSErrCode MergeModuleData(int32_t mode, const std::string& name, const ModuleDataRecord& incoming);
+    // The loaded libraries changed (kNotifyLibrariesChanged).
+    void ChangeLibraries();
+
+    // The project's element of that Guid (text form, either case), or null.
+    Element* FindElement(const std::string& guid);
+    // The user places a new element (a Guid is made when it has none): the module's requests for new
+    // elements of its type hear it (kNotifyElementNew, the element gets an observer). Answers the
+    // element's Guid.
+    std::string PlaceElement(Element element);
+    // The user moves or deletes an element: the element observer hears the edit (kNotifyElementEdit,
+    // with the move as the notified edit) or the deletion (kNotifyElementDelete) of an element that
+    // has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
+    // kErrBadParameter for an element the project does not have.
+    GSErrCode EditElement(const standin::ElementEdit& edit);
+
+    const std::vector<Menu>& GetMenus() const { return menus_; }
+    Menu* FindMenu(int16_t menuId);
+    // The user chooses a menu item, by menu and index or by its text (the text before "^", in any
+    // registered menu): the menu's handler is called with it. kErrBadParameter for an item no
+    // registered menu has, a separator, or a disabled item; kErrGeneral for a menu without a handler;
+    // otherwise the handler's answer.
+    GSErrCode ChooseMenuItem(const standin::MenuChoice& choice);
+
     // ---- The library ----
     // Appends a folder (Windows path) to the library list; with `embedded` it is the project's embedded
     // library.
@@ -253,7 +326,11 @@ private:
     int32_t embeddedLibrary_ = -1;
     std::vector<LibraryPart> libraryParts_;
     InputState input_;
+    NotificationHandlers notifications_;
+    std::vector<HostNotice> notices_;
+    std::vector<Menu> menus_;
     friend void RegisterSessionFunctions(Host& host);
+    friend void RegisterMenuRequests(Host& host);
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;
@@ -273,6 +350,8 @@ void RegisterSessionFunctions(Host& host);
 void RegisterCommandRequests(Host& host);
 void RegisterLibraryRequests(Host& host);
 void RegisterNotificationFunctions(Host& host);
+void RegisterModuleDataRequests(Host& host);
+void RegisterNotificationRequests(Host& host);
 
 // Text the module passed in the system code page, as UTF-8.
 std::string SystemToUtf8(const char* text);

@@ -1,7 +1,17 @@
-// 'GMIF', 'SMIF', 'SMIT': the flags and texts of the items of the module's menus.
+// The module's menus: registered from its string lists ('RMNU'), their handlers ('IMNU'), the user's
+// choice of an item, and the flags and texts of the items ('GMIF', 'SMIF', 'SMIT').
+//
+// A menu list's item 1 is the menu's title and each further item an entry: "-" is a separator line,
+// and an entry's text may be followed by "^" and the host's control letters and digits, which are kept
+// apart from the text the user sees. Item k of the prompt list is the prompt of item k of the menu list.
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/acapi/Errors.h"
 #include "host/acapi/Menus.h"
+#include "host/win/Resources.h"
 #include "standin/sim/Host.h"
 
 namespace sim {
@@ -16,10 +26,81 @@ MenuItem* Find(Host& host, const void* ref)
     return host.FindMenuItem(item->menuResID, item->itemIndex);
 }
 
+// The number of items of the module's string list, 0 when it has none.
+int32_t CountStrings(HMODULE module, int16_t listId)
+{
+    HRSRC resource = FindResourceA(module, MakeIntResourceA(static_cast<uint16_t>(listId)), "STR#");
+    if (resource == nullptr || SizeofResource(module, resource) < 4)
+        return 0;
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    if (bytes == nullptr)
+        return 0;
+    uint32_t count = 0;
+    for (int i = 3; i >= 0; --i)
+        count = (count << 8) | bytes[i];
+    return static_cast<int32_t>(count);
+}
+
+// Item `item` of the string list as UTF-8; empty when the list leaves it out.
+std::string LoadString(HMODULE module, int16_t listId, int32_t item)
+{
+    const int32_t length = LoadIndexedStringA(module, listId, item, nullptr, 0);
+    if (length < 0)
+        return {};
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    LoadIndexedStringA(module, listId, item, text.data(), length + 1);
+    return SystemToUtf8(text.data());
+}
+
 }  // namespace
 
 void RegisterMenuRequests(Host& host)
 {
+    host.SetHandler(Family::Registration, acapi::kRegisterMenu, [&host](void* par1, void*, void*, void*) {
+        auto* registration = static_cast<const acapi::MenuRegistration*>(par1);
+        if (registration == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(std::to_string(registration->menuResID) + " prompts " +
+                       std::to_string(registration->promptResID) + " position " +
+                       std::to_string(registration->position));
+        if (host.FindMenu(registration->menuResID) != nullptr)
+            return acapi::kErrGeneral;
+        const int32_t count = CountStrings(registration->module, registration->menuResID);
+        if (count < 2)
+            return acapi::kErrBadParameter;
+        Menu menu;
+        menu.menuId = registration->menuResID;
+        menu.promptId = registration->promptResID;
+        menu.position = registration->position;
+        menu.flags = registration->flags;
+        menu.title = LoadString(registration->module, menu.menuId, 1);
+        menu.itemCount = count - 1;
+        for (int32_t index = 1; index <= menu.itemCount; ++index) {
+            MenuItem item;
+            const std::string entry = LoadString(registration->module, menu.menuId, index + 1);
+            const size_t control = entry.find('^');
+            item.text = entry.substr(0, control);
+            item.control = control == std::string::npos ? std::string() : entry.substr(control + 1);
+            item.separator = entry == "-";
+            item.prompt = LoadString(registration->module, menu.promptId, index + 1);
+            host.menuItems_[{menu.menuId, index}] = item;
+        }
+        host.LogDetail('"' + menu.title + "\" with " + std::to_string(menu.itemCount) + " items");
+        host.menus_.push_back(menu);
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Registration, acapi::kInstallMenuHandler, [&host](void* par1, void* par2, void*, void*) {
+        auto* menuId = static_cast<const int16_t*>(par1);
+        if (menuId == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(std::to_string(*menuId));
+        Menu* menu = host.FindMenu(*menuId);
+        if (menu == nullptr)
+            return acapi::kErrGeneral;
+        menu->handler = reinterpret_cast<acapi::MenuCommandHandler>(par2);
+        return acapi::kNoError;
+    });
+
     host.SetHandler(Family::Interface, acapi::kGetMenuItemFlags, [&host](void* par1, void* par2, void*, void*) {
         MenuItem* item = Find(host, par1);
         auto* flags = static_cast<int32_t*>(par2);
@@ -46,6 +127,44 @@ void RegisterMenuRequests(Host& host)
         host.LogDetail('"' + item->text + '"');
         return acapi::kNoError;
     });
+}
+
+Menu* Host::FindMenu(int16_t menuId)
+{
+    for (Menu& menu : menus_)
+        if (menu.menuId == menuId)
+            return &menu;
+    return nullptr;
+}
+
+GSErrCode Host::ChooseMenuItem(const standin::MenuChoice& choice)
+{
+    int16_t menuId = static_cast<int16_t>(choice.menuId);
+    int32_t index = choice.item;
+    if (!choice.text.empty()) {
+        menuId = 0;
+        for (const Menu& menu : menus_) {
+            for (int32_t i = 1; i <= menu.itemCount && menuId == 0; ++i) {
+                const MenuItem* item = FindMenuItem(menu.menuId, i);
+                if (item != nullptr && !item->separator && item->text == choice.text) {
+                    menuId = menu.menuId;
+                    index = i;
+                }
+            }
+        }
+    }
+    Menu* menu = FindMenu(menuId);
+    const MenuItem* item = menu != nullptr ? FindMenuItem(menuId, index) : nullptr;
+    if (item == nullptr || item->separator || (item->flags & acapi::kMenuItemDisabled) != 0)
+        return acapi::kErrBadParameter;
+    const acapi::MenuCommandHandler handler = menu->handler;
+    if (handler == nullptr)
+        return acapi::kErrGeneral;
+    Notice("menu " + std::to_string(menuId) + " item " + std::to_string(index) + " \"" + item->text + "\"");
+    API_MenuParams params{};
+    params.menuItemRef.menuResID = menuId;
+    params.menuItemRef.itemIndex = index;
+    return handler(&params);
 }
 
 }  // namespace sim

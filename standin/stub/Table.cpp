@@ -12,6 +12,7 @@
 #include "host/acapi/Session.h"
 #include "standin/libs/Resources.h"
 #include "standin/stub/ModuleResources.h"
+#include "standin/stub/Table.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ GSErrCode Forward(Slot acapi::FunctionTable::*slot, Args... args)
 }
 
 }  // namespace
+
+const acapi::FunctionTable* stub::GetHostTable() { return gTable; }
 
 extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table)
 {

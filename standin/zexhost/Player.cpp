@@ -12,6 +12,9 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Input.h"
 #include "host/acapi/Library.h"
+#include "host/acapi/Menus.h"
+#include "host/acapi/ModuleData.h"
+#include "host/acapi/Notify.h"
 #include "host/gs/Types.h"
 
 #include <cstring>
@@ -84,12 +87,37 @@ std::string Describe(const sim::Call& call)
             return "installed the command handler of " + call.detail + failed;
         if (call.selector == acapi::kRegisterExtra)
             return "made the extra registration" + failed;
+        if (call.selector == acapi::kRegisterMenu)
+            return "registered the menu " + call.detail + failed;
+        if (call.selector == acapi::kInstallMenuHandler)
+            return "installed the menu handler of " + call.detail + failed;
+        if (call.selector == acapi::kRegisterModuleDataHandler)
+            return "registered the module-data handler" + failed;
+        if (call.selector == acapi::kInstallModuleDataMergeHandler)
+            return "installed the module-data merge handler" + failed;
         return "";
     case sim::Family::Command:
         return "called " + call.detail + ": " + Code(call.result);
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
             return "registered the library part " + call.detail + failed;
+        return "";
+    // ---- Menus, module data and notifications ----
+    case sim::Family::ModuleData:
+        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
+            return "asked for the module data " + call.detail + ": the project has none";
+        if (call.selector == acapi::kGetModuleData)
+            return "read the module data " + call.detail + failed;
+        if (call.selector == acapi::kStoreModuleData)
+            return "stored the module data " + call.detail + failed;
+        return "";
+    case sim::Family::Notify:
+        if (call.selector == acapi::kCatchProjectEvent)
+            return "asked for the project notifications " + call.detail + failed;
+        if (call.selector == acapi::kInstallElementObserver)
+            return "element observer " + call.detail + failed;
+        if (call.selector == acapi::kCatchNewElement)
+            return "asked for new elements of " + call.detail + failed;
         return "";
     default:
         return "";
@@ -120,6 +148,8 @@ bool Player::Play(const Session& session)
             RunCommand(*command);
         } else if (std::holds_alternative<FreeStep>(step.action)) {
             Free();
+        } else if (const auto* project = std::get_if<ProjectStep>(&step.action)) {
+            RunProjectStep(*project);
         } else if (std::optional<standin::Step> action = user.NextAction()) {
             RunUserAction(*action);
         }
@@ -198,19 +228,90 @@ void Player::RunUserAction(const standin::Step& action)
         standin::ActOnModelessDialog(*dialogAction);
         return;
     }
-    // The module registers no menus yet, and the project holds no elements: any other action of the user
-    // reaches nobody.
+    // ---- Menus and element edits: the host hands them to what the module installed ----
+    if (const auto* choice = std::get_if<standin::MenuChoice>(&action)) {
+        const GSErrCode answer = host_.ChooseMenuItem(*choice);
+        Report();
+        if (answer == acapi::kErrBadParameter)
+            Problem("nothing in the host answers the " + standin::Describe(action));
+        else if (answer == acapi::kErrGeneral)
+            Problem("the menu of the " + standin::Describe(action) + " has no handler");
+        else
+            out_ << "  the menu handler answered " << Code(answer) << '\n';
+        return;
+    }
+    if (const auto* edit = std::get_if<standin::ElementEdit>(&action)) {
+        if (host_.EditElement(*edit) != acapi::kNoError)
+            Problem("the project has no element " + edit->guid);
+        return;
+    }
+    // Any other action of the user reaches nobody.
     Problem("nothing in the host answers the " + standin::Describe(action));
+}
+
+void Player::RunProjectStep(const ProjectStep& step)
+{
+    switch (step.kind) {
+    case ProjectStep::Kind::New:
+        host_.NewProject();
+        break;
+    case ProjectStep::Kind::Open:
+        if (host_.OpenProject(step.path) != acapi::kNoError)
+            Problem("the project " + step.path + " was not opened");
+        break;
+    case ProjectStep::Kind::Save:
+        if (host_.SaveProject(step.path) == acapi::kNoError) {
+            Report();
+            out_ << "  saved " << host_.GetProjectState().path << '\n';
+        } else {
+            Problem("the project was not saved");
+        }
+        break;
+    case ProjectStep::Kind::Close:
+        host_.CloseProject();
+        break;
+    case ProjectStep::Kind::Send:
+        host_.SendChanges();
+        break;
+    case ProjectStep::Kind::Receive: {
+        sim::ModuleDataRecord record{1, acapi::kPlatformWindows, std::vector<uint8_t>(step.data.begin(), step.data.end())};
+        host_.ReceiveChanges({{std::string(), record}}, step.mode);
+        break;
+    }
+    case ProjectStep::Kind::Libraries:
+        host_.ChangeLibraries();
+        break;
+    case ProjectStep::Kind::Place: {
+        sim::Element element;
+        element.type = step.type;
+        element.guid = step.guid;
+        const std::string guid = host_.PlaceElement(element);
+        Report();
+        out_ << "  placed an element of type " << step.type << ": " << guid << '\n';
+        break;
+    }
+    case ProjectStep::Kind::Quit:
+        host_.Quit();
+        Report();
+        Free();
+        break;
+    }
 }
 
 void Player::Report()
 {
     const std::vector<sim::Call>& calls = host_.GetLog();
+    const std::vector<sim::Host::HostNotice>& notices = host_.GetNotices();
     for (; loggedCalls_ < calls.size(); ++loggedCalls_) {
+        // What the host did to the module before the module made this call.
+        for (; hostNotices_ < notices.size() && notices[hostNotices_].logPosition <= loggedCalls_; ++hostNotices_)
+            out_ << "  host: " << notices[hostNotices_].text << '\n';
         std::string line = Describe(calls[loggedCalls_]);
         if (!line.empty())
             out_ << "  " << line << '\n';
     }
+    for (; hostNotices_ < notices.size(); ++hostNotices_)
+        out_ << "  host: " << notices[hostNotices_].text << '\n';
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
     const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
     while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {

@@ -31,8 +31,9 @@ private:
     void Free();
     void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
-    // What happened since the last report: the host calls worth telling, then the alerts and dialogs the
-    // user saw, in the order shown.
+    void RunProjectStep(const ProjectStep& step);
+    // What happened since the last report: the host calls worth telling (with what the host did to the
+    // module before each), then the alerts and dialogs the user saw, in the order shown.
     void Report();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
@@ -42,6 +43,7 @@ private:
     sim::Module& module_;
     std::ostream& out_;
     size_t loggedCalls_ = 0;
+    size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;
     size_t shownDialogNotes_ = 0;
     int problems_ = 0;

@@ -187,6 +187,53 @@ standin::Step InputStep(const std::vector<std::string>& words)
     return input;
 }
 
+// ---- The project's life ----------------------------------------------------------------------------
+// new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries | place TYPE [GUID] |
+// quit; nullopt for another verb.
+std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
+{
+    const std::string& verb = words[0];
+    ProjectStep step;
+    if (verb == "new") {
+        Expect(words, 1, 1, "new");
+        step.kind = ProjectStep::Kind::New;
+    } else if (verb == "open") {
+        Expect(words, 2, 2, "open PATH");
+        step.kind = ProjectStep::Kind::Open;
+        step.path = words[1];
+    } else if (verb == "save") {
+        Expect(words, 1, 2, "save [PATH]");
+        step.kind = ProjectStep::Kind::Save;
+        step.path = words.size() == 2 ? words[1] : std::string();
+    } else if (verb == "close") {
+        Expect(words, 1, 1, "close");
+        step.kind = ProjectStep::Kind::Close;
+    } else if (verb == "send") {
+        Expect(words, 1, 1, "send");
+        step.kind = ProjectStep::Kind::Send;
+    } else if (verb == "receive") {
+        Expect(words, 2, 3, "receive [MODE] \"MODULE DATA\"");
+        step.kind = ProjectStep::Kind::Receive;
+        if (words.size() == 3)
+            step.mode = Integer(words[1]);
+        step.data = words.back();
+    } else if (verb == "libraries") {
+        Expect(words, 1, 1, "libraries");
+        step.kind = ProjectStep::Kind::Libraries;
+    } else if (verb == "place") {
+        Expect(words, 2, 3, "place TYPE [GUID]");
+        step.kind = ProjectStep::Kind::Place;
+        step.type = Integer(words[1]);
+        step.guid = words.size() == 3 ? words[2] : std::string();
+    } else if (verb == "quit") {
+        Expect(words, 1, 1, "quit");
+        step.kind = ProjectStep::Kind::Quit;
+    } else {
+        return std::nullopt;
+    }
+    return step;
+}
+
 SessionStep ParseLine(const std::string& line)
 {
     std::vector<bool> quoted;
@@ -209,8 +256,15 @@ SessionStep ParseLine(const std::string& line)
         Expect(words, 1, 1, "free");
         step.action = FreeStep{};
     } else if (verb == "menu") {
-        Expect(words, 3, 3, "menu MENU ITEM");
-        step.action = standin::Step(standin::MenuChoice{Integer(words[1]), Integer(words[2])});
+        Expect(words, 2, 3, "menu MENU ITEM | menu \"TEXT\"");
+        standin::MenuChoice choice;
+        if (words.size() == 3) {
+            choice.menuId = Integer(words[1]);
+            choice.item = Integer(words[2]);
+        } else {
+            choice.text = words[1];
+        }
+        step.action = standin::Step(choice);
     } else if (verb == "alert") {
         Expect(words, 2, 2, "alert BUTTON");
         step.action = standin::Step(standin::AlertAnswer{Integer(words[1])});
@@ -241,6 +295,8 @@ SessionStep ParseLine(const std::string& line)
             throw SyntaxError("expected: edit move GUID DX DY | edit delete GUID");
         }
         step.action = standin::Step(edit);
+    } else if (std::optional<ProjectStep> project = ProjectLine(words)) {
+        step.action = *project;
     } else {
         throw SyntaxError("unknown step \"" + verb + "\"");
     }

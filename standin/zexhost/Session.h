@@ -31,10 +31,24 @@ struct CommandStep {
 // The host calls FreeData now.
 struct FreeStep {};
 
+// ---- The project's life ----------------------------------------------------------------------------
+// The user works with the project in the host: makes a new one, opens, saves or closes it, sends or
+// receives the changes of a shared project, changes the libraries, places an element, or quits.
+struct ProjectStep {
+    enum class Kind : uint8_t { New, Open, Save, Close, Send, Receive, Libraries, Place, Quit };
+
+    Kind kind = Kind::New;
+    std::string path;  // Open: the project file; Save: the file to save as (empty: the project's own)
+    std::string data;  // Receive: the incoming module data under the empty name (UTF-8 text)
+    int32_t mode = 1;  // Receive: the merge mode
+    int32_t type = 0;  // Place: the element type
+    std::string guid;  // Place: the element's Guid (empty: a new one)
+};
+
 struct SessionStep {
     int line = 0;
     std::string text;  // the line as written, for the transcript
-    std::variant<CommandStep, FreeStep, standin::Step> action;
+    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep> action;
 
     // A step the user does of their own accord (a menu choice, an action on a modeless dialog, an
     // element edit), or one the host does: each starts a block of the session. The user's answers

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include "product/ZEXVuveAddon.h"
@@ -11,6 +15,8 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Supervisor.h"
 #include "framework/foundation/Directory.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/XMLTypeProxy.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
@@ -143,6 +149,71 @@ TEST_F(Product, TheDataFolderIsMadeOnFirstUse)
     EXPECT_EQ(again->GetPath(), path);
     // The all-users folder is the framework's.
     EXPECT_EQ(addon.GetSharedSettingsFolder()->GetPath(), "C:\\ProgramData\\");
+}
+
+// A setting of one number, kept in a settings file.
+class Option : public morvaine::Package {
+public:
+    static constexpr const char* kNames[] = {"value"};
+
+    Option(uint32_t type, uint32_t value) : type_(type), value(value) {}
+    const char* GetTagName() const override { return "option"; }
+    uint32_t GetType() const override { return type_; }
+    std::unique_ptr<morvaine::Package> Clone() const override { return std::make_unique<Option>(*this); }
+    uint32_t GetItemCount() const override { return 1; }
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool) override
+    {
+        return index == 0 ? std::make_unique<morvaine::XMLTypeProxy<uint32_t>>(&value, kNames[0], true) : nullptr;
+    }
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String&) override
+    {
+        return GetItemFromTable(name, kNames);
+    }
+    void SetDefault() override { value = 0; }
+
+private:
+    uint32_t type_;
+
+public:
+    uint32_t value;
+};
+
+// The user's settings live in the product's data folder, the all-users settings in the common
+// application data; both in a folder "Morvaine" under the framework's file name.
+TEST_F(Product, TheSettingsFilesLiveInTheProductsFolders)
+{
+    namespace fs = std::filesystem;
+    const fs::path user =
+        root_ / "drive_c/Users/User/AppData/Roaming/ZEX Rara/Morvaine/com.morvaine.zexrara.xml";
+    const fs::path shared = root_ / "drive_c/ProgramData/Morvaine/com.morvaine.zexrara.xml";
+    auto document = [](const std::string& value) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<frameworkPreferenceStore>\n\t<option value=\"" + value +
+               "\"/>\n</frameworkPreferenceStore>\n";
+    };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    fs::create_directories(user.parent_path());
+    std::ofstream(user, std::ios::binary) << document("4");
+
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    const uint32_t userOption = acapi::FourCC("USER");
+    const uint32_t sharedOption = acapi::FourCC("ALL ");
+    GetAddon()->RegisterPackage(Option(userOption, 1), morvaine::Addon::kUserStorage);
+    GetAddon()->RegisterPackage(Option(sharedOption, 2), morvaine::Addon::kSharedStorage);
+    ASSERT_EQ(module_.RegisterInterface(), acapi::kNoError);
+    ASSERT_EQ(module_.Initialize(), acapi::kNoError);
+    auto* option = dynamic_cast<Option*>(GetAddon()->GetAddonPackage(userOption, morvaine::Addon::kUserStorage));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->value, 4u);
+
+    option->value = 5;
+    host_.Quit();
+    EXPECT_EQ(read(user), document("5"));
+    EXPECT_EQ(read(shared), document("2"));
 }
 
 }  // namespace

@@ -11,14 +11,19 @@
 
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/CommandEvent.h"
+#include "framework/runtime/DatabaseSubscriber.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ModuleSubscriber.h"
 #include "framework/runtime/PackageProject.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/runtime/UserPoint.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
@@ -38,6 +43,24 @@ std::vector<std::string>& Steps()
     static std::vector<std::string> steps;
     return steps;
 }
+
+// An add-on whose own work throws once armed: outside a post, where no post catches it.
+class Throwing : public TestAddon {
+public:
+    void CollectPackages(morvaine::PackageStore& store, uint32_t kind, bool emptyCopies) override
+    {
+        if (armed)
+            throw std::bad_alloc();
+        TestAddon::CollectPackages(store, kind, emptyCopies);
+    }
+    void ResetHostCache() override
+    {
+        if (armed)
+            throw std::runtime_error("reset");
+        TestAddon::ResetHostCache();
+    }
+    bool armed = false;
+};
 
 class Entry : public runtimetest::RuntimeFixture {
 protected:
@@ -195,6 +218,30 @@ TEST_F(Entry, NoExceptionReachesTheHost)
              } path;
              path.push_back(new morvaine::PolyPoint(morvaine::MorPoint(0, 0, 0), 0.0, 0));
              return path.GetPolygon(false, true) ? 0 : 1;
+         }},
+        {"the module-data merge callback, while it collects the packages",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+             static_cast<Throwing*>(GetAddon())->armed = true;
+         },
+         [] {
+             API_ModulData destination{};
+             return morvaine::ModuleSubscriber::HandleModuleDataMerge(1, GS::UniString(), nullptr, nullptr,
+                                                                      &destination);
+         }},
+        {"the element callback, while it resets the caches",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+             static_cast<Throwing*>(GetAddon())->armed = true;
+         },
+         [] {
+             API_NotifyElementType notification{};
+             notification.notifID = acapi::kNotifyElementEdit;
+             return morvaine::DatabaseSubscriber::HandleElementNotification(&notification);
          }},
     };
     for (const Row& row : rows) {

@@ -174,17 +174,24 @@ TEST_F(VirtualDrive, OpenModesNeverTruncateAndStartAtZero)
     EXPECT_EQ(ReadText(root_ / "drive_c" / "data.bin"), "ab234");
 }
 
-TEST_F(VirtualDrive, RenameNeverReplacesAndDeleteLeavesFullFolders)
+TEST_F(VirtualDrive, RenameReplacesOnlyFilesAndDeleteLeavesFullFolders)
 {
     fs::create_directories(root_ / "drive_c" / "dir" / "inner");
     WriteText(root_ / "drive_c" / "dir" / "a.txt", "a");
     WriteText(root_ / "drive_c" / "dir" / "b.txt", "b");
 
-    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\a.txt"), IO::Name("b.txt")), IO::kErrExists);
+    // A folder is never replaced, nor does a folder replace anything.
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\a.txt"), IO::Name("inner")), IO::kErrExists);
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\inner"), IO::Name("b.txt")), IO::kErrExists);
+    EXPECT_TRUE(fs::is_directory(root_ / "drive_c" / "dir" / "inner"));
     EXPECT_EQ(ReadText(root_ / "drive_c" / "dir" / "b.txt"), "b");
-    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\a.txt"), IO::Name("a.txt")), 0);
+    // A file takes the place of a file.
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\b.txt"), IO::Name("b.txt")), 0);
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\b.txt"), IO::Name("a.txt")), 0);
+    EXPECT_EQ(ReadText(root_ / "drive_c" / "dir" / "a.txt"), "b");
+    EXPECT_FALSE(fs::exists(root_ / "drive_c" / "dir" / "b.txt"));
     EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\a.txt"), IO::Name("c.txt")), 0);
-    EXPECT_EQ(ReadText(root_ / "drive_c" / "dir" / "c.txt"), "a");
+    EXPECT_EQ(ReadText(root_ / "drive_c" / "dir" / "c.txt"), "b");
     EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\a.txt"), IO::Name("d.txt")), IO::kErrNotFound);
 
     EXPECT_EQ(IO::fileSystem.Delete(IO::Location("C:\\dir")), IO::kErrFolderNotEmpty);
@@ -195,6 +202,7 @@ TEST_F(VirtualDrive, RenameNeverReplacesAndDeleteLeavesFullFolders)
     EXPECT_EQ(IO::fileSystem.Delete(IO::Location("C:\\")), IO::kErrBadLocation);
 
     // A link is deleted itself; what it points to stays.
+    WriteText(root_ / "drive_c" / "dir" / "b.txt", "b");
     fs::create_directory_symlink(root_ / "drive_c" / "dir", root_ / "drive_c" / "link");
     EXPECT_EQ(IO::fileSystem.Delete(IO::Location("C:\\link")), 0);
     EXPECT_TRUE(fs::exists(root_ / "drive_c" / "dir" / "b.txt"));

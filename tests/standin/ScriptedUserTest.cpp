@@ -58,7 +58,7 @@ TEST(ScriptedUser, StepsAreTakenInOrderAndCheckedAgainstTheInteraction)
         .Add(AlertAnswer{5})
         .Add(PointInput::Give(PointInput::Kind::Line, {{0, 0, 0}, {1, 2, 0}}))
         .Add(standin::ProgressCancel{3})
-        .Add(MenuChoice{32500, 2})
+        .Add(MenuChoice{32500, 2, {}})
         .Add(DialogAction::Close(32600));
 
     standin::DialogRequest dialog;

@@ -3,7 +3,9 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Dialog.h"
@@ -15,6 +17,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/Project.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
 #include "tests/support/HostFixture.h"
@@ -111,6 +114,59 @@ TEST(Sessions, AMistakeNamesItsLine)
     }
 }
 
+TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
+{
+    Session session = Parse(
+        "new\n"
+        "open \"C:\\\\Projects\\\\a b.pln\"\n"
+        "save\n"
+        "save C:\\Projects\\c.pln\n"
+        "close\n"
+        "send\n"
+        "receive \"<x/>\"\n"
+        "receive 11 \"<y/>\"\n"
+        "libraries\n"
+        "place 1\n"
+        "place 5 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "menu \"Place Annotation\"\n"
+        "quit\n");
+    using Kind = zexhost::ProjectStep::Kind;
+    const std::vector<Kind> kinds = {Kind::New,  Kind::Open,    Kind::Save,    Kind::Save,      Kind::Close, Kind::Send,
+                                     Kind::Receive, Kind::Receive, Kind::Libraries, Kind::Place, Kind::Place};
+    ASSERT_EQ(session.steps.size(), 13u);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(session.steps[i].text);
+        const auto* step = std::get_if<zexhost::ProjectStep>(&session.steps[i].action);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->kind, kinds[i]);
+        EXPECT_TRUE(session.steps[i].StartsBlock());
+    }
+    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
+    EXPECT_EQ(step(1).path, "C:\\Projects\\a b.pln");
+    EXPECT_EQ(step(2).path, "");
+    EXPECT_EQ(step(3).path, "C:\\Projects\\c.pln");
+    EXPECT_EQ(step(6).mode, 1);
+    EXPECT_EQ(step(6).data, "<x/>");
+    EXPECT_EQ(step(7).mode, 11);
+    EXPECT_EQ(step(9).type, 1);
+    EXPECT_EQ(step(9).guid, "");
+    EXPECT_EQ(step(10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    const auto& menu = std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[11].action));
+    EXPECT_EQ(menu.text, "Place Annotation");
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[12].action).kind, Kind::Quit);
+
+    for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+             {"open\n", "line 1: expected: open PATH"},
+             {"new now\n", "line 1: expected: new"},
+             {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"MODULE DATA\""},
+             {"place wall\n", "line 1: \"wall\" is no whole number"}}) {
+        SCOPED_TRACE(text);
+        std::string message;
+        EXPECT_FALSE(ParseSession(text, message).has_value());
+        EXPECT_EQ(message, error);
+    }
+}
+
 class Playing : public testsupport::HostFixture {
 protected:
     std::string Play(const std::string& text, bool expected)
@@ -134,8 +190,11 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleDid)
               "  description: Version 1.14 (build 22)\n"
               "               An add-on linking ArchiCAD with ZEX\n"
               "RegisterInterface: 0\n"
+              "  registered the module-data handler\n"
               "  registered the supported service 'GSUP' version 1\n"
               "Initialize: 0\n"
+              "  asked for the project notifications 0x033D8FFF\n"
+              "  installed the module-data merge handler\n"
               "  installed the command handler of 'GSUP' version 1\n"
               "> command GSUP 1 command_id='GSUP' command_version=1\n"
               "  answered 0; the result data hold a pointer\n"
@@ -157,6 +216,49 @@ TEST_F(Playing, AnswersNobodyAskedForAndActionsNobodyTakesAreProblems)
     EXPECT_NE(transcript.find("> command GSUP 9\n  answered 0x81060391; the result data are untouched\n"),
               std::string::npos);
     EXPECT_NE(transcript.find("FreeData: 0\n"), std::string::npos);
+}
+
+// The project's life as the user plays it: the host's notifications come inside each step, and the
+// project saved in one run is there to open in the next.
+TEST_F(Playing, TheProjectsStepsTellTheModule)
+{
+    const std::string transcript = Play(
+        "save \"C:\\\\Projects\\\\Sample.pln\"\n"
+        "close\n"
+        "open \"C:\\\\Projects\\\\Sample.pln\"\n"
+        "place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "edit move 6F9619FF-8B86-D011-B42D-00C04FC964FF 1 0\n"
+        "quit\n"
+        "new\n",
+        true);
+    EXPECT_NE(transcript.find("> save \"C:\\\\Projects\\\\Sample.pln\"\n"
+                              "  host: project notification 0x8 (before saving)\n"
+                              "  host: project notification 0x10 (project saved)\n"
+                              "  saved C:\\Projects\\Sample.pln\n"
+                              "> close\n"
+                              "  host: project notification 0x20 (project closed)\n"
+                              "> open \"C:\\\\Projects\\\\Sample.pln\"\n"
+                              "  host: project notification 0x4 (project opened)\n"
+                              "  asked for the module data \"\": the project has none\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"),
+              std::string::npos);
+    EXPECT_NE(transcript.find("> quit\n  host: project notification 0x40 (quit)\nFreeData: 0\n> new\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(morvaine::GetAddon(), nullptr);
+
+    std::string error;
+    sim::ProjectContents saved;
+    EXPECT_TRUE(sim::ReadProjectFile("C:\\Projects\\Sample.pln", saved, error)) << error;
+}
+
+TEST_F(Playing, AProjectThatCannotBeOpenedIsAProblem)
+{
+    const std::string transcript = Play("open \"C:\\\\Projects\\\\Missing.pln\"\n", false);
+    EXPECT_NE(transcript.find("  problem: the project C:\\Projects\\Missing.pln was not opened\n"), std::string::npos)
+        << transcript;
 }
 
 // Commands of the test's own that the module does not have: one asks for a name, one opens the name

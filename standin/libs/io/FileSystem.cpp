@@ -32,7 +32,11 @@ GSErrCode FileSystem::Rename(const Location& location, const Name& newName, int3
     target.DeleteLastLocalName();
     target.AppendToLocal(newName);
     std::filesystem::path destination = standin::ToHostPath(target);
-    if (lstat(destination.c_str(), &info) == 0)
+    // A file takes the place of a file of the new name in one step (rename(2) replaces its target), so
+    // that a file written whole beside its target can replace it; a folder is never replaced, nor is
+    // anything replaced by one.
+    const bool sourceIsFolder = S_ISDIR(info.st_mode);
+    if (lstat(destination.c_str(), &info) == 0 && (sourceIsFolder || S_ISDIR(info.st_mode)))
         return kErrExists;
     if (std::rename(source.c_str(), destination.c_str()) != 0)
         return standin::ErrorFromErrno(errno);

@@ -1,0 +1,171 @@
+// The settings packages in the user's and the all-users settings files: read when the add-on starts,
+// written whole when the application quits (or deleted when no package of their kind is left), and kept
+// as they were when a file cannot be read or written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/runtime/Addon.h"
+#include "framework/foundation/PackageStore.h"
+#include "host/acapi/FourCC.h"
+#include "tests/runtime/StartedAddonTesting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using morvaine::Addon;
+using runtimetest::Count;
+using runtimetest::Highest;
+using runtimetest::TestAddon;
+
+std::string Document(const std::string& packages)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<frameworkPreferenceStore>\n" + packages +
+           "</frameworkPreferenceStore>\n";
+}
+
+class SettingsFiles : public runtimetest::StartedAddon {
+protected:
+    fs::path UserFile() const
+    {
+        return root_ / "drive_c" / "Users" / "User" / "AppData" / "Roaming" / "Morvaine" / "com.morvaine.zexrara.xml";
+    }
+    fs::path SharedFile() const { return root_ / "drive_c" / "ProgramData" / "Morvaine" / "com.morvaine.zexrara.xml"; }
+
+    static void Write(const fs::path& file, const std::string& text)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    uint32_t Value(uint32_t id) const
+    {
+        auto* package = dynamic_cast<Count*>(addon_->GetAddonPackage(id, id == Count::kType ? 1 : 2));
+        return package != nullptr ? package->count : 999;
+    }
+};
+
+TEST_F(SettingsFiles, AreReadAtTheStartAndWrittenAtQuit)
+{
+    Write(SharedFile(), Document("\t<highest count=\"4\"/>\n"));
+    Write(UserFile(), Document("\t<count count=\"6\"/>\n"));
+    Start([](TestAddon& addon) {
+        addon.RegisterPackage(Count(1), Addon::kUserStorage);
+        addon.RegisterPackage(Highest(2), Addon::kSharedStorage);
+    });
+    EXPECT_EQ(Value(Count::kType), 6u);
+    EXPECT_EQ(Value(Highest::kType), 4u);
+
+    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
+    dynamic_cast<Count*>(addon_->GetAddonPackage(Highest::kType, Addon::kSharedStorage))->count = 8;
+    host_.Quit();
+    EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
+    EXPECT_EQ(Read(SharedFile()), Document("\t<highest count=\"8\"/>\n"));
+    EXPECT_FALSE(fs::exists(UserFile().string() + ".tmp"));
+}
+
+TEST_F(SettingsFiles, AFileWithoutPackagesOfItsKindIsDeletedAndNoneMade)
+{
+    Write(SharedFile(), Document("\t<highest count=\"4\"/>\n"));
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(3), Addon::kUserStorage); });
+    host_.Quit();
+    EXPECT_FALSE(fs::exists(SharedFile()));
+    EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"3\"/>\n"));
+
+    // An add-on without settings packages deletes both and makes neither.
+    FreeData();
+    Write(SharedFile(), "old");
+    Start();
+    host_.Quit();
+    EXPECT_FALSE(fs::exists(UserFile()));
+    EXPECT_FALSE(fs::exists(SharedFile()));
+}
+
+// The reader fills packages as it goes: a file that fails half-way would leave some packages read and
+// others not. Whatever fails, the packages keep the values they had.
+TEST_F(SettingsFiles, AFileThatCannotBeReadChangesNothing)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    for (const Row& row : {Row{"broken at the start", "<frameworkPreferenceStore><count count="},
+                           Row{"broken half-way", Document("\t<count count=\"6\"/>\n\t<highest count=\"9")},
+                           Row{"not XML", "settings"}}) {
+        SCOPED_TRACE(row.name);
+        Write(UserFile(), row.text);
+        Start([](TestAddon& addon) {
+            addon.RegisterPackage(Count(1), Addon::kUserStorage);
+            addon.RegisterPackage(Highest(2), Addon::kUserStorage);
+        });
+        EXPECT_EQ(dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count, 1u);
+        EXPECT_EQ(dynamic_cast<Count*>(addon_->GetAddonPackage(Highest::kType, Addon::kUserStorage))->count, 2u);
+        FreeData();
+    }
+}
+
+// The settings are written beside the file and take its place only when written whole.
+TEST_F(SettingsFiles, AWriteThatFailsLeavesTheOldFile)
+{
+    const std::string old = Document("\t<count count=\"6\"/>\n");
+    Write(UserFile(), old);
+    fs::create_directories(UserFile().string() + ".tmp");  // in the way of the new file
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
+    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
+    morvaine::PackageStore store("frameworkPreferenceStore");
+    addon_->CollectPackages(store, Addon::kUserStorage, false);
+    EXPECT_FALSE(addon_->WriteSettingsFile(store, Addon::kUserStorage, false));
+    EXPECT_EQ(Read(UserFile()), old);
+
+    fs::remove(UserFile().string() + ".tmp");
+    EXPECT_TRUE(addon_->WriteSettingsFile(store, Addon::kUserStorage, false));
+    EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
+}
+
+TEST_F(SettingsFiles, LookingUpAPackageRegistersNothing)
+{
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
+    const uint32_t unknown = acapi::FourCC("NONE");
+    EXPECT_EQ(addon_->GetAddonPackage(unknown, Addon::kUserStorage), nullptr);
+    EXPECT_EQ(addon_->GetAddonPackage(unknown, Addon::kProjectStorage), nullptr);
+    EXPECT_EQ(addon_->GetAddonPackage(Count::kType, Addon::kSharedStorage), nullptr);
+    for (uint32_t kind : {Addon::kProjectStorage, Addon::kUserStorage, Addon::kSharedStorage})
+        EXPECT_FALSE(addon_->IsPackageRegistered(unknown, kind)) << kind;
+    // The package keeps its kind: it is still written to the user's file and to no other.
+    host_.Quit();
+    EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"1\"/>\n"));
+    EXPECT_FALSE(fs::exists(SharedFile()));
+}
+
+TEST_F(SettingsFiles, TheFileIsNamedAfterTheProduct)
+{
+    class Named : public TestAddon {
+    public:
+        morvaine::String GetProductName() const override { return name; }
+        morvaine::String name;
+    };
+    struct Row {
+        const char* product;
+        const char* file;
+    };
+    Named addon;
+    for (const Row& row : {Row{"ZEX Rara", "com.morvaine.zexrara.xml"}, Row{" A\tb\r\nC ", "com.morvaine.abc.xml"},
+                           Row{"", "com.morvaine..xml"}}) {
+        SCOPED_TRACE(row.product);
+        addon.name = row.product;
+        EXPECT_EQ(addon.GetSettingsFileName(), row.file);
+    }
+    EXPECT_EQ(addon.GetSettingsFile(Addon::kUserStorage, false), nullptr);
+    EXPECT_EQ(addon.GetSettingsFile(Addon::kProjectStorage, true), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// What the tests of the add-on's packages, notifications and menus share: an add-on started through the
+// module's entry functions as the host starts it (so that the host's calls into the module reach it
+// through the callbacks it installed), and a package that merges by keeping the larger number.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/PackageStore.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+#include "tests/runtime/RuntimeTesting.h"
+#include "tests/runtime/TestAddon.h"
+
+namespace runtimetest {
+
+// A package of one number under its own id; a merge keeps the larger number.
+class Highest : public Count {
+public:
+    static constexpr uint32_t kType = acapi::FourCC("HIGH");
+
+    explicit Highest(uint32_t count = 0) : Count(count) {}
+    const char* GetTagName() const override { return "highest"; }
+    uint32_t GetType() const override { return kType; }
+    std::unique_ptr<morvaine::Package> Clone() const override { return std::make_unique<Highest>(*this); }
+    void Merge(const morvaine::Package& other, uint32_t, morvaine::PackageStore&) override
+    {
+        if (const auto* incoming = dynamic_cast<const Highest*>(&other))
+            count = std::max(count, incoming->count);
+    }
+};
+
+// The add-on made by the module's CheckEnvironment; `prepare` runs before RegisterInterface (where the
+// product registers its packages and subscribes its tools). FreeData ends it unless the test did.
+class StartedAddon : public RuntimeFixture {
+protected:
+    void Start(const std::function<void(TestAddon&)>& prepare = nullptr)
+    {
+        API_EnvirParams record{};
+        ASSERT_EQ(CheckEnvironment(&record), acapi::kAddonNormal);
+        addon_ = static_cast<TestAddon*>(morvaine::GetAddon());
+        if (prepare)
+            prepare(*addon_);
+        ASSERT_EQ(RegisterInterface(), acapi::kNoError);
+        ASSERT_EQ(Initialize(), acapi::kNoError);
+    }
+
+    void TearDown() override
+    {
+        if (morvaine::GetAddon() != nullptr)
+            FreeData();
+        RuntimeFixture::TearDown();
+    }
+
+    // The project's package of the id as a Count, or null.
+    static Count* ProjectCount(uint32_t id = Count::kType)
+    {
+        return dynamic_cast<Count*>(morvaine::HostEnvironment::Get().GetProject().GetPackage(id));
+    }
+
+    TestAddon* addon_ = nullptr;
+};
+
+}  // namespace runtimetest
