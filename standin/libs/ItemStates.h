@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/gs/UniString.h"
 
 namespace standin {
 
@@ -37,6 +39,31 @@ private:
     // By the order in which the dialog was made (never repeated) and the item number.
     std::map<std::pair<uint64_t, int16_t>, State> states_;
 };
+
+// The state `find` answers for the item, with the call logged under `name` (as not found when there is
+// none).
+template <class State>
+State* ReachState(State* (*find)(int16_t, int16_t), const char* name, int16_t dialogId, int16_t item,
+                  const std::string& detail = {})
+{
+    State* found = find(dialogId, item);
+    GetDialogStore().Log(name, dialogId, item, detail, found != nullptr);
+    return found;
+}
+
+// The detail logged with a call about one part of such an item (a pop-up item, a tree item): the part's
+// number, then the other arguments.
+template <class Number>
+std::string PartDetail(Number part, const std::string& detail)
+{
+    std::string text = std::to_string(part);
+    if (!detail.empty())
+        text += " " + detail;
+    return text;
+}
+
+// A text as the log shows it: UTF-8 in double quotes.
+inline std::string Quoted(const GS::UniString& text) { return '"' + ToUtf8(text) + '"'; }
 
 // For the queries about such items: the answer joins the arguments in the detail of the call logged
 // last, as "2 = \"text\"" (or the answer alone for a call without arguments).

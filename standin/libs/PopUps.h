@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "host/dg/Image.h"
@@ -44,5 +45,10 @@ struct PopUpState {
 PopUpState* FindPopUp(int16_t dialogId, int16_t item);
 // The same, for pop-up control items only.
 PopUpState* FindPopupControl(int16_t dialogId, int16_t item);
+
+// For the pop-up functions of either kind: the entry of the pop-up item in the pop-up `find` answers,
+// with the call logged (the pop-up item's number before the detail); null when there is none.
+PopUpEntry* ReachPopUpEntry(PopUpState* (*find)(int16_t, int16_t), const char* name, int16_t dialogId,
+                            int16_t item, int16_t popUpItem, const std::string& detail = {});
 
 }  // namespace standin

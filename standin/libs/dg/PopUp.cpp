@@ -6,7 +6,6 @@
 
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/PopUps.h"
-#include "standin/libs/io/HostPath.h"
 
 namespace standin {
 
@@ -60,33 +59,32 @@ PopUpState* FindPopupControl(int16_t dialogId, int16_t item)
     return States().Find(dialogId, item, {ItemKind::UserControl});
 }
 
+PopUpEntry* ReachPopUpEntry(PopUpState* (*find)(int16_t, int16_t), const char* name, int16_t dialogId,
+                            int16_t item, int16_t popUpItem, const std::string& detail)
+{
+    PopUpState* popUp = ReachState(find, name, dialogId, item, PartDetail(popUpItem, detail));
+    return popUp != nullptr ? popUp->Entry(popUpItem) : nullptr;
+}
+
 }  // namespace standin
 
 namespace {
 
 using standin::PopUpEntry;
 using standin::PopUpState;
+using standin::Quoted;
 
 // The pop-up, with the call logged; null when the dialog or the item is missing or is no pop-up.
 PopUpState* Reach(const char* name, int16_t dialogId, int16_t item, const std::string& detail = {})
 {
-    PopUpState* found = standin::FindPopUp(dialogId, item);
-    standin::GetDialogStore().Log(name, dialogId, item, detail, found != nullptr);
-    return found;
+    return standin::ReachState(standin::FindPopUp, name, dialogId, item, detail);
 }
 
-// The entry of the pop-up item, with the call logged; null when there is none.
 PopUpEntry* ReachEntry(const char* name, int16_t dialogId, int16_t item, int16_t popUpItem,
                        const std::string& detail = {})
 {
-    std::string text = std::to_string(popUpItem);
-    if (!detail.empty())
-        text += " " + detail;
-    PopUpState* popUp = Reach(name, dialogId, item, text);
-    return popUp != nullptr ? popUp->Entry(popUpItem) : nullptr;
+    return standin::ReachPopUpEntry(standin::FindPopUp, name, dialogId, item, popUpItem, detail);
 }
-
-std::string Quoted(const GS::UniString& text) { return '"' + standin::ToUtf8(text) + '"'; }
 
 }  // namespace
 

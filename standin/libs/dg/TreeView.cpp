@@ -230,25 +230,21 @@ ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action)
 
 namespace {
 
+using standin::Quoted;
 using standin::TreeItem;
 using standin::TreeViewState;
 
 // The tree, with the call logged; null when the dialog or the item is missing or is no tree view.
 TreeViewState* Reach(const char* name, int16_t dialogId, int16_t item, const std::string& detail = {})
 {
-    TreeViewState* found = standin::FindTreeView(dialogId, item);
-    standin::GetDialogStore().Log(name, dialogId, item, detail, found != nullptr);
-    return found;
+    return standin::ReachState(standin::FindTreeView, name, dialogId, item, detail);
 }
 
 // The tree item, with the call logged; null when there is none.
 TreeItem* ReachItem(const char* name, int16_t dialogId, int16_t item, uint32_t treeItem,
                     const std::string& detail = {})
 {
-    std::string text = std::to_string(treeItem);
-    if (!detail.empty())
-        text += " " + detail;
-    TreeViewState* tree = Reach(name, dialogId, item, text);
+    TreeViewState* tree = Reach(name, dialogId, item, standin::PartDetail(treeItem, detail));
     return tree != nullptr ? tree->Find(treeItem) : nullptr;
 }
 
@@ -256,8 +252,6 @@ std::string Number(uint32_t treeItem)
 {
     return treeItem == kDGTreeViewNoItem ? std::string("none") : std::to_string(treeItem);
 }
-
-std::string Quoted(const GS::UniString& text) { return '"' + standin::ToUtf8(text) + '"'; }
 
 // Sets or clears the selection of the item, or of every item for 0.
 void Select(const char* name, int16_t dialogId, int16_t item, uint32_t treeItem, bool selected)

@@ -7,33 +7,25 @@
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/PopUps.h"
-#include "standin/libs/io/HostPath.h"
 
 namespace {
 
 using standin::PopUpEntry;
 using standin::PopUpState;
+using standin::Quoted;
 
 // The pop-up control, with the call logged; null when the dialog or the item is missing or is no
 // pop-up control.
 PopUpState* Reach(const char* name, int16_t dialogId, int16_t item, const std::string& detail = {})
 {
-    PopUpState* found = standin::FindPopupControl(dialogId, item);
-    standin::GetDialogStore().Log(name, dialogId, item, detail, found != nullptr);
-    return found;
+    return standin::ReachState(standin::FindPopupControl, name, dialogId, item, detail);
 }
 
 PopUpEntry* ReachEntry(const char* name, int16_t dialogId, int16_t item, int16_t popUpItem,
                        const std::string& detail = {})
 {
-    std::string text = std::to_string(popUpItem);
-    if (!detail.empty())
-        text += " " + detail;
-    PopUpState* popUp = Reach(name, dialogId, item, text);
-    return popUp != nullptr ? popUp->Entry(popUpItem) : nullptr;
+    return standin::ReachPopUpEntry(standin::FindPopupControl, name, dialogId, item, popUpItem, detail);
 }
-
-std::string Quoted(const GS::UniString& text) { return '"' + standin::ToUtf8(text) + '"'; }
 
 }  // namespace
 
