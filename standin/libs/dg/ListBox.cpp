@@ -4,6 +4,7 @@
 #include "host/dg/ListBox.h"
 
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/ItemStates.h"
 #include "standin/libs/io/HostPath.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ using standin::ListBoxState;
 using standin::ListColour;
 using standin::ListHeaderItem;
 using standin::ListRow;
+using standin::Quoted;
 
 std::string Numbers(std::initializer_list<int32_t> values)
 {
@@ -58,8 +60,6 @@ std::string Numbers(std::initializer_list<int32_t> values)
     return text;
 }
 
-std::string Quoted(const GS::UniString& text) { return '"' + standin::ToUtf8(text) + '"'; }
-
 // The list box, with the call logged; null when the dialog, the item or a list box is missing.
 ListBoxState* Reach(const char* name, int16_t dialogId, int16_t item, const std::string& detail = {})
 {
@@ -68,6 +68,15 @@ ListBoxState* Reach(const char* name, int16_t dialogId, int16_t item, const std:
     const bool isList = found != nullptr && found->kind == standin::ItemKind::ListBox;
     store.Log(name, dialogId, item, detail, isList);
     return isList ? &found->listBox : nullptr;
+}
+
+// The list item's row, with the call logged (the list item's number before the detail); null when the
+// list box or the row is missing.
+ListRow* ReachRow(const char* name, int16_t dialogId, int16_t item, int16_t listItem,
+                  const std::string& detail = {})
+{
+    ListBoxState* list = Reach(name, dialogId, item, standin::PartDetail(listItem, detail));
+    return list != nullptr ? list->FindRow(listItem) : nullptr;
 }
 
 // A query's answer, after the arguments logged with the call.
@@ -207,9 +216,8 @@ void DGListGetItemColor(int16_t dialogId, int16_t item, int16_t listItem, uint16
                         uint16_t* blue)
 {
     const std::string arguments = std::to_string(listItem);
-    ListBoxState* list = Reach("DGListGetItemColor", dialogId, item, arguments);
     ListColour colour;
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListGetItemColor", dialogId, item, listItem); row != nullptr)
         colour = row->colour;
     Answer(arguments, Numbers({colour.red, colour.green, colour.blue}));
     if (red != nullptr)
@@ -223,32 +231,30 @@ void DGListGetItemColor(int16_t dialogId, int16_t item, int16_t listItem, uint16
 void DGListSetItemColor(int16_t dialogId, int16_t item, int16_t listItem, uint16_t red, uint16_t green,
                         uint16_t blue)
 {
-    ListBoxState* list = Reach("DGListSetItemColor", dialogId, item, Numbers({listItem, red, green, blue}));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListSetItemColor", dialogId, item, listItem, Numbers({red, green, blue}));
+        row != nullptr)
         row->colour = ListColour{red, green, blue};
 }
 
 void DGListSetItemBackgroundColor(int16_t dialogId, int16_t item, int16_t listItem, uint16_t red, uint16_t green,
                                   uint16_t blue)
 {
-    ListBoxState* list =
-        Reach("DGListSetItemBackgroundColor", dialogId, item, Numbers({listItem, red, green, blue}));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row =
+            ReachRow("DGListSetItemBackgroundColor", dialogId, item, listItem, Numbers({red, green, blue}));
+        row != nullptr)
         row->background = ListColour{red, green, blue};
 }
 
 void DGListSetItemStyle(int16_t dialogId, int16_t item, int16_t listItem, int16_t style)
 {
-    ListBoxState* list = Reach("DGListSetItemStyle", dialogId, item, Numbers({listItem, style}));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListSetItemStyle", dialogId, item, listItem, std::to_string(style)); row != nullptr)
         row->style = style;
 }
 
 int32_t DGListGetItemStatus(int16_t dialogId, int16_t item, int16_t listItem)
 {
     const std::string arguments = std::to_string(listItem);
-    ListBoxState* list = Reach("DGListGetItemStatus", dialogId, item, arguments);
-    ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr;
+    ListRow* row = ReachRow("DGListGetItemStatus", dialogId, item, listItem);
     int32_t status = row != nullptr ? row->status : 0;
     Answer(arguments, std::to_string(status));
     return status;
@@ -256,16 +262,15 @@ int32_t DGListGetItemStatus(int16_t dialogId, int16_t item, int16_t listItem)
 
 void DGListSetItemStatus(int16_t dialogId, int16_t item, int16_t listItem, int32_t status)
 {
-    ListBoxState* list = Reach("DGListSetItemStatus", dialogId, item, Numbers({listItem, status}));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListSetItemStatus", dialogId, item, listItem, std::to_string(status));
+        row != nullptr)
         row->status = status;
 }
 
 DGUserData DGListGetItemUserData(int16_t dialogId, int16_t item, int16_t listItem)
 {
     const std::string arguments = std::to_string(listItem);
-    ListBoxState* list = Reach("DGListGetItemUserData", dialogId, item, arguments);
-    ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr;
+    ListRow* row = ReachRow("DGListGetItemUserData", dialogId, item, listItem);
     DGUserData value = row != nullptr ? row->userData : 0;
     Answer(arguments, std::to_string(value));
     return value;
@@ -273,16 +278,14 @@ DGUserData DGListGetItemUserData(int16_t dialogId, int16_t item, int16_t listIte
 
 void DGListSetItemUserData(int16_t dialogId, int16_t item, int16_t listItem, DGUserData value)
 {
-    ListBoxState* list =
-        Reach("DGListSetItemUserData", dialogId, item, std::to_string(listItem) + " " + std::to_string(value));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListSetItemUserData", dialogId, item, listItem, std::to_string(value));
+        row != nullptr)
         row->userData = value;
 }
 
 void DGListRedrawItem(int16_t dialogId, int16_t item, int16_t listItem)
 {
-    ListBoxState* list = Reach("DGListRedrawItem", dialogId, item, std::to_string(listItem));
-    if (ListRow* row = list != nullptr ? list->FindRow(listItem) : nullptr; row != nullptr)
+    if (ListRow* row = ReachRow("DGListRedrawItem", dialogId, item, listItem); row != nullptr)
         ++row->redraws;
 }
 
