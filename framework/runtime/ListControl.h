@@ -112,31 +112,10 @@ public:
         uint16_t row_;
     };
 
-    class iterator : public ViewIterator<Node> {
-    public:
-        iterator() = default;
-        iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-
-        Node& operator*() const { return *Deref(); }
-        Node* operator->() const { return Deref(); }
-
-    private:
-        Node* Deref() const;
-    };
-
-    class const_iterator : public ViewIterator<Node> {
-    public:
-        const_iterator() = default;
-        const_iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-        // Copies the iterator's node.
-        const_iterator(const iterator& other) : ViewIterator<Node>(other) {}
-
-        const Node& operator*() const { return *Deref(); }
-        const Node* operator->() const { return Deref(); }
-
-    private:
-        const Node* Deref() const;
-    };
+    // Dereferencing the end iterator gives its node, whose getters answer empty values; an iterator made
+    // without a node throws std::out_of_range with an empty message.
+    using iterator = ViewNodeIterator<Node, Node, EndNodeAccess::Given>;
+    using const_iterator = ViewNodeIterator<Node, const Node, EndNodeAccess::Given>;
 
     // A list of `rows` and `columns` (the host list gets them at once), every column laid out with
     // `style`. The link's panel takes the control.

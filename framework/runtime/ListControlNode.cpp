@@ -111,20 +111,6 @@ bool ListControl::Node::Retreat(int32_t mode)
 
 // ---- Iterators ----------------------------------------------------------------------------------------
 
-ListControl::Node* ListControl::iterator::Deref() const
-{
-    if (GetNode() == nullptr)
-        throw std::out_of_range("");
-    return GetNode();
-}
-
-const ListControl::Node* ListControl::const_iterator::Deref() const
-{
-    if (GetNode() == nullptr)
-        throw std::out_of_range("");
-    return GetNode();
-}
-
 ListControl::iterator ListControl::Begin(int32_t mode)
 {
     if (GetRows() == 0 || mode < 0)

@@ -19,21 +19,7 @@ int16_t HostPosition(uint16_t row) { return static_cast<int16_t>(row + 1); }
 
 }  // namespace
 
-// ---- PopupMenu's iterators and nodes ----
-
-PopupMenu::Node* PopupMenu::iterator::Deref() const
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    return GetNode();
-}
-
-const PopupMenu::Node* PopupMenu::const_iterator::Deref() const
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    return GetNode();
-}
+// ---- PopupMenu's nodes ----
 
 PopupMenu::Node::~Node() = default;
 

@@ -73,31 +73,8 @@ public:
     };
 
     // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
-    class iterator : public ViewIterator<Node> {
-    public:
-        iterator() = default;
-        iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-
-        Node& operator*() const { return *Deref(); }
-        Node* operator->() const { return Deref(); }
-
-    private:
-        Node* Deref() const;
-    };
-
-    class const_iterator : public ViewIterator<Node> {
-    public:
-        const_iterator() = default;
-        const_iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-        // Copies the iterator's node.
-        const_iterator(const iterator& other) : ViewIterator<Node>(other) {}
-
-        const Node& operator*() const { return *Deref(); }
-        const Node* operator->() const { return Deref(); }
-
-    private:
-        const Node* Deref() const;
-    };
+    using iterator = ViewNodeIterator<Node, Node, EndNodeAccess::Throws>;
+    using const_iterator = ViewNodeIterator<Node, const Node, EndNodeAccess::Throws>;
 
     // A pop-up of the link's item with as many rows as the host's pop-up has items now (for either kind
     // of pop-up), one column, no host objects and no selected row. A wanted count above 0 that differs

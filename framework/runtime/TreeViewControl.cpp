@@ -19,36 +19,6 @@ constexpr int32_t kSelected = 2;
 
 }  // namespace
 
-// ---- TreeViewControl's iterators ----
-
-TreeViewControl::Node* TreeViewControl::iterator::Deref() const
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    return GetNode();
-}
-
-TreeViewControl::iterator TreeViewControl::iterator::operator++(int)
-{
-    iterator old(*this);
-    ++*this;
-    return old;
-}
-
-const TreeViewControl::Node* TreeViewControl::const_iterator::Deref() const
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    return GetNode();
-}
-
-TreeViewControl::const_iterator TreeViewControl::const_iterator::operator++(int)
-{
-    const_iterator old(*this);
-    ++*this;
-    return old;
-}
-
 // ---- TreeViewControl::Node ----
 
 TreeViewControl::Node::Node(const ControlVuve& link, uint32_t treeItem)

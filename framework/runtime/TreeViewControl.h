@@ -26,8 +26,9 @@ public:
     static constexpr uint32_t kNoItem = 0xFFFFFFFF;
 
     class Node;
-    class iterator;
-    class const_iterator;
+    // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
+    using iterator = ViewNodeIterator<Node, Node, EndNodeAccess::Throws>;
+    using const_iterator = ViewNodeIterator<Node, const Node, EndNodeAccess::Throws>;
 
     // One tree item of the tree view the link names. A node at the end may keep the item it stood on
     // last. The host calls take the link's dialog and item and the node's tree item. A node stays
@@ -104,38 +105,6 @@ public:
         ControlVuve link_;
         uint32_t treeItem_;
         bool end_;
-    };
-
-    // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
-    class iterator : public ViewIterator<Node> {
-    public:
-        iterator() = default;
-        iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-
-        Node& operator*() const { return *Deref(); }
-        Node* operator->() const { return Deref(); }
-        using ViewIterator<Node>::operator++;
-        // Moves on with the mode and answers where it stood.
-        iterator operator++(int);
-
-    private:
-        Node* Deref() const;
-    };
-
-    class const_iterator : public ViewIterator<Node> {
-    public:
-        const_iterator() = default;
-        const_iterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
-        // Copies the iterator's node.
-        const_iterator(const iterator& other) : ViewIterator<Node>(other) {}
-
-        const Node& operator*() const { return *Deref(); }
-        const Node* operator->() const { return Deref(); }
-        using ViewIterator<Node>::operator++;
-        const_iterator operator++(int);
-
-    private:
-        const Node* Deref() const;
     };
 
     // One row, one column, no root item yet.

@@ -8,10 +8,14 @@
 //
 // Every iterator at the end (without a node, or with a node at the end) equals every other one and
 // orders before every valid one; valid iterators compare and order by their nodes' keys.
+//
+// The controls' own iterator and const_iterator are ViewNodeIterators over their Node.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 namespace morvaine {
 
@@ -84,6 +88,47 @@ private:
 
     std::unique_ptr<Node> node_;
     int32_t mode_ = 0;
+};
+
+// What dereferencing gives for an iterator whose node stands at the end.
+enum class EndNodeAccess : uint8_t {
+    Throws,  // std::out_of_range, as for an iterator without a node
+    Given,  // the node itself, whose getters answer empty values and whose setters do nothing
+};
+
+// A ViewIterator that dereferences to its node: Value is Node for a control's iterator, const Node for
+// its const_iterator. Dereferencing an iterator without a node throws std::out_of_range with an empty
+// message.
+template <typename Node, typename Value, EndNodeAccess kEndAccess>
+class ViewNodeIterator : public ViewIterator<Node> {
+public:
+    ViewNodeIterator() = default;
+    ViewNodeIterator(Node* node, int32_t mode) : ViewIterator<Node>(node, mode) {}
+    // A const_iterator from an iterator: copies its node.
+    template <typename Other>
+        requires(std::is_const_v<Value> && std::is_same_v<Other, Node>)
+    ViewNodeIterator(const ViewNodeIterator<Node, Other, kEndAccess>& other) : ViewIterator<Node>(other)
+    {
+    }
+
+    Value& operator*() const { return *Deref(); }
+    Value* operator->() const { return Deref(); }
+    using ViewIterator<Node>::operator++;
+    // Moves on with the mode and answers where it stood.
+    ViewNodeIterator operator++(int)
+    {
+        ViewNodeIterator old(*this);
+        ++*this;
+        return old;
+    }
+
+private:
+    Value* Deref() const
+    {
+        if (this->GetNode() == nullptr || (kEndAccess == EndNodeAccess::Throws && this->IsEnd()))
+            throw std::out_of_range("");
+        return this->GetNode();
+    }
 };
 
 }  // namespace morvaine
