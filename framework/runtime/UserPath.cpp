@@ -251,11 +251,25 @@ void UserPath::PrepareHostCall()
     currentPointSet_ = false;
 }
 
+void UserPath::BeginInput(bool tangent, bool arc)
+{
+    SetInputStart(GetSize());
+    tangentMode_ = tangent;
+    currentPointSet_ = false;
+    arcMode_ = arc;
+}
+
+template <typename Record>
+void UserPath::PreparePrompt(Record& record, const String& prompt) const
+{
+    prompt.CopyTo(record.prompt, sizeof record.prompt);
+    record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
+}
+
 bool UserPath::AskFirstPoint()
 {
     acapi::PointInputRecord record{};
-    firstPrompt_.CopyTo(record.prompt, sizeof record.prompt);
-    record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
+    PreparePrompt(record, firstPrompt_);
     if (ACAPI_Interface(acapi::kInputPoint, &record) != acapi::kNoError)
         return false;
     AddPoint(MakeUserPoint(PolyPoint(MorPoint(record.point), 0.0, 0)));
@@ -267,14 +281,10 @@ bool UserPath::GetPoint()
     InputScope scope(*this);
     if (!scope.IsEntered())
         return false;
-    SetInputStart(GetSize());
-    tangentMode_ = false;
-    currentPointSet_ = false;
-    arcMode_ = false;
+    BeginInput(false, false);
 
     acapi::PointInputRecord record{};
-    firstPrompt_.CopyTo(record.prompt, sizeof record.prompt);
-    record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
+    PreparePrompt(record, firstPrompt_);
     if (ACAPI_Interface(acapi::kInputPoint, &record, RubberBandArgument()) != acapi::kNoError) {
         CancelInput();
         return false;
@@ -290,10 +300,7 @@ bool UserPath::GetNextPoint(bool tangent)
     InputScope scope(*this);
     if (!scope.IsEntered())
         return false;
-    SetInputStart(GetSize());
-    tangentMode_ = tangent;
-    currentPointSet_ = false;
-    arcMode_ = false;
+    BeginInput(tangent, false);
 
     if (GetSize() == 0 && !AskFirstPoint()) {
         CancelInput();
@@ -305,8 +312,7 @@ bool UserPath::GetNextPoint(bool tangent)
             // The user gives the direction the arc leaves in; the reference point lies behind the arc
             // start, so that the tangent runs from it through the arc start towards that direction.
             acapi::LineInputRecord direction{};
-            firstPrompt_.CopyTo(direction.prompt, sizeof direction.prompt);
-            direction.cursorSetGiven = FillCursorSet(direction.cursors) ? 1 : 0;
+            PreparePrompt(direction, firstPrompt_);
             direction.start = arcStart_->GetCoord3D();
             if (ACAPI_Interface(acapi::kInputLine, &direction) != acapi::kNoError) {
                 CancelInput();
@@ -322,8 +328,7 @@ bool UserPath::GetNextPoint(bool tangent)
     GSErrCode answer = acapi::kNoError;
     do {
         record = acapi::LineInputRecord{};
-        nextPrompt_.CopyTo(record.prompt, sizeof record.prompt);
-        record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
+        PreparePrompt(record, nextPrompt_);
         record.start = GetInputStartPoint().GetCoord3D();
         PrepareHostCall();
         answer = ACAPI_Interface(acapi::kInputLine, &record, RubberBandArgument());
@@ -345,17 +350,11 @@ bool UserPath::GetArc()
     InputScope scope(*this);
     if (!scope.IsEntered())
         return false;
-    SetInputStart(GetSize());
-    tangentMode_ = false;
-    currentPointSet_ = false;
-    arcMode_ = true;
+    BeginInput(false, true);
 
     if (GetSize() < 2 && !GetNextPoint(false))
         return false;
-    SetInputStart(GetSize());
-    tangentMode_ = false;
-    currentPointSet_ = false;
-    arcMode_ = true;
+    BeginInput(false, true);
     arcStart_ = GetVertex(GetSize() - 1);
     referencePoint_ = *GetVertex(GetSize() - 2);
 
@@ -364,9 +363,8 @@ bool UserPath::GetArc()
     GSErrCode answer = acapi::kNoError;
     do {
         record = acapi::ArcInputRecord{};
-        arcPrompt_.CopyTo(record.prompt, sizeof record.prompt);
+        PreparePrompt(record, arcPrompt_);
         record.startGiven = 1;
-        record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
         centre = GetResolvedVertex(GetSize() - 2, arcStart_);
         record.centre = centre.GetCoord3D();
         record.start = GetInputStartPoint().GetCoord3D();
@@ -389,10 +387,7 @@ bool UserPath::GetPolygon(bool hostPolygon, bool closed)
     InputScope scope(*this);
     if (!scope.IsEntered())
         return false;
-    SetInputStart(GetSize());
-    tangentMode_ = false;
-    currentPointSet_ = false;
-    arcMode_ = false;
+    BeginInput(false, false);
 
     if (GetSize() == 0 && !AskFirstPoint()) {
         CancelInput();
@@ -405,8 +400,7 @@ bool UserPath::GetPolygon(bool hostPolygon, bool closed)
     do {
         handles.Free();
         record = acapi::PolygonInputRecord{};
-        nextPrompt_.CopyTo(record.prompt, sizeof record.prompt);
-        record.cursorSetGiven = FillCursorSet(record.cursors) ? 1 : 0;
+        PreparePrompt(record, nextPrompt_);
         record.start = GetInputStartPoint().GetCoord3D();
         if (hostPolygon) {
             record.polygonKind = closed ? acapi::kClosedPolygon : acapi::kOpenPolygon;

@@ -144,6 +144,11 @@ private:
     // Fills a record's cursor set with the forms of the host's contexts in the host's order; answers
     // whether the path has any (the set stays zero otherwise).
     bool FillCursorSet(uint32_t (&cursors)[acapi::kCursorSetSize]) const;
+    // Starts an input from the path's present end, tracking in the mode given, with no current point.
+    void BeginInput(bool tangent, bool arc);
+    // Gives a host input record the prompt and the path's cursor set.
+    template <typename Record>
+    void PreparePrompt(Record& record, const String& prompt) const;
     // The start of an input's host call: the last vertex resolved from the current point when one was
     // set.
     PolyPoint GetInputStartPoint() const;
