@@ -20,6 +20,20 @@ int16_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
 // Host list items and tab fields count from 1.
 int16_t HostIndex(uint16_t index) { return static_cast<int16_t>(index + 1); }
 
+// The host's setters of a list item's text or background colour, which take 16-bit components.
+using HostRowColourSetter = void (*)(int16_t dialogId, int16_t item, int16_t listItem, uint16_t red,
+                                     uint16_t green, uint16_t blue);
+
+void SetHostRowColour(HostRowColourSetter set, int16_t dialogId, int16_t item, int16_t listItem,
+                      const Colour& colour)
+{
+    uint16_t red = 0;
+    uint16_t green = 0;
+    uint16_t blue = 0;
+    colour.GetComponents16(red, green, blue);
+    set(dialogId, item, listItem, red, green, blue);
+}
+
 // Columns inserted into existing proxies keep room for this many rows.
 constexpr uint16_t kReservedRows = 50;
 
@@ -309,24 +323,14 @@ Colour ListControl::GetRowColor(uint16_t row) const
 
 void ListControl::SetRowColor(const Colour& colour, uint16_t row)
 {
-    if (!IsValidRow(row))
-        return;
-    uint16_t red = 0;
-    uint16_t green = 0;
-    uint16_t blue = 0;
-    colour.GetComponents16(red, green, blue);
-    DGListSetItemColor(DialogId(), ItemId(), HostIndex(row), red, green, blue);
+    if (IsValidRow(row))
+        SetHostRowColour(DGListSetItemColor, DialogId(), ItemId(), HostIndex(row), colour);
 }
 
 void ListControl::SetRowBackgroundColor(const Colour& colour, uint16_t row)
 {
-    if (!IsValidRow(row))
-        return;
-    uint16_t red = 0;
-    uint16_t green = 0;
-    uint16_t blue = 0;
-    colour.GetComponents16(red, green, blue);
-    DGListSetItemBackgroundColor(DialogId(), ItemId(), HostIndex(row), red, green, blue);
+    if (IsValidRow(row))
+        SetHostRowColour(DGListSetItemBackgroundColor, DialogId(), ItemId(), HostIndex(row), colour);
 }
 
 // The status belongs to the row: the host is asked about the list's own item, whatever the column.
