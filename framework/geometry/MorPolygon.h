@@ -470,6 +470,8 @@ private:
     // Intersect with another polygon through a search tree over the other's edges: the same points in
     // the same order, found without meeting every pair of edges.
     void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
+    // Whether SetOrientation reverses this contour to give it the orientation wanted.
+    bool TurnsFor(Orientation wanted) const;
 
     // The vertex at a wrapped index of a polygon that has vertices.
     const PolyPoint& At(int32_t index) const { return *items_[static_cast<size_t>(WrapIndex(index))]; }
