@@ -121,9 +121,11 @@ int32_t CollectResults(HostResults& results, PolyList& result)
     int32_t added = 0;
     GS::VAArray<Geometry::Polygon2DData>& records = results.Get();
     for (int32_t index = 1; index <= records.GetSize(); ++index) {
-        MorPolygon converted(5, 0, true);
-        if (MorPolygon::FromPolygon2DData(records[index], converted) && converted.IsValid(false)) {
-            result.push_back(converted.Clone());
+        // Built where it is kept, rather than copied there.
+        auto converted = std::make_unique<MorPolygon>(5, 0, true);
+        if (MorPolygon::FromPolygon2DData(records[index], *converted) && converted->IsValid(false)) {
+            result.push_back(converted.get());
+            converted.release();
             ++added;
         }
     }
