@@ -1,6 +1,7 @@
 #include "standin/libs/geometry/Shapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -267,21 +268,71 @@ Region ToRegion(const Shape& shape)
 
 void IdMap::Add(const Shape& shape)
 {
+    size_t added = 0;
+    for (const Contour& contour : shape)
+        added += contour.size();
+    if (2 * (count_ + added) > slots_.size()) {
+        size_t size = 16;
+        while (size < 2 * (count_ + added))
+            size *= 2;
+        std::vector<Entry> held;
+        held.swap(slots_);
+        slots_.assign(size, Entry{});
+        count_ = 0;
+        // Every place is held once, so the ids held move over as they are.
+        for (const Entry& entry : held)
+            if (entry.used)
+                Insert(entry.x, entry.y, entry.id);
+    }
     for (const Contour& contour : shape)
         for (const Vertex& vertex : contour)
-            ids_.push_back(Entry{vertex.x, vertex.y, vertex.id});
-    // Stable, so that of the vertices at one place the one added first comes first.
-    std::stable_sort(ids_.begin(), ids_.end(), [](const Entry& a, const Entry& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+            Insert(vertex.x, vertex.y, vertex.id);
 }
 
 uint32_t IdMap::Find(const Point& point) const
 {
-    const auto found = std::lower_bound(ids_.begin(), ids_.end(), point, [](const Entry& entry, const Point& key) {
-        return entry.x < key.x() || (entry.x == key.x() && entry.y < key.y());
-    });
-    return found != ids_.end() && found->x == point.x() && found->y == point.y() ? found->id : 0u;
+    if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
+        return 0u;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = GetHome(point.x(), point.y());; slot = (slot + 1) & mask) {
+        const Entry& entry = slots_[slot];
+        if (!entry.used)
+            return 0u;
+        if (entry.x == point.x() && entry.y == point.y())
+            return entry.id;
+    }
+}
+
+size_t IdMap::GetHome(double x, double y) const
+{
+    // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
+    const auto mix = [](double value) {
+        uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
+        bits ^= bits >> 30;
+        bits *= 0xbf58476d1ce4e5b9ULL;
+        bits ^= bits >> 27;
+        bits *= 0x94d049bb133111ebULL;
+        bits ^= bits >> 31;
+        return bits;
+    };
+    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & (slots_.size() - 1);
+}
+
+void IdMap::Insert(double x, double y, uint32_t id)
+{
+    if (std::isnan(x) || std::isnan(y))
+        return;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = GetHome(x, y);; slot = (slot + 1) & mask) {
+        Entry& entry = slots_[slot];
+        if (!entry.used) {
+            entry = Entry{x, y, id, true};
+            ++count_;
+            return;
+        }
+        if (entry.x == x && entry.y == y)
+            return;
+    }
 }
 
 GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::Polygon2DData& source,

@@ -75,7 +75,8 @@ Ring ToRing(const Contour& contour);
 Region ToRegion(const Shape& shape);
 
 // The ids of the vertices of the shapes, by their exact place; the first shape given keeps its id
-// where two vertices share a place.
+// where two vertices share a place, and within a shape the first vertex there does. A place with a
+// coordinate that is not a number names no vertex.
 class IdMap {
 public:
     void Add(const Shape& shape);
@@ -83,12 +84,18 @@ public:
 
 private:
     struct Entry {
-        double x;
-        double y;
-        uint32_t id;
+        double x = 0.0;
+        double y = 0.0;
+        uint32_t id = 0;
+        bool used = false;
     };
-    // By place, x first.
-    std::vector<Entry> ids_;
+    // The slot a place's search starts from; the table's size is a power of two.
+    size_t GetHome(double x, double y) const;
+    // Keeps the id of a place not held yet.
+    void Insert(double x, double y, uint32_t id);
+    // An open-addressed table, at most half full, searched forwards from a place's home slot.
+    std::vector<Entry> slots_;
+    size_t count_ = 0;
 };
 
 // One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
