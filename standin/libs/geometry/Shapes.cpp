@@ -34,6 +34,30 @@ bool HoldsEntries(T** handle, int32_t count)
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
+size_t CountVertices(const Shape& shape)
+{
+    size_t count = 0;
+    for (const Contour& contour : shape)
+        count += contour.size();
+    return count;
+}
+
+// The slot a search for the place starts from, of a table of mask + 1 slots.
+size_t GetIdSlot(double x, double y, size_t mask)
+{
+    // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
+    const auto mix = [](double value) {
+        uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
+        bits ^= bits >> 30;
+        bits *= 0xbf58476d1ce4e5b9ULL;
+        bits ^= bits >> 27;
+        bits *= 0x94d049bb133111ebULL;
+        bits ^= bits >> 31;
+        return bits;
+    };
+    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & mask;
+}
+
 }  // namespace
 
 bool GetArcCircle(const Vertex& from, const Vertex& to, double angle, ArcCircle& circle)
@@ -266,24 +290,14 @@ Region ToRegion(const Shape& shape)
     return region;
 }
 
+void IdMap::Reserve(const Shape& shape, const Shape& other)
+{
+    Grow(count_ + CountVertices(shape) + CountVertices(other));
+}
+
 void IdMap::Add(const Shape& shape)
 {
-    size_t added = 0;
-    for (const Contour& contour : shape)
-        added += contour.size();
-    if (2 * (count_ + added) > slots_.size()) {
-        size_t size = 16;
-        while (size < 2 * (count_ + added))
-            size *= 2;
-        std::vector<Entry> held;
-        held.swap(slots_);
-        slots_.assign(size, Entry{});
-        count_ = 0;
-        // Every place is held once, so the ids held move over as they are.
-        for (const Entry& entry : held)
-            if (entry.used)
-                Insert(entry.x, entry.y, entry.id);
-    }
+    Grow(count_ + CountVertices(shape));
     for (const Contour& contour : shape)
         for (const Vertex& vertex : contour)
             Insert(vertex.x, vertex.y, vertex.id);
@@ -294,7 +308,7 @@ uint32_t IdMap::Find(const Point& point) const
     if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
         return 0u;
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetHome(point.x(), point.y());; slot = (slot + 1) & mask) {
+    for (size_t slot = GetIdSlot(point.x(), point.y(), mask);; slot = (slot + 1) & mask) {
         const Entry& entry = slots_[slot];
         if (!entry.used)
             return 0u;
@@ -303,19 +317,21 @@ uint32_t IdMap::Find(const Point& point) const
     }
 }
 
-size_t IdMap::GetHome(double x, double y) const
+void IdMap::Grow(size_t places)
 {
-    // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
-    const auto mix = [](double value) {
-        uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
-        bits ^= bits >> 30;
-        bits *= 0xbf58476d1ce4e5b9ULL;
-        bits ^= bits >> 27;
-        bits *= 0x94d049bb133111ebULL;
-        bits ^= bits >> 31;
-        return bits;
-    };
-    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & (slots_.size() - 1);
+    // At least three slots for every two places.
+    if (3 * places <= 2 * slots_.size())
+        return;
+    size_t size = 16;
+    while (2 * size < 3 * places)
+        size *= 2;
+    std::vector<Entry> held(size);
+    held.swap(slots_);
+    count_ = 0;
+    // Every place is held once, so the ids held move over as they are.
+    for (const Entry& entry : held)
+        if (entry.used)
+            Insert(entry.x, entry.y, entry.id);
 }
 
 void IdMap::Insert(double x, double y, uint32_t id)
@@ -323,7 +339,7 @@ void IdMap::Insert(double x, double y, uint32_t id)
     if (std::isnan(x) || std::isnan(y))
         return;
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetHome(x, y);; slot = (slot + 1) & mask) {
+    for (size_t slot = GetIdSlot(x, y, mask);; slot = (slot + 1) & mask) {
         Entry& entry = slots_[slot];
         if (!entry.used) {
             entry = Entry{x, y, id, true};

@@ -79,6 +79,8 @@ Region ToRegion(const Shape& shape);
 // coordinate that is not a number names no vertex.
 class IdMap {
 public:
+    // Room for the vertices of the shapes, so that adding them does not make the table again.
+    void Reserve(const Shape& shape, const Shape& other);
     void Add(const Shape& shape);
     uint32_t Find(const Point& point) const;
 
@@ -89,11 +91,12 @@ private:
         uint32_t id = 0;
         bool used = false;
     };
-    // The slot a place's search starts from; the table's size is a power of two.
-    size_t GetHome(double x, double y) const;
+    // Makes the table room for so many places, keeping those held.
+    void Grow(size_t places);
     // Keeps the id of a place not held yet.
     void Insert(double x, double y, uint32_t id);
-    // An open-addressed table, at most half full, searched forwards from a place's home slot.
+    // An open-addressed table of a power of two slots, at most two thirds full, searched forwards from
+    // a place's home slot.
     std::vector<Entry> slots_;
     size_t count_ = 0;
 };
