@@ -34,6 +34,10 @@ bool HoldsEntries(T** handle, int32_t count)
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
+// The edge that ends at the vertex is straight; GetArcCircle answers so too, but the walks over long
+// outlines of straight edges need not ask it.
+bool IsStraightEdge(const Vertex& end) { return std::fabs(end.arcAngle) <= kStraightArc; }
+
 size_t CountVertices(const Shape& shape)
 {
     size_t count = 0;
@@ -108,7 +112,9 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
     const bool hasIds = record.vertexIds != nullptr && HoldsEntries(record.vertexIds, record.nVertices);
     const Geometry::Coord* coords = *record.vertices;
     const uint32_t* ends = *record.contourEnds;
-    std::vector<int32_t> contourOf(static_cast<size_t>(record.nVertices) + 1, -1);
+    // Which contour each coordinate belongs to, for the arc entries to name; not needed without them.
+    const bool hasArcs = record.nArcs > 0;
+    std::vector<int32_t> contourOf(hasArcs ? static_cast<size_t>(record.nVertices) + 1 : 0, -1);
     int64_t start = 1;
     for (int32_t c = 1; c <= record.nContours; ++c) {
         const int64_t end = ends[c];
@@ -120,11 +126,10 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
             return false;
         Contour contour;
         contour.reserve(static_cast<size_t>(end - start));
-        for (int64_t j = start; j < end; ++j) {
+        for (int64_t j = start; j < end; ++j)
             contour.push_back(Vertex{coords[j].x, coords[j].y, hasIds ? (*record.vertexIds)[j] : 0u, 0.0});
-            contourOf[static_cast<size_t>(j)] = c - 1;
-        }
-        contourOf[static_cast<size_t>(end)] = c - 1;
+        if (hasArcs)
+            std::fill(contourOf.begin() + start, contourOf.begin() + end + 1, c - 1);
         shape.push_back(std::move(contour));
         start = end + 1;
     }
@@ -201,7 +206,7 @@ double GetSignedArea(const Contour& contour)
         const Vertex& to = contour[i];
         twice += Cross(from.x, from.y, to.x, to.y);
         ArcCircle circle;
-        if (GetArcCircle(from, to, to.arcAngle, circle)) {
+        if (!IsStraightEdge(to) && GetArcCircle(from, to, to.arcAngle, circle)) {
             // A counter-clockwise arc bulges to the right of its chord: out of a counter-clockwise
             // contour, adding its segment.
             const double sweep = std::fabs(circle.sweep);
@@ -245,7 +250,7 @@ void IncludeInBox(const Contour& contour, Geometry::Box2DData& box, bool& empty)
         const Vertex& to = contour[i];
         include(to.x, to.y);
         ArcCircle circle;
-        if (!GetArcCircle(contour[(i + count - 1) % count], to, to.arcAngle, circle))
+        if (IsStraightEdge(to) || !GetArcCircle(contour[(i + count - 1) % count], to, to.arcAngle, circle))
             continue;
         // The arc reaches beyond its ends only where it passes an axis direction of its circle.
         const double low = std::min(circle.startAngle, circle.startAngle + circle.sweep);
@@ -268,7 +273,7 @@ Ring ToRing(const Contour& contour)
         const Vertex& from = contour[i - 1];
         const Vertex& to = contour[i % count];
         ArcCircle circle;
-        if (GetArcCircle(from, to, to.arcAngle, circle))
+        if (!IsStraightEdge(to) && GetArcCircle(from, to, to.arcAngle, circle))
             AppendArcPoints(circle, points);
         points.emplace_back(to.x, to.y);
     }
