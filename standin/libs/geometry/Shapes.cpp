@@ -263,21 +263,20 @@ void IncludeInBox(const Contour& contour, Geometry::Box2DData& box, bool& empty)
 
 Ring ToRing(const Contour& contour)
 {
-    std::vector<Point> points;
-    points.reserve(contour.size() + 1);
+    Ring ring;
     const size_t count = contour.size();
     if (count == 0)
-        return Ring();
-    points.emplace_back(contour[0].x, contour[0].y);
+        return ring;
+    ring.reserve(count + 1);
+    ring.emplace_back(contour[0].x, contour[0].y);
     for (size_t i = 1; i <= count; ++i) {
         const Vertex& from = contour[i - 1];
         const Vertex& to = contour[i % count];
         ArcCircle circle;
         if (!IsStraightEdge(to) && GetArcCircle(from, to, to.arcAngle, circle))
-            AppendArcPoints(circle, points);
-        points.emplace_back(to.x, to.y);
+            AppendArcPoints(circle, ring);
+        ring.emplace_back(to.x, to.y);
     }
-    Ring ring(points.begin(), points.end());
     if (bg::area(ring) < 0.0)
         std::reverse(ring.begin(), ring.end());
     return ring;
