@@ -84,18 +84,6 @@ Orientation Opposite(Orientation orientation)
     return orientation == Orientation::kClockwise ? Orientation::kCounterClockwise : Orientation::kClockwise;
 }
 
-void Orient(MorPolygon& contour, Orientation wanted)
-{
-    const int32_t count = contour.GetSize();
-    if (count < 2)
-        return;
-    // Two vertices joined by two straight edges enclose nothing that could turn either way.
-    if (contour.IsClosed() && count == 2 && IsStraight(*contour.GetVertex(0)) && IsStraight(*contour.GetVertex(1)))
-        return;
-    if (contour.GetOrientation() != wanted)
-        contour.Reverse();
-}
-
 }  // namespace
 
 MorPolygon::MorPolygon(int32_t vertexCapacity, int32_t holeCapacity, bool closed) : closed_(closed)
@@ -411,14 +399,27 @@ std::unique_ptr<PolyVector> MorPolygon::ReleaseHoles()
     return std::move(holes_);
 }
 
+bool MorPolygon::TurnsFor(Orientation wanted) const
+{
+    const int32_t count = GetSize();
+    if (count < 2)
+        return false;
+    // Two vertices joined by two straight edges enclose nothing that could turn either way.
+    if (closed_ && count == 2 && IsStraight(*GetVertex(0)) && IsStraight(*GetVertex(1)))
+        return false;
+    return GetOrientation() != wanted;
+}
+
 void MorPolygon::SetOrientation(Orientation orientation, bool includeHoles, bool holesOpposite)
 {
-    Orient(*this, orientation);
+    if (TurnsFor(orientation))
+        Reverse();
     if (!includeHoles)
         return;
     const Orientation holeOrientation = holesOpposite ? Opposite(orientation) : orientation;
     for (int32_t hole = 0; hole < GetHoleCount(); ++hole)
-        Orient(*GetHole(hole), holeOrientation);
+        if (GetHole(hole)->TurnsFor(holeOrientation))
+            GetHole(hole)->Reverse();
 }
 
 void MorPolygon::Reverse()

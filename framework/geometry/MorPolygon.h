@@ -470,10 +470,22 @@ private:
     // Intersect with another polygon through a search tree over the other's edges: the same points in
     // the same order, found without meeting every pair of edges.
     void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
+    // Whether SetOrientation reverses this contour to give it the orientation wanted.
+    bool TurnsFor(Orientation wanted) const;
 
     // The vertex at a wrapped index of a polygon that has vertices.
-    const PolyPoint& At(int32_t index) const { return *items_[static_cast<size_t>(WrapIndex(index))]; }
-    PolyPoint& At(int32_t index) { return *items_[static_cast<size_t>(WrapIndex(index))]; }
+    const PolyPoint& At(int32_t index) const { return *items_[GetItemIndex(index)]; }
+    PolyPoint& At(int32_t index) { return *items_[GetItemIndex(index)]; }
+    // WrapIndex of index, without the division for an index in range or one round beyond.
+    size_t GetItemIndex(int32_t index) const
+    {
+        const size_t count = items_.size();
+        if (index >= 0 && static_cast<size_t>(index) < count)
+            return static_cast<size_t>(index);
+        if (index >= 0 && static_cast<size_t>(index) - count < count)
+            return static_cast<size_t>(index) - count;
+        return static_cast<size_t>(WrapIndex(index));
+    }
 
     bool hole_ = false;
     bool closed_ = true;

@@ -74,14 +74,14 @@ bool IsCurved(const PolyPoint& vertex)
     return std::fabs(vertex.GetArcAngle()) > kGeometryTolerance;
 }
 
-// The contours written, in order: the oriented copy's own, then the given polygon's holes as stored.
-std::vector<const MorPolygon*> GetContoursToWrite(const MorPolygon& oriented, const MorPolygon& polygon)
+// The contours written, in order: the polygon's own, then its holes as stored.
+std::vector<const MorPolygon*> GetContoursToWrite(const MorPolygon& polygon)
 {
     std::vector<const MorPolygon*> contours;
     // A contour without vertices has no vertex 0 to close it with.
-    if (oriented.GetSize() == 0)
+    if (polygon.GetSize() == 0)
         return contours;
-    contours.push_back(&oriented);
+    contours.push_back(&polygon);
     for (int32_t hole = 0; hole < polygon.GetHoleCount(); ++hole)
         if (polygon.GetHole(hole)->GetSize() > 0)
             contours.push_back(polygon.GetHole(hole));
@@ -121,9 +121,11 @@ int32_t CollectResults(HostResults& results, PolyList& result)
     int32_t added = 0;
     GS::VAArray<Geometry::Polygon2DData>& records = results.Get();
     for (int32_t index = 1; index <= records.GetSize(); ++index) {
-        MorPolygon converted(5, 0, true);
-        if (MorPolygon::FromPolygon2DData(records[index], converted) && converted.IsValid(false)) {
-            result.push_back(converted.Clone());
+        // Built where it is kept, rather than copied there.
+        auto converted = std::make_unique<MorPolygon>(5, 0, true);
+        if (MorPolygon::FromPolygon2DData(records[index], *converted) && converted->IsValid(false)) {
+            result.push_back(converted.get());
+            converted.release();
             ++added;
         }
     }
@@ -140,9 +142,11 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
         record = Geometry::Polygon2DData{};
         return false;
     }
-    const std::unique_ptr<MorPolygon> oriented(polygon.Clone());
-    oriented->SetOrientation(Orientation::kCounterClockwise, true, true);
-    const std::vector<const MorPolygon*> contours = GetContoursToWrite(*oriented, polygon);
+    const std::vector<const MorPolygon*> contours = GetContoursToWrite(polygon);
+    // The outer contour goes counter-clockwise: where it turns the other way it is written backwards,
+    // as Reverse would leave it, from its last vertex to its vertex 0, each arc angle negated and moved
+    // to the vertex that then ends its edge.
+    const bool backwards = polygon.TurnsFor(Orientation::kCounterClockwise);
 
     int32_t coordinates = 0;
     int32_t arcs = 0;
@@ -166,13 +170,20 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
     int32_t arc = 0;
     for (int32_t number = 0; number < contourCount; ++number) {
         const MorPolygon& contour = *contours[static_cast<size_t>(number)];
-        for (int32_t index = 0; index <= contour.GetSize(); ++index) {
-            const PolyPoint& vertex = *contour.GetVertex(index);
+        const int32_t count = contour.GetSize();
+        const bool reversed = number == 0 && backwards;
+        for (int32_t index = 0; index <= count; ++index) {
+            const int32_t at = index == count ? 0 : index;
+            const PolyPoint& vertex = *contour.GetVertex(reversed ? count - 1 - at : at);
             ++coordinate;
             coords[coordinate] = Geometry::Coord{vertex.GetX(), vertex.GetY()};
             ids[coordinate] = vertex.GetId();
-            if (index > 0 && IsCurved(vertex))
-                arcEntries[++arc] = Geometry::PolyArcRec{coordinate - 1, coordinate, vertex.GetArcAngle()};
+            if (index == 0)
+                continue;
+            const PolyPoint& arcEnd = reversed ? *contour.GetVertex(count - at == count ? 0 : count - at) : vertex;
+            if (IsCurved(arcEnd))
+                arcEntries[++arc] =
+                    Geometry::PolyArcRec{coordinate - 1, coordinate, reversed ? -arcEnd.GetArcAngle() : arcEnd.GetArcAngle()};
         }
         ends[number + 1] = static_cast<uint32_t>(coordinate);
     }

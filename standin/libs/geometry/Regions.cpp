@@ -242,6 +242,7 @@ GSErrCode UnifyPolygon2DData(const Polygon2DData* polygon1, const Polygon2DData*
         !standin::geometry::ReadShape(*polygon1, first) || !standin::geometry::ReadShape(*polygon2, second))
         return kErrPolygonData;
     IdMap ids;
+    ids.Reserve(first, second);
     ids.Add(first);
     ids.Add(second);
     Regions joined;

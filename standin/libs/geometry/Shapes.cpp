@@ -1,6 +1,7 @@
 #include "standin/libs/geometry/Shapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -32,6 +33,34 @@ bool HoldsEntries(T** handle, int32_t count)
 }
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// The edge that ends at the vertex is straight; GetArcCircle answers so too, but the walks over long
+// outlines of straight edges need not ask it.
+bool IsStraightEdge(const Vertex& end) { return std::fabs(end.arcAngle) <= kStraightArc; }
+
+size_t CountVertices(const Shape& shape)
+{
+    size_t count = 0;
+    for (const Contour& contour : shape)
+        count += contour.size();
+    return count;
+}
+
+// The slot a search for the place starts from, of a table of mask + 1 slots.
+size_t GetIdSlot(double x, double y, size_t mask)
+{
+    // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
+    const auto mix = [](double value) {
+        uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
+        bits ^= bits >> 30;
+        bits *= 0xbf58476d1ce4e5b9ULL;
+        bits ^= bits >> 27;
+        bits *= 0x94d049bb133111ebULL;
+        bits ^= bits >> 31;
+        return bits;
+    };
+    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & mask;
+}
 
 }  // namespace
 
@@ -83,7 +112,9 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
     const bool hasIds = record.vertexIds != nullptr && HoldsEntries(record.vertexIds, record.nVertices);
     const Geometry::Coord* coords = *record.vertices;
     const uint32_t* ends = *record.contourEnds;
-    std::vector<int32_t> contourOf(static_cast<size_t>(record.nVertices) + 1, -1);
+    // Which contour each coordinate belongs to, for the arc entries to name; not needed without them.
+    const bool hasArcs = record.nArcs > 0;
+    std::vector<int32_t> contourOf(hasArcs ? static_cast<size_t>(record.nVertices) + 1 : 0, -1);
     int64_t start = 1;
     for (int32_t c = 1; c <= record.nContours; ++c) {
         const int64_t end = ends[c];
@@ -95,11 +126,10 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
             return false;
         Contour contour;
         contour.reserve(static_cast<size_t>(end - start));
-        for (int64_t j = start; j < end; ++j) {
+        for (int64_t j = start; j < end; ++j)
             contour.push_back(Vertex{coords[j].x, coords[j].y, hasIds ? (*record.vertexIds)[j] : 0u, 0.0});
-            contourOf[static_cast<size_t>(j)] = c - 1;
-        }
-        contourOf[static_cast<size_t>(end)] = c - 1;
+        if (hasArcs)
+            std::fill(contourOf.begin() + start, contourOf.begin() + end + 1, c - 1);
         shape.push_back(std::move(contour));
         start = end + 1;
     }
@@ -176,7 +206,7 @@ double GetSignedArea(const Contour& contour)
         const Vertex& to = contour[i];
         twice += Cross(from.x, from.y, to.x, to.y);
         ArcCircle circle;
-        if (GetArcCircle(from, to, to.arcAngle, circle)) {
+        if (!IsStraightEdge(to) && GetArcCircle(from, to, to.arcAngle, circle)) {
             // A counter-clockwise arc bulges to the right of its chord: out of a counter-clockwise
             // contour, adding its segment.
             const double sweep = std::fabs(circle.sweep);
@@ -220,7 +250,7 @@ void IncludeInBox(const Contour& contour, Geometry::Box2DData& box, bool& empty)
         const Vertex& to = contour[i];
         include(to.x, to.y);
         ArcCircle circle;
-        if (!GetArcCircle(contour[(i + count - 1) % count], to, to.arcAngle, circle))
+        if (IsStraightEdge(to) || !GetArcCircle(contour[(i + count - 1) % count], to, to.arcAngle, circle))
             continue;
         // The arc reaches beyond its ends only where it passes an axis direction of its circle.
         const double low = std::min(circle.startAngle, circle.startAngle + circle.sweep);
@@ -233,21 +263,20 @@ void IncludeInBox(const Contour& contour, Geometry::Box2DData& box, bool& empty)
 
 Ring ToRing(const Contour& contour)
 {
-    std::vector<Point> points;
-    points.reserve(contour.size() + 1);
+    Ring ring;
     const size_t count = contour.size();
     if (count == 0)
-        return Ring();
-    points.emplace_back(contour[0].x, contour[0].y);
+        return ring;
+    ring.reserve(count + 1);
+    ring.emplace_back(contour[0].x, contour[0].y);
     for (size_t i = 1; i <= count; ++i) {
         const Vertex& from = contour[i - 1];
         const Vertex& to = contour[i % count];
         ArcCircle circle;
-        if (GetArcCircle(from, to, to.arcAngle, circle))
-            AppendArcPoints(circle, points);
-        points.emplace_back(to.x, to.y);
+        if (!IsStraightEdge(to) && GetArcCircle(from, to, to.arcAngle, circle))
+            AppendArcPoints(circle, ring);
+        ring.emplace_back(to.x, to.y);
     }
-    Ring ring(points.begin(), points.end());
     if (bg::area(ring) < 0.0)
         std::reverse(ring.begin(), ring.end());
     return ring;
@@ -265,23 +294,65 @@ Region ToRegion(const Shape& shape)
     return region;
 }
 
+void IdMap::Reserve(const Shape& shape, const Shape& other)
+{
+    Grow(count_ + CountVertices(shape) + CountVertices(other));
+}
+
 void IdMap::Add(const Shape& shape)
 {
+    Grow(count_ + CountVertices(shape));
     for (const Contour& contour : shape)
         for (const Vertex& vertex : contour)
-            ids_.push_back(Entry{vertex.x, vertex.y, vertex.id});
-    // Stable, so that of the vertices at one place the one added first comes first.
-    std::stable_sort(ids_.begin(), ids_.end(), [](const Entry& a, const Entry& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+            Insert(vertex.x, vertex.y, vertex.id);
 }
 
 uint32_t IdMap::Find(const Point& point) const
 {
-    const auto found = std::lower_bound(ids_.begin(), ids_.end(), point, [](const Entry& entry, const Point& key) {
-        return entry.x < key.x() || (entry.x == key.x() && entry.y < key.y());
-    });
-    return found != ids_.end() && found->x == point.x() && found->y == point.y() ? found->id : 0u;
+    if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
+        return 0u;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = GetIdSlot(point.x(), point.y(), mask);; slot = (slot + 1) & mask) {
+        const Entry& entry = slots_[slot];
+        if (!entry.used)
+            return 0u;
+        if (entry.x == point.x() && entry.y == point.y())
+            return entry.id;
+    }
+}
+
+void IdMap::Grow(size_t places)
+{
+    // At least three slots for every two places.
+    if (3 * places <= 2 * slots_.size())
+        return;
+    size_t size = 16;
+    while (2 * size < 3 * places)
+        size *= 2;
+    std::vector<Entry> held(size);
+    held.swap(slots_);
+    count_ = 0;
+    // Every place is held once, so the ids held move over as they are.
+    for (const Entry& entry : held)
+        if (entry.used)
+            Insert(entry.x, entry.y, entry.id);
+}
+
+void IdMap::Insert(double x, double y, uint32_t id)
+{
+    if (std::isnan(x) || std::isnan(y))
+        return;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = GetIdSlot(x, y, mask);; slot = (slot + 1) & mask) {
+        Entry& entry = slots_[slot];
+        if (!entry.used) {
+            entry = Entry{x, y, id, true};
+            ++count_;
+            return;
+        }
+        if (entry.x == x && entry.y == y)
+            return;
+    }
 }
 
 GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::Polygon2DData& source,

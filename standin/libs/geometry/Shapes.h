@@ -75,20 +75,30 @@ Ring ToRing(const Contour& contour);
 Region ToRegion(const Shape& shape);
 
 // The ids of the vertices of the shapes, by their exact place; the first shape given keeps its id
-// where two vertices share a place.
+// where two vertices share a place, and within a shape the first vertex there does. A place with a
+// coordinate that is not a number names no vertex.
 class IdMap {
 public:
+    // Room for the vertices of the shapes, so that adding them does not make the table again.
+    void Reserve(const Shape& shape, const Shape& other);
     void Add(const Shape& shape);
     uint32_t Find(const Point& point) const;
 
 private:
     struct Entry {
-        double x;
-        double y;
-        uint32_t id;
+        double x = 0.0;
+        double y = 0.0;
+        uint32_t id = 0;
+        bool used = false;
     };
-    // By place, x first.
-    std::vector<Entry> ids_;
+    // Makes the table room for so many places, keeping those held.
+    void Grow(size_t places);
+    // Keeps the id of a place not held yet.
+    void Insert(double x, double y, uint32_t id);
+    // An open-addressed table of a power of two slots, at most two thirds full, searched forwards from
+    // a place's home slot.
+    std::vector<Entry> slots_;
+    size_t count_ = 0;
 };
 
 // One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
