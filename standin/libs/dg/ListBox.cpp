@@ -79,12 +79,6 @@ ListRow* ReachRow(const char* name, int16_t dialogId, int16_t item, int16_t list
     return list != nullptr ? list->FindRow(listItem) : nullptr;
 }
 
-// A query's answer, after the arguments logged with the call.
-void Answer(const std::string& arguments, const std::string& answer)
-{
-    standin::GetDialogStore().AnswerLastCall(arguments.empty() ? answer : arguments + " = " + answer);
-}
-
 // A list without tab records has one tab field.
 int16_t TabCount(const ListBoxState& list)
 {
@@ -145,7 +139,7 @@ bool DGListInsertItem(int16_t dialogId, int16_t item, int16_t position)
     const auto count = static_cast<int32_t>(list->rows.size());
     const int32_t before = position == -1 ? count + 1 : position;
     if (before < 1 || before > count + 1 || count >= INT16_MAX) {
-        Answer(arguments, "false");
+        standin::AddAnswerToLastCall("false");
         return false;
     }
     list->rows.insert(list->rows.begin() + (before - 1), ListRow());
@@ -167,7 +161,7 @@ int16_t DGListGetItemCount(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetItemCount", dialogId, item);
     auto count = static_cast<int16_t>(list != nullptr ? list->rows.size() : 0);
-    Answer({}, std::to_string(count));
+    standin::AddAnswerToLastCall(std::to_string(count));
     return count;
 }
 
@@ -179,7 +173,7 @@ GS::UniString DGListGetTabItemText(int16_t dialogId, int16_t item, int16_t listI
     if (row != nullptr)
         if (auto found = row->texts.find(tabIndex); found != row->texts.end())
             text = found->second;
-    Answer(arguments, Quoted(text));
+    standin::AddAnswerToLastCall(Quoted(text));
     return text;
 }
 
@@ -200,7 +194,7 @@ DG::Icon DGListGetTabItemIcon(int16_t dialogId, int16_t item, int16_t listItem, 
     if (row != nullptr)
         if (auto found = row->icons.find(tabIndex); found != row->icons.end())
             icon = found->second;
-    Answer(arguments, std::to_string(icon.GetResourceId()));
+    standin::AddAnswerToLastCall(std::to_string(icon.GetResourceId()));
     return icon;
 }
 
@@ -215,11 +209,10 @@ void DGListSetTabItemIcon(int16_t dialogId, int16_t item, int16_t listItem, int1
 void DGListGetItemColor(int16_t dialogId, int16_t item, int16_t listItem, uint16_t* red, uint16_t* green,
                         uint16_t* blue)
 {
-    const std::string arguments = std::to_string(listItem);
     ListColour colour;
     if (ListRow* row = ReachRow("DGListGetItemColor", dialogId, item, listItem); row != nullptr)
         colour = row->colour;
-    Answer(arguments, Numbers({colour.red, colour.green, colour.blue}));
+    standin::AddAnswerToLastCall(Numbers({colour.red, colour.green, colour.blue}));
     if (red != nullptr)
         *red = colour.red;
     if (green != nullptr)
@@ -253,10 +246,9 @@ void DGListSetItemStyle(int16_t dialogId, int16_t item, int16_t listItem, int16_
 
 int32_t DGListGetItemStatus(int16_t dialogId, int16_t item, int16_t listItem)
 {
-    const std::string arguments = std::to_string(listItem);
     ListRow* row = ReachRow("DGListGetItemStatus", dialogId, item, listItem);
     int32_t status = row != nullptr ? row->status : 0;
-    Answer(arguments, std::to_string(status));
+    standin::AddAnswerToLastCall(std::to_string(status));
     return status;
 }
 
@@ -269,10 +261,9 @@ void DGListSetItemStatus(int16_t dialogId, int16_t item, int16_t listItem, int32
 
 DGUserData DGListGetItemUserData(int16_t dialogId, int16_t item, int16_t listItem)
 {
-    const std::string arguments = std::to_string(listItem);
     ListRow* row = ReachRow("DGListGetItemUserData", dialogId, item, listItem);
     DGUserData value = row != nullptr ? row->userData : 0;
-    Answer(arguments, std::to_string(value));
+    standin::AddAnswerToLastCall(std::to_string(value));
     return value;
 }
 
@@ -300,7 +291,7 @@ int16_t DGListGetSelected(int16_t dialogId, int16_t item, int16_t listItem)
                 selected = static_cast<int16_t>(i);
                 break;
             }
-    Answer(arguments, std::to_string(selected));
+    standin::AddAnswerToLastCall(std::to_string(selected));
     return selected;
 }
 
@@ -346,7 +337,7 @@ int16_t DGListGetItemHeight(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetItemHeight", dialogId, item);
     int16_t height = list != nullptr ? list->itemHeight : int16_t{0};
-    Answer({}, std::to_string(height));
+    standin::AddAnswerToLastCall(std::to_string(height));
     return height;
 }
 
@@ -354,7 +345,7 @@ int16_t DGListGetScrollPosition(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetScrollPosition", dialogId, item);
     int16_t position = list != nullptr ? list->scrollPosition : int16_t{0};
-    Answer({}, std::to_string(position));
+    standin::AddAnswerToLastCall(std::to_string(position));
     return position;
 }
 
@@ -369,7 +360,7 @@ int16_t DGListGetHScrollPosition(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetHScrollPosition", dialogId, item);
     int16_t position = list != nullptr ? list->hScrollPosition : int16_t{0};
-    Answer({}, std::to_string(position));
+    standin::AddAnswerToLastCall(std::to_string(position));
     return position;
 }
 
@@ -401,7 +392,7 @@ void DGListGetHeaderFlags(int16_t dialogId, int16_t item, bool* isButton, bool* 
         flags[1] = list->headerIsDraggable;
         flags[2] = list->headerIsResizable;
     }
-    Answer({}, Numbers({flags[0], flags[1], flags[2]}));
+    standin::AddAnswerToLastCall(Numbers({flags[0], flags[1], flags[2]}));
     if (isButton != nullptr)
         *isButton = flags[0];
     if (isDraggable != nullptr)
@@ -424,7 +415,7 @@ int16_t DGListGetHeaderHeight(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetHeaderHeight", dialogId, item);
     int16_t height = list != nullptr ? list->headerHeight : int16_t{0};
-    Answer({}, std::to_string(height));
+    standin::AddAnswerToLastCall(std::to_string(height));
     return height;
 }
 
@@ -432,7 +423,7 @@ int16_t DGListGetHeaderItemCount(int16_t dialogId, int16_t item)
 {
     ListBoxState* list = Reach("DGListGetHeaderItemCount", dialogId, item);
     auto count = static_cast<int16_t>(list != nullptr ? list->headerItems.size() : 0);
-    Answer({}, std::to_string(count));
+    standin::AddAnswerToLastCall(std::to_string(count));
     return count;
 }
 
@@ -448,7 +439,7 @@ GS::UniString DGListGetHeaderItemText(int16_t dialogId, int16_t item, int16_t he
     const std::string arguments = std::to_string(headerItem);
     ListHeaderItem* found = FindHeaderItem(Reach("DGListGetHeaderItemText", dialogId, item, arguments), headerItem);
     GS::UniString text = found != nullptr ? found->text : GS::UniString();
-    Answer(arguments, Quoted(text));
+    standin::AddAnswerToLastCall(Quoted(text));
     return text;
 }
 
@@ -484,7 +475,7 @@ int16_t DGListGetHeaderItemSize(int16_t dialogId, int16_t item, int16_t headerIt
     const std::string arguments = std::to_string(headerItem);
     ListHeaderItem* found = FindHeaderItem(Reach("DGListGetHeaderItemSize", dialogId, item, arguments), headerItem);
     int16_t size = found != nullptr ? found->size : int16_t{0};
-    Answer(arguments, std::to_string(size));
+    standin::AddAnswerToLastCall(std::to_string(size));
     return size;
 }
 
@@ -510,7 +501,7 @@ int16_t DGListGetHeaderItemArrowType(int16_t dialogId, int16_t item, int16_t hea
     ListHeaderItem* found =
         FindHeaderItem(Reach("DGListGetHeaderItemArrowType", dialogId, item, arguments), headerItem);
     int16_t arrowType = found != nullptr ? found->arrowType : int16_t{0};
-    Answer(arguments, std::to_string(arrowType));
+    standin::AddAnswerToLastCall(std::to_string(arrowType));
     return arrowType;
 }
 
