@@ -1,42 +1,19 @@
-// A short-lived stand-in for a list held elsewhere, optionally under another name; the enabled flag is
-// the proxy's own, and HasAttributes is always true (an empty list is written as an empty element).
+// A short-lived stand-in for a list held elsewhere (see XMLContainerProxy).
 #pragma once
 
 #include "framework/foundation/XMLArray.h"
+#include "framework/foundation/XMLContainerProxy.h"
 
 namespace morvaine {
 
-class XMLArrayProxy : public XMLArray {
+class XMLArrayProxy : public XMLContainerProxy<XMLArray> {
 public:
-    // A null name or prefix means the target's.
-    explicit XMLArrayProxy(XMLArray& target, const char* name = nullptr, const char* prefix = nullptr)
-        : target_(target), name_(name), prefix_(prefix)
-    {
-    }
+    using XMLContainerProxy::XMLContainerProxy;
 
-    void Clear() override { target_.SetDefault(); }
-    void SetDefault() override { target_.SetDefault(); }
-    bool IsValid() const override { return target_.IsValid(); }
-    bool ReadText(const String& text) override { return target_.ReadText(text); }
-    uint32_t GetItemCount() const override { return target_.GetItemCount(); }
-    bool HasAttributes() const override { return true; }
-    bool IsWriteStopped() const override { return false; }
-    std::unique_ptr<Shipping> GetItem(uint32_t index, bool attributePass) override
-    {
-        return target_.GetItem(index, attributePass);
-    }
     std::unique_ptr<Shipping> NewItem(const String& name, const String& prefix) override
     {
-        return target_.NewItem(name, prefix);
+        return GetTarget().NewItem(name, prefix);
     }
-    const char* GetTagName() const override { return name_ != nullptr ? name_ : target_.GetTagName(); }
-    const char* GetPrefix() const override { return prefix_ != nullptr ? prefix_ : target_.GetPrefix(); }
-    void SetTagName(const char* name) override { name_ = name; }
-
-private:
-    XMLArray& target_;
-    const char* name_;
-    const char* prefix_;
 };
 
 }  // namespace morvaine
