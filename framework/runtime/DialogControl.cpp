@@ -80,7 +80,7 @@ bool DialogControl::IsVisible(uint16_t index) const
     return DGIsItemVisible(Signed(GetDialogId()), Signed(GetItemId(index)));
 }
 
-uint16_t DialogControl::FindSelected(uint16_t) const { return kNoSelection; }
+uint16_t DialogControl::FindSelected(uint16_t) const { return kNoRow; }
 
 bool DialogControl::IsSelected(uint16_t, uint16_t) const { return false; }
 

@@ -27,8 +27,10 @@ class Setting;
 
 class DialogControl : public Publisher {
 public:
-    // What FindSelected answers when nothing is selected.
-    static constexpr uint16_t kNoSelection = 65535;
+    // The row number that names no row: what FindSelected answers when nothing is selected, and the row
+    // of an iterator's node at the end. Where an operation of a list-like control says so, it stands
+    // for the whole item or for the end of the rows.
+    static constexpr uint16_t kNoRow = 65535;
 
     // A control of the link's item with that many rows and columns of sub-items (1 and 1 for a single
     // item), flag clear. When the link names a panel and an item (below 65535), the panel takes the
@@ -56,7 +58,7 @@ public:
     virtual int32_t GetHeight(uint16_t index) const;
     virtual bool IsEnabled(uint16_t index) const;
     virtual bool IsVisible(uint16_t index) const;
-    // The first selected row at or after the start; kNoSelection here.
+    // The first selected row at or after the start; kNoRow here.
     virtual uint16_t FindSelected(uint16_t start) const;
     // False here.
     virtual bool IsSelected(uint16_t row, uint16_t column) const;

@@ -161,7 +161,7 @@ bool ListControl::Publish(Event& event)
         if (message->GetMessageCode() == kDGMsgInit) {
             // The dialog opens: no row is being edited, and the column controls wait hidden until one
             // is.
-            editRow_ = kNone;
+            editRow_ = kNoRow;
             const bool enabled = proxiesEnabled_;
             proxiesEnabled_ = true;
             for (uint16_t column = 0; column < proxies_->size(); ++column)
@@ -181,10 +181,10 @@ bool ListControl::Publish(Event& event)
 uint16_t ListControl::FindSelected(uint16_t start) const
 {
     if (!IsValidRow(start))
-        return kNone;
+        return kNoRow;
     const auto found = static_cast<uint16_t>(DGListGetSelected(DialogId(), ItemId(), HostIndex(start)) - 1);
-    if (found == kNone || found < start)
-        return kNone;
+    if (found == kNoRow || found < start)
+        return kNoRow;
     return found;
 }
 
@@ -203,7 +203,7 @@ void ListControl::SetSelected(bool selected, uint16_t row)
         DGListSelectItem(DialogId(), ItemId(), HostIndex(row));
     else
         DGListDeselectItem(DialogId(), ItemId(), HostIndex(row));
-    MoveEditRow(selected ? row : kNone);
+    MoveEditRow(selected ? row : kNoRow);
 }
 
 void ListControl::SelectAll() { DGListSelectItem(DialogId(), ItemId(), 0); }
@@ -302,7 +302,7 @@ void ListControl::SetImage(const Image& image, uint16_t row, uint16_t column)
 
 void ListControl::Redraw(uint16_t row)
 {
-    if (row < kNone)
+    if (row < kNoRow)
         DGListRedrawItem(DialogId(), ItemId(), HostIndex(row));
     else
         DialogControl::Redraw(row);
@@ -404,7 +404,7 @@ uint16_t ListControl::FindColumnAt(const PanelPoint& point, bool relative) const
         if (style != nullptr && style->GetStart() <= h && h <= style->GetEnd())
             return column;
     }
-    return kNone;
+    return kNoColumn;
 }
 
 uint16_t ListControl::FindRowAt(const PanelPoint& point, bool relative) const
@@ -415,23 +415,23 @@ uint16_t ListControl::FindRowAt(const PanelPoint& point, bool relative) const
     const int32_t itemHeight = GetItemHeight();
     const int32_t headerHeight = GetHeaderHeight();
     if (itemHeight <= 0 || v < headerHeight)
-        return kNone;
+        return kNoRow;
     // Both ends of a row belong to it, so a boundary belongs to the row above, the first to hold it.
     const int32_t offset = v - headerHeight;
     int32_t row = offset / itemHeight;
     if (row > 0 && offset % itemHeight == 0)
         --row;
-    return row < GetRows() ? static_cast<uint16_t>(row) : kNone;
+    return row < GetRows() ? static_cast<uint16_t>(row) : kNoRow;
 }
 
 // ---- Rows ---------------------------------------------------------------------------------------------
 
-bool ListControl::AppendRows(uint16_t count) { return InsertRows(kNone, Signed(count)); }
+bool ListControl::AppendRows(uint16_t count) { return InsertRows(kNoRow, Signed(count)); }
 
 bool ListControl::InsertRows(uint16_t position, int16_t count)
 {
     const int32_t rows = GetRows();
-    int32_t at = position == kNone ? rows : Signed(position);
+    int32_t at = position == kNoRow ? rows : Signed(position);
     int32_t added = count;
     if (at < 0) {
         added += at;
@@ -450,7 +450,7 @@ bool ListControl::InsertRows(uint16_t position, int16_t count)
     if (proxies_ != nullptr)
         proxies_->InsertRows(first, number);
     // The edited row keeps its values when rows come before it.
-    if (editRow_ != kNone && editRow_ >= first)
+    if (editRow_ != kNoRow && editRow_ >= first)
         editRow_ = static_cast<uint16_t>(editRow_ + number);
     DialogControl::SetDimensions(static_cast<uint16_t>(rows + added), GetColumns());
     DrawPause pause(*this);
@@ -463,7 +463,7 @@ bool ListControl::InsertRows(uint16_t position, int16_t count)
 bool ListControl::DeleteRows(uint16_t position, int16_t count)
 {
     const int32_t rows = GetRows();
-    int32_t at = position == kNone ? rows - 1 : Signed(position);
+    int32_t at = position == kNoRow ? rows - 1 : Signed(position);
     int32_t removed = count;
     if (at >= rows)
         return true;
@@ -481,10 +481,10 @@ bool ListControl::DeleteRows(uint16_t position, int16_t count)
     // The edit row: a row after the block keeps its values under its new number; a row in the block
     // hands the editing to the row after it (or before it, at the end).
     if (all) {
-        editRow_ = kNone;
-    } else if (editRow_ != kNone && editRow_ >= first + number) {
+        editRow_ = kNoRow;
+    } else if (editRow_ != kNoRow && editRow_ >= first + number) {
         editRow_ = static_cast<uint16_t>(editRow_ - number);
-    } else if (editRow_ != kNone && editRow_ >= first) {
+    } else if (editRow_ != kNoRow && editRow_ >= first) {
         const int32_t target = at + removed < rows ? at + removed : at - 1;
         MoveEditRow(static_cast<uint16_t>(target));
         if (target > at)
@@ -495,7 +495,7 @@ bool ListControl::DeleteRows(uint16_t position, int16_t count)
     // their selection.
     std::vector<uint16_t> selected;
     if (!all)
-        for (iterator it = Begin(kSelectedRows); !it.IsEnd(); ++it) {
+        for (iterator it = Begin(kSelectedOnly); !it.IsEnd(); ++it) {
             const uint16_t row = it->GetRow();
             if (row < first)
                 selected.push_back(row);
@@ -521,7 +521,7 @@ bool ListControl::DeleteRows(uint16_t position, int16_t count)
 
 bool ListControl::SetDimensions(uint16_t rows, uint16_t columns)
 {
-    ShowColumnControls(true, kNone);
+    ShowColumnControls(true, kNoColumn);
     const int32_t rowChange = int32_t{rows} - GetRows();
     const int32_t columnChange = int32_t{columns} - GetColumns();
     bool done = true;
@@ -750,8 +750,8 @@ void ListControl::ShowColumnControls(bool show, uint16_t column)
 {
     if (!proxiesEnabled_ || proxies_ == nullptr)
         return;
-    const uint16_t first = column == kNone ? uint16_t{0} : column;
-    const auto end = column == kNone ? proxies_->size() : std::min<uint32_t>(uint32_t{column} + 1, proxies_->size());
+    const uint16_t first = column == kNoColumn ? uint16_t{0} : column;
+    const auto end = column == kNoColumn ? proxies_->size() : std::min<uint32_t>(uint32_t{column} + 1, proxies_->size());
     for (uint32_t c = first; c < end; ++c) {
         FieldProxy* proxy = (*proxies_)[c];
         proxy->SetShown(show);
@@ -770,14 +770,14 @@ void ListControl::MoveEditRow(uint16_t row)
             DGListSetDialItemOnTabField(DialogId(), ItemId(), tabField, 0);
             continue;
         }
-        if (editRow_ != kNone)
+        if (editRow_ != kNoRow)
             if (Setting* value = control->GetValue(0, 0); value != nullptr) {
                 String text;
                 value->GetText(text);
                 SetCellText(text, editRow_, column);
                 proxy->SetCell(editRow_, value);
             }
-        if (row != kNone) {
+        if (row != kNoRow) {
             // A row that was only ever given a text is edited with its text: the control must not keep
             // another row's value, which would be written into this row when it is left.
             proxy->ReserveCell(row);
@@ -787,7 +787,7 @@ void ListControl::MoveEditRow(uint16_t row)
                 control->SetValue(cell, 0, 0);
         }
         DGListSetDialItemOnTabField(DialogId(), ItemId(), tabField, 0);
-        if (row != kNone && proxy->IsShown())
+        if (row != kNoRow && proxy->IsShown())
             DGListSetDialItemOnTabField(DialogId(), ItemId(), tabField, Signed(control->GetItemId(0)));
     }
     editRow_ = row;

@@ -22,6 +22,7 @@
 #include "framework/runtime/ListColumnStyle.h"
 #include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/ViewIterator.h"
+#include "framework/runtime/ViewRowNode.h"
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
@@ -41,13 +42,11 @@ class TextStyle;
 
 class ListControl : public DialogControl {
 public:
-    // Row, column and index arguments: none, or the end.
-    static constexpr uint16_t kNone = 65535;
+    // The column number that names no column: what FindColumnAt answers when there is none, and every
+    // column for ShowColumnControls. (A row that is none, or the end, is kNoRow.)
+    static constexpr uint16_t kNoColumn = 65535;
     // A list holds at most this many rows.
     static constexpr int32_t kMaxRows = 32767;
-    // Iterator modes: every row, or the selected rows alone.
-    static constexpr int32_t kAllRows = 0;
-    static constexpr int32_t kSelectedRows = 2;
 
     // The style of each column, one per column.
     using ColumnList = Vector<ListColumnStyle>;
@@ -67,49 +66,19 @@ public:
         virtual void DeleteColumns(uint16_t position, uint16_t count);
     };
 
-    // One row of a list, as the iterators give it: every operation acts on the list's row. A node at the
-    // end (no list, or a row that is none, negative or not below the row count) does nothing and reads
-    // as 0, false, black, empty or null.
-    class Node {
+    // One row of a list, as the iterators give it (see ViewRowNode), with the list's row colour, style,
+    // status and selection besides.
+    class Node : public ViewRowNode<ListControl> {
     public:
-        explicit Node(ListControl* list = nullptr, uint16_t row = kNone);
-        Node(const Node& other) = default;
-        Node& operator=(const Node& other) = default;
-        virtual ~Node();
+        explicit Node(ListControl* list = nullptr, uint16_t row = kNoRow) : ViewRowNode(list, row) {}
 
-        virtual void SetImage(const Image& image, uint16_t column);
-
-        bool IsEnd() const;
-        ListControl* GetList() const { return list_; }
-        uint16_t GetRow() const { return row_; }
-        // What iterators compare and order by: the row, signed.
-        int16_t GetKey() const { return static_cast<int16_t>(row_); }
-
-        bool IsSelected() const;
-        DGUserData GetUserData() const;
-        String GetText(uint16_t column) const;
+        ListControl* GetList() const { return GetControl(); }
+        // The row's colour, whatever the column.
         Colour GetColor(uint16_t column) const;
-        Image GetImage(uint16_t column) const;
-        // A new setting owned by the caller, or null.
-        Setting* GetValue(uint16_t column) const;
-        void Redraw();
-        void SetValue(const Setting* value, uint16_t column);
-        void SetText(const String& text, uint16_t column);
         void SetColor(const Colour& colour, uint16_t column);
         void SetItemStatus(int32_t status, uint16_t column);
         void SetStyle(const TextStyle& style, uint16_t column);
         void SetSelected(bool selected);
-        void SetUserData(DGUserData value);
-
-        // To the next row (kSelectedRows: the next selected row); whether the node is still valid.
-        // Throws std::out_of_range at the end.
-        bool Advance(int32_t mode);
-        // To the previous row (kSelectedRows: the previous selected row).
-        bool Retreat(int32_t mode);
-
-    private:
-        ListControl* list_;
-        uint16_t row_;
     };
 
     // Dereferencing the end iterator gives its node, whose getters answer empty values; an iterator made
@@ -130,7 +99,7 @@ public:
     // first selected row when the selection changed; then offers the message to the subscribers.
     bool Publish(Event& event) override;
     ListControl* Clone() const override;
-    // The first selected row at or after the start; kNone when there is none.
+    // The first selected row at or after the start; kNoRow when there is none.
     uint16_t FindSelected(uint16_t start) const override;
     bool IsSelected(uint16_t row, uint16_t column) const override;
     // A new setting owned by the caller: a StringSetting of the cell's text for a column without a
@@ -140,7 +109,7 @@ public:
     // The column control's text for the cell; empty for a column without one.
     String GetText(uint16_t row, uint16_t column) const override;
     Image GetImage(uint16_t row, uint16_t column) const override;
-    // One row, or the whole list for kNone.
+    // One row, or the whole list for kNoRow.
     void Redraw(uint16_t row) override;
     // Appends or deletes rows and columns at the ends; true when every step succeeded.
     bool SetDimensions(uint16_t rows, uint16_t columns) override;
@@ -152,7 +121,7 @@ public:
     void CreateHostItem(const DG::Panel& panel) override;
     void ReleaseHostItem() override;
 
-    // Modes: kAllRows (1 and 3 count as it) and kSelectedRows; any other mode, or a list without rows,
+    // Modes: kAllRows (1 and 3 count as it) and kSelectedOnly; any other mode, or a list without rows,
     // gives the end.
     virtual const_iterator Begin(int32_t mode) const;
     virtual iterator Begin(int32_t mode);
@@ -169,8 +138,8 @@ public:
     virtual int16_t GetScrollPosition() const;
     // Where the last click or double click on the list was, in the dialog's co-ordinates.
     virtual PanelPoint GetClickPosition() const;
-    // The column or row under the point; kNone when none. The point is in the dialog's co-ordinates, or
-    // in the list's with `relative`.
+    // The column or row under the point; kNoColumn or kNoRow when none. The point is in the dialog's
+    // co-ordinates, or in the list's with `relative`.
     virtual uint16_t FindColumnAt(const PanelPoint& point, bool relative) const;
     virtual uint16_t FindRowAt(const PanelPoint& point, bool relative) const;
     // Selects or deselects the row; the edit row moves to the row, or to none.
@@ -186,10 +155,10 @@ public:
     virtual void SetScrollPosition(uint16_t position);
     virtual void SetRowBackgroundColor(const Colour& colour, uint16_t row);
     virtual bool AppendRows(uint16_t count);
-    // Deletes `count` rows from the position (kNone: the last row); the selection and the edit row stay
+    // Deletes `count` rows from the position (kNoRow: the last row); the selection and the edit row stay
     // on their rows.
     virtual bool DeleteRows(uint16_t position, int16_t count);
-    // Inserts `count` empty rows at the position (kNone: at the end; past the end: the rows between come
+    // Inserts `count` empty rows at the position (kNoRow: at the end; past the end: the rows between come
     // too). False, with nothing inserted, when the list would hold more than kMaxRows rows.
     virtual bool InsertRows(uint16_t position, int16_t count);
     virtual bool AppendColumns(const ListColumnStyle& style, uint16_t count);
@@ -239,10 +208,10 @@ public:
     FieldProxy* GetFieldProxy(uint16_t column) const;
     DialogControl* GetColumnControl(uint16_t column) const;
     bool IsColumnControlShown(uint16_t column) const;
-    // Sets the shown flag of the column's proxy (kNone: every column's) and puts the column's control on
+    // Sets the shown flag of the column's proxy (kNoColumn: every column's) and puts the column's control on
     // its tab field when shown, or takes it off.
-    void ShowColumnControls(bool show, uint16_t column = kNone);
-    // The row whose values live in the column controls; kNone when none.
+    void ShowColumnControls(bool show, uint16_t column = kNoColumn);
+    // The row whose values live in the column controls; kNoRow when none.
     uint16_t GetEditRow() const { return editRow_; }
     bool AreProxiesEnabled() const { return proxiesEnabled_; }
     // While disabled the column controls are ignored.
@@ -254,7 +223,7 @@ private:
     int16_t DialogId() const;
     int16_t ItemId() const;
     bool IsValidRow(uint16_t row) const;
-    // Keeps the edit row's values of the column controls, then loads the row's (kNone: no row) into
+    // Keeps the edit row's values of the column controls, then loads the row's (kNoRow: no row) into
     // them and puts them on their tab fields.
     void MoveEditRow(uint16_t row);
     // A setting of the column control's kind holding the text, made without writing to the control.
@@ -265,7 +234,7 @@ private:
     std::shared_ptr<DG::MultiSelListBox> hostList_;
     ColumnList columnStyles_;
     std::unique_ptr<ProxyList> proxies_;
-    uint16_t editRow_ = kNone;
+    uint16_t editRow_ = kNoRow;
     PanelPoint clickPosition_;
     uint16_t columnGap_ = 0;
     bool proxiesEnabled_ = true;

@@ -1,7 +1,6 @@
 #include "framework/runtime/PopupMenu.h"
 
-#include <stdexcept>
-#include <utility>
+#include <memory>
 
 #include "framework/runtime/Image.h"
 #include "framework/runtime/ItemEvent.h"
@@ -14,98 +13,35 @@
 namespace morvaine {
 namespace {
 
-// The host numbers pop-up items from 1; 65535 (the end) stays as it is.
+// The host numbers pop-up items from 1; kNoRow (the end) stays as it is.
 int16_t HostPosition(uint16_t row) { return static_cast<int16_t>(row + 1); }
 
 }  // namespace
 
 // ---- PopupMenu's nodes ----
 
-PopupMenu::Node::~Node() = default;
-
-bool PopupMenu::Node::IsEnd() const
+Colour PopupMenu::Node::GetColor(uint16_t) const
 {
-    return popUp_ == nullptr || row_ == kNoRow || static_cast<int16_t>(row_) < 0 || row_ >= popUp_->GetRows();
-}
-
-String PopupMenu::Node::GetText(uint16_t column) const { return IsEnd() ? String() : popUp_->GetText(row_, column); }
-
-Image PopupMenu::Node::GetImage(uint16_t column) const { return IsEnd() ? Image() : popUp_->GetImage(row_, column); }
-
-Colour PopupMenu::Node::GetColor(uint16_t) const { return IsEnd() ? Colour() : popUp_->GetColor(row_); }
-
-Setting* PopupMenu::Node::GetValue(uint16_t column) const
-{
-    return IsEnd() ? nullptr : popUp_->GetValue(row_, column);
-}
-
-void PopupMenu::Node::Redraw()
-{
-    if (!IsEnd())
-        popUp_->Redraw(row_);
-}
-
-void PopupMenu::Node::SetValue(const Setting* value, uint16_t column)
-{
-    if (!IsEnd())
-        popUp_->SetValue(value, row_, column);
-}
-
-void PopupMenu::Node::SetText(const String& text, uint16_t column)
-{
-    if (!IsEnd())
-        popUp_->SetText(text, row_, column);
+    const PopupMenu* popUp = GetRowControl();
+    return popUp != nullptr ? popUp->GetColor(GetRow()) : Colour();
 }
 
 void PopupMenu::Node::SetColor(const Colour& colour, uint16_t)
 {
-    if (!IsEnd())
-        popUp_->SetColor(colour, row_);
-}
-
-void PopupMenu::Node::SetImage(const Image& image, uint16_t column)
-{
-    if (!IsEnd())
-        popUp_->SetImage(image, row_, column);
+    if (PopupMenu* popUp = GetRowControl(); popUp != nullptr)
+        popUp->SetColor(colour, GetRow());
 }
 
 void PopupMenu::Node::SetStyle(const TextStyle& style, uint16_t)
 {
-    if (!IsEnd())
-        popUp_->SetStyle(style, row_);
+    if (PopupMenu* popUp = GetRowControl(); popUp != nullptr)
+        popUp->SetStyle(style, GetRow());
 }
 
 void PopupMenu::Node::Select(bool)
 {
-    if (!IsEnd())
-        popUp_->SelectItem(row_);
-}
-
-void PopupMenu::Node::SetUserData(intptr_t value)
-{
-    if (!IsEnd())
-        popUp_->SetUserData(value, row_);
-}
-
-bool PopupMenu::Node::Advance(int32_t mode)
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    ++row_;
-    if (mode == 2 && !IsEnd())
-        row_ = popUp_->FindSelected(row_);
-    return !IsEnd();
-}
-
-bool PopupMenu::Node::Retreat(int32_t mode)
-{
-    if (IsEnd())
-        throw std::out_of_range("");
-    --row_;
-    if (mode == 2)
-        while (!IsEnd() && !popUp_->IsSelected(row_, 0))
-            --row_;
-    return !IsEnd();
+    if (PopupMenu* popUp = GetRowControl(); popUp != nullptr)
+        popUp->SelectItem(GetRow());
 }
 
 // ---- PopupMenu ----
@@ -139,7 +75,7 @@ bool PopupMenu::Publish(Event& event)
     // Nothing of the control is touched after the subscribers ran: one of them may delete it.
     if (dynamic_cast<ItemEvent*>(&event) != nullptr) {
         selectedRow_ = kNoRow;
-        if (uint16_t row = FindSelected(0); row != kNoSelection)
+        if (uint16_t row = FindSelected(0); row != kNoRow)
             SelectItem(row);
     }
     return DialogControl::Publish(event);
@@ -149,14 +85,14 @@ PopupMenu* PopupMenu::Clone() const { return new PopupMenu(*this); }
 
 uint16_t PopupMenu::FindSelected(uint16_t start) const
 {
-    uint16_t row = kNoSelection;
+    uint16_t row = kNoRow;
     if (IsHostPopUp())
         row = static_cast<uint16_t>(DGPopUpGetSelected(GetHostDialogId(), GetHostItemId()) - 1);
     else if (selectedRow_ != kNoRow)
         row = selectedRow_;
     else
         row = static_cast<uint16_t>(UCPopupGetSelectedItem(GetHostDialogId(), GetHostItemId()) - 1);
-    return row < start ? kNoSelection : row;
+    return row < start ? kNoRow : row;
 }
 
 bool PopupMenu::IsSelected(uint16_t row, uint16_t) const
@@ -196,7 +132,7 @@ Image PopupMenu::GetImage(uint16_t row, uint16_t) const
 
 void PopupMenu::Enable(bool enable, uint16_t index)
 {
-    if (index == kNoSelection) {
+    if (index == kNoRow) {
         DialogControl::Enable(enable, index);
         return;
     }
@@ -230,7 +166,7 @@ void PopupMenu::SetValue(const Setting* value, uint16_t, uint16_t)
     }
     String text;
     value->GetText(text);
-    if (uint16_t row = FindItemByText(text); row != kNoSelection)
+    if (uint16_t row = FindItemByText(text); row != kNoRow)
         SelectItem(row);
 }
 
@@ -273,46 +209,15 @@ void PopupMenu::ReleaseHostItem()
         hostUserPopUp_.reset();
 }
 
-PopupMenu::iterator PopupMenu::Begin(int32_t mode)
-{
-    if (GetRows() == 0 || mode < 0)
-        return iterator(new Node(this, kNoRow), mode);
-    switch (mode) {
-    case 0:
-    case 1:
-    case 3:
-        return iterator(new Node(this, 0), 0);
-    case 2:
-        return iterator(new Node(this, FindSelected(0)), mode);
-    default:
-        return iterator(new Node(this, kNoRow), mode);
-    }
-}
+PopupMenu::iterator PopupMenu::Begin(int32_t mode) { return BeginRows<iterator>(*this, mode); }
 
 PopupMenu::const_iterator PopupMenu::Begin(int32_t mode) const { return const_cast<PopupMenu*>(this)->Begin(mode); }
 
-PopupMenu::iterator PopupMenu::End() { return iterator(new Node(this, kNoRow), 0); }
+PopupMenu::iterator PopupMenu::End() { return EndRows<iterator>(*this); }
 
 PopupMenu::const_iterator PopupMenu::End() const { return const_cast<PopupMenu*>(this)->End(); }
 
-PopupMenu::iterator PopupMenu::ReverseBegin(int32_t mode)
-{
-    if (GetRows() == 0 || mode < 0)
-        return iterator(new Node(this, kNoRow), mode);
-    switch (mode) {
-    case 0:
-    case 1:
-    case 3:
-        return iterator(new Node(this, static_cast<uint16_t>(GetRows() - 1)), 0);
-    case 2:
-        for (uint16_t row = GetRows(); row-- > 0;)
-            if (IsSelected(row, 0))
-                return iterator(new Node(this, row), mode);
-        return iterator(new Node(this, kNoRow), mode);
-    default:
-        return iterator(new Node(this, kNoRow), mode);
-    }
-}
+PopupMenu::iterator PopupMenu::ReverseBegin(int32_t mode) { return ReverseBeginRows<iterator>(*this, mode); }
 
 PopupMenu::const_iterator PopupMenu::ReverseBegin(int32_t mode) const
 {
@@ -340,7 +245,7 @@ String PopupMenu::SelectByText(const String& text, int16_t fallback)
 {
     String result = text;
     uint16_t row = FindItemByText(text);
-    if (row == kNoSelection) {
+    if (row == kNoRow) {
         row = static_cast<uint16_t>(fallback) < GetRows() ? static_cast<uint16_t>(fallback)
                                                           : static_cast<uint16_t>(GetRows() - 1);
         result = GetText(row, 0);
@@ -446,7 +351,7 @@ uint16_t PopupMenu::FindItemByText(const String& text) const
     for (uint16_t row = GetRows(); row-- > 0;)
         if (GetText(row, 0) == text)
             return row;
-    return kNoSelection;
+    return kNoRow;
 }
 
 bool PopupMenu::InsertSeparator(uint16_t position)

@@ -11,6 +11,7 @@
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/ViewIterator.h"
+#include "framework/runtime/ViewRowNode.h"
 #include "framework/geometry/Colour.h"
 
 namespace DG {
@@ -26,50 +27,19 @@ class PopupMenu : public DialogControl {
 public:
     // The display kind of the dialog library's plain pop-up.
     static constexpr int32_t kHostPopUp = -1;
-    // What the row of a node at the end is.
-    static constexpr uint16_t kNoRow = 65535;
 
-    // One item of a pop-up, by its row; the pop-up is not owned. At the end when there is no pop-up or
-    // the row is 65535, negative or not below the item count; at the end the operations do nothing and
-    // the queries answer empty, zero or black. Each calls the pop-up's operation of the same meaning
-    // with the node's row.
-    class Node {
+    // One item of a pop-up, by its row, as the iterators give it (see ViewRowNode), with the pop-up's
+    // colour, style and choice besides.
+    class Node : public ViewRowNode<PopupMenu> {
     public:
-        explicit Node(PopupMenu* popUp = nullptr, uint16_t row = kNoRow) : popUp_(popUp), row_(row) {}
-        Node(const Node& other) = default;
-        Node& operator=(const Node& other) = default;
-        virtual ~Node();
+        explicit Node(PopupMenu* popUp = nullptr, uint16_t row = kNoRow) : ViewRowNode(popUp, row) {}
 
-        bool IsEnd() const;
-        PopupMenu* GetPopUp() const { return popUp_; }
-        uint16_t GetRow() const { return row_; }
-        // What iterators compare and order by: the row, signed.
-        int16_t GetKey() const { return static_cast<int16_t>(row_); }
-
-        String GetText(uint16_t column) const;
-        Image GetImage(uint16_t column) const;
+        PopupMenu* GetPopUp() const { return GetControl(); }
         Colour GetColor(uint16_t column) const;
-        // The pop-up's value (a new MenuSetting, the caller's), or null at the end.
-        Setting* GetValue(uint16_t column) const;
-        void Redraw();
-        void SetValue(const Setting* value, uint16_t column);
-        void SetText(const String& text, uint16_t column);
         void SetColor(const Colour& colour, uint16_t column);
-        virtual void SetImage(const Image& image, uint16_t column);
         void SetStyle(const TextStyle& style, uint16_t column);
         // Selects the node's item, whatever the flag: a pop-up cannot be left without its choice.
         void Select(bool select);
-        void SetUserData(intptr_t value);
-        // To the next row (mode 2: to the selected row at or after it); whether the node is still valid.
-        // At the end: std::out_of_range with an empty message.
-        bool Advance(int32_t mode);
-        // To the previous row (mode 2: further back until the selected row, or the end). At the end:
-        // std::out_of_range with an empty message.
-        bool Retreat(int32_t mode);
-
-    private:
-        PopupMenu* popUp_;
-        uint16_t row_;
     };
 
     // Dereferencing an iterator at the end throws std::out_of_range with an empty message.
@@ -89,7 +59,7 @@ public:
     // read the choice and the button shows it.
     bool Publish(Event& event) override;
     PopupMenu* Clone() const override;
-    // The selected row when it is at or after the start; 65535 otherwise. A user-control pop-up answers
+    // The selected row when it is at or after the start; kNoRow otherwise. A user-control pop-up answers
     // the row it last selected itself, until the next item message.
     uint16_t FindSelected(uint16_t start) const override;
     // The host's selected item is the row's.
@@ -101,7 +71,7 @@ public:
     // The item's icon; the empty image when the row is not valid or a user-control pop-up's item has
     // none.
     Image GetImage(uint16_t row, uint16_t column) const override;
-    // Index 65535: the whole item; a valid row: that item.
+    // Index kNoRow: the whole item; a valid row: that item.
     void Enable(bool enable, uint16_t index) override;
     // The columns stay 1: items are appended, or deleted from the end.
     bool SetDimensions(uint16_t rows, uint16_t columns) override;
@@ -115,14 +85,14 @@ public:
     void CreateHostItem(const DG::Panel& panel) override;
     void ReleaseHostItem() override;
 
-    // Modes 0, 1 and 3 walk every row (stored as mode 0), 2 the selected row; other modes give the end
-    // (and keep the mode), as does a pop-up without items.
+    // Modes 0, 1 and 3 walk every row (kept as kAllRows), kSelectedOnly the selected row; other modes
+    // give the end (and keep the mode), as does a pop-up without items.
     virtual iterator Begin(int32_t mode);
     virtual const_iterator Begin(int32_t mode) const;
-    // Row 65535, mode 0.
+    // Row kNoRow, mode kAllRows.
     virtual iterator End();
     virtual const_iterator End() const;
-    // The last row, or in mode 2 the last selected one.
+    // The last row, or in mode kSelectedOnly the last selected one.
     virtual iterator ReverseBegin(int32_t mode);
     virtual const_iterator ReverseBegin(int32_t mode) const;
     virtual int32_t GetDisplayKind() const;
@@ -149,10 +119,10 @@ public:
     // A count reaching past the end is cut to the end; false for a negative position or a block that
     // starts past the end.
     virtual bool DeleteItems(int16_t position, int16_t count);
-    // Empty items before the row (65535: at the end); false for a negative count.
+    // Empty items before the row (kNoRow: at the end); false for a negative count.
     virtual bool InsertItems(uint16_t position, int16_t count);
 
-    // The last row, searching from the end, whose text equals the text; 65535 when none.
+    // The last row, searching from the end, whose text equals the text; kNoRow when none.
     uint16_t FindItemByText(const String& text) const;
     // A separator (it counts as an item) before the row; at or past the item count, at the end.
     bool InsertSeparator(uint16_t position);

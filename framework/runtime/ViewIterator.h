@@ -9,7 +9,8 @@
 // Every iterator at the end (without a node, or with a node at the end) equals every other one and
 // orders before every valid one; valid iterators compare and order by their nodes' keys.
 //
-// The controls' own iterator and const_iterator are ViewNodeIterators over their Node.
+// The controls' own iterator and const_iterator are ViewNodeIterators over their Node (for the list
+// and the pop-up, a ViewRowNode: see ViewRowNode.h).
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,15 @@
 
 namespace morvaine {
 
+// The walk over the selected rows or items alone, the same mode for every list-like control.
+inline constexpr int32_t kSelectedOnly = 2;
+// The walk over every row of a list or a pop-up, which take modes 1 and 3 for it as well.
+inline constexpr int32_t kAllRows = 0;
+
 template <typename Node>
 class ViewIterator {
 public:
-    static constexpr int32_t kSelectedOnly = 2;
+    using NodeType = Node;
 
     // At the end: no node.
     ViewIterator() = default;

@@ -136,7 +136,7 @@ TEST_F(DialogControls, ACellIsValidWithinTheDimensions)
         EXPECT_TRUE(control.SetDimensions(c.rows, c.columns));
         EXPECT_EQ(control.IsValidCell(c.row, c.column), c.valid);
     }
-    EXPECT_EQ(control.FindSelected(0), morvaine::DialogControl::kNoSelection);
+    EXPECT_EQ(control.FindSelected(0), morvaine::DialogControl::kNoRow);
     EXPECT_FALSE(control.IsSelected(0, 0));
     EXPECT_EQ(control.GetText(0, 0), morvaine::String());
     EXPECT_TRUE(control.GetImage(0, 0).IsEmpty());

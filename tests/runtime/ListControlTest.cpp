@@ -37,7 +37,9 @@ using standin::DialogAction;
 using standin::ItemKind;
 using standin::ItemRect;
 
-constexpr uint16_t kNone = ListControl::kNone;
+constexpr uint16_t kNoRow = ListControl::kNoRow;
+using morvaine::kAllRows;
+using morvaine::kSelectedOnly;
 
 // The fixture's dialog (a button 1, a check box 2 and an edit 3) with a list box (4, at 20, 30) and a
 // second edit (5) after it; a panel opened on it, whose messages go to the framework's dialog callback.
@@ -147,7 +149,7 @@ TEST_F(ListControls, RowsAreInsertedAtAPositionOrAtTheEndWithTheRowsBetween)
     };
     const Case cases[] = {
         {"inside", 1, 2, {"DGListInsertItem 2", "DGListInsertItem 2"}, 7},
-        {"at the end", kNone, 1, {"DGListInsertItem -1"}, 6},
+        {"at the end", kNoRow, 1, {"DGListInsertItem -1"}, 6},
         {"past the end: the rows between come too", 7, 1, {"DGListInsertItem -1", "DGListInsertItem -1",
                                                              "DGListInsertItem -1"}, 8},
         {"before the start: the rows before the list do not", static_cast<uint16_t>(-2), 3,
@@ -225,7 +227,7 @@ TEST_F(ListControls, DeletingRowsCutsTheBlockToTheList)
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"the last row", kNone, 3, {"DGListDeleteItem 4"}, {"0", "1", "2"}},
+        {"the last row", kNoRow, 3, {"DGListDeleteItem 4"}, {"0", "1", "2"}},
         {"past the end", 4, 1, {}, {"0", "1", "2", "3"}},
         {"a block reaching past the end", 2, 9, {"DGListDeleteItem 3", "DGListDeleteItem 3"}, {"0", "1"}},
         {"a block starting before the list", static_cast<uint16_t>(-2), 3, {"DGListDeleteItem 1"},
@@ -296,9 +298,9 @@ TEST_F(ListControls, PointsFindTheColumnAndTheRowUnderThem)
         {"inside the first row", PanelPoint(10, 25), true, 0, 0},
         {"between two rows: the upper one", PanelPoint(50, 36), true, 0, 0},
         {"just below the boundary", PanelPoint(51, 37), true, 1, 1},
-        {"the header", PanelPoint(10, 10), true, 0, kNone},
+        {"the header", PanelPoint(10, 10), true, 0, kNoRow},
         {"the bottom edge of the last row", PanelPoint(100, 68), true, 1, 2},
-        {"below the rows, right of the columns", PanelPoint(101, 69), true, kNone, kNone},
+        {"below the rows, right of the columns", PanelPoint(101, 69), true, ListControl::kNoColumn, kNoRow},
         {"in the dialog's co-ordinates", PanelPoint(80, 70), false, 1, 1},
     };
     for (const Case& c : cases) {
@@ -311,18 +313,18 @@ TEST_F(ListControls, PointsFindTheColumnAndTheRowUnderThem)
 TEST_F(ListControls, IteratorsWalkEveryRowOrTheSelectedRowsBothWays)
 {
     ListControl& list = MakeList(5, 1);
-    EXPECT_TRUE(list.Begin(ListControl::kSelectedRows) == list.End()) << "nothing selected";
-    EXPECT_TRUE(list.ReverseBegin(ListControl::kSelectedRows) == list.End());
+    EXPECT_TRUE(list.Begin(kSelectedOnly) == list.End()) << "nothing selected";
+    EXPECT_TRUE(list.ReverseBegin(kSelectedOnly) == list.End());
     list.SelectAll();
     for (uint16_t row : {0, 2})
         list.SetSelected(false, row);
 
     std::vector<uint16_t> rows;
-    for (ListControl::iterator it = list.Begin(ListControl::kSelectedRows); it != list.End(); ++it)
+    for (ListControl::iterator it = list.Begin(kSelectedOnly); it != list.End(); ++it)
         rows.push_back(it->GetRow());
     EXPECT_EQ(rows, (std::vector<uint16_t>{1, 3, 4}));
     rows.clear();
-    for (ListControl::iterator it = list.ReverseBegin(ListControl::kSelectedRows); !it.IsEnd(); --it)
+    for (ListControl::iterator it = list.ReverseBegin(kSelectedOnly); !it.IsEnd(); --it)
         rows.push_back(it->GetRow());
     EXPECT_EQ(rows, (std::vector<uint16_t>{4, 3, 1}));
     rows.clear();
@@ -336,8 +338,8 @@ TEST_F(ListControls, IteratorsWalkEveryRowOrTheSelectedRowsBothWays)
     EXPECT_THROW(++end, std::out_of_range);
     EXPECT_THROW(--end, std::out_of_range);
     const ListControl& constant = list;
-    ListControl::const_iterator first = constant.Begin(ListControl::kAllRows);
-    ListControl::const_iterator last = constant.ReverseBegin(ListControl::kAllRows);
+    ListControl::const_iterator first = constant.Begin(kAllRows);
+    ListControl::const_iterator last = constant.ReverseBegin(kAllRows);
     EXPECT_TRUE(first < last);
     EXPECT_TRUE(constant.End() < first) << "the end orders first";
     EXPECT_FALSE(first < constant.End());
@@ -348,7 +350,7 @@ TEST_F(ListControls, IteratorsWalkEveryRowOrTheSelectedRowsBothWays)
 TEST_F(ListControls, NodesActOnTheirRowsAndNodesAtTheEndDoNothing)
 {
     ListControl& list = MakeList(2, 2);
-    ListControl::iterator second = list.Begin(ListControl::kAllRows);
+    ListControl::iterator second = list.Begin(kAllRows);
     ++second;
     second->SetText(String("b"), 1);
     second->SetUserData(42);
@@ -359,7 +361,7 @@ TEST_F(ListControls, NodesActOnTheirRowsAndNodesAtTheEndDoNothing)
     EXPECT_EQ(second->GetColor(0), Colour(1.0, 0.0, 0.0));
     EXPECT_TRUE(second->IsSelected());
     EXPECT_EQ(Text(std::unique_ptr<Setting>(second->GetValue(1)).get()), "b");
-    EXPECT_FALSE(second->Advance(ListControl::kAllRows));
+    EXPECT_FALSE(second->Advance(kAllRows));
 
     Store().ClearLog();
     ListControl::iterator atEnd = list.End();
@@ -406,7 +408,7 @@ TEST_F(ListControls, RowsTakeColoursStylesStatusUserDataAndIconsOnlyWhenTheyExis
     };
     EXPECT_EQ(Calls(), expected) << "an empty image is not set; the status is the list's own row's";
 
-    for (uint16_t row : {uint16_t{2}, kNone}) {
+    for (uint16_t row : {uint16_t{2}, kNoRow}) {
         list.SetStyle(bold, row, 0);
         list.SetUserData(1, row);
         list.SetItemStatus(1, row, 0);
@@ -496,7 +498,7 @@ TEST_F(ListEditing, EveryRowKeepsItsValueWhileTheUserEditsRowAfterRow)
     EXPECT_EQ(Values(), (std::vector<std::string>{"a", "B", "C", "d"}));
     EXPECT_EQ(Texts(2), (std::vector<std::string>{"a", "B", "c", "d"})) << "the edit row's text is written when it is left";
     UserSelects({});
-    EXPECT_EQ(list_->GetEditRow(), kNone);
+    EXPECT_EQ(list_->GetEditRow(), kNoRow);
     EXPECT_EQ(Texts(2), (std::vector<std::string>{"a", "B", "C", "d"}));
     EXPECT_TRUE(Host().tabItems.empty()) << "no row is edited: the edit is taken off the column";
     EXPECT_EQ(Values(), (std::vector<std::string>{"a", "B", "C", "d"}));
@@ -575,7 +577,7 @@ TEST_F(ListEditing, DeletingTheEditRowHandsTheEditingToTheRowAfterIt)
     EXPECT_EQ(list_->GetEditRow(), 0) << "at the end: the row before the block";
     EXPECT_EQ(EditText(3), "a");
     ASSERT_TRUE(list_->DeleteRows(0, 1));
-    EXPECT_EQ(list_->GetEditRow(), kNone);
+    EXPECT_EQ(list_->GetEditRow(), kNoRow);
 }
 
 TEST_F(ListEditing, InsertingRowsBeforeTheEditRowKeepsItOnItsRow)
@@ -664,7 +666,7 @@ TEST_F(ListEditing, TheDialogsInitialisationEndsTheEditingAndHidesTheControls)
     UserSelects({2});
     list_->EnableProxies(false);
     Store().SendMessage(dialogId_, kDGMsgInit, 0);
-    EXPECT_EQ(list_->GetEditRow(), kNone);
+    EXPECT_EQ(list_->GetEditRow(), kNoRow);
     EXPECT_FALSE(Item(3).visible) << "hidden even while the controls are ignored";
     EXPECT_FALSE(list_->AreProxiesEnabled()) << "and ignored they stay";
 }
@@ -717,7 +719,7 @@ TEST_F(ListControls, AClickOnTheListIsRememberedAndTheListsMessagesReachItsSubsc
     EXPECT_EQ(list.GetClickPosition(), PanelPoint(40, 50)) << "a click without data leaves it";
     ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectListRows(4, {1})));
     EXPECT_EQ(changes.count, 1);
-    EXPECT_EQ(list.GetEditRow(), kNone) << "without column controls the selection message moves no edit row";
+    EXPECT_EQ(list.GetEditRow(), kNoRow) << "without column controls the selection message moves no edit row";
     list.Unsubscribe(&changes);
 }
 

@@ -28,6 +28,8 @@
 namespace {
 
 using morvaine::ControlVuve;
+using morvaine::kAllRows;
+using morvaine::kSelectedOnly;
 using morvaine::PopupMenu;
 using morvaine::String;
 using runtimetest::TestPanel;
@@ -150,7 +152,7 @@ TEST_F(PopupMenus, SelectingByTextFallsBackToTheGivenOrTheLastRow)
     PopupMenu& three = Make(kPopUp, 0, PopupMenu::kHostPopUp);
     EXPECT_EQ(three.SelectByText(String("none"), 10), String("c"));
     EXPECT_EQ(three.FindSelected(0), 2);
-    EXPECT_EQ(three.FindSelected(3), PopupMenu::kNoSelection) << "before the start";
+    EXPECT_EQ(three.FindSelected(3), PopupMenu::kNoRow) << "before the start";
 }
 
 TEST_F(PopupMenus, AValueSelectsByItsIndexOrElseByItsText)
@@ -326,7 +328,7 @@ TEST_F(PopupMenus, EnablingStylesAndUserDataReachTheItem)
     control.Enable(false, 1);
     control.Enable(true, 1);
     popUp.Enable(false, 9);
-    popUp.Enable(false, PopupMenu::kNoSelection);
+    popUp.Enable(false, PopupMenu::kNoRow);
     EXPECT_FALSE(Item(kPopUp).enabled) << "65535: the whole item";
     popUp.SetUserData(5, 0);
     control.SetUserData(6, 0);
@@ -357,14 +359,14 @@ TEST_F(PopupMenus, IteratorsWalkEveryItemOrTheSelectedOne)
     for (PopupMenu::iterator it = popUp.Begin(1); it != popUp.End(); ++it)
         forwards.push_back(it->GetText(0).GetCString());
     EXPECT_EQ(forwards, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(popUp.Begin(3).GetMode(), 0) << "every row: mode 0";
+    EXPECT_EQ(popUp.Begin(3).GetMode(), kAllRows) << "every row: mode 0";
     std::vector<std::string> backwards;
     for (PopupMenu::iterator it = popUp.ReverseBegin(0); it != popUp.End(); --it)
         backwards.push_back(it->GetText(0).GetCString());
     EXPECT_EQ(backwards, (std::vector<std::string>{"c", "b", "a"}));
 
-    EXPECT_TRUE(popUp.Begin(2) == popUp.End()) << "nothing selected";
-    EXPECT_TRUE(popUp.ReverseBegin(2) == popUp.End());
+    EXPECT_TRUE(popUp.Begin(kSelectedOnly) == popUp.End()) << "nothing selected";
+    EXPECT_TRUE(popUp.ReverseBegin(kSelectedOnly) == popUp.End());
     EXPECT_TRUE(popUp.Begin(7) == popUp.End());
     EXPECT_EQ(popUp.Begin(7).GetMode(), 7);
 
@@ -372,9 +374,9 @@ TEST_F(PopupMenus, IteratorsWalkEveryItemOrTheSelectedOne)
     ++second;
     second->Select(false);
     EXPECT_EQ(popUp.FindSelected(0), 1) << "a node selects its item whatever the flag";
-    PopupMenu::iterator selected = popUp.Begin(2);
+    PopupMenu::iterator selected = popUp.Begin(kSelectedOnly);
     EXPECT_EQ(selected->GetRow(), 1);
-    EXPECT_TRUE(popUp.ReverseBegin(2) == selected);
+    EXPECT_TRUE(popUp.ReverseBegin(kSelectedOnly) == selected);
     PopupMenu::const_iterator reading = selected;
     EXPECT_TRUE(reading == second);
     EXPECT_FALSE(++selected != popUp.End()) << "one selected item";
