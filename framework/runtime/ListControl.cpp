@@ -333,18 +333,19 @@ void ListControl::SetRowBackgroundColor(const Colour& colour, uint16_t row)
         SetHostRowColour(DGListSetItemBackgroundColor, DialogId(), ItemId(), HostIndex(row), colour);
 }
 
-// The status belongs to the row: the host is asked about the list's own item, whatever the column.
-int32_t ListControl::GetItemStatus(uint16_t row, uint16_t) const
+// The status calls take the cell's tab field in the place where the other list calls take the list's
+// item; the host finds the list from the dialog.
+int32_t ListControl::GetItemStatus(uint16_t row, uint16_t column) const
 {
     if (!IsValidRow(row))
         return 0;
-    return DGListGetItemStatus(DialogId(), ItemId(), HostIndex(row));
+    return DGListGetItemStatus(DialogId(), HostIndex(column), HostIndex(row));
 }
 
-void ListControl::SetItemStatus(int32_t status, uint16_t row, uint16_t)
+void ListControl::SetItemStatus(int32_t status, uint16_t row, uint16_t column)
 {
     if (IsValidRow(row))
-        DGListSetItemStatus(DialogId(), ItemId(), HostIndex(row), status);
+        DGListSetItemStatus(DialogId(), HostIndex(column), HostIndex(row), status);
 }
 
 void ListControl::SetStyle(const TextStyle& style, uint16_t row, uint16_t)

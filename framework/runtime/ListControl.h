@@ -132,6 +132,8 @@ public:
     virtual iterator ReverseBegin(int32_t mode);
 
     virtual Colour GetRowColor(uint16_t row) const;
+    // The status word of the row's cell in the column (the host's own business: enabled, greyed, ...).
+    // The host is told the column where its other list calls take the list's item.
     virtual int32_t GetItemStatus(uint16_t row, uint16_t column) const;
     virtual DGUserData GetUserData(uint16_t row) const;
     virtual int16_t GetHScrollPosition() const;

@@ -95,9 +95,11 @@ void DGListSetItemBackgroundColor(int16_t dialogId, int16_t item, int16_t listIt
                                   uint16_t blue);
 // The row's text style: one of the kDGListStyle values.
 void DGListSetItemStyle(int16_t dialogId, int16_t item, int16_t listItem, int16_t style);
-// The row's status word (enabled, greyed, ...), the host's own business; 0 until set.
-int32_t DGListGetItemStatus(int16_t dialogId, int16_t item, int16_t listItem);
-void DGListSetItemStatus(int16_t dialogId, int16_t item, int16_t listItem, int32_t status);
+// The status word (enabled, greyed, ...) of a cell, the host's own business; 0 until set. These two name
+// no list box: they take the cell's tab field (from 1) where the other calls take the list box's item,
+// and reach the dialog's first list box (the lowest item number of those that are list boxes).
+int32_t DGListGetItemStatus(int16_t dialogId, int16_t tabIndex, int16_t listItem);
+void DGListSetItemStatus(int16_t dialogId, int16_t tabIndex, int16_t listItem, int32_t status);
 // A pointer-sized value kept with the row for the module; 0 until set.
 DGUserData DGListGetItemUserData(int16_t dialogId, int16_t item, int16_t listItem);
 void DGListSetItemUserData(int16_t dialogId, int16_t item, int16_t listItem, DGUserData value);

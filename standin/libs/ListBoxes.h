@@ -1,5 +1,5 @@
-// What a list box item of the host's dialogs holds (host/dg/ListBox.h): its rows with the texts and
-// icons of their tab fields, selection, colours, style, status and user data; its columns' tab records
+// What a list box item of the host's dialogs holds (host/dg/ListBox.h): its rows with the texts, icons
+// and status words of their tab fields, selection, colours, style and user data; its columns' tab records
 // and the dialog items put on tab fields; its header; and whether it draws. Every dialog item carries
 // one (standin/libs/Dialogs.h); only a list box's is used.
 #pragma once
@@ -31,7 +31,7 @@ struct ListRow {
     ListColour colour;  // black
     ListColour background{65535, 65535, 65535};  // white
     int16_t style = 0;
-    int32_t status = 0;
+    std::map<int16_t, int32_t> statuses;  // by tab field; 0 where none was set
     DGUserData userData = 0;
     int32_t redraws = 0;
 };

@@ -397,16 +397,20 @@ TEST_F(ListControls, RowsTakeColoursStylesStatusUserDataAndIconsOnlyWhenTheyExis
         "DGListSetItemStyle 1 0",
         "DGListSetItemColor 1 0 0 0",
         "DGListSetItemBackgroundColor 2 0 0 0",
-        "DGListSetItemStatus 2 3",
+        "DGListSetItemStatus 2 2 3",
         "DGListSetItemUserData 1 7",
         "DGListSetTabItemIcon 2 2 12",
         "DGListRedrawItem 2",
-        "DGListGetItemStatus 2 = 3",
+        "DGListGetItemStatus 2 2 = 3",
         "DGListGetItemUserData 1 = 7",
         "DGListGetItemColor 2 = 65535 0 65535",
         "DGListGetTabItemIcon 2 2 = 12",
     };
-    EXPECT_EQ(Calls(), expected) << "an empty image is not set; the status is the list's own row's";
+    EXPECT_EQ(Calls(), expected) << "an empty image is not set";
+    list.Begin(kAllRows)->SetItemStatus(4, 1);
+    EXPECT_EQ(list.GetItemStatus(0, 1), 4) << "a node passes its column";
+    EXPECT_EQ(list.GetItemStatus(1, 0), 0) << "the status is the cell's, not the row's";
+    Store().ClearLog();
 
     for (uint16_t row : {uint16_t{2}, kNoRow}) {
         list.SetStyle(bold, row, 0);

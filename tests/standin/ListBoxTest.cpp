@@ -132,12 +132,11 @@ TEST_F(ListBoxes, TabDataDecideTheColumnsThatHoldTextsIconsAndItems)
     EXPECT_EQ(Store().GetCalls("DGListSetTabData")[0].detail, "3 [0 40] [40 90] [90 100]");
 }
 
-TEST_F(ListBoxes, RowsKeepTheirColoursStylesStatusAndUserData)
+TEST_F(ListBoxes, RowsKeepTheirColoursStylesAndUserData)
 {
     DGListSetItemColor(dialogId_, 1, 2, 1, 2, 3);
     DGListSetItemBackgroundColor(dialogId_, 1, 2, 4, 5, 6);
     DGListSetItemStyle(dialogId_, 1, 2, kDGListStyleItalic);
-    DGListSetItemStatus(dialogId_, 1, 2, 7);
     DGListSetItemUserData(dialogId_, 1, 2, 99);
     DGListSetItemUserData(dialogId_, 1, 4, 5);
     uint16_t red = 0;
@@ -147,10 +146,43 @@ TEST_F(ListBoxes, RowsKeepTheirColoursStylesStatusAndUserData)
     EXPECT_EQ((standin::ListColour{red, green, blue}), (standin::ListColour{1, 2, 3}));
     EXPECT_EQ(List().rows[1].background, (standin::ListColour{4, 5, 6}));
     EXPECT_EQ(List().rows[1].style, kDGListStyleItalic);
-    EXPECT_EQ(DGListGetItemStatus(dialogId_, 1, 2), 7);
     EXPECT_EQ(DGListGetItemUserData(dialogId_, 1, 2), 99);
     EXPECT_EQ(DGListGetItemUserData(dialogId_, 1, 4), 0) << "no fourth row";
-    EXPECT_EQ(Store().GetCalls("DGListGetItemStatus")[0].detail, "2 = 7");
+}
+
+// The status calls take a tab field where the other calls take the list box's item.
+TEST_F(ListBoxes, StatusWordsBelongToTheCellsOfTheDialogsFirstListBox)
+{
+    DialogItem second;
+    second.kind = ItemKind::ListBox;
+    Store().SetItem(dialogId_, 3, second);
+    DGListInsertItem(dialogId_, 3, -1);
+    DGListInsertItem(dialogId_, 3, -1);
+    const DGListTabData tabs[2] = {{0, 40, 0x10000000, 0}, {40, 90, 0x10000000, 0}};
+    DGListSetTabData(dialogId_, 1, 2, tabs);
+    Store().ClearLog();
+
+    DGListSetItemStatus(dialogId_, 2, 2, 7);
+    DGListSetItemStatus(dialogId_, 1, 3, 5);
+    DGListSetItemStatus(dialogId_, 3, 2, 9);
+    EXPECT_EQ(DGListGetItemStatus(dialogId_, 2, 2), 7);
+    EXPECT_EQ(DGListGetItemStatus(dialogId_, 1, 2), 0) << "another cell of the row";
+    EXPECT_EQ(DGListGetItemStatus(dialogId_, 1, 3), 5);
+    EXPECT_EQ(DGListGetItemStatus(dialogId_, 3, 2), 0) << "no third tab field";
+    EXPECT_TRUE(Store().FindItem(dialogId_, 3)->listBox.rows[1].statuses.empty()) << "the second list box";
+    for (const standin::DialogCall& call : Store().GetLog())
+        EXPECT_EQ(call.item, 1) << call.name << " " << call.detail;
+    EXPECT_EQ(Store().GetCalls("DGListSetItemStatus")[0].detail, "2 2 7");
+    EXPECT_EQ(Store().GetCalls("DGListGetItemStatus")[0].detail, "2 2 = 7");
+
+    DGListSetTabData(dialogId_, 1, 1, tabs);
+    EXPECT_TRUE(List().rows[1].statuses.empty()) << "the second column went with its status";
+
+    standin::HostDialog& plain = Store().CreateDialog();
+    Store().SetItem(plain.id, 1, DialogItem());
+    DGListSetItemStatus(plain.id, 1, 1, 4);
+    EXPECT_EQ(DGListGetItemStatus(plain.id, 1, 1), 0) << "a dialog without a list box";
+    EXPECT_FALSE(Store().GetCalls("DGListGetItemStatus").back().found);
 }
 
 TEST_F(ListBoxes, HeaderItemsKeepTextsSizesAndFlags)

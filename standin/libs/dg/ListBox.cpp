@@ -92,6 +92,25 @@ ListRow* FindCell(ListBoxState* list, int16_t listItem, int16_t tabIndex)
     return list->FindRow(listItem);
 }
 
+// The cell of a status call, which takes a tab field in the item place: the row of the dialog's first
+// list box, with the call logged against that list box (the list item and the tab field before the
+// detail); null when the dialog has no list box or the cell is missing. Without a list box the call is
+// logged against the item place as it was given.
+ListRow* ReachStatusCell(const char* name, int16_t dialogId, int16_t tabIndex, int16_t listItem,
+                         const std::string& detail = {})
+{
+    int16_t listBox = tabIndex;
+    if (const standin::HostDialog* dialog = standin::GetDialogStore().FindDialog(dialogId); dialog != nullptr)
+        for (const auto& [number, item] : dialog->items)
+            if (item.kind == standin::ItemKind::ListBox) {
+                listBox = number;
+                break;
+            }
+    const std::string arguments = Numbers({listItem, tabIndex}) + (detail.empty() ? "" : " " + detail);
+    ListBoxState* list = Reach(name, dialogId, listBox, arguments);
+    return FindCell(list, listItem, tabIndex);
+}
+
 ListHeaderItem* FindHeaderItem(ListBoxState* list, int16_t headerItem)
 {
     if (list == nullptr || headerItem < 1 || static_cast<size_t>(headerItem) > list->headerItems.size())
@@ -244,19 +263,22 @@ void DGListSetItemStyle(int16_t dialogId, int16_t item, int16_t listItem, int16_
         row->style = style;
 }
 
-int32_t DGListGetItemStatus(int16_t dialogId, int16_t item, int16_t listItem)
+int32_t DGListGetItemStatus(int16_t dialogId, int16_t tabIndex, int16_t listItem)
 {
-    ListRow* row = ReachRow("DGListGetItemStatus", dialogId, item, listItem);
-    int32_t status = row != nullptr ? row->status : 0;
+    ListRow* row = ReachStatusCell("DGListGetItemStatus", dialogId, tabIndex, listItem);
+    int32_t status = 0;
+    if (row != nullptr)
+        if (auto found = row->statuses.find(tabIndex); found != row->statuses.end())
+            status = found->second;
     standin::AddAnswerToLastCall(std::to_string(status));
     return status;
 }
 
-void DGListSetItemStatus(int16_t dialogId, int16_t item, int16_t listItem, int32_t status)
+void DGListSetItemStatus(int16_t dialogId, int16_t tabIndex, int16_t listItem, int32_t status)
 {
-    if (ListRow* row = ReachRow("DGListSetItemStatus", dialogId, item, listItem, std::to_string(status));
-        row != nullptr)
-        row->status = status;
+    const std::string arguments = std::to_string(status);
+    if (ListRow* row = ReachStatusCell("DGListSetItemStatus", dialogId, tabIndex, listItem, arguments); row != nullptr)
+        row->statuses[tabIndex] = status;
 }
 
 DGUserData DGListGetItemUserData(int16_t dialogId, int16_t item, int16_t listItem)
@@ -318,6 +340,7 @@ void DGListSetTabData(int16_t dialogId, int16_t item, int16_t count, const DGLis
     for (ListRow& row : list->rows) {
         row.texts.erase(row.texts.upper_bound(tabs), row.texts.end());
         row.icons.erase(row.icons.upper_bound(tabs), row.icons.end());
+        row.statuses.erase(row.statuses.upper_bound(tabs), row.statuses.end());
     }
     list->tabItems.erase(list->tabItems.upper_bound(tabs), list->tabItems.end());
 }
