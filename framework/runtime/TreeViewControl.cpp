@@ -14,8 +14,22 @@
 namespace morvaine {
 namespace {
 
+// The tree's own walks; kSelectedOnly walks the selected items depth first.
+constexpr int32_t kDepthFirst = 0;
 constexpr int32_t kSiblings = 1;
-constexpr int32_t kSelected = 2;
+constexpr int32_t kHostOrder = 3;
+
+// Holds the tree's drawing for the length of a change, also when the change throws.
+class DrawHold {
+public:
+    explicit DrawHold(TreeViewControl& tree) : tree_(tree) { tree_.EnableDraw(false); }
+    DrawHold(const DrawHold&) = delete;
+    DrawHold& operator=(const DrawHold&) = delete;
+    ~DrawHold() { tree_.EnableDraw(true); }
+
+private:
+    TreeViewControl& tree_;
+};
 
 }  // namespace
 
@@ -170,15 +184,15 @@ bool TreeViewControl::Node::Advance(int32_t mode)
     case kSiblings:
         next = GetRelated(treeItem_, kDGTreeViewNextSibling);
         break;
-    case 3:
+    case kHostOrder:
         next = GetRelated(treeItem_, kDGTreeViewNextItem);
         break;
-    case 0:
-    case kSelected:
+    case kDepthFirst:
+    case kSelectedOnly:
         next = GetRelated(treeItem_, kDGTreeViewFirstChild);
         if (next == kNoItem)
             next = FindAfterSubtree();
-        if (mode == kSelected && next != kNoItem)
+        if (mode == kSelectedOnly && next != kNoItem)
             next = DGTreeViewGetSelected(GetDialogId(), GetItemId(), next);
         break;
     default:
@@ -199,13 +213,13 @@ bool TreeViewControl::Node::Retreat(int32_t mode)
     case kSiblings:
         previous = GetRelated(treeItem_, kDGTreeViewPrevSibling);
         break;
-    case 3:
+    case kHostOrder:
         previous = IsEnd() ? GetRelated(0, kDGTreeViewLastDescendant) : GetRelated(treeItem_, kDGTreeViewPrevItem);
         break;
-    case kSelected:
+    case kSelectedOnly:
         previous = FindSelectedBefore();
         break;
-    case 0:
+    case kDepthFirst:
         previous = GetRelated(treeItem_, kDGTreeViewPrevSibling);
         if (previous != kNoItem) {
             previous = FindLastDescendant(previous);
@@ -277,13 +291,25 @@ bool TreeViewControl::Publish(Event& event)
     if (message != nullptr && message->GetMessageCode() == kDGMsgItemChange) {
         DGMousePosData mouse;
         DGGetMousePosition(GetHostDialogId(), &mouse);
-        DGTreeViewChangeMsgData change;
-        if (message->GetMessageData() != nullptr)
-            std::memcpy(&change, message->GetMessageData(), sizeof change);
-        if (mouse.modifiers == kDGModifierOption && message->GetMessageData() != nullptr && change.treeItem != 0) {
-            EnableDraw(false);
-            iterator found = Begin(0);
-            while (!found.IsEnd() && found->GetTreeItem() != change.treeItem)
+        if (mouse.modifiers == kDGModifierOption)
+            ChangeWholeSubtree(message->GetMessageData());
+    }
+    return DialogControl::Publish(event);
+}
+
+void TreeViewControl::ChangeWholeSubtree(const void* messageData)
+{
+    uint32_t named = 0;
+    {
+        DrawHold hold(*this);
+        DGTreeViewChangeMsgData change{};
+        if (messageData != nullptr) {
+            std::memcpy(&change, messageData, sizeof change);
+            named = change.treeItem;
+        }
+        if (named != 0) {
+            iterator found = Begin(kDepthFirst);
+            while (!found.IsEnd() && found->GetTreeItem() != named)
                 ++found;
             if (!found.IsEnd()) {
                 if (change.action == kDGTreeViewItemExpanded)
@@ -291,12 +317,12 @@ bool TreeViewControl::Publish(Event& event)
                 else if (change.action == kDGTreeViewItemCollapsed)
                     CollapseAll(found);
             }
-            EnableDraw(true);
-            if (!found.IsEnd())
-                found->Redraw();
         }
     }
-    return DialogControl::Publish(event);
+    if (named != 0)
+        Node(GetVuve(), named).Redraw();
+    else
+        DialogControl::Redraw(0);
 }
 
 TreeViewControl* TreeViewControl::Clone() const { return new TreeViewControl(*this); }
@@ -316,12 +342,12 @@ TreeViewControl::iterator TreeViewControl::Begin(int32_t mode)
     if (root == nullptr)
         return MakeEnd(mode);
     switch (mode) {
-    case 0:
-    case 3:
+    case kDepthFirst:
+    case kHostOrder:
         return MakeIterator(root->GetTreeItem(), mode);
     case kSiblings:
         return MakeIterator(root->GetRelated(root->GetTreeItem(), kDGTreeViewFirstChild), mode);
-    case kSelected:
+    case kSelectedOnly:
         return MakeIterator(DGTreeViewGetSelected(GetHostDialogId(), GetHostItemId(), root->GetTreeItem()), mode);
     default:
         return MakeEnd(mode);
@@ -333,7 +359,7 @@ TreeViewControl::const_iterator TreeViewControl::Begin(int32_t mode) const
     return const_cast<TreeViewControl*>(this)->Begin(mode);
 }
 
-TreeViewControl::iterator TreeViewControl::End() { return MakeEnd(0); }
+TreeViewControl::iterator TreeViewControl::End() { return MakeEnd(kDepthFirst); }
 
 TreeViewControl::const_iterator TreeViewControl::End() const { return const_cast<TreeViewControl*>(this)->End(); }
 
@@ -351,10 +377,10 @@ TreeViewControl::iterator TreeViewControl::ReverseBegin(int32_t mode)
             child = next;
         return child;
     }
-    if (mode != 0 && mode != kSelected && mode != 3)
+    if (mode != kDepthFirst && mode != kSelectedOnly && mode != kHostOrder)
         return MakeEnd(mode);
     iterator last = MakeIterator(DGTreeViewGetItem(GetHostDialogId(), GetHostItemId(), 0, kDGTreeViewLastDescendant), mode);
-    if (mode != kSelected || last.IsEnd() || last->IsSelected())
+    if (mode != kSelectedOnly || last.IsEnd() || last->IsSelected())
         return last;
     // With nothing selected there is nothing to walk back to.
     if (DGTreeViewGetSelCount(GetHostDialogId(), GetHostItemId()) <= 0)
@@ -384,7 +410,7 @@ void TreeViewControl::DeselectAll() { DGTreeViewDeselectItem(GetHostDialogId(), 
 
 void TreeViewControl::ExpandAll(const iterator& from)
 {
-    iterator item = from.IsEnd() ? Begin(0) : from;
+    iterator item = from.IsEnd() ? Begin(kDepthFirst) : from;
     if (item.IsEnd())
         return;
     item->Expand(true);
@@ -395,7 +421,7 @@ void TreeViewControl::ExpandAll(const iterator& from)
 
 void TreeViewControl::CollapseAll(const iterator& from)
 {
-    iterator item = from.IsEnd() ? Begin(0) : from;
+    iterator item = from.IsEnd() ? Begin(kDepthFirst) : from;
     if (item.IsEnd())
         return;
     iterator end = item->EndChildren();
@@ -407,7 +433,7 @@ void TreeViewControl::CollapseAll(const iterator& from)
 void TreeViewControl::CollectItems(std::vector<Node>& list, bool selectedOnly, bool coversDescendants, bool branches,
                                    bool leaves, const iterator& start)
 {
-    iterator top = Begin(0);
+    iterator top = Begin(kDepthFirst);
     if (!start.IsEnd() && start != top) {
         CollectFrom(list, *start, selectedOnly, coversDescendants, branches, leaves);
         return;
@@ -477,18 +503,18 @@ TreeViewControl::iterator TreeViewControl::Erase(const iterator& position)
     const Node& erased = *position;
     uint32_t next = kNoItem;
     switch (position.GetMode()) {
-    case 0:
+    case kDepthFirst:
         next = erased.FindAfterSubtree();
         break;
     case kSiblings:
         next = erased.GetRelated(erased.GetTreeItem(), kDGTreeViewNextSibling);
         break;
-    case kSelected:
+    case kSelectedOnly:
         next = erased.FindAfterSubtree();
         if (next != kNoItem)
             next = DGTreeViewGetSelected(GetHostDialogId(), GetHostItemId(), next);
         break;
-    case 3:
+    case kHostOrder:
         next = erased.GetRelated(erased.FindLastDescendant(erased.GetTreeItem()), kDGTreeViewNextItem);
         break;
     default:
@@ -504,13 +530,13 @@ TreeViewControl::iterator TreeViewControl::Erase(const iterator& position)
 TreeViewControl::iterator TreeViewControl::InsertBefore(const iterator& position)
 {
     if (position.IsEnd()) {
-        iterator root = Begin(0);
+        iterator root = Begin(kDepthFirst);
         if (root.IsEnd())
             return root;
         return root->AppendChild();
     }
     uint32_t inserted = kNoItem;
-    if (position == Begin(0)) {
+    if (position == Begin(kDepthFirst)) {
         inserted = DGTreeViewInsertItem(GetHostDialogId(), GetHostItemId(), position->GetTreeItem(),
                                         kDGTreeViewInsertFirst);
     } else {
@@ -521,7 +547,7 @@ TreeViewControl::iterator TreeViewControl::InsertBefore(const iterator& position
         inserted = DGTreeViewInsertItem(GetHostDialogId(), GetHostItemId(), parent,
                                         previous != kNoItem ? previous : kDGTreeViewInsertFirst);
     }
-    return MakeIterator(inserted, 0);
+    return MakeIterator(inserted, kDepthFirst);
 }
 
 int16_t TreeViewControl::GetHostDialogId() const { return static_cast<int16_t>(GetDialogId()); }

@@ -1,6 +1,6 @@
 // A tree view item: a control over one host tree view, whose items are the host's tree item numbers
 // wrapped in nodes. Iterators walk the tree depth first (mode 0), along siblings (1), over the selected
-// items (2) or along the host's own depth-first order (3).
+// items (kSelectedOnly, 2) or along the host's own depth-first order (3).
 //
 // The control keeps one item of its own in the host tree, the root item, made on the first Begin or
 // InsertBefore; the items it makes go under it. The root item stays in the host tree when the control
@@ -66,15 +66,15 @@ public:
         void Expand(bool expand);
         void Select(bool select);
         void SetUserData(intptr_t value);
-        // Moves on: mode 1 to the next sibling, 3 to the host's next item, 0 depth first, 2 depth first
-        // to the next selected item; other modes stay. Where there is none the node comes to the end and
-        // keeps its item. Whether the node is still valid. At the end: std::out_of_range with an empty
-        // message.
+        // Moves on: mode 1 to the next sibling, 3 to the host's next item, 0 depth first, kSelectedOnly
+        // depth first to the next selected item; other modes stay. Where there is none the node comes to
+        // the end and keeps its item. Whether the node is still valid. At the end: std::out_of_range with
+        // an empty message.
         bool Advance(int32_t mode);
         // Moves back: mode 1 to the previous sibling, 3 to the host's previous item (from the end to the
-        // host's last item), 0 depth first backwards, 2 to the selected item before it (from an item not
-        // selected, to the last selected item). Running off the start: std::out_of_range with an empty
-        // message. The node is valid afterwards.
+        // host's last item), 0 depth first backwards, kSelectedOnly to the selected item before it (from
+        // an item not selected, to the last selected item). Running off the start: std::out_of_range
+        // with an empty message. The node is valid afterwards.
         bool Retreat(int32_t mode);
         // Along the siblings (mode 1): the first child, or the end.
         iterator BeginChildren();
@@ -98,7 +98,7 @@ public:
         uint32_t FindAfterSubtree() const;
         // The last item of the subtree, depth first: the item itself when it has no children.
         uint32_t FindLastDescendant(uint32_t treeItem) const;
-        // In mode 2: the item after this one in the host's list of selected items; kNoItem when none.
+        // In mode kSelectedOnly: the item after this one in the host's list of selected items; kNoItem when none.
         uint32_t FindSelectedBefore() const;
         void MoveTo(uint32_t treeItem);
 
@@ -114,9 +114,10 @@ public:
     // The root item stays in the host tree.
     ~TreeViewControl() override;
 
-    // An item message with the option key held that names a tree item the user expanded or collapsed
-    // expands or collapses the item's whole subtree, with drawing held until it is done; then the
-    // subscribers hear of the message.
+    // An item message with the option key held holds the tree's drawing while, when it names a tree
+    // item the user expanded or collapsed, the item's whole subtree is expanded or collapsed; then the
+    // item is drawn again (the whole tree when the message names no item). Then the subscribers hear of
+    // the message.
     bool Publish(Event& event) override;
     TreeViewControl* Clone() const override;
     // Null: a tree has no value of its own.
@@ -124,18 +125,18 @@ public:
     // Nothing.
     void SetValue(const Setting* value, uint16_t row, uint16_t column) override;
 
-    // Mode 0 and 3 at the root item (made when missing; without one, the end), 1 at its first child, 2
-    // at the first selected item from the root item on; other modes at the end. The iterator keeps the
-    // mode.
+    // Mode 0 and 3 at the root item (made when missing; without one, the end), 1 at its first child,
+    // kSelectedOnly at the first selected item from the root item on; other modes at the end. The
+    // iterator keeps the mode.
     virtual iterator Begin(int32_t mode);
     virtual const_iterator Begin(int32_t mode) const;
     // No item, mode 0.
     virtual iterator End();
     virtual const_iterator End() const;
     // Mode 1 at the root item's last child (this makes no root item); modes 0 and 3 at the host tree's
-    // last item, depth first, where the forward walks end; 2 at the last selected item; the end where
-    // there is none (also in mode 2 when nothing is selected), and for other modes. The iterator keeps
-    // the mode.
+    // last item, depth first, where the forward walks end; kSelectedOnly at the last selected item; the
+    // end where there is none (also in mode kSelectedOnly when nothing is selected), and for other
+    // modes. The iterator keeps the mode.
     virtual iterator ReverseBegin(int32_t mode);
     virtual const_iterator ReverseBegin(int32_t mode) const;
     // At the tree item (the end for kNoItem) with the mode.
@@ -180,6 +181,8 @@ private:
     int16_t GetHostDialogId() const;
     int16_t GetHostItemId() const;
     iterator MakeEnd(int32_t mode);
+    // What an item message with the option key held does before the subscribers hear of it.
+    void ChangeWholeSubtree(const void* messageData);
     void CollectFrom(std::vector<Node>& list, const Node& node, bool selectedOnly, bool coversDescendants,
                      bool branches, bool leaves);
 

@@ -23,6 +23,7 @@
 namespace {
 
 using morvaine::ControlVuve;
+using morvaine::kSelectedOnly;
 using morvaine::String;
 using morvaine::TreeViewControl;
 using runtimetest::Recorder;
@@ -157,34 +158,34 @@ TEST_F(TreeViews, ReverseWalksStartAtTheLastItemAndWithoutASelectionAtTheEnd)
     EXPECT_TRUE(tree_->ReverseBegin(9) == tree_->End());
 
     iterator none = tree_->Begin(0);
-    EXPECT_NO_THROW(none = tree_->ReverseBegin(2));
+    EXPECT_NO_THROW(none = tree_->ReverseBegin(kSelectedOnly));
     EXPECT_TRUE(none == tree_->End()) << "nothing selected";
-    EXPECT_EQ(none.GetMode(), 2);
+    EXPECT_EQ(none.GetMode(), kSelectedOnly);
 
     Select({"b", "a1"});
-    iterator selected = tree_->ReverseBegin(2);
+    iterator selected = tree_->ReverseBegin(kSelectedOnly);
     EXPECT_EQ(selected->GetText(), String("b"));
     --selected;
     EXPECT_EQ(selected->GetText(), String("a1"));
     EXPECT_THROW(--selected, std::out_of_range) << "before the first selected item";
 
     Select({"c"});
-    EXPECT_EQ(tree_->ReverseBegin(2)->GetText(), String("c")) << "the last item is itself selected";
+    EXPECT_EQ(tree_->ReverseBegin(kSelectedOnly)->GetText(), String("c")) << "the last item is itself selected";
 }
 
 TEST_F(TreeViews, ModesWalkSiblingsAndSelectedItems)
 {
     BuildSample();
     EXPECT_EQ(Forwards(tree_->Begin(1)), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_TRUE(tree_->Begin(2) == tree_->End());
+    EXPECT_TRUE(tree_->Begin(kSelectedOnly) == tree_->End());
     Select({"b1", "a11", "a"});
-    EXPECT_EQ(Forwards(tree_->Begin(2)), (std::vector<std::string>{"a", "a11", "b1"}));
+    EXPECT_EQ(Forwards(tree_->Begin(kSelectedOnly)), (std::vector<std::string>{"a", "a11", "b1"}));
     EXPECT_TRUE(tree_->Begin(5) == tree_->End());
 
     tree_->SelectAll();
-    EXPECT_EQ(Forwards(tree_->Begin(2)).size(), 8u);
+    EXPECT_EQ(Forwards(tree_->Begin(kSelectedOnly)).size(), 8u);
     tree_->DeselectAll();
-    EXPECT_TRUE(tree_->Begin(2) == tree_->End());
+    EXPECT_TRUE(tree_->Begin(kSelectedOnly) == tree_->End());
     EXPECT_EQ(tree_->GetItemCount(), 8);
 }
 
@@ -374,35 +375,57 @@ TEST_F(TreeViews, AnItemMessageWithTheOptionKeyOpensOrClosesTheWholeSubtree)
     change.action = kDGTreeViewItemExpanded;
     change.treeItem = items_.at("a");
 
-    Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, &change);
-    EXPECT_EQ(Host().Describe(), "root [a [a1 [a11], a2], b [b1], c]") << "no option key";
-    standin::GetMouse().modifiers = kDGModifierOption;
-    Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, nullptr);
-    DGTreeViewChangeMsgData noItem;
-    noItem.action = kDGTreeViewItemExpanded;
-    Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, &noItem);
-    EXPECT_EQ(Host().Describe(), "root [a [a1 [a11], a2], b [b1], c]") << "no message data, or no item";
+    // The drawing, opening and redrawing calls a message made.
+    auto drawing = [] {
+        std::vector<std::string> calls;
+        for (const standin::DialogCall& call : Store().GetLog())
+            if (call.name == "DGTreeViewDisableDraw" || call.name == "DGTreeViewEnableDraw" ||
+                call.name == "DGTreeViewExpandItem" || call.name == "DGTreeViewRedrawItem" ||
+                call.name == "DGRedrawItem")
+                calls.push_back(call.name + " " + call.detail);
+        Store().ClearLog();
+        return calls;
+    };
 
     Store().ClearLog();
     Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, &change);
+    EXPECT_EQ(Host().Describe(), "root [a [a1 [a11], a2], b [b1], c]") << "no option key";
+    EXPECT_TRUE(drawing().empty());
+
+    standin::GetMouse().modifiers = kDGModifierOption;
+    DGTreeViewChangeMsgData noItem;
+    noItem.action = kDGTreeViewItemExpanded;
+    DGTreeViewChangeMsgData stranger = change;
+    stranger.treeItem = 99;
+    struct Case {
+        const char* name;
+        DGTreeViewChangeMsgData* data;
+        std::string redraw;
+    };
+    for (const Case& c : {Case{"no message data", nullptr, "DGRedrawItem "},
+                          Case{"no item", &noItem, "DGRedrawItem "},
+                          Case{"an item the tree does not hold", &stranger, "DGTreeViewRedrawItem 99"}}) {
+        SCOPED_TRACE(c.name);
+        Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, c.data);
+        EXPECT_EQ(Host().Describe(), "root [a [a1 [a11], a2], b [b1], c]");
+        EXPECT_EQ(drawing(), (std::vector<std::string>{"DGTreeViewDisableDraw ", "DGTreeViewEnableDraw ", c.redraw}));
+        EXPECT_EQ(Host().drawDisabled, 0);
+    }
+
+    Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, &change);
     EXPECT_EQ(Host().Describe(), "root [+a [+a1 [+a11], +a2], b [b1], c]");
-    std::vector<std::string> order;
-    for (const standin::DialogCall& call : Store().GetLog())
-        if (call.name == "DGTreeViewDisableDraw" || call.name == "DGTreeViewEnableDraw" ||
-            call.name == "DGTreeViewExpandItem" || call.name == "DGTreeViewRedrawItem")
-            order.push_back(call.name + " " + call.detail);
     const std::string a = std::to_string(items_.at("a"));
-    EXPECT_EQ(order, (std::vector<std::string>{"DGTreeViewDisableDraw ", "DGTreeViewExpandItem " + a,
-                                               "DGTreeViewExpandItem " + std::to_string(items_.at("a1")),
-                                               "DGTreeViewExpandItem " + std::to_string(items_.at("a11")),
-                                               "DGTreeViewExpandItem " + std::to_string(items_.at("a2")),
-                                               "DGTreeViewEnableDraw ", "DGTreeViewRedrawItem " + a}));
+    EXPECT_EQ(drawing(), (std::vector<std::string>{"DGTreeViewDisableDraw ", "DGTreeViewExpandItem " + a,
+                                                   "DGTreeViewExpandItem " + std::to_string(items_.at("a1")),
+                                                   "DGTreeViewExpandItem " + std::to_string(items_.at("a11")),
+                                                   "DGTreeViewExpandItem " + std::to_string(items_.at("a2")),
+                                                   "DGTreeViewEnableDraw ", "DGTreeViewRedrawItem " + a}));
 
     change.action = kDGTreeViewItemCollapsed;
     change.treeItem = items_.at("a1");
     Store().SendMessage(dialogId_, kDGMsgItemChange, kTree, &change);
     EXPECT_EQ(Host().Describe(), "root [+a [a1 [a11], +a2], b [b1], c]");
-    EXPECT_EQ(journal.size(), 5u) << "the subscribers hear of every message";
+    EXPECT_EQ(journal.size(), 6u) << "the subscribers hear of every message";
     EXPECT_EQ(journal.at(0), "tree ITEV");
     tree_->Unsubscribe(&recorder);
 }
