@@ -3,10 +3,25 @@
 // followed by chords) for the region operations.
 #pragma once
 
+// Boost.Geometry by default rescales the coordinates of its overlay operations onto an integer grid
+// spanning their extent, and the crossing points it answers then lie up to about 2.5e-7 times that
+// extent off the true crossing: for outlines of some 100 m already more than the framework's geometry
+// tolerance of 1e-5. Without the rescaling the crossings are computed in doubles. Every file of the stand-in's
+// Geometry library reaches Boost.Geometry through this header only, so the choice is made here, before
+// the first Boost include.
+#ifndef BOOST_GEOMETRY_NO_ROBUSTNESS
+#define BOOST_GEOMETRY_NO_ROBUSTNESS
+#endif
+
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
+
+// A file that included Boost.Geometry before this header would run with the rescaling after all.
+#ifdef BOOST_GEOMETRY_USE_RESCALING
+#error "Boost.Geometry was included before standin/libs/geometry/Shapes.h, with its rescaling on"
+#endif
 
 #include <cstdint>
 #include <vector>
