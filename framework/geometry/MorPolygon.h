@@ -327,6 +327,11 @@ public:
 
     // The line meets the contour at the vertex without crossing it: the outline, followed past any run
     // of straight edges along the line, leaves and comes back on the same side.
+    //
+    // Where the walks along the run stop at one vertex from both sides, the probe points still decide
+    // rather than answering true at once: with straight edges they are that vertex twice and agree, but
+    // two arcs meeting there (the halves of a circle on a diameter) leave the line on opposite sides and
+    // cross it.
     static bool TouchesLineAtVertex(const MorPolygon& contour, int32_t index, const LinearEquation& line,
                                     double tolerance);
     // Points just after (after, from vertex indexAfter) and before (before, from vertex indexBefore) a
@@ -446,9 +451,10 @@ public:
     // Rebuilds the polygon from the record: its vertices are replaced by the first contour's and every
     // further contour is added as a hole. Each contour starts at the record's second coordinate of the
     // contour and ends with its closing coordinate, so a polygon that went through ToPolygon2DData comes
-    // back with its vertex 0 last. Answers IsValid without the crossing test; false for a record without
-    // contours and, with the polygon left without vertices, for one whose arrays do not hold what its
-    // counts say.
+    // back with its vertex 0 last. Every contour's last vertex id becomes the largest id the polygon
+    // now holds (or stays, when it was higher), so that a vertex added later gets an id of its own.
+    // Answers IsValid without the crossing test; false for a record without contours and, with the
+    // polygon left without vertices, for one whose arrays do not hold what its counts say.
     static bool FromPolygon2DData(const Geometry::Polygon2DData& record, MorPolygon& polygon);
 
     // The host's operations on the polygon. Each appends its valid results to result (which is not
@@ -462,8 +468,9 @@ public:
                            int32_t contour);
     // Moves every edge of the outer contour.
     static bool ResizeContour(const MorPolygon& polygon, PolyList& result, double distance);
-    // The union of the two. A polygon without vertices unites into a copy of the other without asking
-    // the host.
+    // The union of the two. An operand that encloses no area (one without vertices, or one whose
+    // straight edges all run along one line) unites into a copy of the other without asking the host;
+    // when neither encloses any, the copy is of the other.
     static bool Unify(const MorPolygon& polygon, const MorPolygon& other, PolyList& result);
 
 private:

@@ -2,6 +2,7 @@
 // library carries out on it: edge offset, contour resize and union.
 #include "framework/geometry/MorPolygon.h"
 
+#include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/Tolerances.h"
@@ -10,6 +11,7 @@
 #include "host/gs/Memory.h"
 #include "host/gs/VAArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -132,6 +134,34 @@ int32_t CollectResults(HostResults& results, PolyList& result)
     return added;
 }
 
+// Without vertices, or an outline of straight edges whose vertices all lie on one line (within the
+// geometry tolerance): the polygon is there but holds no area. A contour that crosses itself may also
+// sum to an area of 0, yet it encloses some; it is not taken for empty.
+bool EnclosesNoArea(const MorPolygon& polygon)
+{
+    const int32_t count = polygon.GetSize();
+    if (count == 0)
+        return true;
+    if (polygon.GetArea(false, false) != 0.0)
+        return false;
+    const PolyPoint& first = *polygon.GetVertex(0);
+    const PolyPoint* farthest = &first;
+    for (int32_t index = 0; index < count; ++index) {
+        const PolyPoint& vertex = *polygon.GetVertex(index);
+        if (IsCurved(vertex))
+            return false;
+        if (first.GetDistance2D(vertex) > first.GetDistance2D(*farthest))
+            farthest = &vertex;
+    }
+    const std::unique_ptr<LinearEquation> line = LinearEquation::Create(first, *farthest);
+    if (!line)
+        return true;
+    for (int32_t index = 0; index < count; ++index)
+        if (line->GetDistance(*polygon.GetVertex(index)) > kGeometryTolerance)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DData& record)
@@ -223,6 +253,12 @@ bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPol
             target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0), arcAngles[index], ids[index]));
         target->SetClosed(true);
     }
+    // The vertices keep the record's ids, so the ids handed out from now on must lie above the largest
+    // of them, or a vertex added later would share its id with one already there.
+    const uint32_t lastId = std::max(polygon.GetLastVertexId(), polygon.GetMaxVertexId());
+    polygon.SetLastVertexId(lastId);
+    for (int32_t hole = 0; hole < polygon.GetHoleCount(); ++hole)
+        polygon.GetHole(hole)->SetLastVertexId(lastId);
     return polygon.IsValid(false);
 }
 
@@ -274,8 +310,14 @@ bool MorPolygon::ResizeContour(const MorPolygon& polygon, PolyList& result, doub
 
 bool MorPolygon::Unify(const MorPolygon& polygon, const MorPolygon& other, PolyList& result)
 {
-    if (polygon.GetSize() == 0) {
+    // An operand that encloses no area adds nothing to the union. The host is not asked: it has no
+    // answer for a contour without area and would lose the other polygon as well.
+    if (EnclosesNoArea(polygon)) {
         result.push_back(other.Clone());
+        return true;
+    }
+    if (EnclosesNoArea(other)) {
+        result.push_back(polygon.Clone());
         return true;
     }
     HostRecord record;

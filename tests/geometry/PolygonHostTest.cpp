@@ -2,6 +2,7 @@
 
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
+#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/geometry/Polygon2DData.h"
@@ -12,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
@@ -279,6 +284,176 @@ TEST_F(PolygonHostTest, UnifyOfAnEmptyPolygonCopiesTheOtherWithoutTheHost)
     ASSERT_EQ(result.size(), 1u);
     EXPECT_TRUE(ContourIs(*result.front(), {{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
     EXPECT_EQ(standin::CountGeometryCalls(GeometryCall::UnifyPolygon2DData), 0);
+}
+
+// An operand that encloses no area is taken as empty: the union is a copy of the other, both ways
+// round, without the host, which has no answer for such a contour and would lose the other polygon.
+TEST_F(PolygonHostTest, AnOperandWithoutAreaUnitesIntoACopyOfTheOther)
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    struct Case {
+        std::string name;
+        MorPolygon flat;
+    };
+    const Case cases[] = {
+        {"three vertices along a diagonal, doubling back", MakePolygon({{0, 0}, {3, 3}, {2, 2}})},
+        {"along a line across the square", MakePolygon({{-5, 5}, {15, 5}, {5, 5}, {0, 5}})},
+        {"two vertices", MakePolygon({{20, 20}, {30, 20}})},
+        {"one place", MakePolygon({{3, 3}, {3, 3}, {3, 3}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.flat.GetArea(false, false), 0.0);
+        for (const bool flatFirst : {true, false}) {
+            SCOPED_TRACE(flatFirst ? "without area first" : "without area second");
+            standin::ResetGeometryControl();
+            PolyList result;
+            EXPECT_TRUE(flatFirst ? MorPolygon::Unify(c.flat, square, result) : MorPolygon::Unify(square, c.flat, result));
+            ASSERT_EQ(result.size(), 1u);
+            EXPECT_TRUE(result.front()->IsEqual(square, 1e-9)) << *result.front();
+            EXPECT_EQ(standin::CountGeometryCalls(GeometryCall::UnifyPolygon2DData), 0);
+        }
+    }
+    // Neither has area: the copy is of the other.
+    PolyList result;
+    EXPECT_TRUE(MorPolygon::Unify(cases[0].flat, cases[1].flat, result));
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_TRUE(result.front()->IsEqual(cases[1].flat, 1e-9));
+
+    // A contour that crosses itself sums to an area of 0 but encloses some: the host unites it.
+    standin::ResetGeometryControl();
+    const MorPolygon bowTie = MakePolygon({{0, 0}, {4, 4}, {4, 0}, {0, 4}});
+    ASSERT_EQ(bowTie.GetArea(false, false), 0.0);
+    PolyList crossed;
+    MorPolygon::Unify(bowTie, Rectangle(10, 0, 12, 2), crossed);
+    EXPECT_EQ(standin::CountGeometryCalls(GeometryCall::UnifyPolygon2DData), 1);
+}
+
+// The distance in plan from the point to the nearest edge of the polygon's outline (holes included);
+// straight edges only.
+double DistanceToOutline(const MorPoint& point, const MorPolygon& polygon)
+{
+    double nearest = INFINITY;
+    for (int32_t contour = 0; contour <= polygon.GetHoleCount(); ++contour) {
+        const MorPolygon& outline = *polygon.GetContour(contour);
+        for (int32_t index = 0; index < outline.GetSize(); ++index) {
+            const PolyPoint& from = *outline.GetVertex(index - 1);
+            const PolyPoint& to = *outline.GetVertex(index);
+            const double dx = to.GetX() - from.GetX();
+            const double dy = to.GetY() - from.GetY();
+            const double squared = dx * dx + dy * dy;
+            double along = squared == 0.0 ? 0.0 : ((point.GetX() - from.GetX()) * dx + (point.GetY() - from.GetY()) * dy) / squared;
+            along = std::clamp(along, 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(point.GetX() - (from.GetX() + along * dx),
+                                                   point.GetY() - (from.GetY() + along * dy)));
+        }
+    }
+    return nearest;
+}
+
+// The vertices the union makes where the outlines cross lie on both outlines, to within a billionth of
+// their size: the host's crossings are not moved onto a coarser grid.
+TEST_F(PolygonHostTest, TheCrossingsOfALargeUnionLieOnBothOutlines)
+{
+    constexpr double kSize = 100.0;
+    constexpr double kNear = 1e-9 * kSize;
+    const MorPolygon a = MakePolygon({{1000.123456, 2000.654321}, {1100.123456, 2000.654321}, {1100.123456, 2100.654321},
+                                      {1000.123456, 2100.654321}});
+    // A square of the same size, turned by 0.3 about a corner inside the first.
+    MorPolygon b(5, 0, true);
+    const double turn = 0.3;
+    const MorPoint corner(1037.1, 2041.3, 0.0);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {kSize, 0.0}, {kSize, kSize}, {0.0, kSize}})
+        b.push_back(new PolyPoint(MorPoint(corner.GetX() + x * std::cos(turn) - y * std::sin(turn),
+                                           corner.GetY() + x * std::sin(turn) + y * std::cos(turn), 0.0),
+                                  0.0, 0));
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "a with b" : "b with a");
+        PolyList united;
+        ASSERT_TRUE(round == 0 ? MorPolygon::Unify(a, b, united) : MorPolygon::Unify(b, a, united));
+        ASSERT_EQ(united.size(), 1u);
+        int32_t crossings = 0;
+        for (const PolyPoint* vertex : *united.front()) {
+            const double fromA = DistanceToOutline(*vertex, a);
+            const double fromB = DistanceToOutline(*vertex, b);
+            EXPECT_LE(std::min(fromA, fromB), kNear);
+            const bool isCorner = a.FindVertex(*vertex, nullptr) != MorPolygon::kNotFound ||
+                                  b.FindVertex(*vertex, nullptr) != MorPolygon::kNotFound;
+            if (isCorner)
+                continue;
+            ++crossings;
+            EXPECT_LE(fromA, kNear) << vertex->GetX() << ", " << vertex->GetY();
+            EXPECT_LE(fromB, kNear) << vertex->GetX() << ", " << vertex->GetY();
+        }
+        EXPECT_EQ(crossings, 2);
+    }
+}
+
+// The ids of a polygon's vertices, over every contour.
+std::multiset<uint32_t> AllIdsOf(const MorPolygon& polygon)
+{
+    std::multiset<uint32_t> ids;
+    for (int32_t contour = 0; contour <= polygon.GetHoleCount(); ++contour)
+        for (const PolyPoint* vertex : *polygon.GetContour(contour))
+            ids.insert(vertex->GetId());
+    return ids;
+}
+
+// A polygon rebuilt from a record keeps the record's ids, so the ids it hands out next lie above them.
+TEST_F(PolygonHostTest, ARebuiltPolygonHandsOutIdsAboveTheRecordsIds)
+{
+    Record record;
+    FillRecord(record.Get(), {{{0, 0, 0, 7}, {10, 0, 0, 3}, {10, 10, 0, 12}, {0, 10, 0, 2}},
+                              {{2, 2, 0, 20}, {2, 4, 0, 4}, {4, 4, 0, 5}}});
+    MorPolygon polygon;
+    ASSERT_TRUE(MorPolygon::FromPolygon2DData(record.Get(), polygon));
+    EXPECT_EQ(polygon.GetLastVertexId(), 20u);
+    EXPECT_EQ(polygon.GetHole(0)->GetLastVertexId(), 20u);
+    // A polygon that had handed out higher ids goes on above them.
+    MorPolygon further;
+    further.SetLastVertexId(50);
+    ASSERT_TRUE(MorPolygon::FromPolygon2DData(record.Get(), further));
+    EXPECT_EQ(further.GetLastVertexId(), 50u);
+    EXPECT_EQ(further.GetHole(0)->GetLastVertexId(), 50u);
+}
+
+// After each of the host's operations a vertex added to a result, outside or in a hole, gets an id no
+// other vertex has, and the search by id finds that vertex.
+TEST_F(PolygonHostTest, AVertexAddedToAResultIsFoundByItsNewId)
+{
+    MorPolygon holed = WithHole(Rectangle(0, 0, 10, 10), Rectangle(4, 4, 6, 6));
+    holed.RenumberVertices(true);
+    MorPolygon other = Rectangle(5, -5, 15, 5);
+    other.RenumberVertices(true);
+    struct Case {
+        std::string name;
+        std::function<bool(PolyList&)> operation;
+    };
+    const Case cases[] = {
+        {"Unify", [&](PolyList& result) { return MorPolygon::Unify(holed, other, result); }},
+        {"OffsetEdge", [&](PolyList& result) { return MorPolygon::OffsetEdge(holed, result, 1, 1.0, 0); }},
+        {"ResizeContour", [&](PolyList& result) { return MorPolygon::ResizeContour(holed, result, 1.0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t contour = 0; contour <= 1; ++contour) {
+            SCOPED_TRACE(contour == 0 ? "outside" : "in the hole");
+            PolyList result;
+            ASSERT_TRUE(c.operation(result));
+            ASSERT_EQ(result.size(), 1u);
+            MorPolygon& polygon = *result.front();
+            ASSERT_EQ(polygon.GetHoleCount(), 1);
+            MorPolygon& target = *polygon.GetContour(contour);
+            const std::multiset<uint32_t> held = AllIdsOf(polygon);
+            const PolyEdge edge = target.GetEdge(1);
+            const uint32_t id = target.GetNewVertexId();
+            EXPECT_EQ(held.count(id), 0u) << "id " << id;
+            ASSERT_TRUE(target.AddVertex(new PolyPoint(edge.GetMidPoint(), 0.0, id), 1));
+            int32_t found = MorPolygon::kNotFound;
+            EXPECT_EQ(polygon.FindVertexById(id, &found), 1);
+            EXPECT_EQ(found, contour);
+        }
+    }
 }
 
 struct Pair {
