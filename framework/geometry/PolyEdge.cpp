@@ -261,6 +261,11 @@ void PolyEdge::ExtendBy(double length)
     end_ = arc.GetEndVertex();
 }
 
+void PolyEdge::ExtendEndBy(double distance)
+{
+    ExtendBy(distance);
+}
+
 void PolyEdge::SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart)
 {
     out = *this;

@@ -83,9 +83,18 @@ public:
     // Lengthens the edge at its end by length (shortens it for a negative length): along the line, or
     // along the circle, where the sweep stops at a whole turn.
     virtual void ExtendBy(double length);
+    // ExtendBy under the name the element code uses: a straight edge's end moves along its direction,
+    // an arc's sweep grows by distance / radius.
+    void ExtendEndBy(double distance);
     // Splits the edge where point projects onto it in plan. This edge keeps the part at its start when
     // keepStart is true and the part at its end otherwise; out receives the other part. A place at an
     // end leaves that part empty; the new vertex between the parts gets id 0.
+    //
+    // The rule holds at the ends as well, both ways round: a place at the end with keepStart false
+    // leaves this edge the empty part there (end to end) and gives out the whole edge, just as a place
+    // at the start with keepStart true leaves this edge empty from start to start. Exchanging the parts
+    // only when the kept end has left this edge would keep this edge whole in the first case though it
+    // empties it in the second, and the caller could not tell from keepStart which part it holds.
     virtual void SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart);
     // The plan direction of the chord, in [0, 2 pi).
     virtual double GetAngle() const;

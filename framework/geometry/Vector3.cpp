@@ -13,6 +13,8 @@ namespace morvaine {
 
 Vector3::Vector3(double x, double y, double z) : x_(x), y_(y), z_(z) {}
 
+Vector3::Vector3(const double (&components)[3]) : x_(components[0]), y_(components[1]), z_(components[2]) {}
+
 Vector3::Vector3(const MorPoint& point) : x_(point.GetX()), y_(point.GetY()), z_(point.GetZ()) {}
 
 Vector3::Vector3(const Line& line) : Vector3(line.GetEnd() - line.GetStart()) {}

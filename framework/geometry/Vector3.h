@@ -11,6 +11,8 @@ class Vector3 {
 public:
     Vector3() = default;
     Vector3(double x, double y, double z);
+    // x, y and z in that order.
+    explicit Vector3(const double (&components)[3]);
     // The point's coordinates, read through its accessors.
     explicit Vector3(const MorPoint& point);
     // End minus start.

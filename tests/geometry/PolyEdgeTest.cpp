@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
@@ -157,13 +158,21 @@ TEST(PolyEdgeTest, ExtendBy)
         {"half circle to a whole one", Edge({1, 0, 0}, {-1, 0, 0}, kPi), kPi, {1, 0, 0}, kTwoPi},
         {"past a whole turn, clockwise", Edge({1, 0, 0}, {-1, 0, 0}, -kPi), 4, {1, 0, 0}, -kTwoPi},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PolyEdge edge = c.edge;
-        edge.ExtendBy(c.length);
-        EXPECT_TRUE(PointNear(edge.GetStart(), c.edge.GetStart()));
-        EXPECT_TRUE(PointNear(edge.GetEnd(), c.end, 1e-9));
-        EXPECT_NEAR(edge.GetArcAngle(), c.arcAngle, 1e-12);
+    // The element code lengthens an edge under the name ExtendEndBy; both names do the same.
+    const std::pair<const char*, void (PolyEdge::*)(double)> operations[] = {
+        {"ExtendBy", &PolyEdge::ExtendBy},
+        {"ExtendEndBy", &PolyEdge::ExtendEndBy},
+    };
+    for (const auto& [operationName, extend] : operations) {
+        SCOPED_TRACE(operationName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            PolyEdge edge = c.edge;
+            (edge.*extend)(c.length);
+            EXPECT_TRUE(PointNear(edge.GetStart(), c.edge.GetStart()));
+            EXPECT_TRUE(PointNear(edge.GetEnd(), c.end, 1e-9));
+            EXPECT_NEAR(edge.GetArcAngle(), c.arcAngle, 1e-12);
+        }
     }
     // Exactly a whole turn, not a rounding short of it.
     PolyEdge half = Edge({1, 0, 0}, {-1, 0, 0}, kPi);

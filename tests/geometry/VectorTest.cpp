@@ -89,6 +89,11 @@ TEST(VectorTest, MatricesAndConversions)
     EXPECT_TRUE(VectorNear(Vector3(line), Vector3(3, 4, 0)));
     EXPECT_TRUE(VectorNear(Vector3(API_Coord3D{1, 2, 3}), Vector3(1, 2, 3)));
     EXPECT_TRUE(VectorNear(Vector3(ModelerAPI::Vertex{4, 5, 6}), Vector3(4, 5, 6)));
+    const double components[3] = {-1.5, 2.25, 7.0};
+    const Vector3 fromArray(components);
+    EXPECT_EQ(fromArray.GetX(), -1.5);
+    EXPECT_EQ(fromArray.GetY(), 2.25);
+    EXPECT_EQ(fromArray.GetZ(), 7.0);
     Vector3 assigned;
     assigned = MorPoint(7, 8, 9);
     EXPECT_TRUE(VectorNear(assigned, Vector3(7, 8, 9)));
