@@ -85,8 +85,6 @@ double LinearEquation::GetAngle() const
     const double angle = std::atan(-a_ / b_);
     if (b_ > 0.0)
         return angle + kPi;
-    // A direction just below +x gives a tiny negative angle: it is raised like any other, so that every
-    // answer lies in [0, 2 pi).
     return WrapAngle(angle);
 }
 

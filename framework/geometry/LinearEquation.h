@@ -40,7 +40,10 @@ public:
     // By direction angle.
     bool operator<(const LinearEquation& other) const;
 
-    // The direction of the line, in [0, 2 pi).
+    // The direction of the line, in [0, 2 pi). A direction a hair below +x (its angle less than the
+    // geometry tolerance below 0) answers just under 2 pi like any other direction below +x, not a tiny
+    // negative angle: the comparisons and differences of directions rely on every answer lying in one
+    // turn.
     double GetAngle() const;
     // The other's angle minus this one's, in [0, 2 pi).
     double GetAngleTo(const LinearEquation& other) const;

@@ -106,7 +106,11 @@ public:
     virtual double GetLength() const;
     // The same circle piece in either direction: centres equal in 3D, normals parallel, radii and sweep
     // magnitudes within tolerance, and the angles where the counter-clockwise run starts equal within
-    // tolerance (as angles: a whole turn apart counts as equal). An arc equals its reverse.
+    // tolerance. An arc equals its reverse.
+    //
+    // The starts are compared as directions, not as numbers: angles are kept unreduced, so one arc may
+    // hold -pi/2 where an equal one holds 3 pi/2 (or an end angle just past 2 pi), and a plain difference
+    // would call the same circle piece two different arcs.
     virtual bool IsEqual(const MorArc& other, double tolerance) const;
     // The nearest point of the arc in space: the point is levelled into the arc's plane, projected onto
     // the arc there (an end when its direction lies outside the sweep) and brought back.
@@ -118,8 +122,14 @@ public:
     // when nothing was added.
     virtual bool Intersect(const MorArc& other, List<InterPoint>& points, double tolerance) const;
     // The points of the arc and the line in space: in the arc's plane for a line parallel to it,
-    // otherwise where the line pierces the plane, when that point lies on or at the arc's circle. False
-    // when nothing was added.
+    // otherwise the point where the line pierces the plane, unless the arc is degenerate or the point
+    // lies outside its circle; the list's filters then judge the point's codes. False when nothing was
+    // added.
+    //
+    // Whether the line runs parallel to the plane is asked of the unit normal and the line's unit
+    // direction, so that the tolerance bounds the angle between them. The dot product of the stored
+    // vectors would scale with the line's length and with the normal's (which is kept as given): the
+    // same line would count as parallel or not depending on how long it was drawn.
     virtual bool Intersect(const Line& line, List<InterPoint>& points, double tolerance) const;
     // kPositionNone for a point off the arc's plane by more than tolerance or a degenerate arc; otherwise
     // the plan position of the point against the arc, both levelled into the arc's plane.

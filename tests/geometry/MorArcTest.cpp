@@ -653,6 +653,9 @@ TEST(MorArcTest, LineInSpace)
         {"upright outside the circle", kQuarter, Line({2, 0, -1}, {2, 0, 1}), false, {}, 0, 0},
         {"lying in the arc's plane", kQuarter, Line({0.6, -2, 0}, {0.6, 2, 0}), true, {0.6, 0.8, 0}, kPositionOn,
          kPositionOn},
+        // Its ends lie far off the plane, yet its slope is within the tolerance: it runs in the plane.
+        {"long, rising within the tolerance", kQuarter, Line({0.6, -500, -0.004}, {0.6, 500, 0.004}), true,
+         {0.6, 0.8, 0}, kPositionOn, kPositionOn},
         {"through the top of an upright arc", kUpright, Line({0, -1, 1}, {0, 1, 1}), true, {0, 0, 1}, kPositionOn,
          kPositionOn},
         {"through the bottom of an upright circle", kUpright, Line({0, -1, -1}, {0, 3, -1}), true, {0, 0, -1},
