@@ -62,6 +62,11 @@ ParsedNumber<uint32_t> HexTextToNumber(const String& text)
         if (digit == nullptr) {
             return {value, false};
         }
+        // A ninth significant digit would not fit: the text fails, as a decimal that does not fit does,
+        // rather than wrapping round to some small number.
+        if (value > 0x0FFFFFFF) {
+            return {0, false};
+        }
         value = value * 16 + static_cast<uint32_t>(digit - kDigits);
     }
     return {value, true};

@@ -9,17 +9,22 @@ namespace {
 
 // A text of an optional '-' and at most nine digits, and nothing else, as stream extraction reads it:
 // the common case, read without setting up a stream. Any other text is left to the general parsers.
+// The reading gives up at a tenth digit, before a long run of digits could overflow the number.
 bool ReadShortDecimal(const String& text, int64_t& value)
 {
+    constexpr int kMaxDigits = 9;
     const char* c = text.GetCString();
     const bool negative = *c == '-';
     if (negative)
         ++c;
     int64_t number = 0;
     int digits = 0;
-    for (; *c >= '0' && *c <= '9'; ++c, ++digits)
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        if (++digits > kMaxDigits)
+            return false;
         number = number * 10 + (*c - '0');
-    if (*c != '\0' || digits == 0 || digits > 9)
+    }
+    if (*c != '\0' || digits == 0)
         return false;
     value = negative ? -number : number;
     return true;

@@ -127,6 +127,8 @@ TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
         {"1F", 31, true},
         {"FFFFFFFF", 0xFFFFFFFF, true},
         {"0041", 0x41, true},
+        {"000000000FFFFFFFF", 0xFFFFFFFF, true},  // leading zeros are no digits of the value
+        {"100000041", 0, false},                  // beyond 32 bits: failed, not wrapped round
         {"1f", 1, false},  // stops at the first other character, keeping the digits before it
         {"", 0, false},
         {"G", 0, false},

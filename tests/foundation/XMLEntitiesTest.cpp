@@ -51,6 +51,9 @@ TEST_F(XMLEntitiesTest, DecodesReferences)
         {"&#233;", "?", true},
         // A value of two bytes gives both, the most significant first.
         {"&#16706;", "AB", true},
+        // A value too long for its reader is no character, whatever its low bytes are.
+        {"&#x100000041;", "?", true},
+        {"&#99999999999999999999;", "?", true},
         {"&#9;&#10;&#13;&#19;&#20;", "\t\n\r?\x14", true},
         // An '&' without a later ';' leaves the rest as it is.
         {"a &lt; b & c", "a < b & c", false},

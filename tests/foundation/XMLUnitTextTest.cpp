@@ -72,10 +72,28 @@ TEST_F(XMLUnitText, NumbersReadTheLeadingNumberAndNeverFail)
     EXPECT_TRUE(realUnit.ReadText("abc"));
     EXPECT_EQ(real, 0.0);
 
-    int16_t small = 7;
-    XMLTypeProxy<int16_t> smallUnit(&small, "s");
-    EXPECT_TRUE(smallUnit.ReadText("70000"));  // the low 16 bits of a 32-bit parse
-    EXPECT_EQ(small, 4464);
+    // The low 16 bits of a 32-bit parse; a text beyond 32 bits does not parse and gives 0. Long runs of
+    // digits must be refused before any arithmetic on them can overflow.
+    struct ShortCase {
+        const char* text;
+        int16_t value;
+    };
+    const ShortCase shortCases[] = {
+        {"70000", 4464},
+        {"-70000", -4464},
+        {"2147483648", 0},
+        {"9999999999999999999", 0},
+        {"99999999999999999999", 0},
+        {"999999999999999999999999", 0},
+        {"-99999999999999999999", 0},
+    };
+    for (const ShortCase& c : shortCases) {
+        SCOPED_TRACE(c.text);
+        int16_t small = 7;
+        XMLTypeProxy<int16_t> smallUnit(&small, "s");
+        EXPECT_TRUE(smallUnit.ReadText(c.text));
+        EXPECT_EQ(small, c.value);
+    }
 
     uint64_t big = 7;
     XMLTypeProxy<uint64_t> bigUnit(&big, "b");
@@ -95,6 +113,9 @@ TEST_F(XMLUnitText, UnsignedValuesReadTheirWholeRangeAndTheSignedForm)
         {"4294967295", 4294967295u}, {"-1", 4294967295u},  {"2147483648", 2147483648u},
         {"-2147483648", 2147483648u}, {"0", 0},             {"42abc", 42},
         {"4294967296", 0},           {"-2147483649", 0},   {"none", 0},
+        // Runs of digits far beyond any 64-bit number, which must be refused without overflowing.
+        {"9999999999999999999", 0},  {"99999999999999999999", 0}, {"999999999999999999999999", 0},
+        {"-99999999999999999999", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
