@@ -364,19 +364,24 @@ void XMLReader::ReadMarkup(Token& token)
         std::string_view opening;
         std::string_view terminator;
         bool keepsBrackets;  // whether a '>' inside belongs to the content
+        bool terminatorOnlyAtEnd;  // whether the terminator may not stand inside the content
     };
     static constexpr Delimited kDelimited[] = {
-        {Token::Kind::kProcessingInstruction, "?", "?", false},
-        {Token::Kind::kComment, "!--", "--", false},
-        {Token::Kind::kCData, "![CDATA[", "]]", true},
+        {Token::Kind::kProcessingInstruction, "?", "?", false, false},
+        {Token::Kind::kComment, "!--", "--", false, true},
+        {Token::Kind::kCData, "![CDATA[", "]]", true, false},
+    };
+    auto endsWith = [](const std::string& text, std::string_view end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     };
     for (const Delimited& delimited : kDelimited) {
         if (text.substr(0, delimited.opening.size()) != delimited.opening)
             continue;
         token.kind = delimited.kind;
         token.text.assign(text.substr(delimited.opening.size()));
-        // The markup goes on to the '>' that follows its terminator.
-        while (token.text.find(delimited.terminator) == std::string::npos) {
+        // The markup ends at the first '>' that follows its terminator directly ("?>", "-->", "]]>"), so
+        // a "?" inside an instruction or a "]" or "]]" inside a CDATA section is content.
+        while (!endsWith(token.text, delimited.terminator)) {
             markup_.Clear();
             if (input_->ReadUntil('>', &markup_, true) != DataBufferIn::kDelimiterFound) {
                 token.SetError(XMLReadStatus::kUnterminatedMarkup);
@@ -386,7 +391,9 @@ void XMLReader::ReadMarkup(Token& token)
                 token.text += '>';
             token.text += markup_.GetCString();
         }
-        if (token.text.find(delimited.terminator) != token.text.size() - delimited.terminator.size()) {
+        // A comment may not hold "--" anywhere before its end.
+        if (delimited.terminatorOnlyAtEnd &&
+            token.text.find(delimited.terminator) != token.text.size() - delimited.terminator.size()) {
             token.SetError(XMLReadStatus::kMalformedMarkup);
             return;
         }
@@ -617,7 +624,10 @@ bool XMLReader::ReadDeclaration(const Token& token)
         result_ = XMLReadResult();  // the caller reports the declaration as a whole
         return false;
     }
-    input_->SetCharCode(declaration.GetCode());
+    // A document that opened with a byte-order mark is in the encoding the mark showed, and its stream
+    // already turns UTF-16 into text of the stream's code: a declared encoding would only garble it.
+    if (document_->GetEncoding() == 0)
+        input_->SetCharCode(declaration.GetCode());
     return true;
 }
 

@@ -6,7 +6,19 @@
 //
 // A markup token is classified by its leading characters alone: "<?" opens a processing instruction,
 // "<!--" a comment, "<![CDATA[" a CDATA section, anything else a tag. So an attribute value may hold
-// '?' (a title such as "Why?"), and "<!-- is it? -->" is a comment.
+// '?' (a title such as "Why?"), and "<!-- is it? -->" is a comment. A processing instruction ends at
+// the first "?>", a comment at the first "-->" (a "--" before it is refused) and a CDATA section at the
+// first "]]>": everything between "<![CDATA[" and it, "]" and "]]" included, is the section's text.
+//
+// The reader takes a small part of XML, the part the system's own documents use:
+// - A document type declaration ("<!DOCTYPE ...>") is refused: it reads as a tag, whose words are no
+//   attributes.
+// - A '>' inside an attribute value is refused: the tag ends there and leaves the value unclosed.
+// - A character reference gives the bytes of its value, most significant first ("&#65;" and "&#x41;"
+//   give "A"), when each is a tab, a line end or ASCII from 0x14 up; any other value, so every
+//   character above 0x7F ("&#233;"), and any entity but the five predefined ones read as "?".
+// - A byte-order mark decides the encoding, and the encoding a declaration names is then ignored; a
+//   document without a mark is in the declared encoding, UTF-8 when there is none.
 //
 // A failed read keeps what failed and where (GetResult), so a broken settings or result file can be
 // reported precisely. Whatever was filled before the failure stays in the target.

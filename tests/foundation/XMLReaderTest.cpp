@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataFile.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "tests/foundation/XMLTestRecords.h"
@@ -149,6 +152,33 @@ TEST_F(XMLReaderTest, CommentsInstructionsAndCData)
     EXPECT_EQ(note.body, "last");
 }
 
+// A section ends at the first "]]>" and an instruction at the first "?>", whatever brackets and
+// question marks come before them.
+TEST_F(XMLReaderTest, MarkupEndsAtItsFirstTerminator)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"CDATA ending in ']'", "<note><title><![CDATA[x[0]]]></title></note>", "x[0]"},
+        {"CDATA holding ']]'", "<note><title><![CDATA[a]]b]]></title></note>", "a]]b"},
+        {"CDATA holding ']]' before a '>'", "<note><title><![CDATA[a]] > b]]></title></note>", "a]] > b"},
+        {"CDATA of brackets only", "<note><title><![CDATA[]]]]></title></note>", "]]"},
+        {"empty CDATA", "<note><title><![CDATA[]]></title></note>", ""},
+        {"instruction with '?'", "<?xml-stylesheet href=\"s.xsl?v=2\"?><note><title>t</title></note>", "t"},
+        {"declaration with '?'", "<?xml version=\"1.0\" encoding=\"UTF-8\" note=\"why?\"?><note><title>t</title></note>",
+         "t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Note note;
+        EXPECT_TRUE(ReadsWell(note, c.document));
+        EXPECT_EQ(note.title, c.title);
+    }
+}
+
 TEST_F(XMLReaderTest, TheDeclarationChoosesTheEncoding)
 {
     struct Case {
@@ -171,6 +201,58 @@ TEST_F(XMLReaderTest, TheDeclarationChoosesTheEncoding)
         Note note;
         EXPECT_TRUE(ReadsWell(note, c.document));
         EXPECT_EQ(note.title, c.title);
+    }
+}
+
+// A UTF-16 file is turned into text by its stream; its declaration, which names UTF-16 as it should,
+// must not make the reader convert that text a second time.
+TEST_F(XMLReaderTest, AByteOrderMarkDecidesTheEncoding)
+{
+    auto utf16 = [](const std::u16string& text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        return bytes;
+    };
+    // Body text long enough that the title comes well after the stream's first refill.
+    const std::u16string padding(3 * DataBufferIn::kBufferSize, u'x');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* title;
+        size_t bodyLength;
+    };
+    const std::u16string declaration = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n";
+    const std::u16string shortNote = u"<note><title>caf\u00E9 abc</title></note>";
+    const std::u16string longNote =
+        u"<note><body>" + padding + u"</body><title>caf\u00E9 abc \u00FC</title></note>";
+    const Case cases[] = {
+        {"little-endian", utf16(declaration + shortNote, false), "caf\xE9 abc", 0},
+        {"big-endian", utf16(declaration + shortNote, true), "caf\xE9 abc", 0},
+        {"little-endian, past the first refill", utf16(declaration + longNote, false), "caf\xE9 abc \xFC",
+         padding.size()},
+        {"big-endian, past the first refill", utf16(declaration + longNote, true), "caf\xE9 abc \xFC",
+         padding.size()},
+        // A UTF-8 mark wins over a declared single-byte encoding too.
+        {"UTF-8 mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><note><title>caf\xC3\xA9 abc</title></note>",
+         "caf\xE9 abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(root_ / "drive_c" / "xml");
+        std::ofstream(root_ / "drive_c" / "xml" / "note.xml", std::ios::binary | std::ios::trunc) << c.bytes;
+        DataFile file(String("C:\\xml\\note.xml"), DataFile::kReadMode, false);
+        DataBufferIn input(file, 0);
+        XMLReader reader(&input);
+        Note note;
+        EXPECT_TRUE(reader.Read(note));
+        EXPECT_EQ(reader.GetResult().status, XMLReadStatus::kOk);
+        EXPECT_EQ(note.title, c.title);
+        EXPECT_EQ(note.body.GetByteLength(), c.bodyLength);
     }
 }
 
@@ -213,6 +295,12 @@ TEST_F(XMLReaderTest, RefusesBrokenDocuments)
         {"boolean word", "<note isAccepted=\"yes\"/>", XMLReadStatus::kTextRefused},
         {"bad declaration", "<?xml version=\"1.0\" encoding=\"a\" version=\"x\" =\"\"?><note/>",
          XMLReadStatus::kBadDeclaration},
+        {"CDATA without its ']]>'", "<note><title><![CDATA[a]] > b]</title></note>",
+         XMLReadStatus::kUnterminatedMarkup},
+        {"instruction without its '?>'", "<?pi a > b?", XMLReadStatus::kUnterminatedMarkup},
+        // What the reader does not take.
+        {"document type", "<!DOCTYPE note><note/>", XMLReadStatus::kMalformedAttributes},
+        {"'>' in an attribute value", "<note title=\"a>b\"/>", XMLReadStatus::kMalformedAttributes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
