@@ -90,7 +90,16 @@ DataFile* DataFile::Create(const IO::Location& location, int32_t mode)
 
 DataFile* DataFile::Clone() const { return new DataFile(*this); }
 
-bool DataFile::Exists() const { return file_ != nullptr && (file_->IsOpen() || file_->GetStatus() == 0); }
+bool DataFile::Exists() const
+{
+    if (file_ == nullptr)
+        return false;
+    if (file_->IsOpen())
+        return true;
+    // The host file's status is that of its last call (a location query sets it to 0, a refused open to
+    // an error), which says nothing about the file: look it up afresh.
+    return IO::File(GetLocation()).GetStatus() == 0;
+}
 
 IO::Location DataFile::GetLocation() const
 {

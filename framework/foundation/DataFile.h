@@ -42,7 +42,8 @@ public:
     static DataFile* Create(const IO::Location& location, int32_t mode);
 
     DataFile* Clone() const override;
-    // A host file is held and it is open or reports status 0.
+    // A host file is held, and it is open or a file is at its location now (whatever the last call on
+    // it answered).
     bool Exists() const override;
     bool IsFolder() const override { return false; }
     IO::Location GetLocation() const override;

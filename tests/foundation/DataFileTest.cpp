@@ -106,6 +106,32 @@ TEST_F(DataFileTest, MissingFilesAreMadeOnlyWhenAsked)
     EXPECT_FALSE(created->IsOpen());
 }
 
+// Whether the file is there, not how the last call on it went: a location query succeeds for a missing
+// file and a refused open fails for an existing one.
+TEST_F(DataFileTest, ExistsAsksWhetherTheFileIsThereNow)
+{
+    DataFile missing("C:\\a\\missing.txt", DataFile::kDefaultMode, false);
+    EXPECT_EQ(missing.GetPath(), "C:\\a\\missing.txt");
+    EXPECT_FALSE(missing.Exists()) << "after a location query";
+
+    Write("there.txt", "data");
+    DataFile there("C:\\a\\there.txt", DataFile::kDefaultMode, false);
+    EXPECT_FALSE(there.Open(7)) << "no such mode";
+    EXPECT_FALSE(there.IsOpen());
+    EXPECT_TRUE(there.Exists()) << "after a refused open";
+
+    // Files that come and go behind the object's back.
+    fs::remove(Real("there.txt"));
+    EXPECT_FALSE(there.Exists());
+    Write("missing.txt", "now");
+    EXPECT_TRUE(missing.Exists());
+
+    // An open file is there, whatever happens to its name.
+    ASSERT_TRUE(missing.Open(DataFile::kReadMode));
+    fs::remove(Real("missing.txt"));
+    EXPECT_TRUE(missing.Exists());
+}
+
 TEST_F(DataFileTest, TheParentIsTheFolderOfThePath)
 {
     std::unique_ptr<Directory> parent(DataFile("C:\\a\\b.txt", DataFile::kDefaultMode, false).GetParent());
