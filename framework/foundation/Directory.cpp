@@ -154,7 +154,7 @@ Directory* Directory::MakeSubdirectory(const String& name, GSErrCode* status) co
 {
     auto folder = std::make_unique<Directory>(*this, name, true);
     if (status != nullptr)
-        *status = folder->GetStatus();
+        *status = 0;
     if (!folder->Exists())
         return nullptr;
     return folder.release();

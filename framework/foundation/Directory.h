@@ -53,8 +53,10 @@ public:
     // Nothing to close for a folder; true.
     virtual bool Close();
 
-    // A new heap Directory for the sub-folder of that name, made when missing; null when it does not
-    // exist afterwards. *status (when given) receives the host's result.
+    // A new heap Directory for the sub-folder of that name, made when missing, whose status holds the
+    // host's result; null when it does not exist afterwards. *status (when given) is set to 0: the
+    // result is the new Directory's, and a caller that must know why a folder could not be made asks
+    // the host with a Directory of its own.
     Directory* MakeSubdirectory(const String& name, GSErrCode* status = nullptr) const;
     // A new file in this folder named the name without its trailing points, a point and the extension
     // ('report..' and 'xml' give 'report.xml'), made with the type and creator codes, closed and given

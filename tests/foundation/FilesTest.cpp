@@ -81,13 +81,17 @@ TEST_F(FilesTest, FoldersAreFoundMadeRenamedAndDeleted)
     EXPECT_TRUE(fs::is_directory(Real("data/sub")));
 
     Directory data("C:\\data", false);
+    // The host's result stays with the new folder; the out-parameter is always 0.
     GSErrCode status = -1;
     std::unique_ptr<Directory> inner(data.MakeSubdirectory("inner", &status));
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(status, 0);
+    EXPECT_EQ(inner->GetStatus(), 0);
     EXPECT_EQ(inner->GetPath(), "C:\\data\\inner\\");
+    status = -1;
     EXPECT_EQ(data.MakeSubdirectory("..", &status), nullptr);
-    EXPECT_EQ(status, acapi::kErrBadName);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Directory(data, "..", true).GetStatus(), acapi::kErrBadName) << "what a caller asks for the reason";
 
     EXPECT_TRUE(inner->Rename("renamed"));
     EXPECT_TRUE(fs::is_directory(Real("data/renamed")));
