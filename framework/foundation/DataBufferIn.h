@@ -106,7 +106,12 @@ public:
     DataBufferIn& operator>>(bool& value);
 
     // The line (from 1) and the column of the last character read on it (0 right after a line end):
-    // CR, LF, CR LF and LF CR each end one line. Counted as ReadUntil consumes characters.
+    // CR, LF and CR LF each count as one line end (LF CR, which ReadLine takes as one, counts as two).
+    // Counted as ReadUntil consumes characters.
+    //
+    // The line end itself is not counted as a character of the new line, so the first character of a
+    // line is column 1 whatever ended the line before. The XML reader's error positions rely on this:
+    // they name the line and column of the character where a document failed, as an editor shows them.
     virtual uint32_t GetLine() const { return line_; }
     virtual uint32_t GetColumn() const { return column_; }
 

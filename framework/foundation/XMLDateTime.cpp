@@ -60,13 +60,14 @@ bool XMLDateTime::GetText(String& text) const
         result += field;
     }
     if (HasZone()) {
-        int16_t hours = 0;
-        int16_t minutes = 0;
-        value.GetUTCOffset(&hours, &minutes);
-        if (hours == 0) {
+        // The sign belongs to the whole offset, so that one under an hour (-00:30) keeps it; "Z" is
+        // only for no offset at all.
+        const int32_t offset = value.GetUTCOffset();
+        if (offset == 0) {
             result += 'Z';
         } else {
-            std::snprintf(field, sizeof field, "%c%02d:%02d", hours < 0 ? '-' : '+', std::abs(hours), minutes);
+            const int32_t size = std::abs(offset);
+            std::snprintf(field, sizeof field, "%c%02d:%02d", offset < 0 ? '-' : '+', size / 60, size % 60);
             result += field;
         }
     }
@@ -135,7 +136,11 @@ bool XMLDateTime::ReadText(const String& text)
             const bool negative = chars[position] == '-';
             const int16_t hours = ZoneField(chars, length, position + 1);
             const int16_t minutes = ZoneField(chars, length, position + 4);
-            target_->SetUTCOffset(static_cast<int16_t>(negative ? -hours : hours), minutes);
+            // The sign applies to the minutes as well, also when there are no whole hours to carry it.
+            if (negative && hours == 0)
+                target_->SetUTCOffset(0, static_cast<int16_t>(-minutes));
+            else
+                target_->SetUTCOffset(static_cast<int16_t>(negative ? -hours : hours), minutes);
         }
     }
     return valid_;

@@ -41,6 +41,11 @@ TEST_F(XMLDateTimeTest, EachKindWritesItsForm)
     EXPECT_EQ(TextOf(value, 4), "09:05:00Z");
     value.SetUTCOffset(-5, 30);
     EXPECT_EQ(TextOf(value, 3), "2014-03-07T09:05:00-05:30");
+    // An offset under an hour is written, not taken for "Z".
+    value.SetUTCOffset(0, 45);
+    EXPECT_EQ(TextOf(value, 4), "09:05:00+00:45");
+    value.SetUTCOffset(0, -45);
+    EXPECT_EQ(TextOf(value, 4), "09:05:00-00:45");
     // The year is its hundreds and its last two digits, each of two digits at least.
     EXPECT_EQ(TextOf(MakeDate(812, 1, 2, 0, 0, 0), 1), "0812-01-02");
 }
@@ -98,6 +103,10 @@ TEST_F(XMLDateTimeTest, ReadsTheFieldsAndTheZone)
         // One fraction digit is skipped.
         {"2014-03-07T09:05:00.5-02:30", -150, "2014-03-07T09:05:00-02:30"},
         {"2014-03-07T09:05:00+03", 180, "2014-03-07T09:05:00+03:00"},
+        // Offsets under an hour keep their minutes and their sign both ways.
+        {"2014-03-07T09:05:00+00:30", 30, "2014-03-07T09:05:00+00:30"},
+        {"2014-03-07T09:05:00-00:30", -30, "2014-03-07T09:05:00-00:30"},
+        {"2014-03-07T09:05:00+00:00", 0, "2014-03-07T09:05:00Z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
