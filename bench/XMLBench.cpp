@@ -1,7 +1,9 @@
 // Throughput of the XML writer and reader on a large store of annotation records (many small records
 // with attributes, text with entities, nested lists), beside libxml2 and pugixml parsing the same bytes.
+// The writer is measured twice: on its own (a stream that drops what it is handed) and on the way the
+// module stores its data (into a memory block, which grows at every flush of the stream's stage).
 // Prints MB/s for each, our reader's and writer's ratio to libxml2, and how the time grows from 1 MB
-// to 10 MB.
+// to 10 MB, in wall-clock and in CPU time.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <pugixml.hpp>
@@ -17,6 +19,7 @@
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DateTime.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLArray.h"
 #include "framework/foundation/XMLArrayProxy.h"
@@ -222,8 +225,7 @@ Fixture& GetFixture(size_t megabytes)
 }
 
 // The writer on a stream without target: it stages and hands on every byte, which are then dropped.
-// (A String or memory target would add the stand-in memory manager's cost of moving the whole block
-// at every 60 KB flush, which grows with the square of the size.)
+// This is the writer's own cost.
 void BM_Write(benchmark::State& state)
 {
     Fixture& fixture = GetFixture(static_cast<size_t>(state.range(0)));
@@ -231,6 +233,25 @@ void BM_Write(benchmark::State& state)
         DataBufferOut output;
         XMLWriter writer(&output);
         benchmark::DoNotOptimize(writer.Write(*fixture.store, true, true, true, true));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.text.size()));
+}
+
+// The writer as module data is written: into a memory block, to which every flush of the stream's
+// stage appends. The block must grow in proportion to what it holds, not by one stage at a time, or
+// each flush moves everything written before it and the time grows with the square of the size.
+void BM_WriteModuleData(benchmark::State& state)
+{
+    Fixture& fixture = GetFixture(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        MemoryBlock block;
+        {
+            DataBufferOut output(block);
+            XMLWriter writer(&output);
+            benchmark::DoNotOptimize(writer.Write(*fixture.store, true, true, true, true));
+        }
+        if (static_cast<size_t>(block.GetSize()) != fixture.text.size())
+            state.SkipWithError("the block does not hold the store's text");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.text.size()));
 }
@@ -274,6 +295,7 @@ void BM_Pugixml(benchmark::State& state)
 }
 
 BENCHMARK(BM_Write)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteModuleData)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibXml2)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pugixml)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -283,6 +305,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     struct Figures {
         double seconds = 0.0;
+        double cpuSeconds = 0.0;
         double megabytesPerSecond = 0.0;
     };
 
@@ -297,7 +320,9 @@ public:
             if (!median && run.repetitions > 1)
                 continue;
             Figures& figures = figures_[run.run_name.str()];
-            figures.seconds = run.GetAdjustedRealTime() / 1000.0;  // reported in milliseconds
+            // Both reported in milliseconds. CPU time is what a busy machine disturbs least.
+            figures.seconds = run.GetAdjustedRealTime() / 1000.0;
+            figures.cpuSeconds = run.GetAdjustedCPUTime() / 1000.0;
             const auto bytes = run.counters.find("bytes_per_second");
             if (bytes != run.counters.end())
                 figures.megabytesPerSecond = bytes->second.value / kMegabyte;
@@ -307,8 +332,8 @@ public:
     void PrintSummary() const
     {
         std::printf("\nThroughput at 10 MB (MB/s):\n");
-        for (const char* name : {"BM_Write", "BM_Read", "BM_LibXml2", "BM_Pugixml"})
-            std::printf("  %-11s %8.1f\n", name + 3, Get(name, 10).megabytesPerSecond);
+        for (const char* name : {"BM_Write", "BM_WriteModuleData", "BM_Read", "BM_LibXml2", "BM_Pugixml"})
+            std::printf("  %-16s %8.1f\n", name + 3, Get(name, 10).megabytesPerSecond);
         const double libxml2 = Get("BM_LibXml2", 10).megabytesPerSecond;
         if (libxml2 > 0.0) {
             std::printf("Reader / libxml2: %.2f (aim: at least 0.33)\n",
@@ -316,11 +341,13 @@ public:
             std::printf("Writer / libxml2: %.2f (aim: above the reader's)\n",
                         Get("BM_Write", 10).megabytesPerSecond / libxml2);
         }
-        for (const char* name : {"BM_Write", "BM_Read"}) {
-            const double small = Get(name, 1).seconds;
-            if (small > 0.0)
-                std::printf("%s: 10 MB takes %.1f times 1 MB (aim: at most 11)\n", name + 3,
-                            Get(name, 10).seconds / small);
+        for (const char* name : {"BM_Write", "BM_WriteModuleData", "BM_Read"}) {
+            const Figures small = Get(name, 1);
+            const Figures large = Get(name, 10);
+            if (small.seconds > 0.0 && small.cpuSeconds > 0.0)
+                std::printf("%s: 10 MB takes %.1f times 1 MB in wall time, %.1f times in CPU time (aim: at "
+                            "most 11)\n",
+                            name + 3, large.seconds / small.seconds, large.cpuSeconds / small.cpuSeconds);
         }
     }
 
