@@ -172,6 +172,12 @@ void ResizeHandle(GSHandle* handle, GSSize size)
     if (oldSize == size) {
         return;
     }
+    // The host resizes a handle where it stands and keeps spare room as it grows, so a block that grows
+    // in steps (module data written flush by flush) is not copied whole at every step.
+    if (BMReallocHandle(*handle, size, kBMClear, 0) == 0) {
+        return;
+    }
+    // A locked handle cannot move: it is replaced by a new one that holds its leading bytes.
     GSHandle resized = AllocateHandle(size);
     try {
         GSSize kept = std::min(size, oldSize);

@@ -36,6 +36,10 @@ GSSize GetHandleSize(GSConstHandle handle);
 void KillHandle(GSHandle* handle);
 void LockHandle(GSHandle handle);
 GSErrCode UnlockHandle(GSHandle handle);
+// A null handle gets a new one of size bytes; any other keeps its leading bytes, and new bytes are zero.
+// The host resizes the handle in place when it can, growing its room geometrically, so growing a handle
+// in many small steps costs time in proportion to its final size. A handle the host cannot resize (a
+// locked one that would have to move) is replaced by a new handle.
 void ResizeHandle(GSHandle* handle, GSSize size);
 // Null for a null or empty handle.
 GSHandle CloneHandle(GSConstHandle handle);

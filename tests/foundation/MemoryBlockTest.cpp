@@ -103,5 +103,41 @@ TEST_F(MemoryBlockTest, AppendGrowsTheBlockAtItsEnd)
     EXPECT_EQ(BytesOf(block), "abcde") << "a refused append leaves the block as it was";
 }
 
+// Module data is written into a block one stage at a time. If every append moved the bytes written
+// before it, writing n stages would move n * n / 2 stages' worth of bytes.
+TEST_F(MemoryBlockTest, AppendingInStepsMovesTheBytesOnlyNowAndThen)
+{
+    constexpr int kSteps = 2000;
+    const std::string step(100, 'x');
+    MemoryBlock block;
+    int moves = 0;
+    const char* bytes = nullptr;
+    for (int index = 0; index < kSteps; ++index) {
+        block.Append(step.data(), static_cast<GSSize>(step.size()));
+        if (*block.GetHandle() != bytes)
+            ++moves;
+        bytes = *block.GetHandle();
+    }
+    EXPECT_EQ(block.GetSize(), static_cast<GSSize>(kSteps * step.size()));
+    EXPECT_EQ(BytesOf(block), std::string(kSteps * step.size(), 'x'));
+    EXPECT_LE(moves, 20);
+
+    // A shrunken block reads as its new size, and what it grows back into is zero.
+    block.Resize(2);
+    block.Resize(4);
+    EXPECT_EQ(BytesOf(block), std::string("xx\0\0", 4));
+}
+
+// A locked handle cannot move; resizing it replaces it with a new handle holding its bytes.
+TEST_F(MemoryBlockTest, ALockedBlockIsResizedIntoANewHandle)
+{
+    MemoryBlock block("abc", 3);
+    GSHandle locked = block.GetHandle();
+    LockHandle(locked);
+    block.Resize(100000);
+    EXPECT_NE(block.GetHandle(), locked);
+    EXPECT_EQ(BytesOf(block), std::string("abc") + std::string(100000 - 3, '\0'));
+}
+
 }  // namespace
 }  // namespace morvaine
