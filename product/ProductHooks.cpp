@@ -3,6 +3,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ErrorAlert.h"
@@ -24,6 +25,7 @@ constexpr int16_t kInternalError = 1;
 int32_t CreateAddon()
 {
     // The layers above the runtime, in layer order.
+    InstallProjectLayer();
     InstallLibraryLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;

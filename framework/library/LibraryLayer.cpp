@@ -4,6 +4,7 @@
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
+#include "framework/project/Project.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryHooks.h"
 
@@ -28,10 +29,21 @@ std::unique_ptr<DataFile> OpenPartFile(Library& library, const String& name, int
     return source != nullptr ? source->OpenFile() : nullptr;
 }
 
+// The project's library: the Library is the database the project owns.
+ProjectLibrary MakeProjectLibrary(Project&)
+{
+    auto library = std::make_unique<Library>();
+    ProjectLibrary made;
+    made.library = library.get();
+    made.database = std::move(library);
+    return made;
+}
+
 }  // namespace
 
 void InstallLibraryLayer()
 {
+    InstallLibraryFactory(&MakeProjectLibrary);
     LibraryHooks hooks;
     hooks.getEmbeddedLibraryFolder = &EmbeddedFolder;
     hooks.registerFile = &RegisterFile;

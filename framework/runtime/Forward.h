@@ -116,5 +116,6 @@ class Library;
 class Navigator;
 class Plan;
 class Specification;
+class Storey;
 
 }  // namespace morvaine
