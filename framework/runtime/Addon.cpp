@@ -577,8 +577,10 @@ void Addon::MergeModuleData(ModuleEvent& event)
     OnModuleDataMerged();
     CollectPackages(*own, kProjectStorage, false);
     StoreModuleData(*own);
+    // An empty block stores nothing, in the destination as in the project: the host then keeps the
+    // project's data as they were.
     std::unique_ptr<MemoryBlock> merged = own->WriteTo();
-    if (event.GetDestination() != nullptr)
+    if (event.GetDestination() != nullptr && merged != nullptr && merged->GetSize() > 0)
         CopyHandle(merged->GetHandle(), &event.GetDestination()->dataHdl);
 }
 

@@ -122,7 +122,7 @@ public:
     // Only for an event that carries both stores: merges the incoming store into the own one (the
     // current user refreshes itself first for merge mode 11), hands the result to the project, stores
     // the project's packages into the module data and copies the merged data into the event's
-    // destination record.
+    // destination record; merged data of no bytes leave the destination untouched.
     virtual void MergeModuleData(ModuleEvent& event);
     // After module data were merged; nothing here.
     virtual void OnModuleDataMerged();
