@@ -25,5 +25,10 @@ constexpr GSErrCode kErrCommandMissing = Code(0x81060391);  // a command the cal
 // The project holds no module data under the name asked for: an answer of its own, not a failure, so
 // that a project that never had data is told apart from data the host could not give.
 constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
+// No project is open: the module-data requests answer it, since there is no project to read module data
+// from or store them in (kErrProjectInfo stays the answer of the project-information request). The
+// stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
+// an element) answer it too.
+constexpr GSErrCode kErrNoProject = Code(0x810600CC);
 
 }  // namespace acapi

@@ -23,6 +23,8 @@
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Registrations.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -58,7 +60,7 @@ protected:
         sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
         sim::AppendIntParameter(parameters, "command_version", 1);
         void* result = nullptr;
-        EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+        EXPECT_EQ(host_.Commands().Call(host_.Registrations().GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
                                     reinterpret_cast<GSPtr>(&result), false),
                   acapi::kNoError);
         sim::FreeParameterList(&parameters);
@@ -211,7 +213,7 @@ TEST_F(Product, TheSettingsFilesLiveInTheProductsFolders)
     EXPECT_EQ(option->value, 4u);
 
     option->value = 5;
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_EQ(read(user), document("5"));
     EXPECT_EQ(read(shared), document("2"));
 }

@@ -25,6 +25,7 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
 
@@ -90,7 +91,7 @@ TEST_F(Entry, TheHostsOrderRunsTheAddOnThrough)
     EXPECT_STREQ(record_.addOnDescription, "Version 1.0 (build 7)\nAn add-on linking ArchiCAD with ZEX");
     EXPECT_EQ(RegisterInterface(), acapi::kNoError);
     EXPECT_EQ(Initialize(), acapi::kNoError);
-    EXPECT_EQ(host_.GetRegistrations().commandHandlers.size(), 1u);
+    EXPECT_EQ(host_.Commands().GetHandlers().size(), 1u);
     EXPECT_EQ(FreeData(), acapi::kNoError);
     EXPECT_EQ(GetAddon(), nullptr);
     EXPECT_EQ(Hooks().destroyed, 1);
@@ -117,7 +118,7 @@ TEST_F(Entry, LateCallbacksAreIgnored)
     sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
     sim::AppendIntParameter(parameters, "command_version", 1);
     void* result = nullptr;
-    EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+    EXPECT_EQ(host_.Commands().Call(host_.Registrations().GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
                                 reinterpret_cast<GSPtr>(&result), false),
               acapi::kNoError);
     EXPECT_EQ(result, nullptr);

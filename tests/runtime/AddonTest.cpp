@@ -29,6 +29,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/libs/Alerts.h"
+#include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
 
@@ -94,7 +95,7 @@ TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
     EXPECT_EQ(addon.CheckEnvironment("ZEX Rara", "What it does", &record), 2);
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 128, "ZEX Rara");
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 384, "Version 1.0 (build 7)\nWhat it does");
-    EXPECT_GT(host_.GetRegistrations().keepInMemory, 0);
+    EXPECT_GT(host_.Registrations().GetKeepInMemory(), 0);
 
     // Another application than the host itself, or no record: nothing is written and the add-on is not
     // for it.
@@ -176,11 +177,11 @@ TEST_F(Addons, AnExceptionWhilePublishingGoesToTheAddOn)
     throwing.work = [](Event&) { throw std::runtime_error("handler"); };
     addon.Subscribe(&throwing);
     Event event(kOwnKey);
-    const int32_t kept = host_.GetRegistrations().keepInMemory;
+    const int32_t kept = host_.Registrations().GetKeepInMemory();
     addon.PostEvent(event, true);
     EXPECT_EQ(addon.unexpected, 1);
     EXPECT_EQ(addon.GetPostDepth(), 0u);
-    EXPECT_EQ(host_.GetRegistrations().keepInMemory, kept + 1);
+    EXPECT_EQ(host_.Registrations().GetKeepInMemory(), kept + 1);
     addon.Unsubscribe(&throwing);
 }
 
@@ -189,9 +190,9 @@ TEST_F(Addons, TheStartUpPassesRunOnce)
     RecordingAddon addon;
     addon.extra = true;
     EXPECT_TRUE(addon.RegisterInterface());
-    EXPECT_EQ(host_.GetRegistrations().extra, 1);
+    EXPECT_EQ(host_.Registrations().GetExtra(), 1);
     EXPECT_FALSE(addon.RegisterInterface());
-    EXPECT_EQ(host_.GetRegistrations().services,
+    EXPECT_EQ(host_.Registrations().GetServices(),
               (std::vector<std::pair<uint32_t, int32_t>>{{acapi::FourCC("GSUP"), 1}}));
     EXPECT_TRUE(addon.Initialize());
     EXPECT_FALSE(addon.Initialize());
