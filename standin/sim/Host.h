@@ -1,9 +1,8 @@
 // The simulated host application: the function table it hands to the module, the dispatch of every
-// request to the handler of its family and selector, faults on demand, the log of every call the module
-// made and the notices of what the host did to the module. The state of each host area (its menus, the
-// project, the elements ...) lives in a class of its own beside the host, reached through the host's
-// accessor of that area; a test includes the headers of the areas it drives. A test fixture or zexhost
-// makes one host, installs it and hands its table to the module.
+// request to the handler of its family and selector, faults on demand, the log of every call and the
+// notices of what the host did. Each host area (menus, the project, elements ...) is a class of its own
+// beside the host, reached through its accessor; a test includes the headers of the areas it drives. A
+// test fixture or zexhost makes one host, installs it and hands its table to the module.
 #pragma once
 
 #include <cstdint>
@@ -25,19 +24,8 @@ namespace sim {
 // Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
 // Module.h, under the selectors declared there.
 enum class Family : uint8_t {
-    Environment,
-    Interface,
-    Goodies,
-    Automate,
-    Database,
-    Tool,
-    Function,
-    Registration,
-    Command,
-    LibPart,
-    Module,
-    ModuleData,
-    Notify,
+    Environment, Interface, Goodies, Automate, Database, Tool, Function,
+    Registration, Command, LibPart, Module, ModuleData, Notify,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
@@ -108,10 +96,10 @@ public:
     // Adds to the detail of the call being answered.
     void LogDetail(const std::string& detail);
 
-    // What the host did to the module (a notification, a merge, a menu choice), or why it refused what
-    // the user asked of it, one line each ("project notification 0x4 (project opened)"), in order, each
-    // with the number of calls in the log when it happened. The host's own calls into the module happen
-    // inside the areas' operations, synchronously, as a real host makes them.
+    // What the host did to the module (a notification, a merge, a menu choice; each made inside the
+    // areas' operations, synchronously, as a real host makes them), or why it refused what the user
+    // asked, one line each ("project notification 0x4 (project opened)"), in order, each with the
+    // number of calls in the log when it happened.
     struct HostNotice {
         size_t logPosition;
         std::string text;
