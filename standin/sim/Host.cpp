@@ -1,8 +1,15 @@
+// The host's dispatch. Each function of the table reaches the installed host (with none installed it
+// answers kErrMissingFunction). The host logs the call, then answers the fault a test set for the
+// request, or runs the handler of its family and selector (kErrBadSelector without one). A handler may
+// call back into the module, which may make calls of its own: those are logged after it, and the detail
+// a handler adds goes to the call it answers.
+
 #include "standin/sim/Host.h"
 
 #include <stdexcept>
 #include <utility>
 
+#include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/UniString.h"

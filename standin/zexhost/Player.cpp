@@ -47,8 +47,6 @@ std::string Refusal(GSErrCode code)
         return Code(code) + ": no project is open";
     case acapi::kErrBadParameter:
         return Code(code) + ": the host cannot use what it was given";
-    case acapi::kErrGeneral:
-        return Code(code) + ": the host could not do it";
     default:
         return Code(code);
     }
