@@ -38,6 +38,7 @@ public:
     static constexpr int16_t kDescriptionStrings = 32528;
 
     // A supervisor of its own holding this add-on, and the SupervisorVuve that hands it out, subscribed.
+    // The add-on becomes the add-on publisher (AddonPublisher.h) until it ends, unless one is installed.
     Addon();
     // Joins the supervisor of the add-on with that module id: asks it for its supervisor through the
     // command 'GSUP' version 1 and shares that (not owned); makes and owns one of its own when the other
@@ -48,7 +49,8 @@ public:
     Addon& operator=(const Addon&) = delete;
     // Lets the packages of the add-on's store react to the end and deletes the store, the supervisor
     // link and the supervisor (when owned, the add-ons that joined it get their own; a shared one loses
-    // this add-on from its list), and the library configuration.
+    // this add-on from its list), and the library configuration. As the add-on publisher it puts back
+    // the one installed before it.
     ~Addon() override;
 
     // ---- Publisher ----
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<PackageStore> addonStore_;
     std::unique_ptr<std::map<uint32_t, uint32_t>> storageMap_;
     std::unique_ptr<MorvaineLibrary> libraryConfiguration_;
+    Publisher* publisherBefore_ = nullptr;  // the add-on publisher this add-on took the place of
     uint32_t postDepth_ = 0;
     bool keepModuleData_ = false;  // the project's module data could not be read: not stored over
 };

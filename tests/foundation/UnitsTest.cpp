@@ -18,11 +18,18 @@ using sim::Family;
 
 class UnitsTest : public testsupport::HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        previousHook_ = GetProjectExistsHook();
+    }
     void TearDown() override
     {
-        SetProjectExistsHook(nullptr);
+        InstallProjectExistsHook(previousHook_);
         HostFixture::TearDown();
     }
+
+    ProjectExistsHook previousHook_ = nullptr;
 };
 
 struct UnitCase {
@@ -136,10 +143,10 @@ TEST_F(UnitsTest, QuantitiesAreConvertedOnlyInAnImperialProject)
     EXPECT_EQ(QuantityToString(2.0, false, 0.0), "2");
     EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetPreferences), 0u);
 
-    SetProjectExistsHook([] { return false; });
+    InstallProjectExistsHook([] { return false; });
     EXPECT_EQ(QuantityToString(2.0, false, 0.0), "2");
 
-    SetProjectExistsHook([] { return true; });
+    InstallProjectExistsHook([] { return true; });
     EXPECT_EQ(QuantityToString(1.0, false, 0.0), "10.7639");
     EXPECT_EQ(QuantityToString(1.0, true, 0.0), "35.3147");
     // Snapped in square metres before the conversion.

@@ -11,7 +11,7 @@
 #include "framework/library/MacroSource.h"
 #include "framework/library/PictureSource.h"
 #include "framework/runtime/Framework.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/foundation/DataFile.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"

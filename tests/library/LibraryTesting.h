@@ -8,10 +8,11 @@
 #include "framework/library/LibraryLayer.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/PackageProject.h"
 #include "framework/foundation/Directory.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace librarytest {
 
@@ -29,23 +30,25 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        morvaine::HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* {
-            return new ProjectWithLibrary;
-        });
+        libraryBefore_ = morvaine::GetLibraryServices();
         morvaine::InstallLibraryLayer();
         ASSERT_EQ(morvaine::InitializeFramework(), 0);
     }
     void TearDown() override
     {
         morvaine::TerminateFramework();
-        morvaine::InstallLibraryHooks(morvaine::LibraryHooks());
-        morvaine::HostEnvironment::InstallProjectFactory(nullptr);
+        morvaine::InstallLibraryServices(libraryBefore_);
         HostFixture::TearDown();
     }
 
     morvaine::Library& TheLibrary() { return *morvaine::HostEnvironment::Get().GetLibrary(); }
     // Makes the folder (a Windows path) on the host's drive.
     static void MakeFolder(const char* path) { morvaine::Directory(morvaine::String(path), true); }
+
+private:
+    testsupport::ScopedInstall<&morvaine::InstallProjectFactory> project_{
+        []() -> morvaine::ProjectServices* { return new ProjectWithLibrary; }};
+    morvaine::LibraryServices* libraryBefore_ = nullptr;
 };
 
 }  // namespace librarytest

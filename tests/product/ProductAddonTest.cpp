@@ -12,6 +12,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Supervisor.h"
 #include "framework/foundation/Directory.h"
@@ -96,6 +97,23 @@ TEST_F(Product, TheHostsOrderFromStartToEnd)
     EXPECT_EQ(CallGSUP(), nullptr);
     EXPECT_EQ(module_.Initialize(), acapi::kNoError);
     EXPECT_TRUE(standin::GetShownAlerts().empty());
+}
+
+// A second CheckEnvironment without FreeData answers from the add-on there is: it stays the one add-on
+// and the packages' publisher, and FreeData leaves neither behind.
+TEST_F(Product, ASecondCheckEnvironmentKeepsTheOneAddOn)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    morvaine::Addon* first = GetAddon();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&module_.GetEnvironment()) + 128, "ZEX Rara");
+    EXPECT_EQ(GetAddon(), first);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), first);
+
+    EXPECT_EQ(module_.FreeData(), acapi::kNoError);
+    EXPECT_EQ(GetAddon(), nullptr);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), nullptr);
 }
 
 TEST_F(Product, AnExceptionInInitializeShowsTheInternalErrorOnce)

@@ -13,7 +13,7 @@
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/ModuleEvent.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/PackageProject.h"
@@ -32,6 +32,7 @@
 #include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -78,15 +79,7 @@ public:
     bool extra = false;
 };
 
-class Addons : public runtimetest::RuntimeFixture {
-protected:
-    void TearDown() override
-    {
-        morvaine::InstallLibraryHooks(morvaine::LibraryHooks());
-        HostEnvironment::InstallProjectFactory(nullptr);
-        RuntimeFixture::TearDown();
-    }
-};
+class Addons : public runtimetest::RuntimeFixture {};
 
 TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
 {
@@ -306,21 +299,26 @@ protected:
     static inline int gLibraryMark = 0;
     static inline int gOpened = 0;
 
+    // Only the configuration's part has a file.
+    class ConfigurationLibrary : public morvaine::LibraryServices {
+    public:
+        std::unique_ptr<morvaine::Directory> GetEmbeddedLibraryFolder(morvaine::Library&) override { return nullptr; }
+        bool RegisterFile(morvaine::Library&, int32_t, const morvaine::DataFile&, uint32_t) override { return false; }
+        std::unique_ptr<morvaine::DataFile> OpenPartFile(morvaine::Library&, const String& name, int32_t type) override
+        {
+            ++gOpened;
+            EXPECT_EQ(type, 10);
+            if (name != "ZEX Rara Library Configuration")
+                return nullptr;
+            return std::make_unique<morvaine::DataFile>(String("C:\\Library\\configuration.xml"),
+                                                        morvaine::DataFile::kDefaultMode, false);
+        }
+    };
+
     void SetUp() override
     {
         Addons::SetUp();
         gOpened = 0;
-        HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new ProjectWithLibrary; });
-        morvaine::LibraryHooks hooks;
-        hooks.openPartFile = [](morvaine::Library&, const String& name, int32_t type) {
-            ++gOpened;
-            EXPECT_EQ(type, 10);
-            if (name != "ZEX Rara Library Configuration")
-                return std::unique_ptr<morvaine::DataFile>();
-            return std::make_unique<morvaine::DataFile>(String("C:\\Library\\configuration.xml"),
-                                                        morvaine::DataFile::kDefaultMode, false);
-        };
-        morvaine::InstallLibraryHooks(hooks);
         morvaine::Directory(String("C:\\Library\\"), true);
     }
 
@@ -331,6 +329,11 @@ protected:
         file.WriteString(text);
         file.Close();
     }
+
+    ConfigurationLibrary services_;
+    testsupport::ScopedInstall<&morvaine::InstallProjectFactory> project_{
+        []() -> morvaine::ProjectServices* { return new ProjectWithLibrary; }};
+    testsupport::ScopedInstall<&morvaine::InstallLibraryServices> library_{&services_};
 };
 
 TEST_F(ConfigurationLoading, AChangedFileIsReadAndItsVersionChecked)

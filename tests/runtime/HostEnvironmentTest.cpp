@@ -20,6 +20,7 @@
 #include "standin/sim/Menus.h"
 #include "standin/sim/Project.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -151,7 +152,8 @@ private:
 
 TEST_F(Environment, TheCurrentUserIsTheLastOfTheProjectsUsersWithTheHostsId)
 {
-    HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new ProjectWithUsers; });
+    const testsupport::ScopedInstall<&morvaine::InstallProjectFactory> factory(
+        []() -> morvaine::ProjectServices* { return new ProjectWithUsers; });
     host_.Project().GetState().shared = true;
     host_.Project().GetState().userId = 7;
     EXPECT_EQ(environment.GetCurrentUser().GetName(), "Bea");
@@ -159,7 +161,6 @@ TEST_F(Environment, TheCurrentUserIsTheLastOfTheProjectsUsersWithTheHostsId)
     environment.Reset();
     host_.Project().GetState().shared = false;
     EXPECT_TRUE(environment.GetCurrentUser().GetName().IsEmpty());
-    HostEnvironment::InstallProjectFactory(nullptr);
 }
 
 TEST_F(Environment, ReportsGoToTheReportWindowAsTheyStand)
