@@ -128,7 +128,7 @@ public:
     // Deletes the locations held and sets the members to null; the rest of the record stays.
     void FreeLocations()
     {
-        ((delete record_.*Locations, record_.*Locations = nullptr), ...);
+        ((delete (record_.*Locations), (record_.*Locations) = nullptr), ...);
     }
     // Deletes the locations, then zero-fills the record, for another host call to fill.
     void Reset()

@@ -241,7 +241,12 @@ int32_t Addon::CheckEnvironment(const String& name, const String& description, A
     text += ")\n";
     text += description;
     text.CopyTo(environment->addOnDescription, sizeof environment->addOnDescription);
-    if (!Publisher::CheckEnvironment())
+    // The subscribers' pass runs once; the host asking again gets the answer it got then.
+    if (!environmentChecked_) {
+        environmentChecked_ = true;
+        environmentAccepted_ = Publisher::CheckEnvironment();
+    }
+    if (!environmentAccepted_)
         return 0;
     return static_cast<int32_t>(GetAddonType());
 }

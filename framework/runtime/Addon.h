@@ -71,7 +71,7 @@ public:
     // fills the record's name (at most 255 bytes, whole characters) and description ("Version" and the
     // version text, "(build" and the build text")", a line break, then the description given; at most
     // 1023 bytes), runs the subscribers' CheckEnvironment pass and answers GetAddonType when it
-    // succeeds. 0 in every other case.
+    // succeeds. 0 in every other case. The pass runs once: a later call answers as it did.
     virtual int32_t CheckEnvironment(const String& name, const String& description, API_EnvirParams* environment);
     // Resets the host environment's caches.
     virtual void ResetHostCache();
@@ -222,6 +222,8 @@ private:
     Publisher* publisherBefore_ = nullptr;  // the add-on publisher this add-on took the place of
     uint32_t postDepth_ = 0;
     bool keepModuleData_ = false;  // the project's module data could not be read: not stored over
+    bool environmentChecked_ = false;  // the subscribers' CheckEnvironment pass has run
+    bool environmentAccepted_ = false;  // and every subscriber passed it
 };
 
 // The one add-on of the module: set by the product's start hook, cleared by its stop hook. Every host

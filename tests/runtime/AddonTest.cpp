@@ -89,6 +89,8 @@ TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 128, "ZEX Rara");
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 384, "Version 1.0 (build 7)\nWhat it does");
     EXPECT_GT(host_.Registrations().GetKeepInMemory(), 0);
+    // The subscribers' pass ran once; asked again, the host gets the same answer.
+    EXPECT_EQ(addon.CheckEnvironment("ZEX Rara", "What it does", &record), 2);
 
     // Another application than the host itself, or no record: nothing is written and the add-on is not
     // for it.
