@@ -9,6 +9,7 @@
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/RuntimeLayer.h"
 #include "framework/foundation/String.h"
 
 #include <memory>
@@ -24,7 +25,11 @@ constexpr int16_t kInternalError = 1;
 
 int32_t CreateAddon()
 {
-    // The layers above the runtime, in layer order.
+    // The module has one add-on: a second start while it lives makes no other.
+    if (GetAddon() != nullptr)
+        return 0;
+    // What each layer gives the layers below it, in layer order.
+    InstallRuntimeLayer();
     InstallProjectLayer();
     InstallLibraryLayer();
     if (int32_t code = InitializeFramework(); code != 0)

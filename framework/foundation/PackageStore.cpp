@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
@@ -20,7 +21,9 @@ bool Publish(uint32_t id) { return publishHook != nullptr && publishHook(id); }
 
 }  // namespace
 
-void SetPackagePublishHook(PackagePublishHook hook) { publishHook = hook; }
+PackagePublishHook GetPackagePublishHook() { return publishHook; }
+
+PackagePublishHook InstallPackagePublishHook(PackagePublishHook hook) { return std::exchange(publishHook, hook); }
 
 PackageStore::PackageStore(const char* tagName) : timeStamp_(true), tagName_(tagName) {}
 

@@ -19,7 +19,10 @@ class MemoryBlock;
 // Publishes the event (id, 0) of a package through the add-on and answers whether a subscriber took
 // it. The runtime installs it; with none installed nothing is published and the answer is false.
 using PackagePublishHook = bool (*)(uint32_t packageId);
-void SetPackagePublishHook(PackagePublishHook hook);
+// The installed hook, or null.
+PackagePublishHook GetPackagePublishHook();
+// Installs the hook (null: none) and answers the one installed before.
+PackagePublishHook InstallPackagePublishHook(PackagePublishHook hook);
 
 class PackageStore : public XMLAssembly {
 public:

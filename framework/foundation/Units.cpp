@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace morvaine {
 
@@ -117,10 +118,9 @@ int16_t GetDecimalsForUnit(int32_t kind, double step)
     return static_cast<int16_t>(decimals);
 }
 
-void SetProjectExistsHook(ProjectExistsHook hook)
-{
-    projectExistsHook = hook;
-}
+ProjectExistsHook GetProjectExistsHook() { return projectExistsHook; }
+
+ProjectExistsHook InstallProjectExistsHook(ProjectExistsHook hook) { return std::exchange(projectExistsHook, hook); }
 
 String QuantityToString(double value, bool volume, double step)
 {

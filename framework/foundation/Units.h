@@ -43,7 +43,10 @@ int16_t GetDecimalsForUnit(int32_t kind, double step);
 // Answers whether a project is open. The project layer installs it; with none installed there is no
 // project.
 using ProjectExistsHook = bool (*)();
-void SetProjectExistsHook(ProjectExistsHook hook);
+// The installed hook, or null.
+ProjectExistsHook GetProjectExistsHook();
+// Installs the hook (null: none) and answers the one installed before.
+ProjectExistsHook InstallProjectExistsHook(ProjectExistsHook hook);
 
 // An area (square metres) or a volume (cubic metres) snapped to step and, when the open project does
 // not use metric units, given in square or cubic feet; written in general format.

@@ -2,6 +2,8 @@
 
 #include "framework/geometry/Cube.h"
 
+#include <utility>
+
 namespace morvaine {
 
 namespace {
@@ -10,10 +12,9 @@ ModelBoundsHook gModelBoundsHook = nullptr;
 
 }  // namespace
 
-void InstallModelBoundsHook(ModelBoundsHook hook)
-{
-    gModelBoundsHook = hook;
-}
+ModelBoundsHook GetModelBoundsHook() { return gModelBoundsHook; }
+
+ModelBoundsHook InstallModelBoundsHook(ModelBoundsHook hook) { return std::exchange(gModelBoundsHook, hook); }
 
 std::unique_ptr<Cube> GetModelBounds()
 {

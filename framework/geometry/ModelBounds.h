@@ -11,8 +11,10 @@ namespace morvaine {
 // A new box of the 3D window's model, or null when there is no model or it has no bounds.
 using ModelBoundsHook = std::unique_ptr<Cube> (*)();
 
-// Installed by the project layer; null takes it away.
-void InstallModelBoundsHook(ModelBoundsHook hook);
+// The installed hook, or null.
+ModelBoundsHook GetModelBoundsHook();
+// Installed by the project layer (null: none); answers the hook installed before.
+ModelBoundsHook InstallModelBoundsHook(ModelBoundsHook hook);
 // What the installed hook answers; null while none is installed.
 std::unique_ptr<Cube> GetModelBounds();
 

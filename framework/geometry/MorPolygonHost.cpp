@@ -7,6 +7,7 @@
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/Tolerances.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/HostOwners.h"
 #include "host/geometry/Polygon2DData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/VAArray.h"
@@ -25,48 +26,19 @@ constexpr uint32_t kConvertedStatus = 7;
 // The per-polygon data block the record carries: one 32-bit value, 0.
 constexpr GSSize kPolyDataSize = 4;
 
-// A record that is given back to the host when the scope ends, whatever it holds then.
-class HostRecord {
-public:
-    HostRecord() { record_ = Geometry::Polygon2DData{}; }
-    HostRecord(const HostRecord&) = delete;
-    HostRecord& operator=(const HostRecord&) = delete;
-    ~HostRecord() { Geometry::FreePolygon2DData(&record_); }
-
-    Geometry::Polygon2DData& Get() { return record_; }
-
-private:
-    Geometry::Polygon2DData record_;
-};
-
-// The host's result array, every record of which is given back when the scope ends.
-class HostResults {
-public:
-    HostResults() = default;
-    HostResults(const HostResults&) = delete;
-    HostResults& operator=(const HostResults&) = delete;
-    ~HostResults()
-    {
-        for (int32_t index = 1; index <= results_.GetSize(); ++index)
-            Geometry::FreePolygon2DData(&results_[index]);
-    }
-
-    GS::VAArray<Geometry::Polygon2DData>& Get() { return results_; }
-
-private:
-    GS::VAArray<Geometry::Polygon2DData> results_;
-};
+// A record given back to the host when the scope ends, whatever it holds then, and the host's result
+// array, every record of which is given back.
+using PolygonRecord = HostRecord<Geometry::Polygon2DData, &Geometry::FreePolygon2DData>;
+using PolygonResults = HostRecords<Geometry::Polygon2DData, &Geometry::FreePolygon2DData>;
 
 // A zero-filled handle of count + 1 entries, stored in the record at once so that freeing the record
-// frees it. When the host has no memory the half-filled record is given back and BadAllocation thrown.
+// frees it. BadAllocation when the host has no memory.
 template <typename T>
-T* AllocateEntries(Geometry::Polygon2DData& record, T**& slot, int32_t count)
+T* AllocateEntries(T**& slot, int32_t count)
 {
     GSHandle handle = BMAllocateHandle((count + 1) * static_cast<GSSize>(sizeof(T)), kBMClear, 0);
-    if (handle == nullptr) {
-        Geometry::FreePolygon2DData(&record);
+    if (handle == nullptr)
         throw BadAllocation();
-    }
     slot = reinterpret_cast<T**>(handle);
     return *slot;
 }
@@ -118,7 +90,7 @@ bool IsWellFormed(const Geometry::Polygon2DData& record)
 }
 
 // Turns each result record into a polygon and appends the valid ones; answers how many.
-int32_t CollectResults(HostResults& results, PolyList& result)
+int32_t CollectResults(PolygonResults& results, PolyList& result)
 {
     int32_t added = 0;
     GS::VAArray<Geometry::Polygon2DData>& records = results.Get();
@@ -166,10 +138,13 @@ bool EnclosesNoArea(const MorPolygon& polygon)
 
 bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DData& record)
 {
-    // An empty record first, so that whatever happens the caller holds something it can free.
+    // An empty record first, so that whatever happens the caller holds something it can free. The record
+    // is built aside and handed over only when it is complete: on every other path it goes back.
     record = Geometry::Polygon2DData{};
-    if (Geometry::InitPolygon2DData(&record, 0, 0, 0) != 0) {
-        record = Geometry::Polygon2DData{};
+    PolygonRecord building;
+    Geometry::Polygon2DData& made = building.Get();
+    if (Geometry::InitPolygon2DData(&made, 0, 0, 0) != 0) {
+        building.Release();
         return false;
     }
     const std::vector<const MorPolygon*> contours = GetContoursToWrite(polygon);
@@ -185,16 +160,14 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
         arcs += contour->CountArcs(true);
     }
     const int32_t contourCount = static_cast<int32_t>(contours.size());
-    Geometry::Coord* coords = AllocateEntries(record, record.vertices, coordinates);
-    uint32_t* ids = AllocateEntries(record, record.vertexIds, coordinates);
-    Geometry::PolyArcRec* arcEntries = AllocateEntries(record, record.arcs, arcs);
-    uint32_t* ends = AllocateEntries(record, record.contourEnds, contourCount);
-    record.polyData = BMAllocateHandle(kPolyDataSize, kBMClear, 0);
-    if (record.polyData == nullptr) {
-        Geometry::FreePolygon2DData(&record);
+    Geometry::Coord* coords = AllocateEntries(made.vertices, coordinates);
+    uint32_t* ids = AllocateEntries(made.vertexIds, coordinates);
+    Geometry::PolyArcRec* arcEntries = AllocateEntries(made.arcs, arcs);
+    uint32_t* ends = AllocateEntries(made.contourEnds, contourCount);
+    made.polyData = BMAllocateHandle(kPolyDataSize, kBMClear, 0);
+    if (made.polyData == nullptr)
         throw BadAllocation();
-    }
-    record.sizeOfPolyData = kPolyDataSize;
+    made.sizeOfPolyData = kPolyDataSize;
 
     int32_t coordinate = 0;
     int32_t arc = 0;
@@ -217,18 +190,17 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
         }
         ends[number + 1] = static_cast<uint32_t>(coordinate);
     }
-    record.nVertices = coordinates;
-    record.nArcs = arcs;
-    record.nContours = contourCount;
+    made.nVertices = coordinates;
+    made.nArcs = arcs;
+    made.nContours = contourCount;
 
     Geometry::Box2DData box{};
-    if (Geometry::GetPolygon2DDataBoundBox(&record, &box) != 0 ||
-        Geometry::OrientPolygon2DData(&record, nullptr, nullptr, nullptr) != 0) {
-        Geometry::FreePolygon2DData(&record);
+    if (Geometry::GetPolygon2DDataBoundBox(&made, &box) != 0 ||
+        Geometry::OrientPolygon2DData(&made, nullptr, nullptr, nullptr) != 0)
         return false;
-    }
-    record.status |= kConvertedStatus;
-    record.boundBox = box;
+    made.status |= kConvertedStatus;
+    made.boundBox = box;
+    record = building.Release();
     return true;
 }
 
@@ -269,7 +241,7 @@ bool MorPolygon::OffsetEdge(const MorPolygon& polygon, PolyList& result, uint32_
     if (selected == nullptr || selected->GetSize() == 0)
         return false;
     const PolyEdge wanted = selected->GetEdge(static_cast<int32_t>(edge));
-    HostRecord record;
+    PolygonRecord record;
     if (!ToPolygon2DData(polygon, record.Get()))
         return false;
     const Geometry::Polygon2DData& data = record.Get();
@@ -291,7 +263,7 @@ bool MorPolygon::OffsetEdge(const MorPolygon& polygon, PolyList& result, uint32_
     }
     if (found == 0)
         return false;
-    HostResults results;
+    PolygonResults results;
     if (Geometry::OffsetPolygon2DDataEdge(&data, found, distance, &results.Get()) != 0)
         return false;
     return CollectResults(results, result) > 0;
@@ -299,10 +271,10 @@ bool MorPolygon::OffsetEdge(const MorPolygon& polygon, PolyList& result, uint32_
 
 bool MorPolygon::ResizeContour(const MorPolygon& polygon, PolyList& result, double distance)
 {
-    HostRecord record;
+    PolygonRecord record;
     if (!ToPolygon2DData(polygon, record.Get()))
         return false;
-    HostResults results;
+    PolygonResults results;
     if (Geometry::ResizePolygon2DDataContour(&record.Get(), 1, distance, &results.Get()) != 0)
         return false;
     return CollectResults(results, result) > 0;
@@ -320,11 +292,11 @@ bool MorPolygon::Unify(const MorPolygon& polygon, const MorPolygon& other, PolyL
         result.push_back(polygon.Clone());
         return true;
     }
-    HostRecord record;
-    HostRecord otherRecord;
+    PolygonRecord record;
+    PolygonRecord otherRecord;
     if (!ToPolygon2DData(polygon, record.Get()) || !ToPolygon2DData(other, otherRecord.Get()))
         return false;
-    HostResults results;
+    PolygonResults results;
     if (Geometry::UnifyPolygon2DData(&record.Get(), &otherRecord.Get(), &results.Get()) != 0)
         return false;
     return CollectResults(results, result) > 0;

@@ -4,6 +4,7 @@
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/foundation/FamilyGuid.h"
+#include "framework/foundation/HostOwners.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
@@ -33,6 +34,10 @@ constexpr Template kTemplates[] = {
     {"{4ABD0A6E-634B-4931-B3AA-9BEE01F35CDF}-{71F409AA-4D0A-4152-BF03-8E77782C8DD6}", 2},
     {"{A73622DE-E40A-4E63-ADB7-52D13422BD06}-{8BAE3C2B-6B64-4F5B-8144-851BE94F4F39}", 6},
 };
+
+// A part's record with the location the host (or the caller, to register a file) put in it, deleted when
+// the scope ends; a source keeps a copy of its own.
+using LibPartRecord = LocatedRecord<API_LibPart, &API_LibPart::location>;
 
 // Only the first 127 characters of a name take part in a search.
 constexpr uint32_t kNameCharacters = 127;
@@ -66,22 +71,21 @@ std::unique_ptr<ComponentSource> Library::GetSource(const ComponentVuve& link) {
 
 int32_t Library::FindByName(const String& name, int32_t& type)
 {
-    API_LibPart record{};
+    LibPartRecord found;
+    API_LibPart& record = found.Get();
     record.typeID = type;
     CopyName(record.docu_UName, name);
     GSErrCode result = ACAPI_LibPart_Search(&record, false, false);
     if (result != acapi::kNoError) {
-        record = API_LibPart{};
+        found.Reset();
         CopyName(record.docu_UName, name);
         result = ACAPI_LibPart_Search(&record, false, false);
     }
     if (result != acapi::kNoError) {
-        record = API_LibPart{};
+        found.Reset();
         CopyName(record.file_UName, name + ".gsm");
         result = ACAPI_LibPart_Search(&record, false, false);
     }
-    delete record.location;
-    record.location = nullptr;
     SetLastError(result);
     type = GetSubtypeCode(OwnId(record), record.typeID);
     return result == acapi::kNoError ? record.index : 0;
@@ -92,15 +96,14 @@ std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link
     if (link.GetType() == 0 && link.GetIndex() < 1)
         return nullptr;
     ComponentVuve copy(link);
-    API_LibPart record{};
+    LibPartRecord found;
+    API_LibPart& record = found.Get();
     record.index = copy.GetIndex();
     record.typeID = copy.GetType();
     GSErrCode result = ACAPI_LibPart_Get(&record);
     SetLastError(result);
-    if (result != acapi::kNoError) {
-        delete record.location;
+    if (result != acapi::kNoError)
         return nullptr;
-    }
     if (record.typeID == 0)
         record.typeID = copy.GetType();
     else
@@ -126,26 +129,22 @@ std::unique_ptr<ComponentSource> Library::CreateSourceFromRecord(API_LibPart& re
     const int32_t type = GetSubtypeCode(OwnId(record), record.typeID);
     record.typeID = type;
     link.SetType(type);
-    std::unique_ptr<ComponentSource> source = CreateRegisteredSource(type, record, link);
-    delete record.location;  // the source keeps a copy of its own
-    record.location = nullptr;
-    return source;
+    return CreateRegisteredSource(type, record, link);
 }
 
 std::unique_ptr<ComponentSource> Library::RegisterFile(int32_t partType, const DataFile& file, uint32_t creator)
 {
     if (!file.Exists())
         return nullptr;
-    API_LibPart record{};
+    LibPartRecord registered;
+    API_LibPart& record = registered.Get();
     record.typeID = partType;
     record.creator = creator;
     record.location = new IO::Location(file.GetLocation());
     GSErrCode result = ACAPI_LibPart_Register(&record);
     SetLastError(result);
-    if (result != acapi::kNoError) {
-        delete record.location;
+    if (result != acapi::kNoError)
         return nullptr;
-    }
     ComponentVuve link(record.index, partType, this);
     return CreateSourceFromRecord(record, link);
 }

@@ -50,7 +50,7 @@ public:
     // default type.
     static int32_t GetSubtypeCode(const String& uniqueId, int32_t defaultType);
     // The source the creator registries make of a filled record (its type and the link's becoming the
-    // subtype's); the record's location is deleted afterwards.
+    // subtype's). The record, its location included, stays the caller's.
     std::unique_ptr<ComponentSource> CreateSourceFromRecord(API_LibPart& record, ComponentVuve& link);
     // Registers the existing file with the host's library as a part of the type and creator; the new
     // part's source, or null when the file does not exist or the host refuses.

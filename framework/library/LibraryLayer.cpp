@@ -6,28 +6,34 @@
 #include "framework/library/Library.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Framework.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 
 #include <memory>
 
 namespace morvaine {
 namespace {
 
-std::unique_ptr<Directory> EmbeddedFolder(Library& library) { return library.GetEmbeddedLibraryFolder(); }
+class ProjectLibraryServices : public LibraryServices {
+public:
+    std::unique_ptr<Directory> GetEmbeddedLibraryFolder(Library& library) override
+    {
+        return library.GetEmbeddedLibraryFolder();
+    }
 
-bool RegisterFile(Library& library, int32_t partType, const DataFile& file, uint32_t creator)
-{
-    return library.RegisterFile(partType, file, creator) != nullptr;
-}
+    bool RegisterFile(Library& library, int32_t partType, const DataFile& file, uint32_t creator) override
+    {
+        return library.RegisterFile(partType, file, creator) != nullptr;
+    }
 
-std::unique_ptr<DataFile> OpenPartFile(Library& library, const String& name, int32_t partType)
-{
-    ComponentVuve link(name, partType, &library);
-    if (!link.IsValid())
-        return nullptr;
-    std::unique_ptr<ComponentSource> source = library.GetSource(link);
-    return source != nullptr ? source->OpenFile() : nullptr;
-}
+    std::unique_ptr<DataFile> OpenPartFile(Library& library, const String& name, int32_t partType) override
+    {
+        ComponentVuve link(name, partType, &library);
+        if (!link.IsValid())
+            return nullptr;
+        std::unique_ptr<ComponentSource> source = library.GetSource(link);
+        return source != nullptr ? source->OpenFile() : nullptr;
+    }
+};
 
 // The project's library: the Library is the database the project owns.
 ProjectLibrary MakeProjectLibrary(Project&)
@@ -44,11 +50,8 @@ ProjectLibrary MakeProjectLibrary(Project&)
 void InstallLibraryLayer()
 {
     InstallLibraryFactory(&MakeProjectLibrary);
-    LibraryHooks hooks;
-    hooks.getEmbeddedLibraryFolder = &EmbeddedFolder;
-    hooks.registerFile = &RegisterFile;
-    hooks.openPartFile = &OpenPartFile;
-    InstallLibraryHooks(hooks);
+    static ProjectLibraryServices services;
+    InstallLibraryServices(&services);
     InstallFrameworkSteps(&RegisterComponentSourceCreators, &ClearComponentSourceCreators);
 }
 

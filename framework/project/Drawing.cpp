@@ -9,6 +9,7 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/HostOwners.h"
 #include "framework/foundation/Vector.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
@@ -358,9 +359,8 @@ bool Drawing::HasUserData(const ElementVuve& link)
     link.GetHead(head);
     API_ElementUserData userData{};
     ACAPI_Element_GetUserData(&head, &userData);
-    const bool has = userData.dataHdl != nullptr;
-    KillHandle(&userData.dataHdl);
-    return has;
+    HostHandle data(userData.dataHdl);
+    return data.Get() != nullptr;
 }
 
 bool Drawing::DeleteElements(const ElementVuveList& links)

@@ -12,6 +12,7 @@
 #include "framework/project/Plan.h"
 #include "framework/project/Section.h"
 #include "framework/project/Worksheet.h"
+#include "framework/foundation/HostOwners.h"
 #include "framework/foundation/Units.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
@@ -424,13 +425,11 @@ String Project::GetProjectNote8() { return GetProjectNote(7); }
 
 std::unique_ptr<DataFile> Project::GetProjectFile()
 {
-    acapi::ProjectInfo info{};
-    ACAPI_Environment(acapi::kGetProjectInfo, &info);
-    std::unique_ptr<IO::Location> location(std::exchange(info.location, nullptr));
-    std::unique_ptr<IO::Location> shared(std::exchange(info.sharedLocation, nullptr));
-    if (location == nullptr)
+    LocatedRecord<acapi::ProjectInfo, &acapi::ProjectInfo::location, &acapi::ProjectInfo::sharedLocation> info;
+    ACAPI_Environment(acapi::kGetProjectInfo, &info.Get());
+    if (info->location == nullptr)
         return nullptr;
-    return std::make_unique<DataFile>(*location, DataFile::kDefaultMode, false);
+    return std::make_unique<DataFile>(*info->location, DataFile::kDefaultMode, false);
 }
 
 bool Project::IsTeamworkProject() { return ACAPI_Teamwork_IsShared(); }

@@ -2,6 +2,7 @@
 
 #include "framework/project/Project.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Units.h"
 
 namespace morvaine {
@@ -16,8 +17,8 @@ bool ProjectIsOpen() { return HostEnvironment::Get().HasProjectInfo(); }
 
 void InstallProjectLayer()
 {
-    HostEnvironment::InstallProjectFactory(&MakeProject);
-    SetProjectExistsHook(&ProjectIsOpen);
+    InstallProjectFactory(&MakeProject);
+    InstallProjectExistsHook(&ProjectIsOpen);
 }
 
 }  // namespace morvaine

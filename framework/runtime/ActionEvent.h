@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class ActionEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("ACEV");
-    static constexpr uint32_t kDefaultCode = 4;
+    static constexpr uint32_t kDefaultCode = kDGMsgClick;
 
     ActionEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
     // The default code, no message data.
@@ -20,9 +21,9 @@ public:
     ~ActionEvent() override;
 
     // Whether the kind's creator makes an event for the message code.
-    static bool Answers(int32_t code) { return code == 4 || code == 5; }
+    static bool Answers(int32_t code) { return code == kDGMsgClick || code == kDGMsgDoubleClick; }
 
-    bool IsDoubleClick() const { return GetMessageCode() == 5; }
+    bool IsDoubleClick() const { return GetMessageCode() == static_cast<uint32_t>(kDGMsgDoubleClick); }
 };
 
 }  // namespace morvaine

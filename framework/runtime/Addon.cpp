@@ -4,12 +4,12 @@
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/HostEvent.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/ModuleEvent.h"
 #include "framework/runtime/ModuleSubscriber.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/ParameterList.h"
-#include "framework/runtime/PresetHooks.h"
+#include "framework/runtime/PresetServices.h"
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/ProjectSubscriber.h"
@@ -25,6 +25,7 @@
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/Platform.h"
 #include "framework/foundation/ReplacementFile.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/StringUtilities.h"
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLReader.h"
@@ -128,8 +129,10 @@ Addon::Addon()
     supervisor_ = ownedSupervisor_.get();
     supervisorLink_ = std::make_unique<SupervisorVuve>();
     Subscribe(supervisorLink_.get());
+    // The packages' events reach this add-on for as long as it lives, unless a publisher was there
+    // first (another add-on of the module, or a test's own).
     if (GetAddonPublisher() == nullptr)
-        InstallAddonPublisher(this);
+        publisherBefore_ = InstallAddonPublisher(this);
 }
 
 Addon::Addon(uint32_t developerId, uint32_t localId)
@@ -139,10 +142,10 @@ Addon::Addon(uint32_t developerId, uint32_t localId)
     ParameterList none;
     GSHandle parameters = nullptr;
     if (none.WriteToCommandParameters(&parameters, true, SupervisorVuve::kCommand, SupervisorVuve::kVersion)) {
+        const ScopeExit freeParameters([&parameters] { ACAPI_Goodies(acapi::kFreeParameterList, &parameters); });
         Supervisor* shared = nullptr;
         GSErrCode result = ACAPI_Command_Call(&module, SupervisorVuve::kCommand, SupervisorVuve::kVersion, parameters,
                                               reinterpret_cast<GSPtr>(&shared), false);
-        ACAPI_Goodies(acapi::kFreeParameterList, &parameters);
         if (result == acapi::kNoError && shared != nullptr)
             supervisor_ = shared;
     }
@@ -170,7 +173,7 @@ Addon::~Addon()
     supervisor_ = nullptr;
     libraryConfiguration_.reset();
     if (GetAddonPublisher() == this)
-        InstallAddonPublisher(nullptr);
+        InstallAddonPublisher(publisherBefore_);
 }
 
 bool Addon::RegisterInterface()
@@ -213,23 +216,13 @@ bool Addon::Publish(Event& event)
         return true;
     if (gOffered == &event || supervisor_ == nullptr)
         return false;
-    const Event* outer = std::exchange(gOffered, &event);
-    bool taken = false;
-    try {
-        // The list as it is now: an add-on that joins or leaves meanwhile changes the next offer.
-        const std::vector<Addon*> others = supervisor_->GetAddons();
-        for (Addon* other : others) {
-            if (other != this && other != nullptr && other->Publish(event)) {
-                taken = true;
-                break;
-            }
-        }
-    } catch (...) {
-        gOffered = outer;
-        throw;
-    }
-    gOffered = outer;
-    return taken;
+    const ScopeExit restoreOffered([outer = std::exchange(gOffered, &event)] { gOffered = outer; });
+    // The list as it is now: an add-on that joins or leaves meanwhile changes the next offer.
+    const std::vector<Addon*> others = supervisor_->GetAddons();
+    for (Addon* other : others)
+        if (other != this && other != nullptr && other->Publish(event))
+            return true;
+    return false;
 }
 
 int32_t Addon::CheckEnvironment(const String& name, const String& description, API_EnvirParams* environment)
@@ -248,7 +241,12 @@ int32_t Addon::CheckEnvironment(const String& name, const String& description, A
     text += ")\n";
     text += description;
     text.CopyTo(environment->addOnDescription, sizeof environment->addOnDescription);
-    if (!Publisher::CheckEnvironment())
+    // The subscribers' pass runs once; the host asking again gets the answer it got then.
+    if (!environmentChecked_) {
+        environmentChecked_ = true;
+        environmentAccepted_ = Publisher::CheckEnvironment();
+    }
+    if (!environmentAccepted_)
         return 0;
     return static_cast<int32_t>(GetAddonType());
 }
@@ -577,8 +575,10 @@ void Addon::MergeModuleData(ModuleEvent& event)
     OnModuleDataMerged();
     CollectPackages(*own, kProjectStorage, false);
     StoreModuleData(*own);
+    // An empty block stores nothing, in the destination as in the project: the host then keeps the
+    // project's data as they were.
     std::unique_ptr<MemoryBlock> merged = own->WriteTo();
-    if (event.GetDestination() != nullptr)
+    if (event.GetDestination() != nullptr && merged != nullptr && merged->GetSize() > 0)
         CopyHandle(merged->GetHandle(), &event.GetDestination()->dataHdl);
 }
 
@@ -588,6 +588,7 @@ void Addon::PostEvent(Event& event, bool)
 {
     const uint32_t outer = postDepth_;
     postDepth_ = outer + 1;
+    const ScopeExit restoreDepth([this, outer] { postDepth_ = outer; });
     try {
         ACAPI_KeepInMemory(true);
         // A post made from inside another (a host callback raised by a host call of a handler) must not
@@ -602,7 +603,6 @@ void Addon::PostEvent(Event& event, bool)
             // Reporting failed as well; the host must still get its answer.
         }
     }
-    postDepth_ = outer;
 }
 
 MorvaineLibrary& Addon::GetLibraryConfiguration()
@@ -677,9 +677,9 @@ void Addon::LoadLibraryConfiguration(MorvaineLibrary& record, const String& prod
 
 void Addon::LoadStarterPresets(Package& database, const String& productName)
 {
-    const PresetHooks& hooks = GetPresetHooks();
+    PresetServices* presets = GetPresetServices();
     Library* library = HostEnvironment::Get().GetLibrary();
-    if (productName.IsEmpty() || library == nullptr || hooks.addToCollection == nullptr)
+    if (productName.IsEmpty() || library == nullptr || presets == nullptr)
         return;
     String language;
     HostEnvironment::Get().GetLanguage(language);
@@ -690,7 +690,7 @@ void Addon::LoadStarterPresets(Package& database, const String& productName)
     if (file == nullptr || !file->Open(DataFile::kReadMode))
         return;
     UserDatabaseCollection collection;
-    hooks.addToCollection(database, collection);
+    presets->AddToCollection(database, collection);
     DataBufferIn input(*file, 0);
     XMLReader reader(&input);
     reader.Read(collection);
@@ -738,11 +738,11 @@ void Addon::LeaveSupervisor()
 
 void Addon::LoadStarterPresetsIfNeeded()
 {
-    const PresetHooks& hooks = GetPresetHooks();
-    if (!UsesPresets() || hooks.needsStarterPresets == nullptr)
+    PresetServices* services = GetPresetServices();
+    if (!UsesPresets() || services == nullptr)
         return;
     Package* presets = HostEnvironment::Get().GetProject().GetPackage(kPresetPackage);
-    if (presets != nullptr && hooks.needsStarterPresets(*presets))
+    if (presets != nullptr && services->NeedsStarterPresets(*presets))
         LoadStarterPresets(*presets, GetProductName());
 }
 

@@ -38,6 +38,7 @@ public:
     static constexpr int16_t kDescriptionStrings = 32528;
 
     // A supervisor of its own holding this add-on, and the SupervisorVuve that hands it out, subscribed.
+    // The add-on becomes the add-on publisher (AddonPublisher.h) until it ends, unless one is installed.
     Addon();
     // Joins the supervisor of the add-on with that module id: asks it for its supervisor through the
     // command 'GSUP' version 1 and shares that (not owned); makes and owns one of its own when the other
@@ -48,7 +49,8 @@ public:
     Addon& operator=(const Addon&) = delete;
     // Lets the packages of the add-on's store react to the end and deletes the store, the supervisor
     // link and the supervisor (when owned, the add-ons that joined it get their own; a shared one loses
-    // this add-on from its list), and the library configuration.
+    // this add-on from its list), and the library configuration. As the add-on publisher it puts back
+    // the one installed before it.
     ~Addon() override;
 
     // ---- Publisher ----
@@ -69,7 +71,7 @@ public:
     // fills the record's name (at most 255 bytes, whole characters) and description ("Version" and the
     // version text, "(build" and the build text")", a line break, then the description given; at most
     // 1023 bytes), runs the subscribers' CheckEnvironment pass and answers GetAddonType when it
-    // succeeds. 0 in every other case.
+    // succeeds. 0 in every other case. The pass runs once: a later call answers as it did.
     virtual int32_t CheckEnvironment(const String& name, const String& description, API_EnvirParams* environment);
     // Resets the host environment's caches.
     virtual void ResetHostCache();
@@ -122,7 +124,7 @@ public:
     // Only for an event that carries both stores: merges the incoming store into the own one (the
     // current user refreshes itself first for merge mode 11), hands the result to the project, stores
     // the project's packages into the module data and copies the merged data into the event's
-    // destination record.
+    // destination record; merged data of no bytes leave the destination untouched.
     virtual void MergeModuleData(ModuleEvent& event);
     // After module data were merged; nothing here.
     virtual void OnModuleDataMerged();
@@ -217,8 +219,11 @@ private:
     std::unique_ptr<PackageStore> addonStore_;
     std::unique_ptr<std::map<uint32_t, uint32_t>> storageMap_;
     std::unique_ptr<MorvaineLibrary> libraryConfiguration_;
+    Publisher* publisherBefore_ = nullptr;  // the add-on publisher this add-on took the place of
     uint32_t postDepth_ = 0;
     bool keepModuleData_ = false;  // the project's module data could not be read: not stored over
+    bool environmentChecked_ = false;  // the subscribers' CheckEnvironment pass has run
+    bool environmentAccepted_ = false;  // and every subscriber passed it
 };
 
 // The one add-on of the module: set by the product's start hook, cleared by its stop hook. Every host

@@ -19,7 +19,9 @@ using morvaine::String;
 int32_t CheckEnvironment(API_EnvirParams* environment)
 {
     return RunGuarded<int32_t>(acapi::kAddonUnusable, [environment]() -> int32_t {
-        if (morvaine::CreateAddon() != 0 || GetAddon() == nullptr)
+        // A second call without FreeData between answers from the add-on that exists: a second one would
+        // start the framework again and leave the first alive, still the packages' publisher.
+        if (GetAddon() == nullptr && (morvaine::CreateAddon() != 0 || GetAddon() == nullptr))
             return acapi::kAddonUnusable;
         HostEnvironment& host = HostEnvironment::Get();
         String description;

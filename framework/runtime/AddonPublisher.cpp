@@ -2,7 +2,8 @@
 
 #include "framework/runtime/Event.h"
 #include "framework/runtime/Publisher.h"
-#include "framework/foundation/PackageStore.h"
+
+#include <utility>
 
 namespace morvaine {
 namespace {
@@ -13,11 +14,7 @@ Publisher* gAddonPublisher = nullptr;
 
 Publisher* GetAddonPublisher() { return gAddonPublisher; }
 
-void InstallAddonPublisher(Publisher* publisher)
-{
-    gAddonPublisher = publisher;
-    SetPackagePublishHook(publisher != nullptr ? &PublishPackageEvent : nullptr);
-}
+Publisher* InstallAddonPublisher(Publisher* publisher) { return std::exchange(gAddonPublisher, publisher); }
 
 bool PublishPackageEvent(uint32_t packageId)
 {

@@ -11,11 +11,12 @@ namespace morvaine {
 
 // The installed publisher, or null.
 Publisher* GetAddonPublisher();
-// Installs the publisher (not owned; it must be uninstalled, with null, before it ends) and routes the
-// package stores' events through it; null stops both.
-void InstallAddonPublisher(Publisher* publisher);
+// Installs the publisher (not owned; it must be uninstalled before it ends; null: none) and answers the
+// publisher installed before.
+Publisher* InstallAddonPublisher(Publisher* publisher);
 // Publishes the event (id, 0) of a data package through the installed publisher; false when none is
-// installed or no subscriber took it.
+// installed or no subscriber took it. The runtime layer installs it as the package stores' way to
+// publish.
 bool PublishPackageEvent(uint32_t packageId);
 
 }  // namespace morvaine

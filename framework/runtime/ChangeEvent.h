@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class ChangeEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("CHEV");
-    static constexpr uint32_t kDefaultCode = 7;
+    static constexpr uint32_t kDefaultCode = kDGMsgChange;
 
     ChangeEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
     // The default code, no message data.
@@ -20,7 +21,7 @@ public:
     ~ChangeEvent() override;
 
     // Whether the kind's creator makes an event for the message code.
-    static bool Answers(int32_t code) { return code == 7; }
+    static bool Answers(int32_t code) { return code == kDGMsgChange; }
 };
 
 }  // namespace morvaine

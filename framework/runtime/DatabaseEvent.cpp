@@ -1,13 +1,20 @@
 #include "framework/runtime/DatabaseEvent.h"
 
+#include <utility>
+
 namespace morvaine {
 namespace {
 
-DatabaseEvent::ParentElementCreator gParentElementCreator = nullptr;
+ParentElementCreator gParentElementCreator = nullptr;
 
 }  // namespace
 
-void DatabaseEvent::InstallParentElementCreator(ParentElementCreator creator) { gParentElementCreator = creator; }
+ParentElementCreator GetParentElementCreator() { return gParentElementCreator; }
+
+ParentElementCreator InstallParentElementCreator(ParentElementCreator creator)
+{
+    return std::exchange(gParentElementCreator, creator);
+}
 
 DatabaseEvent::DatabaseEvent(uint32_t code, const ElementVuve& element, uint32_t value, uint64_t extra,
                              Receiver* source)

@@ -18,12 +18,6 @@ public:
     static constexpr uint32_t kEdit = 4;
     static constexpr uint32_t kDelete = 5;
 
-    // Makes the framework's element object of the element the notification came from; the element
-    // layer installs it. The caller owns the result (null when there is none).
-    using ParentElementCreator = Element* (*)(const DatabaseEvent& event, bool withMemo);
-    // Null (and the start) leaves GetParentElement answering null.
-    static void InstallParentElementCreator(ParentElementCreator creator);
-
     DatabaseEvent(uint32_t code, const ElementVuve& element, uint32_t value = 0, uint64_t extra = 0,
                   Receiver* source = nullptr);
     DatabaseEvent(const DatabaseEvent& other) = default;
@@ -46,5 +40,14 @@ private:
     uint32_t value_;
     uint64_t extra_;
 };
+
+// Makes the framework's element object of the element the notification came from; the element layer
+// installs it. The caller owns the result (null when there is none).
+using ParentElementCreator = Element* (*)(const DatabaseEvent& event, bool withMemo);
+// The installed creator, or null.
+ParentElementCreator GetParentElementCreator();
+// Installs the creator and answers the one installed before. With none (null, and at the start)
+// GetParentElement answers null.
+ParentElementCreator InstallParentElementCreator(ParentElementCreator creator);
 
 }  // namespace morvaine

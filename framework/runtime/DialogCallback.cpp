@@ -106,8 +106,11 @@ void RouteDialogMessage(Dialog& dialog, const LifeWatch& watch, int16_t message,
         CreateInterfaceEvent(message, ControlVuve(static_cast<uint16_t>(item), &dialog), data);
     if (event == nullptr)
         return;
+    // A modeless dialog's action comes from the user, not from a post, and finds the host's state as it
+    // is now. When the host sends it inside a post (during a host call of a handler), the post's caches
+    // stay as they are: that post is still working with them.
     if (!dialog.IsModal() && dynamic_cast<ActionEvent*>(event.get()) != nullptr)
-        if (Addon* addon = GetAddon(); addon != nullptr)
+        if (Addon* addon = GetAddon(); addon != nullptr && addon->GetPostDepth() == 0)
             addon->ResetHostCache();
     ItemReceiver receiver(message == kDGMsgClick ? static_cast<uint16_t>(item) : 0);
     event->SetSource(&receiver);

@@ -1,17 +1,19 @@
-// A message about the dialog as a whole: its opening (1), its closing (3) and a few others of the
-// host's (11, 14). Of the resize messages (12, 13), the start registers 13 for ResizeEvent alone.
+// A message about the dialog as a whole: its opening (kDGMsgInit), its closing (kDGMsgClose) and two
+// others of the host's (kDGMsgDialogChange, kDGMsgDialogUpdate). Of the resize messages (kDGMsgResizing,
+// kDGMsgResize), the start registers kDGMsgResize for ResizeEvent alone.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class DialogEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("DIVE");
-    static constexpr uint32_t kDefaultCode = 14;
+    static constexpr uint32_t kDefaultCode = kDGMsgDialogUpdate;
 
     DialogEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
     // The default code, no message data.
@@ -23,7 +25,8 @@ public:
     // Whether the kind's creator makes an event for the message code.
     static bool Answers(int32_t code)
     {
-        return code == 1 || code == 3 || code == 11 || code == 12 || code == 13 || code == 14;
+        return code == kDGMsgInit || code == kDGMsgClose || code == kDGMsgDialogChange || code == kDGMsgResizing ||
+               code == kDGMsgResize || code == kDGMsgDialogUpdate;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "framework/runtime/Projector.h"
 #include "framework/runtime/ResizeEvent.h"
 #include "framework/runtime/SplitterDragEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 namespace {
@@ -61,24 +62,24 @@ void InitializeDialogEvents()
     CreatePanelRegistry();
     auto table = std::make_unique<CreatorTable>();
     const std::pair<int16_t, InterfaceEventCreator> builtIn[] = {
-        {1, &Create<DialogEvent>},
-        {3, &Create<DialogEvent>},
-        {13, &Create<ResizeEvent>},
-        {14, &Create<DialogEvent>},
-        {11, &Create<DialogEvent>},
-        {4, &Create<ActionEvent>},
-        {5, &Create<ActionEvent>},
-        {6, &Create<ItemEvent>},
-        {7, &Create<ChangeEvent>},
-        {8, &Create<MouseEvent>},
-        {9, &Create<FocusEvent>},
-        {10, &Create<KeyEvent>},
-        {16, &Create<PaintEvent>},
-        {17, &Create<DropEvent>},
-        {27, &Create<SplitterDragEvent>},
-        {23, &Create<ListHeaderClickEvent>},
-        {24, &Create<ListHeaderDragEvent>},
-        {25, &Create<ListHeaderResizeEvent>},
+        {kDGMsgInit, &Create<DialogEvent>},
+        {kDGMsgClose, &Create<DialogEvent>},
+        {kDGMsgResize, &Create<ResizeEvent>},
+        {kDGMsgDialogUpdate, &Create<DialogEvent>},
+        {kDGMsgDialogChange, &Create<DialogEvent>},
+        {kDGMsgClick, &Create<ActionEvent>},
+        {kDGMsgDoubleClick, &Create<ActionEvent>},
+        {kDGMsgItemChange, &Create<ItemEvent>},
+        {kDGMsgChange, &Create<ChangeEvent>},
+        {kDGMsgMouse, &Create<MouseEvent>},
+        {kDGMsgFocus, &Create<FocusEvent>},
+        {kDGMsgKey, &Create<KeyEvent>},
+        {kDGMsgPaint, &Create<PaintEvent>},
+        {kDGMsgDragDrop, &Create<DropEvent>},
+        {kDGMsgSplitterDrag, &Create<SplitterDragEvent>},
+        {kDGMsgListHeaderClick, &Create<ListHeaderClickEvent>},
+        {kDGMsgListHeaderDrag, &Create<ListHeaderDragEvent>},
+        {kDGMsgListHeaderResize, &Create<ListHeaderResizeEvent>},
     };
     for (const auto& [code, creator] : builtIn)
         table->emplace(code, creator);

@@ -12,7 +12,7 @@ namespace morvaine {
 class DropEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("DEVT");
-    static constexpr uint32_t kDefaultCode = 17;
+    static constexpr uint32_t kDefaultCode = kDGMsgDragDrop;
 
     // The message data are the drop record (a DGDragDropMsgData), or null.
     DropEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -22,7 +22,7 @@ public:
     DropEvent& operator=(const DropEvent& other) = default;
     ~DropEvent() override;
 
-    static bool Answers(int32_t code) { return code == 17; }
+    static bool Answers(int32_t code) { return code == kDGMsgDragDrop; }
 
     // Null without one.
     DGDragDropMsgData* GetDropData() const { return drop_; }

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class FocusEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("FOEV");
-    static constexpr uint32_t kDefaultCode = 9;
+    static constexpr uint32_t kDefaultCode = kDGMsgFocus;
 
     FocusEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
     // The default code, no message data.
@@ -20,7 +21,7 @@ public:
     ~FocusEvent() override;
 
     // Whether the kind's creator makes an event for the message code.
-    static bool Answers(int32_t code) { return code == 9; }
+    static bool Answers(int32_t code) { return code == kDGMsgFocus; }
 
     // Whether the host gave message data.
     virtual bool HasMessageData() const;

@@ -8,6 +8,7 @@
 #include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/User.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/HostOwners.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Element.h"
@@ -25,8 +26,6 @@
 namespace morvaine {
 namespace {
 
-HostEnvironment::ProjectFactory gProjectFactory = nullptr;
-
 acapi::ToolBoxItem ToolOf(const ElementVuve& link)
 {
     acapi::ToolBoxItem item{};
@@ -35,16 +34,14 @@ acapi::ToolBoxItem ToolOf(const ElementVuve& link)
     return item;
 }
 
-// Reads the project information into a zeroed record and deletes the locations the host put there.
-GSErrCode ReadProjectInfo(acapi::ProjectInfo& info)
+// The project information with the two locations the host makes, deleted when the scope ends.
+using ProjectInfoRecord =
+    LocatedRecord<acapi::ProjectInfo, &acapi::ProjectInfo::location, &acapi::ProjectInfo::sharedLocation>;
+
+GSErrCode ReadProjectInfo(ProjectInfoRecord& info)
 {
-    info = acapi::ProjectInfo{};
-    GSErrCode result = ACAPI_Environment(acapi::kGetProjectInfo, &info);
-    delete info.location;
-    delete info.sharedLocation;
-    info.location = nullptr;
-    info.sharedLocation = nullptr;
-    return result;
+    info.Reset();
+    return ACAPI_Environment(acapi::kGetProjectInfo, &info.Get());
 }
 
 }  // namespace
@@ -56,16 +53,16 @@ HostEnvironment& HostEnvironment::Get()
     return *instance;
 }
 
-void HostEnvironment::InstallProjectFactory(ProjectFactory factory) { gProjectFactory = factory; }
-
 HostEnvironment::HostEnvironment() = default;
 
 HostEnvironment::~HostEnvironment() = default;
 
 ProjectServices& HostEnvironment::GetProject()
 {
-    if (project_ == nullptr)
-        project_.reset(gProjectFactory != nullptr ? gProjectFactory() : new PackageProject);
+    if (project_ == nullptr) {
+        const ProjectFactory factory = GetProjectFactory();
+        project_.reset(factory != nullptr ? factory() : new PackageProject);
+    }
     return *project_;
 }
 
@@ -90,10 +87,12 @@ User& HostEnvironment::GetCurrentUser()
     if (currentUser_ != nullptr)
         return *currentUser_;
     ProjectServices& project = GetProject();
-    acapi::ProjectInfo info;
     uint16_t wanted = 0;
-    if (ReadProjectInfo(info) == acapi::kNoError && info.shared)
-        wanted = static_cast<uint16_t>(info.userId);
+    {
+        ProjectInfoRecord info;
+        if (ReadProjectInfo(info) == acapi::kNoError && info->shared)
+            wanted = static_cast<uint16_t>(info->userId);
+    }
     for (uint32_t i = project.GetUserCount(); i-- > 0;) {
         const User* user = project.GetUser(i);
         if (user != nullptr && user->GetId() == wanted) {
@@ -166,7 +165,7 @@ bool HostEnvironment::OpenToolSettingsDialog(const ElementVuve& link)
 
 bool HostEnvironment::HasProjectInfo()
 {
-    acapi::ProjectInfo info;
+    ProjectInfoRecord info;
     return ReadProjectInfo(info) != acapi::kErrProjectInfo;
 }
 
@@ -185,12 +184,11 @@ String& HostEnvironment::GetLanguage(String& result)
 
 bool HostEnvironment::OpenProject(const File& file)
 {
-    acapi::FileOpenParameters parameters{};
-    parameters.fileType = acapi::kProjectFileType;
-    parameters.useStoredLibrary = true;
-    parameters.file = new IO::Location(file.GetLocation());
-    lastAutomationResult_ = ACAPI_Automate(acapi::kOpenProject, &parameters);
-    delete parameters.file;
+    LocatedRecord<acapi::FileOpenParameters, &acapi::FileOpenParameters::file> parameters;
+    parameters->fileType = acapi::kProjectFileType;
+    parameters->useStoredLibrary = true;
+    parameters->file = new IO::Location(file.GetLocation());
+    lastAutomationResult_ = ACAPI_Automate(acapi::kOpenProject, &parameters.Get());
     return lastAutomationResult_ == acapi::kNoError;
 }
 
@@ -267,21 +265,20 @@ GSHandle HostEnvironment::LoadResource(uint32_t type, int16_t id)
     // The length is the resource's own word: a damaged resource must not make us copy past its end.
     if (length > size - 4 || length > 0x7FFFFFFF)
         return nullptr;
-    GSHandle handle = AllocateHandle(static_cast<GSSize>(length));
+    HostHandle handle(AllocateHandle(static_cast<GSSize>(length)));
     if (length > 0)
-        CopyBytes(*handle, bytes + 4, static_cast<GSSize>(length));
-    return handle;
+        CopyBytes(*handle.Get(), bytes + 4, static_cast<GSSize>(length));
+    return handle.Release();
 }
 
 bool HostEnvironment::GetModuleId(int16_t id, uint64_t* result)
 {
-    GSHandle handle = LoadResource(acapi::FourCC("MDID"), id);
-    if (handle == nullptr)
+    HostHandle handle(LoadResource(acapi::FourCC("MDID"), id));
+    if (handle.Get() == nullptr)
         return false;
-    bool ok = GetHandleSize(handle) >= 8 && result != nullptr;
+    bool ok = GetHandleSize(handle.Get()) >= 8 && result != nullptr;
     if (ok)
-        std::memcpy(result, *handle, 8);
-    KillHandle(&handle);
+        std::memcpy(result, *handle.Get(), 8);
     return ok;
 }
 

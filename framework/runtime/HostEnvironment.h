@@ -23,19 +23,14 @@ public:
     // The string list of the framework's own texts.
     static constexpr int16_t kFrameworkStrings = 32700;
 
-    // Makes the project object; the caller owns what it answers.
-    using ProjectFactory = ProjectServices* (*)();
-
     // The one instance.
     static HostEnvironment& Get();
-    // The project layer installs the factory of its Project; null (and the start) gives a
-    // PackageProject. A project made already stays until Release.
-    static void InstallProjectFactory(ProjectFactory factory);
 
     HostEnvironment(const HostEnvironment&) = delete;
     HostEnvironment& operator=(const HostEnvironment&) = delete;
 
-    // ---- The project: each makes the project object first when there is none ----
+    // ---- The project: each makes the project object first when there is none, through the installed
+    // ProjectFactory (ProjectServices.h) ----
     ProjectServices& GetProject();
     Drawing* GetCurrentDatabase();
     Drawing* GetFrontWindowDatabase();

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class ListHeaderClickEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("LHCE");
-    static constexpr uint32_t kDefaultCode = 23;
+    static constexpr uint32_t kDefaultCode = kDGMsgListHeaderClick;
 
     // The message data are the host's record (a DGListHeaderMsgData), or null.
     ListHeaderClickEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -20,7 +21,7 @@ public:
     ListHeaderClickEvent& operator=(const ListHeaderClickEvent& other) = default;
     ~ListHeaderClickEvent() override;
 
-    static bool Answers(int32_t code) { return code == 23; }
+    static bool Answers(int32_t code) { return code == kDGMsgListHeaderClick; }
 
     // The column clicked; 0 also when the host gave no record.
     virtual int16_t GetColumn() const;

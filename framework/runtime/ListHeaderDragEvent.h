@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class ListHeaderDragEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("LHDE");
-    static constexpr uint32_t kDefaultCode = 24;
+    static constexpr uint32_t kDefaultCode = kDGMsgListHeaderDrag;
 
     // The message data are the host's record (a DGListHeaderMsgData), or null.
     ListHeaderDragEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -20,7 +21,7 @@ public:
     ListHeaderDragEvent& operator=(const ListHeaderDragEvent& other) = default;
     ~ListHeaderDragEvent() override;
 
-    static bool Answers(int32_t code) { return code == 24; }
+    static bool Answers(int32_t code) { return code == kDGMsgListHeaderDrag; }
 
     // The column dragged and where it went; 0 when the host gave no record.
     virtual int16_t GetColumn() const;

@@ -6,13 +6,14 @@
 
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/PanelPoint.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class ListHeaderResizeEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("LHRE");
-    static constexpr uint32_t kDefaultCode = 25;
+    static constexpr uint32_t kDefaultCode = kDGMsgListHeaderResize;
 
     // The message data are the host's record (a DGListHeaderMsgData), or null.
     ListHeaderResizeEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -21,7 +22,7 @@ public:
     ListHeaderResizeEvent& operator=(const ListHeaderResizeEvent& other) = default;
     ~ListHeaderResizeEvent() override;
 
-    static bool Answers(int32_t code) { return code == 25; }
+    static bool Answers(int32_t code) { return code == kDGMsgListHeaderResize; }
 
     // The column resized; 0 when the host gave no record.
     virtual int16_t GetColumn() const;

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class MouseEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("MOES");
-    static constexpr uint32_t kDefaultCode = 8;
+    static constexpr uint32_t kDefaultCode = kDGMsgMouse;
 
     MouseEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
     // The default code, no message data.
@@ -20,7 +21,7 @@ public:
     ~MouseEvent() override;
 
     // Whether the kind's creator makes an event for the message code.
-    static bool Answers(int32_t code) { return code == 8; }
+    static bool Answers(int32_t code) { return code == kDGMsgMouse; }
 };
 
 }  // namespace morvaine

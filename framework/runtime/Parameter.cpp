@@ -11,11 +11,12 @@
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace morvaine {
 namespace {
 
-Parameter::LibraryParameterFactory gLibraryParameterFactory = nullptr;
+LibraryParameterFactory gLibraryParameterFactory = nullptr;
 
 // The 8-bit name of a host record, at most `capacity` bytes and never past a missing terminator.
 String RecordName(const char* name, size_t capacity)
@@ -165,7 +166,12 @@ std::unique_ptr<Parameter> Parameter::CreateFromLibraryParameter(const API_AddPa
     return gLibraryParameterFactory != nullptr ? gLibraryParameterFactory(record) : nullptr;
 }
 
-void Parameter::InstallLibraryParameterFactory(LibraryParameterFactory factory) { gLibraryParameterFactory = factory; }
+LibraryParameterFactory GetLibraryParameterFactory() { return gLibraryParameterFactory; }
+
+LibraryParameterFactory InstallLibraryParameterFactory(LibraryParameterFactory factory)
+{
+    return std::exchange(gLibraryParameterFactory, factory);
+}
 
 void Parameter::DisposeCommandParameter(API_MDCLParameter** record)
 {

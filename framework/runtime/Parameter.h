@@ -29,9 +29,6 @@ public:
     static constexpr int32_t kIntegerValue = 2;
     static constexpr int32_t kRealValue = 3;
 
-    // Makes the parameter kind of a library-part parameter record; installed by the library layer.
-    using LibraryParameterFactory = std::unique_ptr<Parameter> (*)(const API_AddParType& record);
-
     // The column count stays when it is above 1; otherwise it becomes the array flag (1 for a
     // one-column array, 0 for a scalar).
     Parameter(const String& name, const String& description, uint16_t flags, uint64_t columns, uint16_t index,
@@ -109,7 +106,6 @@ public:
     // The kind for the record's type through the installed factory; null when none is installed or the
     // factory makes none.
     static std::unique_ptr<Parameter> CreateFromLibraryParameter(const API_AddParType& record);
-    static void InstallLibraryParameterFactory(LibraryParameterFactory factory);
     // Frees the name and text blocks of the record and sets the pointer to null; nothing when either is
     // null. The record itself stays the caller's.
     static void DisposeCommandParameter(API_MDCLParameter** record);
@@ -125,5 +121,12 @@ private:
     uint16_t flags_ = 0;
     uint16_t index_ = 0;
 };
+
+// Makes the parameter kind of a library-part parameter record; installed by the library layer.
+using LibraryParameterFactory = std::unique_ptr<Parameter> (*)(const API_AddParType& record);
+// The installed factory, or null.
+LibraryParameterFactory GetLibraryParameterFactory();
+// Installs the factory (null: none) and answers the one installed before.
+LibraryParameterFactory InstallLibraryParameterFactory(LibraryParameterFactory factory);
 
 }  // namespace morvaine

@@ -2,12 +2,16 @@
 
 #include "framework/runtime/LongParameter.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/HostOwners.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/Setting.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Parameters.h"
+#include "host/gs/Memory.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -16,11 +20,12 @@ namespace {
 
 bool IsSizeParameter(const String& name) { return name == "A" || name == "B" || name == "ZZYZX"; }
 
-// Frees the value handle of an array record made by FillLibraryParameter.
+// Frees the value handle of an array record made by FillLibraryParameter (a host error is ignored: this
+// runs on the way out of a failed write).
 void FreeRecordValues(API_AddParType& record)
 {
     if (record.typeMod == acapi::kParameterArray && record.value.array != nullptr)
-        KillHandle(&record.value.array);
+        BMKillHandle(&record.value.array);
 }
 
 }  // namespace
@@ -223,20 +228,19 @@ bool ParameterList::WriteToCommandParameters(GSHandle* parameters, bool create, 
         }
         return added;
     };
-    bool ok = true;
-    for (const Parameter* parameter : parameters_) {
-        if (parameter != nullptr && !(ok = add(*parameter)))
-            break;
-    }
-    if (ok && commandId != 0) {
-        ok = add(LongParameter("command_id", static_cast<int32_t>(commandId))) &&
-             add(LongParameter("command_version", static_cast<int32_t>(commandVersion)));
-    }
-    if (!ok) {
+    // Whatever ends the writing early, an exception included, frees the list.
+    ScopeExit freeList([parameters] {
         ACAPI_Goodies(acapi::kFreeParameterList, parameters);
         *parameters = nullptr;
-    }
-    return ok;
+    });
+    for (const Parameter* parameter : parameters_)
+        if (parameter != nullptr && !add(*parameter))
+            return false;
+    if (commandId != 0 && !(add(LongParameter("command_id", static_cast<int32_t>(commandId))) &&
+                            add(LongParameter("command_version", static_cast<int32_t>(commandVersion)))))
+        return false;
+    freeList.Release();
+    return true;
 }
 
 bool ParameterList::ReadFromHostHandle(GSHandle parameters)
@@ -262,21 +266,27 @@ bool ParameterList::WriteToHostHandle(GSHandle* parameters) const
 {
     if (parameters == nullptr)
         return false;
-    *parameters = AllocateHandle(static_cast<GSSize>(parameters_.size() * sizeof(API_AddParType)));
-    for (uint32_t i = 0; i < parameters_.size(); ++i) {
-        API_AddParType record{};
-        if (parameters_[i] == nullptr || !parameters_[i]->FillLibraryParameter(record)) {
-            // The records written so far own value handles of their own.
-            for (uint32_t written = 0; written < i; ++written) {
-                API_AddParType done;
-                CopyBytes(&done, **parameters + written * sizeof(API_AddParType), sizeof(API_AddParType));
-                FreeRecordValues(done);
-            }
-            KillHandle(parameters);
-            return false;
+    *parameters = nullptr;
+    HostHandle made(AllocateHandle(static_cast<GSSize>(parameters_.size() * sizeof(API_AddParType))));
+    // Whatever ends the writing early, an exception included: the records written so far own value
+    // handles of their own, which go back with the handle.
+    uint32_t written = 0;
+    ScopeExit freeWritten([&made, &written] {
+        for (uint32_t index = 0; index < written; ++index) {
+            API_AddParType done;
+            std::memcpy(&done, *made.Get() + index * sizeof(API_AddParType), sizeof(API_AddParType));
+            FreeRecordValues(done);
         }
-        CopyBytes(**parameters + i * sizeof(API_AddParType), &record, sizeof(API_AddParType));
+    });
+    for (const Parameter* parameter : parameters_) {
+        API_AddParType record{};
+        if (parameter == nullptr || !parameter->FillLibraryParameter(record))
+            return false;
+        CopyBytes(*made.Get() + written * sizeof(API_AddParType), &record, sizeof(API_AddParType));
+        ++written;
     }
+    freeWritten.Release();
+    *parameters = made.Release();
     return true;
 }
 

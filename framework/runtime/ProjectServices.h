@@ -1,7 +1,7 @@
 // What the runtime needs of the open project: its data packages, its caches, its users, and its
 // databases and storeys as pointers the runtime hands on without looking into them. The project layer's
-// Project implements it and installs a factory with the host environment; until then the host
-// environment makes a PackageProject.
+// Project implements it and installs a factory of it; until then the host environment makes a
+// PackageProject.
 #pragma once
 
 #include <cstdint>
@@ -66,5 +66,14 @@ public:
     // was read.
     virtual bool GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& link, Storey** storey) = 0;
 };
+
+// Makes the project object; the caller owns what it answers.
+using ProjectFactory = ProjectServices* (*)();
+// The installed factory, or null.
+ProjectFactory GetProjectFactory();
+// The project layer installs the factory of its Project; answers the factory installed before. With
+// none (null, and at the start) the host environment makes a PackageProject. A project made already
+// stays until the host environment's Release.
+ProjectFactory InstallProjectFactory(ProjectFactory factory);
 
 }  // namespace morvaine

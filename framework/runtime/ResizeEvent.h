@@ -17,7 +17,7 @@ namespace morvaine {
 class ResizeEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("RSEV");
-    static constexpr uint32_t kDefaultCode = 13;
+    static constexpr uint32_t kDefaultCode = kDGMsgResize;
 
     // The record is copied from the message data (a DGResizeMsgData) when there are any, else all zero.
     ResizeEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -28,7 +28,7 @@ public:
     ResizeEvent& operator=(const ResizeEvent& other) = default;
     ~ResizeEvent() override;
 
-    static bool Answers(int32_t code) { return code == 12 || code == 13; }
+    static bool Answers(int32_t code) { return code == kDGMsgResizing || code == kDGMsgResize; }
 
     const DGResizeMsgData& GetResizeData() const { return resize_; }
     int16_t GetState() const { return resize_.subMessage; }

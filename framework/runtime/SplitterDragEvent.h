@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/runtime/InterfaceEvent.h"
+#include "host/dg/Messages.h"
 
 namespace morvaine {
 
 class SplitterDragEvent : public InterfaceEvent {
 public:
     static constexpr uint32_t kType = acapi::FourCC("SDEV");
-    static constexpr uint32_t kDefaultCode = 27;
+    static constexpr uint32_t kDefaultCode = kDGMsgSplitterDrag;
 
     // The message data are the host's record (a DGSplitterMsgData), or null.
     SplitterDragEvent(uint32_t messageCode, const ControlVuve& link, void* messageData, Receiver* source = nullptr);
@@ -19,7 +20,7 @@ public:
     SplitterDragEvent& operator=(const SplitterDragEvent& other) = default;
     ~SplitterDragEvent() override;
 
-    static bool Answers(int32_t code) { return code == 27; }
+    static bool Answers(int32_t code) { return code == kDGMsgSplitterDrag; }
 
     // The state of the drag; 2 when the host gave no record.
     int16_t GetState() const;

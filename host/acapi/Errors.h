@@ -29,5 +29,10 @@ constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
 constexpr GSErrCode kErrNoLibPartSection = Code(0x810600CD);
 // The module's answer to the host's stream of an element's shape primitives: stop sending.
 constexpr GSErrCode kErrStopShapePrimitives = Code(0x81060388);
+// No project is open: the module-data requests answer it, since there is no project to read module data
+// from or store them in (kErrProjectInfo stays the answer of the project-information request). The
+// stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
+// an element) answer it too.
+constexpr GSErrCode kErrNoProject = Code(0x810600CC);
 
 }  // namespace acapi

@@ -40,8 +40,9 @@ constexpr int32_t kMergeUsersChanged = 11;
 // The add-on's merge handler. `own` is the project's data under the module name (null when it has
 // none), `incoming` the data that arrive; the handler leaves the merged data as a new handle in
 // destination->dataHdl (the host passes it null and takes over what the handler puts there; a handle
-// left null keeps the project's data as they were). Both data handles stay the host's. The host stores
-// the destination as the project's module data under that name when the handler answers 0.
+// left null, or one of no bytes, keeps the project's data as they were: an empty block stores nothing).
+// Both data handles stay the host's. The host stores the destination as the project's module data under
+// that name when the handler answers 0.
 using ModulDataMergeHandler = GSErrCode (*)(int32_t mode, const GS::UniString& moduleName, const API_ModulData* own,
                                             const API_ModulData* incoming, API_ModulData* destination);
 
@@ -58,11 +59,11 @@ constexpr uint32_t kInstallModuleDataMergeHandler = FourCC("IMDM");
 // The project's module data stored under the name: fills the record with the data version, the
 // platform sign and a new handle of the bytes, which the caller then owns. kErrNoModuleData when the
 // project holds none under that name (the record is untouched then); kErrBadParameter for a null
-// record; kErrProjectInfo when no project is open.
+// record; kErrNoProject when no project is open.
 GSErrCode ACAPI_ModulData_Get(API_ModulData* data, const GS::UniString& moduleName);
 // Stores a copy of the record's bytes as the project's module data under the name, replacing what was
 // stored there; the handle stays the caller's. A record without a handle deletes the module data of
-// that name. kErrBadParameter for a null record; kErrProjectInfo when no project is open.
+// that name. kErrBadParameter for a null record; kErrNoProject when no project is open.
 GSErrCode ACAPI_ModulData_Store(const API_ModulData* data, const GS::UniString& moduleName);
 // Tells the host that the add-on keeps module data and wants to merge it; made while the host
 // registers the module's interface.

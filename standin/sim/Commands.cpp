@@ -1,15 +1,21 @@
-// The registration family (keeping the module loaded, supported services, command handlers, the
-// argument-less registration), the command family (ACAPI_Command_Call) and the command parameter lists
-// ('ICLP', 'NCLP', 'GCLP', 'ACLP', 'FCLP').
+// The module's commands: installing a command handler ('ICMD'), another module's call of a command
+// ('CALL', ACAPI_Command_Call), and the command parameter lists ('ICLP', 'NCLP', 'GCLP', 'ACLP',
+// 'FCLP').
+//
+// A handler is installed only for a supported service the module registered, and replaces the handler
+// of that id and version. A call reaches the module only under the id the host gave it; the handler
+// runs inside the call and may install or remove handlers meanwhile. A parameter list owns the name and
+// text blocks of its records: appending hands them over, freeing the list frees them.
 
 #include "standin/sim/Commands.h"
 
-#include "standin/sim/Host.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-
 #include <cstring>
 #include <sstream>
+
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Registrations.h"
 
 namespace sim {
 namespace {
@@ -25,15 +31,6 @@ char* CopyText(const std::string& text)
 }
 
 API_MDCLParameter* Records(GSHandle list) { return reinterpret_cast<API_MDCLParameter*>(*list); }
-
-std::string CommandText(uint32_t commandId, int32_t commandVersion)
-{
-    std::string text = "'";
-    text += SelectorText(commandId);
-    text += "' version ";
-    text += std::to_string(commandVersion);
-    return text;
-}
 
 }  // namespace
 
@@ -120,45 +117,39 @@ void FreeParameterList(GSHandle* list)
     *list = nullptr;
 }
 
-void RegisterCommandRequests(Host& host)
+Commands::Commands(Host& host) : host_(host) { SetHandlers(host); }
+
+GSErrCode Commands::Call(const API_ModulID& module, uint32_t commandId, int32_t commandVersion, GSHandle parameters,
+                         GSPtr resultData, bool silent)
 {
-    host.SetHandler(Family::Registration, acapi::kKeepInMemory, [&host](void* par1, void*, void*, void*) {
-        if (par1 != nullptr && *static_cast<const bool*>(par1))
-            ++host.GetRegistrations().keepInMemory;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Registration, acapi::kRegisterSupportedService, [&host](void* par1, void* par2, void*, void*) {
-        if (par1 == nullptr || par2 == nullptr)
-            return acapi::kErrBadParameter;
-        uint32_t id = *static_cast<const uint32_t*>(par1);
-        int32_t version = *static_cast<const int32_t*>(par2);
-        host.LogDetail(CommandText(id, version));
-        host.GetRegistrations().services.emplace_back(id, version);
-        return acapi::kNoError;
-    });
+    const API_ModulID& own = host_.Registrations().GetModuleId();
+    if (module.developerID != own.developerID || module.localID != own.localID)
+        return acapi::kErrModuleMissing;
+    auto handler = handlers_.find({commandId, commandVersion});
+    if (handler == handlers_.end())
+        return acapi::kErrCommandMissing;
+    // Copied first: the handler may install or remove handlers while it runs.
+    acapi::ModulCommandHandler run = handler->second;
+    return run(parameters, resultData, silent);
+}
+
+void Commands::SetHandlers(Host& host)
+{
     host.SetHandler(Family::Registration, acapi::kInstallCommandHandler,
-                    [&host](void* par1, void* par2, void* par3, void*) {
+                    [this, &host](void* par1, void* par2, void* par3, void*) {
                         if (par1 == nullptr || par2 == nullptr)
                             return acapi::kErrBadParameter;
                         uint32_t id = *static_cast<const uint32_t*>(par1);
                         int32_t version = *static_cast<const int32_t*>(par2);
                         auto handler = reinterpret_cast<acapi::ModulCommandHandler>(par3);
                         host.LogDetail(CommandText(id, version));
-                        Registrations& registrations = host.GetRegistrations();
-                        bool registered = false;
-                        for (const auto& service : registrations.services)
-                            registered = registered || (service.first == id && service.second == version);
-                        if (handler == nullptr || !registered)
+                        if (handler == nullptr || !host.Registrations().IsServiceRegistered(id, version))
                             return acapi::kErrBadParameter;
-                        registrations.commandHandlers[{id, version}] = handler;
+                        handlers_[{id, version}] = handler;
                         return acapi::kNoError;
                     });
-    host.SetHandler(Family::Registration, acapi::kRegisterExtra, [&host](void*, void*, void*, void*) {
-        ++host.GetRegistrations().extra;
-        return acapi::kNoError;
-    });
 
-    host.SetHandler(Family::Command, acapi::kCallCommand, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Command, acapi::kCallCommand, [this, &host](void* par1, void*, void*, void*) {
         auto* call = static_cast<const acapi::CommandCall*>(par1);
         if (call == nullptr || call->module == nullptr)
             return acapi::kErrBadParameter;
@@ -166,8 +157,8 @@ void RegisterCommandRequests(Host& host)
         detail << "module " << std::hex << call->module->developerID << ':' << call->module->localID << ' '
                << CommandText(call->commandId, call->commandVersion);
         host.LogDetail(detail.str());
-        return host.CallCommand(*call->module, call->commandId, call->commandVersion, call->parameters,
-                                call->resultData, call->silent);
+        return Call(*call->module, call->commandId, call->commandVersion, call->parameters, call->resultData,
+                    call->silent);
     });
 
     host.SetHandler(Family::Goodies, acapi::kInitParameterList, [](void* par1, void*, void*, void*) {

@@ -1,15 +1,50 @@
-// Command parameter lists as the host keeps them: a handle of API_MDCLParameter records whose name and
-// text blocks belong to the list. The host's own code (zexhost, tests playing another module) builds
-// lists through these, the module through the 'ICLP' family of requests.
+// The module's commands as the host keeps them: the handlers the module installed and the calls other
+// modules make; and command parameter lists, a handle of API_MDCLParameter records whose name and text
+// blocks belong to the list. The host's own code (zexhost, tests playing another module) builds lists
+// through the functions below, the module through the 'ICLP' family of requests.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "host/acapi/Commands.h"
 #include "host/gs/Types.h"
 
-#include <cstdint>
-#include <string>
-
 namespace sim {
+
+class Host;
+
+class Commands {
+public:
+    using Handlers = std::map<std::pair<uint32_t, int32_t>, acapi::ModulCommandHandler>;
+
+    explicit Commands(Host& host);
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+
+    // The handlers the module installed, by command id and version.
+    const Handlers& GetHandlers() const { return handlers_; }
+    // Installs a handler as if the module had (a test's own command), without asking for a service.
+    void InstallHandler(uint32_t commandId, int32_t commandVersion, acapi::ModulCommandHandler handler)
+    {
+        handlers_[{commandId, commandVersion}] = handler;
+    }
+
+    // Calls the command of the module, as another module does through ACAPI_Command_Call: the handler
+    // the module installed for the id and version, with the parameter list (or null) and the result
+    // data. kErrModuleMissing for another module's id, kErrCommandMissing for a command the module did
+    // not install; otherwise the handler's answer.
+    GSErrCode Call(const API_ModulID& module, uint32_t commandId, int32_t commandVersion, GSHandle parameters,
+                   GSPtr resultData, bool silent);
+
+private:
+    void SetHandlers(Host& host);
+
+    Host& host_;
+    Handlers handlers_;
+};
 
 // A new empty list.
 GSHandle NewParameterList();

@@ -1,82 +1,147 @@
-// The environment, interface and automation requests about the host itself: group suspension ('ISSG',
-// and the tool command 'SUSP'), the tool box ('GTBX', 'STBX', 'SETD'), the project's information
-// ('PROJ'), the application ('APPL'), opening and saving the project ('OPEN', 'SAVE'), and the element
-// type of a neig id ('NTOE').
+// The host itself: group suspension ('ISSG', and the tool command 'SUSP'), the tool box ('GTBX',
+// 'STBX', 'SETD'), the application ('APPL'), the working-unit preferences ('GPRF'), the width of a text
+// ('GTLL'), the host's special folders ('GSPF'), its own file dialog ('SLPD') and the report window.
+//
+// The working units are kept by the host libraries, since DG's number formatting reads them too; the
+// preference request answers from them. The host's special folders are the file system's special
+// locations. A tool's settings dialog runs and closes within its request without asking the module
+// anything, so it is only recorded. A text's width is measured as host/acapi/Requests.h documents.
+
+#include "standin/sim/Environment.h"
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <string>
 
-#include "host/acapi/Automation.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Requests.h"
+#include "host/dg/FileDialog.h"
+#include "host/gs/Characters.h"
 #include "host/gs/UniString.h"
-#include "host/io/File.h"
+#include "host/io/FileSystem.h"
+#include "host/io/Folder.h"
 #include "host/io/Location.h"
+#include "standin/libs/Preferences.h"
 #include "standin/sim/Host.h"
 
 namespace sim {
 namespace {
-
-// The host's element types by neig id: the neig of the element itself for every type that has one.
-const std::map<uint32_t, int32_t>& ElementTypesByNeig()
-{
-    static const std::map<uint32_t, int32_t> table = {
-        {1, 1},   {5, 2},   {6, 3},   {10, 4},  {12, 5},  {13, 6},  {14, 7},  {15, 8},  {17, 9},
-        {21, 10}, {27, 11}, {28, 12}, {29, 13}, {31, 14}, {32, 15}, {33, 16}, {34, 17}, {38, 18},
-        {40, 19}, {44, 21}, {46, 22}, {48, 23}, {50, 24}, {51, 25}, {53, 26}, {55, 29}, {57, 31},
-    };
-    return table;
-}
-
-std::string PathOf(const IO::Location& location)
-{
-    GS::UniString path;
-    location.ToPath(&path);
-    return path.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
-}
 
 std::string ToolText(const acapi::ToolBoxItem& item)
 {
     return "type " + std::to_string(item.typeID) + " variation " + std::to_string(item.variationID);
 }
 
+GSErrCode GetPreferences(Host& host, void* record, void* kind)
+{
+    if (record == nullptr)
+        return acapi::kErrBadParameter;
+    const standin::WorkingUnits& units = standin::GetWorkingUnits();
+    switch (reinterpret_cast<intptr_t>(kind)) {
+    case acapi::kPrefsLengthUnits:
+        std::memcpy(record, &units.length, sizeof(units.length));
+        host.LogDetail("length");
+        return acapi::kNoError;
+    case acapi::kPrefsAreaUnits:
+        std::memcpy(record, &units.area, sizeof(units.area));
+        host.LogDetail("area");
+        return acapi::kNoError;
+    case acapi::kPrefsVolumeUnits:
+        std::memcpy(record, &units.volume, sizeof(units.volume));
+        host.LogDetail("volume");
+        return acapi::kNoError;
+    default:
+        return acapi::kErrBadParameter;
+    }
+}
+
+GSErrCode GetTextLineLength(void* par1, void* par2)
+{
+    auto* record = static_cast<const acapi::TextLineLengthRecord*>(par1);
+    auto* width = static_cast<double*>(par2);
+    if (record == nullptr || width == nullptr || record->text == nullptr)
+        return acapi::kErrBadParameter;
+    int32_t characters = 0;
+    for (const char* p = record->text; *p != '\0'; p = CHGetNextCharPtr(p))
+        ++characters;
+    double advance = 0.6 * record->size * ((record->face & 1) != 0 ? 1.1 : 1.0) * (1.0 + 0.1 * (record->font % 4));
+    *width = characters * advance;
+    return acapi::kNoError;
+}
+
+GSErrCode SelectFile(Host& host, void* par1, void* par2, void* par3)
+{
+    auto* chosen = static_cast<bool*>(par1);
+    auto* location = static_cast<IO::Location*>(par2);
+    auto* toOpen = static_cast<bool*>(par3);
+    if (chosen == nullptr || location == nullptr || toOpen == nullptr)
+        return acapi::kErrBadParameter;
+    DG::FileDialog dialog(*toOpen ? DG::FileDialog::Type::OpenFile : DG::FileDialog::Type::Save);
+    // The dialog starts in the folder given, or in the folder of the file given.
+    IO::Location start = *location;
+    if (!start.IsEmpty() && IO::Folder(start).GetStatus() != 0)
+        start.DeleteLastLocalName();
+    dialog.SetFolder(start);
+    *chosen = dialog.Invoke();
+    host.LogDetail(*toOpen ? "open" : "save");
+    if (*chosen) {
+        *location = dialog.GetSelectedFile(0);
+        GS::UniString path;
+        location->ToPath(&path);
+        host.LogDetail(path.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8));
+    } else {
+        host.LogDetail("cancelled");
+    }
+    return acapi::kNoError;
+}
+
 }  // namespace
 
-void RegisterEnvironmentRequests(Host& host)
+Environment::Environment(Host& host)
 {
-    host.SetHandler(Family::Environment, acapi::kAreGroupsSuspended, [&host](void* par1, void*, void*, void*) {
+    standin::GetWorkingUnits() = standin::WorkingUnits{};
+    SetHandlers(host);
+}
+
+void Environment::SetLengthUnit(int32_t unit) { standin::GetWorkingUnits().length.lengthUnit = unit; }
+
+void Environment::SetAreaUnit(int32_t unit) { standin::GetWorkingUnits().area.areaUnit = unit; }
+
+void Environment::SetVolumeUnit(int32_t unit) { standin::GetWorkingUnits().volume.volumeUnit = unit; }
+
+void Environment::SetHandlers(Host& host)
+{
+    host.SetHandler(Family::Environment, acapi::kAreGroupsSuspended, [this](void* par1, void*, void*, void*) {
         auto* suspended = static_cast<int32_t*>(par1);
         if (suspended == nullptr)
             return acapi::kErrBadParameter;
-        *suspended = host.AreGroupsSuspended() ? 1 : 0;
+        *suspended = groupsSuspended_ ? 1 : 0;
         return acapi::kNoError;
     });
-    host.SetHandler(Family::Tool, acapi::kToolSuspendGroups, [&host](void*, void*, void*, void*) {
-        host.SetGroupsSuspended(!host.AreGroupsSuspended());
-        host.LogDetail(host.AreGroupsSuspended() ? "suspended" : "active");
+    host.SetHandler(Family::Tool, acapi::kToolSuspendGroups, [this, &host](void*, void*, void*, void*) {
+        groupsSuspended_ = !groupsSuspended_;
+        host.LogDetail(groupsSuspended_ ? "suspended" : "active");
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::Environment, acapi::kGetToolBoxMode, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Environment, acapi::kGetToolBoxMode, [this](void* par1, void*, void*, void*) {
         auto* item = static_cast<acapi::ToolBoxItem*>(par1);
         if (item == nullptr)
             return acapi::kErrBadParameter;
-        item->typeID = host.GetToolType();
-        item->variationID = host.GetToolVariation();
+        item->typeID = toolType_;
+        item->variationID = toolVariation_;
         return acapi::kNoError;
     });
-    host.SetHandler(Family::Environment, acapi::kSetToolBoxMode, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Environment, acapi::kSetToolBoxMode, [this, &host](void* par1, void*, void*, void*) {
         auto* item = static_cast<const acapi::ToolBoxItem*>(par1);
         if (item == nullptr)
             return acapi::kErrBadParameter;
-        host.SetTool(item->typeID, item->variationID);
+        SetTool(item->typeID, item->variationID);
         host.LogDetail(ToolText(*item));
         return acapi::kNoError;
     });
-    // The host's own settings dialog of a tool: it runs and closes within the request, without asking
-    // the module anything, so the stand-in only records it.
     host.SetHandler(Family::Interface, acapi::kOpenToolSettings, [&host](void* par1, void*, void*, void*) {
         auto* item = static_cast<const acapi::ToolBoxItem*>(par1);
         if (item == nullptr || item->typeID == 0)
@@ -85,22 +150,7 @@ void RegisterEnvironmentRequests(Host& host)
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::Environment, acapi::kGetProjectInfo, [&host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<acapi::ProjectInfo*>(par1);
-        if (info == nullptr)
-            return acapi::kErrBadParameter;
-        const ProjectState& project = host.GetProjectState();
-        if (!project.open)
-            return acapi::kErrProjectInfo;
-        info->untitled = project.untitled;
-        info->shared = project.shared;
-        info->userId = project.shared ? project.userId : 0;
-        info->location = project.untitled ? nullptr : new IO::Location(project.path.c_str());
-        info->sharedLocation = project.shared ? new IO::Location(project.sharedPath.c_str()) : nullptr;
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Environment, acapi::kGetApplicationInfo, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Environment, acapi::kGetApplicationInfo, [this](void* par1, void*, void*, void*) {
         auto* info = static_cast<acapi::ApplicationInfo*>(par1);
         if (info == nullptr)
             return acapi::kErrBadParameter;
@@ -109,37 +159,31 @@ void RegisterEnvironmentRequests(Host& host)
         info->buildNumber = 3006;
         info->platform = 0x5757;
         std::memset(info->language, 0, sizeof info->language);
-        std::memcpy(info->language, host.GetLanguage().data(),
-                    std::min(host.GetLanguage().size(), sizeof info->language - 1));
+        std::memcpy(info->language, language_.data(), std::min(language_.size(), sizeof info->language - 1));
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::Automate, acapi::kOpenProject, [&host](void* par1, void*, void*, void*) {
-        auto* parameters = static_cast<const acapi::FileOpenParameters*>(par1);
-        if (parameters == nullptr || parameters->file == nullptr)
-            return acapi::kErrBadParameter;
-        std::string path = PathOf(*parameters->file);
-        host.LogDetail(path);
-        if (parameters->fileType != acapi::kProjectFileType || IO::File(*parameters->file).GetStatus() != 0)
-            return acapi::kErrGeneral;
-        // The project's life goes on inside the request: the module hears the open project close and
-        // the new one open before the request answers.
-        return host.OpenProject(path);
-    });
-    host.SetHandler(Family::Automate, acapi::kSaveProject, [&host](void*, void*, void*, void*) {
-        host.LogDetail(host.GetProjectState().path);
-        return host.SaveProject();
-    });
+    host.SetHandler(Family::Environment, acapi::kGetPreferences,
+                    [&host](void* record, void* kind, void*, void*) { return GetPreferences(host, record, kind); });
+    host.SetHandler(Family::Goodies, acapi::kGetTextLineLength,
+                    [](void* par1, void* par2, void*, void*) { return GetTextLineLength(par1, par2); });
 
-    host.SetHandler(Family::Goodies, acapi::kNeigToElementType, [](void* par1, void* par2, void*, void*) {
-        auto* neigId = static_cast<const uint32_t*>(par1);
-        auto* typeID = static_cast<int32_t*>(par2);
-        if (neigId == nullptr || typeID == nullptr)
+    host.SetHandler(Family::Environment, acapi::kGetSpecialFolder, [&host](void* par1, void* par2, void*, void*) {
+        auto* id = static_cast<int32_t*>(par1);
+        auto* location = static_cast<IO::Location*>(par2);
+        if (id == nullptr || location == nullptr || *id < 0)
             return acapi::kErrBadParameter;
-        auto found = ElementTypesByNeig().find(*neigId);
-        if (found == ElementTypesByNeig().end())
+        host.LogDetail(std::to_string(*id));
+        return IO::fileSystem.GetSpecialLocation(*id, location);
+    });
+    host.SetHandler(Family::Interface, acapi::kSelectFile,
+                    [&host](void* par1, void* par2, void* par3, void*) { return SelectFile(host, par1, par2, par3); });
+
+    host.SetHandler(Family::Function, kWriteReport, [this](void* par1, void*, void*, void*) {
+        auto* text = static_cast<const char*>(par1);
+        if (text == nullptr)
             return acapi::kErrBadParameter;
-        *typeID = found->second;
+        report_.push_back(SystemToUtf8(text));
         return acapi::kNoError;
     });
 }

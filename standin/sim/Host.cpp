@@ -1,16 +1,32 @@
+// The host's dispatch. Each function of the table reaches the installed host (with none installed it
+// answers kErrMissingFunction). The host logs the call, then answers the fault a test set for the
+// request, or runs the handler of its family and selector (kErrBadSelector without one). A handler may
+// call back into the module, which may make calls of its own: those are logged after it, and the detail
+// a handler adds goes to the call it answers.
+
 #include "standin/sim/Host.h"
 
 #include <stdexcept>
 #include <utility>
 
+#include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/Images.h"
-#include "standin/libs/Preferences.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Input.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/Menus.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/ProcessWindow.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Registrations.h"
+#include "standin/sim/Undo.h"
 
 namespace sim {
 namespace {
@@ -52,20 +68,6 @@ GSErrCode WriteReport(const char* text, bool withDialog)
     if (gCurrent == nullptr)
         return acapi::kErrMissingFunction;
     return gCurrent->Dispatch(Family::Function, kWriteReport, const_cast<char*>(text), &withDialog, nullptr, nullptr);
-}
-
-// A new library-part identifier "{MAIN}-{REVISION}".
-std::string NewLibraryPartId()
-{
-    std::string id;
-    for (int i = 0; i < 2; ++i) {
-        GS::Guid guid;
-        guid.Generate();
-        char text[GS::Guid::kTextLength + 1];
-        guid.ConvertToString(text);
-        id += (i == 0 ? "{" : "-{") + std::string(text) + "}";
-    }
-    return id;
 }
 
 GSErrCode GetTranParams(API_ActTranPars* transformation)
@@ -143,25 +145,23 @@ Host::Host()
     table_.getTranParams = &GetTranParams;
     table_.moduleData = &Request<Family::ModuleData>;
     table_.notify = &Request<Family::Notify>;
-    standin::GetWorkingUnits() = standin::WorkingUnits{};
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
     standin::ClearGXFaults();
-    RegisterPreferenceRequests(*this);
-    RegisterTextRequests(*this);
-    RegisterLibraryIdRequests(*this);
-    RegisterFileRequests(*this);
-    RegisterFolderRequests(*this);
-    RegisterEnvironmentRequests(*this);
-    RegisterMenuRequests(*this);
-    RegisterProcessWindowRequests(*this);
-    RegisterSessionFunctions(*this);
-    RegisterCommandRequests(*this);
-    RegisterLibraryRequests(*this);
-    RegisterNotificationFunctions(*this);
-    RegisterInputRequests(*this);
-    RegisterModuleDataRequests(*this);
-    RegisterNotificationRequests(*this);
+    environment_ = std::make_unique<sim::Environment>(*this);
+    registrations_ = std::make_unique<sim::Registrations>(*this);
+    commands_ = std::make_unique<sim::Commands>(*this);
+    menus_ = std::make_unique<sim::Menus>(*this);
+    processWindow_ = std::make_unique<sim::ProcessWindow>(*this);
+    input_ = std::make_unique<sim::Input>(*this);
+    undo_ = std::make_unique<sim::Undo>(*this);
+    library_ = std::make_unique<sim::Library>(*this);
+    project_ = std::make_unique<sim::Project>(*this);
+    moduleData_ = std::make_unique<sim::ModuleData>(*this);
+    elements_ = std::make_unique<sim::Elements>(*this);
+    // The sections of the project file, each kept by its area.
+    project_->AddSection(*moduleData_);
+    project_->AddSection(*elements_);
 }
 
 Host::~Host()
@@ -246,59 +246,6 @@ GSErrCode Host::Dispatch(Family family, uint32_t selector, void* par1, void* par
     }
     log_[index].result = result;
     return result;
-}
-
-void Host::SetLengthUnit(int32_t unit) { standin::GetWorkingUnits().length.lengthUnit = unit; }
-
-void Host::SetAreaUnit(int32_t unit) { standin::GetWorkingUnits().area.areaUnit = unit; }
-
-void Host::SetVolumeUnit(int32_t unit) { standin::GetWorkingUnits().volume.volumeUnit = unit; }
-
-void Host::AddMenuItem(int16_t menuId, int32_t itemIndex, const std::string& text, int32_t flags)
-{
-    MenuItem item;
-    item.flags = flags;
-    item.text = text;
-    menuItems_[{menuId, itemIndex}] = item;
-}
-
-MenuItem* Host::FindMenuItem(int16_t menuId, int32_t itemIndex)
-{
-    auto found = menuItems_.find({menuId, itemIndex});
-    return found == menuItems_.end() ? nullptr : &found->second;
-}
-
-void Host::AddLibPartSubtype(const std::string& childMainId, const std::string& parentMainId)
-{
-    subtypes_[childMainId] = parentMainId;
-}
-
-GSErrCode Host::CallCommand(const API_ModulID& module, uint32_t commandId, int32_t commandVersion,
-                            GSHandle parameters, GSPtr resultData, bool silent)
-{
-    if (module.developerID != moduleId_.developerID || module.localID != moduleId_.localID)
-        return acapi::kErrModuleMissing;
-    auto handler = registrations_.commandHandlers.find({commandId, commandVersion});
-    if (handler == registrations_.commandHandlers.end())
-        return acapi::kErrCommandMissing;
-    // Copied first: the handler may install or remove handlers while it runs.
-    acapi::ModulCommandHandler run = handler->second;
-    return run(parameters, resultData, silent);
-}
-
-void Host::AddLibraryFolder(const std::string& path, bool embedded)
-{
-    libraryFolders_.push_back(path);
-    if (embedded)
-        embeddedLibrary_ = static_cast<int32_t>(libraryFolders_.size()) - 1;
-}
-
-int32_t Host::AddLibraryPart(LibraryPart part)
-{
-    if (part.ownId.empty())
-        part.ownId = NewLibraryPartId();
-    libraryParts_.push_back(std::move(part));
-    return static_cast<int32_t>(libraryParts_.size());
 }
 
 }  // namespace sim

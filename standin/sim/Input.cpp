@@ -1,3 +1,6 @@
+// The host's interactive input: how it runs each kind of input and records it, as standin/sim/Input.h
+// describes.
+
 #include "standin/sim/Input.h"
 
 #include <algorithm>
@@ -51,7 +54,7 @@ class InputRun {
 public:
     InputRun(Host& host, Kind kind, const char (&prompt)[256], uint8_t cursorSetGiven,
              const uint32_t (&cursors)[acapi::kCursorSetSize], acapi::RubberBandFunction callback)
-        : host_(host), callback_(callback), index_(host.GetInput().prompts.size())
+        : host_(host), callback_(callback)
     {
         InputPrompt entry;
         entry.kind = kind;
@@ -61,10 +64,10 @@ public:
             std::copy(std::begin(cursors), std::end(cursors), entry.cursors->begin());
         }
         entry.rubberBand = callback != nullptr;
-        host.GetInput().prompts.push_back(std::move(entry));
+        index_ = host.Input().AddPrompt(std::move(entry));
     }
 
-    InputPrompt& Entry() { return host_.GetInput().prompts[index_]; }
+    InputPrompt& Entry() { return host_.Input().GetPrompt(index_); }
 
     // What the user gives; nullopt when they cancel or give what the input cannot take (checked with
     // `fits`, which answers what is wrong, empty when nothing is).
@@ -158,7 +161,7 @@ private:
 
     Host& host_;
     acapi::RubberBandFunction callback_;
-    size_t index_;
+    size_t index_ = 0;
     std::optional<Coord> last_;
 };
 
@@ -329,7 +332,15 @@ std::string CoordText(const Coord& point)
     return text.str();
 }
 
-void RegisterInputRequests(Host& host)
+Input::Input(Host& host) { SetHandlers(host); }
+
+size_t Input::AddPrompt(InputPrompt prompt)
+{
+    prompts_.push_back(std::move(prompt));
+    return prompts_.size() - 1;
+}
+
+void Input::SetHandlers(Host& host)
 {
     host.SetHandler(Family::Interface, acapi::kInputPoint,
                     [&host](void* par1, void* par2, void*, void*) { return InputPoint(host, par1, par2); });
@@ -339,12 +350,12 @@ void RegisterInputRequests(Host& host)
                     [&host](void* par1, void* par2, void*, void*) { return InputArc(host, par1, par2); });
     host.SetHandler(Family::Interface, acapi::kInputPolygon,
                     [&host](void* par1, void* par2, void*, void*) { return InputPolygon(host, par1, par2); });
-    host.SetHandler(Family::Interface, acapi::kDrawRubberLine, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Interface, acapi::kDrawRubberLine, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<const acapi::RubberLineRecord*>(par1);
         if (record == nullptr)
             return acapi::kErrBadParameter;
         RubberLine line{ToCoord(record->start), ToCoord(record->end), record->lineKind};
-        host.GetInput().rubberLines.push_back(line);
+        rubberLines_.push_back(line);
         host.LogDetail(CoordText(line.start) + " to " + CoordText(line.end) +
                        (line.kind == acapi::kThickRubberLine ? " thick" : ""));
         return acapi::kNoError;

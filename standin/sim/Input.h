@@ -60,20 +60,33 @@ struct InputPrompt {
 
 // What the module asked for and drew. The host keeps every rubber line: the feedback it would wipe
 // between cursor moves stays here for a test to read.
-struct InputState {
-    std::vector<InputPrompt> prompts;
-    std::vector<RubberLine> rubberLines;
+class Input {
+public:
+    explicit Input(Host& host);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
+    const std::vector<InputPrompt>& GetPrompts() const { return prompts_; }
+    const std::vector<RubberLine>& GetRubberLines() const { return rubberLines_; }
     void Clear()
     {
-        prompts.clear();
-        rubberLines.clear();
+        prompts_.clear();
+        rubberLines_.clear();
     }
+
+    // The host's own record of an input as it runs, by the index AddPrompt answered (a callback may
+    // make the host record further prompts meanwhile).
+    size_t AddPrompt(InputPrompt prompt);
+    InputPrompt& GetPrompt(size_t index) { return prompts_[index]; }
+
+private:
+    void SetHandlers(Host& host);
+
+    std::vector<InputPrompt> prompts_;
+    std::vector<RubberLine> rubberLines_;
 };
 
 // "(1, 2.5, 0)".
 std::string CoordText(const standin::Coord& point);
-
-void RegisterInputRequests(Host& host);
 
 }  // namespace sim

@@ -1,20 +1,32 @@
-// The library: its folder list ('GLIB'), registering a file as a part, finding and reading parts, and
-// the module's own location.
+// The library: its folder list ('GLIB'), registering a file as a part ('LREG'), finding and reading
+// parts ('LSRC', 'LGET'), and the relations between library-part unique identifiers ('CLPS', 'COMP').
+//
+// A part is found by its main identifier (either revision), else by its name, else by its file name,
+// within the type asked for (0: any). Registering a file makes it a part named after the file without
+// its extension; a file that does not exist is refused. A record the host fills gets a new location,
+// which the caller then owns; a registered record keeps the caller's. Identifiers are
+// "{MAIN}-{REVISION}" or a single "{MAIN}" (braces optional), compared as host/acapi/Requests.h
+// documents; a subtype descends from its parents' parents too.
 
-#include "standin/sim/Host.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
-#include "host/acapi/Module.h"
-#include "host/gs/Guid.h"
-#include "host/gs/UniString.h"
-#include "host/io/File.h"
-#include "host/io/Folder.h"
-#include "host/io/Location.h"
-#include "host/io/Name.h"
+#include "standin/sim/Library.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "host/acapi/Requests.h"
+#include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
+#include "host/io/File.h"
+#include "host/io/Location.h"
+#include "host/io/Name.h"
+#include "standin/sim/Host.h"
 
 namespace sim {
 namespace {
@@ -77,23 +89,106 @@ void Fill(API_LibPart& record, const LibraryPart& part, int32_t index)
     record.location = new IO::Location(GS::UniString(part.path.c_str(), GS::kCharCodeUTF8));
 }
 
+// A new library-part identifier "{MAIN}-{REVISION}".
+std::string NewLibraryPartId()
+{
+    std::string id;
+    for (int i = 0; i < 2; ++i) {
+        GS::Guid guid;
+        guid.Generate();
+        char text[GS::Guid::kTextLength + 1];
+        guid.ConvertToString(text);
+        id += (i == 0 ? "{" : "-{") + std::string(text) + "}";
+    }
+    return id;
+}
+
+struct LibPartId {
+    GS::Guid main;
+    GS::Guid revision;
+    std::string mainText;  // "{MAIN}" as written, upper-cased
+};
+
+// A GUID with or without braces.
+std::optional<GS::Guid> ReadGuid(const std::string& text)
+{
+    GS::Guid guid;
+    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
+        return std::nullopt;
+    return guid;
+}
+
+std::string Braced(const GS::Guid& guid)
+{
+    char buffer[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(buffer);
+    std::string text = "{";
+    text += buffer;
+    text += "}";
+    return text;
+}
+
+std::optional<LibPartId> ReadId(const char* text)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    std::string id(text);
+    LibPartId result;
+    if (auto single = ReadGuid(id)) {
+        result.main = *single;
+    } else if (id.size() == 77 && id[0] == '{' && id[38] == '-') {
+        auto main = ReadGuid(id.substr(0, 38));
+        auto revision = ReadGuid(id.substr(39));
+        if (!main || !revision)
+            return std::nullopt;
+        result.main = *main;
+        result.revision = *revision;
+    } else {
+        return std::nullopt;
+    }
+    result.mainText = Braced(result.main);
+    return result;
+}
+
 }  // namespace
 
-void RegisterLibraryRequests(Host& host)
+Library::Library(Host& host) { SetHandlers(host); }
+
+void Library::AddFolder(const std::string& path, bool embedded)
 {
-    host.SetHandler(Family::Environment, acapi::kGetLibraries, [&host](void* par1, void* par2, void*, void*) {
+    folders_.push_back(path);
+    if (embedded)
+        embedded_ = static_cast<int32_t>(folders_.size()) - 1;
+}
+
+int32_t Library::AddPart(LibraryPart part)
+{
+    if (part.ownId.empty())
+        part.ownId = NewLibraryPartId();
+    parts_.push_back(std::move(part));
+    return static_cast<int32_t>(parts_.size());
+}
+
+void Library::AddSubtype(const std::string& childMainId, const std::string& parentMainId)
+{
+    subtypes_[childMainId] = parentMainId;
+}
+
+void Library::SetHandlers(Host& host)
+{
+    host.SetHandler(Family::Environment, acapi::kGetLibraries, [this](void* par1, void* par2, void*, void*) {
         auto* list = static_cast<acapi::LibraryList*>(par1);
         auto* embedded = static_cast<int32_t*>(par2);
         if (list == nullptr || embedded == nullptr)
             return acapi::kErrBadParameter;
         list->clear();
-        for (const std::string& path : host.GetLibraryFolders())
+        for (const std::string& path : folders_)
             list->push_back(acapi::LibraryInfo{IO::Location(GS::UniString(path.c_str(), GS::kCharCodeUTF8))});
-        *embedded = host.GetEmbeddedLibraryIndex();
+        *embedded = embedded_;
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::LibPart, acapi::kRegisterLibPart, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::LibPart, acapi::kRegisterLibPart, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr || record->location == nullptr)
             return acapi::kErrBadParameter;
@@ -110,16 +205,16 @@ void RegisterLibraryRequests(Host& host)
         part.name = part.fileName.substr(0, part.fileName.rfind('.'));
         part.path = path;
         part.creator = record->creator;
-        int32_t index = host.AddLibraryPart(part);
+        int32_t index = AddPart(part);
         // The record describes the new part; its location stays the caller's.
         IO::Location* location = record->location;
-        Fill(*record, host.GetLibraryParts().back(), index);
+        Fill(*record, parts_.back(), index);
         delete record->location;
         record->location = location;
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::LibPart, acapi::kSearchLibPart, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::LibPart, acapi::kSearchLibPart, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr)
             return acapi::kErrBadParameter;
@@ -127,7 +222,7 @@ void RegisterLibraryRequests(Host& host)
         std::string name = Utf8(record->docu_UName, std::size(record->docu_UName));
         std::string fileName = Utf8(record->file_UName, std::size(record->file_UName));
         host.LogDetail(!ownId.empty() ? ownId : !name.empty() ? '"' + name + '"' : "file \"" + fileName + '"');
-        const std::vector<LibraryPart>& parts = host.GetLibraryParts();
+        const std::vector<LibraryPart>& parts = parts_;
         for (size_t i = 0; i < parts.size(); ++i) {
             const LibraryPart& part = parts[i];
             if (record->typeID != 0 && part.type != record->typeID)
@@ -144,31 +239,50 @@ void RegisterLibraryRequests(Host& host)
         return acapi::kErrGeneral;
     });
 
-    host.SetHandler(Family::LibPart, acapi::kGetLibPart, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::LibPart, acapi::kGetLibPart, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr)
             return acapi::kErrBadParameter;
         host.LogDetail(std::to_string(record->index));
-        const std::vector<LibraryPart>& parts = host.GetLibraryParts();
+        const std::vector<LibraryPart>& parts = parts_;
         if (record->index < 1 || record->index > static_cast<int32_t>(parts.size()))
             return acapi::kErrBadParameter;
         Fill(*record, parts[static_cast<size_t>(record->index - 1)], record->index);
         return acapi::kNoError;
     });
 
-    // The module's own file is where the host loaded it from; on this host it is made when first asked
-    // for, so that the module finds a file there.
-    host.SetHandler(Family::Module, acapi::kGetOwnLocation, [&host](void* par1, void*, void*, void*) {
-        auto* location = static_cast<IO::Location*>(par1);
-        if (location == nullptr)
-            return acapi::kErrBadParameter;
-        *location = IO::Location(GS::UniString(host.GetModulePath().c_str(), GS::kCharCodeUTF8));
-        IO::Location folder = *location;
-        folder.DeleteLastLocalName();
-        IO::Folder made(folder, IO::Folder::OnNotFound::Create);
-        if (made.GetStatus() == acapi::kNoError)
-            IO::File(*location, IO::File::OnNotFound::Create);
-        return acapi::kNoError;
+    host.SetHandler(Family::Goodies, acapi::kIsLibPartSubtype, [this](void* par1, void* par2, void*, void*) {
+        auto child = ReadId(static_cast<const char*>(par1));
+        auto parent = ReadId(static_cast<const char*>(par2));
+        if (!child || !parent)
+            return acapi::kErrGeneral;
+        // The relations as the host keeps them, by normalised main identifier.
+        std::map<std::string, std::string> parents;
+        for (const auto& [childText, parentText] : subtypes_) {
+            auto from = ReadId(childText.c_str());
+            auto to = ReadId(parentText.c_str());
+            if (from && to)
+                parents[from->mainText] = to->mainText;
+        }
+        std::string current = child->mainText;
+        std::set<std::string> seen;
+        while (seen.insert(current).second) {
+            if (current == parent->mainText)
+                return acapi::kNoError;
+            auto up = parents.find(current);
+            if (up == parents.end())
+                break;
+            current = up->second;
+        }
+        return acapi::kErrGeneral;
+    });
+    host.SetHandler(Family::Goodies, acapi::kCompareLibPartIds, [](void* par1, void* par2, void*, void*) {
+        auto first = ReadId(static_cast<const char*>(par1));
+        auto second = ReadId(static_cast<const char*>(par2));
+        if (!first || !second || !(first->main == second->main))
+            return acapi::kErrGeneral;
+        int32_t order = first->revision.Compare(second->revision);
+        return order == 0 ? acapi::kNoError : order < 0 ? acapi::kErrLibPartOlder : acapi::kErrLibPartNewer;
     });
 }
 

@@ -5,6 +5,8 @@
 // and an entry's text may be followed by "^" and the host's control letters and digits, which are kept
 // apart from the text the user sees. Item k of the prompt list is the prompt of item k of the menu list.
 
+#include "standin/sim/Menus.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,13 +19,13 @@
 namespace sim {
 namespace {
 
-MenuItem* Find(Host& host, const void* ref)
+MenuItem* ItemOf(Host& host, const void* ref)
 {
     auto* item = static_cast<const acapi::MenuItemRef*>(ref);
     if (item == nullptr)
         return nullptr;
     host.LogDetail("menu " + std::to_string(item->menuResID) + " item " + std::to_string(item->itemIndex));
-    return host.FindMenuItem(item->menuResID, item->itemIndex);
+    return host.Menus().FindItem(item->menuResID, item->itemIndex);
 }
 
 // The number of items of the module's string list, 0 when it has none.
@@ -54,16 +56,32 @@ std::string LoadString(HMODULE module, int16_t listId, int32_t item)
 
 }  // namespace
 
-void RegisterMenuRequests(Host& host)
+Menus::Menus(Host& host) : host_(host) { SetHandlers(host); }
+
+void Menus::AddItem(int16_t menuId, int32_t itemIndex, const std::string& text, int32_t flags)
 {
-    host.SetHandler(Family::Registration, acapi::kRegisterMenu, [&host](void* par1, void*, void*, void*) {
+    MenuItem item;
+    item.flags = flags;
+    item.text = text;
+    items_[{menuId, itemIndex}] = item;
+}
+
+MenuItem* Menus::FindItem(int16_t menuId, int32_t itemIndex)
+{
+    auto found = items_.find({menuId, itemIndex});
+    return found == items_.end() ? nullptr : &found->second;
+}
+
+void Menus::SetHandlers(Host& host)
+{
+    host.SetHandler(Family::Registration, acapi::kRegisterMenu, [this, &host](void* par1, void*, void*, void*) {
         auto* registration = static_cast<const acapi::MenuRegistration*>(par1);
         if (registration == nullptr)
             return acapi::kErrBadParameter;
         host.LogDetail(std::to_string(registration->menuResID) + " prompts " +
                        std::to_string(registration->promptResID) + " position " +
                        std::to_string(registration->position));
-        if (host.FindMenu(registration->menuResID) != nullptr)
+        if (Find(registration->menuResID) != nullptr)
             return acapi::kErrGeneral;
         const int32_t count = CountStrings(registration->module, registration->menuResID);
         if (count < 2)
@@ -83,26 +101,27 @@ void RegisterMenuRequests(Host& host)
             item.control = control == std::string::npos ? std::string() : entry.substr(control + 1);
             item.separator = entry == "-";
             item.prompt = LoadString(registration->module, menu.promptId, index + 1);
-            host.menuItems_[{menu.menuId, index}] = item;
+            items_[{menu.menuId, index}] = item;
         }
         host.LogDetail('"' + menu.title + "\" with " + std::to_string(menu.itemCount) + " items");
-        host.menus_.push_back(menu);
+        menus_.push_back(menu);
         return acapi::kNoError;
     });
-    host.SetHandler(Family::Registration, acapi::kInstallMenuHandler, [&host](void* par1, void* par2, void*, void*) {
-        auto* menuId = static_cast<const int16_t*>(par1);
-        if (menuId == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(std::to_string(*menuId));
-        Menu* menu = host.FindMenu(*menuId);
-        if (menu == nullptr)
-            return acapi::kErrGeneral;
-        menu->handler = reinterpret_cast<acapi::MenuCommandHandler>(par2);
-        return acapi::kNoError;
-    });
+    host.SetHandler(Family::Registration, acapi::kInstallMenuHandler,
+                    [this, &host](void* par1, void* par2, void*, void*) {
+                        auto* menuId = static_cast<const int16_t*>(par1);
+                        if (menuId == nullptr)
+                            return acapi::kErrBadParameter;
+                        host.LogDetail(std::to_string(*menuId));
+                        Menu* menu = Find(*menuId);
+                        if (menu == nullptr)
+                            return acapi::kErrGeneral;
+                        menu->handler = reinterpret_cast<acapi::MenuCommandHandler>(par2);
+                        return acapi::kNoError;
+                    });
 
     host.SetHandler(Family::Interface, acapi::kGetMenuItemFlags, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = Find(host, par1);
+        MenuItem* item = ItemOf(host, par1);
         auto* flags = static_cast<int32_t*>(par2);
         if (item == nullptr || flags == nullptr)
             return acapi::kErrBadParameter;
@@ -110,7 +129,7 @@ void RegisterMenuRequests(Host& host)
         return acapi::kNoError;
     });
     host.SetHandler(Family::Interface, acapi::kSetMenuItemFlags, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = Find(host, par1);
+        MenuItem* item = ItemOf(host, par1);
         auto* flags = static_cast<const int32_t*>(par2);
         if (item == nullptr || flags == nullptr)
             return acapi::kErrBadParameter;
@@ -119,7 +138,7 @@ void RegisterMenuRequests(Host& host)
         return acapi::kNoError;
     });
     host.SetHandler(Family::Interface, acapi::kSetMenuItemText, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = Find(host, par1);
+        MenuItem* item = ItemOf(host, par1);
         auto* text = static_cast<const char*>(par2);
         if (item == nullptr || text == nullptr)
             return acapi::kErrBadParameter;
@@ -129,7 +148,7 @@ void RegisterMenuRequests(Host& host)
     });
 }
 
-Menu* Host::FindMenu(int16_t menuId)
+Menu* Menus::Find(int16_t menuId)
 {
     for (Menu& menu : menus_)
         if (menu.menuId == menuId)
@@ -137,7 +156,7 @@ Menu* Host::FindMenu(int16_t menuId)
     return nullptr;
 }
 
-GSErrCode Host::ChooseMenuItem(const standin::MenuChoice& choice)
+GSErrCode Menus::Choose(const standin::MenuChoice& choice)
 {
     int16_t menuId = static_cast<int16_t>(choice.menuId);
     int32_t index = choice.item;
@@ -145,7 +164,7 @@ GSErrCode Host::ChooseMenuItem(const standin::MenuChoice& choice)
         menuId = 0;
         for (const Menu& menu : menus_) {
             for (int32_t i = 1; i <= menu.itemCount && menuId == 0; ++i) {
-                const MenuItem* item = FindMenuItem(menu.menuId, i);
+                const MenuItem* item = FindItem(menu.menuId, i);
                 if (item != nullptr && !item->separator && item->text == choice.text) {
                     menuId = menu.menuId;
                     index = i;
@@ -153,14 +172,14 @@ GSErrCode Host::ChooseMenuItem(const standin::MenuChoice& choice)
             }
         }
     }
-    Menu* menu = FindMenu(menuId);
-    const MenuItem* item = menu != nullptr ? FindMenuItem(menuId, index) : nullptr;
+    Menu* menu = Find(menuId);
+    const MenuItem* item = menu != nullptr ? FindItem(menuId, index) : nullptr;
     if (item == nullptr || item->separator || (item->flags & acapi::kMenuItemDisabled) != 0)
         return acapi::kErrBadParameter;
     const acapi::MenuCommandHandler handler = menu->handler;
     if (handler == nullptr)
         return acapi::kErrGeneral;
-    Notice("menu " + std::to_string(menuId) + " item " + std::to_string(index) + " \"" + item->text + "\"");
+    host_.Notice("menu " + std::to_string(menuId) + " item " + std::to_string(index) + " \"" + item->text + "\"");
     API_MenuParams params{};
     params.menuItemRef.menuResID = menuId;
     params.menuItemRef.itemIndex = index;

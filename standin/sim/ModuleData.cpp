@@ -1,17 +1,30 @@
 // The project's module data ('MDGT', 'MDST'), the registration of the module's module-data handler and
-// its merge handler ('RMDH', 'IMDM'), and the merge the host drives with it.
+// its merge handler ('RMDH', 'IMDM'), the merge the host drives with it, and the project file's
+// "moduleData" section.
+//
+// Module data belong to the open project: with none open the requests answer kErrNoProject. A block is
+// handed out as a new handle the caller owns, and stored as a copy; storing a record without a handle
+// deletes the data of that name. A merge handler can only be installed once the module registered its
+// module-data handler. A merge's destination of no bytes stores nothing, as a null one does.
+
+#include "standin/sim/ModuleData.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {
+
+using Json = nlohmann::json;
 
 std::string NameText(const void* name)
 {
@@ -44,18 +57,21 @@ std::string Describe(const std::string& name, const ModuleDataRecord& record)
 
 }  // namespace
 
-void RegisterModuleDataRequests(Host& host)
+ModuleData::ModuleData(Host& host) : host_(host) { SetHandlers(host); }
+
+void ModuleData::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::ModuleData, acapi::kGetModuleData, [&host](void* par1, void* par2, void*, void*) {
+    host.SetHandler(Family::ModuleData, acapi::kGetModuleData, [this, &host](void* par1, void* par2, void*, void*) {
         auto* data = static_cast<API_ModulData*>(par1);
         if (data == nullptr || par2 == nullptr)
             return acapi::kErrBadParameter;
-        ProjectState& project = host.GetProjectState();
-        if (!project.open)
-            return acapi::kErrProjectInfo;
         const std::string name = NameText(par2);
-        auto found = project.contents.moduleData.find(name);
-        if (found == project.contents.moduleData.end()) {
+        if (!host.Project().IsOpen()) {
+            host.LogDetail('"' + name + '"');
+            return acapi::kErrNoProject;
+        }
+        auto found = records_.find(name);
+        if (found == records_.end()) {
             host.LogDetail('"' + name + '"');
             return acapi::kErrNoModuleData;
         }
@@ -68,51 +84,55 @@ void RegisterModuleDataRequests(Host& host)
         data->dataHdl = handle;
         return acapi::kNoError;
     });
-    host.SetHandler(Family::ModuleData, acapi::kStoreModuleData, [&host](void* par1, void* par2, void*, void*) {
+    host.SetHandler(Family::ModuleData, acapi::kStoreModuleData, [this, &host](void* par1, void* par2, void*, void*) {
         auto* data = static_cast<const API_ModulData*>(par1);
         if (data == nullptr || par2 == nullptr)
             return acapi::kErrBadParameter;
-        ProjectState& project = host.GetProjectState();
-        if (!project.open)
-            return acapi::kErrProjectInfo;
         const std::string name = NameText(par2);
+        if (!host.Project().IsOpen()) {
+            host.LogDetail('"' + name + '"');
+            return acapi::kErrNoProject;
+        }
         if (data->dataHdl == nullptr) {
-            project.contents.moduleData.erase(name);
+            records_.erase(name);
             host.LogDetail('"' + name + "\" deleted");
             return acapi::kNoError;
         }
         ModuleDataRecord record{data->dataVersion, data->platformSign, BytesOf(data->dataHdl)};
         host.LogDetail(Describe(name, record));
-        project.contents.moduleData[name] = std::move(record);
+        records_[name] = std::move(record);
         return acapi::kNoError;
     });
 
-    host.SetHandler(Family::Registration, acapi::kRegisterModuleDataHandler, [&host](void*, void*, void*, void*) {
-        host.GetNotificationHandlers().moduleDataRegistered = true;
+    host.SetHandler(Family::Registration, acapi::kRegisterModuleDataHandler, [this](void*, void*, void*, void*) {
+        handlerRegistered_ = true;
         return acapi::kNoError;
     });
     host.SetHandler(Family::Registration, acapi::kInstallModuleDataMergeHandler,
-                    [&host](void* par1, void*, void*, void*) {
-                        NotificationHandlers& handlers = host.GetNotificationHandlers();
-                        if (!handlers.moduleDataRegistered)
+                    [this](void* par1, void*, void*, void*) {
+                        if (!handlerRegistered_)
                             return acapi::kErrGeneral;
-                        handlers.mergeHandler = reinterpret_cast<acapi::ModulDataMergeHandler>(par1);
+                        mergeHandler_ = reinterpret_cast<acapi::ModulDataMergeHandler>(par1);
                         return acapi::kNoError;
                     });
 }
 
-GSErrCode Host::MergeModuleData(int32_t mode, const std::string& name, const ModuleDataRecord& incoming)
+GSErrCode ModuleData::Merge(int32_t mode, const std::string& name, const ModuleDataRecord& incoming)
 {
-    auto& stored = project_.contents.moduleData;
-    const acapi::ModulDataMergeHandler handler = notifications_.mergeHandler;
+    if (!host_.Project().IsOpen()) {
+        host_.Notice("cannot merge module data \"" + name + "\": no project is open");
+        return acapi::kErrNoProject;
+    }
+    const acapi::ModulDataMergeHandler handler = mergeHandler_;
     if (handler == nullptr) {
-        stored[name] = incoming;
-        Notice("module data " + Describe(name, incoming) + " received without a merge handler: they replace the project's");
+        records_[name] = incoming;
+        host_.Notice("module data " + Describe(name, incoming) +
+                     " received without a merge handler: they replace the project's");
         return acapi::kNoError;
     }
     // The handler may store module data while it runs: nothing of the map is held across the call.
-    auto found = stored.find(name);
-    const bool hasOwn = found != stored.end();
+    auto found = records_.find(name);
+    const bool hasOwn = found != records_.end();
     const ModuleDataRecord ownRecord = hasOwn ? found->second : ModuleDataRecord{};
     API_ModulData own{ownRecord.version, ownRecord.platform, 0, hasOwn ? HandleOf(ownRecord.bytes) : nullptr};
     API_ModulData in{incoming.version, incoming.platform, 0, HandleOf(incoming.bytes)};
@@ -121,19 +141,43 @@ GSErrCode Host::MergeModuleData(int32_t mode, const std::string& name, const Mod
     const GSErrCode answer = handler(mode, moduleName, hasOwn ? &own : nullptr, &in, &destination);
     std::string notice = "merged module data \"" + name + "\" (mode " + std::to_string(mode) + "): answered " +
                          std::to_string(answer);
-    if (answer == acapi::kNoError && destination.dataHdl != nullptr) {
+    const bool filled = destination.dataHdl != nullptr && BMGetHandleSize(destination.dataHdl) > 0;
+    if (answer == acapi::kNoError && filled) {
         ModuleDataRecord merged{destination.dataVersion, destination.platformSign, BytesOf(destination.dataHdl)};
         notice += "; the destination holds " + std::to_string(merged.bytes.size()) + " bytes";
-        if (project_.open)
-            stored[name] = std::move(merged);
+        // The handler may have closed the project meanwhile.
+        if (host_.Project().IsOpen())
+            records_[name] = std::move(merged);
+    } else if (answer == acapi::kNoError && destination.dataHdl != nullptr) {
+        notice += "; the destination holds no bytes: the project's data stay";
     } else {
         notice += "; the project's data stay";
     }
-    Notice(notice);
+    host_.Notice(notice);
     BMKillHandle(&own.dataHdl);
     BMKillHandle(&in.dataHdl);
     BMKillHandle(&destination.dataHdl);
     return answer;
+}
+
+Json ModuleData::Save() const
+{
+    Json section = Json::array();
+    for (const auto& [name, record] : records_) {
+        Json entry = RecordToJson(record);
+        entry["name"] = name;
+        section.push_back(std::move(entry));
+    }
+    return section;
+}
+
+std::function<void()> ModuleData::Load(const Json& section)
+{
+    Records read;
+    if (!section.is_null())
+        for (const Json& entry : section)
+            read[entry.at("name").get<std::string>()] = RecordFromJson(entry);
+    return [this, read = std::move(read)]() mutable { records_ = std::move(read); };
 }
 
 }  // namespace sim

@@ -1,80 +1,89 @@
-// What the simulated host keeps of a project beyond its name and place: the module data the add-on
-// stored, and the elements (header only so far: type, variation, Guid; a position a move changes; the
-// observer flag; the add-on's user data). And the project file: a JSON document that keeps all of it,
-// so that what the add-on stores in a project is there again when the project is opened in another run.
+// The project's life as the host keeps it: whether a project is open and under which file, the
+// operations of the user that open, save, close and share it, and the notifications the module hears
+// of them. What the project holds is kept by the areas that keep its sections (module data, elements).
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/acapi/Menus.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
-#include "standin/libs/User.h"
+#include "host/gs/Types.h"
 
 namespace sim {
 
-// A block of module data (or of an element's user data) as the project keeps it.
-struct ModuleDataRecord {
-    int32_t version = 0;
-    uint16_t platform = 0;
-    std::vector<uint8_t> bytes;
+class Host;
+class ProjectSection;
+struct ModuleDataRecord;
 
-    friend bool operator==(const ModuleDataRecord&, const ModuleDataRecord&) = default;
+// The open project as the environment requests report it. A test may set it as a project would have it.
+struct ProjectState {
+    bool open = true;  // the host starts with an untitled project open
+    bool untitled = true;
+    bool shared = false;
+    int16_t userId = 0;  // the current user in a shared project
+    std::string path;  // the project file (Windows path), empty while untitled
+    std::string sharedPath;  // the shared project's place, empty when not shared
+    int32_t saves = 0;  // how often 'SAVE' saved it
 };
 
-// An element of the project.
-struct Element {
-    int32_t type = 0;  // the host element type number
-    uint32_t variation = 0;
-    std::string guid;  // the Guid in its text form
-    standin::Coord position;  // where it stands; a move adds the offset
-    bool observed = false;  // the module's element observer hears its edits and its deletion
-    std::optional<ModuleDataRecord> userData;  // the add-on's data attached to the element
+class Project {
+public:
+    explicit Project(Host& host);
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    ProjectState& GetState() { return state_; }
+    bool IsOpen() const { return state_.open; }
+    // An area's part of the project and its section of the project file.
+    void AddSection(ProjectSection& section) { sections_.push_back(&section); }
+
+    // The notifications the module asked for (0 without a handler).
+    uint32_t GetNotificationMask() const { return mask_; }
+    // Calls the module's project handler when it asked for the notification.
+    void Notify(uint32_t notification, int32_t parameter = 0);
+
+    // Each operation of the user below tells the module from inside it, and each refusal is told in the
+    // host's notices with its reason.
+    //
+    // The open project, closed first with its notification, gives way to a new untitled one
+    // (kNotifyNewProject).
+    void New();
+    // Opens the project file (a Windows path): the open project is closed first, then the file's
+    // sections are the project's and the module hears kNotifyProjectOpened. The open project stays
+    // when the file cannot be read (kErrGeneral).
+    GSErrCode Open(const std::string& path);
+    // Saves the project to its file, or to the path given (save as): kNotifyBeforeSave, the file
+    // written, kNotifyProjectSaved. kErrGeneral without a project, for an untitled project without a
+    // path, when the project closed while it was being saved, or when the file cannot be written.
+    GSErrCode Save(const std::string& path = {});
+    // Closes the open project (kNotifyProjectClosed); nothing when none is open.
+    void Close();
+    // The application quits: kNotifyQuit. The host then frees the module (the caller's part).
+    void Quit();
+    // The user sends the project's changes to the shared project (kNotifyChangesSent). This and the two
+    // operations below answer kErrNoProject, without telling the module, when no project is open.
+    GSErrCode SendChanges();
+    // The user receives changes from the shared project: the incoming module data are merged into the
+    // project's (ModuleData::Merge with the mode), then the module hears kNotifyChangesReceived.
+    GSErrCode ReceiveChanges(const std::map<std::string, ModuleDataRecord>& incoming,
+                             int32_t mode = acapi::kMergeReceivedChanges);
+    // The loaded libraries changed (kNotifyLibrariesChanged).
+    GSErrCode ChangeLibraries();
+
+private:
+    void SetHandlers(Host& host);
+    // kErrNoProject, told with what could not be done, when no project is open.
+    GSErrCode CheckOpen(const std::string& what);
+    void Reset(bool open);
+
+    Host& host_;
+    ProjectState state_;
+    std::vector<ProjectSection*> sections_;
+    uint32_t mask_ = 0;
+    acapi::ProjectEventHandler handler_ = nullptr;
 };
-
-// What the module asked to be told and the handlers it installed for it.
-struct NotificationHandlers {
-    // A request for new elements of a type (0: of every type) and variation.
-    struct NewElementCatch {
-        int32_t type = 0;
-        uint32_t variation = 0;
-        acapi::ElementEventHandler handler = nullptr;
-    };
-
-    uint32_t projectMask = 0;
-    acapi::ProjectEventHandler projectHandler = nullptr;
-    acapi::ElementEventHandler elementObserver = nullptr;
-    std::vector<NewElementCatch> newElementCatches;
-    bool moduleDataRegistered = false;
-    acapi::ModulDataMergeHandler mergeHandler = nullptr;
-};
-
-// A menu the module registered, built from its string lists. Its items are the host's menu items
-// (Host::FindMenuItem), 1 for the first entry after the title.
-struct Menu {
-    int16_t menuId = 0;
-    int16_t promptId = 0;
-    int32_t position = 0;
-    int32_t flags = 0;
-    std::string title;  // UTF-8
-    int32_t itemCount = 0;  // entries after the title, separators counted
-    acapi::MenuCommandHandler handler = nullptr;
-};
-
-// The contents of a project file.
-struct ProjectContents {
-    std::map<std::string, ModuleDataRecord> moduleData;  // by module name (UTF-8)
-    std::vector<Element> elements;
-};
-
-// Reads the project file at the Windows path. An empty file is a project with nothing in it yet. False
-// for a file that does not exist or does not hold a project; `error` then says why.
-bool ReadProjectFile(const std::string& path, ProjectContents& contents, std::string& error);
-// Writes the project file, replacing what was there; false when it cannot be written.
-bool WriteProjectFile(const std::string& path, const ProjectContents& contents, std::string& error);
 
 }  // namespace sim

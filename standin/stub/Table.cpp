@@ -22,14 +22,6 @@ const acapi::FunctionTable* gTable = nullptr;
 // the address it is loaded at.
 const char gModuleAnchor = 0;
 
-template <typename Slot, typename... Args>
-GSErrCode Forward(Slot acapi::FunctionTable::*slot, Args... args)
-{
-    if (gTable == nullptr || gTable->*slot == nullptr)
-        return acapi::kErrMissingFunction;
-    return (gTable->*slot)(args...);
-}
-
 }  // namespace
 
 const acapi::FunctionTable* stub::GetHostTable() { return gTable; }
@@ -48,104 +40,105 @@ HMODULE ACAPI_GetOwnResModule()
 
 GSErrCode ACAPI_Environment(uint32_t selector, void* par1, void* par2, void* par3)
 {
-    return Forward(&acapi::FunctionTable::environment, selector, par1, par2, par3, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::environment, selector, par1, par2, par3, nullptr);
 }
 
 GSErrCode ACAPI_Interface(uint32_t selector, void* par1, void* par2, void* par3, void* par4)
 {
-    return Forward(&acapi::FunctionTable::interface, selector, par1, par2, par3, par4);
+    return stub::ForwardTo(&acapi::FunctionTable::interface, selector, par1, par2, par3, par4);
 }
 
 GSErrCode ACAPI_Goodies(uint32_t selector, void* par1, void* par2, void* par3, void* par4)
 {
-    return Forward(&acapi::FunctionTable::goodies, selector, par1, par2, par3, par4);
+    return stub::ForwardTo(&acapi::FunctionTable::goodies, selector, par1, par2, par3, par4);
 }
 
 GSErrCode ACAPI_Automate(uint32_t selector, void* par1, void* par2, void* par3)
 {
-    return Forward(&acapi::FunctionTable::automate, selector, par1, par2, par3, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::automate, selector, par1, par2, par3, nullptr);
 }
 
 GSErrCode ACAPI_Database(uint32_t selector, void* par1, void* par2, void* par3)
 {
-    return Forward(&acapi::FunctionTable::database, selector, par1, par2, par3, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::database, selector, par1, par2, par3, nullptr);
 }
 
 GSErrCode ACAPI_Element_Tool(API_Elem_Head** heads, int32_t count, uint32_t command, void* parameters)
 {
-    return Forward(&acapi::FunctionTable::elementTool, heads, count, command, parameters);
+    return stub::ForwardTo(&acapi::FunctionTable::elementTool, heads, count, command, parameters);
 }
 
 GSErrCode ACAPI_OpenUndoableSession(const GS::UniString& name)
 {
-    return Forward(&acapi::FunctionTable::openUndoableSession, &name);
+    return stub::ForwardTo(&acapi::FunctionTable::openUndoableSession, &name);
 }
 
-void ACAPI_CloseUndoableSession() { Forward(&acapi::FunctionTable::closeUndoableSession); }
+void ACAPI_CloseUndoableSession() { stub::ForwardTo(&acapi::FunctionTable::closeUndoableSession); }
 
 void ACAPI_WriteReport(const char* text, bool withDialog)
 {
-    Forward(&acapi::FunctionTable::writeReport, text, withDialog);
+    stub::ForwardTo(&acapi::FunctionTable::writeReport, text, withDialog);
 }
 
 GSErrCode ACAPI_GetOwnLocation(IO::Location* location)
 {
-    return Forward(&acapi::FunctionTable::module, acapi::kGetOwnLocation, static_cast<void*>(location), nullptr,
-                   nullptr, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::module, acapi::kGetOwnLocation, static_cast<void*>(location), nullptr,
+                           nullptr, nullptr);
 }
 
 GSErrCode ACAPI_KeepInMemory(bool keep)
 {
-    return Forward(&acapi::FunctionTable::registration, acapi::kKeepInMemory, static_cast<void*>(&keep), nullptr,
-                   nullptr, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::registration, acapi::kKeepInMemory, static_cast<void*>(&keep),
+                           nullptr, nullptr, nullptr);
 }
 
 GSErrCode ACAPI_Register_SupportedService(uint32_t commandId, int32_t commandVersion)
 {
-    return Forward(&acapi::FunctionTable::registration, acapi::kRegisterSupportedService,
-                   static_cast<void*>(&commandId), static_cast<void*>(&commandVersion), nullptr, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::registration, acapi::kRegisterSupportedService,
+                           static_cast<void*>(&commandId), static_cast<void*>(&commandVersion), nullptr, nullptr);
 }
 
 GSErrCode ACAPI_Install_ModulCommandHandler(uint32_t commandId, int32_t commandVersion,
                                             acapi::ModulCommandHandler handler)
 {
-    return Forward(&acapi::FunctionTable::registration, acapi::kInstallCommandHandler,
-                   static_cast<void*>(&commandId), static_cast<void*>(&commandVersion),
-                   reinterpret_cast<void*>(handler), nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::registration, acapi::kInstallCommandHandler,
+                           static_cast<void*>(&commandId), static_cast<void*>(&commandVersion),
+                           reinterpret_cast<void*>(handler), nullptr);
 }
 
 GSErrCode ACAPI_Register_Extra()
 {
-    return Forward(&acapi::FunctionTable::registration, acapi::kRegisterExtra, nullptr, nullptr, nullptr, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::registration, acapi::kRegisterExtra, nullptr, nullptr, nullptr,
+                           nullptr);
 }
 
-GSErrCode ACAPI_Command_Call(const API_ModulID* module, uint32_t commandId, int32_t commandVersion,
-                             GSHandle parameters, GSPtr resultData, bool silent)
+GSErrCode ACAPI_Command_Call(const API_ModulID* module, uint32_t commandId, int32_t commandVersion, GSHandle parameters,
+                             GSPtr resultData, bool silent)
 {
     acapi::CommandCall call{module, commandId, commandVersion, parameters, resultData, silent};
-    return Forward(&acapi::FunctionTable::command, acapi::kCallCommand, static_cast<void*>(&call), nullptr, nullptr,
-                   nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::command, acapi::kCallCommand, static_cast<void*>(&call), nullptr,
+                           nullptr, nullptr);
 }
 
 GSErrCode ACAPI_LibPart_Register(API_LibPart* part)
 {
-    return Forward(&acapi::FunctionTable::libPart, acapi::kRegisterLibPart, static_cast<void*>(part), nullptr,
-                   nullptr, nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kRegisterLibPart, static_cast<void*>(part), nullptr,
+                           nullptr, nullptr);
 }
 
 GSErrCode ACAPI_LibPart_Search(API_LibPart* part, bool createIfMissing, bool onlyPlaceable)
 {
-    return Forward(&acapi::FunctionTable::libPart, acapi::kSearchLibPart, static_cast<void*>(part),
-                   static_cast<void*>(&createIfMissing), static_cast<void*>(&onlyPlaceable), nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kSearchLibPart, static_cast<void*>(part),
+                           static_cast<void*>(&createIfMissing), static_cast<void*>(&onlyPlaceable), nullptr);
 }
 
 GSErrCode ACAPI_LibPart_Get(API_LibPart* part)
 {
-    return Forward(&acapi::FunctionTable::libPart, acapi::kGetLibPart, static_cast<void*>(part), nullptr, nullptr,
-                   nullptr);
+    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kGetLibPart, static_cast<void*>(part), nullptr,
+                           nullptr, nullptr);
 }
 
 GSErrCode ACAPI_Notify_GetTranParams(API_ActTranPars* transformation)
 {
-    return Forward(&acapi::FunctionTable::getTranParams, transformation);
+    return stub::ForwardTo(&acapi::FunctionTable::getTranParams, transformation);
 }

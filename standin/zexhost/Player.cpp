@@ -5,8 +5,13 @@
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Menus.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Registrations.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
@@ -32,6 +37,19 @@ std::string Code(GSErrCode code)
     std::ostringstream text;
     text << "0x" << std::hex << std::uppercase << static_cast<uint32_t>(code);
     return text.str();
+}
+
+// A refusal's code with its meaning, for the codes the host's own operations answer.
+std::string Refusal(GSErrCode code)
+{
+    switch (code) {
+    case acapi::kErrNoProject:
+        return Code(code) + ": no project is open";
+    case acapi::kErrBadParameter:
+        return Code(code) + ": the host cannot use what it was given";
+    default:
+        return Code(code);
+    }
 }
 
 // A text of several lines, its later lines indented under the first.
@@ -67,7 +85,8 @@ std::string DescribeInput(const sim::Call& call)
         // A line refused before the host read it has no detail either.
         if (call.detail.empty())
             return "asked to draw a rubber line (refused: " + Code(call.result) + ")";
-        return "drew the rubber line " + call.detail + (call.result != 0 ? " (refused: " + Code(call.result) + ")" : "");
+        return "drew the rubber line " + call.detail +
+               (call.result != 0 ? " (refused: " + Code(call.result) + ")" : "");
     default:
         return "";
     }
@@ -106,6 +125,10 @@ std::string Describe(const sim::Call& call)
     case sim::Family::ModuleData:
         if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
             return "asked for the module data " + call.detail + ": the project has none";
+        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoProject)
+            return "asked for the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
+        if (call.selector == acapi::kStoreModuleData && call.result == acapi::kErrNoProject)
+            return "asked to store the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
         if (call.selector == acapi::kGetModuleData)
             return "read the module data " + call.detail + failed;
         if (call.selector == acapi::kStoreModuleData)
@@ -211,8 +234,9 @@ void Player::RunCommand(const CommandStep& command)
     }
     // The caller's place for a pointer-sized answer.
     void* result = nullptr;
-    GSErrCode answer = host_.CallCommand(host_.GetModuleId(), command.command, command.version, parameters,
-                                         command.withResult ? reinterpret_cast<GSPtr>(&result) : nullptr, false);
+    GSErrCode answer =
+        host_.Commands().Call(host_.Registrations().GetModuleId(), command.command, command.version, parameters,
+                              command.withResult ? reinterpret_cast<GSPtr>(&result) : nullptr, false);
     sim::FreeParameterList(&parameters);
     out_ << "  answered " << Code(answer);
     if (command.withResult)
@@ -230,7 +254,7 @@ void Player::RunUserAction(const standin::Step& action)
     }
     // ---- Menus and element edits: the host hands them to what the module installed ----
     if (const auto* choice = std::get_if<standin::MenuChoice>(&action)) {
-        const GSErrCode answer = host_.ChooseMenuItem(*choice);
+        const GSErrCode answer = host_.Menus().Choose(*choice);
         Report();
         if (answer == acapi::kErrBadParameter)
             Problem("nothing in the host answers the " + standin::Describe(action));
@@ -241,7 +265,7 @@ void Player::RunUserAction(const standin::Step& action)
         return;
     }
     if (const auto* edit = std::get_if<standin::ElementEdit>(&action)) {
-        if (host_.EditElement(*edit) != acapi::kNoError)
+        if (host_.Elements().Edit(*edit) != acapi::kNoError)
             Problem("the project has no element " + edit->guid);
         return;
     }
@@ -251,51 +275,66 @@ void Player::RunUserAction(const standin::Step& action)
 
 void Player::RunProjectStep(const ProjectStep& step)
 {
+    sim::Project& project = host_.Project();
     switch (step.kind) {
     case ProjectStep::Kind::New:
-        host_.NewProject();
+        project.New();
         break;
     case ProjectStep::Kind::Open:
-        if (host_.OpenProject(step.path) != acapi::kNoError)
-            Problem("the project " + step.path + " was not opened");
+        if (project.Open(step.path) != acapi::kNoError)
+            Refused("the project " + step.path + " was not opened");
         break;
     case ProjectStep::Kind::Save:
-        if (host_.SaveProject(step.path) == acapi::kNoError) {
+        if (project.Save(step.path) == acapi::kNoError) {
             Report();
-            out_ << "  saved " << host_.GetProjectState().path << '\n';
+            out_ << "  saved " << project.GetState().path << '\n';
         } else {
-            Problem("the project was not saved");
+            Refused("the project was not saved");
         }
         break;
     case ProjectStep::Kind::Close:
-        host_.CloseProject();
+        project.Close();
         break;
     case ProjectStep::Kind::Send:
-        host_.SendChanges();
+        if (GSErrCode answer = project.SendChanges(); answer != acapi::kNoError)
+            Refused("the changes were not sent (" + Refusal(answer) + ")");
         break;
     case ProjectStep::Kind::Receive: {
-        sim::ModuleDataRecord record{1, acapi::kPlatformWindows, std::vector<uint8_t>(step.data.begin(), step.data.end())};
-        host_.ReceiveChanges({{std::string(), record}}, step.mode);
+        const sim::ModuleDataRecord record{1, acapi::kPlatformWindows,
+                                           std::vector<uint8_t>(step.data.begin(), step.data.end())};
+        if (GSErrCode answer = project.ReceiveChanges({{std::string(), record}}, step.mode); answer != acapi::kNoError)
+            Refused("the changes were not received (" + Refusal(answer) + ")");
         break;
     }
     case ProjectStep::Kind::Libraries:
-        host_.ChangeLibraries();
+        if (GSErrCode answer = project.ChangeLibraries(); answer != acapi::kNoError)
+            Refused("the libraries were not changed (" + Refusal(answer) + ")");
         break;
     case ProjectStep::Kind::Place: {
         sim::Element element;
         element.type = step.type;
         element.guid = step.guid;
-        const std::string guid = host_.PlaceElement(element);
+        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+            Refused("no element was placed (" + Refusal(answer) + ")");
+            break;
+        }
         Report();
-        out_ << "  placed an element of type " << step.type << ": " << guid << '\n';
+        out_ << "  placed an element of type " << step.type << ": " << element.guid << '\n';
         break;
     }
     case ProjectStep::Kind::Quit:
-        host_.Quit();
+        project.Quit();
         Report();
         Free();
         break;
     }
+}
+
+void Player::Refused(const std::string& text)
+{
+    // The host's reason comes first.
+    Report();
+    Problem(text);
 }
 
 void Player::Report()

@@ -38,6 +38,8 @@ private:
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
     void Problem(const std::string& text);
+    // A step the host refused: what the host said of it, then the problem.
+    void Refused(const std::string& text);
 
     sim::Host& host_;
     sim::Module& module_;

@@ -53,10 +53,19 @@ std::vector<std::string> Words(const std::string& line, std::vector<bool>* quote
     return words;
 }
 
+// "0x..." or "0X...", after a sign if there is one.
+bool IsHexadecimal(const std::string& word)
+{
+    const size_t sign = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    return word.compare(sign, 2, "0x") == 0 || word.compare(sign, 2, "0X") == 0;
+}
+
+// A whole number in decimals, or in hexadecimals after "0x": a leading zero makes no octal number, so
+// "010" is ten.
 int32_t Integer(const std::string& word)
 {
     char* end = nullptr;
-    long value = std::strtol(word.c_str(), &end, 0);
+    long value = std::strtol(word.c_str(), &end, IsHexadecimal(word) ? 16 : 10);
     if (word.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
         throw SyntaxError("\"" + word + "\" is no whole number");
     return static_cast<int32_t>(value);
@@ -95,7 +104,7 @@ CommandParameter Parameter(const std::string& word, bool quoted)
         parameter.value = value;
     else if (value.size() == 6 && value.front() == '\'' && value.back() == '\'')
         parameter.value = static_cast<int32_t>(FourCharacters(value.substr(1, 4)));
-    else if (value.find_first_of(".eE") != std::string::npos && value.rfind("0x", 0) != 0)
+    else if (value.find_first_of(".eE") != std::string::npos && !IsHexadecimal(value))
         parameter.value = Real(value);
     else
         parameter.value = Integer(value);

@@ -9,6 +9,7 @@
 #include "host/acapi/Requests.h"
 #include "host/gs/Guid.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(FamilyGuidTest, SubtypesFollowTheHostLibrary)
     EXPECT_TRUE(child.IsSubtypeOf(child));
     EXPECT_FALSE(child.IsSubtypeOf(parent));
 
-    host_.AddLibPartSubtype(kMainB, kMainA);
+    host_.Library().AddSubtype(kMainB, kMainA);
     EXPECT_TRUE(child.IsSubtypeOf(parent));
     EXPECT_FALSE(parent.IsSubtypeOf(child));
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/dg/Numbers.h"
+#include "standin/sim/Environment.h"
 #include "tests/support/HostFixture.h"
 
 namespace morvaine {
@@ -149,7 +150,7 @@ TEST_F(HostFormattedNumbers, WriteAndReadThroughTheHost)
     EXPECT_EQ(DoubleToString(1.5, kDGValueReal), "1.50");
 
     // Lengths are shown in the working unit.
-    host_.SetLengthUnit(2);  // millimetres
+    host_.Environment().SetLengthUnit(2);  // millimetres
     EXPECT_EQ(DoubleToString(1.2345, kDGValueLength), "1234.5");
     ParsedNumber<double> length = StringToDouble("1500", kDGValueLength);
     EXPECT_TRUE(length.ok);

@@ -78,7 +78,7 @@ protected:
     {
         HostFixture::SetUp();
         published.clear();
-        SetPackagePublishHook(RecordPublished);
+        previousHook_ = InstallPackagePublishHook(RecordPublished);
         auto prefs = std::make_unique<Preferences>();
         prefs->path = "old";
         store_.SetPackage(std::move(prefs), false);
@@ -86,9 +86,11 @@ protected:
     }
     void TearDown() override
     {
-        SetPackagePublishHook(nullptr);
+        InstallPackagePublishHook(previousHook_);
         HostFixture::TearDown();
     }
+
+    PackagePublishHook previousHook_ = nullptr;
 
     Preferences& Prefs() { return dynamic_cast<Preferences&>(*store_.FindPackage(Preferences::kType)); }
     Counter& Count() { return dynamic_cast<Counter&>(*store_.FindPackage(Counter::kType)); }
@@ -125,7 +127,7 @@ TEST_F(PackageStoreTest, StoresOnePackagePerTypeAndPublishesOnRequest)
     EXPECT_FALSE(store_.PublishPackage(Counter::kType));
 
     // Without a hook nothing is published.
-    SetPackagePublishHook(nullptr);
+    EXPECT_EQ(InstallPackagePublishHook(nullptr), &RecordPublished);
     EXPECT_FALSE(store_.PublishPackage(Preferences::kType));
     EXPECT_EQ(published.size(), 3u);
 

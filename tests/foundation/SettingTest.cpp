@@ -22,6 +22,7 @@
 #include "framework/foundation/RealSetting.h"
 #include "framework/foundation/StringSetting.h"
 #include "framework/foundation/TimeSetting.h"
+#include "standin/sim/Environment.h"
 #include "tests/support/HostFixture.h"
 
 namespace morvaine {
@@ -165,7 +166,7 @@ TEST_F(SettingTest, NumbersConvertByTruncationAndKeepTheirLow32Bits)
 
 TEST_F(SettingTest, LengthTextsAreInTheWorkingUnit)
 {
-    host_.SetLengthUnit(2);  // millimetres
+    host_.Environment().SetLengthUnit(2);  // millimetres
     LengthSetting length(1.5);
     EXPECT_EQ(TextOf(length), "1500.0");
     length.SetText("2500");
@@ -173,7 +174,7 @@ TEST_F(SettingTest, LengthTextsAreInTheWorkingUnit)
     length.SetText("wide");
     EXPECT_EQ(length.GetValue(), 0.0) << "the host could not read it";
     EXPECT_EQ(length.GetKind(), SettingKind::Length);
-    host_.SetLengthUnit(0);
+    host_.Environment().SetLengthUnit(0);
     length.SetDouble(1.23456);
     EXPECT_EQ(TextOf(length), "1.2346");
 }

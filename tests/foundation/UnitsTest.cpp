@@ -8,6 +8,7 @@
 #include "framework/foundation/Numbers.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
+#include "standin/sim/Environment.h"
 #include "tests/support/HostFixture.h"
 
 namespace morvaine {
@@ -17,11 +18,18 @@ using sim::Family;
 
 class UnitsTest : public testsupport::HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        previousHook_ = GetProjectExistsHook();
+    }
     void TearDown() override
     {
-        SetProjectExistsHook(nullptr);
+        InstallProjectExistsHook(previousHook_);
         HostFixture::TearDown();
     }
+
+    ProjectExistsHook previousHook_ = nullptr;
 };
 
 struct UnitCase {
@@ -44,7 +52,7 @@ TEST_F(UnitsTest, ReadsLengthUnits)
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.hostUnit);
-        host_.SetLengthUnit(c.hostUnit);
+        host_.Environment().SetLengthUnit(c.hostUnit);
         UnitPreferences preferences;
         ReadUnitPreferences(preferences);
         EXPECT_DOUBLE_EQ(preferences.length.factor, c.factor);
@@ -64,7 +72,7 @@ TEST_F(UnitsTest, ReadsAreaUnits)
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.hostUnit);
-        host_.SetAreaUnit(c.hostUnit);
+        host_.Environment().SetAreaUnit(c.hostUnit);
         UnitPreferences preferences;
         ReadUnitPreferences(preferences);
         EXPECT_NEAR(preferences.area.factor, c.factor, c.factor * 1e-12);
@@ -88,7 +96,7 @@ TEST_F(UnitsTest, ReadsVolumeUnits)
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.hostUnit);
-        host_.SetVolumeUnit(c.hostUnit);
+        host_.Environment().SetVolumeUnit(c.hostUnit);
         UnitPreferences preferences;
         ReadUnitPreferences(preferences);
         EXPECT_NEAR(preferences.volume.factor, c.factor, c.factor * 1e-12);
@@ -98,9 +106,9 @@ TEST_F(UnitsTest, ReadsVolumeUnits)
 
 TEST_F(UnitsTest, AUnitTheHostRefusesStaysAtTheDefault)
 {
-    host_.SetLengthUnit(2);
-    host_.SetAreaUnit(9);
-    host_.SetVolumeUnit(10);
+    host_.Environment().SetLengthUnit(2);
+    host_.Environment().SetAreaUnit(9);
+    host_.Environment().SetVolumeUnit(10);
     host_.FailCall(Family::Environment, acapi::kGetPreferences, acapi::kErrGeneral, 1);
 
     UnitPreferences preferences;
@@ -116,11 +124,11 @@ TEST_F(UnitsTest, AUnitTheHostRefusesStaysAtTheDefault)
 TEST_F(UnitsTest, UsesMetricUnits)
 {
     for (int32_t unit : {0, 1, 2}) {
-        host_.SetLengthUnit(unit);
+        host_.Environment().SetLengthUnit(unit);
         EXPECT_TRUE(UsesMetricUnits()) << unit;
     }
     for (int32_t unit : {3, 4, 5, 6, 7}) {
-        host_.SetLengthUnit(unit);
+        host_.Environment().SetLengthUnit(unit);
         EXPECT_FALSE(UsesMetricUnits()) << unit;
     }
     // A refused request leaves the zeroed record, which reads as metres.
@@ -130,21 +138,21 @@ TEST_F(UnitsTest, UsesMetricUnits)
 
 TEST_F(UnitsTest, QuantitiesAreConvertedOnlyInAnImperialProject)
 {
-    host_.SetLengthUnit(3);  // feet
+    host_.Environment().SetLengthUnit(3);  // feet
     // No project layer installed: there is no project, so nothing is converted.
     EXPECT_EQ(QuantityToString(2.0, false, 0.0), "2");
     EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetPreferences), 0u);
 
-    SetProjectExistsHook([] { return false; });
+    InstallProjectExistsHook([] { return false; });
     EXPECT_EQ(QuantityToString(2.0, false, 0.0), "2");
 
-    SetProjectExistsHook([] { return true; });
+    InstallProjectExistsHook([] { return true; });
     EXPECT_EQ(QuantityToString(1.0, false, 0.0), "10.7639");
     EXPECT_EQ(QuantityToString(1.0, true, 0.0), "35.3147");
     // Snapped in square metres before the conversion.
     EXPECT_EQ(QuantityToString(1.26, false, 0.5), NumberToString(1.5 * kSquareFeetPerSquareMetre));
 
-    host_.SetLengthUnit(2);
+    host_.Environment().SetLengthUnit(2);
     EXPECT_EQ(QuantityToString(1.26, true, 0.5), "1.5");
 }
 

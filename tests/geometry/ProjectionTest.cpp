@@ -138,11 +138,11 @@ std::unique_ptr<Cube> TestModelBounds()
 
 TEST(ProjectionTest, AParallelViewStandsInFrontOfTheModel)
 {
-    InstallModelBoundsHook(&TestModelBounds);
+    const ModelBoundsHook previous = InstallModelBoundsHook(&TestModelBounds);
     OrthogonalProjection view;
     view.SetViewDirection(Vector3(1, 0, 0), false);
     const MorPoint point = view.GetViewPoint();
-    InstallModelBoundsHook(nullptr);
+    EXPECT_EQ(InstallModelBoundsHook(previous), &TestModelBounds);
     // Half the diagonal (5) back from the centre (3, 4, 0).
     EXPECT_TRUE(PointNear(point, MorPoint(-2, 4, 0), 1e-9));
 }

@@ -7,6 +7,7 @@
 #include "framework/geometry/RotateTransform.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Errors.h"
+#include "standin/sim/Elements.h"
 #include "tests/geometry/GeometryTesting.h"
 #include "tests/support/HostFixture.h"
 
@@ -153,7 +154,7 @@ class EditTransformationTest : public testsupport::HostFixture {};
 
 TEST_F(EditTransformationTest, TheEditBeingNotifiedBecomesItsTransformation)
 {
-    host_.SetNotifiedEdit(Rotation(kPi, 1, 2));
+    host_.Elements().SetNotifiedEdit(Rotation(kPi, 1, 2));
     const std::unique_ptr<Transformation> transformation = Transformation::CreateEditTransformation();
     ASSERT_NE(transformation, nullptr);
     EXPECT_EQ(transformation->GetType(), acapi::kEditRotate);
@@ -164,10 +165,10 @@ TEST_F(EditTransformationTest, TheEditBeingNotifiedBecomesItsTransformation)
 TEST_F(EditTransformationTest, OutsideAnEditThereIsNone)
 {
     EXPECT_EQ(Transformation::CreateEditTransformation(), nullptr);
-    host_.SetNotifiedEdit(Drag(1, 0, 0));
+    host_.Elements().SetNotifiedEdit(Drag(1, 0, 0));
     host_.FailCall(sim::Family::Function, sim::kGetTranParams, acapi::kErrGeneral);
     EXPECT_EQ(Transformation::CreateEditTransformation(), nullptr);
-    host_.SetNotifiedEdit(std::nullopt);
+    host_.Elements().SetNotifiedEdit(std::nullopt);
     EXPECT_EQ(Transformation::CreateEditTransformation(), nullptr);
 }
 

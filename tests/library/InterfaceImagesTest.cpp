@@ -9,6 +9,7 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "host/acapi/Library.h"
+#include "standin/sim/Library.h"
 #include "tests/library/LibraryTesting.h"
 #include "tests/runtime/TestAddon.h"
 
@@ -33,7 +34,7 @@ protected:
 TEST_F(InterfaceImages, AreMadeAndRegisteredInTheEmbeddedLibrary)
 {
     MakeFolder("C:\\Project\\Library\\");
-    host_.AddLibraryFolder("C:\\Project\\Library", true);
+    host_.Library().AddFolder("C:\\Project\\Library", true);
     runtimetest::TestAddon addon;
     for (uint32_t code : {ProjectEvent::kNewProject, ProjectEvent::kProjectOpened, ProjectEvent::kChangesReceived}) {
         SCOPED_TRACE(code);
@@ -63,7 +64,7 @@ TEST_F(InterfaceImages, AreMadeAndRegisteredInTheEmbeddedLibrary)
 TEST_F(InterfaceImages, WithoutAnEmbeddedLibraryNothingIsMade)
 {
     MakeFolder("C:\\Shared\\");
-    host_.AddLibraryFolder("C:\\Shared");
+    host_.Library().AddFolder("C:\\Shared");
     runtimetest::TestAddon addon;
     addon.RegisterInterfaceImages();
     EXPECT_TRUE(Registrations().empty());

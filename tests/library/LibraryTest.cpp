@@ -11,10 +11,11 @@
 #include "framework/library/MacroSource.h"
 #include "framework/library/PictureSource.h"
 #include "framework/runtime/Framework.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/foundation/DataFile.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
+#include "standin/sim/Library.h"
 #include "tests/library/LibraryTesting.h"
 
 namespace {
@@ -42,9 +43,9 @@ TEST_F(Libraries, TheEmbeddedFolderIsTheOneTheHostNames)
     MakeFolder("C:\\Libraries\\Shared\\");
     MakeFolder("C:\\Project Library\\");
     MakeFile("C:\\Libraries\\not a folder.lcf");
-    host_.AddLibraryFolder("C:\\Libraries\\not a folder.lcf");
-    host_.AddLibraryFolder("C:\\Libraries\\Shared");
-    host_.AddLibraryFolder("C:\\Project Library", true);
+    host_.Library().AddFolder("C:\\Libraries\\not a folder.lcf");
+    host_.Library().AddFolder("C:\\Libraries\\Shared");
+    host_.Library().AddFolder("C:\\Project Library", true);
 
     Library library;
     EXPECT_EQ(library.GetFolderList().size(), 2u);  // a file in the list is no folder of the library
@@ -60,7 +61,7 @@ TEST_F(Libraries, TheEmbeddedFolderIsTheOneTheHostNames)
 TEST_F(Libraries, AnEmbeddedLibraryThatIsNoFolderGivesNone)
 {
     MakeFile("C:\\embedded.lcf");
-    host_.AddLibraryFolder("C:\\embedded.lcf", true);
+    host_.Library().AddFolder("C:\\embedded.lcf", true);
     Library library;
     EXPECT_EQ(library.GetEmbeddedLibraryFolder(), nullptr);
     Library none;
@@ -103,10 +104,10 @@ TEST_F(Libraries, APartIsFoundByItsNameOrItsFileName)
     object.name = "Chair";
     object.fileName = "Chair Seat.gsm";
     object.path = "C:\\Library\\Chair Seat.gsm";
-    host_.AddLibraryPart(object);
+    host_.Library().AddPart(object);
     object.name = "Table";
     object.fileName = "Table.gsm";
-    host_.AddLibraryPart(object);
+    host_.Library().AddPart(object);
 
     ComponentVuve byName("Chair", 4, nullptr);
     EXPECT_EQ(byName.GetIndex(), 1);
@@ -131,7 +132,7 @@ TEST_F(Libraries, APartDescendingFromAHostTemplateTakesItsKind)
 {
     const char* door = "{11E85B84-8DD1-491B-A2FE-337454A91545}-{9CD857B9-18A7-4F56-80E4-3E80CF98C51C}";
     const char* own = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}-{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
-    host_.AddLibPartSubtype("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", "{11E85B84-8DD1-491B-A2FE-337454A91545}");
+    host_.Library().AddSubtype("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", "{11E85B84-8DD1-491B-A2FE-337454A91545}");
     EXPECT_EQ(Library::GetSubtypeCode(own, 4), 3);
     EXPECT_EQ(Library::GetSubtypeCode(door, 4), 3);
     EXPECT_EQ(Library::GetSubtypeCode("{00000000-0000-0000-0000-000000000001}", 4), 4);
@@ -145,7 +146,7 @@ TEST_F(Libraries, TheSourceRegistriesFollowTheFramework)
     macro.type = 10;
     macro.name = "Macro";
     macro.path = "C:\\m.gdl";
-    host_.AddLibraryPart(macro);
+    host_.Library().AddPart(macro);
     EXPECT_NE(TheLibrary().GetSource(ComponentVuve(1, 10, nullptr)), nullptr);
     EXPECT_EQ(TheLibrary().GetSource(ComponentVuve(0, 0, nullptr)), nullptr);
     EXPECT_EQ(TheLibrary().GetSource(ComponentVuve(5, 10, nullptr)), nullptr);
@@ -172,7 +173,7 @@ TEST_F(Libraries, TheRuntimeOpensAPartsFileByName)
     part.type = 10;
     part.name = "Product Library Configuration";
     part.path = "C:\\Library\\settings.xml";
-    host_.AddLibraryPart(part);
+    host_.Library().AddPart(part);
     std::unique_ptr<DataFile> file = morvaine::OpenLibraryPartFile(&TheLibrary(), "Product Library Configuration", 10);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->GetPath(), "C:\\Library\\settings.xml");

@@ -1,5 +1,5 @@
-// What the library layer's tests share: the simulated-host fixture with the library layer installed and
-// the framework started, and a project whose library is a real Library.
+// What the library layer's tests share: the simulated-host fixture with the project and library layers
+// installed and the framework started, so that the project's library is a real Library.
 #pragma once
 
 #include <memory>
@@ -8,44 +8,48 @@
 #include "framework/library/LibraryLayer.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/LibraryHooks.h"
-#include "framework/runtime/PackageProject.h"
+#include "framework/runtime/LibraryServices.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/Units.h"
 #include "framework/foundation/Directory.h"
 #include "tests/support/HostFixture.h"
 
 namespace librarytest {
-
-class ProjectWithLibrary : public morvaine::PackageProject {
-public:
-    morvaine::Library* GetLibrary() override { return &library_; }
-    void Reset() override { library_.ClearCache(); }
-
-private:
-    morvaine::Library library_;
-};
 
 class LibraryFixture : public testsupport::HostFixture {
 protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        morvaine::HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* {
-            return new ProjectWithLibrary;
-        });
+        libraryBefore_ = morvaine::GetLibraryServices();
+        projectBefore_ = morvaine::GetProjectFactory();
+        projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        libraryFactoryBefore_ = morvaine::GetLibraryFactory();
+        morvaine::InstallProjectLayer();
         morvaine::InstallLibraryLayer();
         ASSERT_EQ(morvaine::InitializeFramework(), 0);
     }
     void TearDown() override
     {
         morvaine::TerminateFramework();
-        morvaine::InstallLibraryHooks(morvaine::LibraryHooks());
-        morvaine::HostEnvironment::InstallProjectFactory(nullptr);
+        morvaine::InstallLibraryServices(libraryBefore_);
+        morvaine::InstallLibraryFactory(libraryFactoryBefore_);
+        morvaine::InstallProjectExistsHook(projectExistsBefore_);
+        morvaine::InstallProjectFactory(projectBefore_);
         HostFixture::TearDown();
     }
 
     morvaine::Library& TheLibrary() { return *morvaine::HostEnvironment::Get().GetLibrary(); }
     // Makes the folder (a Windows path) on the host's drive.
     static void MakeFolder(const char* path) { morvaine::Directory(morvaine::String(path), true); }
+
+private:
+    morvaine::LibraryServices* libraryBefore_ = nullptr;
+    morvaine::ProjectFactory projectBefore_ = nullptr;
+    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+    morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
 };
 
 }  // namespace librarytest

@@ -12,6 +12,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Supervisor.h"
 #include "framework/foundation/Directory.h"
@@ -23,6 +24,8 @@
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Registrations.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -58,7 +61,7 @@ protected:
         sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
         sim::AppendIntParameter(parameters, "command_version", 1);
         void* result = nullptr;
-        EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+        EXPECT_EQ(host_.Commands().Call(host_.Registrations().GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
                                     reinterpret_cast<GSPtr>(&result), false),
                   acapi::kNoError);
         sim::FreeParameterList(&parameters);
@@ -94,6 +97,23 @@ TEST_F(Product, TheHostsOrderFromStartToEnd)
     EXPECT_EQ(CallGSUP(), nullptr);
     EXPECT_EQ(module_.Initialize(), acapi::kNoError);
     EXPECT_TRUE(standin::GetShownAlerts().empty());
+}
+
+// A second CheckEnvironment without FreeData answers from the add-on there is: it stays the one add-on
+// and the packages' publisher, and FreeData leaves neither behind.
+TEST_F(Product, ASecondCheckEnvironmentKeepsTheOneAddOn)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    morvaine::Addon* first = GetAddon();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&module_.GetEnvironment()) + 128, "ZEX Rara");
+    EXPECT_EQ(GetAddon(), first);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), first);
+
+    EXPECT_EQ(module_.FreeData(), acapi::kNoError);
+    EXPECT_EQ(GetAddon(), nullptr);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), nullptr);
 }
 
 TEST_F(Product, AnExceptionInInitializeShowsTheInternalErrorOnce)
@@ -211,7 +231,7 @@ TEST_F(Product, TheSettingsFilesLiveInTheProductsFolders)
     EXPECT_EQ(option->value, 4u);
 
     option->value = 5;
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_EQ(read(user), document("5"));
     EXPECT_EQ(read(shared), document("2"));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/DatabaseSubscriber.h"
 #include "framework/runtime/Framework.h"
@@ -25,8 +26,10 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -90,11 +93,32 @@ TEST_F(Entry, TheHostsOrderRunsTheAddOnThrough)
     EXPECT_STREQ(record_.addOnDescription, "Version 1.0 (build 7)\nAn add-on linking ArchiCAD with ZEX");
     EXPECT_EQ(RegisterInterface(), acapi::kNoError);
     EXPECT_EQ(Initialize(), acapi::kNoError);
-    EXPECT_EQ(host_.GetRegistrations().commandHandlers.size(), 1u);
+    EXPECT_EQ(host_.Commands().GetHandlers().size(), 1u);
     EXPECT_EQ(FreeData(), acapi::kNoError);
     EXPECT_EQ(GetAddon(), nullptr);
     EXPECT_EQ(Hooks().destroyed, 1);
     EXPECT_EQ(Hooks().internalErrorAlerts, 0);
+}
+
+// A second CheckEnvironment without FreeData answers from the add-on there is: no second add-on, no
+// second start of the framework, and the one add-on stays the packages' publisher until FreeData.
+TEST_F(Entry, ASecondCheckKeepsTheOneAddOn)
+{
+    int starts = 0;
+    Hooks().onCreate = [&starts] { ++starts; };
+    ASSERT_EQ(Check(), acapi::kAddonNormal);
+    Addon* first = GetAddon();
+    ASSERT_EQ(Check(), acapi::kAddonNormal);
+    EXPECT_STREQ(record_.addOnName, "ZEX Rara");
+    EXPECT_EQ(GetAddon(), first);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), first);
+    EXPECT_EQ(starts, 1);
+
+    EXPECT_EQ(FreeData(), acapi::kNoError);
+    EXPECT_EQ(Hooks().made, 1);
+    EXPECT_EQ(Hooks().destroyed, 1);
+    EXPECT_EQ(GetAddon(), nullptr);
+    EXPECT_EQ(morvaine::GetAddonPublisher(), nullptr);
 }
 
 TEST_F(Entry, AnAddOnThatIsNotMadeMakesTheModuleUnusable)
@@ -117,7 +141,7 @@ TEST_F(Entry, LateCallbacksAreIgnored)
     sim::AppendIntParameter(parameters, "command_id", static_cast<int32_t>(acapi::FourCC("GSUP")));
     sim::AppendIntParameter(parameters, "command_version", 1);
     void* result = nullptr;
-    EXPECT_EQ(host_.CallCommand(host_.GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
+    EXPECT_EQ(host_.Commands().Call(host_.Registrations().GetModuleId(), acapi::FourCC("GSUP"), 1, parameters,
                                 reinterpret_cast<GSPtr>(&result), false),
               acapi::kNoError);
     EXPECT_EQ(result, nullptr);
@@ -269,7 +293,8 @@ TEST_F(Entry, TheFrameworkRunsTheLayersSteps)
     public:
         ~WatchedProject() override { Steps().push_back("project deleted"); }
     };
-    HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new WatchedProject; });
+    const testsupport::ScopedInstall<&morvaine::InstallProjectFactory> factory(
+        []() -> morvaine::ProjectServices* { return new WatchedProject; });
     morvaine::InstallFrameworkSteps([] { Steps().push_back("start 1"); return 0; }, [] { Steps().push_back("stop 1"); });
     morvaine::InstallFrameworkSteps([] { Steps().push_back("start 2"); return 0; }, [] { Steps().push_back("stop 2"); });
     ASSERT_EQ(Check(), acapi::kAddonNormal);
@@ -284,7 +309,6 @@ TEST_F(Entry, TheFrameworkRunsTheLayersSteps)
     EXPECT_EQ(Check(), acapi::kAddonUnusable);
     EXPECT_EQ(Steps(), (std::vector<std::string>{"start 1", "start 2", "failing"}));
     EXPECT_EQ(GetAddon(), nullptr);
-    HostEnvironment::InstallProjectFactory(nullptr);
 }
 
 }  // namespace

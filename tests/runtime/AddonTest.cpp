@@ -13,7 +13,7 @@
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/LibraryHooks.h"
+#include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/ModuleEvent.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/PackageProject.h"
@@ -29,8 +29,10 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/libs/Alerts.h"
+#include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -77,15 +79,7 @@ public:
     bool extra = false;
 };
 
-class Addons : public runtimetest::RuntimeFixture {
-protected:
-    void TearDown() override
-    {
-        morvaine::InstallLibraryHooks(morvaine::LibraryHooks());
-        HostEnvironment::InstallProjectFactory(nullptr);
-        RuntimeFixture::TearDown();
-    }
-};
+class Addons : public runtimetest::RuntimeFixture {};
 
 TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
 {
@@ -94,7 +88,9 @@ TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
     EXPECT_EQ(addon.CheckEnvironment("ZEX Rara", "What it does", &record), 2);
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 128, "ZEX Rara");
     EXPECT_STREQ(reinterpret_cast<const char*>(&record) + 384, "Version 1.0 (build 7)\nWhat it does");
-    EXPECT_GT(host_.GetRegistrations().keepInMemory, 0);
+    EXPECT_GT(host_.Registrations().GetKeepInMemory(), 0);
+    // The subscribers' pass ran once; asked again, the host gets the same answer.
+    EXPECT_EQ(addon.CheckEnvironment("ZEX Rara", "What it does", &record), 2);
 
     // Another application than the host itself, or no record: nothing is written and the add-on is not
     // for it.
@@ -176,11 +172,11 @@ TEST_F(Addons, AnExceptionWhilePublishingGoesToTheAddOn)
     throwing.work = [](Event&) { throw std::runtime_error("handler"); };
     addon.Subscribe(&throwing);
     Event event(kOwnKey);
-    const int32_t kept = host_.GetRegistrations().keepInMemory;
+    const int32_t kept = host_.Registrations().GetKeepInMemory();
     addon.PostEvent(event, true);
     EXPECT_EQ(addon.unexpected, 1);
     EXPECT_EQ(addon.GetPostDepth(), 0u);
-    EXPECT_EQ(host_.GetRegistrations().keepInMemory, kept + 1);
+    EXPECT_EQ(host_.Registrations().GetKeepInMemory(), kept + 1);
     addon.Unsubscribe(&throwing);
 }
 
@@ -189,9 +185,9 @@ TEST_F(Addons, TheStartUpPassesRunOnce)
     RecordingAddon addon;
     addon.extra = true;
     EXPECT_TRUE(addon.RegisterInterface());
-    EXPECT_EQ(host_.GetRegistrations().extra, 1);
+    EXPECT_EQ(host_.Registrations().GetExtra(), 1);
     EXPECT_FALSE(addon.RegisterInterface());
-    EXPECT_EQ(host_.GetRegistrations().services,
+    EXPECT_EQ(host_.Registrations().GetServices(),
               (std::vector<std::pair<uint32_t, int32_t>>{{acapi::FourCC("GSUP"), 1}}));
     EXPECT_TRUE(addon.Initialize());
     EXPECT_FALSE(addon.Initialize());
@@ -305,21 +301,26 @@ protected:
     static inline int gLibraryMark = 0;
     static inline int gOpened = 0;
 
+    // Only the configuration's part has a file.
+    class ConfigurationLibrary : public morvaine::LibraryServices {
+    public:
+        std::unique_ptr<morvaine::Directory> GetEmbeddedLibraryFolder(morvaine::Library&) override { return nullptr; }
+        bool RegisterFile(morvaine::Library&, int32_t, const morvaine::DataFile&, uint32_t) override { return false; }
+        std::unique_ptr<morvaine::DataFile> OpenPartFile(morvaine::Library&, const String& name, int32_t type) override
+        {
+            ++gOpened;
+            EXPECT_EQ(type, 10);
+            if (name != "ZEX Rara Library Configuration")
+                return nullptr;
+            return std::make_unique<morvaine::DataFile>(String("C:\\Library\\configuration.xml"),
+                                                        morvaine::DataFile::kDefaultMode, false);
+        }
+    };
+
     void SetUp() override
     {
         Addons::SetUp();
         gOpened = 0;
-        HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new ProjectWithLibrary; });
-        morvaine::LibraryHooks hooks;
-        hooks.openPartFile = [](morvaine::Library&, const String& name, int32_t type) {
-            ++gOpened;
-            EXPECT_EQ(type, 10);
-            if (name != "ZEX Rara Library Configuration")
-                return std::unique_ptr<morvaine::DataFile>();
-            return std::make_unique<morvaine::DataFile>(String("C:\\Library\\configuration.xml"),
-                                                        morvaine::DataFile::kDefaultMode, false);
-        };
-        morvaine::InstallLibraryHooks(hooks);
         morvaine::Directory(String("C:\\Library\\"), true);
     }
 
@@ -330,6 +331,11 @@ protected:
         file.WriteString(text);
         file.Close();
     }
+
+    ConfigurationLibrary services_;
+    testsupport::ScopedInstall<&morvaine::InstallProjectFactory> project_{
+        []() -> morvaine::ProjectServices* { return new ProjectWithLibrary; }};
+    testsupport::ScopedInstall<&morvaine::InstallLibraryServices> library_{&services_};
 };
 
 TEST_F(ConfigurationLoading, AChangedFileIsReadAndItsVersionChecked)

@@ -97,7 +97,7 @@ TEST_F(CommandEvents, TheSubscriberRegistersAndInstallsItsCommand)
     Listener listener;
     EXPECT_TRUE(listener.RegisterInterface());
     EXPECT_TRUE(listener.Initialize());
-    EXPECT_EQ(host_.GetRegistrations().commandHandlers.count({kCommand, 3}), 1u);
+    EXPECT_EQ(host_.Commands().GetHandlers().count({kCommand, 3}), 1u);
 
     host_.FailCall(Family::Registration, acapi::kRegisterSupportedService, acapi::kErrGeneral);
     EXPECT_FALSE(listener.RegisterInterface());

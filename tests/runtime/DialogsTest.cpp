@@ -439,6 +439,33 @@ TEST_F(Dialogs, MessagesOfAPageGoToThePageAndItsControls)
     dialog.Close();
 }
 
+// A modeless dialog's action that arrives while a post is under way (the host sends it during a host call
+// of a handler) must not drop the caches that post is working with; outside a post it resets them.
+TEST_F(Dialogs, AModelessActionResetsTheHostCachesOnlyOutsideAPost)
+{
+    Journal journal;
+    HookedDialog dialog(journal, false);
+    dialog.Open(true);
+    int resetsByTheClick = -1;
+    Act clicks("POST", [&](Event&) {
+        const int before = addon_.cacheResets;
+        EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(kApply, kSettings)));
+        resetsByTheClick = addon_.cacheResets - before;
+    });
+    addon_.Subscribe(&clicks);
+    Event posted(morvaine::EventKey(morvaine::kInterfaceFamily, Recorder::Code("POST")));
+    const int beforePost = addon_.cacheResets;
+    addon_.PostEvent(posted, true);
+    addon_.Unsubscribe(&clicks);
+    EXPECT_EQ(resetsByTheClick, 0);
+    EXPECT_EQ(addon_.cacheResets, beforePost + 1) << "the post's own reset, and no other";
+
+    const int outside = addon_.cacheResets;
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(kApply, kSettings)));
+    EXPECT_EQ(addon_.cacheResets, outside + 1);
+    EXPECT_TRUE(dialog.IsOpen());
+}
+
 // ---- Handlers that close or delete their own dialog while the callback runs (run under the address
 // sanitizer, these fail on any use of a deleted panel or control) ----
 

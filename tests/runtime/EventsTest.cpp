@@ -13,6 +13,7 @@
 #include "framework/foundation/DataFile.h"
 #include "host/gs/SharedObject.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -82,12 +83,15 @@ TEST(Events, TheParentElementIsNullUntilTheElementLayerInstallsItsCreator)
 
     static int made = 0;
     static morvaine::Element* const kMade = reinterpret_cast<morvaine::Element*>(&made);
-    DatabaseEvent::InstallParentElementCreator([](const DatabaseEvent& e, bool withMemo) -> morvaine::Element* {
-        return e.GetCode() == 4 && withMemo ? kMade : nullptr;
-    });
-    event.GetParentElement(result, true);
-    DatabaseEvent::InstallParentElementCreator(nullptr);
+    {
+        const testsupport::ScopedInstall<&morvaine::InstallParentElementCreator> creator(
+            [](const DatabaseEvent& e, bool withMemo) -> morvaine::Element* {
+                return e.GetCode() == 4 && withMemo ? kMade : nullptr;
+            });
+        event.GetParentElement(result, true);
+    }
     EXPECT_EQ(result, kMade);
+    EXPECT_EQ(morvaine::GetParentElementCreator(), nullptr);
 }
 
 class FileEvents : public runtimetest::RuntimeFixture {};

@@ -16,7 +16,11 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Menus.h"
 #include "host/acapi/Requests.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Menus.h"
+#include "standin/sim/Project.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ protected:
 TEST_F(Environment, TheLanguageIsTheHostsCodeOrINT)
 {
     String language;
-    host_.SetLanguage("GER");
+    host_.Environment().SetLanguage("GER");
     EXPECT_EQ(environment.GetLanguage(language), "GER");
     host_.FailCall(Family::Environment, acapi::kGetApplicationInfo, acapi::kErrGeneral);
     EXPECT_EQ(environment.GetLanguage(language), "INT");
@@ -44,26 +48,26 @@ TEST_F(Environment, OnlyTheProjectInformationErrorMeansThereIsNone)
 {
     EXPECT_TRUE(environment.HasProjectInfo());
     // The host puts two locations into the record; they are the caller's to delete.
-    host_.GetProjectState().untitled = false;
-    host_.GetProjectState().path = "C:\\House.pln";
-    host_.GetProjectState().shared = true;
-    host_.GetProjectState().sharedPath = "C:\\Server\\House";
+    host_.Project().GetState().untitled = false;
+    host_.Project().GetState().path = "C:\\House.pln";
+    host_.Project().GetState().shared = true;
+    host_.Project().GetState().sharedPath = "C:\\Server\\House";
     EXPECT_TRUE(environment.HasProjectInfo());
     host_.FailCall(Family::Environment, acapi::kGetProjectInfo, acapi::kErrGeneral);
     EXPECT_TRUE(environment.HasProjectInfo());
-    host_.GetProjectState().open = false;
+    host_.Project().GetState().open = false;
     EXPECT_FALSE(environment.HasProjectInfo());
 }
 
 TEST_F(Environment, TheToolBoxGivesTheTypeOfItsToolAndTakesALinksKind)
 {
     element_id tool(0x1234);
-    host_.SetTool(0x0305, 7);
+    host_.Environment().SetTool(0x0305, 7);
     EXPECT_EQ(environment.GetToolboxMode(tool).GetValue(), 0x0005);
 
     EXPECT_TRUE(environment.SetToolboxMode(ElementVuve(element_id(8, 2), 42)));
-    EXPECT_EQ(host_.GetToolType(), 0x0208);
-    EXPECT_EQ(host_.GetToolVariation(), 42u);
+    EXPECT_EQ(host_.Environment().GetToolType(), 0x0208);
+    EXPECT_EQ(host_.Environment().GetToolVariation(), 42u);
 
     host_.FailCall(Family::Environment, acapi::kGetToolBoxMode, acapi::kErrGeneral);
     EXPECT_EQ(environment.GetToolboxMode(tool).GetValue(), 0);
@@ -78,29 +82,29 @@ TEST_F(Environment, GroupsAreToggledOnlyWhenTheyAreNotAsAsked)
     EXPECT_TRUE(environment.SetGroupsActive(true));
     EXPECT_EQ(host_.CountCalls(Family::Tool, acapi::kToolSuspendGroups), 0u);
     EXPECT_TRUE(environment.SetGroupsActive(false));
-    EXPECT_TRUE(host_.AreGroupsSuspended());
+    EXPECT_TRUE(host_.Environment().AreGroupsSuspended());
     EXPECT_FALSE(environment.AreGroupsActive());
     host_.FailCall(Family::Tool, acapi::kToolSuspendGroups, acapi::kErrGeneral);
     EXPECT_FALSE(environment.SetGroupsActive(true));
-    EXPECT_TRUE(host_.AreGroupsSuspended());
+    EXPECT_TRUE(host_.Environment().AreGroupsSuspended());
 }
 
 TEST_F(Environment, MenuItemsAreEnabledAndDisabledThroughTheirFlags)
 {
-    host_.AddMenuItem(32500, 2, "Place Annotation", acapi::kMenuItemChecked);
+    host_.Menus().AddItem(32500, 2, "Place Annotation", acapi::kMenuItemChecked);
     // Already in the state asked for: 1 for enabled, 0 for disabled, and no change is sent.
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 2, true), 1);
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 2, false), 0);
-    EXPECT_EQ(host_.FindMenuItem(32500, 2)->flags, acapi::kMenuItemChecked | acapi::kMenuItemDisabled);
+    EXPECT_EQ(host_.Menus().FindItem(32500, 2)->flags, acapi::kMenuItemChecked | acapi::kMenuItemDisabled);
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 2, false), 0);
     EXPECT_EQ(host_.CountCalls(Family::Interface, acapi::kSetMenuItemFlags), 1u);
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 2, true), 0);
-    EXPECT_EQ(host_.FindMenuItem(32500, 2)->flags, acapi::kMenuItemChecked);
+    EXPECT_EQ(host_.Menus().FindItem(32500, 2)->flags, acapi::kMenuItemChecked);
     // A host error reading the flags is answered as it is.
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 9, true), acapi::kErrBadParameter);
 
     EXPECT_EQ(environment.SetMenuItemText(32500, 2, "Place Annotation\xE2"), 0);
-    EXPECT_EQ(host_.FindMenuItem(32500, 2)->text, "Place Annotation\xC3\xA2");
+    EXPECT_EQ(host_.Menus().FindItem(32500, 2)->text, "Place Annotation\xC3\xA2");
 }
 
 TEST_F(Environment, OpeningAndSavingKeepTheHostsAnswer)
@@ -112,9 +116,9 @@ TEST_F(Environment, OpeningAndSavingKeepTheHostsAnswer)
     ASSERT_TRUE(file.Exists());
     EXPECT_TRUE(environment.OpenProject(file));
     EXPECT_EQ(environment.GetLastAutomationResult(), 0);
-    EXPECT_EQ(host_.GetProjectState().path, "C:\\House.pln");
+    EXPECT_EQ(host_.Project().GetState().path, "C:\\House.pln");
     EXPECT_TRUE(environment.SaveProject());
-    EXPECT_EQ(host_.GetProjectState().saves, 1);
+    EXPECT_EQ(host_.Project().GetState().saves, 1);
 
     morvaine::DataFile missing(String("C:\\Missing.pln"), morvaine::DataFile::kDefaultMode, false);
     EXPECT_FALSE(environment.OpenProject(missing));
@@ -123,8 +127,8 @@ TEST_F(Environment, OpeningAndSavingKeepTheHostsAnswer)
 
 TEST_F(Environment, TheCurrentUserOfAProjectWithoutUsersIsUnnamedAndCachedUntilAReset)
 {
-    host_.GetProjectState().shared = true;
-    host_.GetProjectState().userId = 7;
+    host_.Project().GetState().shared = true;
+    host_.Project().GetState().userId = 7;
     morvaine::User& user = environment.GetCurrentUser();
     EXPECT_TRUE(user.GetName().IsEmpty());
     EXPECT_EQ(user.GetId(), 0);
@@ -148,22 +152,22 @@ private:
 
 TEST_F(Environment, TheCurrentUserIsTheLastOfTheProjectsUsersWithTheHostsId)
 {
-    HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new ProjectWithUsers; });
-    host_.GetProjectState().shared = true;
-    host_.GetProjectState().userId = 7;
+    const testsupport::ScopedInstall<&morvaine::InstallProjectFactory> factory(
+        []() -> morvaine::ProjectServices* { return new ProjectWithUsers; });
+    host_.Project().GetState().shared = true;
+    host_.Project().GetState().userId = 7;
     EXPECT_EQ(environment.GetCurrentUser().GetName(), "Bea");
     // Not shared: the user with id 0, and there is none here.
     environment.Reset();
-    host_.GetProjectState().shared = false;
+    host_.Project().GetState().shared = false;
     EXPECT_TRUE(environment.GetCurrentUser().GetName().IsEmpty());
-    HostEnvironment::InstallProjectFactory(nullptr);
 }
 
 TEST_F(Environment, ReportsGoToTheReportWindowAsTheyStand)
 {
     environment.WriteReport("100% done \xE9");
-    ASSERT_EQ(host_.GetReport().size(), 1u);
-    EXPECT_EQ(host_.GetReport()[0], "100% done \xC3\xA9");
+    ASSERT_EQ(host_.Environment().GetReport().size(), 1u);
+    EXPECT_EQ(host_.Environment().GetReport()[0], "100% done \xC3\xA9");
 }
 
 TEST_F(Environment, TheAddOnsFolderLiesInTheHostsSpecialFolderEight)

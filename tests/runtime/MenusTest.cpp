@@ -12,6 +12,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Menus.h"
+#include "standin/sim/Menus.h"
 #include "tests/runtime/StartedAddonTesting.h"
 
 namespace {
@@ -80,7 +81,7 @@ protected:
 TEST_F(Menus, TheHostBuildsTheMenuFromTheStringLists)
 {
     StartWith({&tool_});
-    const sim::Menu* menu = host_.FindMenu(32500);
+    const sim::Menu* menu = host_.Menus().Find(32500);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title, "ZEX Annotation");
     EXPECT_EQ(menu->promptId, 32510);
@@ -98,14 +99,14 @@ TEST_F(Menus, TheHostBuildsTheMenuFromTheStringLists)
                            Row{2, "-", "", "", true}, Row{3, "Find", "E3", "Finds annotations", false},
                            Row{4, "About", "", "About it", false}}) {
         SCOPED_TRACE(row.index);
-        const sim::MenuItem* item = host_.FindMenuItem(32500, row.index);
+        const sim::MenuItem* item = host_.Menus().FindItem(32500, row.index);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text, row.text);
         EXPECT_EQ(item->control, row.control);
         EXPECT_EQ(item->prompt, row.prompt);
         EXPECT_EQ(item->separator, row.separator);
     }
-    EXPECT_EQ(host_.FindMenuItem(32500, 5), nullptr);
+    EXPECT_EQ(host_.Menus().FindItem(32500, 5), nullptr);
 }
 
 TEST_F(Menus, AChoiceReachesItsMenusSubscriberOnce)
@@ -114,27 +115,27 @@ TEST_F(Menus, AChoiceReachesItsMenusSubscriberOnce)
     MenuTool& other = other_;
     StartWith({&tool, &other});
 
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("Find")), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(ByText("Find")), acapi::kNoError);
     EXPECT_EQ(tool.chosen, (std::vector<Choice>{{32500, 3}}));  // the separator counts
     standin::MenuChoice first;
     first.menuId = 32500;
     first.item = 1;
-    EXPECT_EQ(host_.ChooseMenuItem(first), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(first), acapi::kNoError);
     EXPECT_EQ(tool.chosen, (std::vector<Choice>{{32500, 3}, {32500, 1}}));
     EXPECT_TRUE(other.chosen.empty());
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("Other item")), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(ByText("Other item")), acapi::kNoError);
     EXPECT_EQ(other.chosen, (std::vector<Choice>{{32501, 1}}));
     EXPECT_EQ(tool.chosen.size(), 2u);
 
     // What the user cannot choose does not reach the module.
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("-")), acapi::kErrBadParameter);
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("Nothing")), acapi::kErrBadParameter);
+    EXPECT_EQ(host_.Menus().Choose(ByText("-")), acapi::kErrBadParameter);
+    EXPECT_EQ(host_.Menus().Choose(ByText("Nothing")), acapi::kErrBadParameter);
     morvaine::HostEnvironment& environment = morvaine::HostEnvironment::Get();
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 4, false), acapi::kNoError);
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("About")), acapi::kErrBadParameter);
+    EXPECT_EQ(host_.Menus().Choose(ByText("About")), acapi::kErrBadParameter);
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 4, true), acapi::kNoError);
     EXPECT_EQ(environment.SetMenuItemText(32500, 4, "About ZEX Rara"), acapi::kNoError);
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("About ZEX Rara")), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(ByText("About ZEX Rara")), acapi::kNoError);
     EXPECT_EQ(tool.chosen.back(), (Choice{32500, 4}));
     EXPECT_EQ(tool.chosen.size(), 3u);
 }
@@ -143,14 +144,14 @@ TEST_F(Menus, TheHostGetsZeroWhoeverTakesTheChoice)
 {
     MenuTool& refusing = refusing_;
     StartWith({&refusing});
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("Find")), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(ByText("Find")), acapi::kNoError);
     EXPECT_EQ(refusing.chosen.size(), 1u);
 
     // After FreeData the host may still call the handler it was given: nothing happens.
     refusing.chosen.clear();
     morvaine::GetAddon()->Unsubscribe(&refusing);
     FreeData();
-    EXPECT_EQ(host_.ChooseMenuItem(ByText("Find")), acapi::kNoError);
+    EXPECT_EQ(host_.Menus().Choose(ByText("Find")), acapi::kNoError);
     EXPECT_TRUE(refusing.chosen.empty());
 }
 

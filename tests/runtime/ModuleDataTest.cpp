@@ -19,6 +19,7 @@
 #include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
 #include "tests/runtime/StartedAddonTesting.h"
 
@@ -42,7 +43,7 @@ std::string Text(const ModuleDataRecord& record) { return std::string(record.byt
 
 class ModuleData : public runtimetest::StartedAddon {
 protected:
-    std::map<std::string, ModuleDataRecord>& Data() { return host_.GetProjectState().contents.moduleData; }
+    std::map<std::string, ModuleDataRecord>& Data() { return host_.ModuleData().GetRecords(); }
     // The project's module data under the empty name as text; "(none)" when it has none.
     std::string Stored()
     {
@@ -60,40 +61,38 @@ TEST_F(ModuleData, AProjectPackageIsSavedWithTheProjectAndOpenedAgain)
     });
     EXPECT_EQ(addon_->GetProjectPackageList().size(), 2u);
 
-    ASSERT_EQ(host_.SaveProject(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
     ASSERT_EQ(Data().count(""), 1u);
     EXPECT_EQ(Stored(), "<count count=\"5\"/>");
     EXPECT_EQ(Data().at("").version, 1);
     EXPECT_EQ(Data().at("").platform, 0x5757);
 
     // The file keeps them for the next time the project is opened, in this run or another.
-    sim::ProjectContents file;
-    std::string error;
-    ASSERT_TRUE(sim::ReadProjectFile(kProjectFile, file, error)) << error;
-    EXPECT_EQ(file.moduleData.at(""), Data().at(""));
-
+    const ModuleDataRecord saved = Data().at("");
     ProjectCount()->count = 9;
-    host_.NewProject();
+    host_.Project().New();
     EXPECT_EQ(ProjectCount()->count, 0u) << "a new project starts from the defaults";
-    ASSERT_EQ(host_.OpenProject(kProjectFile), acapi::kNoError);
+    EXPECT_TRUE(Data().empty());
+    ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(Data().at(""), saved);
     EXPECT_EQ(ProjectCount()->count, 5u);
 }
 
 TEST_F(ModuleData, SentChangesAreStoredAndReceivedOnesRead)
 {
     Start([](TestAddon& addon) { addon.RegisterPackage(Count(5), Addon::kProjectStorage); });
-    host_.SendChanges();
+    host_.Project().SendChanges();
     EXPECT_EQ(Stored(), "<count count=\"5\"/>");
 
     // Another user's changes bring other module data; without a merge of their own they replace the
     // project's, and the add-on reads them.
     Data()[""] = Record("<count count=\"12\"/>");
-    host_.ReceiveChanges({});
+    host_.Project().ReceiveChanges({});
     EXPECT_EQ(ProjectCount()->count, 12u);
 
     // A project that has no module data gives the defaults.
     Data().clear();
-    host_.ReceiveChanges({});
+    host_.Project().ReceiveChanges({});
     EXPECT_EQ(ProjectCount()->count, 0u);
 }
 
@@ -107,34 +106,34 @@ TEST_F(ModuleData, DataThatCannotBeReadAreNeitherUsedNorStoredOver)
     };
     const std::string broken = "<count count=\"7\"";
     const std::vector<Row> rows = {
-        {"data that cannot be parsed", [&](sim::Host& host) { host.GetProjectState().contents.moduleData[""] = Record(broken); }},
+        {"data that cannot be parsed", [&](sim::Host& host) { host.ModuleData().GetRecords()[""] = Record(broken); }},
         {"a host that cannot give them",
          [&](sim::Host& host) {
-             host.GetProjectState().contents.moduleData[""] = Record(broken);
+             host.ModuleData().GetRecords()[""] = Record(broken);
              host.FailCall(Family::ModuleData, acapi::kGetModuleData, acapi::kErrGeneral);
          }},
     };
     Start([](TestAddon& addon) { addon.RegisterPackage(Count(5), Addon::kProjectStorage); });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        host_.NewProject();
+        host_.Project().New();
         ProjectCount()->count = 5;
         row.arrange(host_);
-        host_.ReceiveChanges({});
+        host_.Project().ReceiveChanges({});
         EXPECT_EQ(ProjectCount()->count, 5u);
         EXPECT_TRUE(addon_->IsKeepingModuleData());
 
         const size_t stores = host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData);
-        host_.SendChanges();
-        ASSERT_EQ(host_.SaveProject(kProjectFile), acapi::kNoError);
+        host_.Project().SendChanges();
+        ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
         EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), stores);
         EXPECT_EQ(Stored(), broken);
     }
 
     // A new project has data of its own again.
-    host_.NewProject();
+    host_.Project().New();
     EXPECT_FALSE(addon_->IsKeepingModuleData());
-    host_.SendChanges();
+    host_.Project().SendChanges();
     EXPECT_EQ(Stored(), "<count count=\"0\"/>");
 }
 
@@ -142,7 +141,7 @@ TEST_F(ModuleData, PackagesThatWriteNothingLeaveTheEarlierData)
 {
     Start();
     Data()[""] = Record("<zexlinkPrefs/>");
-    ASSERT_EQ(host_.SaveProject(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
     EXPECT_EQ(Stored(), "<zexlinkPrefs/>");
     EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), 0u);
 }
@@ -201,12 +200,12 @@ TEST_F(ModuleDataMerges, IncomingDataAreMergedIntoTheProjectAndTheDestination)
     Start();
     for (int32_t mode : {acapi::kMergeReceivedChanges, acapi::kMergeUsersChanged}) {
         SCOPED_TRACE(mode);
-        host_.NewProject();
+        host_.Project().New();
         ProjectCount(Highest::kType)->count = 5;
         Data()[""] = Record("<highest count=\"5\"/>");
         host_.ClearLog();
 
-        EXPECT_EQ(host_.MergeModuleData(mode, "", Record("<highest count=\"8\"/>")), acapi::kNoError);
+        EXPECT_EQ(host_.ModuleData().Merge(mode, "", Record("<highest count=\"8\"/>")), acapi::kNoError);
         EXPECT_EQ(ProjectCount(Highest::kType)->count, 8u);
         EXPECT_EQ(Stored(), "<highest count=\"8\"/>");
         // The add-on stored the merged packages itself while the host waited for the merge.
@@ -216,7 +215,7 @@ TEST_F(ModuleDataMerges, IncomingDataAreMergedIntoTheProjectAndTheDestination)
             << host_.GetNotices().back().text;
 
         // A smaller number does not win.
-        EXPECT_EQ(host_.MergeModuleData(mode, "", Record("<highest count=\"2\"/>")), acapi::kNoError);
+        EXPECT_EQ(host_.ModuleData().Merge(mode, "", Record("<highest count=\"2\"/>")), acapi::kNoError);
         EXPECT_EQ(ProjectCount(Highest::kType)->count, 8u);
         EXPECT_EQ(Stored(), "<highest count=\"8\"/>");
     }
@@ -225,7 +224,7 @@ TEST_F(ModuleDataMerges, IncomingDataAreMergedIntoTheProjectAndTheDestination)
 TEST_F(ModuleDataMerges, AnIncomingPackageTheProjectLacksIsAdded)
 {
     Start();
-    host_.GetProjectState().contents.moduleData.clear();
+    host_.ModuleData().GetRecords().clear();
     morvaine::HostEnvironment::Get().GetProject().GetPackageStore().DetachPackage(Highest::kType);
     ASSERT_EQ(ProjectCount(Highest::kType), nullptr);
 
@@ -243,6 +242,23 @@ TEST_F(ModuleDataMerges, AnIncomingPackageTheProjectLacksIsAdded)
     BMKillHandle(&destination.dataHdl);
 }
 
+// Packages that write nothing make no block: the destination stays empty, so the host keeps the
+// project's data as they were instead of storing an empty record.
+TEST_F(ModuleData, AMergeThatWritesNothingLeavesTheDestinationEmpty)
+{
+    Start();
+    API_ModulData destination{};
+    morvaine::ModuleEvent event(std::make_unique<morvaine::PackageStore>("frameworkPreferenceStore"),
+                                std::make_unique<morvaine::PackageStore>("frameworkPreferenceStore"),
+                                acapi::kMergeReceivedChanges, &destination);
+    addon_->MergeModuleData(event);
+    EXPECT_EQ(destination.dataHdl, nullptr);
+
+    Data().clear();
+    EXPECT_EQ(host_.ModuleData().Merge(acapi::kMergeReceivedChanges, "", Record("<other/>")), acapi::kNoError);
+    EXPECT_EQ(Data().count(""), 0u);
+}
+
 // Merging into defaults what could not be read would store the defaults over the project's data.
 TEST_F(ModuleDataMerges, AMergeWhoseOwnDataCannotBeReadStoresNothing)
 {
@@ -250,7 +266,7 @@ TEST_F(ModuleDataMerges, AMergeWhoseOwnDataCannotBeReadStoresNothing)
     const std::string broken = "<highest count=";
     Data()[""] = Record(broken);
     host_.ClearLog();
-    EXPECT_EQ(host_.MergeModuleData(acapi::kMergeReceivedChanges, "", Record("<highest count=\"8\"/>")), acapi::kNoError);
+    EXPECT_EQ(host_.ModuleData().Merge(acapi::kMergeReceivedChanges, "", Record("<highest count=\"8\"/>")), acapi::kNoError);
     EXPECT_EQ(Stored(), broken);
     EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), 0u);
     EXPECT_EQ(ProjectCount(Highest::kType)->count, 5u);

@@ -25,6 +25,8 @@
 #include "host/acapi/FourCC.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
 #include "tests/runtime/StartedAddonTesting.h"
 
 namespace {
@@ -117,7 +119,8 @@ protected:
     {
         sim::Element element;
         element.type = type;
-        return host_.PlaceElement(element);
+        EXPECT_EQ(host_.Elements().Place(element), acapi::kNoError);
+        return element.guid;
     }
     GSErrCode Edit(const std::string& guid, standin::ElementEdit::Kind kind)
     {
@@ -125,7 +128,7 @@ protected:
         edit.kind = kind;
         edit.guid = guid;
         edit.offset = standin::Coord{1.0, 0.0, 0.0};
-        return host_.EditElement(edit);
+        return host_.Elements().Edit(edit);
     }
 
     // Keeps the subscriber until the fixture has ended the add-on it is subscribed to.
@@ -150,7 +153,7 @@ TEST_F(Notifications, TheProjectsLifeIsToldFromInsideTheHostsOperations)
     StartWith({&first, &second});
     // Asked for once for the whole module, whatever the number of subscribers.
     EXPECT_EQ(host_.CountCalls(Family::Notify, acapi::kCatchProjectEvent), 1u);
-    EXPECT_EQ(host_.GetNotificationHandlers().projectMask, 0x033D8FFFu);
+    EXPECT_EQ(host_.Project().GetNotificationMask(), 0x033D8FFFu);
     EXPECT_EQ(host_.CountCalls(Family::Registration, acapi::kRegisterModuleDataHandler), 1u);
     EXPECT_EQ(host_.CountCalls(Family::Registration, acapi::kInstallModuleDataMergeHandler), 1u);
 
@@ -160,15 +163,15 @@ TEST_F(Notifications, TheProjectsLifeIsToldFromInsideTheHostsOperations)
         std::vector<uint32_t> codes;
     };
     const std::vector<Row> rows = {
-        {"new", [](sim::Host& host) { host.NewProject(); }, {0x20, 0x1}},
-        {"save as", [](sim::Host& host) { EXPECT_EQ(host.SaveProject("C:\\Work\\a.pln"), acapi::kNoError); }, {0x8, 0x10}},
-        {"open", [](sim::Host& host) { EXPECT_EQ(host.OpenProject("C:\\Work\\a.pln"), acapi::kNoError); }, {0x20, 0x4}},
-        {"send", [](sim::Host& host) { host.SendChanges(); }, {0x8000}},
-        {"receive", [](sim::Host& host) { host.ReceiveChanges({}); }, {0x10000}},
-        {"libraries", [](sim::Host& host) { host.ChangeLibraries(); }, {0x200000}},
-        {"close", [](sim::Host& host) { host.CloseProject(); }, {0x20}},
-        {"close with none open", [](sim::Host& host) { host.CloseProject(); }, {}},
-        {"quit", [](sim::Host& host) { host.Quit(); }, {0x40}},
+        {"new", [](sim::Host& host) { host.Project().New(); }, {0x20, 0x1}},
+        {"save as", [](sim::Host& host) { EXPECT_EQ(host.Project().Save("C:\\Work\\a.pln"), acapi::kNoError); }, {0x8, 0x10}},
+        {"open", [](sim::Host& host) { EXPECT_EQ(host.Project().Open("C:\\Work\\a.pln"), acapi::kNoError); }, {0x20, 0x4}},
+        {"send", [](sim::Host& host) { host.Project().SendChanges(); }, {0x8000}},
+        {"receive", [](sim::Host& host) { host.Project().ReceiveChanges({}); }, {0x10000}},
+        {"libraries", [](sim::Host& host) { host.Project().ChangeLibraries(); }, {0x200000}},
+        {"close", [](sim::Host& host) { host.Project().Close(); }, {0x20}},
+        {"close with none open", [](sim::Host& host) { host.Project().Close(); }, {}},
+        {"quit", [](sim::Host& host) { host.Project().Quit(); }, {0x40}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,9 +190,9 @@ TEST_F(Notifications, NothingReachesTheModuleAfterFreeData)
     morvaine::GetAddon()->Unsubscribe(&projects);
     FreeData();
     host_.ClearLog();
-    host_.NewProject();
-    EXPECT_EQ(host_.SaveProject("C:\\Work\\b.pln"), acapi::kNoError);
-    host_.Quit();
+    host_.Project().New();
+    EXPECT_EQ(host_.Project().Save("C:\\Work\\b.pln"), acapi::kNoError);
+    host_.Project().Quit();
     EXPECT_TRUE(projects.codes.empty());
     EXPECT_TRUE(host_.GetLog().empty()) << "the module made no call";
     EXPECT_EQ(morvaine::ProjectSubscriber::HandleProjectNotification(acapi::kNotifyNewProject, 0), acapi::kNoError);
@@ -203,11 +206,11 @@ TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)
     auto& begin = Make<Told<morvaine::DataBeginSubscriber>>("begin", journal);
     auto& end = Make<Told<morvaine::DataEndSubscriber>>("end", journal);
     StartWith({&walls, &deletions, &begin, &end});
-    const sim::NotificationHandlers& handlers = host_.GetNotificationHandlers();
-    EXPECT_NE(handlers.elementObserver, nullptr);
-    ASSERT_EQ(handlers.newElementCatches.size(), 2u);  // walls, and every type
-    EXPECT_EQ(handlers.newElementCatches[0].type, 1);
-    EXPECT_EQ(handlers.newElementCatches[1].type, 0);
+    const sim::Elements& elements = host_.Elements();
+    EXPECT_NE(elements.GetObserver(), nullptr);
+    ASSERT_EQ(elements.GetNewElementCatches().size(), 2u);  // walls, and every type
+    EXPECT_EQ(elements.GetNewElementCatches()[0].type, 1);
+    EXPECT_EQ(elements.GetNewElementCatches()[1].type, 0);
 
     const std::string wall = Place(1);
     EXPECT_EQ(journal, (Journal{"begin 0", "end 0"})) << "a new element is reported in a run of its own";
@@ -217,10 +220,10 @@ TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)
     journal.clear();
     ASSERT_EQ(Edit(wall, standin::ElementEdit::Kind::Delete), acapi::kNoError);
     EXPECT_EQ(journal, (Journal{"begin 0", "delete 1", "end 0"}));
-    EXPECT_EQ(host_.FindElement(wall), nullptr);
+    EXPECT_EQ(host_.Elements().Find(wall), nullptr);
 
     // An element the module never asked about has no observer: its edits are not told.
-    host_.GetProjectState().contents.elements.push_back(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
+    host_.Elements().GetAll().push_back(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
     journal.clear();
     ASSERT_EQ(Edit("6f9619ff-8b86-d011-b42d-00c04fc964ff", standin::ElementEdit::Kind::Move), acapi::kNoError);
     EXPECT_TRUE(journal.empty());

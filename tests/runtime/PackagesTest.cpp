@@ -17,6 +17,7 @@
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/FourCC.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ public:
     int heard = 0;
 };
 
-class Packages : public runtimetest::RuntimeFixture {
-protected:
-    void TearDown() override
-    {
-        morvaine::InstallAddonPublisher(nullptr);
-        RuntimeFixture::TearDown();
-    }
-};
+class Packages : public runtimetest::RuntimeFixture {};
 
 TEST_F(Packages, AStoredPackageIsAnnouncedThroughTheAddOnWhenAsked)
 {
@@ -60,7 +54,7 @@ TEST_F(Packages, AStoredPackageIsAnnouncedThroughTheAddOnWhenAsked)
     project.SetPackageCopy(Count(3), true);  // nobody stands for the add-on yet
     EXPECT_EQ(listener.heard, 0);
 
-    morvaine::InstallAddonPublisher(&addon);
+    const testsupport::ScopedInstall<&morvaine::InstallAddonPublisher> publisher(&addon);
     project.SetPackageCopy(Count(4), true);
     project.SetPackageCopy(Count(5), false);
     EXPECT_EQ(listener.heard, 1);

@@ -18,6 +18,7 @@
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Commands.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ using morvaine::ParameterList;
 using morvaine::String;
 using sim::Family;
 
-class ParameterLists : public runtimetest::RuntimeFixture {
-protected:
-    void TearDown() override
-    {
-        Parameter::InstallLibraryParameterFactory(nullptr);
-        RuntimeFixture::TearDown();
-    }
-};
+class ParameterLists : public runtimetest::RuntimeFixture {};
 
 ParameterList Numbers(std::initializer_list<std::pair<const char*, int32_t>> values)
 {
@@ -236,9 +230,8 @@ TEST_F(ParameterLists, LibraryHandlesGoThroughTheInstalledFactory)
 
     ParameterList back;
     EXPECT_FALSE(back.ReadFromHostHandle(handle));  // no factory yet: no record makes a parameter
-    Parameter::InstallLibraryParameterFactory([](const API_AddParType& record) -> std::unique_ptr<Parameter> {
-        return std::make_unique<LongParameter>(record);
-    });
+    const testsupport::ScopedInstall<&morvaine::InstallLibraryParameterFactory> factory(
+        [](const API_AddParType& record) -> std::unique_ptr<Parameter> { return std::make_unique<LongParameter>(record); });
     ASSERT_TRUE(back.ReadFromHostHandle(handle));
     ASSERT_EQ(back.GetCount(), 2u);
     EXPECT_TRUE(back.GetAt(1)->IsEqual(*list.GetAt(1)));

@@ -19,6 +19,7 @@
 #include "host/acapi/Parameters.h"
 #include "standin/libs/MemoryControl.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ using morvaine::RealParameter;
 using morvaine::String;
 using morvaine::StringParameter;
 
-class Parameters : public runtimetest::RuntimeFixture {
-protected:
-    void TearDown() override
-    {
-        Parameter::InstallLibraryParameterFactory(nullptr);
-        RuntimeFixture::TearDown();
-    }
-};
+class Parameters : public runtimetest::RuntimeFixture {};
 
 // A table of integers, row by row.
 std::unique_ptr<LongParameter> Table(uint64_t rows, uint64_t columns, std::initializer_list<int32_t> values)
@@ -324,9 +318,10 @@ TEST_F(Parameters, TheLibraryFactoryIsTheInstalledOne)
     API_AddParType record{};
     record.typeID = 1;
     EXPECT_EQ(Parameter::CreateFromLibraryParameter(record), nullptr);
-    Parameter::InstallLibraryParameterFactory([](const API_AddParType& from) -> std::unique_ptr<Parameter> {
-        return from.typeID == 1 ? std::make_unique<LongParameter>(from) : nullptr;
-    });
+    const testsupport::ScopedInstall<&morvaine::InstallLibraryParameterFactory> factory(
+        [](const API_AddParType& from) -> std::unique_ptr<Parameter> {
+            return from.typeID == 1 ? std::make_unique<LongParameter>(from) : nullptr;
+        });
     EXPECT_NE(Parameter::CreateFromLibraryParameter(record), nullptr);
     record.typeID = 16;
     EXPECT_EQ(Parameter::CreateFromLibraryParameter(record), nullptr);

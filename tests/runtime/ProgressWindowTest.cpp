@@ -4,6 +4,7 @@
 
 #include "host/acapi/Errors.h"
 #include "host/acapi/ProcessWindow.h"
+#include "standin/sim/ProcessWindow.h"
 #include "tests/runtime/RuntimeTesting.h"
 
 namespace {
@@ -20,8 +21,8 @@ TEST_F(Progress, NestedWindowsOpenOneHostWindowAndTheInnerOnesStaySilent)
 {
     auto outer = ProgressWindow::Create("Update Annotation", 3);
     ASSERT_TRUE(outer->OwnsWindow());
-    EXPECT_EQ(host_.GetProcessWindow().title, "Update Annotation");
-    EXPECT_EQ(host_.GetProcessWindow().phaseCount, 3);
+    EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Update Annotation");
+    EXPECT_EQ(host_.ProcessWindow().GetPhaseCount(), 3);
     {
         auto inner = ProgressWindow::Create("Gathering annotations", 1);
         EXPECT_FALSE(inner->OwnsWindow());
@@ -30,7 +31,7 @@ TEST_F(Progress, NestedWindowsOpenOneHostWindowAndTheInnerOnesStaySilent)
         inner->SetValue(4);
         EXPECT_FALSE(inner->IsCancelled());
     }
-    EXPECT_TRUE(host_.GetProcessWindow().open);
+    EXPECT_TRUE(host_.ProcessWindow().IsOpen());
     EXPECT_EQ(Calls(acapi::kOpenProcessWindow), 1u);
     EXPECT_EQ(Calls(acapi::kStartProcessPhase) + Calls(acapi::kIncreaseProcessValue) +
                   Calls(acapi::kSetProcessValue) + Calls(acapi::kIsProcessCancelled),
@@ -39,9 +40,9 @@ TEST_F(Progress, NestedWindowsOpenOneHostWindowAndTheInnerOnesStaySilent)
     outer->NextPhase("Finding annotations", 20);
     outer->Step();
     outer->Increase(2);
-    EXPECT_EQ(host_.GetProcessWindow().value, 3);
+    EXPECT_EQ(host_.ProcessWindow().GetValue(), 3);
     outer->SetValue(10);
-    EXPECT_EQ(host_.GetProcessWindow().value, 10);
+    EXPECT_EQ(host_.ProcessWindow().GetValue(), 10);
 }
 
 TEST_F(Progress, TheOwnerClosesTheWindowEvenWhileASilentOneLivesOn)
@@ -49,7 +50,7 @@ TEST_F(Progress, TheOwnerClosesTheWindowEvenWhileASilentOneLivesOn)
     auto outer = ProgressWindow::Create("Outer", 1);
     auto inner = ProgressWindow::Create("Inner", 1);
     outer.reset();
-    EXPECT_FALSE(host_.GetProcessWindow().open);
+    EXPECT_FALSE(host_.ProcessWindow().IsOpen());
     EXPECT_FALSE(ProgressWindow::IsWindowOpen());
     // The silent one never takes the window over, and the next window opens it again.
     inner->NextPhase("Still silent", 1);
@@ -57,7 +58,7 @@ TEST_F(Progress, TheOwnerClosesTheWindowEvenWhileASilentOneLivesOn)
     auto next = ProgressWindow::Create("Next", 1);
     EXPECT_TRUE(next->OwnsWindow());
     inner.reset();
-    EXPECT_TRUE(host_.GetProcessWindow().open);
+    EXPECT_TRUE(host_.ProcessWindow().IsOpen());
 }
 
 TEST_F(Progress, AScriptedCancelIsSeenAtTheQueryAfterTheScriptedCount)
@@ -76,8 +77,8 @@ TEST_F(Progress, SkippingPhasesStartsEmptyPhasesOfOneStep)
     window->SkipPhases(3);
     window->SkipPhases(0);
     window->SkipPhases(-1);
-    ASSERT_EQ(host_.GetProcessWindow().phases.size(), 3u);
-    for (const sim::ProcessWindow::Phase& phase : host_.GetProcessWindow().phases) {
+    ASSERT_EQ(host_.ProcessWindow().GetPhases().size(), 3u);
+    for (const sim::ProcessWindow::Phase& phase : host_.ProcessWindow().GetPhases()) {
         EXPECT_EQ(phase.text, "");
         EXPECT_EQ(phase.steps, 1);
     }
@@ -92,7 +93,7 @@ TEST_F(Progress, AWindowTheHostWouldNotOpenIsSilentAndTheNextOneTriesAgain)
     auto accepted = ProgressWindow::Create("Accepted", 1);
     EXPECT_TRUE(accepted->OwnsWindow());
     refused.reset();
-    EXPECT_TRUE(host_.GetProcessWindow().open);
+    EXPECT_TRUE(host_.ProcessWindow().IsOpen());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/geometry/Vector3.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Input.h"
+#include "standin/sim/Input.h"
 #include "tests/runtime/RuntimeTesting.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr double kPi = std::numbers::pi;
 
 class Drawing : public runtimetest::RuntimeFixture {
 protected:
-    const std::vector<sim::RubberLine>& Lines() { return host_.GetInput().rubberLines; }
+    const std::vector<sim::RubberLine>& Lines() { return host_.Input().GetRubberLines(); }
 
     void ExpectLine(size_t index, const MorPoint& start, const MorPoint& end)
     {
@@ -81,7 +82,7 @@ TEST_F(Drawing, AnEdgeIsALineOrItsArc)
     ASSERT_EQ(Lines().size(), 1u);
     ExpectLine(0, MorPoint(1, 0, 0), MorPoint(0, 1, 0));
 
-    host_.GetInput().Clear();
+    host_.Input().Clear();
     ASSERT_TRUE(RubberBander::DrawEdge(PolyPoint(MorPoint(1, 0, 0), 0.0, 0),
                                        PolyPoint(MorPoint(0, 1, 0), kPi / 2.0, 0), false));
     ASSERT_EQ(Lines().size(), 36u);
@@ -97,7 +98,7 @@ TEST_F(Drawing, APolygonIsDrawnFromItsLastEdgeAndOnlyAClosedOneHasAClosingEdge)
     const MorPoint c(0, 3, 0);
     for (bool closed : {true, false}) {
         SCOPED_TRACE(closed ? "closed" : "open");
-        host_.GetInput().Clear();
+        host_.Input().Clear();
         MorPolygon triangle(5, 0, closed);
         for (const MorPoint& vertex : {a, b, c})
             triangle.push_back(new PolyPoint(vertex, 0.0, 0));
@@ -115,7 +116,7 @@ TEST_F(Drawing, APolygonIsDrawnFromItsLastEdgeAndOnlyAClosedOneHasAClosingEdge)
         for (const sim::RubberLine& line : Lines())
             EXPECT_EQ(line.kind, acapi::kThickRubberLine);
     }
-    host_.GetInput().Clear();
+    host_.Input().Clear();
     EXPECT_TRUE(RubberBander::DrawPolygon(MorPolygon(5, 0, false), false));
     EXPECT_TRUE(Lines().empty());
 }

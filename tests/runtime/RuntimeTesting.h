@@ -1,5 +1,5 @@
-// What the runtime's tests share: the simulated-host fixture that also lets the module's host
-// environment go at the end, a package of one number, and resources of a test's own in place of the
+// What the runtime's tests share: the simulated-host fixture that installs the runtime layer and lets
+// the module's host environment go at the end, a package of one number, and resources of a test's own in place of the
 // module's.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/RuntimeLayer.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "host/acapi/FourCC.h"
@@ -22,6 +23,13 @@ namespace runtimetest {
 
 class RuntimeFixture : public testsupport::HostFixture {
 protected:
+    // What the product installs of the runtime before anything else: the package stores publish
+    // through the add-on publisher.
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        morvaine::InstallRuntimeLayer();
+    }
     void TearDown() override
     {
         morvaine::HostEnvironment::Get().Release();

@@ -11,6 +11,7 @@
 #include "framework/runtime/Addon.h"
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/FourCC.h"
+#include "standin/sim/Project.h"
 #include "tests/runtime/StartedAddonTesting.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SettingsFiles, AreReadAtTheStartAndWrittenAtQuit)
 
     dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
     dynamic_cast<Count*>(addon_->GetAddonPackage(Highest::kType, Addon::kSharedStorage))->count = 8;
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
     EXPECT_EQ(Read(SharedFile()), Document("\t<highest count=\"8\"/>\n"));
     EXPECT_FALSE(fs::exists(UserFile().string() + ".tmp"));
@@ -77,7 +78,7 @@ TEST_F(SettingsFiles, AFileWithoutPackagesOfItsKindIsDeletedAndNoneMade)
 {
     Write(SharedFile(), Document("\t<highest count=\"4\"/>\n"));
     Start([](TestAddon& addon) { addon.RegisterPackage(Count(3), Addon::kUserStorage); });
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_FALSE(fs::exists(SharedFile()));
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"3\"/>\n"));
 
@@ -85,7 +86,7 @@ TEST_F(SettingsFiles, AFileWithoutPackagesOfItsKindIsDeletedAndNoneMade)
     FreeData();
     Write(SharedFile(), "old");
     Start();
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_FALSE(fs::exists(UserFile()));
     EXPECT_FALSE(fs::exists(SharedFile()));
 }
@@ -141,7 +142,7 @@ TEST_F(SettingsFiles, LookingUpAPackageRegistersNothing)
     for (uint32_t kind : {Addon::kProjectStorage, Addon::kUserStorage, Addon::kSharedStorage})
         EXPECT_FALSE(addon_->IsPackageRegistered(unknown, kind)) << kind;
     // The package keeps its kind: it is still written to the user's file and to no other.
-    host_.Quit();
+    host_.Project().Quit();
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"1\"/>\n"));
     EXPECT_FALSE(fs::exists(SharedFile()));
 }

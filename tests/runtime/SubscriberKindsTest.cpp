@@ -16,6 +16,7 @@
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/Publisher.h"
 #include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -176,7 +177,8 @@ private:
 TEST_F(SubscriberKinds, AThrowingDatabaseHandlerIsNotTakenAndLeavesTheCurrentDatabase)
 {
     int plan = 0;
-    morvaine::HostEnvironment::InstallProjectFactory([]() -> morvaine::ProjectServices* { return new WatchedProject; });
+    const testsupport::ScopedInstall<&morvaine::InstallProjectFactory> factory(
+        []() -> morvaine::ProjectServices* { return new WatchedProject; });
     WatchedProject::current = reinterpret_cast<morvaine::Drawing*>(&plan);
     Throwing throwing;
     Journal journal;
@@ -189,7 +191,6 @@ TEST_F(SubscriberKinds, AThrowingDatabaseHandlerIsNotTakenAndLeavesTheCurrentDat
     EXPECT_FALSE(publisher.Publish(event));
     EXPECT_EQ(WatchedProject::current, reinterpret_cast<morvaine::Drawing*>(&plan));
     EXPECT_EQ(journal, Journal({"next"}));
-    morvaine::HostEnvironment::InstallProjectFactory(nullptr);
 }
 
 }  // namespace

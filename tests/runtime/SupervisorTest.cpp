@@ -16,6 +16,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Registrations.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
 
@@ -81,7 +82,7 @@ protected:
             sim::AppendIntParameter(parameters, "command_version", namedVersion);
         }
         GSErrCode answer =
-            host_.CallCommand(host_.GetModuleId(), kGSUP, 1, parameters, reinterpret_cast<GSPtr>(result), false);
+            host_.Commands().Call(host_.Registrations().GetModuleId(), kGSUP, 1, parameters, reinterpret_cast<GSPtr>(result), false);
         sim::FreeParameterList(&parameters);
         return answer;
     }
@@ -115,7 +116,7 @@ TEST_F(Supervisors, ACallWithoutAPlaceForTheAnswerIsNotTaken)
 
 TEST_F(Supervisors, AnotherAddOnJoinsThroughGSUP)
 {
-    const API_ModulID& module = host_.GetModuleId();
+    const API_ModulID& module = host_.Registrations().GetModuleId();
     auto joined = std::make_unique<CountingAddon>(module.developerID, module.localID);
     EXPECT_EQ(joined->GetSupervisor(), addon_->GetSupervisor());
     EXPECT_FALSE(joined->OwnsSupervisor());
@@ -133,7 +134,7 @@ TEST_F(Supervisors, AnotherAddOnJoinsThroughGSUP)
 
 TEST_F(Supervisors, QuittingRenewsTheSupervisor)
 {
-    const API_ModulID& module = host_.GetModuleId();
+    const API_ModulID& module = host_.Registrations().GetModuleId();
     CountingAddon joined(module.developerID, module.localID);
     morvaine::ProjectEvent quit(morvaine::ProjectEvent::kQuit);
     joined.Publish(quit);
@@ -150,7 +151,7 @@ TEST_F(Supervisors, QuittingRenewsTheSupervisor)
 // own, never with the record that went.
 TEST_F(Supervisors, AnAddOnThatJoinedOutlivesTheSupervisorItJoined)
 {
-    const API_ModulID& module = host_.GetModuleId();
+    const API_ModulID& module = host_.Registrations().GetModuleId();
     CountingAddon joined(module.developerID, module.localID);
     ASSERT_FALSE(joined.OwnsSupervisor());
     morvaine::ProjectEvent quit(morvaine::ProjectEvent::kQuit);
@@ -172,7 +173,7 @@ TEST_F(Supervisors, AnAddOnThatJoinedOutlivesTheSupervisorItJoined)
 // itself, and not back again when the other takes no more than it did.
 TEST_F(Supervisors, AnEventNobodyTookGoesToTheOtherAddOnsOnce)
 {
-    const API_ModulID& module = host_.GetModuleId();
+    const API_ModulID& module = host_.Registrations().GetModuleId();
     CountingAddon joined(module.developerID, module.localID);
     Counter own;
     Counter other;

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/Framework.h"
+#include "framework/runtime/RuntimeLayer.h"
 
 namespace runtimetest {
 
@@ -20,12 +21,14 @@ int32_t CreateAddon()
     runtimetest::ProductHooks& hooks = runtimetest::Hooks();
     if (hooks.onCreate)
         hooks.onCreate();
+    InstallRuntimeLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;
     if (hooks.createCode != 0)
         return hooks.createCode;
     std::unique_ptr<Addon> addon = hooks.makeAddon ? hooks.makeAddon() : std::make_unique<runtimetest::TestAddon>();
     SetAddon(addon.release());
+    ++hooks.made;
     return 0;
 }
 

@@ -47,6 +47,7 @@ struct ProductHooks {
     // What CreateAddon answers instead of making an add-on (0: make one).
     int32_t createCode = 0;
     int internalErrorAlerts = 0;
+    int made = 0;
     int destroyed = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/HostEnvironment.h"
 #include "host/acapi/Errors.h"
+#include "standin/sim/Undo.h"
 #include "tests/runtime/RuntimeTesting.h"
 
 namespace {
@@ -19,14 +20,14 @@ TEST_F(UndoableSteps, OnlyTheOutermostPairOpensAndClosesTheHostsStep)
     EXPECT_EQ(environment.OpenUndoableSession("Place Annotation"), 1u);
     EXPECT_EQ(environment.OpenUndoableSession("Inner"), 0u);
     environment.CloseUndoableSession(0);
-    EXPECT_TRUE(host_.IsUndoStepOpen());
+    EXPECT_TRUE(host_.Undo().IsStepOpen());
     environment.CloseUndoableSession(1);
-    EXPECT_FALSE(host_.IsUndoStepOpen());
+    EXPECT_FALSE(host_.Undo().IsStepOpen());
     EXPECT_EQ(environment.OpenUndoableSession("Again"), 2u);
     environment.CloseUndoableSession(2);
 
-    ASSERT_EQ(host_.GetUndoSteps().size(), 2u);
-    EXPECT_EQ(host_.GetUndoSteps()[0].name, "Place Annotation");
+    ASSERT_EQ(host_.Undo().GetSteps().size(), 2u);
+    EXPECT_EQ(host_.Undo().GetSteps()[0].name, "Place Annotation");
     EXPECT_EQ(host_.CountCalls(Family::Function, sim::kOpenUndoableSession), 2u);
     EXPECT_EQ(host_.CountCalls(Family::Function, sim::kCloseUndoableSession), 2u);
 }
@@ -39,7 +40,7 @@ TEST_F(UndoableSteps, AResetNumbersFromOneAgainButKeepsAnOpenStep)
     environment.Reset();
     EXPECT_EQ(environment.OpenUndoableSession("Nested after the reset"), 0u);
     environment.CloseUndoableSession(open);
-    EXPECT_FALSE(host_.IsUndoStepOpen());
+    EXPECT_FALSE(host_.Undo().IsStepOpen());
     environment.Reset();
     EXPECT_EQ(environment.OpenUndoableSession("Third"), 1u);
 }
@@ -54,7 +55,7 @@ TEST_F(UndoableSteps, ARefusedStepGivesNoNumberAndItsCloseDoesNothing)
     EXPECT_EQ(host_.CountCalls(Family::Function, sim::kCloseUndoableSession), 0u);
     // The refusal took no number and left no step open: the next step is the first.
     EXPECT_EQ(environment.OpenUndoableSession("Accepted"), 1u);
-    EXPECT_TRUE(host_.IsUndoStepOpen());
+    EXPECT_TRUE(host_.Undo().IsStepOpen());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "host/acapi/Input.h"
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
+#include "standin/sim/Input.h"
 #include "tests/runtime/RuntimeTesting.h"
 #include "tests/runtime/TestAddon.h"
 
@@ -94,7 +95,7 @@ private:
 
 class Input : public runtimetest::RuntimeFixture {
 protected:
-    const std::vector<sim::InputPrompt>& Prompts() { return host_.GetInput().prompts; }
+    const std::vector<sim::InputPrompt>& Prompts() { return host_.Input().GetPrompts(); }
     size_t Calls(uint32_t selector) const { return host_.CountCalls(Family::Interface, selector); }
 };
 
@@ -212,7 +213,7 @@ TEST_F(Input, AHostPolygonReplacesItsStartAndNumbersItsVertices)
 {
     for (bool closed : {true, false}) {
         SCOPED_TRACE(closed ? "closed" : "open");
-        host_.GetInput().Clear();
+        host_.Input().Clear();
         const int64_t blocks = standin::LiveMemoryBlocks();
         UserPath path;
         path.push_back(new PolyPoint(MorPoint(0, 0, 0), 0.0, 7));

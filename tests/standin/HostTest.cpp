@@ -6,6 +6,8 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/acapi/Requests.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Library.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -51,9 +53,9 @@ TEST_F(SimulatedHost, FaultsAnswerOnceOrAlways)
 
 TEST_F(SimulatedHost, WorkingUnitPreferencesCarryTheUnitsATestSets)
 {
-    host_.SetLengthUnit(2);
-    host_.SetAreaUnit(9);
-    host_.SetVolumeUnit(10);
+    host_.Environment().SetLengthUnit(2);
+    host_.Environment().SetAreaUnit(9);
+    host_.Environment().SetVolumeUnit(10);
     acapi::LengthUnitPrefs length{};
     acapi::AreaUnitPrefs area{};
     acapi::VolumeUnitPrefs volume{};
@@ -87,8 +89,8 @@ TEST_F(SimulatedHost, LibraryPartIdentifierRelations)
     const char* kWall = "{11111111-0000-0000-0000-000000000000}";
     const char* kPart = "{22222222-0000-0000-0000-000000000000}";
     const char* kDoor = "{33333333-0000-0000-0000-000000000000}";
-    host_.AddLibPartSubtype(kDoor, kPart);
-    host_.AddLibPartSubtype("{44444444-0000-0000-0000-000000000000}", kDoor);
+    host_.Library().AddSubtype(kDoor, kPart);
+    host_.Library().AddSubtype("{44444444-0000-0000-0000-000000000000}", kDoor);
     auto subtype = [](const char* child, const char* parent) {
         return ACAPI_Goodies(acapi::kIsLibPartSubtype, const_cast<char*>(child), const_cast<char*>(parent));
     };

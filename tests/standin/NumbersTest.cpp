@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/dg/Numbers.h"
+#include "standin/sim/Environment.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(DGNumbers, LengthsFollowTheWorkingUnit)
     for (const Case& c : {Case{0, 1.25, "1.2500"}, Case{1, 1.25, "125.00"}, Case{2, 1.25, "1250.0"},
                           Case{3, 0.3048, "1.000"}, Case{6, 0.0254, "1.00"}}) {
         SCOPED_TRACE(c.unit);
-        host_.SetLengthUnit(c.unit);
+        host_.Environment().SetLengthUnit(c.unit);
         EXPECT_EQ(DGDoubleToString(c.metres, kDGValueLength).ToCStr(), c.text);
         double back = 0;
         ASSERT_TRUE(DGStringToDouble(GS::UniString(c.text), kDGValueLength, &back));

@@ -1,10 +1,14 @@
 // The simulated host's project: its file, its module data and the merge of module data the host drives,
-// and the notifications of its life.
+// the notifications of its life, and the user's operations the host refuses.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +21,8 @@
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
 #include "tests/support/HostFixture.h"
 
@@ -47,14 +53,16 @@ protected:
         fs::create_directories(Real(relative).parent_path());
         std::ofstream(Real(relative), std::ios::binary) << text;
     }
+    std::string LastNotice() const { return host_.GetNotices().empty() ? "" : host_.GetNotices().back().text; }
 };
 
 TEST_F(HostProject, TheProjectFileKeepsModuleDataAndElements)
 {
-    sim::ProjectContents contents;
-    contents.moduleData[""] = Record("<zexlinkPrefs units=\"m\"/>");
-    contents.moduleData["binary"] = ModuleDataRecord{7, 0x0102, {0x00, 0xFF, 0xC3, 0x28, 0x41}};
-    contents.moduleData["empty"] = Record("", acapi::kPlatformMac);
+    auto& data = host_.ModuleData().GetRecords();
+    data[""] = Record("<zexlinkPrefs units=\"m\"/>");
+    data["binary"] = ModuleDataRecord{7, 0x0102, {0x00, 0xFF, 0xC3, 0x28, 0x41}};
+    data["empty"] = Record("", acapi::kPlatformMac);
+    const auto kept = data;
     sim::Element wall;
     wall.type = 1;
     wall.variation = 3;
@@ -62,50 +70,143 @@ TEST_F(HostProject, TheProjectFileKeepsModuleDataAndElements)
     wall.position = standin::Coord{1.5, -2.0, 0.25};
     wall.observed = true;
     wall.userData = Record("<annotation/>");
-    contents.elements.push_back(wall);
+    host_.Elements().GetAll().push_back(wall);
 
-    std::string error;
-    ASSERT_TRUE(sim::WriteProjectFile("C:\\Projects\\New\\House.pln", contents, error)) << error;
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\New\\House.pln"), acapi::kNoError) << LastNotice();
     EXPECT_FALSE(fs::exists(Real("Projects/New/House.pln.saving")));
     // XML data stay readable in the file.
     const std::string file = ReadReal("Projects/New/House.pln");
     EXPECT_NE(file.find("\"text\": \"<zexlinkPrefs units=\\\"m\\\"/>\""), std::string::npos) << file;
     EXPECT_NE(file.find("\"platform\": \"WW\""), std::string::npos);
 
-    sim::ProjectContents read;
-    ASSERT_TRUE(sim::ReadProjectFile("C:\\Projects\\New\\House.pln", read, error)) << error;
-    EXPECT_EQ(read.moduleData, contents.moduleData);
-    ASSERT_EQ(read.elements.size(), 1u);
-    EXPECT_EQ(read.elements[0].type, 1);
-    EXPECT_EQ(read.elements[0].variation, 3u);
-    EXPECT_EQ(read.elements[0].guid, wall.guid);
-    EXPECT_EQ(read.elements[0].position.y, -2.0);
-    EXPECT_TRUE(read.elements[0].observed);
-    EXPECT_EQ(read.elements[0].userData, wall.userData);
+    host_.Project().New();
+    EXPECT_TRUE(data.empty()) << "a new project has none of the old one's";
+    EXPECT_TRUE(host_.Elements().GetAll().empty());
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\New\\House.pln"), acapi::kNoError) << LastNotice();
+    EXPECT_EQ(data, kept);
+    ASSERT_EQ(host_.Elements().GetAll().size(), 1u);
+    const sim::Element& read = host_.Elements().GetAll()[0];
+    EXPECT_EQ(read.type, 1);
+    EXPECT_EQ(read.variation, 3u);
+    EXPECT_EQ(read.guid, wall.guid);
+    EXPECT_EQ(read.position.y, -2.0);
+    EXPECT_TRUE(read.observed);
+    EXPECT_EQ(read.userData, wall.userData);
 
+    // A file that cannot be opened leaves the open project as it was, and the host says why.
     struct Row {
         const char* name;
         const char* text;
-        bool read;
+        const char* reason;  // empty: the file opens
     };
-    for (const Row& row : {Row{"empty", "", true}, Row{"not JSON", "{\"zexhostProject\": 1,", false},
-                           Row{"another kind of JSON", "[1, 2]", false},
-                           Row{"a broken record", "{\"zexhostProject\": 1, \"moduleData\": [{\"name\": \"\"}]}", false},
-                           Row{"bad base64", "{\"zexhostProject\": 1, \"moduleData\": [{\"name\": \"\", \"version\": 1, "
-                                             "\"platform\": \"WW\", \"base64\": \"%%%%\"}]}",
-                               false}}) {
+    for (const Row& row : {Row{"empty", "", ""},
+                           Row{"not JSON", "{\"zexhostProject\": 1,", "the file holds no project: "},
+                           Row{"another kind of JSON", "[1, 2]", "the file holds no project: no project of this host"},
+                           Row{"a later format", "{\"zexhostProject\": 2}", "the file holds no project: "},
+                           Row{"a broken record", "{\"zexhostProject\": 1, \"moduleData\": [{\"name\": \"\"}]}",
+                               "the file holds no project: "},
+                           Row{"a broken element", "{\"zexhostProject\": 1, \"elements\": [{\"type\": 1}]}",
+                               "the file holds no project: "},
+                           Row{"bad base64",
+                               "{\"zexhostProject\": 1, \"moduleData\": [{\"name\": \"\", \"version\": 1, "
+                               "\"platform\": \"WW\", \"base64\": \"%%%%\"}]}",
+                               "the file holds no project: "}}) {
         SCOPED_TRACE(row.name);
+        host_.Project().Open("C:\\Projects\\New\\House.pln");
         WriteReal("Projects/odd.pln", row.text);
-        sim::ProjectContents odd;
-        odd.moduleData[""] = Record("left");
-        error.clear();
-        EXPECT_EQ(sim::ReadProjectFile("C:\\Projects\\odd.pln", odd, error), row.read);
-        EXPECT_EQ(error.empty(), row.read) << error;
-        if (row.read) {
-            EXPECT_TRUE(odd.moduleData.empty());
+        const GSErrCode answer = host_.Project().Open("C:\\Projects\\odd.pln");
+        if (row.reason[0] == '\0') {
+            EXPECT_EQ(answer, acapi::kNoError);
+            EXPECT_TRUE(data.empty());
+            EXPECT_TRUE(host_.Elements().GetAll().empty());
+            continue;
         }
+        EXPECT_EQ(answer, acapi::kErrGeneral);
+        EXPECT_EQ(LastNotice().rfind("cannot open C:\\Projects\\odd.pln: " + std::string(row.reason), 0), 0u)
+            << LastNotice();
+        EXPECT_EQ(host_.Project().GetState().path, "C:\\Projects\\New\\House.pln");
+        EXPECT_EQ(data, kept);
+        EXPECT_EQ(host_.Elements().GetAll().size(), 1u);
     }
-    EXPECT_FALSE(sim::ReadProjectFile("C:\\Projects\\missing.pln", read, error));
+    EXPECT_EQ(host_.Project().Open("C:\\Projects\\missing.pln"), acapi::kErrGeneral);
+    EXPECT_EQ(LastNotice(), "cannot open C:\\Projects\\missing.pln: there is no such file");
+}
+
+// The areas keep their own sections under the keys the project file always had: a file saved before
+// they did opens, and saved again it holds the same.
+TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
+{
+    const std::string earlier = R"({
+  "elements": [
+    {
+      "guid": "6F9619FF-8B86-D011-B42D-00C04FC964FF",
+      "observed": true,
+      "position": [
+        1.5,
+        -2.0,
+        0.25
+      ],
+      "type": 1,
+      "userData": {
+        "base64": "AP/DKEE=",
+        "platform": "WW",
+        "version": 7
+      },
+      "variation": 3
+    },
+    {
+      "guid": "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9",
+      "type": 5
+    }
+  ],
+  "moduleData": [
+    {
+      "name": "",
+      "platform": "WW",
+      "text": "<zexlinkPrefs units=\"m\"/>",
+      "version": 1
+    },
+    {
+      "name": "other",
+      "platform": 4660,
+      "text": "",
+      "version": 2
+    }
+  ],
+  "zexhostProject": 1
+}
+)";
+    WriteReal("Projects/Earlier.pln", earlier);
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Earlier.pln"), acapi::kNoError) << LastNotice();
+
+    auto& data = host_.ModuleData().GetRecords();
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[""], Record("<zexlinkPrefs units=\"m\"/>"));
+    EXPECT_EQ(data["other"], (ModuleDataRecord{2, 0x1234, {}}));
+    const std::vector<sim::Element>& elements = host_.Elements().GetAll();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].type, 1);
+    EXPECT_EQ(elements[0].variation, 3u);
+    EXPECT_EQ(elements[0].guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(elements[0].position.x, 1.5);
+    EXPECT_EQ(elements[0].position.z, 0.25);
+    EXPECT_TRUE(elements[0].observed);
+    EXPECT_EQ(elements[0].userData, (ModuleDataRecord{7, acapi::kPlatformWindows, {0x00, 0xFF, 0xC3, 0x28, 0x41}}));
+    // What an entry leaves out takes its default.
+    EXPECT_EQ(elements[1].type, 5);
+    EXPECT_EQ(elements[1].variation, 0u);
+    EXPECT_EQ(elements[1].position.y, 0.0);
+    EXPECT_FALSE(elements[1].observed);
+    EXPECT_FALSE(elements[1].userData.has_value());
+
+    ASSERT_EQ(host_.Project().Save(), acapi::kNoError) << LastNotice();
+    nlohmann::json expected = nlohmann::json::parse(earlier);
+    expected["elements"][1] = {{"guid", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"},
+                               {"observed", false},
+                               {"position", {0.0, 0.0, 0.0}},
+                               {"type", 5},
+                               {"variation", 0}};
+    EXPECT_EQ(nlohmann::json::parse(ReadReal("Projects/Earlier.pln")), expected);
 }
 
 TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)
@@ -133,13 +234,15 @@ TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)
     // A record without bytes deletes the data.
     const API_ModulData none{1, acapi::kPlatformWindows, 0, nullptr};
     ASSERT_EQ(ACAPI_ModulData_Store(&none, own), acapi::kNoError);
-    EXPECT_TRUE(host_.GetProjectState().contents.moduleData.empty());
+    EXPECT_TRUE(host_.ModuleData().GetRecords().empty());
 
     EXPECT_EQ(ACAPI_ModulData_Get(nullptr, own), acapi::kErrBadParameter);
     EXPECT_EQ(ACAPI_ModulData_Store(nullptr, own), acapi::kErrBadParameter);
-    host_.CloseProject();
-    EXPECT_EQ(ACAPI_ModulData_Get(&data, own), acapi::kErrProjectInfo);
-    EXPECT_EQ(ACAPI_ModulData_Store(&stored, own), acapi::kErrProjectInfo);
+    // Without a project there are no module data to read or store: a code of their own says so.
+    host_.Project().Close();
+    EXPECT_EQ(ACAPI_ModulData_Get(&data, own), acapi::kErrNoProject);
+    EXPECT_EQ(ACAPI_ModulData_Store(&stored, own), acapi::kErrNoProject);
+    EXPECT_NE(acapi::kErrNoProject, acapi::kErrProjectInfo);
 }
 
 // What the merge handler below saw, and what it does.
@@ -151,7 +254,7 @@ struct MergeCall {
     bool destinationEmpty = false;
 };
 std::vector<MergeCall> gMerges;
-std::string gMergeResult;  // put into the destination unless empty
+std::optional<std::string> gMergeResult;  // put into the destination as a new handle unless none
 std::string gStoreInside;  // stored as the module data from inside the handler unless empty
 GSErrCode gMergeAnswer = acapi::kNoError;
 
@@ -174,19 +277,20 @@ GSErrCode Merge(int32_t mode, const GS::UniString& name, const API_ModulData* ow
         EXPECT_EQ(ACAPI_ModulData_Store(&inside, name), acapi::kNoError);
         BMKillHandle(&bytes);
     }
-    if (!gMergeResult.empty()) {
-        destination->dataHdl = BMAllocateHandle(static_cast<GSSize>(gMergeResult.size()), 0, 0);
-        std::memcpy(*destination->dataHdl, gMergeResult.data(), gMergeResult.size());
+    if (gMergeResult) {
+        destination->dataHdl = BMAllocateHandle(static_cast<GSSize>(gMergeResult->size()), 0, 0);
+        if (!gMergeResult->empty())
+            std::memcpy(*destination->dataHdl, gMergeResult->data(), gMergeResult->size());
     }
     return gMergeAnswer;
 }
 
 TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
 {
-    auto& data = host_.GetProjectState().contents.moduleData;
+    auto& data = host_.ModuleData().GetRecords();
     // Without a handler incoming data replace the project's.
     data[""] = Record("own");
-    EXPECT_EQ(host_.MergeModuleData(acapi::kMergeReceivedChanges, "", Record("theirs")), acapi::kNoError);
+    EXPECT_EQ(host_.ModuleData().Merge(acapi::kMergeReceivedChanges, "", Record("theirs")), acapi::kNoError);
     EXPECT_EQ(data[""], Record("theirs"));
 
     EXPECT_EQ(ACAPI_Install_ModulDataMergeHandler(&Merge), acapi::kErrGeneral) << "not registered first";
@@ -198,7 +302,7 @@ TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
         int32_t mode;
         bool hasOwn;
         std::string storeInside;
-        std::string result;
+        std::optional<std::string> result;
         GSErrCode answer;
         std::string expected;  // the project's data afterwards
     };
@@ -206,8 +310,11 @@ TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
         {"merged", acapi::kMergeReceivedChanges, true, "", "merged", acapi::kNoError, "merged"},
         {"mode 11, no own data", acapi::kMergeUsersChanged, false, "", "merged", acapi::kNoError, "merged"},
         {"stored inside, then the destination", 1, true, "inside", "merged", acapi::kNoError, "merged"},
-        {"stored inside only", 1, true, "inside", "", acapi::kNoError, "inside"},
-        {"nothing in the destination", 1, true, "", "", acapi::kNoError, "own"},
+        {"stored inside only", 1, true, "inside", std::nullopt, acapi::kNoError, "inside"},
+        {"nothing in the destination", 1, true, "", std::nullopt, acapi::kNoError, "own"},
+        {"an empty block in the destination", 1, true, "", "", acapi::kNoError, "own"},
+        {"an empty block after storing inside", 1, true, "inside", "", acapi::kNoError, "inside"},
+        {"an empty block and no own data", 1, false, "", "", acapi::kNoError, "(none)"},
         {"a refusal", 1, true, "", "merged", acapi::kErrGeneral, "own"},
     };
     for (const Row& row : rows) {
@@ -219,7 +326,7 @@ TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
         gStoreInside = row.storeInside;
         gMergeResult = row.result;
         gMergeAnswer = row.answer;
-        EXPECT_EQ(host_.MergeModuleData(row.mode, "", Record("theirs")), row.answer);
+        EXPECT_EQ(host_.ModuleData().Merge(row.mode, "", Record("theirs")), row.answer);
         ASSERT_EQ(gMerges.size(), 1u);
         EXPECT_EQ(gMerges[0].mode, row.mode);
         EXPECT_EQ(gMerges[0].name, "");
@@ -228,8 +335,17 @@ TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
         EXPECT_TRUE(gMerges[0].destinationEmpty);
         EXPECT_EQ(data.count("") ? std::string(data[""].bytes.begin(), data[""].bytes.end()) : "(none)", row.expected);
     }
+
+    // Without a project there is nothing to merge into: the handler is not called.
+    gMerges.clear();
+    host_.Project().Close();
+    EXPECT_EQ(host_.ModuleData().Merge(1, "", Record("theirs")), acapi::kErrNoProject);
+    EXPECT_TRUE(gMerges.empty());
+    EXPECT_TRUE(data.empty());
+    EXPECT_EQ(LastNotice(), "cannot merge module data \"\": no project is open");
+
     gStoreInside.clear();
-    gMergeResult.clear();
+    gMergeResult.reset();
     gMergeAnswer = acapi::kNoError;
 }
 
@@ -245,11 +361,11 @@ TEST_F(HostProject, TheModuleHearsOnlyWhatItAskedFor)
     gHeard.clear();
     ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(acapi::kNotifyProjectOpened | acapi::kNotifyProjectClosed, &Hear),
               acapi::kNoError);
-    host_.NewProject();
-    EXPECT_EQ(host_.SaveProject(), acapi::kErrGeneral) << "an untitled project needs a file";
-    ASSERT_EQ(host_.SaveProject("C:\\Work\\a.pln"), acapi::kNoError);
-    ASSERT_EQ(host_.SaveProject(), acapi::kNoError);
-    EXPECT_EQ(host_.GetProjectState().saves, 2);
+    host_.Project().New();
+    EXPECT_EQ(host_.Project().Save(), acapi::kErrGeneral) << "an untitled project needs a file";
+    ASSERT_EQ(host_.Project().Save("C:\\Work\\a.pln"), acapi::kNoError);
+    ASSERT_EQ(host_.Project().Save(), acapi::kNoError);
+    EXPECT_EQ(host_.Project().GetState().saves, 2);
     IO::Location file("C:\\Work\\a.pln");
     acapi::FileOpenParameters open{};
     open.fileType = acapi::kProjectFileType;
@@ -261,17 +377,134 @@ TEST_F(HostProject, TheModuleHearsOnlyWhatItAskedFor)
     // A file that holds no project is not opened: the open project stays.
     WriteReal("Work/notes.txt", "notes");
     gHeard.clear();
-    host_.GetProjectState().contents.moduleData[""] = Record("kept");
-    EXPECT_EQ(host_.OpenProject("C:\\Work\\notes.txt"), acapi::kErrGeneral);
-    EXPECT_EQ(host_.GetProjectState().path, "C:\\Work\\a.pln");
-    EXPECT_EQ(host_.GetProjectState().contents.moduleData[""], Record("kept"));
+    host_.ModuleData().GetRecords()[""] = Record("kept");
+    EXPECT_EQ(host_.Project().Open("C:\\Work\\notes.txt"), acapi::kErrGeneral);
+    EXPECT_EQ(host_.Project().GetState().path, "C:\\Work\\a.pln");
+    EXPECT_EQ(host_.ModuleData().GetRecords()[""], Record("kept"));
     EXPECT_TRUE(gHeard.empty());
 
     // Nothing is asked for any more.
     ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0, &Hear), acapi::kNoError);
-    host_.CloseProject();
-    host_.Quit();
+    host_.Project().Close();
+    host_.Project().Quit();
     EXPECT_TRUE(gHeard.empty());
+}
+
+GSErrCode CloseBeforeSaving(uint32_t notification, int32_t)
+{
+    if (notification == acapi::kNotifyBeforeSave)
+        sim::Host::Current().Project().Close();
+    return acapi::kNoError;
+}
+
+// A save that fails says why in the host's notices.
+TEST_F(HostProject, AFailedSaveSaysWhy)
+{
+    WriteReal("Taken", "a file where the folder would be");
+    struct Row {
+        const char* name;
+        std::function<void(sim::Host&)> arrange;
+        std::string path;
+        std::string reason;
+    };
+    const std::vector<Row> rows = {
+        {"no project", [](sim::Host& host) { host.Project().Close(); }, "C:\\Work\\a.pln",
+         "cannot save: no project is open"},
+        {"untitled", [](sim::Host& host) { host.Project().New(); }, "",
+         "cannot save: the project is untitled and no file was named"},
+        {"a folder that cannot be made", [](sim::Host& host) { host.Project().New(); }, "C:\\Taken\\a.pln",
+         "cannot save C:\\Taken\\a.pln: its folder cannot be made"},
+        {"closed while saving",
+         [](sim::Host& host) {
+             host.Project().New();
+             ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(acapi::kNotifyBeforeSave, &CloseBeforeSaving), acapi::kNoError);
+         },
+         "C:\\Work\\a.pln", "cannot save: the project was closed while it was being saved"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange(host_);
+        EXPECT_EQ(host_.Project().Save(row.path), acapi::kErrGeneral);
+        EXPECT_EQ(LastNotice(), row.reason);
+    }
+    EXPECT_FALSE(fs::exists(Real("Work/a.pln")));
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0, nullptr), acapi::kNoError);
+}
+
+// What the user cannot do without a project is refused before the module hears of it.
+TEST_F(HostProject, WithoutAProjectTheUsersStepsAreRefused)
+{
+    gHeard.clear();
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0xFFFFFFFF, &Hear), acapi::kNoError);
+    host_.Project().Close();
+    gHeard.clear();
+    struct Row {
+        const char* name;
+        std::function<GSErrCode(sim::Host&)> step;
+        const char* notice;
+    };
+    const std::vector<Row> rows = {
+        {"send", [](sim::Host& host) { return host.Project().SendChanges(); },
+         "cannot send the changes: no project is open"},
+        {"receive", [](sim::Host& host) { return host.Project().ReceiveChanges({{"", Record("theirs")}}); },
+         "cannot receive changes: no project is open"},
+        {"libraries", [](sim::Host& host) { return host.Project().ChangeLibraries(); },
+         "cannot change the libraries: no project is open"},
+        {"place",
+         [](sim::Host& host) {
+             sim::Element element;
+             element.type = 1;
+             return host.Elements().Place(element);
+         },
+         "cannot place an element: no project is open"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.step(host_), acapi::kErrNoProject);
+        EXPECT_EQ(LastNotice(), row.notice);
+    }
+    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(host_.ModuleData().GetRecords().empty());
+    EXPECT_TRUE(host_.Elements().GetAll().empty());
+    EXPECT_EQ(host_.GetLog().size(), 1u) << "the module made no call but the one asking to hear";
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0, nullptr), acapi::kNoError);
+}
+
+// No two elements of the project share a Guid, however it is written.
+TEST_F(HostProject, AGuidTheProjectHasIsNotPlacedAgain)
+{
+    sim::Element wall;
+    wall.type = 1;
+    wall.guid = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    ASSERT_EQ(host_.Elements().Place(wall), acapi::kNoError);
+    sim::Element made;
+    ASSERT_EQ(host_.Elements().Place(made), acapi::kNoError);
+    EXPECT_EQ(made.guid.size(), 36u) << "a new Guid is made";
+
+    struct Row {
+        const char* guid;
+        const char* notice;
+    };
+    for (const Row& row :
+         {Row{"6F9619FF-8B86-D011-B42D-00C04FC964FF",
+              "cannot place an element: the project has an element 6F9619FF-8B86-D011-B42D-00C04FC964FF already"},
+          Row{"6f9619ff-8b86-d011-b42d-00c04fc964ff",
+              "cannot place an element: the project has an element 6f9619ff-8b86-d011-b42d-00c04fc964ff already"},
+          Row{"{6F9619FF-8B86-D011-B42D-00C04FC964FF}",
+              "cannot place an element: the project has an element {6F9619FF-8B86-D011-B42D-00C04FC964FF} already"},
+          Row{"wall", "cannot place an element: wall is no Guid"}}) {
+        SCOPED_TRACE(row.guid);
+        sim::Element again;
+        again.type = 5;
+        again.guid = row.guid;
+        EXPECT_EQ(host_.Elements().Place(again), acapi::kErrBadParameter);
+        EXPECT_EQ(LastNotice(), row.notice);
+    }
+    sim::Element copy;
+    copy.guid = made.guid;
+    EXPECT_EQ(host_.Elements().Place(copy), acapi::kErrBadParameter);
+    EXPECT_EQ(host_.Elements().GetAll().size(), 2u);
+    EXPECT_EQ(host_.Elements().Find("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"), &host_.Elements().GetAll()[0]);
 }
 
 }  // namespace

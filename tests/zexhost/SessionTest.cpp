@@ -1,6 +1,7 @@
 // zexhost's sessions: reading the file format, and playing a session with the module linked in.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +17,10 @@
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
+#include "host/acapi/ModuleData.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+#include "standin/sim/Commands.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/Project.h"
 #include "standin/zexhost/Player.h"
@@ -74,6 +79,31 @@ TEST(Sessions, StepsAreReadOneALine)
     EXPECT_FALSE(session.steps[1].StartsBlock());
     const auto& input = std::get<standin::PointInput>(std::get<standin::Step>(session.steps[6].action));
     EXPECT_EQ(input.points.size(), 3u);
+}
+
+// A leading zero makes no octal number: a session's numbers are decimal unless they start with 0x.
+TEST(Sessions, NumbersAreDecimalUnlessHexadecimal)
+{
+    struct Row {
+        const char* word;
+        int32_t value;
+    };
+    for (const Row& row : {Row{"8", 8}, Row{"010", 10}, Row{"0010", 10}, Row{"08", 8}, Row{"-010", -10}, Row{"0x10", 16},
+                           Row{"0X1f", 31}, Row{"-0x10", -16}, Row{"0", 0}}) {
+        SCOPED_TRACE(row.word);
+        Session session = Parse(std::string("menu 32500 ") + row.word + "\ncommand GSUP 1 n=" + row.word + "\n");
+        ASSERT_EQ(session.steps.size(), 2u);
+        EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[0].action)).item, row.value);
+        const auto& command = std::get<CommandStep>(session.steps[1].action);
+        ASSERT_EQ(command.parameters.size(), 1u);
+        EXPECT_EQ(std::get<int32_t>(command.parameters[0].value), row.value);
+    }
+    for (const char* word : {"0x", "1x", "0b1", "0x1g", "99999999999"}) {
+        SCOPED_TRACE(word);
+        std::string error;
+        EXPECT_FALSE(ParseSession(std::string("menu 32500 ") + word + "\n", error).has_value());
+        EXPECT_EQ(error, std::string("line 1: \"") + word + "\" is no whole number");
+    }
 }
 
 TEST(Sessions, AnInputNamesItsPointsTakeBacksAndCursorPositions)
@@ -249,15 +279,88 @@ TEST_F(Playing, TheProjectsStepsTellTheModule)
         << transcript;
     EXPECT_EQ(morvaine::GetAddon(), nullptr);
 
-    std::string error;
-    sim::ProjectContents saved;
-    EXPECT_TRUE(sim::ReadProjectFile("C:\\Projects\\Sample.pln", saved, error)) << error;
+    // The project saved in this run opens in the next.
+    EXPECT_EQ(host_.Project().Open("C:\\Projects\\Sample.pln"), acapi::kNoError);
 }
 
-TEST_F(Playing, AProjectThatCannotBeOpenedIsAProblem)
+// What the host refuses is a problem, after the host's reason.
+TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
 {
-    const std::string transcript = Play("open \"C:\\\\Projects\\\\Missing.pln\"\n", false);
-    EXPECT_NE(transcript.find("  problem: the project C:\\Projects\\Missing.pln was not opened\n"), std::string::npos)
+    const std::string transcript = Play(
+        "open \"C:\\\\Projects\\\\Missing.pln\"\n"
+        "save\n"
+        "place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
+        "close\n"
+        "send\n"
+        "receive \"<x/>\"\n"
+        "libraries\n"
+        "place 1\n"
+        "save C:\\Projects\\a.pln\n",
+        false);
+    const std::string expected =
+        "> open \"C:\\\\Projects\\\\Missing.pln\"\n"
+        "  host: cannot open C:\\Projects\\Missing.pln: there is no such file\n"
+        "  problem: the project C:\\Projects\\Missing.pln was not opened\n"
+        "> save\n"
+        "  host: cannot save: the project is untitled and no file was named\n"
+        "  problem: the project was not saved\n"
+        "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "> place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
+        "  host: cannot place an element: the project has an element 6f9619ff-8b86-d011-b42d-00c04fc964ff already\n"
+        "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
+        "> close\n"
+        "  host: project notification 0x20 (project closed)\n"
+        "> send\n"
+        "  host: cannot send the changes: no project is open\n"
+        "  problem: the changes were not sent (0x810600CC: no project is open)\n"
+        "> receive \"<x/>\"\n"
+        "  host: cannot receive changes: no project is open\n"
+        "  problem: the changes were not received (0x810600CC: no project is open)\n"
+        "> libraries\n"
+        "  host: cannot change the libraries: no project is open\n"
+        "  problem: the libraries were not changed (0x810600CC: no project is open)\n"
+        "> place 1\n"
+        "  host: cannot place an element: no project is open\n"
+        "  problem: no element was placed (0x810600CC: no project is open)\n"
+        "> save C:\\Projects\\a.pln\n"
+        "  host: cannot save: no project is open\n"
+        "  problem: the project was not saved\n"
+        "FreeData: 0\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// A command of the test's own that reads and stores module data, whatever the project; it answers the
+// first refusal.
+GSErrCode UseModuleData(GSHandle, GSPtr, bool)
+{
+    API_ModulData data{};
+    const GSErrCode read = ACAPI_ModulData_Get(&data, GS::UniString());
+    BMKillHandle(&data.dataHdl);
+    GSHandle bytes = BMAllocateHandle(3, 0, 0);
+    std::memcpy(*bytes, "abc", 3);
+    const API_ModulData stored{1, acapi::kPlatformWindows, 0, bytes};
+    const GSErrCode store = ACAPI_ModulData_Store(&stored, GS::UniString());
+    BMKillHandle(&bytes);
+    return read != acapi::kNoError ? read : store;
+}
+
+TEST_F(Playing, ModuleDataWithoutAProjectAreRefusedWithACodeOfTheirOwn)
+{
+    host_.Commands().InstallHandler(acapi::FourCC("DATA"), 1, UseModuleData);
+    const std::string transcript = Play("close\ncommand DATA 1 no-result\nnew\ncommand DATA 1 no-result\n", true);
+    EXPECT_NE(transcript.find("> command DATA 1 no-result\n"
+                              "  answered 0x810600CC\n"
+                              "  asked for the module data \"\" (refused: 0x810600CC: no project is open)\n"
+                              "  asked to store the module data \"\" (refused: 0x810600CC: no project is open)\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("> command DATA 1 no-result\n"
+                              "  answered 0x81060070\n"
+                              "  asked for the module data \"\": the project has none\n"
+                              "  stored the module data \"\" version 1, 3 bytes\n"),
+              std::string::npos)
         << transcript;
 }
 
@@ -281,8 +384,8 @@ GSErrCode ShowModeless(GSHandle, GSPtr, bool)
 
 TEST_F(Playing, DialogStepsAnswerAModalDialogAndActOnAModelessOneLater)
 {
-    host_.GetRegistrations().commandHandlers[{acapi::FourCC("NAME"), 1}] = &AskName;
-    host_.GetRegistrations().commandHandlers[{acapi::FourCC("SHOW"), 1}] = &ShowModeless;
+    host_.Commands().InstallHandler(acapi::FourCC("NAME"), 1, AskName);
+    host_.Commands().InstallHandler(acapi::FourCC("SHOW"), 1, ShowModeless);
     const std::string transcript = Play(
         "command NAME 1 no-result\n"
         "dialog text 4 \"Garden wall\"\n"
@@ -341,7 +444,7 @@ GSErrCode AskForOutline(GSHandle, GSPtr, bool)
 
 TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
 {
-    host_.GetRegistrations().commandHandlers[{acapi::FourCC("TINP"), 1}] = &AskForOutline;
+    host_.Commands().InstallHandler(acapi::FourCC("TINP"), 1, AskForOutline);
     host_.FailCall(sim::Family::Interface, acapi::kDrawRubberLine, acapi::kErrGeneral);
     const std::string transcript = Play(
         "command TINP 1 no-result\n"

@@ -1,0 +1,74 @@
+// The module's registrations ('KEEP', 'RSRV', 'REXT') and its own location ('OWNL').
+//
+// A supported service is a command id and version the module offers; a command handler may only be
+// installed for one (standin/sim/Commands.cpp). The module's own file is where the host loaded it from;
+// on this host it is made when first asked for, so that the module finds a file there.
+
+#include "standin/sim/Registrations.h"
+
+#include "host/acapi/Errors.h"
+#include "host/acapi/Module.h"
+#include "host/gs/UniString.h"
+#include "host/io/File.h"
+#include "host/io/Folder.h"
+#include "host/io/Location.h"
+#include "standin/sim/Host.h"
+
+namespace sim {
+
+std::string CommandText(uint32_t commandId, int32_t commandVersion)
+{
+    std::string text = "'";
+    text += SelectorText(commandId);
+    text += "' version ";
+    text += std::to_string(commandVersion);
+    return text;
+}
+
+Registrations::Registrations(Host& host) { SetHandlers(host); }
+
+bool Registrations::IsServiceRegistered(uint32_t commandId, int32_t commandVersion) const
+{
+    for (const auto& [id, version] : services_)
+        if (id == commandId && version == commandVersion)
+            return true;
+    return false;
+}
+
+void Registrations::SetHandlers(Host& host)
+{
+    host.SetHandler(Family::Registration, acapi::kKeepInMemory, [this](void* par1, void*, void*, void*) {
+        if (par1 != nullptr && *static_cast<const bool*>(par1))
+            ++keepInMemory_;
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Registration, acapi::kRegisterSupportedService,
+                    [this, &host](void* par1, void* par2, void*, void*) {
+                        if (par1 == nullptr || par2 == nullptr)
+                            return acapi::kErrBadParameter;
+                        uint32_t id = *static_cast<const uint32_t*>(par1);
+                        int32_t version = *static_cast<const int32_t*>(par2);
+                        host.LogDetail(CommandText(id, version));
+                        services_.emplace_back(id, version);
+                        return acapi::kNoError;
+                    });
+    host.SetHandler(Family::Registration, acapi::kRegisterExtra, [this](void*, void*, void*, void*) {
+        ++extra_;
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Module, acapi::kGetOwnLocation, [this](void* par1, void*, void*, void*) {
+        auto* location = static_cast<IO::Location*>(par1);
+        if (location == nullptr)
+            return acapi::kErrBadParameter;
+        *location = IO::Location(GS::UniString(modulePath_.c_str(), GS::kCharCodeUTF8));
+        IO::Location folder = *location;
+        folder.DeleteLastLocalName();
+        IO::Folder made(folder, IO::Folder::OnNotFound::Create);
+        if (made.GetStatus() == acapi::kNoError)
+            IO::File(*location, IO::File::OnNotFound::Create);
+        return acapi::kNoError;
+    });
+}
+
+}  // namespace sim

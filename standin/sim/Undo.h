@@ -1,0 +1,31 @@
+// The module's undoable steps as the host keeps them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class Host;
+
+// An undoable step the module opened, under the name it gave (UTF-8).
+struct UndoStep {
+    std::string name;
+    bool open = true;
+};
+
+class Undo {
+public:
+    explicit Undo(Host& host);
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+
+    // The steps in the order opened.
+    const std::vector<UndoStep>& GetSteps() const { return steps_; }
+    bool IsStepOpen() const { return !steps_.empty() && steps_.back().open; }
+
+private:
+    std::vector<UndoStep> steps_;
+};
+
+}  // namespace sim
