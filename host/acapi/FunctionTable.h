@@ -44,6 +44,9 @@ struct FunctionTable {
     GetTranParamsFunction getTranParams = nullptr;  // the report of the element edit being notified
     RequestFunction moduleData = nullptr;  // the project's module data (host/acapi/ModuleData.h)
     RequestFunction notify = nullptr;  // project and element notifications (host/acapi/Notify.h)
+    // The direct functions, one slot per family; the stub passes each function's code as the selector.
+    RequestFunction element = nullptr;  // ACAPI_Element_... (host/acapi/ElementMemo.h)
+    RequestFunction attribute = nullptr;  // ACAPI_Attribute_... (host/acapi/Attributes.h)
 };
 
 }  // namespace acapi
