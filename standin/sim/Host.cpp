@@ -115,6 +115,10 @@ const char* FamilyName(Family family)
         return "ModuleData";
     case Family::Notify:
         return "Notify";
+    case Family::Element:
+        return "Element";
+    case Family::Attribute:
+        return "Attribute";
     }
     return "?";
 }
@@ -145,6 +149,8 @@ Host::Host()
     table_.getTranParams = &GetTranParams;
     table_.moduleData = &Request<Family::ModuleData>;
     table_.notify = &Request<Family::Notify>;
+    table_.element = &Request<Family::Element>;
+    table_.attribute = &Request<Family::Attribute>;
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
     standin::ClearGXFaults();

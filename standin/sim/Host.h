@@ -22,10 +22,12 @@ namespace sim {
 // Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
 // tool command); Function gathers the direct functions, each under a code of its own (below).
 // Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
-// Module.h, under the selectors declared there.
+// Module.h, under the selectors declared there; Element and Attribute gather the direct functions of
+// their families, each under the code host/acapi declares for it.
 enum class Family : uint8_t {
     Environment, Interface, Goodies, Automate, Database, Tool, Function,
     Registration, Command, LibPart, Module, ModuleData, Notify,
+    Element, Attribute,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
