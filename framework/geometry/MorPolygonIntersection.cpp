@@ -11,6 +11,7 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -24,23 +25,12 @@ namespace morvaine {
 
 namespace {
 
+using polygon_engine::SwapToggle;
+
 bool IsStraight(const PolyPoint& vertex)
 {
     return std::fabs(vertex.GetArcAngle()) <= kGeometryTolerance;
 }
-
-// Toggles the list's swap flag for as long as it lives, so that an object that intersects by calling
-// the other object's operation gets its codes on its own side.
-class SwapToggle {
-public:
-    explicit SwapToggle(List<InterPoint>& points) : points_(points) { points_.ToggleSwap(); }
-    SwapToggle(const SwapToggle&) = delete;
-    SwapToggle& operator=(const SwapToggle&) = delete;
-    ~SwapToggle() { points_.ToggleSwap(); }
-
-private:
-    List<InterPoint>& points_;
-};
 
 // The filter record of the polygon's side of the list, whose values the list stamps on every point it
 // takes; its contour number is given back as it was found when the intersection is done.
@@ -545,5 +535,54 @@ void MorPolygon::AdoptHoles(MorPolygon& piece, PolyList& freeHoles, double toler
         position = next;
     }
 }
+
+namespace polygon_engine {
+
+void InsertVerticesAtPoints(List<InterPoint>& points, MorPolygon& first, MorPolygon* second, double tolerance)
+{
+    MorPolygon* const polygons[2] = {&first, second};
+    const uint32_t sides = second != nullptr ? 2 : 1;
+    const auto contourOf = [&polygons](const InterSide& record, uint32_t side) -> MorPolygon& {
+        return *polygons[side]->GetContour(static_cast<int32_t>(record.GetValue2()));
+    };
+    // Indices move while vertices are inserted; ids do not.
+    for (InterPoint* point : points)
+        for (uint32_t side = 0; side < sides; ++side) {
+            InterSide& record = point->GetSide(side);
+            const MorPolygon& contour = contourOf(record, side);
+            record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
+        }
+    points.RemoveDuplicates(kGeometryTolerance);
+    // Each contour takes the vertices at its points in list order, all in one pass; the contours do not
+    // affect one another.
+    struct Requests {
+        std::vector<MorPolygon::VertexRequest> points;
+        std::vector<InterSide*> records;
+    };
+    std::vector<Requests> byContour[2];
+    for (uint32_t side = 0; side < sides; ++side)
+        byContour[side].resize(static_cast<size_t>(polygons[side]->GetHoleCount()) + 1);
+    for (InterPoint* point : points)
+        for (uint32_t side = 0; side < sides; ++side) {
+            InterSide& record = point->GetSide(side);
+            Requests& requests = byContour[side].at(record.GetValue2());
+            requests.points.push_back(MorPolygon::VertexRequest{record.GetValue1(), point});
+            requests.records.push_back(&record);
+        }
+    std::vector<uint32_t> ids;
+    for (uint32_t side = 0; side < sides; ++side)
+        for (size_t number = 0; number < byContour[side].size(); ++number) {
+            const Requests& requests = byContour[side][number];
+            if (requests.points.empty())
+                continue;
+            polygons[side]->GetContour(static_cast<int32_t>(number))->InsertVerticesAtPoints(requests.points, ids,
+                                                                                             tolerance);
+            for (size_t request = 0; request < ids.size(); ++request)
+                if (ids[request] != 0)
+                    requests.records[request]->SetValue1(ids[request]);
+        }
+}
+
+}  // namespace polygon_engine
 
 }  // namespace morvaine

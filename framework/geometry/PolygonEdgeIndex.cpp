@@ -4,6 +4,7 @@
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -16,21 +17,10 @@ namespace morvaine {
 namespace {
 
 using Box = PolygonEdgeIndex::Box;
+using polygon_engine::SwapToggle;
 
 // Each node of the tree holds the boxes of this many nodes of the level below it.
 constexpr size_t kBranching = 8;
-// Toggles the list's swap flag for as long as it lives, so that an object that intersects by calling
-// the other object's operation gets its codes on its own side.
-class SwapToggle {
-public:
-    explicit SwapToggle(List<InterPoint>& points) : points_(points) { points_.ToggleSwap(); }
-    SwapToggle(const SwapToggle&) = delete;
-    SwapToggle& operator=(const SwapToggle&) = delete;
-    ~SwapToggle() { points_.ToggleSwap(); }
-
-private:
-    List<InterPoint>& points_;
-};
 
 bool Meets(const Box& a, const Box& b)
 {
