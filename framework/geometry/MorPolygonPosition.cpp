@@ -11,14 +11,15 @@
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -141,14 +142,70 @@ Line MakeRay(const MorPoint& point, const Cube& bounds, double direction)
     return Line(point, far);
 }
 
+// Merges the crossings that are one crossing of the outline: those that two neighbouring edges give at
+// the vertex they share (where the ray passes through a vertex), and those that one edge gives twice at
+// one place. Two edges that only lie on one another, as the way out and the way back of a spike do,
+// are crossed twice: their crossings cancel and must both stay. Of twins, the one nearest the end of
+// the list stays.
+void MergeCrossingsAtVertices(const MorPolygon& polygon, List<InterPoint>& crossings)
+{
+    std::vector<List<InterPoint>::iterator> positions;
+    // The crossings by contour and edge (the index of the edge's end vertex).
+    std::unordered_map<uint64_t, std::vector<size_t>> byEdge;
+    const auto edgeKey = [](uint32_t contour, int32_t end) {
+        return (static_cast<uint64_t>(contour) << 32) | static_cast<uint32_t>(end);
+    };
+    for (auto position = crossings.begin(); position != crossings.end(); ++position) {
+        if (*position == nullptr)
+            continue;
+        const InterSide& onPolygon = (*position)->GetSide(0);
+        byEdge[edgeKey(onPolygon.GetValue2(), static_cast<int32_t>(onPolygon.GetValue1()))].push_back(
+            positions.size());
+        positions.push_back(position);
+    }
+    std::vector<bool> doomed(positions.size(), false);
+    for (size_t index = 0; index < positions.size(); ++index) {
+        const InterPoint& point = **positions[index];
+        const InterSide& onPolygon = point.GetSide(0);
+        const uint32_t number = onPolygon.GetValue2();
+        const MorPolygon& contour = *polygon.GetContour(static_cast<int32_t>(number));
+        const int32_t end = contour.WrapIndex(static_cast<int32_t>(onPolygon.GetValue1()));
+        // The same edge anywhere, the next edge at this edge's end vertex, the previous one at its start.
+        struct Neighbour {
+            int32_t end;
+            int32_t sharedVertex;
+        };
+        const int32_t start = contour.WrapIndex(end - 1);
+        const Neighbour neighbours[] = {
+            {end, MorPolygon::kNotFound}, {contour.WrapIndex(end + 1), end}, {start, start}};
+        for (const Neighbour& neighbour : neighbours) {
+            if (doomed[index])
+                break;
+            if (neighbour.sharedVertex != MorPolygon::kNotFound &&
+                !point.IsEqual2D(*contour.GetVertex(neighbour.sharedVertex), kGeometryTolerance))
+                continue;
+            const auto found = byEdge.find(edgeKey(number, neighbour.end));
+            if (found == byEdge.end())
+                continue;
+            for (const size_t later : found->second)
+                if (later > index && point.IsEqual2D(**positions[later], kGeometryTolerance)) {
+                    doomed[index] = true;
+                    break;
+                }
+        }
+    }
+    for (size_t index = 0; index < positions.size(); ++index)
+        if (doomed[index])
+            crossings.erase(positions[index]);
+}
+
 // The position of the ray's start from the ray's crossings with the polygon's outline (as the
 // polygon's intersection with the ray gives them).
 // counted: crossings already counted elsewhere, which are neither twins of these nor at the ray's start.
 PositionCode CountCrossings(const MorPolygon& polygon, const Line& ray, List<InterPoint>& crossings,
                             double tolerance, uint32_t counted = 0)
 {
-    // A ray through a vertex meets both edges there: one crossing.
-    crossings.RemoveDuplicates(kGeometryTolerance);
+    MergeCrossingsAtVertices(polygon, crossings);
     const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
     if (!rayLine)
         return kPositionBeyondEnd;
@@ -556,34 +613,7 @@ bool MorPolygon::InsertCrossingVertices(MorPolygon& a, MorPolygon& b, List<Inter
         std::any_of(crossings.begin(), crossings.end(), [](const InterPoint* crossing) {
             return crossing->GetSide(0).GetValue2() == 0 && crossing->GetSide(1).GetValue2() == 0;
         });
-    const auto contourOf = [&a, &b](const InterSide& side, uint32_t sideIndex) -> MorPolygon& {
-        return *(sideIndex == 0 ? a : b).GetContour(static_cast<int32_t>(side.GetValue2()));
-    };
-    // Indices move while vertices are inserted; ids do not.
-    for (InterPoint* crossing : crossings)
-        for (uint32_t side = 0; side < 2; ++side) {
-            InterSide& record = crossing->GetSide(side);
-            const MorPolygon& contour = contourOf(record, side);
-            record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
-        }
-    crossings.RemoveDuplicates(kGeometryTolerance);
-    // Each contour takes the vertices at its crossings in list order, all in one pass; the contours do
-    // not affect one another.
-    std::map<MorPolygon*, std::pair<std::vector<VertexRequest>, std::vector<InterSide*>>> byContour;
-    for (InterPoint* crossing : crossings)
-        for (uint32_t side = 0; side < 2; ++side) {
-            InterSide& record = crossing->GetSide(side);
-            auto& requests = byContour[&contourOf(record, side)];
-            requests.first.push_back(VertexRequest{record.GetValue1(), crossing});
-            requests.second.push_back(&record);
-        }
-    std::vector<uint32_t> ids;
-    for (auto& [contour, requests] : byContour) {
-        contour->InsertVerticesAtPoints(requests.first, ids, tolerance);
-        for (size_t request = 0; request < ids.size(); ++request)
-            if (ids[request] != 0)
-                requests.second[request]->SetValue1(ids[request]);
-    }
+    polygon_engine::InsertVerticesAtPoints(crossings, a, &b, tolerance);
     return outerContoursMeet;
 }
 
