@@ -142,61 +142,52 @@ Line MakeRay(const MorPoint& point, const Cube& bounds, double direction)
     return Line(point, far);
 }
 
-// Merges the crossings that are one crossing of the outline: those that two neighbouring edges give at
-// the vertex they share (where the ray passes through a vertex), and those that one edge gives twice at
-// one place. Two edges that only lie on one another, as the way out and the way back of a spike do,
-// are crossed twice: their crossings cancel and must both stay. Of twins, the one nearest the end of
-// the list stays.
-void MergeCrossingsAtVertices(const MorPolygon& polygon, List<InterPoint>& crossings)
+// Merges the crossings that are one crossing of the outline: those at one place on one contour where
+// the ray passes through a vertex (one of them lies at an end of its edge), and those that one edge
+// gives twice at one place. Two edges that lie on one another, as the way out and the way back of a
+// spike do, or that run within the tolerance of one another, as the two sides of a sharp tooth do near
+// its tip, are crossed twice inside both: their crossings cancel and must both stay. Of twins, the one
+// at a vertex stays, and of two alike the one nearer the end of the list.
+void MergeCrossingsAtVertices(List<InterPoint>& crossings)
 {
-    std::vector<List<InterPoint>::iterator> positions;
-    // The crossings by contour and edge (the index of the edge's end vertex).
-    std::unordered_map<uint64_t, std::vector<size_t>> byEdge;
-    const auto edgeKey = [](uint32_t contour, int32_t end) {
-        return (static_cast<uint64_t>(contour) << 32) | static_cast<uint32_t>(end);
+    struct Crossing {
+        double x;
+        size_t rank;
     };
+    std::vector<List<InterPoint>::iterator> positions;
+    std::vector<Crossing> byX;
     for (auto position = crossings.begin(); position != crossings.end(); ++position) {
         if (*position == nullptr)
             continue;
-        const InterSide& onPolygon = (*position)->GetSide(0);
-        byEdge[edgeKey(onPolygon.GetValue2(), static_cast<int32_t>(onPolygon.GetValue1()))].push_back(
-            positions.size());
+        byX.push_back(Crossing{(*position)->GetX(), positions.size()});
         positions.push_back(position);
     }
+    std::sort(byX.begin(), byX.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    const auto isAtVertex = [](const InterSide& side) {
+        return side.GetCode() == kPositionAtStart || side.GetCode() == kPositionAtEnd;
+    };
     std::vector<bool> doomed(positions.size(), false);
-    for (size_t index = 0; index < positions.size(); ++index) {
-        const InterPoint& point = **positions[index];
-        const InterSide& onPolygon = point.GetSide(0);
-        const uint32_t number = onPolygon.GetValue2();
-        const MorPolygon& contour = *polygon.GetContour(static_cast<int32_t>(number));
-        const int32_t end = contour.WrapIndex(static_cast<int32_t>(onPolygon.GetValue1()));
-        // The same edge anywhere, the next edge at this edge's end vertex, the previous one at its start.
-        struct Neighbour {
-            int32_t end;
-            int32_t sharedVertex;
-        };
-        const int32_t start = contour.WrapIndex(end - 1);
-        const Neighbour neighbours[] = {
-            {end, MorPolygon::kNotFound}, {contour.WrapIndex(end + 1), end}, {start, start}};
-        for (const Neighbour& neighbour : neighbours) {
-            if (doomed[index])
-                break;
-            if (neighbour.sharedVertex != MorPolygon::kNotFound &&
-                !point.IsEqual2D(*contour.GetVertex(neighbour.sharedVertex), kGeometryTolerance))
+    for (size_t first = 0; first < byX.size(); ++first) {
+        const InterPoint& a = **positions[byX[first].rank];
+        const InterSide& onA = a.GetSide(0);
+        for (size_t second = first + 1; second < byX.size() && byX[second].x - byX[first].x <= kGeometryTolerance;
+             ++second) {
+            const InterPoint& b = **positions[byX[second].rank];
+            const InterSide& onB = b.GetSide(0);
+            if (onA.GetValue2() != onB.GetValue2() || a.GetSide(1).GetValue2() != b.GetSide(1).GetValue2() ||
+                !a.IsEqual2D(b, kGeometryTolerance))
                 continue;
-            const auto found = byEdge.find(edgeKey(number, neighbour.end));
-            if (found == byEdge.end())
+            if (onA.GetValue1() != onB.GetValue1() && !isAtVertex(onA) && !isAtVertex(onB))
                 continue;
-            for (const size_t later : found->second)
-                if (later > index && point.IsEqual2D(**positions[later], kGeometryTolerance)) {
-                    doomed[index] = true;
-                    break;
-                }
+            // The one at a vertex stays, so that the vertex's touch test decides; else the later one.
+            const bool firstStays = isAtVertex(onA) != isAtVertex(onB) ? isAtVertex(onA)
+                                                                       : byX[first].rank > byX[second].rank;
+            doomed[firstStays ? byX[second].rank : byX[first].rank] = true;
         }
     }
-    for (size_t index = 0; index < positions.size(); ++index)
-        if (doomed[index])
-            crossings.erase(positions[index]);
+    for (size_t rank = 0; rank < positions.size(); ++rank)
+        if (doomed[rank])
+            crossings.erase(positions[rank]);
 }
 
 // The position of the ray's start from the ray's crossings with the polygon's outline (as the
@@ -205,7 +196,7 @@ void MergeCrossingsAtVertices(const MorPolygon& polygon, List<InterPoint>& cross
 PositionCode CountCrossings(const MorPolygon& polygon, const Line& ray, List<InterPoint>& crossings,
                             double tolerance, uint32_t counted = 0)
 {
-    MergeCrossingsAtVertices(polygon, crossings);
+    MergeCrossingsAtVertices(crossings);
     const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
     if (!rayLine)
         return kPositionBeyondEnd;

@@ -21,6 +21,8 @@ const MorPolygon kNotched = MakePolygon({{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 3},
 const MorPolygon kCircle = MakePolygon({{1, 0, kPi}, {-1, 0, kPi}});
 // A square with a spike out of its right side: the edges out to (6, 2) and back lie on one another.
 const MorPolygon kSpiked = MakePolygon({{0, 0}, {4, 0}, {4, 2}, {6, 2}, {4, 2}, {4, 4}, {0, 4}});
+// The same with a tooth 8e-6 wide at its base in place of the spike.
+const MorPolygon kSharpTooth = MakePolygon({{0, 0}, {4, 0}, {4, 2 - 4e-6}, {6, 2}, {4, 2 + 4e-6}, {4, 4}, {0, 4}});
 
 TEST(PolygonPositionTest, PointPosition)
 {
@@ -51,6 +53,8 @@ TEST(PolygonPositionTest, PointPosition)
         {"the ray crosses a spike", kSpiked, {3, 0.5, 0}, kPositionBeforeStart},
         {"beside the spike", kSpiked, {5, 2.5, 0}, kPositionBeyondEnd},
         {"on the spike", kSpiked, {5, 2, 0}, kPositionOn},
+        // The ray runs at pi/4 as well and crosses the tooth where its sides lie 6e-6 apart.
+        {"the ray crosses a sharp tooth near its tip", kSharpTooth, {3, 0.5, 0}, kPositionBeforeStart},
         {"circle: centre", kCircle, {0, 0, 0}, kPositionBeforeStart},
         {"circle: on the diameter through its vertices", kCircle, {0.5, 0, 0}, kPositionBeforeStart},
         {"circle: outside, within the box", kCircle, {0.9, 0.9, 0}, kPositionBeyondEnd},

@@ -497,5 +497,29 @@ TEST(PolygonSplitTest, GearsCutEachOtherIntoPiecesThatAddUp)
     EXPECT_NEAR(AreaOf(aInside), AreaOf(bInside), 1e-6);
 }
 
+// Fine teeth, turned by half a tooth against each other: the counting rays of the questions about the
+// pieces cross teeth near their tips, where the two sides of a tooth lie within the tolerance.
+TEST(PolygonSplitTest, FineGearsCutIntoPiecesThatAddUp)
+{
+    const auto gear = [](double cx, double phase) {
+        MorPolygon polygon(1000, 0, true);
+        for (int32_t index = 0; index < 1000; ++index) {
+            const double angle = kTwoPi * (index + phase) / 1000;
+            const double radius = index % 2 == 1 ? 9.5 : 10.0;
+            polygon.push_back(new PolyPoint(MorPoint(cx + radius * std::cos(angle), radius * std::sin(angle), 0.0),
+                                            0.0, static_cast<uint32_t>(index + 1)));
+        }
+        return polygon;
+    };
+    const MorPolygon a = gear(0.0, 0.0);
+    PolyList inside;
+    PolyList outside;
+    a.SplitByPolygon(gear(3.0, 0.5), &inside, &outside, kTolerance);
+    EXPECT_EQ(inside.size(), 1u);
+    EXPECT_EQ(outside.size(), 61u);
+    EXPECT_NEAR(AreaOf(inside) + AreaOf(outside), a.GetArea(true, false), 1e-4);
+    EXPECT_NEAR(AreaOf(inside), 240.0776, 1e-4);
+}
+
 }  // namespace
 }  // namespace morvaine
