@@ -89,6 +89,18 @@ void SortNonNegative(std::vector<double>& values)
         std::memcpy(&values[index], &keys[index], sizeof values[index]);
 }
 
+// The direction of a straight edge taken modulo a half turn, in [0, pi): what std::fmod gives for the
+// directions in [0, 2 pi), without its division (the subtraction is exact there).
+double GetHalfTurnDirection(const PolyEdge& edge)
+{
+    const double angle = edge.GetAngle();
+    if (angle >= 0.0 && angle < kPi)
+        return angle;
+    if (angle >= kPi && angle < kTwoPi)
+        return angle - kPi;
+    return std::fmod(angle, kPi);
+}
+
 // The direction of the counting ray: through the middle of the widest gap between the directions of
 // the straight edges (taken modulo a half turn), so that the ray runs as far from being parallel to
 // any of them as it can. The first widest gap wins unless a later one is wider by more than the
@@ -297,7 +309,7 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
             if (IsOnEdge(edge, point, tolerance))
                 return kPositionOn;
             if (edge.IsStraight())
-                directions.push_back(std::fmod(edge.GetAngle(), kPi));
+                directions.push_back(GetHalfTurnDirection(edge));
         }
     }
 
@@ -421,7 +433,7 @@ void MorPolygon::Index::MakeEdgeIndex() const
     for (size_t rank = 0; rank < edges_->size(); ++rank) {
         const PolyEdge& edge = (*edges_)[rank].edge;
         if (edge.IsStraight())
-            directions.push_back(std::fmod(edge.GetAngle(), kPi));
+            directions.push_back(GetHalfTurnDirection(edge));
     }
     rayDirection_ = GetRayDirection(directions);
     bounds_ = polygon_.GetBounds();
