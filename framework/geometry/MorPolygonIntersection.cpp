@@ -536,6 +536,55 @@ void MorPolygon::AdoptHoles(MorPolygon& piece, PolyList& freeHoles, double toler
     }
 }
 
+namespace {
+
+// Removes the pairs of points where a vertex pokes through the other object by less than the geometry
+// tolerance: two points within the tolerance of one another, inside the two edges at a vertex of one
+// polygon (not at their ends) and inside one edge of the other polygon (or on the line it was met
+// with). The tip beyond the edge is thinner than the tolerance, so the vertex only touches the edge.
+// Merged into one, as twins at one place are, the pair would leave the outline crossing the edge one
+// way without coming back.
+void RemoveTouchingTips(List<InterPoint>& points, MorPolygon* const (&polygons)[2], uint32_t sides)
+{
+    struct Point {
+        double x;
+        List<InterPoint>::iterator position;
+    };
+    std::vector<Point> byX;
+    for (auto position = points.begin(); position != points.end(); ++position)
+        if (*position != nullptr)
+            byX.push_back(Point{(*position)->GetX(), position});
+    std::sort(byX.begin(), byX.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    // The edges of two points on one side: 0 the same edge, 1 neighbours, 2 neither.
+    const auto relation = [&polygons](const InterSide& a, const InterSide& b, uint32_t side) {
+        if (a.GetValue2() != b.GetValue2() || a.GetCode() != kPositionOn || b.GetCode() != kPositionOn)
+            return 2;
+        if (a.GetValue1() == b.GetValue1())
+            return 0;
+        const MorPolygon& contour = *polygons[side]->GetContour(static_cast<int32_t>(a.GetValue2()));
+        const int32_t step = contour.WrapIndex(static_cast<int32_t>(a.GetValue1() - b.GetValue1()));
+        return step == 1 || step == contour.GetSize() - 1 ? 1 : 2;
+    };
+    std::vector<bool> doomed(byX.size(), false);
+    for (size_t first = 0; first < byX.size(); ++first)
+        for (size_t second = first + 1;
+             second < byX.size() && byX[second].x - byX[first].x <= kGeometryTolerance; ++second) {
+            const InterPoint& a = **byX[first].position;
+            const InterPoint& b = **byX[second].position;
+            if (!a.IsEqual2D(b, kGeometryTolerance))
+                continue;
+            const int onFirst = relation(a.GetSide(0), b.GetSide(0), 0);
+            const int onSecond = sides == 2 ? relation(a.GetSide(1), b.GetSide(1), 1) : 0;
+            if ((onFirst == 1 && onSecond == 0) || (onFirst == 0 && onSecond == 1))
+                doomed[first] = doomed[second] = true;
+        }
+    for (size_t index = 0; index < byX.size(); ++index)
+        if (doomed[index])
+            points.erase(byX[index].position);
+}
+
+}  // namespace
+
 namespace polygon_engine {
 
 void InsertVerticesAtPoints(List<InterPoint>& points, MorPolygon& first, MorPolygon* second, double tolerance)
@@ -545,6 +594,7 @@ void InsertVerticesAtPoints(List<InterPoint>& points, MorPolygon& first, MorPoly
     const auto contourOf = [&polygons](const InterSide& record, uint32_t side) -> MorPolygon& {
         return *polygons[side]->GetContour(static_cast<int32_t>(record.GetValue2()));
     };
+    RemoveTouchingTips(points, polygons, sides);
     // Indices move while vertices are inserted; ids do not.
     for (InterPoint* point : points)
         for (uint32_t side = 0; side < sides; ++side) {

@@ -24,10 +24,11 @@ private:
 
 // Gives the polygons vertices at the points of an intersection list that they (first on side 0, second,
 // when there is one, on side 1) delivered, each side's value 1 naming the end vertex of the edge by its
-// index. The indices are replaced by the vertices' ids, points at one place on the same contours are
-// merged (the one nearest the list's end stays), and each contour takes the vertices at its points in
-// list order, all in one pass (InsertVerticesAtPoints); a side whose point made or met a vertex then
-// names that vertex's id. The polygons' vertex ids must be unique.
+// index. A pair of points where a vertex pokes through an edge by less than the geometry tolerance is a
+// touch and goes. The indices are replaced by the vertices' ids, points at one place on the same
+// contours are merged (the one nearest the list's end stays), and each contour takes the vertices at
+// its points in list order, all in one pass (InsertVerticesAtPoints); a side whose point made or met a
+// vertex then names that vertex's id. The polygons' vertex ids must be unique.
 void InsertVerticesAtPoints(List<InterPoint>& points, MorPolygon& first, MorPolygon* second, double tolerance);
 
 }  // namespace morvaine::polygon_engine
