@@ -397,6 +397,11 @@ public:
         List<InterPoint>::iterator end_;
         double tolerance_;
         double cellSize_;
+        // The plan box of the points in the cells: most vertices of a walk lie well away from it.
+        double minX_;
+        double minY_;
+        double maxX_;
+        double maxY_;
         std::vector<List<InterPoint>::iterator> positions_;
         std::unordered_map<Cell, std::vector<size_t>, CellHash> cells_;
         // Points too far out for the cells, looked at on every search.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -463,7 +464,13 @@ bool MorPolygon::TraceFromSide(const Index& polygon, List<InterPoint>::iterator&
 }
 
 MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
-    : end_(points.end()), tolerance_(tolerance), cellSize_(2.0 * tolerance)
+    : end_(points.end()),
+      tolerance_(tolerance),
+      cellSize_(2.0 * tolerance),
+      minX_(std::numeric_limits<double>::infinity()),
+      minY_(std::numeric_limits<double>::infinity()),
+      maxX_(-std::numeric_limits<double>::infinity()),
+      maxY_(-std::numeric_limits<double>::infinity())
 {
     for (auto position = points.begin(); position != points.end(); ++position) {
         if (*position == nullptr)
@@ -475,6 +482,10 @@ MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
             strays_.push_back(rank);
             continue;
         }
+        minX_ = std::min(minX_, (*position)->GetX());
+        minY_ = std::min(minY_, (*position)->GetY());
+        maxX_ = std::max(maxX_, (*position)->GetX());
+        maxY_ = std::max(maxY_, (*position)->GetY());
         // A point within the tolerance in x and in y lies in the same cell or a neighbouring one: each
         // point is filed in all of those, so that a search looks in one cell only.
         for (int64_t dx = -1; dx <= 1; ++dx)
@@ -506,9 +517,17 @@ List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& poin
         if (rank < first && (*positions_[rank])->IsEqual2D(point, tolerance_))
             first = rank;
     };
+    // A point equal to one in the cells lies within the tolerance of their box; twice that leaves room
+    // for rounding.
+    const double margin = 2.0 * tolerance_;
+    const bool nearCells = point.GetX() >= minX_ - margin && point.GetX() <= maxX_ + margin &&
+                           point.GetY() >= minY_ - margin && point.GetY() <= maxY_ + margin;
     Cell cell;
     if (!GetCell(point, cell)) {
         for (size_t rank = 0; rank < positions_.size(); ++rank)
+            consider(rank);
+    } else if (!nearCells) {
+        for (const size_t rank : strays_)
             consider(rank);
     } else {
         const auto found = cells_.find(cell);
