@@ -440,9 +440,16 @@ GSErrCode Drawing::SetReferenceID(const String& reference)
     API_DatabaseInfo info;
     if (GSErrCode result = ReadDatabaseInfo(info); result != acapi::kNoError)
         return result;
-    std::memset(info.ref, 0, sizeof info.ref);
-    reference.CopyToUnicode(info.ref, sizeof info.ref);
+    WriteDatabaseText(reference, info.ref);
     return ACAPI_Database(acapi::kModifyDatabaseInfo, &info);
+}
+
+void Drawing::WriteDatabaseText(const String& text, GS::UniChar (&field)[acapi::kDatabaseTextLength])
+{
+    // The host keeps names and reference ids of at most 127 characters: 256 bytes with the terminator.
+    constexpr uint32_t kTextBytes = 256;
+    std::memset(field, 0, sizeof field);
+    text.CopyToUnicode(field, kTextBytes);
 }
 
 GSErrCode Drawing::ReadDatabaseInfo(API_DatabaseInfo& info)

@@ -203,6 +203,10 @@ public:
     // Starts or stops watching the element's edits and deletion.
     bool SetObserved(const ElementVuve& link, bool observed);
 
+    // Writes a name or a reference id into a text field of the host's database information: at most 127
+    // characters, the rest of the field cleared.
+    static void WriteDatabaseText(const String& text, GS::UniChar (&field)[acapi::kDatabaseTextLength]);
+
     Project* GetProject() const { return project_; }
     // Marked as a marquee when the host's selection was last read.
     bool IsMarqueeSelection() const { return marquee_; }

@@ -87,13 +87,6 @@ void FillList(Project* project, DatabaseList<T>& list, uint32_t selector, bool m
     }
 }
 
-// The name written into a database information record: at most 127 characters.
-void WriteName(const String& text, GS::UniChar (&field)[acapi::kDatabaseTextLength])
-{
-    std::memset(field, 0, sizeof field);
-    text.CopyToUnicode(field, sizeof field);
-}
-
 }  // namespace
 
 LibraryFactory GetLibraryFactory() { return gLibraryFactory; }
@@ -387,7 +380,7 @@ Layout* Project::NewLayout(const String& name, Drawing* masterLayout, const Stri
     info.typeID = acapi::kDatabaseLayout;
     if (masterLayout != nullptr)
         info.masterLayoutUnId = masterLayout->GetDatabaseGuid().GetHostGuid();
-    WriteName(name, info.name);
+    Drawing::WriteDatabaseText(name, info.name);
     if (ACAPI_Database(acapi::kNewDatabase, &info) != acapi::kNoError)
         return nullptr;
     const Guid guid(info.databaseUnId);
@@ -415,8 +408,8 @@ Worksheet* Project::NewWorksheet(const String& name, const String& reference)
 {
     API_DatabaseInfo info{};
     info.typeID = acapi::kDatabaseWorksheet;
-    WriteName(name, info.name);
-    WriteName(reference, info.ref);
+    Drawing::WriteDatabaseText(name, info.name);
+    Drawing::WriteDatabaseText(reference, info.ref);
     if (ACAPI_Database(acapi::kNewDatabase, &info) != acapi::kNoError)
         return nullptr;
     const Guid guid(info.databaseUnId);

@@ -93,6 +93,10 @@ public:
     // Brings the drawing's window to the front ('CHWD'), which makes its database current too; false for
     // null and when the host refuses.
     bool ChangeWindow(Drawing* drawing) override;
+    // What the last of the calls above left known, without asking the host; null when the last call
+    // failed or a change made it unknown.
+    Drawing* GetKnownCurrentDatabase() const { return current_; }
+    Drawing* GetKnownFrontWindowDatabase() const { return front_; }
     Drawing* GetPlanDrawing() override;
     Plan* GetPlan() override { return plan_.get(); }
     Model* GetModel() { return model_.get(); }

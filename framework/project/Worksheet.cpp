@@ -4,8 +4,6 @@
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 
-#include <cstring>
-
 namespace morvaine {
 
 Worksheet::Worksheet(Project* project, const Guid& databaseGuid) : Drawing(project, databaseGuid) {}
@@ -25,8 +23,7 @@ GSErrCode Worksheet::SetName(const String& name)
     info.databaseUnId = GetDatabaseKey().GetGuid().GetHostGuid();
     if (GSErrCode result = ACAPI_Database(acapi::kGetDatabaseInfo, &info); result != acapi::kNoError)
         return result;
-    std::memset(info.name, 0, sizeof info.name);
-    name.CopyToUnicode(info.name, sizeof info.name);
+    WriteDatabaseText(name, info.name);
     return ACAPI_Database(acapi::kModifyDatabaseInfo, &info);
 }
 

@@ -26,14 +26,14 @@ constexpr GSErrCode kErrCommandMissing = Code(0x81060391);  // a command the cal
 // The project holds no module data under the name asked for: an answer of its own, not a failure, so
 // that a project that never had data is told apart from data the host could not give.
 constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
-// A library part has no section of the kind asked for: the reader leaves that section out.
-constexpr GSErrCode kErrNoLibPartSection = Code(0x810600CD);
-// The module's answer to the host's stream of an element's shape primitives: stop sending.
-constexpr GSErrCode kErrStopShapePrimitives = Code(0x81060388);
 // No project is open: the module-data requests answer it, since there is no project to read module data
 // from or store them in (kErrProjectInfo stays the answer of the project-information request). The
 // stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
 // an element) answer it too.
 constexpr GSErrCode kErrNoProject = Code(0x810600CC);
+// A library part has no section of the kind asked for: the reader leaves that section out.
+constexpr GSErrCode kErrNoLibPartSection = Code(0x810600CD);
+// The module's answer to the host's stream of an element's shape primitives: stop sending.
+constexpr GSErrCode kErrStopShapePrimitives = Code(0x81060388);
 
 }  // namespace acapi
