@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,9 +59,26 @@ bool IsSource(const fs::path& path)
     return kExtensions.count(path.extension().string()) != 0;
 }
 
+// The quoted name of an include line ("#include", blanks allowed around the "#"), or "" when the line
+// is none.
+std::string IncludedName(const std::string& text)
+{
+    const char* kBlanks = " \t";
+    size_t at = text.find_first_not_of(kBlanks);
+    if (at == std::string::npos || text[at] != '#')
+        return "";
+    at = text.find_first_not_of(kBlanks, at + 1);
+    if (at == std::string::npos || text.compare(at, 7, "include") != 0)
+        return "";
+    at = text.find_first_not_of(kBlanks, at + 7);
+    if (at == std::string::npos || text[at] != '"')
+        return "";
+    size_t end = text.find('"', at + 1);
+    return end == std::string::npos ? "" : text.substr(at + 1, end - at - 1);
+}
+
 std::vector<Include> ReadIncludes(const std::string& folder)
 {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Include> includes;
     fs::path root(SOURCE_ROOT);
     if (!fs::exists(root / folder))
@@ -75,9 +91,9 @@ std::vector<Include> ReadIncludes(const std::string& folder)
         int number = 0;
         while (std::getline(in, text)) {
             ++number;
-            std::smatch match;
-            if (std::regex_search(text, match, kInclude))
-                includes.push_back({fs::relative(entry.path(), root).string(), number, match[1]});
+            std::string name = IncludedName(text);
+            if (!name.empty())
+                includes.push_back({fs::relative(entry.path(), root).string(), number, name});
         }
     }
     return includes;
