@@ -95,9 +95,18 @@ endfunction()
 
 # morvaine_test_code(<target>)
 #
-# What every target of the tests' own code shares: the warnings and the optimisation level of test code.
+# What every target of the tests' own code shares: the warnings, the optimisation level of test code,
+# GoogleTest's headers parsed once for all of them (testsupport parses them, the others reuse its
+# result), and position-dependent code: every test starts a process of its own, and a position-dependent
+# program starts without relocating itself, which is half of a test's start in the sanitizer build.
 function(morvaine_test_code target)
   target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${ZEX_TEST_OPTIMIZATION})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  if(target STREQUAL "testsupport")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM testsupport)
+  endif()
 endfunction()
 
 # morvaine_test_executable(<target>)
@@ -112,15 +121,9 @@ function(morvaine_test_executable target)
   if(NOT output_dir)
     get_target_property(output_dir ${target} BINARY_DIR)
   endif()
-  set_target_properties(${target} PROPERTIES
-    # Most of a test file's build is parsing the headers it shares with the others: GoogleTest once per
-    # executable, and the rest once per batch of files compiled as one.
-    UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE 6
-    # Each test starts a process of its own; a position-dependent program starts without relocating
-    # itself, which is half of a test's start in the sanitizer build.
-    POSITION_INDEPENDENT_CODE OFF)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
+  # Much of a test file's build is parsing the headers it shares with the others: they are parsed once
+  # per batch of files compiled as one.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${output_dir}"
