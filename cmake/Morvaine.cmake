@@ -34,7 +34,8 @@ set(MORVAINE_ADDON_LAYER runtime)
 #
 # With ZEX_TESTS on, tests/<name>/CMakeLists.txt, when there is one, lists the layer's tests (into the
 # target <name>_tests): they become one executable that links the layer, the simulated host and the
-# test support.
+# test support. From the runtime up it links the support for a started add-on and the entry hooks as
+# well: the layer's own when it names them, else the tests' (testproducthooks).
 function(morvaine_layer name)
   cmake_parse_arguments(ARG "" "DIR;ENTRY_HOOKS" "SOURCES;DEPENDS;LIBS" ${ARGN})
   get_property(layers GLOBAL PROPERTY MORVAINE_LAYERS)
