@@ -12,8 +12,8 @@
 #include "host/acapi/Errors.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/StartedAddonTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/StartedAddonTesting.h"
+#include "tests/support/TestAddon.h"
 
 namespace {
 
