@@ -21,11 +21,6 @@
 namespace morvaine {
 namespace {
 
-InterSide Filter(PositionCode code, uint32_t contour = 0)
-{
-    return InterSide(code, 0, contour);
-}
-
 // What a crossing says: where it is and, for each side, code, edge end (or vertex id) and contour.
 struct Crossing {
     double x;

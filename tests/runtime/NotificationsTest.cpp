@@ -27,7 +27,7 @@
 #include "host/acapi/Notify.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/StartedAddonTesting.h"
+#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 
@@ -98,11 +98,11 @@ public:
     std::function<void()> work;
 };
 
-class Notifications : public runtimetest::StartedAddon {
+class Notifications : public testsupport::StartedAddon {
 protected:
     void StartWith(std::vector<morvaine::Subscriber*> subscribers)
     {
-        Start([&](runtimetest::TestAddon& addon) {
+        Start([&](testsupport::TestAddon& addon) {
             for (morvaine::Subscriber* subscriber : subscribers)
                 addon.Subscribe(subscriber);
         });
