@@ -74,6 +74,9 @@ static_assert(offsetof(API_SectionElemType, parentType) == 96 && offsetof(API_Se
 union API_Element {
     static constexpr size_t kSize = 2048;
 
+    // A record is made cleared.
+    API_Element() : bytes{} {}
+
     API_Elem_Head header;
     API_SectionElemType sectElem;
     uint8_t bytes[kSize];

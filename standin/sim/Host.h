@@ -22,10 +22,12 @@ namespace sim {
 // Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
 // tool command); Function gathers the direct functions, each under a code of its own (below).
 // Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
-// Module.h, under the selectors declared there.
+// Module.h, under the selectors declared there; Element, ElementVuve, Selection and Teamwork gather the
+// direct functions of their families, each under the code host/acapi declares for it.
 enum class Family : uint8_t {
     Environment, Interface, Goodies, Automate, Database, Tool, Function,
     Registration, Command, LibPart, Module, ModuleData, Notify,
+    Element, ElementVuve, Selection, Teamwork,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
@@ -49,15 +51,19 @@ struct Call {
 
 // The host's areas (each in the header of its name).
 class Commands;
+class Databases;
 class Elements;
 class Environment;
+class Guids;
 class Input;
 class Library;
 class Menus;
 class ModuleData;
 class ProcessWindow;
 class Project;
+class ProjectDetails;
 class Registrations;
+class Selection;
 class Undo;
 
 class Host {
@@ -119,6 +125,10 @@ public:
     sim::Project& Project() { return *project_; }
     sim::ModuleData& ModuleData() { return *moduleData_; }
     sim::Elements& Elements() { return *elements_; }
+    sim::Databases& Databases() { return *databases_; }
+    sim::Selection& Selection() { return *selection_; }
+    sim::ProjectDetails& ProjectDetails() { return *projectDetails_; }
+    sim::Guids& Guids() { return *guids_; }
 
 private:
     struct Fault {
@@ -145,6 +155,10 @@ private:
     std::unique_ptr<sim::Project> project_;
     std::unique_ptr<sim::ModuleData> moduleData_;
     std::unique_ptr<sim::Elements> elements_;
+    std::unique_ptr<sim::Databases> databases_;
+    std::unique_ptr<sim::Selection> selection_;
+    std::unique_ptr<sim::ProjectDetails> projectDetails_;
+    std::unique_ptr<sim::Guids> guids_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

@@ -223,7 +223,7 @@ TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)
     EXPECT_EQ(host_.Elements().Find(wall), nullptr);
 
     // An element the module never asked about has no observer: its edits are not told.
-    host_.Elements().GetAll().push_back(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
+    host_.Elements().Add(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
     journal.clear();
     ASSERT_EQ(Edit("6f9619ff-8b86-d011-b42d-00c04fc964ff", standin::ElementEdit::Kind::Move), acapi::kNoError);
     EXPECT_TRUE(journal.empty());
