@@ -73,11 +73,12 @@ GS::Guid GuidFromText(const std::string& text)
     return guid;
 }
 
-// A UTF-16 field of the module's record: up to its terminator, at most the field's length.
+// A UTF-16 field of the module's record: up to its terminator, and no further than the characters the
+// field holds besides one (a field without a terminator is cut there).
 std::string FromField(const GS::UniChar* field, size_t length)
 {
     size_t used = 0;
-    while (used < length && field[used] != 0)
+    while (used + 1 < length && field[used] != 0)
         ++used;
     return GS::UniString(field, static_cast<uint32_t>(used)).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
 }
@@ -564,7 +565,8 @@ std::function<void()> Databases::Load(const Json& section)
                     database->masterLayout = GuidFromText(entry.at("master").get<std::string>());
                 database->layoutNumber = entry.value("number", "");
                 database->customNumber = entry.value("customNumber", false);
-                for (const auto& [key, text] : entry.value("customData", Json::object()).items())
+                const Json customData = entry.value("customData", Json::object());
+                for (const auto& [key, text] : customData.items())
                     database->customData[GuidFromText(key)] = text.get<std::string>();
             }
             database->scale = entry.value("scale", 100.0);

@@ -203,7 +203,8 @@ void Element::GetRecord(API_Element& element) const
 {
     element = API_Element();
     element.header = GetHead();
-    std::memcpy(element.bytes + kHeadSize, record.data(), std::min(record.size(), sizeof element - kHeadSize));
+    if (!record.empty())
+        std::memcpy(element.bytes + kHeadSize, record.data(), std::min(record.size(), sizeof element - kHeadSize));
 }
 
 void Element::SetRecord(const API_Element& element)
