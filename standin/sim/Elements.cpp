@@ -685,12 +685,6 @@ GSErrCode Elements::Place(Element& element)
         host_.Notice("cannot place an element: no project is open");
         return acapi::kErrNoProject;
     }
-    std::string problem;
-    const std::optional<GS::Guid> guid = GuidFor(element.guid, problem);
-    if (!guid) {
-        host_.Notice("cannot place an element: " + problem);
-        return acapi::kErrBadParameter;
-    }
     const Database* database = host_.Databases().FindElementDatabase(element.database);
     if (database == nullptr) {
         host_.Notice("cannot place an element: the project has no database " + GuidText(element.database));
@@ -710,6 +704,12 @@ GSErrCode Elements::Place(Element& element)
             host_.Notice("cannot place a section element: it stands for no element of the project");
             return acapi::kErrBadParameter;
         }
+    }
+    std::string problem;
+    const std::optional<GS::Guid> guid = GuidFor(element.guid, problem);
+    if (!guid) {
+        host_.Notice("cannot place an element: " + problem);
+        return acapi::kErrBadParameter;
     }
     element.guid = GuidText(*guid);
     std::vector<Pending> pending;

@@ -19,6 +19,7 @@
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Entry.h"
+#include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Input.h"
 #include "host/acapi/Library.h"
@@ -418,6 +419,8 @@ void Player::RunProjectStep(const ProjectStep& step)
     }
     case ProjectStep::Kind::Notes:
         host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.name;
+        out_ << "  the project's " << (step.note == acapi::kProjectNoteName ? "name" : "city") << " is \""
+             << step.name << "\"\n";
         break;
     case ProjectStep::Kind::List:
         List();
