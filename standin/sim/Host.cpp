@@ -16,6 +16,7 @@
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/Images.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Environment.h"
@@ -26,6 +27,8 @@
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Registrations.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
 
 namespace sim {
@@ -165,9 +168,14 @@ Host::Host()
     project_ = std::make_unique<sim::Project>(*this);
     moduleData_ = std::make_unique<sim::ModuleData>(*this);
     elements_ = std::make_unique<sim::Elements>(*this);
+    attributes_ = std::make_unique<sim::Attributes>(*this);
+    storeys_ = std::make_unique<sim::Storeys>(*this);
+    toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*elements_);
+    project_->AddSection(*attributes_);
+    project_->AddSection(*storeys_);
 }
 
 Host::~Host()

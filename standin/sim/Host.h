@@ -50,6 +50,7 @@ struct Call {
 };
 
 // The host's areas (each in the header of its name).
+class Attributes;
 class Commands;
 class Elements;
 class Environment;
@@ -60,6 +61,8 @@ class ModuleData;
 class ProcessWindow;
 class Project;
 class Registrations;
+class Storeys;
+class ToolDefaults;
 class Undo;
 
 class Host {
@@ -121,6 +124,9 @@ public:
     sim::Project& Project() { return *project_; }
     sim::ModuleData& ModuleData() { return *moduleData_; }
     sim::Elements& Elements() { return *elements_; }
+    sim::Attributes& Attributes() { return *attributes_; }
+    sim::Storeys& Storeys() { return *storeys_; }
+    sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
 
 private:
     struct Fault {
@@ -147,6 +153,9 @@ private:
     std::unique_ptr<sim::Project> project_;
     std::unique_ptr<sim::ModuleData> moduleData_;
     std::unique_ptr<sim::Elements> elements_;
+    std::unique_ptr<sim::Attributes> attributes_;
+    std::unique_ptr<sim::Storeys> storeys_;
+    std::unique_ptr<sim::ToolDefaults> toolDefaults_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

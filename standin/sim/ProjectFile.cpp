@@ -46,6 +46,29 @@ bool IsUtf8Text(const std::vector<uint8_t>& bytes)
     return true;
 }
 
+
+Json PlatformToJson(uint16_t platform)
+{
+    const char first = static_cast<char>(platform >> 8);
+    const char second = static_cast<char>(platform & 0xFF);
+    if (first >= 0x21 && first <= 0x7E && second >= 0x21 && second <= 0x7E)
+        return std::string{first, second};
+    return platform;
+}
+
+uint16_t PlatformFromJson(const Json& value)
+{
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.size() != 2)
+            throw std::runtime_error("a platform sign of other than two characters");
+        return static_cast<uint16_t>(static_cast<uint8_t>(text[0]) << 8 | static_cast<uint8_t>(text[1]));
+    }
+    return value.get<uint16_t>();
+}
+
+}  // namespace
+
 std::string Base64(const std::vector<uint8_t>& bytes)
 {
     std::string text;
@@ -83,28 +106,6 @@ std::vector<uint8_t> FromBase64(const std::string& text)
     }
     return bytes;
 }
-
-Json PlatformToJson(uint16_t platform)
-{
-    const char first = static_cast<char>(platform >> 8);
-    const char second = static_cast<char>(platform & 0xFF);
-    if (first >= 0x21 && first <= 0x7E && second >= 0x21 && second <= 0x7E)
-        return std::string{first, second};
-    return platform;
-}
-
-uint16_t PlatformFromJson(const Json& value)
-{
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.size() != 2)
-            throw std::runtime_error("a platform sign of other than two characters");
-        return static_cast<uint16_t>(static_cast<uint8_t>(text[0]) << 8 | static_cast<uint8_t>(text[1]));
-    }
-    return value.get<uint16_t>();
-}
-
-}  // namespace
 
 Json RecordToJson(const ModuleDataRecord& record)
 {

@@ -16,8 +16,10 @@
 // other as a number.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +48,9 @@ public:
 // throws std::exception for a block that is not one.
 nlohmann::json RecordToJson(const ModuleDataRecord& record);
 ModuleDataRecord RecordFromJson(const nlohmann::json& json);
+// Bytes as base64 text, and back; reading throws std::exception for a character that is no digit.
+std::string Base64(const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> FromBase64(const std::string& text);
 
 // Reads the project file at the Windows path into `file`; an empty file is a project with nothing in
 // it yet (an object with no section). False for a file that does not exist, cannot be read, or holds
