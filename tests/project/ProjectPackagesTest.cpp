@@ -14,23 +14,24 @@
 #include "standin/sim/Project.h"
 #include "tests/support/StartedAddonTesting.h"
 #include "tests/support/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
 
 namespace {
 
 using morvaine::Addon;
-using runtimetest::Count;
-using runtimetest::TestAddon;
+using testsupport::Count;
+using testsupport::TestAddon;
 
 constexpr const char* kProjectFile = "C:\\Projects\\House.pln";
 
-class ProjectPackages : public runtimetest::StartedAddon {
+class ProjectPackages : public testsupport::StartedAddon {
 protected:
     void SetUp() override
     {
         StartedAddon::SetUp();
         projectBefore_ = morvaine::GetProjectFactory();
         projectExistsBefore_ = morvaine::GetProjectExistsHook();
-        runtimetest::Hooks().onCreate = [] { morvaine::InstallProjectLayer(); };
+        testsupport::Hooks().onCreate = [] { morvaine::InstallProjectLayer(); };
     }
     void TearDown() override
     {
