@@ -358,9 +358,17 @@ void Elements::SetFunctionHandlers(Host& host)
         const API_ActTranPars report = ReportOf(*pars);
         std::vector<Pending> pending;
         const int32_t count = *static_cast<const int32_t*>(par2);
+        std::vector<std::pair<Element*, int32_t>> edited;  // each element edited, with its first neig
         for (int32_t i = 0; i < count; ++i) {
             API_Neig& neig = (*neigs)[i];
             Element* element = Find(neig.guid);
+            // An element named twice is edited once; its second neig names what its first names now.
+            auto before = std::find_if(edited.begin(), edited.end(), [&](const auto& e) { return e.first == element; });
+            if (before != edited.end()) {
+                neig.guid = (*neigs)[before->second].guid;
+                continue;
+            }
+            edited.emplace_back(element, i);
             if (pars->typeID != acapi::kEditDrag) {
                 host.Notice("edited " + Describe(*element) + " (" + SelectorText(pars->typeID) + ")");
                 ++element->modiStamp;

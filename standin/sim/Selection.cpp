@@ -132,7 +132,10 @@ void Selection::SetHandlers(Host& host)
         auto* neigs = static_cast<API_Neig**>(par1);
         auto* count = static_cast<const int32_t*>(par2);
         auto* add = static_cast<const bool*>(par3);
-        if (count == nullptr || add == nullptr || *count < 0 || (*count > 0 && (neigs == nullptr || *neigs == nullptr)))
+        if (count == nullptr || add == nullptr || *count < 0 ||
+            (*count > 0 && (neigs == nullptr || *neigs == nullptr ||
+                            static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs))) <
+                                static_cast<size_t>(*count) * sizeof(API_Neig))))
             return acapi::kErrBadParameter;
         Database& database = GetSelectionDatabase(host_.Databases().GetCurrent());
         const std::vector<API_Neig> given(*count > 0 ? *neigs : nullptr, *count > 0 ? *neigs + *count : nullptr);

@@ -6,14 +6,14 @@
 
 #include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
-#include "framework/project/Project.h"
-#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/Units.h"
 #include "framework/foundation/Directory.h"
+#include "framework/foundation/Units.h"
 #include "tests/support/HostFixture.h"
 
 namespace librarytest {

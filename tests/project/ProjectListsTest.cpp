@@ -22,6 +22,7 @@
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 #include "tests/project/ProjectTesting.h"
+#include "tests/support/ScopedInstall.h"
 
 namespace {
 
@@ -176,8 +177,11 @@ TEST_F(ProjectLists, EachKindHasItsNamesAndTypes)
     EXPECT_EQ(dynamic_cast<morvaine::Elevation*>(project.FindElevation(Nth(0x41)))->GetMarkerElementID().GetType(), 33);
 }
 
+int gPoolResets = 0;
+
 TEST_F(ProjectLists, AResetDropsTheListsAndKeepsThePlanAndTheModel)
 {
+    const testsupport::ScopedInstall<&morvaine::InstallIFCPoolsReset> pools([] { ++gPoolResets; });
     Project& project = TheProject();
     Drawing* plan = project.GetPlan();
     Drawing* model = project.GetModel();
@@ -194,6 +198,7 @@ TEST_F(ProjectLists, AResetDropsTheListsAndKeepsThePlanAndTheModel)
     EXPECT_EQ(host_.CountCalls(Family::Database, acapi::kGetSectionDatabases), 2u);
     EXPECT_EQ(project.GetPlan(), plan);
     EXPECT_EQ(project.GetModel(), model);
+    EXPECT_EQ(gPoolResets, 1) << "the IFC pools are emptied with every reset";
 }
 
 TEST_F(ProjectLists, AListTheHostCannotGiveIsEmpty)

@@ -223,7 +223,10 @@ TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)
     EXPECT_EQ(host_.Elements().Find(wall), nullptr);
 
     // An element the module never asked about has no observer: its edits are not told.
-    host_.Elements().Add(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
+    sim::Element quiet;
+    quiet.type = 5;
+    quiet.guid = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    host_.Elements().Add(quiet);
     journal.clear();
     ASSERT_EQ(Edit("6f9619ff-8b86-d011-b42d-00c04fc964ff", standin::ElementEdit::Kind::Move), acapi::kNoError);
     EXPECT_TRUE(journal.empty());

@@ -322,6 +322,11 @@ TEST_F(ElementFunctions, ADragMovesTheElementsAndACopyIsNamedInItsNeig)
     EXPECT_EQ(Of(wall).position.x, 2.0) << "other edits are told, not made";
     EXPECT_EQ(host_.GetNotices()[host_.GetNotices().size() - 2].text, "edited element " + Text(wall) + " (type 1) (ROTZ)");
 
+    drag.withDelete = true;
+    Handle<API_Neig> twice(std::vector<API_Neig>{Neig(other), Neig(other)});
+    ASSERT_EQ(ACAPI_Element_Edit(twice.Get(), 2, &drag), acapi::kNoError);
+    EXPECT_EQ(Of(other).position.x, 2.0) << "an element named twice moves once";
+
     Handle<API_Neig> missing(std::vector<API_Neig>{Neig(Nth(99))});
     EXPECT_EQ(ACAPI_Element_Edit(missing.Get(), 1, &drag), acapi::kErrBadParameter);
     EXPECT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, nullptr), acapi::kErrBadParameter);
