@@ -3,7 +3,7 @@
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Project.h"
 #include "framework/foundation/Numbers.h"
-#include "host/acapi/Environment.h"
+#include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Storeys.h"
 
