@@ -1,9 +1,9 @@
 // Splitting and uniting polygon pairs of 100 to 10,000 vertices with the framework's operations, and
-// the same pairs with Boost.Geometry's own, in one run. For each pair it prints the time of both, their
-// ratio, and how each grew from the size before against n log n. The split is SplitByPolygon (the
-// common part and the rest, against Boost's intersection plus difference); the union is Unify (the
-// conversion to the host's record, the stand-in library's union and the way back, against Boost's
-// union_ alone).
+// the same pairs with Boost.Geometry's own, in one run. For each pair it prints the time of both (the
+// processor time of the running thread), their ratio, and how each grew from the size before against
+// n log n. The split is SplitByPolygon (the common part and the rest, against Boost's intersection plus
+// difference); the union is Unify (the conversion to the host's record, the stand-in library's union
+// and the way back, against Boost's union_ alone).
 //
 // Two kinds of pair: discs (regular polygons that overlap, meeting twice) and gears (the same with
 // teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices, and so
@@ -22,13 +22,14 @@
 #include <boost/geometry/geometries/polygon.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -63,17 +64,26 @@ Shape MakeShape(int32_t count, double cx, double cy, double phase, double tooth)
     return shape;
 }
 
-// The median of the run times, in seconds; runs repeat until about a fifth of a second has passed.
+// The processor time the calling thread has used, in seconds. The runs are timed by it rather than by
+// the clock on the wall, so that other work on a shared machine does not count against either side.
+double ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The median of the run times (processor time), in seconds; runs repeat until about a fifth of a
+// second of it has passed.
 double Time(const std::function<void()>& run)
 {
     std::vector<double> times;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadTime();
     do {
-        const auto before = std::chrono::steady_clock::now();
+        const double before = ThreadTime();
         run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
-    } while (times.size() < 3 ||
-             (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 0.2 && times.size() < 50));
+        times.push_back(ThreadTime() - before);
+    } while (times.size() < 3 || (ThreadTime() - start < 0.2 && times.size() < 50));
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }

@@ -1,49 +1,142 @@
 # Build helpers shared by every layer, the stand-in host and the tests.
 
+include(CheckPIESupported)
+check_pie_supported()
+
 set(MORVAINE_WARNINGS -Wall -Wextra)
 
-# The layer table the layering test reads: one line per layer, "folder:dependency-folder ...".
+# The tests' own code is compiled once and run once per build, so compiling it fast matters more than
+# running it fast: it is compiled at this level whatever CMAKE_CXX_FLAGS gives the code under test (a
+# target's options come after CMAKE_CXX_FLAGS, and the last -O wins).
+set(ZEX_TEST_OPTIMIZATION "-O0" CACHE STRING "The optimisation option of the tests' own code")
+
+# The layer table the layering test reads: one line per layer, in link order (lowest first),
+# "folder:dependency-folder ...".
 set(MORVAINE_LAYER_TABLE "${CMAKE_BINARY_DIR}/layers.txt")
 file(WRITE "${MORVAINE_LAYER_TABLE}" "")
+# The layers by target name in the same order; the module links them all.
+set_property(GLOBAL PROPERTY MORVAINE_LAYERS "")
+# The object library that defines the entry hooks of the product (CreateAddon, DestroyAddon,
+# ShowInternalErrorAlert), as the layer that has them declares it.
+set_property(GLOBAL PROPERTY MORVAINE_ENTRY_HOOKS "")
+# The layer that owns the add-on object: its tests and those of every layer above it link the support
+# for a started add-on, and (without the product) the tests' own entry hooks.
+set(MORVAINE_ADDON_LAYER runtime)
 
-# morvaine_layer(<name> DIR <folder> SOURCES <files...> DEPENDS <layers...> [LIBS <other targets...>])
+# morvaine_layer(<name> DIR <folder> SOURCES <files...> DEPENDS <layers...> [LIBS <other targets...>]
+#                [ENTRY_HOOKS <object library>])
 #
-# One static, position-independent library per framework layer. The sources are listed by hand: the
-# list is the layer's table of contents. DEPENDS names the layers it stands on directly; the layering
-# test allows a file to include its own layer, those layers and what they stand on, and host/.
+# One static, position-independent library per framework layer, registered for the module's link line
+# and the layer table. The sources are listed by hand: the list is the layer's table of contents.
+# DEPENDS names the layers it stands on directly, each declared before it; the layering test allows a
+# file to include its own layer, those layers and what they stand on, and host/. ENTRY_HOOKS names the
+# object library of the layer that defines the product's entry hooks.
+#
+# With ZEX_TESTS on, tests/<name>/CMakeLists.txt, when there is one, lists the layer's tests (into the
+# target <name>_tests): they become one executable that links the layer, the simulated host and the
+# test support. From the runtime up it links the support for a started add-on and the entry hooks as
+# well: the layer's own when it names them, else the tests' (testproducthooks).
 function(morvaine_layer name)
-  cmake_parse_arguments(ARG "" "DIR" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;ENTRY_HOOKS" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  get_property(layers GLOBAL PROPERTY MORVAINE_LAYERS)
+  set(dependency_dirs "")
+  set(closure ${name})
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(NOT dependency IN_LIST layers)
+      message(FATAL_ERROR "The layer ${name} stands on ${dependency}, which is not a layer declared before it")
+    endif()
+    get_target_property(dependency_dir ${dependency} MORVAINE_LAYER_DIR)
+    get_target_property(dependency_closure ${dependency} MORVAINE_LAYER_CLOSURE)
+    list(APPEND dependency_dirs "${dependency_dir}")
+    list(APPEND closure ${dependency_closure})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
   # Compiled into the module, which exports only the two functions of the entry protocol.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
-  set(dependency_dirs "")
-  foreach(dependency IN LISTS ARG_DEPENDS)
-    get_target_property(dependency_dir ${dependency} MORVAINE_LAYER_DIR)
-    list(APPEND dependency_dirs "${dependency_dir}")
-  endforeach()
+  set_target_properties(${name} PROPERTIES MORVAINE_LAYER_DIR "${ARG_DIR}" MORVAINE_LAYER_CLOSURE "${closure}")
+
   list(JOIN dependency_dirs " " dependency_text)
   file(APPEND "${MORVAINE_LAYER_TABLE}" "${ARG_DIR}:${dependency_text}\n")
-  set_property(TARGET ${name} PROPERTY MORVAINE_LAYER_DIR "${ARG_DIR}")
+  set_property(GLOBAL APPEND PROPERTY MORVAINE_LAYERS ${name})
+  if(ARG_ENTRY_HOOKS)
+    set_property(GLOBAL PROPERTY MORVAINE_ENTRY_HOOKS ${ARG_ENTRY_HOOKS})
+  endif()
+
+  set(tests_dir "${PROJECT_SOURCE_DIR}/tests/${name}")
+  if(NOT ZEX_TESTS OR NOT EXISTS "${tests_dir}/CMakeLists.txt")
+    return()  # a layer whose tests are still to come
+  endif()
+  add_executable(${name}_tests)
+  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/${name}")
+  # As in the module: the support and the hooks, which call into the layers, then the layers of the
+  # closure, highest first, then the stub, which defines the host calls they make.
+  if(MORVAINE_ADDON_LAYER IN_LIST closure)
+    if(ARG_ENTRY_HOOKS)
+      set(entry_hooks ${ARG_ENTRY_HOOKS})
+    else()
+      set(entry_hooks testproducthooks)
+    endif()
+    target_link_libraries(${name}_tests PRIVATE addontesting ${entry_hooks})
+  endif()
+  set(linked_layers "")
+  foreach(layer IN LISTS layers ITEMS ${name})
+    if(layer IN_LIST closure)
+      list(PREPEND linked_layers ${layer})
+    endif()
+  endforeach()
+  target_link_libraries(${name}_tests PRIVATE ${linked_layers} stub hostlibs hostsim)
+  add_subdirectory("${tests_dir}" "${CMAKE_BINARY_DIR}/tests/${name}")
+  morvaine_test_executable(${name}_tests)
+endfunction()
+
+# morvaine_test_code(<target>)
+#
+# What every target of the tests' own code shares: the warnings, the optimisation level of test code,
+# GoogleTest's headers parsed once for all of them (testsupport parses them, the others reuse its
+# result), and position-dependent code: every test starts a process of its own, and a position-dependent
+# program starts without relocating itself, which is half of a test's start in the sanitizer build.
+function(morvaine_test_code target)
+  target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${ZEX_TEST_OPTIMIZATION})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  if(target STREQUAL "testsupport")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM testsupport)
+  endif()
+endfunction()
+
+# morvaine_test_executable(<target>)
+#
+# Makes a test executable of a target whose sources are listed: it links the test support and
+# GoogleTest, and every test runs in its own process (the module's static state outlives a test), with
+# a fixed time zone.
+function(morvaine_test_executable target)
+  morvaine_test_code(${target})
+  target_link_libraries(${target} PRIVATE testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  get_target_property(output_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT output_dir)
+    get_target_property(output_dir ${target} BINARY_DIR)
+  endif()
+  # Much of a test file's build is parsing the headers it shares with the others: they are parsed once
+  # per batch of files compiled as one.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${output_dir}"
+    PROPERTIES ENVIRONMENT "TZ=UTC0")
 endfunction()
 
 # morvaine_tests(<name> SOURCES <files...> LIBS <targets...>)
 #
-# One test executable per layer. Every test runs in its own process (the module's static state
-# outlives a test), with a fixed time zone.
+# The test executable of a part that is no layer (the stand-in host, zexhost).
 function(morvaine_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    return()  # a layer whose tests are still to come
-  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${MORVAINE_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  # Every test file includes GoogleTest; parsing it once per executable saves most of a test's build.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TZ=UTC0")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  morvaine_test_executable(${name})
 endfunction()

@@ -3,6 +3,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ErrorAlert.h"
@@ -29,6 +30,7 @@ int32_t CreateAddon()
         return 0;
     // What each layer gives the layers below it, in layer order.
     InstallRuntimeLayer();
+    InstallProjectLayer();
     InstallLibraryLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;

@@ -25,6 +25,12 @@ ensure_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs the build and the tests run at once: JOBS when given, else one per core this process may
+# use (so `taskset -c 0,1` means two).
 jobs() {
-    nproc 2>/dev/null || echo 2
+    if [ -n "${JOBS:-}" ]; then
+        echo "$JOBS"
+    else
+        nproc 2>/dev/null || echo 2
+    fi
 }

@@ -7,6 +7,8 @@ source scripts/lib.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 
+# The framework, the product and the stand-in are compiled at -O1, where UBSan's object-size check works;
+# the tests' own code at -O0 (ZEX_TEST_OPTIMIZATION), since compiling it is most of the build.
 cmake -S . -B build/asan -G Ninja \
     -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="-O1 -g1" \

@@ -190,7 +190,9 @@ public:
     // Where point lies: kPositionBeyondEnd outside, kPositionOn on the outline of the polygon or of a
     // hole, kPositionBeforeStart inside (inside the outer contour and outside every hole). Found by
     // counting crossings with a ray chosen away from the directions of the straight edges; where the ray
-    // only touches the outline (at a vertex, or along an arc's tangent) it does not cross it.
+    // only touches the outline (at a vertex, or along an arc's tangent) it does not cross it. A ray
+    // through a vertex crosses once however many edges meet it there; two edges that it meets at one
+    // place away from their ends (a spike's way out and back) are crossed twice.
     virtual PositionCode GetPointPosition(const MorPoint& point, double tolerance) const;
 
     // The intersections with the other object in plan, added to points. For every point the polygon's
@@ -206,12 +208,15 @@ public:
 
     // The parts of this polygon inside the other go to inside, those outside it to outside; either list
     // may be null (its parts are not kept), and with both null nothing is computed. Holes are kept: a
-    // part gets the holes of this polygon it contains, and the other polygon's holes cut parts out.
+    // part gets the holes of this polygon it contains, and the other polygon's holes cut parts out; a
+    // part that the other and this polygon's holes shut off from the rest is a part of its own. When
+    // either polygon has no area, this polygon goes whole (as a copy) to outside. Any kind of polygon
+    // can be cut; the parts are plain polygons.
     virtual void SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyList* outside,
                                 double tolerance) const;
     // The pieces on the line's right (kSideRight) go to right, those on its left to left; either list
     // may be null, and with both null nothing is computed. A polygon the line does not cut goes whole
-    // to the side of its first vertex off the line (right when every vertex is on it).
+    // (as a plain copy) to the side of its first vertex off the line (right when every vertex is on it).
     virtual void SplitByLine(const LinearEquation& line, PolyList* right, PolyList* left, double tolerance) const;
     // Cuts a contour that crosses itself into simple loops, appended to result, and takes the holes
     // (themselves made simple) out of them; loops of an area up to 10 tolerance are dropped. Answers how
@@ -392,6 +397,11 @@ public:
         List<InterPoint>::iterator end_;
         double tolerance_;
         double cellSize_;
+        // The plan box of the points in the cells: most vertices of a walk lie well away from it.
+        double minX_;
+        double minY_;
+        double maxX_;
+        double maxY_;
         std::vector<List<InterPoint>::iterator> positions_;
         std::unordered_map<Cell, std::vector<size_t>, CellHash> cells_;
         // Points too far out for the cells, looked at on every search.

@@ -11,11 +11,13 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,23 +26,12 @@ namespace morvaine {
 
 namespace {
 
+using polygon_engine::SwapToggle;
+
 bool IsStraight(const PolyPoint& vertex)
 {
     return std::fabs(vertex.GetArcAngle()) <= kGeometryTolerance;
 }
-
-// Toggles the list's swap flag for as long as it lives, so that an object that intersects by calling
-// the other object's operation gets its codes on its own side.
-class SwapToggle {
-public:
-    explicit SwapToggle(List<InterPoint>& points) : points_(points) { points_.ToggleSwap(); }
-    SwapToggle(const SwapToggle&) = delete;
-    SwapToggle& operator=(const SwapToggle&) = delete;
-    ~SwapToggle() { points_.ToggleSwap(); }
-
-private:
-    List<InterPoint>& points_;
-};
 
 // The filter record of the polygon's side of the list, whose values the list stamps on every point it
 // takes; its contour number is given back as it was found when the intersection is done.
@@ -473,7 +464,13 @@ bool MorPolygon::TraceFromSide(const Index& polygon, List<InterPoint>::iterator&
 }
 
 MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
-    : end_(points.end()), tolerance_(tolerance), cellSize_(2.0 * tolerance)
+    : end_(points.end()),
+      tolerance_(tolerance),
+      cellSize_(2.0 * tolerance),
+      minX_(std::numeric_limits<double>::infinity()),
+      minY_(std::numeric_limits<double>::infinity()),
+      maxX_(-std::numeric_limits<double>::infinity()),
+      maxY_(-std::numeric_limits<double>::infinity())
 {
     for (auto position = points.begin(); position != points.end(); ++position) {
         if (*position == nullptr)
@@ -485,6 +482,10 @@ MorPolygon::PointGrid::PointGrid(List<InterPoint>& points, double tolerance)
             strays_.push_back(rank);
             continue;
         }
+        minX_ = std::min(minX_, (*position)->GetX());
+        minY_ = std::min(minY_, (*position)->GetY());
+        maxX_ = std::max(maxX_, (*position)->GetX());
+        maxY_ = std::max(maxY_, (*position)->GetY());
         // A point within the tolerance in x and in y lies in the same cell or a neighbouring one: each
         // point is filed in all of those, so that a search looks in one cell only.
         for (int64_t dx = -1; dx <= 1; ++dx)
@@ -516,9 +517,17 @@ List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& poin
         if (rank < first && (*positions_[rank])->IsEqual2D(point, tolerance_))
             first = rank;
     };
+    // A point equal to one in the cells lies within the tolerance of their box; twice that leaves room
+    // for rounding.
+    const double margin = 2.0 * tolerance_;
+    const bool nearCells = point.GetX() >= minX_ - margin && point.GetX() <= maxX_ + margin &&
+                           point.GetY() >= minY_ - margin && point.GetY() <= maxY_ + margin;
     Cell cell;
     if (!GetCell(point, cell)) {
         for (size_t rank = 0; rank < positions_.size(); ++rank)
+            consider(rank);
+    } else if (!nearCells) {
+        for (const size_t rank : strays_)
             consider(rank);
     } else {
         const auto found = cells_.find(cell);
@@ -545,5 +554,104 @@ void MorPolygon::AdoptHoles(MorPolygon& piece, PolyList& freeHoles, double toler
         position = next;
     }
 }
+
+namespace {
+
+// Removes the pairs of points where a vertex pokes through the other object by less than the geometry
+// tolerance: two points within the tolerance of one another, inside the two edges at a vertex of one
+// polygon (not at their ends) and inside one edge of the other polygon (or on the line it was met
+// with). The tip beyond the edge is thinner than the tolerance, so the vertex only touches the edge.
+// Merged into one, as twins at one place are, the pair would leave the outline crossing the edge one
+// way without coming back.
+void RemoveTouchingTips(List<InterPoint>& points, MorPolygon* const (&polygons)[2], uint32_t sides)
+{
+    struct Point {
+        double x;
+        List<InterPoint>::iterator position;
+    };
+    std::vector<Point> byX;
+    for (auto position = points.begin(); position != points.end(); ++position)
+        if (*position != nullptr)
+            byX.push_back(Point{(*position)->GetX(), position});
+    std::sort(byX.begin(), byX.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    // The edges of two points on one side: 0 the same edge, 1 neighbours, 2 neither.
+    const auto relation = [&polygons](const InterSide& a, const InterSide& b, uint32_t side) {
+        if (a.GetValue2() != b.GetValue2() || a.GetCode() != kPositionOn || b.GetCode() != kPositionOn)
+            return 2;
+        if (a.GetValue1() == b.GetValue1())
+            return 0;
+        const MorPolygon& contour = *polygons[side]->GetContour(static_cast<int32_t>(a.GetValue2()));
+        const int32_t step = contour.WrapIndex(static_cast<int32_t>(a.GetValue1() - b.GetValue1()));
+        return step == 1 || step == contour.GetSize() - 1 ? 1 : 2;
+    };
+    std::vector<bool> doomed(byX.size(), false);
+    for (size_t first = 0; first < byX.size(); ++first)
+        for (size_t second = first + 1;
+             second < byX.size() && byX[second].x - byX[first].x <= kGeometryTolerance; ++second) {
+            const InterPoint& a = **byX[first].position;
+            const InterPoint& b = **byX[second].position;
+            if (!a.IsEqual2D(b, kGeometryTolerance))
+                continue;
+            const int onFirst = relation(a.GetSide(0), b.GetSide(0), 0);
+            const int onSecond = sides == 2 ? relation(a.GetSide(1), b.GetSide(1), 1) : 0;
+            if ((onFirst == 1 && onSecond == 0) || (onFirst == 0 && onSecond == 1))
+                doomed[first] = doomed[second] = true;
+        }
+    for (size_t index = 0; index < byX.size(); ++index)
+        if (doomed[index])
+            points.erase(byX[index].position);
+}
+
+}  // namespace
+
+namespace polygon_engine {
+
+void InsertVerticesAtPoints(List<InterPoint>& points, MorPolygon& first, MorPolygon* second, double tolerance)
+{
+    MorPolygon* const polygons[2] = {&first, second};
+    const uint32_t sides = second != nullptr ? 2 : 1;
+    const auto contourOf = [&polygons](const InterSide& record, uint32_t side) -> MorPolygon& {
+        return *polygons[side]->GetContour(static_cast<int32_t>(record.GetValue2()));
+    };
+    RemoveTouchingTips(points, polygons, sides);
+    // Indices move while vertices are inserted; ids do not.
+    for (InterPoint* point : points)
+        for (uint32_t side = 0; side < sides; ++side) {
+            InterSide& record = point->GetSide(side);
+            const MorPolygon& contour = contourOf(record, side);
+            record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
+        }
+    points.RemoveDuplicates(kGeometryTolerance);
+    // Each contour takes the vertices at its points in list order, all in one pass; the contours do not
+    // affect one another.
+    struct Requests {
+        std::vector<MorPolygon::VertexRequest> points;
+        std::vector<InterSide*> records;
+    };
+    std::vector<Requests> byContour[2];
+    for (uint32_t side = 0; side < sides; ++side)
+        byContour[side].resize(static_cast<size_t>(polygons[side]->GetHoleCount()) + 1);
+    for (InterPoint* point : points)
+        for (uint32_t side = 0; side < sides; ++side) {
+            InterSide& record = point->GetSide(side);
+            Requests& requests = byContour[side].at(record.GetValue2());
+            requests.points.push_back(MorPolygon::VertexRequest{record.GetValue1(), point});
+            requests.records.push_back(&record);
+        }
+    std::vector<uint32_t> ids;
+    for (uint32_t side = 0; side < sides; ++side)
+        for (size_t number = 0; number < byContour[side].size(); ++number) {
+            const Requests& requests = byContour[side][number];
+            if (requests.points.empty())
+                continue;
+            polygons[side]->GetContour(static_cast<int32_t>(number))->InsertVerticesAtPoints(requests.points, ids,
+                                                                                             tolerance);
+            for (size_t request = 0; request < ids.size(); ++request)
+                if (ids[request] != 0)
+                    requests.records[request]->SetValue1(ids[request]);
+        }
+}
+
+}  // namespace polygon_engine
 
 }  // namespace morvaine

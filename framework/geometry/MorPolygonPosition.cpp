@@ -11,14 +11,15 @@
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -88,6 +89,18 @@ void SortNonNegative(std::vector<double>& values)
         std::memcpy(&values[index], &keys[index], sizeof values[index]);
 }
 
+// The direction of a straight edge taken modulo a half turn, in [0, pi): what std::fmod gives for the
+// directions in [0, 2 pi), without its division (the subtraction is exact there).
+double GetHalfTurnDirection(const PolyEdge& edge)
+{
+    const double angle = edge.GetAngle();
+    if (angle >= 0.0 && angle < kPi)
+        return angle;
+    if (angle >= kPi && angle < kTwoPi)
+        return angle - kPi;
+    return std::fmod(angle, kPi);
+}
+
 // The direction of the counting ray: through the middle of the widest gap between the directions of
 // the straight edges (taken modulo a half turn), so that the ray runs as far from being parallel to
 // any of them as it can. The first widest gap wins unless a later one is wider by more than the
@@ -141,14 +154,61 @@ Line MakeRay(const MorPoint& point, const Cube& bounds, double direction)
     return Line(point, far);
 }
 
+// Merges the crossings that are one crossing of the outline: those at one place on one contour where
+// the ray passes through a vertex (one of them lies at an end of its edge), and those that one edge
+// gives twice at one place. Two edges that lie on one another, as the way out and the way back of a
+// spike do, or that run within the tolerance of one another, as the two sides of a sharp tooth do near
+// its tip, are crossed twice inside both: their crossings cancel and must both stay. Of twins, the one
+// at a vertex stays, and of two alike the one nearer the end of the list.
+void MergeCrossingsAtVertices(List<InterPoint>& crossings)
+{
+    struct Crossing {
+        double x;
+        size_t rank;
+    };
+    std::vector<List<InterPoint>::iterator> positions;
+    std::vector<Crossing> byX;
+    for (auto position = crossings.begin(); position != crossings.end(); ++position) {
+        if (*position == nullptr)
+            continue;
+        byX.push_back(Crossing{(*position)->GetX(), positions.size()});
+        positions.push_back(position);
+    }
+    std::sort(byX.begin(), byX.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    const auto isAtVertex = [](const InterSide& side) {
+        return side.GetCode() == kPositionAtStart || side.GetCode() == kPositionAtEnd;
+    };
+    std::vector<bool> doomed(positions.size(), false);
+    for (size_t first = 0; first < byX.size(); ++first) {
+        const InterPoint& a = **positions[byX[first].rank];
+        const InterSide& onA = a.GetSide(0);
+        for (size_t second = first + 1; second < byX.size() && byX[second].x - byX[first].x <= kGeometryTolerance;
+             ++second) {
+            const InterPoint& b = **positions[byX[second].rank];
+            const InterSide& onB = b.GetSide(0);
+            if (onA.GetValue2() != onB.GetValue2() || a.GetSide(1).GetValue2() != b.GetSide(1).GetValue2() ||
+                !a.IsEqual2D(b, kGeometryTolerance))
+                continue;
+            if (onA.GetValue1() != onB.GetValue1() && !isAtVertex(onA) && !isAtVertex(onB))
+                continue;
+            // The one at a vertex stays, so that the vertex's touch test decides; else the later one.
+            const bool firstStays = isAtVertex(onA) != isAtVertex(onB) ? isAtVertex(onA)
+                                                                       : byX[first].rank > byX[second].rank;
+            doomed[firstStays ? byX[second].rank : byX[first].rank] = true;
+        }
+    }
+    for (size_t rank = 0; rank < positions.size(); ++rank)
+        if (doomed[rank])
+            crossings.erase(positions[rank]);
+}
+
 // The position of the ray's start from the ray's crossings with the polygon's outline (as the
 // polygon's intersection with the ray gives them).
 // counted: crossings already counted elsewhere, which are neither twins of these nor at the ray's start.
 PositionCode CountCrossings(const MorPolygon& polygon, const Line& ray, List<InterPoint>& crossings,
                             double tolerance, uint32_t counted = 0)
 {
-    // A ray through a vertex meets both edges there: one crossing.
-    crossings.RemoveDuplicates(kGeometryTolerance);
+    MergeCrossingsAtVertices(crossings);
     const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
     if (!rayLine)
         return kPositionBeyondEnd;
@@ -249,7 +309,7 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
             if (IsOnEdge(edge, point, tolerance))
                 return kPositionOn;
             if (edge.IsStraight())
-                directions.push_back(std::fmod(edge.GetAngle(), kPi));
+                directions.push_back(GetHalfTurnDirection(edge));
         }
     }
 
@@ -373,7 +433,7 @@ void MorPolygon::Index::MakeEdgeIndex() const
     for (size_t rank = 0; rank < edges_->size(); ++rank) {
         const PolyEdge& edge = (*edges_)[rank].edge;
         if (edge.IsStraight())
-            directions.push_back(std::fmod(edge.GetAngle(), kPi));
+            directions.push_back(GetHalfTurnDirection(edge));
     }
     rayDirection_ = GetRayDirection(directions);
     bounds_ = polygon_.GetBounds();
@@ -556,34 +616,7 @@ bool MorPolygon::InsertCrossingVertices(MorPolygon& a, MorPolygon& b, List<Inter
         std::any_of(crossings.begin(), crossings.end(), [](const InterPoint* crossing) {
             return crossing->GetSide(0).GetValue2() == 0 && crossing->GetSide(1).GetValue2() == 0;
         });
-    const auto contourOf = [&a, &b](const InterSide& side, uint32_t sideIndex) -> MorPolygon& {
-        return *(sideIndex == 0 ? a : b).GetContour(static_cast<int32_t>(side.GetValue2()));
-    };
-    // Indices move while vertices are inserted; ids do not.
-    for (InterPoint* crossing : crossings)
-        for (uint32_t side = 0; side < 2; ++side) {
-            InterSide& record = crossing->GetSide(side);
-            const MorPolygon& contour = contourOf(record, side);
-            record.SetValue1(contour.GetVertex(static_cast<int32_t>(record.GetValue1()))->GetId());
-        }
-    crossings.RemoveDuplicates(kGeometryTolerance);
-    // Each contour takes the vertices at its crossings in list order, all in one pass; the contours do
-    // not affect one another.
-    std::map<MorPolygon*, std::pair<std::vector<VertexRequest>, std::vector<InterSide*>>> byContour;
-    for (InterPoint* crossing : crossings)
-        for (uint32_t side = 0; side < 2; ++side) {
-            InterSide& record = crossing->GetSide(side);
-            auto& requests = byContour[&contourOf(record, side)];
-            requests.first.push_back(VertexRequest{record.GetValue1(), crossing});
-            requests.second.push_back(&record);
-        }
-    std::vector<uint32_t> ids;
-    for (auto& [contour, requests] : byContour) {
-        contour->InsertVerticesAtPoints(requests.first, ids, tolerance);
-        for (size_t request = 0; request < ids.size(); ++request)
-            if (ids[request] != 0)
-                requests.second[request]->SetValue1(ids[request]);
-    }
+    polygon_engine::InsertVerticesAtPoints(crossings, a, &b, tolerance);
     return outerContoursMeet;
 }
 

@@ -3,6 +3,7 @@
 // operations (by a polygon, by a line, at self-crossings) are thin layers over it.
 #include "framework/geometry/MorPolygon.h"
 
+#include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
@@ -10,13 +11,12 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyVector.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,26 +29,27 @@ using PointIterator = List<InterPoint>::iterator;
 // Polygons whose area is at most this many times the tolerance are slivers of a cut, not pieces.
 constexpr double kSliverAreaFactor = 10.0;
 
-// An empty polygon of the same kind and flags as the model: no vertices, no holes.
+// A plain polygon copied from any kind of polygon. The cuts work on such copies and give such pieces:
+// a kind may answer Clone with nothing (a path being input does), and what a kind adds plays no part in
+// the geometry.
+std::unique_ptr<MorPolygon> CopyOf(const MorPolygon& polygon)
+{
+    return std::make_unique<MorPolygon>(polygon);
+}
+
+// An empty plain polygon with the model's flags and last vertex id: no vertices, no holes.
 std::unique_ptr<MorPolygon> MakeEmptyCopy(const MorPolygon& model)
 {
-    // A plain polygon is made empty at once; only another kind has to be cloned, vertices and all, to be
-    // emptied.
-    if (typeid(model) == typeid(MorPolygon)) {
-        auto copy = std::make_unique<MorPolygon>(0, 0, model.IsClosed());
-        copy->SetHole(model.IsHole());
-        copy->SetLastVertexId(model.GetLastVertexId());
-        return copy;
-    }
-    std::unique_ptr<MorPolygon> copy(model.Clone());
-    copy->Clear(model.IsClosed(), model.IsHole());
+    auto copy = std::make_unique<MorPolygon>(0, 0, model.IsClosed());
+    copy->SetHole(model.IsHole());
+    copy->SetLastVertexId(model.GetLastVertexId());
     return copy;
 }
 
 // The piece that a trace starts: an empty copy of the model with one vertex at the starting point.
 std::unique_ptr<MorPolygon> StartPiece(const MorPolygon& model, const MorPoint& start)
 {
-    std::unique_ptr<MorPolygon> piece(model.Clone());
+    std::unique_ptr<MorPolygon> piece = CopyOf(model);
     piece->push_back(new PolyPoint(start, 0.0, 0));
     return piece;
 }
@@ -118,23 +119,18 @@ void PieceTracer::SplitByContour(const MorPolygon::Index& subjectIndex, const Mo
     const MorPolygon& cutter = cutterIndex.GetPolygon();
     const std::unique_ptr<MorPolygon> model = MakeEmptyCopy(subject);
     // The subject's outer contour stays whole when only its holes are crossed: the pieces outside the
-    // cutter become its holes.
+    // cutter that run round it the way holes do become its holes.
     std::unique_ptr<MorPolygon> remainder;
     if (!outerContoursMeet) {
-        remainder.reset(subject.Clone());
+        remainder = CopyOf(subject);
         remainder->SetHoles(nullptr);
     }
     std::vector<bool> crossed(static_cast<size_t>(subject.GetHoleCount()) + 1, false);
     for (const InterPoint* crossing : crossings)
         crossed[crossing->GetSide(0).GetValue2()] = true;
-    for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole) {
-        if (crossed[static_cast<size_t>(hole) + 1])
-            continue;
-        if (outerContoursMeet)
-            freeHoles_.push_back(subject.GetHole(hole)->Clone());
-        else
-            remainder->AddHole(subject.GetHole(hole)->Clone());
-    }
+    for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole)
+        if (!crossed[static_cast<size_t>(hole) + 1])
+            freeHoles_.push_back(CopyOf(*subject.GetHole(hole)).release());
 
     const MorPolygon::PointGrid grid(crossings, tolerance_);
     for (PointIterator start = crossings.begin(); start != crossings.end();) {
@@ -156,29 +152,37 @@ void PieceTracer::SplitByContour(const MorPolygon::Index& subjectIndex, const Mo
             MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
             list->push_back(piece.release());
         } else if (isInside && cutter.Contains(*piece, kGeometryTolerance)) {
-            if (inside_ == nullptr)
-                continue;
+            // The free holes it contains are taken out of the remainder whether the part is kept or not.
             MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
-            inside_->push_back(piece.release());
+            Deliver(std::move(piece), inside_);
+        } else if (piece->GetArea(false, true) < 0.0) {
+            // Clockwise like the subject's outer contour: an island of the subject that the cutter and the
+            // holes it crosses enclose, a polygon of its own outside the cutter.
+            MorPolygon::AdoptHoles(*piece, freeHoles_, kGeometryTolerance);
+            Deliver(std::move(piece), outside_);
         } else {
             remainder->AddHole(piece.release());
         }
     }
-    if (remainder)
+    if (remainder) {
+        // The holes that no piece took lie in the remainder.
+        for (auto position = freeHoles_.begin(); position != freeHoles_.end(); position = freeHoles_.begin())
+            remainder->AddHole(freeHoles_.Detach(position));
         Deliver(std::move(remainder), outside_);
+    }
 }
 
 void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& cutter)
 {
     if (cutter.Contains(subject, tolerance_)) {
         if (inside_ != nullptr)
-            inside_->push_back(subject.Clone());
+            inside_->push_back(CopyOf(subject).release());
         return;
     }
     const bool subjectContainsCutter = subject.Contains(cutter, kGeometryTolerance);
-    std::unique_ptr<MorPolygon> remainder(subject.Clone());
+    std::unique_ptr<MorPolygon> remainder = CopyOf(subject);
     if (subjectContainsCutter) {
-        remainder->AddHole(cutter.Clone());
+        remainder->AddHole(CopyOf(cutter).release());
     } else if (remainder->GetHoleCount() > 0 && subject.Overlaps(cutter, kGeometryTolerance)) {
         // The cutter lies within the outer contour around some of the holes: the outside part is the
         // subject with the cutter as a hole in place of those, the inside part the cutter with them.
@@ -199,9 +203,9 @@ void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& c
             }
         }
         if (!holeContainsCutter && !setApart.empty()) {
-            remainder->AddHole(cutter.Clone());
+            remainder->AddHole(CopyOf(cutter).release());
             if (inside_ != nullptr) {
-                std::unique_ptr<MorPolygon> part(cutter.Clone());
+                std::unique_ptr<MorPolygon> part = CopyOf(cutter);
                 for (std::unique_ptr<MorPolygon>& hole : setApart)
                     part->AddHole(hole.release());
                 inside_->push_back(part.release());
@@ -210,7 +214,7 @@ void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& c
     }
     Deliver(std::move(remainder), outside_);
     if (subjectContainsCutter && inside_ != nullptr)
-        inside_->push_back(cutter.Clone());
+        inside_->push_back(CopyOf(cutter).release());
 }
 
 std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, PointIterator start,
@@ -256,7 +260,7 @@ void PieceTracer::SplitByLine(MorPolygon& subject, const LinearEquation& line, L
         crossed[point->GetSide(0).GetValue2()] = true;
     for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole)
         if (!crossed[static_cast<size_t>(hole) + 1])
-            freeHoles_.push_back(subject.GetHole(hole)->Clone());
+            freeHoles_.push_back(CopyOf(*subject.GetHole(hole)).release());
     points.Sort(tolerance_);
     std::unique_ptr<MorPolygon> model = MakeEmptyCopy(subject);
     const double angle = line.GetAngle();
@@ -385,18 +389,24 @@ void MorPolygon::SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyL
 {
     if (inside == nullptr && outside == nullptr)
         return;
-    std::unique_ptr<MorPolygon> subject(Clone());
+    // A polygon without area has no part inside anything, and one without area cuts nothing out: the
+    // pieces traced along such an outline would only be slivers of it.
+    if (GetArea(false, false) == 0.0 || other.GetArea(false, false) == 0.0) {
+        if (outside != nullptr)
+            outside->push_back(CopyOf(*this).release());
+        return;
+    }
+    std::unique_ptr<MorPolygon> subject = CopyOf(*this);
     MorPolygon cutter(other);
     PolyList pieces;
     SplitByContour(*subject, cutter, &pieces, outside, tolerance);
     // What lies inside the other's outer contour but inside one of its holes is outside the other.
     for (int32_t hole = other.GetHoleCount() - 1; hole >= 0 && !pieces.empty(); --hole) {
-        std::unique_ptr<MorPolygon> holeCutter = MakeEmptyCopy(*this);
-        *holeCutter = *other.GetHole(hole);
+        MorPolygon holeCutter(*other.GetHole(hole));
         PolyList next;
         for (auto position = pieces.begin(); position != pieces.end(); position = pieces.begin()) {
             std::unique_ptr<MorPolygon> piece(pieces.Detach(position));
-            SplitByContour(*piece, *holeCutter, outside, &next, tolerance);
+            SplitByContour(*piece, holeCutter, outside, &next, tolerance);
         }
         pieces.swap(next);
     }
@@ -408,37 +418,25 @@ void MorPolygon::SplitByLine(const LinearEquation& line, PolyList* right, PolyLi
 {
     if (right == nullptr && left == nullptr)
         return;
-    std::unique_ptr<MorPolygon> subject(Clone());
+    std::unique_ptr<MorPolygon> subject = CopyOf(*this);
     subject->SetOrientation(Orientation::kClockwise, true, true);
     subject->RenumberVertices(false);
 
-    const MorPoint foot = line.Project(MorPoint(0.0, 0.0, 0.0));
+    // The carrier starts at the point of the line nearest the middle of the polygon's bounds: the
+    // crossings are then worked out from a start beside the edges, and the rounding of coordinates far
+    // from the origin cannot move them off the line.
+    const std::unique_ptr<Cube> bounds = subject->GetBounds();
+    MorPoint middle(0.0, 0.0, 0.0);
+    if (bounds)
+        middle = MorPoint((bounds->GetMin().GetX() + bounds->GetMax().GetX()) / 2.0,
+                          (bounds->GetMin().GetY() + bounds->GetMax().GetY()) / 2.0, 0.0);
+    const MorPoint foot = line.Project(middle);
     const double angle = line.GetAngle();
     const Line carrier(foot, MorPoint(foot.GetX() + std::cos(angle), foot.GetY() + std::sin(angle), 0.0));
     // Points anywhere on the infinite line, but only on the polygon's edges.
     List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kPositionNone, 0, 0));
     subject->Intersect(carrier, points, tolerance);
-    for (InterPoint* point : points) {
-        InterSide& onSubject = point->GetSide(0);
-        const MorPolygon& contour = *subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()));
-        onSubject.SetValue1(contour.GetVertex(static_cast<int32_t>(onSubject.GetValue1()))->GetId());
-    }
-    points.RemoveDuplicates(kGeometryTolerance);
-    // Each contour takes the vertices at its points in list order, all in one pass.
-    std::map<MorPolygon*, std::pair<std::vector<VertexRequest>, std::vector<InterSide*>>> byContour;
-    for (InterPoint* point : points) {
-        InterSide& onSubject = point->GetSide(0);
-        auto& requests = byContour[subject->GetContour(static_cast<int32_t>(onSubject.GetValue2()))];
-        requests.first.push_back(VertexRequest{onSubject.GetValue1(), point});
-        requests.second.push_back(&onSubject);
-    }
-    std::vector<uint32_t> ids;
-    for (auto& [contour, requests] : byContour) {
-        contour->InsertVerticesAtPoints(requests.first, ids, tolerance);
-        for (size_t request = 0; request < ids.size(); ++request)
-            if (ids[request] != 0)
-                requests.second[request]->SetValue1(ids[request]);
-    }
+    polygon_engine::InsertVerticesAtPoints(points, *subject, nullptr, tolerance);
     {
         const Index index(*subject, tolerance);
         for (auto position = points.begin(); position != points.end();)
@@ -456,7 +454,7 @@ void MorPolygon::SplitByLine(const LinearEquation& line, PolyList* right, PolyLi
         }
         PolyList* list = side == kSideLeft ? left : right;
         if (list != nullptr)
-            list->push_back(Clone());
+            list->push_back(CopyOf(*this).release());
         return;
     }
     PieceTracer tracer(right, left, tolerance);
@@ -465,7 +463,7 @@ void MorPolygon::SplitByLine(const LinearEquation& line, PolyList* right, PolyLi
 
 bool MorPolygon::SplitAtSelfIntersection(const MorPolygon& polygon, PolyList& result, double tolerance)
 {
-    std::unique_ptr<MorPolygon> clone(polygon.Clone());
+    std::unique_ptr<MorPolygon> clone = CopyOf(polygon);
     clone->SetHoles(nullptr);
     const bool removed = clone->RemoveDuplicateVertices2D(tolerance);
     clone->RenumberVertices(false);
@@ -523,7 +521,7 @@ int32_t MorPolygon::SplitSelfIntersections(PolyList& result, double tolerance) c
     for (int32_t hole = 0; hole < GetHoleCount(); ++hole) {
         PolyList holePieces;
         if (GetHole(hole)->SplitSelfIntersections(holePieces, tolerance) == 0)
-            holePieces.push_back(GetHole(hole)->Clone());
+            holePieces.push_back(CopyOf(*GetHole(hole)).release());
         for (const MorPolygon* piece : holePieces) {
             const double area = piece->GetArea(true, false);
             if (area <= sliver || area > total + kGeometryTolerance)

@@ -1,6 +1,7 @@
 #include "framework/geometry/PolyEdge.h"
 
 #include "framework/geometry/Angles.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace morvaine {
 
 namespace {
+
+using polygon_engine::SwapToggle;
 
 constexpr double kQuarterTurn = kPi / 2.0;
 
@@ -19,19 +22,6 @@ void SetCoordinates(MorPoint& target, const MorPoint& source)
     target.Y() = source.GetY();
     target.Z() = source.GetZ();
 }
-
-// An edge that intersects itself with a curved other edge asks the other's arc to do it; the list's
-// swap flag is toggled for the length of that call so that the codes land on the right sides.
-class SwapToggle {
-public:
-    explicit SwapToggle(List<InterPoint>& points) : points_(points) { points_.ToggleSwap(); }
-    ~SwapToggle() { points_.ToggleSwap(); }
-    SwapToggle(const SwapToggle&) = delete;
-    SwapToggle& operator=(const SwapToggle&) = delete;
-
-private:
-    List<InterPoint>& points_;
-};
 
 }  // namespace
 

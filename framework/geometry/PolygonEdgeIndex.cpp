@@ -4,6 +4,7 @@
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolygonEngine.h"
 #include "framework/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -16,21 +17,10 @@ namespace morvaine {
 namespace {
 
 using Box = PolygonEdgeIndex::Box;
+using polygon_engine::SwapToggle;
 
 // Each node of the tree holds the boxes of this many nodes of the level below it.
 constexpr size_t kBranching = 8;
-// Toggles the list's swap flag for as long as it lives, so that an object that intersects by calling
-// the other object's operation gets its codes on its own side.
-class SwapToggle {
-public:
-    explicit SwapToggle(List<InterPoint>& points) : points_(points) { points_.ToggleSwap(); }
-    SwapToggle(const SwapToggle&) = delete;
-    SwapToggle& operator=(const SwapToggle&) = delete;
-    ~SwapToggle() { points_.ToggleSwap(); }
-
-private:
-    List<InterPoint>& points_;
-};
 
 bool Meets(const Box& a, const Box& b)
 {
@@ -51,14 +41,15 @@ struct SegmentProbe {
     {
         if (!Meets(bounds, box))
             return false;
-        const auto side = [this](double x, double y) { return dx * (y - y0) - dy * (x - x0); };
-        const double a = side(box.minX, box.minY);
-        const double b = side(box.maxX, box.minY);
-        const double c = side(box.minX, box.maxY);
-        const double d = side(box.maxX, box.maxY);
-        const double slack = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d));
-        return !((a > slack && b > slack && c > slack && d > slack) ||
-                 (a < -slack && b < -slack && c < -slack && d < -slack));
+        // The side function dx (y - y0) - dy (x - x0) is linear: over the box it runs from its value at
+        // the centre less the reach to that value plus the reach, reached at two corners. The slack is
+        // at least a billionth of the sum of its sizes at the four corners.
+        const double centre =
+            dx * ((box.minY + box.maxY) / 2.0 - y0) - dy * ((box.minX + box.maxX) / 2.0 - x0);
+        const double reach = (std::fabs(dy) * (box.maxX - box.minX) + std::fabs(dx) * (box.maxY - box.minY)) / 2.0;
+        const double slack = 4e-9 * (std::fabs(centre) + reach);
+        // Not a number in the box answers yes.
+        return !(std::fabs(centre) > reach + slack);
     }
 
     double x0;
@@ -78,8 +69,9 @@ double SquaredDistance(const Box& box, double x, double y)
     return std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
 }
 
-// A clean crossing keeps this many tolerances from the ends of the edge and of the ray and from other
-// crossings: more than any tolerance test of the full work reaches (one and a half tolerances).
+// A clean crossing keeps this many tolerances from the ends of the edge and of the ray and from the
+// points of other edges: more than any tolerance test of the full work reaches (one and a half
+// tolerances).
 constexpr double kCleanClearanceFactor = 4.0;
 // And this share of the size of the coordinates, far above what the full work's rounding can shift a
 // crossing at the angles allowed.
@@ -106,21 +98,33 @@ struct LineFrame {
     double length;
 };
 
-// Both ends of the straight edge lie on one side of the line's carrying line, farther from it than a
-// point the edge's position test could still take for one of its ends (within tolerance in x and in y):
-// the carrying lines meet off the edge. Finding so costs a few multiplications, where the intersection
-// itself builds equations and a point only for the list to reject it.
-bool EndsOnOneSide(const PolyEdge& edge, const LineFrame& line, double tolerance)
+// Both ends of the straight edge from (startX, startY) to (endX, endY) lie on one side of the line's
+// carrying line, farther from it than a point the edge's position test could still take for one of its
+// ends (within tolerance in x and in y): the carrying lines meet off the edge. Finding so costs a few
+// multiplications, where the intersection itself builds equations and a point only for the list to
+// reject it.
+bool EndsOnOneSide(double startX, double startY, double endX, double endY, const LineFrame& line, double tolerance)
 {
     if (line.length <= kGeometryTolerance)
         return false;
-    const auto distance = [&line](const MorPoint& point) {
-        return (line.dx * (point.GetY() - line.fromY) - line.dy * (point.GetX() - line.fromX)) / line.length;
+    const auto distance = [&line](double x, double y) {
+        return (line.dx * (y - line.fromY) - line.dy * (x - line.fromX)) / line.length;
     };
     const double margin = 2.0 * tolerance;
-    const double start = distance(edge.GetStart());
-    const double end = distance(edge.GetEnd());
+    const double start = distance(startX, startY);
+    const double end = distance(endX, endY);
     return (start > margin && end > margin) || (start < -margin && end < -margin);
+}
+
+bool EndsOnOneSide(const PolyEdge& edge, const LineFrame& line, double tolerance)
+{
+    return EndsOnOneSide(edge.GetStart().GetX(), edge.GetStart().GetY(), edge.GetEnd().GetX(), edge.GetEnd().GetY(),
+                         line, tolerance);
+}
+
+Box Widen(const Box& box, double margin)
+{
+    return Box{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
 // IntersectEdge with the line's frame already worked out.
@@ -195,11 +199,22 @@ PolygonEdgeIndex::PolygonEdgeIndex(const MorPolygon& polygon, double margin) : m
     AddContour(polygon, 0);
     for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
         AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
-    std::vector<Box> boxes;
-    boxes.reserve(edges_.size());
-    for (const Edge& edge : edges_)
-        boxes.push_back(GetEdgeBox(edge.edge, margin_));
-    tree_ = std::make_unique<Tree>(std::move(boxes));
+    ends_.reserve(edges_.size());
+    boxes_.reserve(edges_.size());
+    std::vector<Box> widened;
+    widened.reserve(edges_.size());
+    for (const Edge& edge : edges_) {
+        const MorPoint& start = edge.edge.GetStart();
+        const MorPoint& end = edge.edge.GetEnd();
+        const Ends ends{start.GetX(), start.GetY(), end.GetX(), end.GetY(), edge.edge.IsStraight()};
+        ends_.push_back(ends);
+        // A straight edge's box is its ends' (as GetEdgeBox makes it), without asking the points again.
+        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
+                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
+                                       : GetEdgeBox(edge.edge, 0.0));
+        widened.push_back(Widen(boxes_.back(), margin_));
+    }
+    tree_ = std::make_unique<Tree>(std::move(widened));
 }
 
 PolygonEdgeIndex::~PolygonEdgeIndex() = default;
@@ -290,55 +305,54 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
     std::vector<size_t> near;
     FindAlong(from, ray.GetEnd(), near);
     struct Clean {
-        double distance;
         double x;
         double y;
         size_t rank;
         bool kept;
     };
     std::vector<Clean> clean;
-    const LineFrame frame(ray);
+    const double fromX = from.GetX();
+    const double fromY = from.GetY();
+    const double offSide = 2.0 * tolerance;
     for (const size_t rank : near) {
-        const PolyEdge& edge = edges_[rank].edge;
-        if (!edge.IsStraight()) {
+        const Ends& edge = ends_[rank];
+        if (!edge.straight) {
             others.push_back(rank);
             continue;
         }
-        if (EndsOnOneSide(edge, frame, tolerance))
+        const double startSide = ux * (edge.startY - fromY) - uy * (edge.startX - fromX);
+        const double endSide = ux * (edge.endY - fromY) - uy * (edge.endX - fromX);
+        // Both ends well off to one side, as EndsOnOneSide finds it: the full work passes the edge by.
+        if ((startSide > offSide && endSide > offSide) || (startSide < -offSide && endSide < -offSide))
             continue;
-        const MorPoint& start = edge.GetStart();
-        const MorPoint& end = edge.GetEnd();
-        const double startSide = ux * (start.GetY() - from.GetY()) - uy * (start.GetX() - from.GetX());
-        const double endSide = ux * (end.GetY() - from.GetY()) - uy * (end.GetX() - from.GetX());
-        const double edgeLength = std::hypot(end.GetX() - start.GetX(), end.GetY() - start.GetY());
         const bool across =
             (startSide > clearance && endSide < -clearance) || (startSide < -clearance && endSide > clearance);
-        // The sine of the angle between the edge and the ray must be wide as well.
-        if (!across || !(std::fabs(startSide - endSide) > kCleanSine * edgeLength)) {
+        // The sine of the angle between the edge and the ray must be wide as well (compared squared, as
+        // the edge's length would be).
+        const double edgeX = edge.endX - edge.startX;
+        const double edgeY = edge.endY - edge.startY;
+        const double sideChange = startSide - endSide;
+        if (!across || !(sideChange * sideChange > kCleanSine * kCleanSine * (edgeX * edgeX + edgeY * edgeY))) {
             others.push_back(rank);
             continue;
         }
-        const double share = startSide / (startSide - endSide);
-        const double x = start.GetX() + share * (end.GetX() - start.GetX());
-        const double y = start.GetY() + share * (end.GetY() - start.GetY());
-        const double distance = ux * (x - from.GetX()) + uy * (y - from.GetY());
+        const double share = startSide / sideChange;
+        const double x = edge.startX + share * edgeX;
+        const double y = edge.startY + share * edgeY;
+        const double distance = ux * (x - fromX) + uy * (y - fromY);
         if (!(distance > clearance && distance < length - clearance)) {
             others.push_back(rank);
             continue;
         }
-        clean.push_back(Clean{distance, x, y, rank, true});
+        clean.push_back(Clean{x, y, rank, true});
     }
-    // Crossings close together may be twins of one another for the full work.
-    std::sort(clean.begin(), clean.end(), [](const Clean& a, const Clean& b) { return a.distance < b.distance; });
-    for (size_t index = 1; index < clean.size(); ++index)
-        if (!(clean[index].distance - clean[index - 1].distance > clearance))
-            clean[index].kept = clean[index - 1].kept = false;
-    // A point of an edge that needs the full work lies within its box; a clean crossing there may be its
-    // twin.
+    // Two clean crossings are never twins for the full work: it merges two crossings of different edges
+    // only where one of them lies at an end of its edge. A point of an edge that needs the full work
+    // lies within its box, though, and may lie at its end: a clean crossing there may be its twin.
     const size_t plain = others.size();
     for (Clean& crossing : clean) {
         for (size_t index = 0; index < plain && crossing.kept; ++index) {
-            const Box box = GetEdgeBox(edges_[others[index]].edge, clearance);
+            const Box box = Widen(boxes_[others[index]], clearance);
             if (crossing.x >= box.minX && crossing.x <= box.maxX && crossing.y >= box.minY && crossing.y <= box.maxY)
                 crossing.kept = false;
         }
@@ -360,11 +374,18 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
     InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
     const uint32_t entryContour = record.GetValue2();
     const LineFrame frame(line);
+    // A straight edge whose ends lie well off to one side of the line gives no point the list takes.
+    const auto passesBy = [&](size_t rank) {
+        const Ends& ends = ends_[rank];
+        return onEdgesOnly && ends.straight &&
+               EndsOnOneSide(ends.startX, ends.startY, ends.endX, ends.endY, frame, tolerance);
+    };
     for (const size_t rank : ranks) {
         const Edge& edge = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(edge.end));
         record.SetValue2(entryContour + edge.contour);
-        IntersectEdgeIn(edge.edge, line, frame, onEdgesOnly, points, tolerance);
+        if (!passesBy(rank))
+            IntersectEdgeIn(edge.edge, line, frame, false, points, tolerance);
     }
     // The record is left as a visit of every edge leaves it: at the last edge's end, on the entry
     // contour.
@@ -382,13 +403,20 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
     const bool straight = mine.IsStraight();
     const Line line = mine.GetLine();
     const LineFrame frame(line);
+    // A straight edge whose ends lie well off to one side of the line gives no point the list takes.
+    const auto passesBy = [&](size_t rank) {
+        const Ends& ends = ends_[rank];
+        return onEdgesOnly && ends.straight &&
+               EndsOnOneSide(ends.startX, ends.startY, ends.endX, ends.endY, frame, tolerance);
+    };
     for (const size_t rank : near) {
         const Edge& theirs = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(theirs.end));
         record.SetValue2(entryContour + theirs.contour);
         const PolyEdge& edge = theirs.edge;
         if (straight) {
-            IntersectEdgeIn(edge, line, frame, onEdgesOnly, points, tolerance);
+            if (!passesBy(rank))
+                IntersectEdgeIn(edge, line, frame, false, points, tolerance);
             continue;
         }
         const MorArc arc = mine.GetArc();

@@ -60,8 +60,8 @@ public:
     // list takes lies within about 1.5 tolerances of both the edge and the segment.
     void Intersect(const Line& line, List<InterPoint>& points, double tolerance) const;
     // Sorts the edges near the ray for the point position's count of crossings: the straight edges that
-    // the ray crosses cleanly (far from both ends of either, at a wide angle, far from every other
-    // edge's crossing) are counted, since the full work finds, keeps and counts each of them once; the
+    // the ray crosses cleanly (far from both ends of either, at a wide angle, far from the edges that
+    // need the full work) are counted, since the full work finds, keeps and counts each of them once; the
     // ranks of the others, which need the full work, are listed in order. Edges off to one side of the
     // ray are left out, as the full work leaves them. False for a ray too short to be judged so.
     bool SortCrossings(const Line& ray, double tolerance, uint32_t& cleanCount, std::vector<size_t>& others) const;
@@ -88,10 +88,22 @@ public:
 private:
     struct Tree;
 
+    // An edge's ends in plan, read once so that the many tests of a search do not ask the points.
+    struct Ends {
+        double startX;
+        double startY;
+        double endX;
+        double endY;
+        bool straight;
+    };
+
     void AddContour(const MorPolygon& contour, uint32_t number);
 
     double margin_;
     std::vector<Edge> edges_;
+    // By rank: the ends of each edge, and its plan box before widening.
+    std::vector<Ends> ends_;
+    std::vector<Box> boxes_;
     std::unique_ptr<Tree> tree_;
 };
 

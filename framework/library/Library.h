@@ -1,9 +1,10 @@
 // The project's library of loaded library parts: finds a part by its name, turns a part into the
 // ComponentSource of its kind, registers a file as a new part, and keeps the list of the library's
-// folders (made on first use, dropped with the cache).
+// folders (made on first use, dropped with the cache). The project owns it as one of its databases.
 #pragma once
 
 #include "framework/library/Forward.h"
+#include "framework/project/Database.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/File.h"
@@ -21,17 +22,18 @@ namespace morvaine {
 // The folders of the library, owned.
 using FileList = Vector<File>;
 
-class Library {
+class Library : public Database {
 public:
     // No folder list; `value` is kept for the project.
     explicit Library(int32_t value = 0);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
-    virtual ~Library();
+    ~Library() override;
 
     // Drops the folder list.
-    virtual void ClearCache();
-    virtual String GetTypeName() const;
+    void ClearCache() override;
+    // "Library".
+    String GetTypeName() const override;
     // The source of the part the link names; null when the library has no such part.
     virtual std::unique_ptr<ComponentSource> GetSource(const ComponentVuve& link);
     // The index of the part of that name: searched by name with the type, by name with any type, then

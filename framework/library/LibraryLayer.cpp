@@ -4,6 +4,7 @@
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
+#include "framework/project/Project.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryServices.h"
 
@@ -34,10 +35,21 @@ public:
     }
 };
 
+// The project's library: the Library is the database the project owns.
+ProjectLibrary MakeProjectLibrary(Project&)
+{
+    auto library = std::make_unique<Library>();
+    ProjectLibrary made;
+    made.library = library.get();
+    made.database = std::move(library);
+    return made;
+}
+
 }  // namespace
 
 void InstallLibraryLayer()
 {
+    InstallLibraryFactory(&MakeProjectLibrary);
     static ProjectLibraryServices services;
     InstallLibraryServices(&services);
     InstallFrameworkSteps(&RegisterComponentSourceCreators, &ClearComponentSourceCreators);

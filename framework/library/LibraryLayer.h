@@ -1,4 +1,4 @@
-// What the library layer gives the layers below it: the runtime's services of the project's library (the
+// What the library layer gives the layers below it: the project's Library, the runtime's services of it (the
 // embedded folder, registering a file, opening a part's file) and the framework's start and stop steps
 // of the library-part source registries. The product installs it before it starts the framework.
 #pragma once

@@ -1,5 +1,8 @@
 #include "framework/runtime/DatabaseKey.h"
 
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+
 namespace morvaine {
 
 DatabaseKey::DatabaseKey(uint32_t kind, const Guid& guid, AttributeIndex storey)
@@ -11,6 +14,18 @@ void DatabaseKey::SetKind(uint32_t kind, const Guid& guid)
 {
     kind_ = kind;
     guid_ = guid;
+}
+
+Storey* DatabaseKey::GetStorey() const
+{
+    if (!IsModel())
+        return nullptr;
+    return HostEnvironment::Get().GetProject().GetStorey(storey_);
+}
+
+void DatabaseKey::SetStorey(const Storey& storey)
+{
+    storey_ = HostEnvironment::Get().GetProject().GetStoreyIndex(storey);
 }
 
 bool DatabaseKey::IsEmpty() const { return kind_ == kNone && !guid_.IsValid(); }

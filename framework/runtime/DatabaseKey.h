@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/Forward.h"
 #include "framework/foundation/Guid.h"
 
 namespace morvaine {
@@ -34,6 +35,11 @@ public:
     AttributeIndex GetStoreyIndex() const { return storey_; }
     void SetStoreyIndex(AttributeIndex storey) { storey_ = storey; }
     void SetKind(uint32_t kind, const Guid& guid);
+    // For a key that names the model, the storey of its index on the project's floor plan; null
+    // otherwise and when the plan has no such storey. The project keeps the storey until its next reset.
+    Storey* GetStorey() const;
+    // The storey index becomes the storey's.
+    void SetStorey(const Storey& storey);
 
     // Kind 0 and a null Guid.
     bool IsEmpty() const;

@@ -33,6 +33,38 @@ ElementVuve::ElementVuve(const API_Neig& neig)
 {
 }
 
+ElementVuve::ElementVuve(const Guid& guid, Drawing* drawing) : guid_(guid)
+{
+    if (drawing != nullptr) {
+        SetHomeDrawing(drawing);
+        Storey* storey = nullptr;
+        HostEnvironment::Get().GetProject().GetElementInfo(drawing, guid, *this, &storey);
+        if (storey != nullptr)
+            home_.SetStorey(*storey);
+    }
+    origin_ = 0;
+    neigId_ = 0;
+    inIndex_ = 1;
+    part_ = 0;
+}
+
+ElementVuve::ElementVuve(const API_Neig& neig, Drawing* drawing) : ElementVuve(neig)
+{
+    if (drawing != nullptr)
+        SetHomeDrawing(drawing);
+    ResolveType();
+    if (drawing == nullptr)
+        return;
+    ElementVuve found;
+    Storey* storey = nullptr;
+    if (!HostEnvironment::Get().GetProject().GetElementInfo(drawing, guid_, found, &storey))
+        return;
+    if (storey != nullptr)
+        home_.SetStorey(*storey);
+    id_ = found.id_;
+    variation_ = found.variation_;
+}
+
 void ElementVuve::ResolveType() const
 {
     if (!id_.IsNull() || neigId_ == 0)
@@ -65,6 +97,55 @@ bool ElementVuve::IsValid() const
 Drawing* ElementVuve::GetDrawing() const { return HostEnvironment::Get().GetProject().GetDatabase(home_); }
 
 Drawing* ElementVuve::GetViewDrawing() const { return HostEnvironment::Get().GetProject().GetDatabase(view_); }
+
+bool ElementVuve::IsSeenThroughSection() const
+{
+    return owner_.GetType() == acapi::kSectionElementType &&
+           HostEnvironment::Get().GetProject().GetDatabase(view_) != nullptr;
+}
+
+void ElementVuve::FillHead(API_Elem_Head& head) const
+{
+    ResolveType();
+    head.typeID = id_.GetType();
+    head.variationID = variation_;
+    head.guid = guid_.GetHostGuid();
+    if (home_.GetStorey() != nullptr)
+        head.floorInd = home_.GetStoreyIndex().GetIndex();
+}
+
+void ElementVuve::GetHead(API_Elem_Head& head, bool resolveSection) const
+{
+    head = API_Elem_Head{};
+    FillHead(head);
+    head.variationID = 0;
+    if (resolveSection && IsSeenThroughSection()) {
+        head.typeID = acapi::kSectionElementType;
+        head.guid = ownerGuid_.GetHostGuid();
+    }
+}
+
+void ElementVuve::GetNeig(API_Neig& neig, bool resolveSection) const
+{
+    neig = API_Neig{};
+    neig.neigID = GetNeigID();
+    neig.guid = guid_.GetHostGuid();
+    neig.inIndex = inIndex_;
+    neig.elemPartId = part_;
+    if (resolveSection && IsSeenThroughSection()) {
+        neig.neigID = ConvertTypeToNeigID(acapi::kSectionElementType);
+        neig.guid = ownerGuid_.GetHostGuid();
+    }
+}
+
+void ElementVuve::SetGuid(const Guid& guid, Drawing* drawing)
+{
+    guid_ = guid;
+    if (drawing != nullptr)
+        SetHomeDrawing(drawing);
+    else if (home_ == DatabaseKey())
+        SetHomeDrawing(HostEnvironment::Get().GetProject().GetPlanDrawing());
+}
 
 void ElementVuve::SetHead(const API_Elem_Head& head)
 {

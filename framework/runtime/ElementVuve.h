@@ -32,8 +32,19 @@ public:
     // The element of the host's neig data (a click or a selection): neig id, Guid, in-index and part;
     // the type stays unknown until first needed.
     explicit ElementVuve(const API_Neig& neig);
+    // The element of the Guid. With a drawing the home key is the drawing's and the drawing's lookup
+    // completes the link from the host's header of the element (the empty link when the host does not
+    // know it); the link is not made from neig data.
+    ElementVuve(const Guid& guid, Drawing* drawing);
+    // The element of the host's neig data in the drawing: the type is resolved from the neig id at once,
+    // and with a drawing the element's header, when the drawing's lookup finds it, gives the kind, the
+    // variation and the home storey.
+    ElementVuve(const API_Neig& neig, Drawing* drawing);
     ElementVuve(const ElementVuve& other) = default;
     ElementVuve& operator=(const ElementVuve& other) = default;
+
+    // A heap copy; the caller owns it.
+    ElementVuve* Clone() const { return new ElementVuve(*this); }
 
     // The kind; while the type is unknown and a neig id is cached, the host converts the neig id first
     // ('NTOE'; a failure leaves the type 0).
@@ -56,6 +67,20 @@ public:
     Drawing* GetDrawing() const;
     Drawing* GetViewDrawing() const;
 
+    // Writes the kind's type, the variation, the Guid and, when the home key names a storey of the
+    // floor plan, that storey's index into the header; other fields stay as they are.
+    void FillHead(API_Elem_Head& head) const;
+    // Clears the header, then writes type, Guid and floor index as FillHead does (the variation stays 0).
+    // With resolveSection, a link seen in a view of the project through a section element (owner type
+    // 29) names that section element instead.
+    void GetHead(API_Elem_Head& head, bool resolveSection) const;
+    void GetHead(API_Elem_Head& head) const { GetHead(head, false); }
+    // Clears the neig, then writes neig id, Guid, in-index and part; with resolveSection as GetHead, the
+    // neig then names the section element (its neig id and the owner Guid). Without the flag the section
+    // is always resolved.
+    void GetNeig(API_Neig& neig, bool resolveSection) const;
+    void GetNeig(API_Neig& neig) const { GetNeig(neig, true); }
+
     // Takes type (variation byte 0), variation, Guid and home storey from the header; origin 0, neig
     // id 0, in-index 1, part 0.
     void SetHead(const API_Elem_Head& head);
@@ -66,6 +91,13 @@ public:
     // The whole view key from the drawing (none: the empty key with storey 0).
     void SetViewDrawing(Drawing* drawing);
     void SetElementID(element_id id) { id_ = id; }
+    // Forgets the neig id, which is computed again from the kind when next asked for.
+    void ClearNeigID() { neigId_ = 0; }
+    void SetOwnerID(element_id id) { owner_ = id; }
+    void SetOwnerGuid(const Guid& guid) { ownerGuid_ = guid; }
+    // Sets the Guid; the home key becomes the drawing's, or, without one and while the home key is
+    // empty, the floor plan's.
+    void SetGuid(const Guid& guid, Drawing* drawing);
 
     // With a Guid on the other side: equal Guids, nothing else compared. A Guid only on this side: not
     // equal. Neither: neig ids and in-indexes when both came from neig data, otherwise the kinds; then
@@ -78,6 +110,8 @@ public:
 
 private:
     void ResolveType() const;
+    // Seen in a view of the project through a section element.
+    bool IsSeenThroughSection() const;
 
     uint8_t origin_ = 0;  // 1 when made from the host's neig data
     mutable element_id id_;  // resolved from the neig id on demand

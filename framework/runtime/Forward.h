@@ -117,5 +117,6 @@ class Library;
 class Navigator;
 class Plan;
 class Specification;
+class Storey;
 
 }  // namespace morvaine

@@ -72,7 +72,7 @@ Drawing* HostEnvironment::GetFrontWindowDatabase() { return GetProject().GetFron
 
 void HostEnvironment::SetCurrentDatabase(Drawing* drawing) { GetProject().SetCurrentDatabase(drawing); }
 
-void HostEnvironment::ChangeWindow(Drawing* drawing) { GetProject().ChangeWindow(drawing); }
+bool HostEnvironment::ChangeWindow(Drawing* drawing) { return GetProject().ChangeWindow(drawing); }
 
 Plan* HostEnvironment::GetPlan() { return GetProject().GetPlan(); }
 

@@ -35,7 +35,7 @@ public:
     Drawing* GetCurrentDatabase();
     Drawing* GetFrontWindowDatabase();
     void SetCurrentDatabase(Drawing* drawing);
-    void ChangeWindow(Drawing* drawing);
+    bool ChangeWindow(Drawing* drawing);
     Plan* GetPlan();
     Specification* GetSpecification();
     Library* GetLibrary();

@@ -21,4 +21,11 @@ void PackageProject::ResetPackages() { store_.ClearPackages(true); }
 
 void PackageProject::Reset() {}
 
+bool PackageProject::GetElementInfo(Drawing*, const Guid&, ElementVuve&, Storey** storey)
+{
+    if (storey != nullptr)
+        *storey = nullptr;
+    return false;
+}
+
 }  // namespace morvaine

@@ -28,14 +28,18 @@ public:
     Drawing* GetFrontWindowDatabase() override { return nullptr; }
     // No drawing is known: false (true for null, which is the current "no database" already).
     bool SetCurrentDatabase(Drawing* drawing) override { return drawing == nullptr; }
-    void ChangeWindow(Drawing*) override {}
+    bool ChangeWindow(Drawing*) override { return false; }
     Drawing* GetPlanDrawing() override { return nullptr; }
     Plan* GetPlan() override { return nullptr; }
     Specification* GetSpecification() override { return nullptr; }
     Library* GetLibrary() override { return nullptr; }
     Navigator* GetNavigator() override { return nullptr; }
     Drawing* GetDatabase(const DatabaseKey&) override { return nullptr; }
-    DatabaseKey GetDatabaseKey(const Drawing*) override { return DatabaseKey(); }
+    DatabaseKey GetDatabaseKey(Drawing*) override { return DatabaseKey(); }
+    Storey* GetStorey(AttributeIndex) override { return nullptr; }
+    AttributeIndex GetStoreyIndex(const Storey&) override { return AttributeIndex(); }
+    // No element is known.
+    bool GetElementInfo(Drawing*, const Guid&, ElementVuve&, Storey** storey) override;
 
 private:
     PackageStore store_;

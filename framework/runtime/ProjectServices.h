@@ -1,11 +1,13 @@
 // What the runtime needs of the open project: its data packages, its caches, its users, and its
-// databases as pointers the runtime hands on without looking into them. The project layer's Project
-// implements it and installs a factory of it; until then the host environment makes a PackageProject.
+// databases and storeys as pointers the runtime hands on without looking into them. The project layer's
+// Project implements it and installs a factory of it; until then the host environment makes a
+// PackageProject.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/Forward.h"
 
@@ -40,8 +42,8 @@ public:
     virtual Drawing* GetFrontWindowDatabase() = 0;
     // Makes the drawing the host's current database; true when it already was or the change succeeded.
     virtual bool SetCurrentDatabase(Drawing* drawing) = 0;
-    // Brings the drawing's window to the front.
-    virtual void ChangeWindow(Drawing* drawing) = 0;
+    // Brings the drawing's window to the front; true when the host did.
+    virtual bool ChangeWindow(Drawing* drawing) = 0;
     // The floor plan as the Drawing that SetCurrentDatabase takes (the object GetPlan answers).
     virtual Drawing* GetPlanDrawing() = 0;
     virtual Plan* GetPlan() = 0;
@@ -51,7 +53,18 @@ public:
     // The database the key names; null when the project has none.
     virtual Drawing* GetDatabase(const DatabaseKey& key) = 0;
     // The key of the drawing; the empty key for null.
-    virtual DatabaseKey GetDatabaseKey(const Drawing* drawing) = 0;
+    virtual DatabaseKey GetDatabaseKey(Drawing* drawing) = 0;
+
+    // The storey of the floor plan with that index; null when the plan has none of that index.
+    virtual Storey* GetStorey(AttributeIndex index) = 0;
+    // The index of one of the plan's storeys.
+    virtual AttributeIndex GetStoreyIndex(const Storey& storey) = 0;
+    // The drawing's lookup of an element by its Guid: with the drawing's element database made current,
+    // the host's header of the element becomes `link` (a link of the drawing), and `storey` the storey
+    // the drawing reports for it (null when none). When the header cannot be read `link` becomes the
+    // empty link; when the database cannot be made current `link` is left as it is. True when the header
+    // was read.
+    virtual bool GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& link, Storey** storey) = 0;
 };
 
 // Makes the project object; the caller owns what it answers.

@@ -7,12 +7,17 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 
+struct API_UserInfo;
+
 namespace morvaine {
 
 class User {
 public:
     // A user of that name and id: null Guid, empty second name, flag clear.
     User(const String& name, uint16_t id);
+    // The host's record of a user of a shared project: its Guid, its full name as the name and its login
+    // name as the second name, its user id, and the flag set while the user is connected.
+    explicit User(const API_UserInfo& record);
     User(const User& other) = default;
     User& operator=(const User& other) = default;
     virtual ~User();

@@ -1,5 +1,10 @@
-// Element identity as the add-on interface passes it: the element header, the host's element-type and
-// neig numbers, and the element tool commands.
+// Elements as the add-on interface passes them: the element header, the element record, the host's
+// element-type and neig numbers, the element functions (ACAPI_Element_...), element links
+// (ACAPI_ElementVuve_...) and the element tool commands.
+//
+// The stand-in host finds an element by its Guid in whichever database of the project holds it, so the
+// functions that name an element by header or Guid work whatever database is current; selecting works
+// in the current database only (host/acapi/Selection.h).
 #pragma once
 
 #include <cstddef>
@@ -9,26 +14,43 @@
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 
+struct API_EditPars;
+
+// The host's identifier of elements and databases.
+using API_Guid = GS::Guid;
+
 // The head of every element record: which element it is and where it lives.
 struct API_Elem_Head {
     int32_t typeID;  // the host element type number (1 to 255); 0 for none
     uint32_t variationID;  // the host variation of library-part based kinds; 0 for none
-    GS::Guid guid;  // the element's identifier; null for an element not yet created
+    API_Guid guid;  // the element's identifier; null for an element not yet created
     int16_t floorInd;  // the home storey's index on the floor plan
     int16_t layer;  // the layer's attribute index
-    int16_t renovationStatus;
+    int16_t renovationStatus;  // the renovation phase (1 existing, 2 proposed, 3 demolished; 0 none)
     bool hasMemo;  // the element has memo data the host keeps apart
-    uint8_t filler[9];
+    uint8_t drawIndex;  // the drawing order among the elements of its database
+    int16_t lockId;  // non-zero while the element is locked ('LOCK', 'ULCK')
+    int16_t lockValue;  // a value kept with the lock; the host's calls leave it as it is
+    uint32_t filler1;
+    uint64_t modiStamp;  // the host's count of the element's changes
+    API_Guid groupGuid;  // the group the element belongs to ('GRUP'); null when none
+    API_Guid hotlinkGuid;  // the hotlinked module the element came with; null when none
+    uint8_t filler2[16];
 };
-static_assert(sizeof(API_Elem_Head) == 40);
-static_assert(offsetof(API_Elem_Head, guid) == 8 && offsetof(API_Elem_Head, floorInd) == 24);
+static_assert(sizeof(API_Elem_Head) == 96);
+static_assert(offsetof(API_Elem_Head, guid) == 8 && offsetof(API_Elem_Head, floorInd) == 24 &&
+              offsetof(API_Elem_Head, layer) == 26 && offsetof(API_Elem_Head, renovationStatus) == 28 &&
+              offsetof(API_Elem_Head, hasMemo) == 30 && offsetof(API_Elem_Head, drawIndex) == 31 &&
+              offsetof(API_Elem_Head, lockId) == 32 && offsetof(API_Elem_Head, lockValue) == 34 &&
+              offsetof(API_Elem_Head, modiStamp) == 40 && offsetof(API_Elem_Head, groupGuid) == 48 &&
+              offsetof(API_Elem_Head, hotlinkGuid) == 64);
 
 // What the host reports of a click on an element or of a selected element: the neig id (the host's
 // number for a selectable element kind), the element, and which of its parts.
 struct API_Neig {
     uint32_t neigID;
     uint32_t filler;
-    GS::Guid guid;
+    API_Guid guid;
     uint32_t inIndex;  // the vertex or edge index within the element
     uint32_t elemPartId;  // the element part
     uint8_t filler2[8];
@@ -36,6 +58,43 @@ struct API_Neig {
 static_assert(sizeof(API_Neig) == 40);
 static_assert(offsetof(API_Neig, guid) == 8 && offsetof(API_Neig, inIndex) == 24 &&
               offsetof(API_Neig, elemPartId) == 28);
+
+// The section element (type 29): what a section, elevation or detail view shows of a model element.
+// Its record names the element it stands for.
+struct API_SectionElemType {
+    API_Elem_Head head;
+    int32_t parentType;  // the type of the element it stands for
+    uint32_t parentVariation;
+    API_Guid parentGuid;  // the element it stands for
+};
+static_assert(offsetof(API_SectionElemType, parentType) == 96 && offsetof(API_SectionElemType, parentGuid) == 104);
+
+// An element record: the header, then the part of the element's kind. Every record has the same size;
+// the bytes a kind does not use stay zero.
+union API_Element {
+    static constexpr size_t kSize = 2048;
+
+    // A record is made cleared.
+    API_Element() : bytes{} {}
+
+    API_Elem_Head header;
+    API_SectionElemType sectElem;
+    uint8_t bytes[kSize];
+};
+static_assert(sizeof(API_Element) == API_Element::kSize);
+
+// The add-on's data attached to an element. The host keeps a copy of the bytes with version, sign and
+// flags; reading hands out a new handle of them, which the caller frees.
+struct API_ElementUserData {
+    int16_t dataVersion;
+    uint16_t platformSign;  // the writing platform's sign
+    uint32_t flags;
+    uint8_t filler[8];
+    GSHandle dataHdl;
+};
+static_assert(sizeof(API_ElementUserData) == 24);
+static_assert(offsetof(API_ElementUserData, platformSign) == 2 && offsetof(API_ElementUserData, flags) == 4 &&
+              offsetof(API_ElementUserData, dataHdl) == 16);
 
 namespace acapi {
 
@@ -48,13 +107,69 @@ constexpr int32_t kSectionElementType = 29;
 // names no element type, or a null argument; *typeID is untouched then.
 constexpr uint32_t kNeigToElementType = FourCC("NTOE");
 
-// Element tool commands (ACAPI_Element_Tool below).
+// Element tool commands (ACAPI_Element_Tool below). Those on elements take no parameters; a count of 0
+// is valid and does nothing.
 // 'SUSP': toggles the suspension of groups (no elements, no parameters): suspended groups let the user
 // select and edit the elements of a group one by one.
 constexpr uint32_t kToolSuspendGroups = FourCC("SUSP");
+// 'GRUP': the elements become one new group (each header's groupGuid names it).
+constexpr uint32_t kToolGroup = FourCC("GRUP");
+// 'UGRP': the elements leave their groups.
+constexpr uint32_t kToolUngroup = FourCC("UGRP");
+// 'LOCK' and 'ULCK': the elements are locked or unlocked (each header's lockId).
+constexpr uint32_t kToolLock = FourCC("LOCK");
+constexpr uint32_t kToolUnlock = FourCC("ULCK");
+
+// The observer flags of ACAPI_Element_AttachObserver: 0 asks for edits and deletions.
+constexpr uint32_t kObserveEditsAndDeletions = 0;
+
+// ---- The element family (FunctionTable::element) ----------------------------------------------------
+// Internal to the stub and the host: the module calls the functions below.
+constexpr uint32_t kElementGet = FourCC("ELGT");
+constexpr uint32_t kElementGetHeader = FourCC("ELHD");
+constexpr uint32_t kElementSelect = FourCC("ELSL");
+constexpr uint32_t kElementDelete = FourCC("ELDL");
+constexpr uint32_t kElementEdit = FourCC("ELED");
+constexpr uint32_t kElementGetUserData = FourCC("EUDG");
+constexpr uint32_t kElementAttachObserver = FourCC("EOBA");
+constexpr uint32_t kElementDetachObserver = FourCC("EOBD");
+
+// ---- The element-link family (FunctionTable::elementVuve) --------------------------------------------
+constexpr uint32_t kElementVuveVuve = FourCC("VUVE");
+constexpr uint32_t kElementVuveGetLinks = FourCC("LNKS");
 
 }  // namespace acapi
 
 // Runs an element tool command on `count` elements named by the handle of headers (null with a count of
-// 0 for commands that take no elements).
+// 0 for commands that take no elements). kErrBadParameter for a header that names no element of the
+// project (nothing is changed then).
 GSErrCode ACAPI_Element_Tool(API_Elem_Head** heads, int32_t count, uint32_t command, void* parameters = nullptr);
+
+// Fills the record of the element its header's guid names. A non-zero typeID must be the element's
+// type. The header and the kind's part are the host's; for a section element (type 29) the part names
+// the element it stands for. kErrBadParameter for an element the project lacks or another type.
+GSErrCode ACAPI_Element_Get(API_Element* element);
+// Fills the header of the element its guid names; kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* header);
+// Deletes the elements of the handle of `count` headers (a count of 0 with an empty handle is valid and
+// does nothing). kErrBadParameter, with nothing deleted, when a header names no element.
+GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, int32_t count);
+// Edits the elements of the handle of `count` neigs. A drag moves them by endC - begC (with withDelete
+// clear, copies are made and moved, and the neigs name the copies afterwards); the host updates the
+// neigs in place. kErrBadParameter, with nothing edited, when a neig names no element.
+GSErrCode ACAPI_Element_Edit(API_Neig** neigs, int32_t count, const API_EditPars* pars);
+// The add-on's data attached to the element the header names: version, sign, flags and a new handle of
+// the bytes that the caller frees. kErrNoUserData when the element has none (the record stays clear);
+// kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* head, API_ElementUserData* userData);
+// The element observer (ACAPI_Notify_InstallElementObserver) hears of the element's edits and deletion
+// from now on, or no longer. kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_Element_AttachObserver(API_Elem_Head* head, uint32_t flags = acapi::kObserveEditsAndDeletions);
+GSErrCode ACAPI_Element_DetachObserver(API_Elem_Head* head);
+
+// Links the element `from` to the element `to` with the flags (a second link between them replaces the
+// first). kErrBadParameter when either element is missing or they are the same.
+GSErrCode ACAPI_ElementVuve_Vuve(const API_Guid& from, const API_Guid& to, uint32_t flags = 0);
+// The elements the element links to, in the order linked: a new handle of their Guids (null when there
+// are none) that the caller frees, and their count. kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, uint32_t* count);

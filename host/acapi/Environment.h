@@ -68,3 +68,41 @@ static_assert(offsetof(ApplicationInfo, language) == 16);
 constexpr uint32_t kGetApplicationInfo = FourCC("APPL");
 
 }  // namespace acapi
+
+// The project's place on the earth. A project has place information only once it was given; until then
+// 'GPLA' answers kErrGeneral.
+struct API_PlaceInfo {
+    double longitude;  // the first geographic coordinate, in degrees
+    double latitude;  // the second, in degrees
+    double north;  // the direction of north in the plan, in radians counter-clockwise from the x axis
+    int16_t timeZone;  // the place's time zone, in hours from universal time
+    uint8_t reserved[38];
+};
+static_assert(sizeof(API_PlaceInfo) == 64);
+static_assert(offsetof(API_PlaceInfo, latitude) == 8 && offsetof(API_PlaceInfo, north) == 16 &&
+              offsetof(API_PlaceInfo, timeZone) == 24);
+
+namespace acapi {
+
+// The project notes' fixed 8-bit text fields in the system code page; a text that fills its field has
+// no terminator. The project's name is the second field, its city the fifth.
+constexpr size_t kProjectNoteLength = 256;
+constexpr int32_t kProjectNoteCount = 12;
+constexpr int32_t kProjectNoteName = 1;
+constexpr int32_t kProjectNoteCity = 4;
+
+}  // namespace acapi
+
+struct API_ProjectNoteInfo {
+    char notes[acapi::kProjectNoteCount][acapi::kProjectNoteLength];
+};
+static_assert(sizeof(API_ProjectNoteInfo) == 3072);
+
+namespace acapi {
+
+// 'GPLA': ACAPI_Environment(kGetPlaceInfo, API_PlaceInfo* place).
+constexpr uint32_t kGetPlaceInfo = FourCC("GPLA");
+// 'GPRN': ACAPI_Environment(kGetProjectNotes, API_ProjectNoteInfo* notes).
+constexpr uint32_t kGetProjectNotes = FourCC("GPRN");
+
+}  // namespace acapi

@@ -31,5 +31,9 @@ constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
 // stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
 // an element) answer it too.
 constexpr GSErrCode kErrNoProject = Code(0x810600CC);
+// A library part has no section of the kind asked for: the reader leaves that section out.
+constexpr GSErrCode kErrNoLibPartSection = Code(0x810600CD);
+// The module's answer to the host's stream of an element's shape primitives: stop sending.
+constexpr GSErrCode kErrStopShapePrimitives = Code(0x81060388);
 
 }  // namespace acapi

@@ -59,7 +59,7 @@ struct API_NotifyElementType {
     API_Elem_Head elemHead;
     uint8_t reserved[16];
 };
-static_assert(sizeof(API_NotifyElementType) == 64);
+static_assert(sizeof(API_NotifyElementType) == 120);
 static_assert(offsetof(API_NotifyElementType, elemHead) == 8);
 
 namespace acapi {

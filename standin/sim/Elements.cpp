@@ -1,20 +1,31 @@
-// The project's elements as the user places, moves and deletes them, the notifications the module asked
-// for ('IELO', 'CNEL'), the report of the edit being notified ('TRNP'), the element type of a neig id
-// ('NTOE'), and the project file's "elements" section.
+// The project's elements: what the user places, moves and deletes; the element functions the module
+// calls (get, header, delete, edit, user data, observers, links, the tool commands 'GRUP', 'UGRP',
+// 'LOCK' and 'ULCK', and 'GEFA'); the notifications the module asked for ('IELO', 'CNEL'), the report of
+// the edit being notified ('TRNP'), the element type of a neig id ('NTOE'); and the project file's
+// "elements" section.
+//
+// The host's rules: every element belongs to one database of the open project (the floor plan unless
+// it names a view) and is found by its Guid through an index, in whichever database it is: the element
+// functions work whatever database is current. No two elements or databases of the project share a
+// Guid; the host gives what it makes Guids from the project's counter (standin/sim/Guids.h). Each
+// database lists its elements in the order made.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
-// of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported
-// to that request's handler and gets an observer; edits and deletions of elements with an observer go
-// to the element observer. Elements belong to the open project: with none open nothing is placed, and
-// no two elements of the project share a Guid (in whatever case and braces it is written).
+// of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
+// that request's handler and gets an observer; edits and deletions of elements with an observer go to
+// the element observer, the module's own as the user's, at the end of the call that made them. A
+// handler is never called from inside another: what the module does while a handler runs is told in a
+// new run once the outermost handler has returned.
 
 #include "standin/sim/Elements.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -22,6 +33,9 @@
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Guid.h"
+#include "host/gs/Memory.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 
@@ -29,6 +43,8 @@ namespace sim {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr size_t kHeadSize = sizeof(API_Elem_Head);
 
 // The host's element types by neig id: the neig of the element itself for every type that has one.
 const std::map<uint32_t, int32_t>& ElementTypesByNeig()
@@ -41,19 +57,26 @@ const std::map<uint32_t, int32_t>& ElementTypesByNeig()
     return table;
 }
 
-// The Guid's text in one form, whatever its case and braces; a text that is no Guid as it is, in capitals.
-std::string GuidKey(const std::string& text)
+std::string GuidText(const GS::Guid& guid)
+{
+    char text[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(text);
+    return text;
+}
+
+std::optional<GS::Guid> ParseGuid(const std::string& text)
 {
     GS::Guid guid;
-    if (guid.ConvertFromString(text.c_str()) == acapi::kNoError) {
-        char canonical[GS::Guid::kTextLength + 1];
-        guid.ConvertToString(canonical);
-        return canonical;
-    }
-    std::string upper = text;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
+    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError || guid.IsNull())
+        return std::nullopt;
+    return guid;
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 const char* ElementNotificationName(int32_t notification)
@@ -70,18 +93,156 @@ const char* ElementNotificationName(int32_t notification)
     }
 }
 
-API_Elem_Head HeadOf(const Element& element)
+std::string Describe(const Element& element)
 {
-    API_Elem_Head head{};
-    head.typeID = element.type;
-    head.variationID = element.variation;
-    head.guid.ConvertFromString(element.guid.c_str());
-    return head;
+    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
+}
+
+// The elements a handle of `count` records names, each once, in order; false when the handle is
+// shorter than the count or a record names no element.
+template <typename Record>
+bool FindAll(Elements& elements, Record** handle, const int32_t* count, std::vector<Element*>& found)
+{
+    if (count == nullptr || *count < 0)
+        return false;
+    if (*count == 0)
+        return true;
+    if (handle == nullptr || *handle == nullptr ||
+        static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle))) <
+            static_cast<size_t>(*count) * sizeof(Record))
+        return false;
+    for (int32_t i = 0; i < *count; ++i) {
+        Element* element = elements.Find((*handle)[i].guid);
+        if (element == nullptr)
+            return false;
+        if (std::find(found.begin(), found.end(), element) == found.end())
+            found.push_back(element);
+    }
+    return true;
+}
+
+// A handle of the records, or null for none.
+template <typename Record>
+Record** NewHandleOf(const std::vector<Record>& records)
+{
+    if (records.empty())
+        return nullptr;
+    const auto size = static_cast<GSSize>(records.size() * sizeof(Record));
+    GSHandle handle = BMAllocateHandle(size, kBMClear, 0);
+    if (handle == nullptr)
+        return nullptr;
+    std::memcpy(*handle, records.data(), static_cast<size_t>(size));
+    return reinterpret_cast<Record**>(handle);
+}
+
+// A report of an edit as the element observer reads it.
+API_ActTranPars ReportOf(const API_EditPars& pars)
+{
+    API_ActTranPars report{};
+    report.typeID = pars.typeID;
+    report.theDisp = API_Coord{pars.endC.x - pars.begC.x, pars.endC.y - pars.begC.y};
+    report.theDispZ = pars.endC.z - pars.begC.z;
+    report.theOrigo = pars.origC;
+    return report;
 }
 
 }  // namespace
 
-Elements::Elements(Host& host) : host_(host) { SetHandlers(host); }
+size_t GuidHash::operator()(const GS::Guid& guid) const
+{
+    uint64_t halves[2];
+    static_assert(sizeof halves == sizeof guid);
+    std::memcpy(halves, &guid, sizeof halves);
+    return std::hash<uint64_t>()(halves[0] * 0x9E3779B97F4A7C15ull ^ halves[1]);
+}
+
+uint32_t NeigIdOfType(int32_t type)
+{
+    for (const auto& [neig, neigType] : ElementTypesByNeig())
+        if (neigType == type)
+            return neig;
+    return 0;
+}
+
+API_Elem_Head Element::GetHead() const
+{
+    API_Elem_Head head{};
+    head.typeID = type;
+    head.variationID = variation;
+    head.guid.ConvertFromString(guid.c_str());
+    head.floorInd = floor;
+    head.layer = layer;
+    head.renovationStatus = renovation;
+    head.hasMemo = hasMemo;
+    head.drawIndex = drawIndex;
+    head.lockId = lockId;
+    head.lockValue = lockValue;
+    head.modiStamp = modiStamp;
+    head.groupGuid = group;
+    head.hotlinkGuid = hotlink;
+    return head;
+}
+
+void Element::SetHead(const API_Elem_Head& head)
+{
+    type = head.typeID;
+    variation = head.variationID;
+    floor = head.floorInd;
+    layer = head.layer;
+    renovation = head.renovationStatus;
+    hasMemo = head.hasMemo;
+    drawIndex = head.drawIndex;
+    lockId = head.lockId;
+    lockValue = head.lockValue;
+    modiStamp = head.modiStamp;
+    group = head.groupGuid;
+    hotlink = head.hotlinkGuid;
+}
+
+void Element::GetRecord(API_Element& element) const
+{
+    element = API_Element();
+    element.header = GetHead();
+    if (!record.empty())
+        std::memcpy(element.bytes + kHeadSize, record.data(), std::min(record.size(), sizeof element - kHeadSize));
+}
+
+void Element::SetRecord(const API_Element& element)
+{
+    SetHead(element.header);
+    size_t used = sizeof element;
+    while (used > kHeadSize && element.bytes[used - 1] == 0)
+        --used;
+    record.assign(element.bytes + kHeadSize, element.bytes + used);
+}
+
+Element Element::SectionElementFor(int32_t parentType, const GS::Guid& parent)
+{
+    Element element;
+    element.type = acapi::kSectionElementType;
+    API_Element section{};
+    section.header.typeID = acapi::kSectionElementType;
+    section.sectElem.parentType = parentType;
+    section.sectElem.parentGuid = parent;
+    element.SetRecord(section);
+    return element;
+}
+
+GS::Guid Element::GetParentGuid() const
+{
+    if (type != acapi::kSectionElementType)
+        return GS::Guid();
+    API_Element section;
+    GetRecord(section);
+    return section.sectElem.parentGuid;
+}
+
+Elements::Elements(Host& host) : host_(host)
+{
+    SetHandlers(host);
+    SetFunctionHandlers(host);
+    SetToolHandlers(host);
+}
 
 void Elements::SetHandlers(Host& host)
 {
@@ -130,43 +291,399 @@ void Elements::SetHandlers(Host& host)
     });
 }
 
-Element* Elements::Find(const std::string& guid)
+void Elements::SetFunctionHandlers(Host& host)
 {
-    const std::string wanted = GuidKey(guid);
-    for (Element& element : elements_)
-        if (GuidKey(element.guid) == wanted)
-            return &element;
-    return nullptr;
+    auto fillRecord = [this](const Element& element, API_Element& record) {
+        element.GetRecord(record);
+        // A section element tells what it stands for as that element is now.
+        if (element.type == acapi::kSectionElementType)
+            if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
+                record.sectElem.parentType = parent->type;
+                record.sectElem.parentVariation = parent->variation;
+            }
+    };
+    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host, fillRecord](void* par1, void*, void*, void*) {
+        auto* record = static_cast<API_Element*>(par1);
+        Element* element = record != nullptr ? Find(record->header.guid) : nullptr;
+        if (element == nullptr || (record->header.typeID != 0 && record->header.typeID != element->type))
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*element));
+        fillRecord(*element, *record);
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
+                    [this, &host, fillRecord](void* par1, void* par2, void*, void*) {
+                        auto* guid = static_cast<const API_Guid*>(par1);
+                        auto* record = static_cast<API_Element*>(par2);
+                        Element* element = guid != nullptr && record != nullptr ? Find(*guid) : nullptr;
+                        if (element == nullptr)
+                            return acapi::kErrBadParameter;
+                        host.LogDetail(Describe(*element));
+                        fillRecord(*element, *record);
+                        return acapi::kNoError;
+                    });
+    host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
+        auto* head = static_cast<API_Elem_Head*>(par1);
+        Element* element = head != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*element));
+        *head = element->GetHead();
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementDelete, [this, &host](void* par1, void* par2, void*, void*) {
+        std::vector<Element*> found;
+        if (!FindAll(*this, static_cast<API_Elem_Head**>(par1), static_cast<const int32_t*>(par2), found))
+            return acapi::kErrBadParameter;
+        host.LogDetail(std::to_string(found.size()));
+        std::vector<Pending> pending;
+        for (Element* element : found) {
+            const Element gone = *element;
+            host.Notice("deleted " + Describe(gone));
+            Remove(*ParseGuid(gone.guid));
+            NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+        }
+        Deliver(std::move(pending));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementEdit, [this, &host](void* par1, void* par2, void* par3, void*) {
+        auto* neigs = static_cast<API_Neig**>(par1);
+        auto* pars = static_cast<const API_EditPars*>(par3);
+        std::vector<Element*> found;
+        if (pars == nullptr || !FindAll(*this, neigs, static_cast<const int32_t*>(par2), found))
+            return acapi::kErrBadParameter;
+        host.LogDetail(SelectorText(pars->typeID) + " " + std::to_string(found.size()));
+        const API_ActTranPars report = ReportOf(*pars);
+        std::vector<Pending> pending;
+        const int32_t count = *static_cast<const int32_t*>(par2);
+        std::vector<std::pair<Element*, int32_t>> edited;  // each element edited, with its first neig
+        for (int32_t i = 0; i < count; ++i) {
+            API_Neig& neig = (*neigs)[i];
+            Element* element = Find(neig.guid);
+            // An element named twice is edited once; its second neig names what its first names now.
+            auto before = std::find_if(edited.begin(), edited.end(), [&](const auto& e) { return e.first == element; });
+            if (before != edited.end()) {
+                neig.guid = (*neigs)[before->second].guid;
+                continue;
+            }
+            edited.emplace_back(element, i);
+            if (pars->typeID != acapi::kEditDrag) {
+                host.Notice("edited " + Describe(*element) + " (" + SelectorText(pars->typeID) + ")");
+                ++element->modiStamp;
+                NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
+                continue;
+            }
+            const std::string by = " by (" + Number(report.theDisp.x) + ", " + Number(report.theDisp.y) + ")";
+            if (!pars->withDelete) {
+                // A copy is made and moved; the neig names the copy from now on.
+                Element copy = *element;
+                copy.guid.clear();
+                copy.observed = false;
+                copy.links.clear();
+                copy.modiStamp = 0;
+                copy.position.x += report.theDisp.x;
+                copy.position.y += report.theDisp.y;
+                copy.position.z += report.theDispZ;
+                Element* made = Add(std::move(copy));
+                if (made == nullptr)
+                    return acapi::kErrGeneral;
+                host.Notice("copied " + Describe(*element) + " to " + made->guid + by);
+                neig.guid = *ParseGuid(made->guid);
+                continue;
+            }
+            element->position.x += report.theDisp.x;
+            element->position.y += report.theDisp.y;
+            element->position.z += report.theDispZ;
+            ++element->modiStamp;
+            host.Notice("moved " + Describe(*element) + by);
+            NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
+        }
+        Deliver(std::move(pending));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementGetUserData, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* head = static_cast<const API_Elem_Head*>(par1);
+        auto* userData = static_cast<API_ElementUserData*>(par2);
+        Element* element = head != nullptr && userData != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*element));
+        if (!element->userData)
+            return acapi::kErrNoUserData;
+        const std::vector<uint8_t>& bytes = element->userData->bytes;
+        GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
+        if (handle == nullptr)
+            return acapi::kErrGeneral;
+        if (!bytes.empty())
+            std::memcpy(*handle, bytes.data(), bytes.size());
+        userData->dataVersion = static_cast<int16_t>(element->userData->version);
+        userData->platformSign = element->userData->platform;
+        userData->dataHdl = handle;
+        return acapi::kNoError;
+    });
+
+    auto observe = [this, &host](void* par1, bool observed) {
+        auto* head = static_cast<const API_Elem_Head*>(par1);
+        Element* element = head != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*element));
+        element->observed = observed;
+        return acapi::kNoError;
+    };
+    host.SetHandler(Family::Element, acapi::kElementAttachObserver,
+                    [observe](void* par1, void*, void*, void*) { return observe(par1, true); });
+    host.SetHandler(Family::Element, acapi::kElementDetachObserver,
+                    [observe](void* par1, void*, void*, void*) { return observe(par1, false); });
+
+    host.SetHandler(Family::ElementVuve, acapi::kElementVuveVuve, [this, &host](void* par1, void* par2, void* par3, void*) {
+        auto* from = static_cast<const API_Guid*>(par1);
+        auto* to = static_cast<const API_Guid*>(par2);
+        auto* flags = static_cast<const uint32_t*>(par3);
+        Element* source = from != nullptr ? Find(*from) : nullptr;
+        Element* target = to != nullptr ? Find(*to) : nullptr;
+        if (source == nullptr || target == nullptr || source == target)
+            return acapi::kErrBadParameter;
+        host.LogDetail(source->guid + " to " + target->guid);
+        const uint32_t given = flags != nullptr ? *flags : 0;
+        auto link = std::find_if(source->links.begin(), source->links.end(),
+                                 [&](const ElementLink& l) { return l.to == *to; });
+        if (link != source->links.end()) {
+            link->flags = given;
+        } else {
+            source->links.push_back(ElementLink{*to, given});
+            linkedFrom_[*to].push_back(*from);
+        }
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::ElementVuve, acapi::kElementVuveGetLinks,
+                    [this, &host](void* par1, void* par2, void* par3, void*) {
+                        auto* guid = static_cast<const API_Guid*>(par1);
+                        auto* links = static_cast<API_Guid***>(par2);
+                        auto* count = static_cast<uint32_t*>(par3);
+                        Element* element = guid != nullptr && links != nullptr && count != nullptr ? Find(*guid) : nullptr;
+                        if (element == nullptr)
+                            return acapi::kErrBadParameter;
+                        std::vector<API_Guid> targets;
+                        for (const ElementLink& link : element->links)
+                            targets.push_back(link.to);
+                        host.LogDetail(element->guid + ": " + std::to_string(targets.size()));
+                        *links = NewHandleOf(targets);
+                        if (!targets.empty() && *links == nullptr)
+                            return acapi::kErrGeneral;
+                        *count = static_cast<uint32_t>(targets.size());
+                        return acapi::kNoError;
+                    });
 }
 
-void Elements::Deliver(const std::vector<Pending>& pending, const std::optional<API_ActTranPars>& edit)
+void Elements::SetToolHandlers(Host& host)
 {
-    // In the order of each handler's first notification.
-    std::vector<acapi::ElementEventHandler> handlers;
-    for (const Pending& item : pending)
-        if (std::find(handlers.begin(), handlers.end(), item.handler) == handlers.end())
-            handlers.push_back(item.handler);
-    for (acapi::ElementEventHandler handler : handlers) {
-        API_NotifyElementType bracket{};
-        bracket.notifID = acapi::kNotifyElementBegin;
-        handler(&bracket);
-        for (const Pending& item : pending) {
-            if (item.handler != handler)
-                continue;
-            host_.Notice(std::string("element notification ") + ElementNotificationName(item.notification) +
-                         " of type " + std::to_string(item.element.type) + " " + item.element.guid);
-            API_NotifyElementType notification{};
-            notification.notifID = item.notification;
-            notification.elemHead = HeadOf(item.element);
-            // The report of the edit is there while its notification is handled, and only then.
-            const std::optional<API_ActTranPars> before = notifiedEdit_;
-            if (item.notification == acapi::kNotifyElementEdit)
-                notifiedEdit_ = edit;
-            handler(&notification);
-            notifiedEdit_ = before;
+    struct Command {
+        uint32_t selector;
+        const char* done;
+    };
+    static constexpr Command kCommands[] = {
+        {acapi::kToolGroup, "grouped"},
+        {acapi::kToolUngroup, "ungrouped"},
+        {acapi::kToolLock, "locked"},
+        {acapi::kToolUnlock, "unlocked"},
+    };
+    for (const Command& command : kCommands) {
+        host.SetHandler(Family::Tool, command.selector, [this, &host, command](void* par1, void* par2, void*, void*) {
+            auto* heads = static_cast<API_Elem_Head**>(par1);
+            std::vector<Element*> found;
+            if (!FindAll(*this, heads, static_cast<const int32_t*>(par2), found))
+                return acapi::kErrBadParameter;
+            host.LogDetail(std::to_string(found.size()));
+            const GS::Guid group =
+                command.selector == acapi::kToolGroup && !found.empty() ? host_.Guids().New() : GS::Guid();
+            for (Element* element : found) {
+                std::string done = std::string(command.done) + " " + Describe(*element);
+                switch (command.selector) {
+                case acapi::kToolGroup:
+                    element->group = group;
+                    done += " as group " + GuidText(group);
+                    break;
+                case acapi::kToolUngroup:
+                    element->group = GS::Guid();
+                    break;
+                case acapi::kToolLock:
+                    element->lockId = 1;
+                    break;
+                default:
+                    element->lockId = 0;
+                    break;
+                }
+                ++element->modiStamp;
+                host.Notice(done);
+            }
+            return acapi::kNoError;
+        });
+    }
+}
+
+std::vector<Element*> Elements::GetAll()
+{
+    std::vector<Element*> all;
+    all.reserve(elements_.size());
+    for (Element& element : elements_)
+        all.push_back(&element);
+    return all;
+}
+
+std::vector<Element*> Elements::GetIn(const GS::Guid& database)
+{
+    auto found = byDatabase_.find(database);
+    if (found == byDatabase_.end())
+        return {};
+    return std::vector<Element*>(found->second.begin(), found->second.end());
+}
+
+Element* Elements::Find(const std::string& guid)
+{
+    const std::optional<GS::Guid> parsed = ParseGuid(guid);
+    return parsed ? Find(*parsed) : nullptr;
+}
+
+Element* Elements::Find(const GS::Guid& guid)
+{
+    auto found = index_.find(guid);
+    return found == index_.end() ? nullptr : &*found->second.element;
+}
+
+std::optional<GS::Guid> Elements::GuidFor(const std::string& given, std::string& problem)
+{
+    if (given.empty())
+        return host_.Guids().New();
+    const std::optional<GS::Guid> guid = ParseGuid(given);
+    if (!guid)
+        problem = given + " is no Guid";
+    else if (Find(*guid) != nullptr)
+        problem = "the project has an element " + given + " already";
+    else if (host_.Databases().FindByGuid(*guid) != nullptr)
+        problem = "the project has a database " + given;
+    else
+        return guid;
+    return std::nullopt;
+}
+
+Element* Elements::Insert(Element element, const GS::Guid& guid)
+{
+    element.guid = GuidText(guid);
+    elements_.push_back(std::move(element));
+    auto stored = std::prev(elements_.end());
+    std::list<Element*>& inDatabase = byDatabase_[stored->database];
+    inDatabase.push_back(&*stored);
+    index_.emplace(guid, Slot{stored, std::prev(inDatabase.end())});
+    for (const ElementLink& link : stored->links)
+        linkedFrom_[link.to].push_back(guid);
+    return &*stored;
+}
+
+Element* Elements::Add(Element element)
+{
+    std::string problem;
+    const std::optional<GS::Guid> guid = GuidFor(element.guid, problem);
+    if (!guid || host_.Databases().FindElementDatabase(element.database) == nullptr)
+        return nullptr;
+    return Insert(std::move(element), *guid);
+}
+
+void Elements::Remove(const GS::Guid& guid)
+{
+    auto found = index_.find(guid);
+    if (found == index_.end())
+        return;
+    Element& element = *found->second.element;
+    // The selection of its database loses it, and the elements that link to it lose their links.
+    if (Database* database = host_.Databases().FindElementDatabase(element.database); database != nullptr)
+        std::erase_if(database->selection, [&](const SelectedElement& s) { return s.guid == guid; });
+    if (auto from = linkedFrom_.find(guid); from != linkedFrom_.end()) {
+        for (const GS::Guid& source : from->second)
+            if (Element* linking = Find(source); linking != nullptr)
+                std::erase_if(linking->links, [&](const ElementLink& l) { return l.to == guid; });
+        linkedFrom_.erase(from);
+    }
+    for (const ElementLink& link : element.links)
+        if (auto to = linkedFrom_.find(link.to); to != linkedFrom_.end())
+            std::erase(to->second, guid);
+    std::list<Element*>& inDatabase = byDatabase_[element.database];
+    inDatabase.erase(found->second.inDatabase);
+    if (inDatabase.empty())
+        byDatabase_.erase(element.database);
+    elements_.erase(found->second.element);
+    index_.erase(found);
+}
+
+void Elements::DeleteAllIn(const GS::Guid& database)
+{
+    for (Element* element : GetIn(database))
+        Remove(*ParseGuid(element->guid));
+}
+
+void Elements::Clear()
+{
+    elements_.clear();
+    index_.clear();
+    byDatabase_.clear();
+    linkedFrom_.clear();
+}
+
+void Elements::NotifyObserver(std::vector<Pending>& pending, int32_t notification, const Element& element,
+                              const std::optional<API_ActTranPars>& edit)
+{
+    if (element.observed && observer_ != nullptr)
+        pending.push_back(Pending{observer_, notification, element, edit});
+}
+
+void Elements::Deliver(std::vector<Pending> pending)
+{
+    if (pending.empty())
+        return;
+    if (delivering_ > 0) {
+        waiting_.insert(waiting_.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+        return;
+    }
+    struct Running {
+        int32_t& depth;
+        explicit Running(int32_t& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(delivering_);
+    for (;;) {
+        // In the order of each handler's first notification.
+        std::vector<acapi::ElementEventHandler> handlers;
+        for (const Pending& item : pending)
+            if (std::find(handlers.begin(), handlers.end(), item.handler) == handlers.end())
+                handlers.push_back(item.handler);
+        for (acapi::ElementEventHandler handler : handlers) {
+            API_NotifyElementType bracket{};
+            bracket.notifID = acapi::kNotifyElementBegin;
+            handler(&bracket);
+            for (const Pending& item : pending) {
+                if (item.handler != handler)
+                    continue;
+                host_.Notice(std::string("element notification ") + ElementNotificationName(item.notification) +
+                             " of type " + std::to_string(item.element.type) + " " + item.element.guid);
+                API_NotifyElementType notification{};
+                notification.notifID = item.notification;
+                notification.elemHead = item.element.GetHead();
+                // The report of the edit is there while its notification is handled, and only then.
+                const std::optional<API_ActTranPars> before = notifiedEdit_;
+                if (item.notification == acapi::kNotifyElementEdit)
+                    notifiedEdit_ = item.edit;
+                handler(&notification);
+                notifiedEdit_ = before;
+            }
+            bracket.notifID = acapi::kNotifyElementEnd;
+            handler(&bracket);
         }
-        bracket.notifID = acapi::kNotifyElementEnd;
-        handler(&bracket);
+        if (waiting_.empty())
+            break;
+        pending = std::move(waiting_);
+        waiting_.clear();
     }
 }
 
@@ -176,29 +693,43 @@ GSErrCode Elements::Place(Element& element)
         host_.Notice("cannot place an element: no project is open");
         return acapi::kErrNoProject;
     }
-    if (element.guid.empty()) {
-        GS::Guid guid;
-        guid.Generate();
-        char text[GS::Guid::kTextLength + 1];
-        guid.ConvertToString(text);
-        element.guid = text;
-    } else if (GS::Guid guid; guid.ConvertFromString(element.guid.c_str()) != acapi::kNoError) {
-        host_.Notice("cannot place an element: " + element.guid + " is no Guid");
-        return acapi::kErrBadParameter;
-    } else if (Find(element.guid) != nullptr) {
-        host_.Notice("cannot place an element: the project has an element " + element.guid + " already");
+    const Database* database = host_.Databases().FindElementDatabase(element.database);
+    if (database == nullptr) {
+        host_.Notice("cannot place an element: the project has no database " + GuidText(element.database));
         return acapi::kErrBadParameter;
     }
+    if (element.type == acapi::kSectionElementType) {
+        // A section element shows a model element in a view that cuts or looks at the model.
+        static constexpr int32_t kShowingModel[] = {acapi::kDatabaseSection, acapi::kDatabaseDetail,
+                                                    acapi::kDatabaseElevation, acapi::kDatabaseInteriorElevation,
+                                                    acapi::kDatabaseDocument3D};
+        if (std::find(std::begin(kShowingModel), std::end(kShowingModel), database->type) == std::end(kShowingModel)) {
+            host_.Notice("cannot place a section element in the " + Databases::Describe(*database) +
+                         ": only views that cut or look at the model hold them");
+            return acapi::kErrBadParameter;
+        }
+        if (Find(element.GetParentGuid()) == nullptr) {
+            host_.Notice("cannot place a section element: it stands for no element of the project");
+            return acapi::kErrBadParameter;
+        }
+    }
+    std::string problem;
+    const std::optional<GS::Guid> guid = GuidFor(element.guid, problem);
+    if (!guid) {
+        host_.Notice("cannot place an element: " + problem);
+        return acapi::kErrBadParameter;
+    }
+    element.guid = GuidText(*guid);
     std::vector<Pending> pending;
     for (const NewElementCatch& request : newElementCatches_) {
         if ((request.type == 0 || request.type == element.type) &&
             (request.variation == 0 || request.variation == element.variation)) {
             element.observed = true;
-            pending.push_back(Pending{request.handler, acapi::kNotifyElementNew, element});
+            pending.push_back(Pending{request.handler, acapi::kNotifyElementNew, element, std::nullopt});
         }
     }
-    elements_.push_back(element);
-    Deliver(pending, std::nullopt);
+    Insert(element, *guid);
+    Deliver(std::move(pending));
     return acapi::kNoError;
 }
 
@@ -208,26 +739,23 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
     if (element == nullptr)
         return acapi::kErrBadParameter;
     std::vector<Pending> pending;
-    std::optional<API_ActTranPars> report;
     if (edit.kind == standin::ElementEdit::Kind::Move) {
         element->position.x += edit.offset.x;
         element->position.y += edit.offset.y;
         element->position.z += edit.offset.z;
+        ++element->modiStamp;
         API_ActTranPars move{};
         move.typeID = acapi::kEditDrag;
         move.theDisp = API_Coord{edit.offset.x, edit.offset.y};
         move.theDispZ = edit.offset.z;
-        report = move;
-        if (element->observed && observer_ != nullptr)
-            pending.push_back(Pending{observer_, acapi::kNotifyElementEdit, *element});
+        NotifyObserver(pending, acapi::kNotifyElementEdit, *element, move);
     } else {
         // The element is gone before the module hears of it; the notification keeps its header.
         const Element gone = *element;
-        std::erase_if(elements_, [&](const Element& e) { return &e == element; });
-        if (gone.observed && observer_ != nullptr)
-            pending.push_back(Pending{observer_, acapi::kNotifyElementDelete, gone});
+        Remove(*ParseGuid(gone.guid));
+        NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
     }
-    Deliver(pending, report);
+    Deliver(std::move(pending));
     return acapi::kNoError;
 }
 
@@ -239,7 +767,29 @@ Json Elements::Save() const
                       {"variation", element.variation},
                       {"guid", element.guid},
                       {"position", {element.position.x, element.position.y, element.position.z}},
-                      {"observed", element.observed}};
+                      {"observed", element.observed},
+                      {"floor", element.floor},
+                      {"layer", element.layer},
+                      {"renovation", element.renovation},
+                      {"hasMemo", element.hasMemo},
+                      {"drawIndex", element.drawIndex},
+                      {"lockId", element.lockId},
+                      {"lockValue", element.lockValue},
+                      {"modiStamp", element.modiStamp}};
+        if (!element.database.IsNull())
+            entry["database"] = GuidText(element.database);
+        if (!element.group.IsNull())
+            entry["group"] = GuidText(element.group);
+        if (!element.hotlink.IsNull())
+            entry["hotlink"] = GuidText(element.hotlink);
+        if (!element.record.empty())
+            entry["record"] = Base64(element.record);
+        if (!element.links.empty()) {
+            Json links = Json::array();
+            for (const ElementLink& link : element.links)
+                links.push_back({{"guid", GuidText(link.to)}, {"flags", link.flags}});
+            entry["links"] = links;
+        }
         if (element.userData)
             entry["userData"] = RecordToJson(*element.userData);
         section.push_back(std::move(entry));
@@ -249,23 +799,57 @@ Json Elements::Save() const
 
 std::function<void()> Elements::Load(const Json& section)
 {
-    std::vector<Element> read;
+    auto guidOf = [](const Json& entry, const char* key) {
+        const std::optional<GS::Guid> guid = ParseGuid(entry.at(key).get<std::string>());
+        if (!guid)
+            throw std::runtime_error(std::string("a \"") + key + "\" that is no Guid");
+        return *guid;
+    };
+    std::vector<std::pair<GS::Guid, Element>> read;
+    std::unordered_map<GS::Guid, bool, GuidHash> seen;
     if (!section.is_null()) {
         for (const Json& entry : section) {
             Element element;
+            const GS::Guid guid = guidOf(entry, "guid");
+            if (!seen.emplace(guid, true).second)
+                throw std::runtime_error("two elements of one Guid");
             element.type = entry.at("type").get<int32_t>();
             element.variation = entry.value("variation", 0u);
-            element.guid = entry.at("guid").get<std::string>();
             const Json& position = entry.value("position", Json::array({0.0, 0.0, 0.0}));
             element.position = standin::Coord{position.at(0).get<double>(), position.at(1).get<double>(),
                                               position.at(2).get<double>()};
             element.observed = entry.value("observed", false);
+            if (entry.contains("database"))
+                element.database = guidOf(entry, "database");
+            element.floor = entry.value("floor", int16_t{0});
+            element.layer = entry.value("layer", int16_t{1});
+            element.renovation = entry.value("renovation", int16_t{0});
+            element.hasMemo = entry.value("hasMemo", false);
+            element.drawIndex = entry.value("drawIndex", uint8_t{0});
+            element.lockId = entry.value("lockId", int16_t{0});
+            element.lockValue = entry.value("lockValue", int16_t{0});
+            element.modiStamp = entry.value("modiStamp", uint64_t{0});
+            if (entry.contains("group"))
+                element.group = guidOf(entry, "group");
+            if (entry.contains("hotlink"))
+                element.hotlink = guidOf(entry, "hotlink");
+            if (entry.contains("record")) {
+                element.record = FromBase64(entry.at("record").get<std::string>());
+                if (element.record.size() > sizeof(API_Element) - kHeadSize)
+                    throw std::runtime_error("an element record longer than the host's");
+            }
+            for (const Json& link : entry.value("links", Json::array()))
+                element.links.push_back(ElementLink{guidOf(link, "guid"), link.value("flags", 0u)});
             if (entry.contains("userData"))
                 element.userData = RecordFromJson(entry.at("userData"));
-            read.push_back(std::move(element));
+            read.emplace_back(guid, std::move(element));
         }
     }
-    return [this, read = std::move(read)]() mutable { elements_ = std::move(read); };
+    return [this, read = std::move(read)] {
+        Clear();
+        for (const auto& [guid, element] : read)
+            Insert(element, guid);
+    };
 }
 
 }  // namespace sim

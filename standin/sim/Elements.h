@@ -1,15 +1,20 @@
-// The project's elements as the host keeps them, the requests the module made to hear of them, and the
-// user's edits of them. Everything the host knows of the element kinds lives in this area.
+// The project's elements as the host keeps them, the element functions the module calls on them, the
+// requests the module made to hear of them, and the user's edits of them. Everything the host knows of
+// the element kinds lives in this area.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/acapi/Edit.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Notify.h"
+#include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ModuleData.h"
@@ -19,15 +24,58 @@ namespace sim {
 
 class Host;
 
-// An element of the project: what every kind carries.
+// A hash of Guids for the host's indexes.
+struct GuidHash {
+    size_t operator()(const GS::Guid& guid) const;
+};
+
+// A link from one element to another, with the module's flags.
+struct ElementLink {
+    GS::Guid to;
+    uint32_t flags = 0;
+
+    friend bool operator==(const ElementLink&, const ElementLink&) = default;
+};
+
+// An element of the project: what every kind carries (its header), the bytes of its kind's part of the
+// record, and what the host keeps beside the record.
 struct Element {
     int32_t type = 0;  // the host element type number
     uint32_t variation = 0;
-    std::string guid;  // the Guid in its text form
+    std::string guid;  // the Guid in its text form; the host writes it in capitals
     standin::Coord position;  // where it stands; a move adds the offset
     bool observed = false;  // the module's element observer hears its edits and its deletion
     std::optional<ModuleDataRecord> userData;  // the add-on's data attached to the element
+    GS::Guid database;  // the view database that holds it; null for the floor plan
+    // The header's other fields (API_Elem_Head).
+    int16_t floor = 0;
+    int16_t layer = 1;
+    int16_t renovation = 0;
+    bool hasMemo = false;
+    uint8_t drawIndex = 0;
+    int16_t lockId = 0;
+    int16_t lockValue = 0;
+    uint64_t modiStamp = 0;
+    GS::Guid group;
+    GS::Guid hotlink;
+    // The record after the header (the kind's part of API_Element), without the zero bytes at its end.
+    std::vector<uint8_t> record;
+    std::vector<ElementLink> links;  // in the order linked
+
+    // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
+    API_Elem_Head GetHead() const;
+    void SetHead(const API_Elem_Head& head);
+    // The whole record: the header, then the kind's part.
+    void GetRecord(API_Element& element) const;
+    void SetRecord(const API_Element& element);
+    // A section element (type 29) standing for the element of that type and Guid.
+    static Element SectionElementFor(int32_t type, const GS::Guid& parent);
+    // What a section element stands for (from its record): null Guid for any other element.
+    GS::Guid GetParentGuid() const;
 };
+
+// The host's neig id of an element type's own neig (0 for a type without one), and back.
+uint32_t NeigIdOfType(int32_t type);
 
 class Elements : public ProjectSection {
 public:
@@ -42,22 +90,34 @@ public:
     Elements(const Elements&) = delete;
     Elements& operator=(const Elements&) = delete;
 
-    // The open project's elements, in the order placed. A test may set them as a project would have
-    // them.
-    std::vector<Element>& GetAll() { return elements_; }
-    // The element of that Guid (text form, either case, with or without braces), or null.
+    // The open project's elements in the order made, and those a database holds (null: the floor plan),
+    // in the order made. Pointers stay valid until the element is deleted or the project closed.
+    std::vector<Element*> GetAll();
+    std::vector<Element*> GetIn(const GS::Guid& database);
+    size_t GetCount() const { return elements_.size(); }
+    // The element of that Guid (text form, either case, with or without braces), or null. Found through
+    // an index: no lookup walks the elements.
     Element* Find(const std::string& guid);
+    Element* Find(const GS::Guid& guid);
 
-    // The user places a new element (a Guid is made when it has none, and written into the element):
-    // the module's requests for new elements of its type hear it (kNotifyElementNew, the element gets an
-    // observer). kErrNoProject when no project is open; kErrBadParameter for a Guid that is none or that
-    // an element of the project already has. Nothing is placed or told then.
+    // Puts an element in the open project as a project would have it, without telling the module: a
+    // test's or a file's element. A Guid is made when it has none. Null, with nothing added, for a Guid
+    // that is none or that an element or database of the project has, or a database the project lacks.
+    Element* Add(Element element);
+
+    // The user places a new element (a Guid is made when it has none, and written into the element)
+    // in the database the element names: the module's requests for new elements of its type hear it
+    // (kNotifyElementNew, the element gets an observer). kErrNoProject when no project is open;
+    // kErrBadParameter for a Guid that is none or that the project uses already, or a database the
+    // project lacks. Nothing is placed or told then.
     GSErrCode Place(Element& element);
     // The user moves or deletes an element: the element observer hears the edit (kNotifyElementEdit,
     // with the move as the notified edit) or the deletion (kNotifyElementDelete) of an element that
     // has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
     // kErrBadParameter for an element the project does not have.
     GSErrCode Edit(const standin::ElementEdit& edit);
+    // Deletes the elements a database holds, as deleting the database does; nobody is told.
+    void DeleteAllIn(const GS::Guid& database);
 
     // What the module installed to hear of elements.
     acapi::ElementEventHandler GetObserver() const { return observer_; }
@@ -69,29 +129,55 @@ public:
     const std::optional<API_ActTranPars>& GetNotifiedEdit() const { return notifiedEdit_; }
 
     // The section "elements" of the project file: [{"type": ..., "variation": ..., "guid": ...,
-    // "position": [x, y, z], "observed": ..., "userData": {...}}].
+    // "database": ..., "position": [x, y, z], "observed": ..., the header's fields by name, "record":
+    // base64, "links": [{"guid": ..., "flags": ...}], "userData": {...}}]. An element without "database"
+    // is on the floor plan, as every element of files written before views were kept.
     const char* GetKey() const override { return "elements"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
-    void Clear() override { elements_.clear(); }
+    void Clear() override;
 
 private:
-    // One notification for one handler.
+    // One notification for one handler, with the report of the edit it tells of.
     struct Pending {
         acapi::ElementEventHandler handler;
         int32_t notification;
         Element element;
+        std::optional<API_ActTranPars> edit;
+    };
+    // Where an element is kept: in the list of all, and in its database's list.
+    struct Slot {
+        std::list<Element>::iterator element;
+        std::list<Element*>::iterator inDatabase;
     };
 
     void SetHandlers(Host& host);
-    // Hands the notifications to their handlers, each handler's in one run between begin and end.
-    void Deliver(const std::vector<Pending>& pending, const std::optional<API_ActTranPars>& edit);
+    void SetFunctionHandlers(Host& host);
+    void SetToolHandlers(Host& host);
+    // Inserts an element whose Guid and database were checked.
+    Element* Insert(Element element, const GS::Guid& guid);
+    // Removes the element, its place in selections and the links to it.
+    void Remove(const GS::Guid& guid);
+    // The Guid to give a new element: the given one checked (null when it cannot be used), or a new one.
+    std::optional<GS::Guid> GuidFor(const std::string& given, std::string& problem);
+    // Hands the notifications to their handlers, each handler's in one run between begin and end. A
+    // handler is never called from inside another: what arises while one runs is told in a new run
+    // once the outermost has returned.
+    void Deliver(std::vector<Pending> pending);
+    // The observer's notification of an element the module edited or deleted.
+    void NotifyObserver(std::vector<Pending>& pending, int32_t notification, const Element& element,
+                        const std::optional<API_ActTranPars>& edit = std::nullopt);
 
     Host& host_;
-    std::vector<Element> elements_;
+    std::list<Element> elements_;
+    std::unordered_map<GS::Guid, Slot, GuidHash> index_;
+    std::unordered_map<GS::Guid, std::list<Element*>, GuidHash> byDatabase_;
+    std::unordered_map<GS::Guid, std::vector<GS::Guid>, GuidHash> linkedFrom_;  // the elements that link to one
     acapi::ElementEventHandler observer_ = nullptr;
     std::vector<NewElementCatch> newElementCatches_;
     std::optional<API_ActTranPars> notifiedEdit_;
+    int32_t delivering_ = 0;  // runs under way, outermost first
+    std::vector<Pending> waiting_;  // what arose while a run was under way
 };
 
 }  // namespace sim

@@ -18,15 +18,19 @@
 #include "standin/libs/Images.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Environment.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Input.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
+#include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
+#include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
@@ -120,6 +124,12 @@ const char* FamilyName(Family family)
         return "Notify";
     case Family::Element:
         return "Element";
+    case Family::ElementVuve:
+        return "ElementVuve";
+    case Family::Selection:
+        return "Selection";
+    case Family::Teamwork:
+        return "Teamwork";
     case Family::Attribute:
         return "Attribute";
     }
@@ -153,6 +163,9 @@ Host::Host()
     table_.moduleData = &Request<Family::ModuleData>;
     table_.notify = &Request<Family::Notify>;
     table_.element = &Request<Family::Element>;
+    table_.elementVuve = &Request<Family::ElementVuve>;
+    table_.selection = &Request<Family::Selection>;
+    table_.teamwork = &Request<Family::Teamwork>;
     table_.attribute = &Request<Family::Attribute>;
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
@@ -168,12 +181,19 @@ Host::Host()
     project_ = std::make_unique<sim::Project>(*this);
     moduleData_ = std::make_unique<sim::ModuleData>(*this);
     elements_ = std::make_unique<sim::Elements>(*this);
+    databases_ = std::make_unique<sim::Databases>(*this);
+    selection_ = std::make_unique<sim::Selection>(*this);
+    projectDetails_ = std::make_unique<sim::ProjectDetails>(*this);
+    guids_ = std::make_unique<sim::Guids>(*this);
     attributes_ = std::make_unique<sim::Attributes>(*this);
     storeys_ = std::make_unique<sim::Storeys>(*this);
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
+    project_->AddSection(*databases_);
     project_->AddSection(*elements_);
+    project_->AddSection(*projectDetails_);
+    project_->AddSection(*guids_);
     project_->AddSection(*attributes_);
     project_->AddSection(*storeys_);
 }

@@ -22,12 +22,12 @@ namespace sim {
 // Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
 // tool command); Function gathers the direct functions, each under a code of its own (below).
 // Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
-// Module.h, under the selectors declared there; Element and Attribute gather the direct functions of
-// their families, each under the code host/acapi declares for it.
+// Module.h, under the selectors declared there; Element, ElementVuve, Selection, Teamwork and Attribute
+// gather the direct functions of their families, each under the code host/acapi declares for it.
 enum class Family : uint8_t {
     Environment, Interface, Goodies, Automate, Database, Tool, Function,
     Registration, Command, LibPart, Module, ModuleData, Notify,
-    Element, Attribute,
+    Element, ElementVuve, Selection, Teamwork, Attribute,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
@@ -52,15 +52,19 @@ struct Call {
 // The host's areas (each in the header of its name).
 class Attributes;
 class Commands;
+class Databases;
 class Elements;
 class Environment;
+class Guids;
 class Input;
 class Library;
 class Menus;
 class ModuleData;
 class ProcessWindow;
 class Project;
+class ProjectDetails;
 class Registrations;
+class Selection;
 class Storeys;
 class ToolDefaults;
 class Undo;
@@ -124,6 +128,10 @@ public:
     sim::Project& Project() { return *project_; }
     sim::ModuleData& ModuleData() { return *moduleData_; }
     sim::Elements& Elements() { return *elements_; }
+    sim::Databases& Databases() { return *databases_; }
+    sim::Selection& Selection() { return *selection_; }
+    sim::ProjectDetails& ProjectDetails() { return *projectDetails_; }
+    sim::Guids& Guids() { return *guids_; }
     sim::Attributes& Attributes() { return *attributes_; }
     sim::Storeys& Storeys() { return *storeys_; }
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
@@ -153,6 +161,10 @@ private:
     std::unique_ptr<sim::Project> project_;
     std::unique_ptr<sim::ModuleData> moduleData_;
     std::unique_ptr<sim::Elements> elements_;
+    std::unique_ptr<sim::Databases> databases_;
+    std::unique_ptr<sim::Selection> selection_;
+    std::unique_ptr<sim::ProjectDetails> projectDetails_;
+    std::unique_ptr<sim::Guids> guids_;
     std::unique_ptr<sim::Attributes> attributes_;
     std::unique_ptr<sim::Storeys> storeys_;
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;

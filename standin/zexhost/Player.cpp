@@ -5,15 +5,21 @@
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
+#include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Commands.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Entry.h"
+#include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Input.h"
 #include "host/acapi/Library.h"
@@ -24,11 +30,28 @@
 
 #include <cstring>
 #include <iomanip>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <variant>
 
 namespace zexhost {
 namespace {
+
+std::optional<GS::Guid> ParseGuid(const std::string& text)
+{
+    GS::Guid guid;
+    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError || guid.IsNull())
+        return std::nullopt;
+    return guid;
+}
+
+std::string Number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 std::string Code(GSErrCode code)
 {
@@ -313,22 +336,134 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("the libraries were not changed (" + Refusal(answer) + ")");
         break;
     case ProjectStep::Kind::Place: {
+        sim::Databases& databases = host_.Databases();
+        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
         sim::Element element;
+        if (!step.parent.empty() && step.type != acapi::kSectionElementType) {
+            Problem("only a section element (type 29) stands for another element");
+            break;
+        }
+        if (!step.parent.empty()) {
+            const sim::Element* parent = host_.Elements().Find(step.parent);
+            if (parent == nullptr) {
+                Problem("the project has no element " + step.parent);
+                break;
+            }
+            element = sim::Element::SectionElementFor(parent->type, *ParseGuid(parent->guid));
+        }
         element.type = step.type;
         element.guid = step.guid;
+        element.database = target.guid;
         if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
             Refused("no element was placed (" + Refusal(answer) + ")");
             break;
         }
         Report();
-        out_ << "  placed an element of type " << step.type << ": " << element.guid << '\n';
+        out_ << "  placed an element of type " << step.type;
+        if (target.type != acapi::kDatabaseFloorPlan)
+            out_ << " in " << sim::Databases::Describe(target);
+        if (!step.parent.empty())
+            out_ << " for " << host_.Elements().Find(step.parent)->guid;
+        out_ << ": " << element.guid << '\n';
         break;
     }
+    case ProjectStep::Kind::View: {
+        std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
+        sim::Database* made = !project.IsOpen() || !guid ? nullptr
+                                                          : host_.Databases().Make(step.type, step.name, *guid);
+        if (made == nullptr) {
+            Refused(!project.IsOpen() ? "no view was made (" + Refusal(acapi::kErrNoProject) + ")"
+                                      : "no view was made: " + step.guid + " is no Guid the project can take");
+            break;
+        }
+        Report();
+        out_ << "  made " << sim::Databases::Describe(*made) << '\n';
+        break;
+    }
+    case ProjectStep::Kind::Window: {
+        sim::Database* window = host_.Databases().FindByName(step.type, step.name);
+        if (window == nullptr) {
+            Problem(std::string("the project has no ") + sim::DatabaseKindName(step.type) + " \"" + step.name + "\"");
+            break;
+        }
+        host_.Databases().BringToFront(*window);
+        Report();
+        out_ << "  front window: " << sim::Databases::Describe(*window) << '\n';
+        break;
+    }
+    case ProjectStep::Kind::Select: {
+        std::vector<GS::Guid> guids;
+        for (const std::string& text : step.guids) {
+            const sim::Element* element = host_.Elements().Find(text);
+            if (element == nullptr) {
+                guids.clear();
+                Problem("the project has no element " + text);
+                return;
+            }
+            guids.push_back(*ParseGuid(element->guid));
+        }
+        sim::Database& window = host_.Selection().GetSelectionDatabase(host_.Databases().GetFront());
+        if (host_.Selection().Select(guids, step.marquee) != acapi::kNoError) {
+            Problem("the front window, " + sim::Databases::Describe(window) + ", does not show every element named");
+            break;
+        }
+        Report();
+        out_ << "  selected in " << sim::Databases::Describe(window) << ": " << sim::Selection::Describe(window)
+             << '\n';
+        break;
+    }
+    case ProjectStep::Kind::Scale: {
+        sim::Database& window = host_.Databases().GetFront();
+        window.scale = step.scale;
+        out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << Number(step.scale)
+             << '\n';
+        break;
+    }
+    case ProjectStep::Kind::Notes:
+        host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.name;
+        out_ << "  the project's " << (step.note == acapi::kProjectNoteName ? "name" : "city") << " is \""
+             << step.name << "\"\n";
+        break;
+    case ProjectStep::Kind::List:
+        List();
+        break;
     case ProjectStep::Kind::Quit:
         project.Quit();
         Report();
         Free();
         break;
+    }
+}
+
+void Player::List()
+{
+    for (const std::unique_ptr<sim::Database>& database : host_.Databases().GetAll()) {
+        out_ << "  " << sim::Databases::Describe(*database);
+        if (!database->reference.empty())
+            out_ << " reference \"" << database->reference << '"';
+        if (database->type == acapi::kDatabaseLayout) {
+            if (database->customNumber)
+                out_ << " number \"" << database->layoutNumber << '"';
+            if (const sim::Database* master = host_.Databases().FindByGuid(database->masterLayout))
+                out_ << " on " << sim::Databases::Describe(*master);
+        }
+        out_ << " scale 1:" << Number(database->scale) << '\n';
+        if (database->type == acapi::kDatabase3D)
+            continue;
+        for (const sim::Element* element : host_.Elements().GetIn(database->guid)) {
+            out_ << "    element " << element->guid << " type " << element->type << " at (" << Number(element->position.x)
+                 << ", " << Number(element->position.y) << ")";
+            if (element->type == acapi::kSectionElementType)
+                if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
+                    out_ << " for " << parent->guid;
+            if (!element->group.IsNull())
+                out_ << " grouped";
+            if (element->lockId != 0)
+                out_ << " locked";
+            if (element->userData)
+                out_ << " with user data";
+            out_ << '\n';
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "standin/zexhost/Session.h"
 
 #include "host/acapi/Attributes.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Environment.h"
+#include "standin/sim/Databases.h"
 
 #include <climits>
 #include <cstdint>
@@ -258,8 +261,20 @@ std::optional<SetupStep> SetupLine(const std::vector<std::string>& words)
 }
 
 // ---- The project's life ----------------------------------------------------------------------------
-// new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries | place TYPE [GUID] |
-// quit; nullopt for another verb.
+// The kind of a view the user makes: any but the floor plan and the 3D window.
+int32_t ViewKind(const std::string& word)
+{
+    const int32_t type = sim::DatabaseKindOf(word);
+    if (type == 0 || type == acapi::kDatabaseFloorPlan || type == acapi::kDatabase3D)
+        throw SyntaxError("\"" + word + "\" is no kind of view: section, detail, elevation, interior-elevation, "
+                          "worksheet, layout, master-layout or 3d-document");
+    return type;
+}
+
+// new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
+// place TYPE [GUID] [for GUID] | view KIND "NAME" [GUID] | window plan|3d|KIND ["NAME"] |
+// select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
+// another verb.
 std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
 {
     const std::string& verb = words[0];
@@ -291,10 +306,63 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
         Expect(words, 1, 1, "libraries");
         step.kind = ProjectStep::Kind::Libraries;
     } else if (verb == "place") {
-        Expect(words, 2, 3, "place TYPE [GUID]");
+        static const char* const kForm = "place TYPE [GUID] [for GUID]";
+        Expect(words, 2, 5, kForm);
         step.kind = ProjectStep::Kind::Place;
         step.type = Integer(words[1]);
-        step.guid = words.size() == 3 ? words[2] : std::string();
+        size_t next = 2;
+        if (next < words.size() && words[next] != "for")
+            step.guid = words[next++];
+        if (next < words.size()) {
+            if (words[next] != "for" || next + 2 != words.size())
+                throw SyntaxError(std::string("expected: ") + kForm);
+            step.parent = words[next + 1];
+        }
+    } else if (verb == "view") {
+        Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");
+        step.kind = ProjectStep::Kind::View;
+        step.type = ViewKind(words[1]);
+        step.name = words[2];
+        step.guid = words.size() == 4 ? words[3] : std::string();
+    } else if (verb == "window") {
+        Expect(words, 2, 3, "window plan | window 3d | window KIND \"NAME\"");
+        step.kind = ProjectStep::Kind::Window;
+        step.type = sim::DatabaseKindOf(words[1]);
+        const bool single = step.type == acapi::kDatabaseFloorPlan || step.type == acapi::kDatabase3D;
+        if (step.type == 0 || single != (words.size() == 2))
+            throw SyntaxError("expected: window plan | window 3d | window KIND \"NAME\"");
+        step.name = words.size() == 3 ? words[2] : std::string();
+    } else if (verb == "select") {
+        Expect(words, 2, 400, "select GUID... [marquee] | select none");
+        step.kind = ProjectStep::Kind::Select;
+        if (words[1] != "none" || words.size() != 2) {
+            step.guids.assign(words.begin() + 1, words.end());
+            if (step.guids.back() == "marquee") {
+                step.guids.pop_back();
+                step.marquee = true;
+            }
+            if (step.guids.empty())
+                throw SyntaxError("expected: select GUID... [marquee] | select none");
+        }
+    } else if (verb == "scale") {
+        Expect(words, 2, 2, "scale N");
+        step.kind = ProjectStep::Kind::Scale;
+        step.scale = Real(words[1]);
+        if (!(step.scale > 0.0))
+            throw SyntaxError("a drawing scale is a positive number");
+    } else if (verb == "notes") {
+        Expect(words, 3, 3, "notes name|city \"TEXT\"");
+        step.kind = ProjectStep::Kind::Notes;
+        if (words[1] == "name")
+            step.note = acapi::kProjectNoteName;
+        else if (words[1] == "city")
+            step.note = acapi::kProjectNoteCity;
+        else
+            throw SyntaxError("expected: notes name|city \"TEXT\"");
+        step.name = words[2];
+    } else if (verb == "list") {
+        Expect(words, 1, 1, "list");
+        step.kind = ProjectStep::Kind::List;
     } else if (verb == "quit") {
         Expect(words, 1, 1, "quit");
         step.kind = ProjectStep::Kind::Quit;

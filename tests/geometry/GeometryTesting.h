@@ -34,6 +34,9 @@ inline ::testing::AssertionResult PointNear(const MorPoint& actual, const MorPoi
     return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
 
+// A side of an intersection list's filter: the codes it accepts, and the contour number a polygon stamps.
+inline InterSide Filter(PositionCode code, uint32_t contour = 0) { return InterSide(code, 0, contour); }
+
 // The points of an intersection list in the order they were added: the list holds them newest first.
 inline std::vector<const InterPoint*> InAdditionOrder(const List<InterPoint>& points)
 {

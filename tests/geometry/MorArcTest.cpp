@@ -39,11 +39,6 @@ MorPoint PointAlong(const MorArc& arc, double fraction)
     return part.GetEndVertex();
 }
 
-InterSide Filter(PositionCode code)
-{
-    return InterSide(code, 0, 0);
-}
-
 TEST(MorArcTest, FromEndsAndSweep)
 {
     struct Case {

@@ -48,6 +48,24 @@ MorPolygon Comb(int32_t teeth)
     return polygon;
 }
 
+// A regular polygon with a spike out of every fourth vertex: out to the tip and back to the vertex,
+// along one line, so that rays cross the spikes' two edges at one place.
+MorPolygon Spiked(int32_t count)
+{
+    MorPolygon polygon(count + count / 2, 0, true);
+    for (int32_t index = 0; index < count; ++index) {
+        const double angle = kTwoPi * index / count;
+        const MorPoint vertex(10.0 * std::cos(angle), 10.0 * std::sin(angle), 0.0);
+        polygon.push_back(new PolyPoint(vertex, 0.0, 0));
+        if (index % 4 != 0)
+            continue;
+        polygon.push_back(new PolyPoint(MorPoint(13.0 * std::cos(angle), 13.0 * std::sin(angle), 0.0), 0.0, 0));
+        polygon.push_back(new PolyPoint(vertex, 0.0, 0));
+    }
+    polygon.RenumberVertices(true);
+    return polygon;
+}
+
 struct IndexCase {
     std::string name;
     MorPolygon polygon;
@@ -59,6 +77,7 @@ std::vector<IndexCase> IndexCases()
     cases.push_back({"gear", Gear(200, 0.0, 0.0, 0.0, 0.5)});
     cases.push_back({"gear with arcs", Gear(120, 0.0, 0.0, 0.0, 0.5, 0.3)});
     cases.push_back({"comb", Comb(30)});
+    cases.push_back({"spikes", Spiked(64)});
     MorPolygon holed = Gear(100, 0.0, 0.0, 0.0, 0.2);
     holed.AddHole(Gear(60, 1.0, 0.0, 0.5, 0.3).Clone());
     for (const PolyPoint* vertex : *holed.GetHole(0))

@@ -21,11 +21,6 @@
 namespace morvaine {
 namespace {
 
-InterSide Filter(PositionCode code, uint32_t contour = 0)
-{
-    return InterSide(code, 0, contour);
-}
-
 // What a crossing says: where it is and, for each side, code, edge end (or vertex id) and contour.
 struct Crossing {
     double x;
@@ -416,6 +411,11 @@ TEST(PolygonIntersectionTest, AdoptHoles)
 
 TEST(PolygonIntersectionTest, InsertIntersectionsKeepsTheCrossings)
 {
+    // A 10 by 5 block with a tooth 1 high and 1 mm wide at its base on top, whose tip pokes 2e-5 through
+    // the bottom of the bar: where the bar's edge meets the tooth's sides, they are 2e-8 apart.
+    const MorPolygon toothed =
+        MakePolygon({{0, 0}, {10, 0}, {10, 5}, {5.0005, 5}, {5, 6}, {4.9995, 5}, {0, 5}});
+    const MorPolygon bar = Rectangle(-1, 6 - 2e-5, 11, 7);
     struct Case {
         const char* name;
         MorPolygon a;
@@ -433,6 +433,8 @@ TEST(PolygonIntersectionTest, InsertIntersectionsKeepsTheCrossings)
         {"crossing a hole", WithHole(Rectangle(0, 0, 9, 9), Rectangle(3, 3, 6, 6)), Rectangle(5, 4, 7, 5), 2, false,
          10, 6},
         {"apart", Rectangle(0, 0, 1, 1), Rectangle(5, 5, 6, 6), 0, false, 4, 4},
+        {"a tip through an edge by less than the tolerance", toothed, bar, 0, true, 7, 4},
+        {"an edge across a tip by less than the tolerance", bar, toothed, 0, true, 4, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,10 @@ const MorPolygon kNotched = MakePolygon({{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 3},
 // The unit circle of two half circles meeting at (1, 0) and (-1, 0): no straight edge, so the ray runs
 // along +x.
 const MorPolygon kCircle = MakePolygon({{1, 0, kPi}, {-1, 0, kPi}});
+// A square with a spike out of its right side: the edges out to (6, 2) and back lie on one another.
+const MorPolygon kSpiked = MakePolygon({{0, 0}, {4, 0}, {4, 2}, {6, 2}, {4, 2}, {4, 4}, {0, 4}});
+// The same with a tooth 8e-6 wide at its base in place of the spike.
+const MorPolygon kSharpTooth = MakePolygon({{0, 0}, {4, 0}, {4, 2 - 4e-6}, {6, 2}, {4, 2 + 4e-6}, {4, 4}, {0, 4}});
 
 TEST(PolygonPositionTest, PointPosition)
 {
@@ -45,6 +49,12 @@ TEST(PolygonPositionTest, PointPosition)
         {"the ray only touches a vertex", kNotched, belowTheNotch, kPositionBeforeStart},
         {"in the notch", kNotched, {2, 3.5, 0}, kPositionBeyondEnd},
         {"the ray crosses at a corner", Rectangle(0, 0, 1, 1), {0.5, 0.5, 0}, kPositionBeforeStart},
+        // The ray runs at pi/4, out through the right side and across the spike's two edges.
+        {"the ray crosses a spike", kSpiked, {3, 0.5, 0}, kPositionBeforeStart},
+        {"beside the spike", kSpiked, {5, 2.5, 0}, kPositionBeyondEnd},
+        {"on the spike", kSpiked, {5, 2, 0}, kPositionOn},
+        // The ray runs at pi/4 as well and crosses the tooth where its sides lie 6e-6 apart.
+        {"the ray crosses a sharp tooth near its tip", kSharpTooth, {3, 0.5, 0}, kPositionBeforeStart},
         {"circle: centre", kCircle, {0, 0, 0}, kPositionBeforeStart},
         {"circle: on the diameter through its vertices", kCircle, {0.5, 0, 0}, kPositionBeforeStart},
         {"circle: outside, within the box", kCircle, {0.9, 0.9, 0}, kPositionBeyondEnd},
@@ -76,6 +86,9 @@ TEST(PolygonPositionTest, APointKeepsItsPlaceThroughATurn)
         {"notch", kNotched, {2, 3.5, 0}, kPositionBeyondEnd},
         {"below the notch", kNotched, {2, 2.5, 0}, kPositionBeforeStart},
         {"circle", kCircle, {0.3, -0.2, 0}, kPositionBeforeStart},
+        {"below the spike", kSpiked, {3, 0.5, 0}, kPositionBeforeStart},
+        {"above the spike", kSpiked, {3.5, 3.5, 0}, kPositionBeforeStart},
+        {"beside the spike", kSpiked, {5, 1.5, 0}, kPositionBeyondEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
@@ -115,6 +116,110 @@ TEST(PolygonSplitTest, SplitByPolygonGivesTheCommonPartAndTheRest)
     }
 }
 
+// Cuts where the other polygon's outline crosses only holes of the subject, never its outer contour.
+// Between such a hole and the cutter the subject can be shut off from the rest: an island, which is a
+// part of its own, not a second hole of the rest.
+struct HoleCut {
+    std::string name;
+    MorPolygon subject;
+    MorPolygon cutter;
+    double inside;
+    size_t insideParts;
+    int32_t insideHoles;
+    size_t outsideParts;
+    int32_t outsideHoles;
+};
+
+std::vector<HoleCut> HoleCuts()
+{
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    const MorPolygon tallHole = Rectangle(4, 1.5, 6, 8.5);
+    // A C open to the right, whose arms end in the tall hole: with it, it shuts off (2, 2)-(4, 8).
+    const MorPolygon hook = MakePolygon({{5, 1}, {5, 2}, {2, 2}, {2, 8}, {5, 8}, {5, 9}, {1, 9}, {1, 1}});
+    // A ring from (1, 1) to (9, 9), 1 wide, broken at the top between x 4.5 and 5.5: with the tall hole
+    // it shuts off (2, 2)-(4, 8) and (6, 2)-(8, 8).
+    const MorPolygon brokenRing = MakePolygon({{1, 1}, {9, 1}, {9, 9}, {5.5, 9}, {5.5, 8}, {8, 8}, {8, 2}, {2, 2},
+                                               {2, 8}, {4.5, 8}, {4.5, 9}, {1, 9}});
+    MorPolygon withTallHole = WithHole(square, tallHole);
+    return {
+        {"cutter crosses a hole only", WithHole(square, Rectangle(2, 2, 6, 6)), Rectangle(4, 4, 8, 8), 12, 1, 0, 1, 1},
+        {"island between the hole and the cutter", withTallHole, hook, 13, 1, 0, 2, 1},
+        {"two islands", withTallHole, brokenRing, 25.5, 1, 0, 3, 1},
+        {"island with a hole of its own", WithHole(withTallHole, Rectangle(2.5, 4, 3.5, 5)), hook, 13, 1, 0, 2, 2},
+        {"a free hole within the cutter", WithHole(withTallHole, Rectangle(1.2, 4, 1.8, 5)), hook, 12.4, 1, 1, 2, 1},
+        // The other polygon's hole crosses the subject's hole: the island lies inside the other.
+        {"island inside the other", withTallHole, WithHole(Rectangle(-1, -1, 11, 11), hook), 73, 2, 1, 1, 0},
+    };
+}
+
+TEST(PolygonSplitTest, CutsAcrossHolesOnlyKeepTheIslands)
+{
+    for (const HoleCut& cut : HoleCuts()) {
+        SCOPED_TRACE(cut.name);
+        PolyList inside;
+        PolyList outside;
+        cut.subject.SplitByPolygon(cut.cutter, &inside, &outside, kTolerance);
+        EXPECT_NEAR(AreaOf(inside), cut.inside, kAreaTolerance);
+        EXPECT_NEAR(AreaOf(inside) + AreaOf(outside), cut.subject.GetArea(true, false), kAreaTolerance);
+        EXPECT_EQ(inside.size(), cut.insideParts);
+        EXPECT_EQ(HolesOf(inside), cut.insideHoles);
+        EXPECT_EQ(outside.size(), cut.outsideParts);
+        EXPECT_EQ(HolesOf(outside), cut.outsideHoles);
+        for (const MorPolygon* part : outside)
+            EXPECT_TRUE(part->IsValid(true)) << *part;
+        // Each list alone holds what it holds beside the other.
+        PolyList insideOnly;
+        cut.subject.SplitByPolygon(cut.cutter, &insideOnly, nullptr, kTolerance);
+        EXPECT_EQ(AreasOf(insideOnly), AreasOf(inside));
+        PolyList outsideOnly;
+        cut.subject.SplitByPolygon(cut.cutter, nullptr, &outsideOnly, kTolerance);
+        EXPECT_EQ(AreasOf(outsideOnly), AreasOf(outside));
+    }
+}
+
+TEST(PolygonSplitTest, TheIslandIsAPartOfItsOwn)
+{
+    const MorPolygon subject = WithHole(Rectangle(0, 0, 10, 10), Rectangle(4, 1.5, 6, 8.5));
+    const MorPolygon hook = MakePolygon({{5, 1}, {5, 2}, {2, 2}, {2, 8}, {5, 8}, {5, 9}, {1, 9}, {1, 1}});
+    PolyList outside;
+    subject.SplitByPolygon(hook, nullptr, &outside, kTolerance);
+    EXPECT_EQ(AreasOf(outside), (std::vector<double>{12, 61}));
+    for (const MorPolygon* part : outside) {
+        if (part->GetHoleCount() != 0)
+            continue;
+        const std::unique_ptr<Cube> bounds = part->GetBounds();
+        EXPECT_TRUE(PointNear(bounds->GetMin(), MorPoint(2, 2, 0)));
+        EXPECT_TRUE(PointNear(bounds->GetMax(), MorPoint(4, 8, 0)));
+    }
+}
+
+// Outlines of three or more vertices on one line are valid polygons without area.
+TEST(PolygonSplitTest, AnOperandWithoutAreaCutsNothing)
+{
+    const MorPolygon flat = MakePolygon({{0, 0}, {3, 3}, {2, 2}});
+    const MorPolygon square = Rectangle(0, 0, 10, 10);
+    struct Case {
+        const char* name;
+        const MorPolygon& subject;
+        MorPolygon cutter;
+    };
+    const Case cases[] = {
+        {"subject without area", flat, MakePolygon({{1, 0}, {2, 0}, {2, 4}, {1, 4}})},
+        {"subject without area inside the cutter", flat, square},
+        {"cutter without area", square, MakePolygon({{-1, 5}, {11, 5}, {5, 5}})},
+        {"cutter without area inside the subject", square, MakePolygon({{2, 2}, {8, 8}, {5, 5}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolyList inside;
+        PolyList outside;
+        c.subject.SplitByPolygon(c.cutter, &inside, &outside, kTolerance);
+        EXPECT_TRUE(inside.empty());
+        ASSERT_EQ(outside.size(), 1u);
+        EXPECT_TRUE(outside.front()->IsEqual(c.subject, 0.0)) << *outside.front();
+    }
+}
+
 TEST(PolygonSplitTest, SplitByPolygonLeavesItsOperandsAndKeepsTheRightHalf)
 {
     const MorPolygon square = Rectangle(0, 0, 10, 10);
@@ -203,6 +308,75 @@ TEST(PolygonSplitTest, SplitByLineWithOneListKeepsOnlyItsSide)
     PolyList left;
     u.SplitByLine(LinearEquation(0.0, MorPoint(0, 5, 0)), nullptr, &left, kTolerance);
     EXPECT_EQ(AreasOf(left), (std::vector<double>{15, 15}));
+}
+
+// Far from the origin the cut vertices still lie on the line, to the rounding of their coordinates.
+TEST(PolygonSplitTest, SplitByLineFarFromTheOriginCutsOnTheLine)
+{
+    const double centreX = 2e6 + 5;
+    const double centreY = 2e6 + 5;
+    const double angle = 0.3;
+    const MorPolygon square = Rectangle(2e6, 2e6, 2e6 + 10, 2e6 + 10);
+    const LinearEquation line(angle, MorPoint(centreX, centreY, 0));
+    // The distance from the line itself, left positive, worked out from the centre so that it does not
+    // round like the coordinates.
+    const auto leftOfLine = [&](const MorPoint& point) {
+        return (point.GetY() - centreY) * std::cos(angle) - (point.GetX() - centreX) * std::sin(angle);
+    };
+    PolyList right;
+    PolyList left;
+    square.SplitByLine(line, &right, &left, kTolerance);
+    ASSERT_EQ(right.size(), 1u);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NEAR(AreaOf(right), 50, 1e-6);
+    EXPECT_NEAR(AreaOf(left), 50, 1e-6);
+    for (const auto& [pieces, side] : {std::pair{&right, -1.0}, std::pair{&left, 1.0}}) {
+        const MorPolygon& piece = *pieces->front();
+        int32_t onTheLine = 0;
+        for (const PolyPoint* vertex : piece) {
+            const double distance = side * leftOfLine(*vertex);
+            EXPECT_GT(distance, -1e-9) << *vertex;
+            if (std::fabs(distance) <= 1e-9)
+                ++onTheLine;
+        }
+        EXPECT_EQ(onTheLine, 2) << piece;
+    }
+}
+
+// A kind of polygon that gives no copy of itself, as a path being input does.
+class OutlineWithoutClone : public MorPolygon {
+public:
+    explicit OutlineWithoutClone(const MorPolygon& outline) : MorPolygon(outline) {}
+    MorPolygon* Clone() const override { return nullptr; }
+};
+
+TEST(PolygonSplitTest, AnyKindOfPolygonCanBeCut)
+{
+    const OutlineWithoutClone u(UShape());
+    PolyList inside;
+    PolyList outside;
+    u.SplitByPolygon(Rectangle(-1, 4, 11, 6), &inside, &outside, kTolerance);
+    EXPECT_EQ(AreasOf(inside), (std::vector<double>{6, 6}));
+    EXPECT_EQ(AreasOf(outside), (std::vector<double>{12, 12, 36}));
+    const OutlineWithoutClone holed(WithHole(Rectangle(0, 0, 10, 10), Rectangle(4, 4, 6, 6)));
+    PolyList holedInside;
+    PolyList holedOutside;
+    holed.SplitByPolygon(WithHole(Rectangle(-1, -1, 11, 11), Rectangle(1, 1, 3, 3)), &holedInside, &holedOutside,
+                         kTolerance);
+    EXPECT_EQ(AreasOf(holedInside), (std::vector<double>{92}));
+    EXPECT_EQ(AreasOf(holedOutside), (std::vector<double>{4}));
+    PolyList right;
+    PolyList left;
+    u.SplitByLine(LinearEquation(0.0, MorPoint(0, 5, 0)), &right, &left, kTolerance);
+    EXPECT_EQ(AreasOf(right), (std::vector<double>{42}));
+    EXPECT_EQ(AreasOf(left), (std::vector<double>{15, 15}));
+    PolyList whole;
+    u.SplitByLine(LinearEquation(0.0, MorPoint(0, 20, 0)), &whole, nullptr, kTolerance);
+    EXPECT_EQ(AreasOf(whole), (std::vector<double>{72}));
+    PolyList loops;
+    EXPECT_EQ(OutlineWithoutClone(MakePolygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}})).SplitSelfIntersections(loops, kTolerance),
+              2);
+    EXPECT_EQ(AreasOf(loops), (std::vector<double>{25, 25}));
 }
 
 struct SelfCrossing {
@@ -321,6 +495,30 @@ TEST(PolygonSplitTest, GearsCutEachOtherIntoPiecesThatAddUp)
     EXPECT_NEAR(AreaOf(aInside) + AreaOf(aOutside), a.GetArea(true, false), 1e-6);
     EXPECT_NEAR(AreaOf(bInside) + AreaOf(bOutside), b.GetArea(true, false), 1e-6);
     EXPECT_NEAR(AreaOf(aInside), AreaOf(bInside), 1e-6);
+}
+
+// Fine teeth, turned by half a tooth against each other: the counting rays of the questions about the
+// pieces cross teeth near their tips, where the two sides of a tooth lie within the tolerance.
+TEST(PolygonSplitTest, FineGearsCutIntoPiecesThatAddUp)
+{
+    const auto gear = [](double cx, double phase) {
+        MorPolygon polygon(1000, 0, true);
+        for (int32_t index = 0; index < 1000; ++index) {
+            const double angle = kTwoPi * (index + phase) / 1000;
+            const double radius = index % 2 == 1 ? 9.5 : 10.0;
+            polygon.push_back(new PolyPoint(MorPoint(cx + radius * std::cos(angle), radius * std::sin(angle), 0.0),
+                                            0.0, static_cast<uint32_t>(index + 1)));
+        }
+        return polygon;
+    };
+    const MorPolygon a = gear(0.0, 0.0);
+    PolyList inside;
+    PolyList outside;
+    a.SplitByPolygon(gear(3.0, 0.5), &inside, &outside, kTolerance);
+    EXPECT_EQ(inside.size(), 1u);
+    EXPECT_EQ(outside.size(), 61u);
+    EXPECT_NEAR(AreaOf(inside) + AreaOf(outside), a.GetArea(true, false), 1e-4);
+    EXPECT_NEAR(AreaOf(inside), 240.0776, 1e-4);
 }
 
 }  // namespace

@@ -1,29 +1,51 @@
 // Reads every include line of the source tree and checks it against the layering: the module's side
 // (framework/, product/) and the stand-in's side (standin/) never include each other; host/ includes only
 // host/; a layer includes only itself, the layers it stands on (as CMake declares them) and host/; and
-// every layer stands only on layers that come before it.
+// every layer stands only on layers that come before it in the layer table, which lists the layers in
+// the order CMake declares them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The order in which the layers link, lowest first.
-const std::vector<std::string> kLayerOrder = {
-    "framework/foundation", "framework/geometry", "framework/runtime", "framework/project", "framework/library",
-    "framework/element",    "framework/elements", "framework/presets", "product",
+// One line of the layer table: a layer folder and the folders of the layers it stands on.
+struct Layer {
+    std::string folder;
+    std::vector<std::string> dependencies;
 };
+
+// The layers in the order they link, lowest first.
+const std::vector<Layer>& LayerTable()
+{
+    static const std::vector<Layer> table = [] {
+        std::vector<Layer> layers;
+        std::ifstream in(LAYER_TABLE);
+        std::string line;
+        while (std::getline(in, line)) {
+            size_t colon = line.find(':');
+            if (colon == std::string::npos)
+                continue;
+            Layer layer{line.substr(0, colon), {}};
+            std::istringstream rest(line.substr(colon + 1));
+            for (std::string dependency; rest >> dependency;)
+                layer.dependencies.push_back(dependency);
+            layers.push_back(std::move(layer));
+        }
+        return layers;
+    }();
+    return table;
+}
 
 struct Include {
     std::string file;  // relative to the source root
@@ -37,9 +59,26 @@ bool IsSource(const fs::path& path)
     return kExtensions.count(path.extension().string()) != 0;
 }
 
+// The quoted name of an include line ("#include", blanks allowed around the "#"), or "" when the line
+// is none.
+std::string IncludedName(const std::string& text)
+{
+    const char* kBlanks = " \t";
+    size_t at = text.find_first_not_of(kBlanks);
+    if (at == std::string::npos || text[at] != '#')
+        return "";
+    at = text.find_first_not_of(kBlanks, at + 1);
+    if (at == std::string::npos || text.compare(at, 7, "include") != 0)
+        return "";
+    at = text.find_first_not_of(kBlanks, at + 7);
+    if (at == std::string::npos || text[at] != '"')
+        return "";
+    size_t end = text.find('"', at + 1);
+    return end == std::string::npos ? "" : text.substr(at + 1, end - at - 1);
+}
+
 std::vector<Include> ReadIncludes(const std::string& folder)
 {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Include> includes;
     fs::path root(SOURCE_ROOT);
     if (!fs::exists(root / folder))
@@ -52,9 +91,9 @@ std::vector<Include> ReadIncludes(const std::string& folder)
         int number = 0;
         while (std::getline(in, text)) {
             ++number;
-            std::smatch match;
-            if (std::regex_search(text, match, kInclude))
-                includes.push_back({fs::relative(entry.path(), root).string(), number, match[1]});
+            std::string name = IncludedName(text);
+            if (!name.empty())
+                includes.push_back({fs::relative(entry.path(), root).string(), number, name});
         }
     }
     return includes;
@@ -65,32 +104,14 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 // The layer folder an include target or a file belongs to, or "" when it is no layer's.
 std::string LayerOf(const std::string& path)
 {
-    for (const std::string& layer : kLayerOrder)
-        if (StartsWith(path, layer + "/"))
-            return layer;
+    for (const Layer& layer : LayerTable())
+        if (StartsWith(path, layer.folder + "/"))
+            return layer.folder;
     return "";
 }
 
-// Layer folder -> the folders it declares in CMake.
-std::map<std::string, std::vector<std::string>> ReadLayerTable()
-{
-    std::map<std::string, std::vector<std::string>> table;
-    std::ifstream in(LAYER_TABLE);
-    std::string line;
-    while (std::getline(in, line)) {
-        size_t colon = line.find(':');
-        if (colon == std::string::npos)
-            continue;
-        std::vector<std::string> dependencies;
-        std::istringstream rest(line.substr(colon + 1));
-        for (std::string dependency; rest >> dependency;)
-            dependencies.push_back(dependency);
-        table[line.substr(0, colon)] = dependencies;
-    }
-    return table;
-}
-
-std::set<std::string> Closure(const std::map<std::string, std::vector<std::string>>& table, const std::string& layer)
+// The layer and every layer it stands on, directly or not.
+std::set<std::string> Closure(const std::string& layer)
 {
     std::set<std::string> reached;
     std::vector<std::string> pending = {layer};
@@ -99,9 +120,9 @@ std::set<std::string> Closure(const std::map<std::string, std::vector<std::strin
         pending.pop_back();
         if (!reached.insert(current).second)
             continue;
-        auto found = table.find(current);
-        if (found != table.end())
-            pending.insert(pending.end(), found->second.begin(), found->second.end());
+        for (const Layer& entry : LayerTable())
+            if (entry.folder == current)
+                pending.insert(pending.end(), entry.dependencies.begin(), entry.dependencies.end());
     }
     return reached;
 }
@@ -135,7 +156,6 @@ TEST(Layering, HostDeclarationsIncludeOnlyHostDeclarations)
 
 TEST(Layering, LayersIncludeOnlyWhatTheyStandOn)
 {
-    auto table = ReadLayerTable();
     std::vector<std::string> faults;
     for (const char* side : {"framework", "product"}) {
         for (const Include& include : ReadIncludes(side)) {
@@ -143,7 +163,7 @@ TEST(Layering, LayersIncludeOnlyWhatTheyStandOn)
                 continue;
             std::string from = LayerOf(include.file);
             std::string to = LayerOf(include.target);
-            if (to.empty() || from.empty() || !Closure(table, from).count(to))
+            if (to.empty() || from.empty() || !Closure(from).count(to))
                 faults.push_back(Describe(include));
         }
     }
@@ -152,24 +172,31 @@ TEST(Layering, LayersIncludeOnlyWhatTheyStandOn)
 
 TEST(Layering, LayersStandOnlyOnEarlierLayers)
 {
-    auto table = ReadLayerTable();
-    auto position = [](const std::string& layer) {
-        return std::find(kLayerOrder.begin(), kLayerOrder.end(), layer) - kLayerOrder.begin();
-    };
-    for (const auto& [layer, dependencies] : table) {
-        SCOPED_TRACE(layer);
-        ASSERT_LT(position(layer), static_cast<long>(kLayerOrder.size())) << "not a known layer";
-        for (const std::string& dependency : dependencies)
-            EXPECT_LT(position(dependency), position(layer)) << dependency;
+    const std::vector<Layer>& table = LayerTable();
+    ASSERT_FALSE(table.empty());
+    std::set<std::string> earlier;
+    for (const Layer& layer : table) {
+        SCOPED_TRACE(layer.folder);
+        EXPECT_FALSE(earlier.count(layer.folder)) << "declared twice";
+        for (const std::string& dependency : layer.dependencies)
+            EXPECT_TRUE(earlier.count(dependency)) << dependency << " is not an earlier layer";
+        earlier.insert(layer.folder);
     }
 }
 
+// A folder of framework/ with a build file, and product/, is a layer: the table names each of them.
 TEST(Layering, TheTableNamesEveryLayerThatIsBuilt)
 {
-    auto table = ReadLayerTable();
-    for (const std::string& layer : kLayerOrder) {
-        bool present = fs::exists(fs::path(SOURCE_ROOT) / layer / "CMakeLists.txt");
-        EXPECT_EQ(present, table.count(layer) == 1) << layer;
+    fs::path root(SOURCE_ROOT);
+    std::vector<std::string> built;
+    for (const auto& entry : fs::directory_iterator(root / "framework"))
+        if (entry.is_directory() && fs::exists(entry.path() / "CMakeLists.txt"))
+            built.push_back(fs::relative(entry.path(), root).string());
+    built.push_back("product");
+    for (const std::string& folder : built) {
+        bool named = std::any_of(LayerTable().begin(), LayerTable().end(),
+                                 [&](const Layer& layer) { return layer.folder == folder; });
+        EXPECT_TRUE(named) << folder;
     }
 }
 

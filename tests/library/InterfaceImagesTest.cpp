@@ -11,7 +11,7 @@
 #include "host/acapi/Library.h"
 #include "standin/sim/Library.h"
 #include "tests/library/LibraryTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/TestAddon.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(InterfaceImages, AreMadeAndRegisteredInTheEmbeddedLibrary)
 {
     MakeFolder("C:\\Project\\Library\\");
     host_.Library().AddFolder("C:\\Project\\Library", true);
-    runtimetest::TestAddon addon;
+    testsupport::TestAddon addon;
     for (uint32_t code : {ProjectEvent::kNewProject, ProjectEvent::kProjectOpened, ProjectEvent::kChangesReceived}) {
         SCOPED_TRACE(code);
         host_.ClearLog();
@@ -65,7 +65,7 @@ TEST_F(InterfaceImages, WithoutAnEmbeddedLibraryNothingIsMade)
 {
     MakeFolder("C:\\Shared\\");
     host_.Library().AddFolder("C:\\Shared");
-    runtimetest::TestAddon addon;
+    testsupport::TestAddon addon;
     addon.RegisterInterfaceImages();
     EXPECT_TRUE(Registrations().empty());
     EXPECT_FALSE(morvaine::Directory(String("C:\\Shared\\Morvaine\\"), false).Exists());

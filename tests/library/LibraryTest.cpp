@@ -10,6 +10,9 @@
 #include "framework/library/Library.h"
 #include "framework/library/MacroSource.h"
 #include "framework/library/PictureSource.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryServices.h"
 #include "framework/foundation/DataFile.h"
@@ -55,6 +58,23 @@ TEST_F(Libraries, TheEmbeddedFolderIsTheOneTheHostNames)
     EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetLibraries), 1u);
     library.ClearCache();
     library.GetEmbeddedLibraryFolder();
+    EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetLibraries), 2u);
+}
+
+TEST_F(Libraries, TheProjectsLibraryIsOneOfItsDatabasesAndDropsItsFoldersAtEachReset)
+{
+    MakeFolder("C:\\Shared\\");
+    host_.Library().AddFolder("C:\\Shared");
+    morvaine::Project& project = dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    ASSERT_EQ(project.GetLibrary(), &TheLibrary());
+    EXPECT_EQ(TheLibrary().GetTypeName(), "Library");
+    EXPECT_EQ(project.GetPlan()->GetLibrary(), &TheLibrary());
+    EXPECT_EQ(TheLibrary().GetFolderList().size(), 1u);
+    TheLibrary().GetFolderList();
+    EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetLibraries), 1u);
+    morvaine::HostEnvironment::Get().Reset();
+    EXPECT_EQ(&TheLibrary(), project.GetLibrary()) << "the library outlives the reset";
+    TheLibrary().GetFolderList();
     EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetLibraries), 2u);
 }
 

@@ -1,29 +1,22 @@
-// What the library layer's tests share: the simulated-host fixture with the library layer installed and
-// the framework started, and a project whose library is a real Library.
+// What the library layer's tests share: the simulated-host fixture with the project and library layers
+// installed and the framework started, so that the project's library is a real Library.
 #pragma once
 
 #include <memory>
 
 #include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
-#include "framework/runtime/PackageProject.h"
+#include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Directory.h"
+#include "framework/foundation/Units.h"
 #include "tests/support/HostFixture.h"
-#include "tests/support/ScopedInstall.h"
 
 namespace librarytest {
-
-class ProjectWithLibrary : public morvaine::PackageProject {
-public:
-    morvaine::Library* GetLibrary() override { return &library_; }
-    void Reset() override { library_.ClearCache(); }
-
-private:
-    morvaine::Library library_;
-};
 
 class LibraryFixture : public testsupport::HostFixture {
 protected:
@@ -31,6 +24,10 @@ protected:
     {
         HostFixture::SetUp();
         libraryBefore_ = morvaine::GetLibraryServices();
+        projectBefore_ = morvaine::GetProjectFactory();
+        projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        libraryFactoryBefore_ = morvaine::GetLibraryFactory();
+        morvaine::InstallProjectLayer();
         morvaine::InstallLibraryLayer();
         ASSERT_EQ(morvaine::InitializeFramework(), 0);
     }
@@ -38,6 +35,9 @@ protected:
     {
         morvaine::TerminateFramework();
         morvaine::InstallLibraryServices(libraryBefore_);
+        morvaine::InstallLibraryFactory(libraryFactoryBefore_);
+        morvaine::InstallProjectExistsHook(projectExistsBefore_);
+        morvaine::InstallProjectFactory(projectBefore_);
         HostFixture::TearDown();
     }
 
@@ -46,9 +46,10 @@ protected:
     static void MakeFolder(const char* path) { morvaine::Directory(morvaine::String(path), true); }
 
 private:
-    testsupport::ScopedInstall<&morvaine::InstallProjectFactory> project_{
-        []() -> morvaine::ProjectServices* { return new ProjectWithLibrary; }};
     morvaine::LibraryServices* libraryBefore_ = nullptr;
+    morvaine::ProjectFactory projectBefore_ = nullptr;
+    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+    morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
 };
 
 }  // namespace librarytest

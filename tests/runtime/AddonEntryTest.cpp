@@ -27,8 +27,9 @@
 #include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Registrations.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -36,8 +37,8 @@ namespace {
 using morvaine::Addon;
 using morvaine::GetAddon;
 using morvaine::HostEnvironment;
-using runtimetest::Hooks;
-using runtimetest::TestAddon;
+using testsupport::Hooks;
+using testsupport::TestAddon;
 using sim::Family;
 using standin::PointInput;
 
@@ -65,7 +66,7 @@ public:
     bool armed = false;
 };
 
-class Entry : public runtimetest::RuntimeFixture {
+class Entry : public testsupport::RuntimeFixture {
 protected:
     int32_t Check()
     {
@@ -274,7 +275,7 @@ TEST_F(Entry, NoExceptionReachesTheHost)
         sim::Host host;
         host.Install();
         SetImportedFuncAddrs(&host.GetTable());
-        Hooks() = runtimetest::ProductHooks{};
+        Hooks() = testsupport::ProductHooks{};
         row.arrange(host);
         EXPECT_EQ(row.call(), 0);
         EXPECT_EQ(Hooks().internalErrorAlerts, 1);

@@ -30,8 +30,8 @@
 #include "host/acapi/FourCC.h"
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Registrations.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -42,8 +42,8 @@ using morvaine::EventKey;
 using morvaine::HostEnvironment;
 using morvaine::ProjectEvent;
 using morvaine::String;
-using runtimetest::Count;
-using runtimetest::TestAddon;
+using testsupport::Count;
+using testsupport::TestAddon;
 using sim::Family;
 
 const EventKey kOwnKey(acapi::FourCC("MINE"), 1);
@@ -79,7 +79,7 @@ public:
     bool extra = false;
 };
 
-class Addons : public runtimetest::RuntimeFixture {};
+class Addons : public testsupport::RuntimeFixture {};
 
 TEST_F(Addons, CheckEnvironmentDescribesTheAddOnToTheHost)
 {

@@ -11,7 +11,7 @@
 #include "framework/runtime/WarnAlert.h"
 #include "host/acapi/FourCC.h"
 #include "standin/libs/Alerts.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using morvaine::Alert;
 using morvaine::String;
 using Buttons = std::vector<std::string>;
 
-class Alerts : public runtimetest::RuntimeFixture {
+class Alerts : public testsupport::RuntimeFixture {
 protected:
     const standin::ShownAlert& Last()
     {
@@ -74,9 +74,9 @@ TEST_F(Alerts, ConfirmAsksWithTheTranslatedButtonsAndAnswersThePressedOne)
 
 TEST_F(Alerts, ATranslatedStringListChangesTheAskingButtonsButNotShow)
 {
-    runtimetest::TestResources resources;
+    testsupport::TestResources resources;
     resources.Add(acapi::FourCC("STR#"), 32700,
-                  runtimetest::TestResources::StringList({"Hinweis", "Warnung", "Fehler", "Best\xC3\xA4tigung",
+                  testsupport::TestResources::StringList({"Hinweis", "Warnung", "Fehler", "Best\xC3\xA4tigung",
                                                           "Annehmen", "Abbrechen"}));
     resources.Register();
     User().Add(standin::AlertAnswer{1}).Add(standin::AlertAnswer{1});

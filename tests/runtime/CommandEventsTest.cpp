@@ -13,8 +13,8 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Commands.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
     bool fail = false;
 };
 
-class CommandEvents : public runtimetest::RuntimeFixture {
+class CommandEvents : public testsupport::RuntimeFixture {
 protected:
     void TearDown() override
     {
@@ -120,7 +120,7 @@ TEST_F(CommandEvents, TheHandlerPostsTheCallThroughTheAddOn)
     // No add-on: nothing happens.
     EXPECT_EQ(CommandEvent::HandleCommand(parameters, nullptr, false), acapi::kNoError);
 
-    auto* addon = new runtimetest::TestAddon;
+    auto* addon = new testsupport::TestAddon;
     morvaine::SetAddon(addon);
     Listener listener;
     addon->Subscribe(&listener);

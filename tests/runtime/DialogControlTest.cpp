@@ -11,19 +11,19 @@
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/ResizeEvent.h"
 #include "host/dg/Messages.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
 using morvaine::ControlVuve;
 using morvaine::PanelPoint;
 using morvaine::PanelRect;
-using runtimetest::Recorder;
-using runtimetest::TestControl;
-using runtimetest::TestPanel;
+using testsupport::Recorder;
+using testsupport::TestControl;
+using testsupport::TestPanel;
 using standin::ItemRect;
 
-class DialogControls : public runtimetest::DialogFixture {
+class DialogControls : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {

@@ -21,8 +21,8 @@
 #include "host/dg/Messages.h"
 #include "host/dg/Window.h"
 #include "standin/libs/DialogActions.h"
-#include "tests/runtime/DialogTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/DialogTesting.h"
+#include "tests/support/TestAddon.h"
 #include "tests/support/DialogResources.h"
 
 namespace {
@@ -32,8 +32,8 @@ using morvaine::Event;
 using morvaine::InterfaceEvent;
 using morvaine::PanelPoint;
 using morvaine::ProjectEvent;
-using runtimetest::Recorder;
-using runtimetest::TestControl;
+using testsupport::Recorder;
+using testsupport::TestControl;
 using standin::DialogAction;
 using standin::ItemKind;
 using Journal = std::vector<std::string>;
@@ -143,7 +143,7 @@ public:
     std::vector<uint32_t> codes;
 };
 
-class Dialogs : public runtimetest::DialogFixture {
+class Dialogs : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {
@@ -191,7 +191,7 @@ protected:
         return *Store().FindDialog(static_cast<int16_t>(panel.GetDialogId()));
     }
 
-    runtimetest::TestAddon addon_;
+    testsupport::TestAddon addon_;
     testsupport::DialogResources resources_;
 };
 

@@ -4,7 +4,7 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
 #include "host/acapi/Element.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(ElementIdentity, AHeaderGivesKindVariationGuidAndHomeStorey)
     EXPECT_FALSE(ElementVuve(element_id(5, 0), 0).IsValid());
 }
 
-class NeigLinks : public runtimetest::RuntimeFixture {};
+class NeigLinks : public testsupport::RuntimeFixture {};
 
 TEST_F(NeigLinks, TheTypeOfANeigLinkIsAskedOfTheHostWhenFirstNeeded)
 {

@@ -12,7 +12,7 @@
 #include "framework/runtime/Receiver.h"
 #include "framework/foundation/DataFile.h"
 #include "host/gs/SharedObject.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST(Events, TheParentElementIsNullUntilTheElementLayerInstallsItsCreator)
     EXPECT_EQ(morvaine::GetParentElementCreator(), nullptr);
 }
 
-class FileEvents : public runtimetest::RuntimeFixture {};
+class FileEvents : public testsupport::RuntimeFixture {};
 
 TEST_F(FileEvents, ACopyHasAFileOfItsOwn)
 {

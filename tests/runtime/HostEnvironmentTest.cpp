@@ -19,7 +19,7 @@
 #include "standin/sim/Environment.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -30,7 +30,7 @@ using morvaine::HostEnvironment;
 using morvaine::String;
 using sim::Family;
 
-class Environment : public runtimetest::RuntimeFixture {
+class Environment : public testsupport::RuntimeFixture {
 protected:
     HostEnvironment& environment = HostEnvironment::Get();
 };

@@ -13,7 +13,7 @@
 #include "host/gx/PixMap.h"
 #include "host/io/FileTypeManager.h"
 #include "standin/libs/Images.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ Bytes BytesOf(const MemoryBlock& block)
     return Bytes(first, first + block.GetSize());
 }
 
-class Images : public runtimetest::RuntimeFixture {
+class Images : public testsupport::RuntimeFixture {
 protected:
     void SetUp() override
     {

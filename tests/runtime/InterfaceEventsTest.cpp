@@ -23,20 +23,20 @@
 #include "framework/runtime/SplitterDragEvent.h"
 #include "host/dg/Messages.h"
 #include "host/dg/Panel.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
 using morvaine::ControlVuve;
 using morvaine::CreateInterfaceEvent;
 using morvaine::InterfaceEvent;
-using runtimetest::Recorder;
+using testsupport::Recorder;
 
-class InterfaceEvents : public runtimetest::DialogFixture {};
+class InterfaceEvents : public testsupport::DialogFixture {};
 
 TEST_F(InterfaceEvents, EachMessageCodeMakesTheEventOfItsKindOrNone)
 {
-    runtimetest::TestPanel panel;
+    testsupport::TestPanel panel;
     const ControlVuve link(7, &panel);
     // Room for the largest record a message carries.
     DGDragDropMsgData data;
@@ -98,7 +98,7 @@ TEST_F(InterfaceEvents, TheAddonsOwnCreatorsAreAskedFirstInTheOrderRegistered)
 
 TEST_F(InterfaceEvents, AfterTheStopNoEventIsMadeAndNoPanelFound)
 {
-    runtimetest::TestPanel panel;
+    testsupport::TestPanel panel;
     morvaine::RegisterDialogEventCreator(30, &OwnClicks);
     ASSERT_EQ(morvaine::FindPanel(panel.GetSerial()), &panel);
     morvaine::TerminateDialogEvents();
@@ -193,8 +193,8 @@ TEST_F(InterfaceEvents, AResizeEventKeepsItsOwnCopyOfTheResizeRecord)
 
 TEST_F(InterfaceEvents, ShortConstructorsGiveTheDefaultCodeAndNoData)
 {
-    runtimetest::TestPanel panel;
-    auto* control = new runtimetest::TestControl(ControlVuve(2, &panel));
+    testsupport::TestPanel panel;
+    auto* control = new testsupport::TestControl(ControlVuve(2, &panel));
     const ControlVuve link(2, &panel);
     morvaine::ActionEvent click(link);
     EXPECT_EQ(click.GetMessageCode(), 4u);
@@ -289,7 +289,7 @@ TEST_F(InterfaceEvents, EachSubscriberKindTakesOnlyItsOwnKind)
 
 TEST_F(InterfaceEvents, AResizeHandlerRunsInsideTheMoveAndGrowBracketOfItsDialog)
 {
-    runtimetest::TestPanel panel;
+    testsupport::TestPanel panel;
     Open(panel);
     Layout layout;
     morvaine::ResizeEvent resized(ControlVuve(0, &panel));

@@ -5,13 +5,13 @@
 #include "framework/runtime/LibraryServices.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
 using morvaine::String;
 
-class LibraryAccess : public runtimetest::RuntimeFixture {};
+class LibraryAccess : public testsupport::RuntimeFixture {};
 
 class FolderAndRegistration : public morvaine::LibraryServices {
 public:

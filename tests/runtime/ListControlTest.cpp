@@ -13,7 +13,7 @@
 #include "host/dg/Messages.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/io/HostPath.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ using morvaine::PanelPoint;
 using morvaine::Setting;
 using morvaine::String;
 using morvaine::StringSetting;
-using runtimetest::TestPanel;
+using testsupport::TestPanel;
 using standin::DialogAction;
 using standin::ItemKind;
 using standin::ItemRect;
@@ -43,7 +43,7 @@ using morvaine::kSelectedOnly;
 
 // The fixture's dialog (a button 1, a check box 2 and an edit 3) with a list box (4, at 20, 30) and a
 // second edit (5) after it; a panel opened on it, whose messages go to the framework's dialog callback.
-class ListControls : public runtimetest::DialogFixture {
+class ListControls : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {

@@ -13,11 +13,11 @@
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Menus.h"
 #include "standin/sim/Menus.h"
-#include "tests/runtime/StartedAddonTesting.h"
+#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 
-using runtimetest::TestResources;
+using testsupport::TestResources;
 using Choice = std::pair<uint32_t, uint32_t>;
 
 class MenuTool : public morvaine::MenuSubscriber {
@@ -34,7 +34,7 @@ private:
     bool takes_;
 };
 
-class Menus : public runtimetest::StartedAddon {
+class Menus : public testsupport::StartedAddon {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ protected:
     // Starts the add-on with the tools subscribed; the module's lists replace its own once it is made.
     void StartWith(std::vector<MenuTool*> tools)
     {
-        Start([&](runtimetest::TestAddon& addon) {
+        Start([&](testsupport::TestAddon& addon) {
             resources_.Register();
             for (MenuTool* tool : tools)
                 addon.Subscribe(tool);
@@ -157,7 +157,7 @@ TEST_F(Menus, TheHostGetsZeroWhoeverTakesTheChoice)
 
 TEST_F(Menus, AMenuWithoutItsListIsRefused)
 {
-    Start([&](runtimetest::TestAddon&) { resources_.Register(); });
+    Start([&](testsupport::TestAddon&) { resources_.Register(); });
     MenuTool missing(32600);
     EXPECT_FALSE(missing.RegisterInterface());
     EXPECT_FALSE(missing.Initialize()) << "the host has no such menu to handle";

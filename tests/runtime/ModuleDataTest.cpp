@@ -21,14 +21,14 @@
 #include "host/gs/UniString.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/StartedAddonTesting.h"
+#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 
 using morvaine::Addon;
-using runtimetest::Count;
-using runtimetest::Highest;
-using runtimetest::TestAddon;
+using testsupport::Count;
+using testsupport::Highest;
+using testsupport::TestAddon;
 using sim::Family;
 using sim::ModuleDataRecord;
 
@@ -41,7 +41,7 @@ ModuleDataRecord Record(const std::string& text)
 
 std::string Text(const ModuleDataRecord& record) { return std::string(record.bytes.begin(), record.bytes.end()); }
 
-class ModuleData : public runtimetest::StartedAddon {
+class ModuleData : public testsupport::StartedAddon {
 protected:
     std::map<std::string, ModuleDataRecord>& Data() { return host_.ModuleData().GetRecords(); }
     // The project's module data under the empty name as text; "(none)" when it has none.

@@ -9,7 +9,7 @@
 #include "framework/runtime/NameValidator.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ private:
     const char* error_;
 };
 
-class NameRequests : public runtimetest::DialogFixture {
+class NameRequests : public testsupport::DialogFixture {
 protected:
     // The notes of the name request's dialog since the test began.
     static std::vector<std::string> Notes()

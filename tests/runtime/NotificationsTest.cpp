@@ -27,7 +27,7 @@
 #include "host/acapi/Notify.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/StartedAddonTesting.h"
+#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 
@@ -98,11 +98,11 @@ public:
     std::function<void()> work;
 };
 
-class Notifications : public runtimetest::StartedAddon {
+class Notifications : public testsupport::StartedAddon {
 protected:
     void StartWith(std::vector<morvaine::Subscriber*> subscribers)
     {
-        Start([&](runtimetest::TestAddon& addon) {
+        Start([&](testsupport::TestAddon& addon) {
             for (morvaine::Subscriber* subscriber : subscribers)
                 addon.Subscribe(subscriber);
         });
@@ -223,7 +223,10 @@ TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)
     EXPECT_EQ(host_.Elements().Find(wall), nullptr);
 
     // An element the module never asked about has no observer: its edits are not told.
-    host_.Elements().GetAll().push_back(sim::Element{5, 0, "6F9619FF-8B86-D011-B42D-00C04FC964FF", {}, false, {}});
+    sim::Element quiet;
+    quiet.type = 5;
+    quiet.guid = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    host_.Elements().Add(quiet);
     journal.clear();
     ASSERT_EQ(Edit("6f9619ff-8b86-d011-b42d-00c04fc964ff", standin::ElementEdit::Kind::Move), acapi::kNoError);
     EXPECT_TRUE(journal.empty());

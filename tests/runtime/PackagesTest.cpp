@@ -16,7 +16,7 @@
 #include "framework/foundation/Package.h"
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/FourCC.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -28,7 +28,7 @@ using morvaine::ModuleEvent;
 using morvaine::Package;
 using morvaine::PackageStore;
 
-using runtimetest::Count;
+using testsupport::Count;
 
 // Hears the package events of one id.
 class PackageListener : public morvaine::Subscriber {
@@ -42,7 +42,7 @@ public:
     int heard = 0;
 };
 
-class Packages : public runtimetest::RuntimeFixture {};
+class Packages : public testsupport::RuntimeFixture {};
 
 TEST_F(Packages, AStoredPackageIsAnnouncedThroughTheAddOnWhenAsked)
 {

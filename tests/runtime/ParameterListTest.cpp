@@ -17,7 +17,7 @@
 #include "host/acapi/Parameters.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Commands.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -28,7 +28,7 @@ using morvaine::ParameterList;
 using morvaine::String;
 using sim::Family;
 
-class ParameterLists : public runtimetest::RuntimeFixture {};
+class ParameterLists : public testsupport::RuntimeFixture {};
 
 ParameterList Numbers(std::initializer_list<std::pair<const char*, int32_t>> values)
 {

@@ -18,7 +18,7 @@
 #include "host/acapi/Commands.h"
 #include "host/acapi/Parameters.h"
 #include "standin/libs/MemoryControl.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -29,7 +29,7 @@ using morvaine::RealParameter;
 using morvaine::String;
 using morvaine::StringParameter;
 
-class Parameters : public runtimetest::RuntimeFixture {};
+class Parameters : public testsupport::RuntimeFixture {};
 
 // A table of integers, row by row.
 std::unique_ptr<LongParameter> Table(uint64_t rows, uint64_t columns, std::initializer_list<int32_t> values)

@@ -23,7 +23,7 @@
 #include "host/uc/PopupMenu.h"
 #include "standin/libs/PopUps.h"
 #include "standin/libs/io/HostPath.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ using morvaine::kAllRows;
 using morvaine::kSelectedOnly;
 using morvaine::PopupMenu;
 using morvaine::String;
-using runtimetest::TestPanel;
+using testsupport::TestPanel;
 using standin::ItemKind;
 using standin::ItemRect;
 
 constexpr int16_t kPopUp = 4;
 constexpr int16_t kControl = 5;
 
-class PopupMenus : public runtimetest::DialogFixture {
+class PopupMenus : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {

@@ -5,14 +5,14 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/ProcessWindow.h"
 #include "standin/sim/ProcessWindow.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
 using morvaine::ProgressWindow;
 using sim::Family;
 
-class Progress : public runtimetest::RuntimeFixture {
+class Progress : public testsupport::RuntimeFixture {
 protected:
     size_t Calls(uint32_t selector) const { return host_.CountCalls(Family::Interface, selector); }
 };

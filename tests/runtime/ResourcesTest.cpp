@@ -6,16 +6,16 @@
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/FourCC.h"
 #include "standin/libs/CodePages.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
 using acapi::FourCC;
 using morvaine::HostEnvironment;
 using morvaine::String;
-using runtimetest::TestResources;
+using testsupport::TestResources;
 
-class Resources : public runtimetest::RuntimeFixture {
+class Resources : public testsupport::RuntimeFixture {
 protected:
     String Item(int16_t list, int16_t item)
     {

@@ -15,7 +15,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Input.h"
 #include "standin/sim/Input.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ using sim::Family;
 
 constexpr double kPi = std::numbers::pi;
 
-class Drawing : public runtimetest::RuntimeFixture {
+class Drawing : public testsupport::RuntimeFixture {
 protected:
     const std::vector<sim::RubberLine>& Lines() { return host_.Input().GetRubberLines(); }
 

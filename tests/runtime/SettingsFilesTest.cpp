@@ -12,15 +12,15 @@
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Project.h"
-#include "tests/runtime/StartedAddonTesting.h"
+#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using morvaine::Addon;
-using runtimetest::Count;
-using runtimetest::Highest;
-using runtimetest::TestAddon;
+using testsupport::Count;
+using testsupport::Highest;
+using testsupport::TestAddon;
 
 std::string Document(const std::string& packages)
 {
@@ -28,7 +28,7 @@ std::string Document(const std::string& packages)
            "</frameworkPreferenceStore>\n";
 }
 
-class SettingsFiles : public runtimetest::StartedAddon {
+class SettingsFiles : public testsupport::StartedAddon {
 protected:
     fs::path UserFile() const
     {

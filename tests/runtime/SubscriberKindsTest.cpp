@@ -15,7 +15,7 @@
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/Publisher.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "tests/support/ScopedInstall.h"
 
 namespace {
@@ -73,7 +73,7 @@ ElementVuve Element(uint8_t type, uint8_t variationByte = 0, uint32_t variation 
     return ElementVuve(element_id(type, variationByte), variation);
 }
 
-class SubscriberKinds : public runtimetest::RuntimeFixture {};
+class SubscriberKinds : public testsupport::RuntimeFixture {};
 
 TEST_F(SubscriberKinds, EachDatabaseKindIsToldOnlyOfItsCode)
 {

@@ -17,8 +17,8 @@
 #include "host/acapi/FourCC.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Registrations.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using morvaine::Addon;
 using morvaine::Event;
 using morvaine::EventKey;
 using morvaine::Supervisor;
-using runtimetest::TestAddon;
+using testsupport::TestAddon;
 
 constexpr uint32_t kGSUP = acapi::FourCC("GSUP");
 const EventKey kOwnKey(acapi::FourCC("MINE"), 1);
@@ -56,7 +56,7 @@ public:
     int published = 0;
 };
 
-class Supervisors : public runtimetest::RuntimeFixture {
+class Supervisors : public testsupport::RuntimeFixture {
 protected:
     void SetUp() override
     {

@@ -16,7 +16,7 @@
 #include "host/dg/Panel.h"
 #include "host/gx/PixMap.h"
 #include "standin/libs/io/HostPath.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr uint16_t kCheckBox = 2;
 constexpr uint16_t kEdit = 3;
 constexpr uint16_t kStatic = 4;
 
-class TextControls : public runtimetest::DialogFixture {
+class TextControls : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {
@@ -55,7 +55,7 @@ protected:
         return text.GetCString();
     }
 
-    runtimetest::TestPanel panel_;
+    testsupport::TestPanel panel_;
 };
 
 TEST_F(TextControls, TextItemsGiveAndTakeTheirTextAsAStringSettingInTheirOneCell)

@@ -18,7 +18,7 @@
 #include "host/dg/TreeView.h"
 #include "standin/libs/Mouse.h"
 #include "standin/libs/TreeViews.h"
-#include "tests/runtime/DialogTesting.h"
+#include "tests/support/DialogTesting.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ using morvaine::ControlVuve;
 using morvaine::kSelectedOnly;
 using morvaine::String;
 using morvaine::TreeViewControl;
-using runtimetest::Recorder;
-using runtimetest::TestPanel;
+using testsupport::Recorder;
+using testsupport::TestPanel;
 using standin::ItemKind;
 using standin::ItemRect;
 using iterator = TreeViewControl::iterator;
 
 constexpr int16_t kTree = 6;
 
-class TreeViews : public runtimetest::DialogFixture {
+class TreeViews : public testsupport::DialogFixture {
 protected:
     void SetUp() override
     {

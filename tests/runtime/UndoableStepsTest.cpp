@@ -3,14 +3,14 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "host/acapi/Errors.h"
 #include "standin/sim/Undo.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
 namespace {
 
 using morvaine::HostEnvironment;
 using sim::Family;
 
-class UndoableSteps : public runtimetest::RuntimeFixture {
+class UndoableSteps : public testsupport::RuntimeFixture {
 protected:
     HostEnvironment& environment = HostEnvironment::Get();
 };

@@ -23,8 +23,9 @@
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Input.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ private:
     std::function<void()> onDraw_;
 };
 
-class Input : public runtimetest::RuntimeFixture {
+class Input : public testsupport::RuntimeFixture {
 protected:
     const std::vector<sim::InputPrompt>& Prompts() { return host_.Input().GetPrompts(); }
     size_t Calls(uint32_t selector) const { return host_.CountCalls(Family::Interface, selector); }
@@ -689,7 +690,7 @@ TEST_F(Input, AThrowingRubberBandLeavesTheHostsCursorWhereItWas)
     // Arc input would take the cursor onto the circle; the exception leaves the host's record alone.
     User().Add(Give(Kind::Arc, {{0, 3, 0}}, {{0, 2, 0}}));
     ASSERT_TRUE(path.GetArc());
-    EXPECT_EQ(runtimetest::Hooks().internalErrorAlerts, 2);
+    EXPECT_EQ(testsupport::Hooks().internalErrorAlerts, 2);
     ASSERT_EQ(Prompts()[0].cursor.size(), 2u);
     EXPECT_EQ(Prompts()[0].cursor[0].taken.y, 2.0);
     EXPECT_EQ(Prompts()[0].cursor[1].taken.y, 3.0);
@@ -712,7 +713,7 @@ TEST_F(Input, AThrowingPolygonPointLeavesThePathWhole)
     User().Add(Give(Kind::Polygon, {{4, 0, 0}, {0, 3, 0}}));
     ASSERT_TRUE(path.GetPolygon(false, true));
     // The click at (4, 0) failed in the rubber band and in the point-added callback.
-    EXPECT_EQ(runtimetest::Hooks().internalErrorAlerts, 2);
+    EXPECT_EQ(testsupport::Hooks().internalErrorAlerts, 2);
     ExpectVertices(path, {{0, 0}, {0, 3}});
 }
 

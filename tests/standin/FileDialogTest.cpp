@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using standin::FileChoice;
 using FileDialogs = testsupport::HostFixture;
 
-std::string PathOf(const IO::Location& location)
+std::string PathText(const IO::Location& location)
 {
     GS::UniString path;
     location.ToPath(&path);
@@ -58,12 +58,12 @@ TEST_F(FileDialogs, TheSaveDialogGivesTheScriptedFileAndFilter)
 
     User().Add(FileChoice::Choose("report", 1));
     ASSERT_TRUE(dialog.Invoke());
-    EXPECT_EQ(PathOf(dialog.GetSelectedFile(0)), "C:\\out\\report.xml") << "the filter's extension is added";
+    EXPECT_EQ(PathText(dialog.GetSelectedFile(0)), "C:\\out\\report.xml") << "the filter's extension is added";
     EXPECT_EQ(dialog.GetSelectedFilter(), xml);
 
     User().Add(FileChoice::Choose("C:\\out\\notes.md"));
     ASSERT_TRUE(dialog.Invoke());
-    EXPECT_EQ(PathOf(dialog.GetSelectedFile(0)), "C:\\out\\notes.md");
+    EXPECT_EQ(PathText(dialog.GetSelectedFile(0)), "C:\\out\\notes.md");
     EXPECT_EQ(dialog.GetSelectedFilter(), xml) << "kept when the user picks no other";
 
     User().Add(FileChoice::Cancel());
@@ -80,7 +80,7 @@ TEST_F(FileDialogs, TheOpenDialogGivesOnlyFilesThatExist)
 
     User().Add(FileChoice::Choose("data.xml"));
     ASSERT_TRUE(dialog.Invoke());
-    EXPECT_EQ(PathOf(dialog.GetSelectedFile(0)), "C:\\in\\data.xml");
+    EXPECT_EQ(PathText(dialog.GetSelectedFile(0)), "C:\\in\\data.xml");
 
     User().Add(FileChoice::Choose("missing.xml"));
     EXPECT_FALSE(dialog.Invoke());
@@ -98,12 +98,12 @@ TEST_F(FileDialogs, TheHostsOwnFileRequestIsAnsweredByTheUser)
     User().Add(FileChoice::Choose("new.pln"));
     ASSERT_EQ(ACAPI_Interface(acapi::kSelectFile, &chosen, &location, &toOpen), 0);
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(PathOf(location), "C:\\projects\\new.pln") << "a bare name lies in the folder of the file given";
+    EXPECT_EQ(PathText(location), "C:\\projects\\new.pln") << "a bare name lies in the folder of the file given";
 
     User().Add(FileChoice::Cancel());
     ASSERT_EQ(ACAPI_Interface(acapi::kSelectFile, &chosen, &location, &toOpen), 0);
     EXPECT_FALSE(chosen);
-    EXPECT_EQ(PathOf(location), "C:\\projects\\new.pln");
+    EXPECT_EQ(PathText(location), "C:\\projects\\new.pln");
     EXPECT_EQ(host_.GetLog().back().detail, "save cancelled");
     EXPECT_EQ(ACAPI_Interface(acapi::kSelectFile, &chosen, nullptr, &toOpen), acapi::kErrBadParameter);
 }

@@ -217,7 +217,7 @@ struct Heard {
     std::vector<std::string> messages;
 };
 
-int16_t Listen(int16_t message, int16_t, int16_t item, DGUserData userData, DGMessageData data)
+int16_t HearTree(int16_t message, int16_t, int16_t item, DGUserData userData, DGMessageData data)
 {
     auto* heard = reinterpret_cast<Heard*>(userData);
     std::string text = std::to_string(message) + " " + std::to_string(item);
@@ -235,7 +235,7 @@ TEST_F(HostTreeViews, TheUserSelectsTreeItemsByTheirTexts)
     BuildSample();
     Heard heard;
     standin::HostDialog& dialog = *Store().FindDialog(dialogId_);
-    dialog.callback = &Listen;
+    dialog.callback = &HearTree;
     dialog.userData = reinterpret_cast<DGUserData>(&heard);
     DGTreeViewSelectItem(dialogId_, kTree, items_.at("b"));
 

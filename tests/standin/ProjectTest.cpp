@@ -70,7 +70,7 @@ TEST_F(HostProject, TheProjectFileKeepsModuleDataAndElements)
     wall.position = standin::Coord{1.5, -2.0, 0.25};
     wall.observed = true;
     wall.userData = Record("<annotation/>");
-    host_.Elements().GetAll().push_back(wall);
+    ASSERT_NE(host_.Elements().Add(wall), nullptr);
 
     ASSERT_EQ(host_.Project().Save("C:\\Projects\\New\\House.pln"), acapi::kNoError) << LastNotice();
     EXPECT_FALSE(fs::exists(Real("Projects/New/House.pln.saving")));
@@ -85,7 +85,7 @@ TEST_F(HostProject, TheProjectFileKeepsModuleDataAndElements)
     ASSERT_EQ(host_.Project().Open("C:\\Projects\\New\\House.pln"), acapi::kNoError) << LastNotice();
     EXPECT_EQ(data, kept);
     ASSERT_EQ(host_.Elements().GetAll().size(), 1u);
-    const sim::Element& read = host_.Elements().GetAll()[0];
+    const sim::Element& read = *host_.Elements().GetAll()[0];
     EXPECT_EQ(read.type, 1);
     EXPECT_EQ(read.variation, 3u);
     EXPECT_EQ(read.guid, wall.guid);
@@ -184,34 +184,43 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
     ASSERT_EQ(data.size(), 2u);
     EXPECT_EQ(data[""], Record("<zexlinkPrefs units=\"m\"/>"));
     EXPECT_EQ(data["other"], (ModuleDataRecord{2, 0x1234, {}}));
-    const std::vector<sim::Element>& elements = host_.Elements().GetAll();
+    const std::vector<sim::Element*> elements = host_.Elements().GetAll();
     ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0].type, 1);
-    EXPECT_EQ(elements[0].variation, 3u);
-    EXPECT_EQ(elements[0].guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
-    EXPECT_EQ(elements[0].position.x, 1.5);
-    EXPECT_EQ(elements[0].position.z, 0.25);
-    EXPECT_TRUE(elements[0].observed);
-    EXPECT_EQ(elements[0].userData, (ModuleDataRecord{7, acapi::kPlatformWindows, {0x00, 0xFF, 0xC3, 0x28, 0x41}}));
+    EXPECT_EQ(elements[0]->type, 1);
+    EXPECT_EQ(elements[0]->variation, 3u);
+    EXPECT_EQ(elements[0]->guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(elements[0]->position.x, 1.5);
+    EXPECT_EQ(elements[0]->position.z, 0.25);
+    EXPECT_TRUE(elements[0]->observed);
+    EXPECT_EQ(elements[0]->userData, (ModuleDataRecord{7, acapi::kPlatformWindows, {0x00, 0xFF, 0xC3, 0x28, 0x41}}));
     // What an entry leaves out takes its default.
-    EXPECT_EQ(elements[1].type, 5);
-    EXPECT_EQ(elements[1].variation, 0u);
-    EXPECT_EQ(elements[1].position.y, 0.0);
-    EXPECT_FALSE(elements[1].observed);
-    EXPECT_FALSE(elements[1].userData.has_value());
+    EXPECT_EQ(elements[1]->type, 5);
+    EXPECT_EQ(elements[1]->variation, 0u);
+    EXPECT_EQ(elements[1]->position.y, 0.0);
+    EXPECT_FALSE(elements[1]->observed);
+    EXPECT_FALSE(elements[1]->userData.has_value());
 
+    // Its elements are on the floor plan, the one view a project of that layout has.
+    EXPECT_EQ(host_.Elements().GetIn(GS::Guid()).size(), 2u);
+
+    // Saved again, the file keeps what it had, each element with the defaults of what it left out, and
+    // gains the sections of what it lacked; no element names a view.
     ASSERT_EQ(host_.Project().Save(), acapi::kNoError) << LastNotice();
     nlohmann::json expected = nlohmann::json::parse(earlier);
-    expected["elements"][1] = {{"guid", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"},
-                               {"observed", false},
-                               {"position", {0.0, 0.0, 0.0}},
-                               {"type", 5},
-                               {"variation", 0}};
-    expected["attributes"] = nlohmann::json::parse(R"([{"type": 2, "lastIndex": 1, "attributes": [
-        {"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0}]}])");
-    expected["storeys"] = nlohmann::json::parse(R"({"current": 0, "storeys": [
-        {"index": 0, "floorId": 0, "name": "Ground Floor", "level": 0.0, "height": 3.0}]})");
-    EXPECT_EQ(nlohmann::json::parse(ReadReal("Projects/Earlier.pln")), expected);
+    expected["elements"][1].update({{"observed", false}, {"position", {0.0, 0.0, 0.0}}, {"variation", 0}});
+    const nlohmann::json saved = nlohmann::json::parse(ReadReal("Projects/Earlier.pln"));
+    EXPECT_EQ(saved["moduleData"], expected["moduleData"]);
+    ASSERT_EQ(saved["elements"].size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        for (const auto& [key, value] : expected["elements"][i].items())
+            EXPECT_EQ(saved["elements"][i][key], value) << key;
+        EXPECT_FALSE(saved["elements"][i].contains("database"));
+    }
+    // A new project's layer 1 and storey.
+    EXPECT_EQ(saved["attributes"], nlohmann::json::parse(R"([{"type": 2, "lastIndex": 1, "attributes": [
+        {"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0}]}])"));
+    EXPECT_EQ(saved["storeys"], nlohmann::json::parse(R"({"current": 0, "storeys": [
+        {"index": 0, "floorId": 0, "name": "Ground Floor", "level": 0.0, "height": 3.0}]})"));
 }
 
 TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)
@@ -509,7 +518,7 @@ TEST_F(HostProject, AGuidTheProjectHasIsNotPlacedAgain)
     copy.guid = made.guid;
     EXPECT_EQ(host_.Elements().Place(copy), acapi::kErrBadParameter);
     EXPECT_EQ(host_.Elements().GetAll().size(), 2u);
-    EXPECT_EQ(host_.Elements().Find("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"), &host_.Elements().GetAll()[0]);
+    EXPECT_EQ(host_.Elements().Find("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"), host_.Elements().GetAll()[0]);
 }
 
 }  // namespace

@@ -197,6 +197,64 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     }
 }
 
+TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
+{
+    Session session = Parse(
+        "view interior-elevation \"Hall\" 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "view 3d-document \"Doc\"\n"
+        "window plan\n"
+        "window master-layout \"M\"\n"
+        "place 29 for 00000000-0000-4000-8000-000000000001\n"
+        "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001\n"
+        "select 00000000-0000-4000-8000-000000000001 00000000-0000-4000-8000-000000000002 marquee\n"
+        "select none\n"
+        "scale 50\n"
+        "notes city \"Rome\"\n"
+        "list\n");
+    using Kind = zexhost::ProjectStep::Kind;
+    ASSERT_EQ(session.steps.size(), 11u);
+    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
+    EXPECT_EQ(step(0).kind, Kind::View);
+    EXPECT_EQ(step(0).type, 11);
+    EXPECT_EQ(step(0).name, "Hall");
+    EXPECT_EQ(step(0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(step(1).type, 13);
+    EXPECT_EQ(step(1).guid, "");
+    EXPECT_EQ(step(2).kind, Kind::Window);
+    EXPECT_EQ(step(2).type, 1);
+    EXPECT_EQ(step(3).type, 9);
+    EXPECT_EQ(step(3).name, "M");
+    EXPECT_EQ(step(4).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(step(4).guid, "");
+    EXPECT_EQ(step(5).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(step(6).kind, Kind::Select);
+    EXPECT_EQ(step(6).guids.size(), 2u);
+    EXPECT_TRUE(step(6).marquee);
+    EXPECT_TRUE(step(7).guids.empty());
+    EXPECT_EQ(step(8).scale, 50.0);
+    EXPECT_EQ(step(9).note, 4);
+    EXPECT_EQ(step(9).name, "Rome");
+    EXPECT_EQ(step(10).kind, Kind::List);
+    for (const zexhost::SessionStep& each : session.steps)
+        EXPECT_TRUE(each.StartsBlock()) << each.text;
+
+    for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+             {"view plan \"P\"\n", "line 1: \"plan\" is no kind of view: section, detail, elevation, "
+                                     "interior-elevation, worksheet, layout, master-layout or 3d-document"},
+             {"view section\n", "line 1: expected: view KIND \"NAME\" [GUID]"},
+             {"window section\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
+             {"window plan \"P\"\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
+             {"place 29 for\n", "line 1: expected: place TYPE [GUID] [for GUID]"},
+             {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
+             {"scale 0\n", "line 1: a drawing scale is a positive number"},
+             {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
+        SCOPED_TRACE(text);
+        std::string message;
+        EXPECT_FALSE(ParseSession(text, message).has_value());
+        EXPECT_EQ(message, error);
+    }
+}
+
 class Playing : public testsupport::HostFixture {
 protected:
     std::string Play(const std::string& text, bool expected)
@@ -471,6 +529,56 @@ TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
                               "FreeData: 0\n"),
               std::string::npos)
         << transcript;
+}
+
+// The user's views, windows and selection: what each step did, and what the host refuses.
+TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
+{
+    const std::string transcript = Play(
+        "view elevation \"North\"\n"
+        "place 1\n"
+        "place 29 for 00000000-0000-4000-8000-000000000002\n"
+        "window elevation \"North\"\n"
+        "place 29 for 00000000-0000-4000-8000-000000000002\n"
+        "select 00000000-0000-4000-8000-000000000002\n"
+        "select 00000000-0000-4000-8000-000000000003 marquee\n"
+        "window worksheet \"Missing\"\n"
+        "place 5 for 00000000-0000-4000-8000-000000000002\n"
+        "view section \"A\" 00000000-0000-4000-8000-000000000002\n"
+        "scale 20\n"
+        "select none\n",
+        false);
+    const std::string expected =
+        "> view elevation \"North\"\n"
+        "  made elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
+        "> place 1\n"
+        "  placed an element of type 1: 00000000-0000-4000-8000-000000000002\n"
+        "> place 29 for 00000000-0000-4000-8000-000000000002\n"
+        "  host: cannot place a section element in the floor plan: only views that cut or look at the model "
+        "hold them\n"
+        "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
+        "> window elevation \"North\"\n"
+        "  front window: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
+        "> place 29 for 00000000-0000-4000-8000-000000000002\n"
+        "  placed an element of type 29 in elevation 00000000-0000-4000-8000-000000000001 \"North\" for "
+        "00000000-0000-4000-8000-000000000002: 00000000-0000-4000-8000-000000000003\n"
+        "> select 00000000-0000-4000-8000-000000000002\n"
+        "  problem: the front window, elevation 00000000-0000-4000-8000-000000000001 \"North\", does not show every "
+        "element named\n"
+        "> select 00000000-0000-4000-8000-000000000003 marquee\n"
+        "  selected in elevation 00000000-0000-4000-8000-000000000001 \"North\": marquee of 1 element "
+        "(00000000-0000-4000-8000-000000000003)\n"
+        "> window worksheet \"Missing\"\n"
+        "  problem: the project has no worksheet \"Missing\"\n"
+        "> place 5 for 00000000-0000-4000-8000-000000000002\n"
+        "  problem: only a section element (type 29) stands for another element\n"
+        "> view section \"A\" 00000000-0000-4000-8000-000000000002\n"
+        "  problem: no view was made: 00000000-0000-4000-8000-000000000002 is no Guid the project can take\n"
+        "> scale 20\n"
+        "  the drawing scale of elevation 00000000-0000-4000-8000-000000000001 \"North\" is 1:20\n"
+        "> select none\n"
+        "  selected in elevation 00000000-0000-4000-8000-000000000001 \"North\": none\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the runtime's tests share: the simulated-host fixture that installs the runtime layer and lets
-// the module's host environment go at the end, a package of one number, and resources of a test's own in place of the
-// module's.
+// What the tests of the runtime and of the layers above it share: the simulated-host fixture that
+// installs the runtime layer and lets the module's host environment go at the end, a package of one
+// number, and resources of a test's own in place of the module's.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/RuntimeLayer.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "host/acapi/FourCC.h"
@@ -19,26 +18,16 @@
 #include "standin/libs/Resources.h"
 #include "tests/support/HostFixture.h"
 
-namespace runtimetest {
+namespace testsupport {
 
-class RuntimeFixture : public testsupport::HostFixture {
+class RuntimeFixture : public HostFixture {
 protected:
     // What the product installs of the runtime before anything else: the package stores publish
     // through the add-on publisher.
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        morvaine::InstallRuntimeLayer();
-    }
-    void TearDown() override
-    {
-        morvaine::HostEnvironment::Get().Release();
-        HostFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 };
 
-// Resources registered under the module's own handle while the object lives, in place of the module's
-// table, which comes back afterwards.
 // A package holding one number; it does not survive the project's reset.
 class Count : public morvaine::Package {
 public:
@@ -64,6 +53,8 @@ public:
     uint32_t count;
 };
 
+// Resources registered under the module's own handle while the object lives, in place of the module's
+// table, which comes back afterwards.
 class TestResources {
 public:
     using Bytes = std::vector<unsigned char>;
@@ -133,4 +124,4 @@ private:
     bool registered_ = false;
 };
 
-}  // namespace runtimetest
+}  // namespace testsupport

@@ -19,10 +19,10 @@
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
-#include "tests/runtime/RuntimeTesting.h"
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 
-namespace runtimetest {
+namespace testsupport {
 
 // A package of one number under its own id; a merge keeps the larger number.
 class Highest : public Count {
@@ -40,35 +40,18 @@ public:
     }
 };
 
-// The add-on made by the module's CheckEnvironment; `prepare` runs before RegisterInterface (where the
-// product registers its packages and subscribes its tools). FreeData ends it unless the test did.
+// The add-on made by the module's CheckEnvironment (a TestAddon, as the test product hooks make it);
+// `prepare` runs before RegisterInterface (where the product registers its packages and subscribes its
+// tools). FreeData ends it unless the test did.
 class StartedAddon : public RuntimeFixture {
 protected:
-    void Start(const std::function<void(TestAddon&)>& prepare = nullptr)
-    {
-        API_EnvirParams record{};
-        ASSERT_EQ(CheckEnvironment(&record), acapi::kAddonNormal);
-        addon_ = static_cast<TestAddon*>(morvaine::GetAddon());
-        if (prepare)
-            prepare(*addon_);
-        ASSERT_EQ(RegisterInterface(), acapi::kNoError);
-        ASSERT_EQ(Initialize(), acapi::kNoError);
-    }
-
-    void TearDown() override
-    {
-        if (morvaine::GetAddon() != nullptr)
-            FreeData();
-        RuntimeFixture::TearDown();
-    }
+    void Start(const std::function<void(TestAddon&)>& prepare = nullptr);
+    void TearDown() override;
 
     // The project's package of the id as a Count, or null.
-    static Count* ProjectCount(uint32_t id = Count::kType)
-    {
-        return dynamic_cast<Count*>(morvaine::HostEnvironment::Get().GetProject().GetPackage(id));
-    }
+    static Count* ProjectCount(uint32_t id = Count::kType);
 
     TestAddon* addon_ = nullptr;
 };
 
-}  // namespace runtimetest
+}  // namespace testsupport

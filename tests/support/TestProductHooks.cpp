@@ -1,10 +1,11 @@
-#include "tests/runtime/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
 
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/RuntimeLayer.h"
+#include "tests/support/TestAddon.h"
 
-namespace runtimetest {
+namespace testsupport {
 
 ProductHooks& Hooks()
 {
@@ -12,13 +13,13 @@ ProductHooks& Hooks()
     return hooks;
 }
 
-}  // namespace runtimetest
+}  // namespace testsupport
 
 namespace morvaine {
 
 int32_t CreateAddon()
 {
-    runtimetest::ProductHooks& hooks = runtimetest::Hooks();
+    testsupport::ProductHooks& hooks = testsupport::Hooks();
     if (hooks.onCreate)
         hooks.onCreate();
     InstallRuntimeLayer();
@@ -26,7 +27,7 @@ int32_t CreateAddon()
         return code;
     if (hooks.createCode != 0)
         return hooks.createCode;
-    std::unique_ptr<Addon> addon = hooks.makeAddon ? hooks.makeAddon() : std::make_unique<runtimetest::TestAddon>();
+    std::unique_ptr<Addon> addon = hooks.makeAddon ? hooks.makeAddon() : std::make_unique<testsupport::TestAddon>();
     SetAddon(addon.release());
     ++hooks.made;
     return 0;
@@ -34,7 +35,7 @@ int32_t CreateAddon()
 
 int32_t DestroyAddon()
 {
-    runtimetest::ProductHooks& hooks = runtimetest::Hooks();
+    testsupport::ProductHooks& hooks = testsupport::Hooks();
     if (hooks.onDestroy)
         hooks.onDestroy();
     if (Addon* addon = GetAddon()) {
@@ -45,6 +46,6 @@ int32_t DestroyAddon()
     return TerminateFramework();
 }
 
-void ShowInternalErrorAlert() { ++runtimetest::Hooks().internalErrorAlerts; }
+void ShowInternalErrorAlert() { ++testsupport::Hooks().internalErrorAlerts; }
 
 }  // namespace morvaine

@@ -19,9 +19,9 @@
 #include "framework/foundation/StringSetting.h"
 #include "host/dg/Items.h"
 #include "standin/libs/Dialogs.h"
-#include "tests/runtime/RuntimeTesting.h"
+#include "tests/support/RuntimeTesting.h"
 
-namespace runtimetest {
+namespace testsupport {
 
 // A modeless dialog of the tests.
 class TestPanel : public morvaine::Dialog {
@@ -103,41 +103,16 @@ private:
 // 90, 40), a check box (2) and a text edit (3), on which a panel can be opened.
 class DialogFixture : public RuntimeFixture {
 protected:
-    void SetUp() override
-    {
-        RuntimeFixture::SetUp();
-        morvaine::InitializeDialogEvents();
-        standin::HostDialog& dialog = Store().CreateDialog(32600, "Test");
-        dialogId_ = dialog.id;
-        AddItem(1, standin::ItemKind::Button, standin::ItemRect{10, 20, 90, 40});
-        AddItem(2, standin::ItemKind::CheckBox, standin::ItemRect{10, 50, 200, 70});
-        AddItem(3, standin::ItemKind::TextEdit, standin::ItemRect{10, 80, 200, 100});
-    }
-    void TearDown() override
-    {
-        morvaine::TerminateDialogEvents();
-        RuntimeFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     static standin::DialogStore& Store() { return standin::GetDialogStore(); }
-    void AddItem(int16_t item, standin::ItemKind kind, const standin::ItemRect& rect)
-    {
-        standin::DialogItem state;
-        state.kind = kind;
-        state.rect = rect;
-        Store().SetItem(dialogId_, item, state);
-    }
+    void AddItem(int16_t item, standin::ItemKind kind, const standin::ItemRect& rect);
     standin::DialogItem& Item(int16_t item) { return *Store().FindItem(dialogId_, item); }
     // The panel opens on the stand-in dialog, whose messages go to the framework's dialog callback.
-    void Open(morvaine::InterfacePanel& panel)
-    {
-        panel.SetDialogId(static_cast<uint16_t>(dialogId_));
-        standin::HostDialog& dialog = *Store().FindDialog(dialogId_);
-        dialog.callback = &morvaine::DialogCallback;
-        dialog.userData = panel.GetSerial();
-    }
+    void Open(morvaine::InterfacePanel& panel);
 
     int16_t dialogId_ = 0;
 };
 
-}  // namespace runtimetest
+}  // namespace testsupport

@@ -1,0 +1,7 @@
+#include "framework/project/Database.h"
+
+namespace morvaine {
+
+Database::~Database() = default;
+
+}  // namespace morvaine

@@ -1,0 +1,244 @@
+// A view database of the host (the floor plan, the 3D window, a section, a layout ...): the framework's
+// one way to the elements of that database. It reads and changes the host's selection, deletes, draws,
+// groups, locks, edits and links elements, reads their records and user data, watches them, zooms and
+// scales its window and reads its names.
+//
+// An operation on elements first makes the drawing's database the host's current one through the
+// project and does nothing more when the host refuses. A Drawing belongs to the project and lives until
+// the project's next reset (the floor plan and the 3D window until the module ends): no pointer to one
+// is kept from one event to the next.
+#pragma once
+
+#include "framework/project/Database.h"
+#include "framework/project/Forward.h"
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Forward.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/gs/Types.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Transformation;
+template <typename T>
+class Vector;
+
+// Elements a tool command acts on: any object that can give copies of its links and take the headers
+// the host leaves after a successful command.
+class ElementSet {
+public:
+    virtual ~ElementSet();
+    // A new list of copies of the set's links; null when it has none to give.
+    virtual std::unique_ptr<ElementVuveList> CopyLinks() const = 0;
+    // After a successful command: the host's headers of the elements, in the order of CopyLinks. The
+    // handle stays the caller's.
+    virtual void TakeHeads(API_Elem_Head** heads, int32_t count) = 0;
+};
+
+class Drawing : public Database {
+public:
+    // Which elements a walk of a drawing takes.
+    class Filter {
+    public:
+        Filter(uint32_t hostFlags, element_id id, bool selectedOnly, bool flag, bool userDataOnly);
+        Filter(element_id id, bool selectedOnly, bool flag, bool userDataOnly);
+        // Any element; the unnamed flag clear.
+        Filter(bool selectedOnly, bool userDataOnly);
+        Filter(const Filter& other) = default;
+        Filter& operator=(const Filter& other) = default;
+        virtual ~Filter();
+
+        // A heap copy of every field; the caller owns it.
+        virtual Filter* Clone() const;
+
+        uint32_t GetHostFlags() const { return hostFlags_; }
+        // The kind the elements must have; the null id takes every kind.
+        element_id GetElementID() const { return id_; }
+        bool GetFlag() const { return flag_; }
+        bool IsSelectedOnly() const { return selectedOnly_; }
+        bool IsUserDataOnly() const { return userDataOnly_; }
+        // In a section or elevation view, elements are judged by the model element a section element
+        // stands for.
+        bool FollowsCutPlane() const { return followCutPlane_; }
+
+    private:
+        uint32_t value_ = 0;
+        uint32_t hostFlags_ = 0;
+        element_id id_;
+        bool flag_ = true;
+        bool selectedOnly_ = false;
+        bool userDataOnly_ = false;
+        bool followCutPlane_ = true;
+    };
+
+    // The drawing of the project's database with that Guid (null for the floor plan and the 3D window).
+    Drawing(Project* project, const Guid& databaseGuid);
+    ~Drawing() override;
+
+    // Drops the cached selection.
+    void ClearCache() override;
+    String GetTypeName() const override = 0;
+
+    // ---- The selection ----
+    // The host's selection in this database as it was first read during the current event, sorted;
+    // null when nothing is selected. The drawing keeps it.
+    virtual ElementVuveList* GetSelection();
+    // The links become the selection; no links clear it.
+    virtual bool SelectElements(const ElementVuveList& links);
+    // The links replace the host's selection.
+    virtual bool Select(ElementVuveList& links);
+    // Nothing to do in any kind of database.
+    virtual void Update();
+    // Deselects everything in this database.
+    virtual bool ClearSelection();
+    // Adds the links (a copy of them, or the list itself) to the host's selection.
+    virtual bool AddToSelection(const ElementVuveList& links);
+    virtual bool AddToSelection(ElementVuveList& links);
+    virtual bool AddVuveToSelection(const ElementVuve& link);
+    // Removes the links (a copy of them, or the list itself) from the host's selection.
+    virtual bool RemoveFromSelection(const ElementVuveList& links);
+    virtual bool RemoveFromSelection(ElementVuveList& links);
+    virtual bool RemoveVuveFromSelection(const ElementVuve& link);
+
+    // ---- Elements ----
+    // Reads the element's record (its Guid and kind) without changing the current database; the link
+    // becomes the one the record's header gives in this drawing, and the header is copied out when
+    // asked for.
+    virtual bool ReadElement(ElementVuve& link, API_Elem_Head* header = nullptr);
+    // Edits the element of the link with the transformation; the link follows the host's neig of it.
+    virtual bool EditElement(ElementVuve& link, const Transformation& transformation);
+    virtual bool DeleteElement(const ElementVuve& link);
+    // The host's tool commands on a set or a list of elements. An empty set or list still goes to the
+    // host, with no elements.
+    virtual bool Group(ElementSet& set);
+    virtual bool Ungroup(ElementSet& set);
+    virtual bool Lock(const ElementVuveList& links);
+    virtual bool Lock(ElementSet& set);
+    virtual bool Unlock(const ElementVuveList& links);
+    virtual bool Unlock(ElementSet& set);
+    // Answers false in every kind of database.
+    virtual bool Query33();
+    // Draws the elements at once; true when each was drawn (and for no elements).
+    virtual bool DrawElements(const ElementVuveList& links);
+
+    // ---- The database ----
+    // The key of this database: its type and Guid, storey index 0.
+    virtual DatabaseKey GetDatabaseKey();
+    // The host's name and reference id of the database; empty when the host does not know it.
+    virtual String GetName();
+    virtual String GetReferenceID();
+    // The host's database type of the kind.
+    virtual uint32_t GetDatabaseType() const = 0;
+    // The kind's item type in the host's navigator.
+    virtual int32_t GetNavigatorItemType() const = 0;
+    virtual const Guid& GetDatabaseGuid() const { return databaseGuid_; }
+    // The host's error code of the last element operation that records one.
+    virtual GSErrCode GetLastError() const { return lastError_; }
+    virtual Library* GetLibrary();
+    virtual Specification* GetSpecification();
+    // The drawing an element operation makes current: this one (the 3D window shows the plan's).
+    virtual Drawing* GetElementDatabase();
+    // Writes the reference id (at most 127 characters); the host's answer.
+    virtual GSErrCode SetReferenceID(const String& reference);
+
+    // ---- The window: zoom and scale. Each answers the host's code ----
+    virtual GSErrCode ZoomTo(const Cube& box);
+    virtual GSErrCode HostCommandDOOM();
+    // Shows everything the database holds.
+    virtual GSErrCode Zoom();
+    virtual GSErrCode SetScale(double scale, bool keepPaperSize);
+    // What the window shows, or with extent the box of what the database holds; null on failure.
+    virtual std::unique_ptr<Cube> GetZoomBox(bool extent);
+    // The drawing scale's denominator; 0 when the host does not give it.
+    virtual double GetScale();
+    // The model length of one pixel of the window; 0 when the host cannot map pixels.
+    virtual double GetPaperScale();
+    virtual GSErrCode HostCommandDRDB();
+    virtual GSErrCode Rebuild(bool regenerate);
+    virtual GSErrCode RebuildDatabase();
+
+    // Reads the host's selection into the cache when it is not there yet; true when something is
+    // selected.
+    virtual bool LoadSelection();
+    // A link of this view made to name the section element that shows it; false in most kinds.
+    virtual bool RetargetVuve(ElementVuve& link);
+    // A copy of the link; when the filter names a kind, the copy takes it.
+    virtual ElementVuve CopyVuveWithType(const ElementVuve& link, const Filter& filter);
+    // Stores the code as the last error and answers it.
+    virtual GSErrCode SetLastError(GSErrCode code);
+
+    // The host's title of the database ("reference name"); empty when the host does not know it.
+    String GetTitle();
+    // Resolves a link to what it names. A link without a database is taken as one of `drawing`. A
+    // section element (type 29) is read in `drawing`: with redirect the link becomes the model element it
+    // stands for (home on the floor plan, seen in `drawing` through the section element, whose Guid it
+    // keeps as its owner); without, the link keeps naming the section element and takes the model
+    // element's kind and Guid as its owner. False when a database cannot be made current or the
+    // section element cannot be read.
+    bool ResolveVuve(bool redirect, Drawing* drawing, ElementVuve& link);
+    // The element of the Guid as this database's element database finds it: the link its header gives
+    // in this drawing (the empty link when the header cannot be read). False when the header was not
+    // read.
+    bool GetElementInfo(const Guid& guid, ElementVuve* link);
+    // Appends a link of this drawing for every element the element links to, in the host's order;
+    // answers how many (0 on failure).
+    uint32_t GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked);
+    // The element carries user data.
+    bool HasUserData(const ElementVuve& link);
+    // Deletes the elements in one host call (an empty list makes the call with none).
+    bool DeleteElements(const ElementVuveList& links);
+    // Deletes the elements of the set; false only when the database cannot be made current.
+    bool DeleteElementSet(ElementSet& set);
+    // Links the element to each element of the list; true when every link was made.
+    bool VuveElements(const ElementVuve& from, const ElementVuveList& to);
+    // Starts or stops watching the element's edits and deletion.
+    bool SetObserved(const ElementVuve& link, bool observed);
+
+    // Writes a name or a reference id into a text field of the host's database information: at most 127
+    // characters, the rest of the field cleared.
+    static void WriteDatabaseText(const String& text, GS::UniChar (&field)[acapi::kDatabaseTextLength]);
+
+    Project* GetProject() const { return project_; }
+    // Marked as a marquee when the host's selection was last read.
+    bool IsMarqueeSelection() const { return marquee_; }
+    // The first link of the host's selection when it was last read, in the host's order.
+    const ElementVuve& GetFirstSelected() const { return firstSelected_; }
+
+protected:
+    // Makes this database, or the one element operations work in, the host's current one.
+    bool MakeCurrent();
+    bool MakeElementDatabaseCurrent();
+    // Fills the record with the host's information of this database ('GDBI'); the host's answer.
+    GSErrCode ReadDatabaseInfo(API_DatabaseInfo& info);
+    // A UTF-16 text field of a host record as text; a field without a terminator is taken whole.
+    static String TextOf(const GS::UniChar (&field)[acapi::kDatabaseTextLength]);
+
+private:
+    // Section elements stand for the model elements of a cut-plane view.
+    bool IsCutPlaneView() const;
+    // Adds the links to the host's selection in this database and drops the cached selection.
+    bool AddLinks(ElementVuveList& links, bool resolveSection);
+    // Selects or deselects the links in the host's current database.
+    GSErrCode SelectInHost(const ElementVuveList& links, bool add, bool resolveSection);
+    // A tool command on the links; with a set, the set takes the headers afterwards.
+    bool RunTool(const ElementVuveList& links, uint32_t command, ElementSet* set);
+    bool RunTool(ElementSet& set, uint32_t command);
+    // 'ZOOM' with or without a box.
+    GSErrCode AskZoom(const API_Box* box);
+
+    Project* project_;
+    Guid databaseGuid_;
+    ElementVuve firstSelected_;
+    std::unique_ptr<ElementVuveList> selection_;
+    GSErrCode lastError_ = 0;
+    bool marquee_ = false;
+};
+
+}  // namespace morvaine

@@ -1,0 +1,91 @@
+#include "framework/project/ElementVuveList.h"
+
+#include "framework/foundation/HostMemory.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace morvaine {
+namespace {
+
+// A new handle of one record per link, each written by fill.
+template <typename Record, typename Fill>
+Record** MakeHandle(const ElementVuveList& links, Fill fill)
+{
+    GSHandle handle = AllocateHandle(static_cast<GSSize>(links.size() * sizeof(Record)));
+    auto** records = reinterpret_cast<Record**>(handle);
+    uint32_t index = 0;
+    for (const ElementVuve* link : links) {
+        Record record{};
+        if (link != nullptr)
+            fill(*link, record);
+        CopyBytes(*records + index++, &record, sizeof record);
+    }
+    return records;
+}
+
+}  // namespace
+
+ElementVuveList::ElementVuveList(uint32_t capacity) { reserve(capacity); }
+
+ElementVuveList::~ElementVuveList() = default;
+
+ElementVuveList* ElementVuveList::Clone() const { return new ElementVuveList(*this); }
+
+void ElementVuveList::Sort()
+{
+    if (sorted_)
+        return;
+    // A stable sort keeps links that order alike in the order they came in.
+    std::stable_sort(items_.begin(), items_.end(), [](const ElementVuve* a, const ElementVuve* b) {
+        if (a == nullptr || b == nullptr)
+            return a != nullptr && b == nullptr;
+        return *a < *b;
+    });
+    sorted_ = true;
+}
+
+uint32_t ElementVuveList::AppendGuids(std::span<const API_Guid> guids, Drawing* drawing)
+{
+    reserve(size() + static_cast<uint32_t>(guids.size()));
+    uint32_t appended = 0;
+    for (const API_Guid& guid : guids) {
+        auto link = std::make_unique<ElementVuve>(Guid(guid), drawing);
+        if (!link->GetGuid().IsValid() || link->GetDrawing() == nullptr)
+            continue;
+        push_back(link.release());
+        ++appended;
+    }
+    return appended;
+}
+
+bool ElementVuveList::Contains(const ElementVuve& link) const
+{
+    return std::any_of(begin(), end(), [&link](const ElementVuve* entry) { return entry != nullptr && *entry == link; });
+}
+
+uint32_t ElementVuveList::AppendCopies(const ElementVuveList& other)
+{
+    uint32_t appended = 0;
+    for (const ElementVuve* link : other) {
+        if (link == nullptr)
+            continue;
+        push_back(link->Clone());
+        ++appended;
+    }
+    return appended;
+}
+
+API_Elem_Head** ElementVuveList::MakeHeadHandle(bool resolveSection) const
+{
+    return MakeHandle<API_Elem_Head>(
+        *this, [resolveSection](const ElementVuve& link, API_Elem_Head& head) { link.GetHead(head, resolveSection); });
+}
+
+API_Neig** ElementVuveList::MakeNeigHandle(bool resolveSection) const
+{
+    return MakeHandle<API_Neig>(
+        *this, [resolveSection](const ElementVuve& link, API_Neig& neig) { link.GetNeig(neig, resolveSection); });
+}
+
+}  // namespace morvaine

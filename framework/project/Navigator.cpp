@@ -1,0 +1,7 @@
+#include "framework/project/Navigator.h"
+
+namespace morvaine {
+
+Navigator::~Navigator() = default;
+
+}  // namespace morvaine

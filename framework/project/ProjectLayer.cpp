@@ -1,0 +1,24 @@
+#include "framework/project/ProjectLayer.h"
+
+#include "framework/project/Project.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/Units.h"
+
+namespace morvaine {
+namespace {
+
+ProjectServices* MakeProject() { return new Project; }
+
+// The host has a project open.
+bool ProjectIsOpen() { return HostEnvironment::Get().HasProjectInfo(); }
+
+}  // namespace
+
+void InstallProjectLayer()
+{
+    InstallProjectFactory(&MakeProject);
+    InstallProjectExistsHook(&ProjectIsOpen);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,10 @@
+// What the project layer gives the layers below it: the host environment's Project (in place of the
+// package-only project the runtime makes by itself), and the foundation's test whether a project is open.
+// The product installs it before the library layer's, before it starts the framework.
+#pragma once
+
+namespace morvaine {
+
+void InstallProjectLayer();
+
+}  // namespace morvaine

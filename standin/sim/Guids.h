@@ -1,0 +1,40 @@
+// The Guids the host gives what it makes (elements, views, groups): the n-th is
+// 00000000-0000-4000-8000-00000000000n (n in hexadecimal), passing over Guids the project uses, so that
+// a session runs the same on every run and its later steps can name what was made. The counter is kept
+// in the project file ("nextGuid"), so a project opened again goes on where it stopped. The module's own
+// GS::Guid::Generate stays random.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "host/gs/Guid.h"
+#include "standin/sim/ProjectFile.h"
+
+namespace sim {
+
+class Host;
+
+class Guids : public ProjectSection {
+public:
+    explicit Guids(Host& host) : host_(host) {}
+    Guids(const Guids&) = delete;
+    Guids& operator=(const Guids&) = delete;
+
+    // The n-th Guid of the counter.
+    static GS::Guid Nth(uint64_t n);
+    // The next Guid that no element or database of the project has.
+    GS::Guid New();
+    uint64_t GetNext() const { return next_; }
+
+    const char* GetKey() const override { return "nextGuid"; }
+    nlohmann::json Save() const override;
+    std::function<void()> Load(const nlohmann::json& section) override;
+    void Clear() override { next_ = 1; }
+
+private:
+    Host& host_;
+    uint64_t next_ = 1;
+};
+
+}  // namespace sim

@@ -1,0 +1,77 @@
+// What the project layer's tests share: the simulated-host fixture with the project layer installed (so
+// that the host environment's project is a Project), and short ways to make the host's views and
+// elements and to name them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/Units.h"
+#include "host/acapi/Database.h"
+#include "host/gs/Guid.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "tests/support/HostFixture.h"
+
+namespace projecttest {
+
+// The n-th Guid the host gives what it makes: 00000000-0000-4000-8000-00000000000n.
+inline morvaine::Guid Nth(uint64_t n) { return morvaine::Guid(sim::Guids::Nth(n)); }
+
+class ProjectFixture : public testsupport::HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        projectBefore_ = morvaine::GetProjectFactory();
+        projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        morvaine::InstallProjectLayer();
+    }
+    void TearDown() override
+    {
+        morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallProjectExistsHook(projectExistsBefore_);
+        morvaine::InstallProjectFactory(projectBefore_);
+        HostFixture::TearDown();
+    }
+
+    // The host environment's project.
+    morvaine::Project& TheProject()
+    {
+        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    }
+    // A view of the host's of that type and name, with that Guid (a new one when null).
+    morvaine::Guid MakeView(int32_t type, const std::string& name, const morvaine::Guid& guid = morvaine::Guid())
+    {
+        sim::Database* made = host_.Databases().Make(type, name, guid.GetHostGuid());
+        EXPECT_NE(made, nullptr) << name;
+        return made != nullptr ? morvaine::Guid(made->guid) : morvaine::Guid();
+    }
+    sim::Database& HostView(const morvaine::Guid& guid) { return *host_.Databases().FindByGuid(guid.GetHostGuid()); }
+    // An element of the type the host places in the database (the floor plan for the null Guid).
+    morvaine::Guid AddElement(int32_t type, const morvaine::Guid& database = morvaine::Guid())
+    {
+        sim::Element element;
+        element.type = type;
+        element.database = database.GetHostGuid();
+        sim::Element* added = host_.Elements().Add(element);
+        EXPECT_NE(added, nullptr);
+        return added != nullptr ? morvaine::Guid(morvaine::String(added->guid.c_str())) : morvaine::Guid();
+    }
+    sim::Element& HostElement(const morvaine::Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
+
+private:
+    morvaine::ProjectFactory projectBefore_ = nullptr;
+    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+};
+
+}  // namespace projecttest

@@ -1,0 +1,508 @@
+// The simulated host's element functions: records and headers, section elements, deleting, editing,
+// the tool commands, user data, observers and links, the selection of each database, and what the
+// project file keeps of an element.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Edit.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+#include "host/acapi/Selection.h"
+#include "host/gs/Memory.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Selection.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+GS::Guid Nth(uint64_t n) { return sim::Guids::Nth(n); }
+
+std::string Text(const GS::Guid& guid)
+{
+    char text[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(text);
+    return text;
+}
+
+// A host handle of records, freed at the end of the scope.
+template <typename Record>
+class Handle {
+public:
+    explicit Handle(const std::vector<Record>& records)
+    {
+        handle_ = BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(Record)), kBMClear, 0);
+        if (!records.empty())
+            std::memcpy(*handle_, records.data(), records.size() * sizeof(Record));
+    }
+    // Takes a handle the host made (null for none).
+    explicit Handle(Record** handle) : handle_(reinterpret_cast<GSHandle>(handle)) {}
+    ~Handle()
+    {
+        if (handle_ != nullptr)
+            BMKillHandle(&handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    Record** Get() const { return reinterpret_cast<Record**>(handle_); }
+    std::vector<Record> Records() const
+    {
+        if (handle_ == nullptr)
+            return {};
+        const auto count = static_cast<size_t>(BMGetHandleSize(handle_)) / sizeof(Record);
+        return std::vector<Record>(*Get(), *Get() + count);
+    }
+
+private:
+    GSHandle handle_ = nullptr;
+};
+
+API_Elem_Head Head(const GS::Guid& guid)
+{
+    API_Elem_Head head{};
+    head.guid = guid;
+    return head;
+}
+
+API_Neig Neig(const GS::Guid& guid)
+{
+    API_Neig neig{};
+    neig.guid = guid;
+    neig.inIndex = 1;
+    return neig;
+}
+
+// What the element observer heard, one entry a notification ("begin", "delete <guid>", "end").
+std::vector<std::string> gHeard;
+// While set, the observer deletes this element when it hears of the first deletion.
+GS::Guid gDeleteOnNotice;
+
+GSErrCode Observer(const API_NotifyElementType* notification)
+{
+    switch (notification->notifID) {
+    case acapi::kNotifyElementBegin:
+        gHeard.push_back("begin");
+        break;
+    case acapi::kNotifyElementEnd:
+        gHeard.push_back("end");
+        break;
+    default: {
+        gHeard.push_back((notification->notifID == acapi::kNotifyElementDelete ? "delete " : "edit ") +
+                         Text(notification->elemHead.guid));
+        if (!gDeleteOnNotice.IsNull()) {
+            const GS::Guid other = gDeleteOnNotice;
+            gDeleteOnNotice.Clear();
+            Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(other)});
+            EXPECT_EQ(ACAPI_Element_Delete(heads.Get(), 1), acapi::kNoError);
+            gHeard.push_back("deleted " + Text(other));
+        }
+        break;
+    }
+    }
+    return acapi::kNoError;
+}
+
+class ElementFunctions : public testsupport::HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        gHeard.clear();
+        gDeleteOnNotice.Clear();
+    }
+    // An element of the type in the database (the floor plan for the null Guid), made by the host.
+    GS::Guid Add(int32_t type, const GS::Guid& database = {})
+    {
+        sim::Element element;
+        element.type = type;
+        element.database = database;
+        sim::Element* added = host_.Elements().Add(element);
+        EXPECT_NE(added, nullptr);
+        GS::Guid guid;
+        guid.ConvertFromString(added->guid.c_str());
+        return guid;
+    }
+    sim::Element& Of(const GS::Guid& guid) { return *host_.Elements().Find(guid); }
+    std::vector<std::string> Notices(size_t from) const
+    {
+        std::vector<std::string> texts;
+        for (size_t i = from; i < host_.GetNotices().size(); ++i)
+            texts.push_back(host_.GetNotices()[i].text);
+        return texts;
+    }
+    GSErrCode Select(const std::vector<GS::Guid>& guids, bool add)
+    {
+        std::vector<API_Neig> neigs;
+        for (const GS::Guid& guid : guids)
+            neigs.push_back(Neig(guid));
+        Handle<API_Neig> handle(neigs);
+        return ACAPI_Element_Select(handle.Get(), static_cast<int32_t>(neigs.size()), add);
+    }
+    // The current database's selection: the Guids in order, and the kind.
+    std::vector<GS::Guid> Selected(int32_t* kind = nullptr, bool onlyEditable = false)
+    {
+        API_SelectionInfo info{};
+        API_Neig** neigs = nullptr;
+        EXPECT_EQ(ACAPI_Selection_Get(&info, &neigs, onlyEditable), acapi::kNoError);
+        Handle<API_Neig> taken(neigs);
+        Handle<API_Coord> marquee(info.marquee);
+        if (kind != nullptr)
+            *kind = info.typeID;
+        EXPECT_EQ(marquee.Get() != nullptr, info.typeID == acapi::kSelectionMarqueeRectangle);
+        std::vector<GS::Guid> guids;
+        for (const API_Neig& neig : taken.Records())
+            guids.push_back(neig.guid);
+        EXPECT_EQ(static_cast<size_t>(info.count), guids.size());
+        return guids;
+    }
+};
+
+TEST_F(ElementFunctions, ARecordAndAHeaderAreFoundByGuidInAnyDatabase)
+{
+    const GS::Guid section = host_.Databases().Make(acapi::kDatabaseSection, "A")->guid;
+    const GS::Guid wall = Add(1);
+    const GS::Guid inSection = Add(5, section);
+    sim::Element& kept = Of(wall);
+    API_Element written{};
+    written.header.typeID = 1;
+    written.bytes[sizeof(API_Elem_Head) + 3] = 0x5A;
+    kept.SetRecord(written);
+    EXPECT_EQ(kept.record.size(), 4u) << "a record keeps no zero bytes at its end";
+    EXPECT_EQ(kept.layer, 0) << "the record's header is the element's";
+    kept.layer = 7;
+    kept.floor = -1;
+    kept.group = Nth(40);
+    kept.lockId = 1;
+
+    API_Element record{};
+    record.header.guid = wall;
+    ASSERT_EQ(ACAPI_Element_Get(&record), acapi::kNoError);
+    EXPECT_EQ(record.header.typeID, 1);
+    EXPECT_EQ(record.header.layer, 7);
+    EXPECT_EQ(record.header.floorInd, -1);
+    EXPECT_EQ(record.header.groupGuid, Nth(40));
+    EXPECT_EQ(record.header.lockId, 1);
+    EXPECT_EQ(record.bytes[sizeof(API_Elem_Head) + 3], 0x5A);
+
+    record = API_Element();
+    record.header.guid = inSection;
+    record.header.typeID = 5;
+    EXPECT_EQ(ACAPI_Element_Get(&record), acapi::kNoError) << "whatever database is current";
+    record.header.typeID = 1;
+    EXPECT_EQ(ACAPI_Element_Get(&record), acapi::kErrBadParameter) << "a type that is not the element's";
+    API_Elem_Head head = Head(inSection);
+    ASSERT_EQ(ACAPI_Element_GetHeader(&head), acapi::kNoError);
+    EXPECT_EQ(head.typeID, 5);
+    head = Head(Nth(99));
+    EXPECT_EQ(ACAPI_Element_GetHeader(&head), acapi::kErrBadParameter);
+    EXPECT_EQ(host_.Elements().GetIn(section), std::vector<sim::Element*>{&Of(inSection)});
+    EXPECT_EQ(host_.Elements().Find("{" + Text(wall) + "}"), &kept) << "a Guid's text in braces finds it too";
+}
+
+// A section element in a section view stands for a model element: its record names that element's type
+// and Guid as they are now.
+TEST_F(ElementFunctions, ASectionElementStandsForAModelElement)
+{
+    const GS::Guid section = host_.Databases().Make(acapi::kDatabaseSection, "A")->guid;
+    const GS::Guid wall = Add(1);
+    sim::Element shown = sim::Element::SectionElementFor(1, wall);
+    shown.database = section;
+    ASSERT_EQ(host_.Elements().Place(shown), acapi::kNoError);
+    Of(wall).variation = 4;
+
+    for (bool anywhere : {false, true}) {
+        SCOPED_TRACE(anywhere ? "GEFA" : "ACAPI_Element_Get");
+        API_Element record{};
+        GS::Guid guid;
+        guid.ConvertFromString(shown.guid.c_str());
+        record.header.guid = guid;
+        record.header.typeID = acapi::kSectionElementType;
+        ASSERT_EQ(anywhere ? ACAPI_Database(acapi::kGetElementFromAnywhere, &guid, &record) : ACAPI_Element_Get(&record),
+                  acapi::kNoError);
+        EXPECT_EQ(record.header.typeID, acapi::kSectionElementType);
+        EXPECT_EQ(record.sectElem.parentType, 1);
+        EXPECT_EQ(record.sectElem.parentVariation, 4u);
+        EXPECT_EQ(record.sectElem.parentGuid, wall);
+    }
+
+    // The floor plan holds no section elements, and one stands for an element the project has.
+    sim::Element onPlan = sim::Element::SectionElementFor(1, wall);
+    EXPECT_EQ(host_.Elements().Place(onPlan), acapi::kErrBadParameter);
+    sim::Element ofNothing = sim::Element::SectionElementFor(1, Nth(77));
+    ofNothing.database = section;
+    EXPECT_EQ(host_.Elements().Place(ofNothing), acapi::kErrBadParameter);
+}
+
+// The module's deletions reach the element observer at the end of the call; what the module deletes
+// while the observer runs is told in a run of its own after it.
+TEST_F(ElementFunctions, DeletingTellsTheObserverAfterTheCallAndNeverInsideAHandler)
+{
+    const GS::Guid first = Add(1);
+    const GS::Guid second = Add(1);
+    const GS::Guid quiet = Add(5);
+    const GS::Guid linking = Add(5);
+    Of(first).observed = Of(second).observed = true;
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(linking, first), acapi::kNoError);
+    ASSERT_EQ(host_.Selection().Select({first, quiet}, false), acapi::kNoError);
+    ASSERT_EQ(ACAPI_Notify_InstallElementObserver(&Observer), acapi::kNoError);
+
+    Handle<API_Elem_Head> none(std::vector<API_Elem_Head>{});
+    EXPECT_EQ(ACAPI_Element_Delete(none.Get(), 0), acapi::kNoError) << "no elements is a valid call";
+    EXPECT_EQ(ACAPI_Element_Delete(nullptr, 0), acapi::kNoError);
+    Handle<API_Elem_Head> missing(std::vector<API_Elem_Head>{Head(quiet), Head(Nth(99))});
+    EXPECT_EQ(ACAPI_Element_Delete(missing.Get(), 2), acapi::kErrBadParameter);
+    EXPECT_NE(host_.Elements().Find(quiet), nullptr) << "nothing is deleted when one is missing";
+    Handle<API_Elem_Head> shorter(std::vector<API_Elem_Head>{Head(quiet)});
+    EXPECT_EQ(ACAPI_Element_Delete(shorter.Get(), 2), acapi::kErrBadParameter) << "a handle shorter than its count";
+
+    gDeleteOnNotice = second;
+    const size_t notices = host_.GetNotices().size();
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(first), Head(quiet)});
+    ASSERT_EQ(ACAPI_Element_Delete(heads.Get(), 2), acapi::kNoError);
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", "delete " + Text(first), "deleted " + Text(second), "end",
+                                                "begin", "delete " + Text(second), "end"}));
+    EXPECT_EQ(Notices(notices), (std::vector<std::string>{
+                                    "deleted element " + Text(first) + " (type 1)",
+                                    "deleted element " + Text(quiet) + " (type 5)",
+                                    "element notification delete of type 1 " + Text(first),
+                                    "deleted element " + Text(second) + " (type 1)",
+                                    "element notification delete of type 1 " + Text(second),
+                                }));
+    EXPECT_EQ(host_.Elements().GetCount(), 1u);
+    EXPECT_TRUE(host_.Databases().GetPlan().selection.empty()) << "a deleted element leaves the selection";
+    EXPECT_TRUE(Of(linking).links.empty()) << "and the links to it go";
+    ACAPI_Notify_InstallElementObserver(nullptr);
+}
+
+TEST_F(ElementFunctions, ADragMovesTheElementsAndACopyIsNamedInItsNeig)
+{
+    const GS::Guid wall = Add(1);
+    const GS::Guid other = Add(1);
+    Of(wall).observed = true;
+    ASSERT_EQ(ACAPI_Notify_InstallElementObserver(&Observer), acapi::kNoError);
+
+    API_EditPars drag{};
+    drag.typeID = acapi::kEditDrag;
+    drag.withDelete = true;
+    drag.begC = API_Coord3D{1.0, 1.0, 0.0};
+    drag.endC = API_Coord3D{3.0, 0.0, 0.5};
+    Handle<API_Neig> neigs(std::vector<API_Neig>{Neig(wall)});
+    ASSERT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, &drag), acapi::kNoError);
+    EXPECT_EQ(Of(wall).position.x, 2.0);
+    EXPECT_EQ(Of(wall).position.y, -1.0);
+    EXPECT_EQ(Of(wall).position.z, 0.5);
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", "edit " + Text(wall), "end"}));
+    EXPECT_EQ(host_.GetNotices().back().text, "element notification edit of type 1 " + Text(wall));
+
+    drag.withDelete = false;
+    Handle<API_Neig> copied(std::vector<API_Neig>{Neig(other)});
+    ASSERT_EQ(ACAPI_Element_Edit(copied.Get(), 1, &drag), acapi::kNoError);
+    const GS::Guid copy = (*copied.Get())[0].guid;
+    EXPECT_NE(copy, other) << "the neig names the copy";
+    EXPECT_EQ(Of(other).position.x, 0.0);
+    EXPECT_EQ(Of(copy).position.x, 2.0);
+    EXPECT_EQ(host_.GetNotices().back().text,
+              "copied element " + Text(other) + " (type 1) to " + Text(copy) + " by (2, -1)");
+
+    API_EditPars turn{};
+    turn.typeID = acapi::kEditRotate;
+    turn.withDelete = true;
+    ASSERT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, &turn), acapi::kNoError);
+    EXPECT_EQ(Of(wall).position.x, 2.0) << "other edits are told, not made";
+    EXPECT_EQ(host_.GetNotices()[host_.GetNotices().size() - 2].text, "edited element " + Text(wall) + " (type 1) (ROTZ)");
+
+    drag.withDelete = true;
+    Handle<API_Neig> twice(std::vector<API_Neig>{Neig(other), Neig(other)});
+    ASSERT_EQ(ACAPI_Element_Edit(twice.Get(), 2, &drag), acapi::kNoError);
+    EXPECT_EQ(Of(other).position.x, 2.0) << "an element named twice moves once";
+
+    Handle<API_Neig> missing(std::vector<API_Neig>{Neig(Nth(99))});
+    EXPECT_EQ(ACAPI_Element_Edit(missing.Get(), 1, &drag), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, nullptr), acapi::kErrBadParameter);
+    ACAPI_Notify_InstallElementObserver(nullptr);
+}
+
+TEST_F(ElementFunctions, ToolCommandsGroupAndLockTheElements)
+{
+    const GS::Guid first = Add(1);
+    const GS::Guid second = Add(5);
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(first), Head(second)});
+    const size_t notices = host_.GetNotices().size();
+    ASSERT_EQ(ACAPI_Element_Tool(heads.Get(), 2, acapi::kToolGroup), acapi::kNoError);
+    EXPECT_FALSE(Of(first).group.IsNull());
+    EXPECT_EQ(Of(first).group, Of(second).group);
+    EXPECT_EQ(Notices(notices), (std::vector<std::string>{
+                                    "grouped element " + Text(first) + " (type 1) as group " + Text(Of(first).group),
+                                    "grouped element " + Text(second) + " (type 5) as group " + Text(Of(first).group),
+                                }));
+    ASSERT_EQ(ACAPI_Element_Tool(heads.Get(), 1, acapi::kToolUngroup), acapi::kNoError);
+    EXPECT_TRUE(Of(first).group.IsNull());
+    EXPECT_FALSE(Of(second).group.IsNull());
+
+    ASSERT_EQ(ACAPI_Element_Tool(heads.Get(), 2, acapi::kToolLock), acapi::kNoError);
+    EXPECT_NE(Of(second).lockId, 0);
+    ASSERT_EQ(ACAPI_Element_Tool(heads.Get(), 1, acapi::kToolUnlock), acapi::kNoError);
+    EXPECT_EQ(Of(first).lockId, 0);
+    EXPECT_NE(Of(second).lockId, 0);
+    EXPECT_EQ(host_.GetNotices().back().text, "unlocked element " + Text(first) + " (type 1)");
+
+    for (uint32_t command : {acapi::kToolGroup, acapi::kToolUngroup, acapi::kToolLock, acapi::kToolUnlock}) {
+        SCOPED_TRACE(sim::SelectorText(command));
+        Handle<API_Elem_Head> none(std::vector<API_Elem_Head>{});
+        EXPECT_EQ(ACAPI_Element_Tool(none.Get(), 0, command), acapi::kNoError) << "a count of 0 is valid";
+        Handle<API_Elem_Head> missing(std::vector<API_Elem_Head>{Head(first), Head(Nth(99))});
+        EXPECT_EQ(ACAPI_Element_Tool(missing.Get(), 2, command), acapi::kErrBadParameter);
+    }
+    EXPECT_EQ(Of(first).lockId, 0) << "a refused command changes nothing";
+}
+
+TEST_F(ElementFunctions, UserDataObserversAndLinks)
+{
+    const GS::Guid wall = Add(1);
+    const GS::Guid label = Add(5);
+    API_Elem_Head head = Head(wall);
+    API_ElementUserData data{};
+    EXPECT_EQ(ACAPI_Element_GetUserData(&head, &data), acapi::kErrNoUserData);
+    EXPECT_EQ(data.dataHdl, nullptr);
+    Of(wall).userData = sim::ModuleDataRecord{1, 0x5757, {'<', 'a', '/', '>'}};
+    ASSERT_EQ(ACAPI_Element_GetUserData(&head, &data), acapi::kNoError);
+    EXPECT_EQ(data.dataVersion, 1);
+    EXPECT_EQ(data.platformSign, 0x5757);
+    ASSERT_NE(data.dataHdl, nullptr);
+    EXPECT_EQ(std::string(*data.dataHdl, static_cast<size_t>(BMGetHandleSize(data.dataHdl))), "<a/>");
+    BMKillHandle(&data.dataHdl);
+    API_Elem_Head missing = Head(Nth(99));
+    EXPECT_EQ(ACAPI_Element_GetUserData(&missing, &data), acapi::kErrBadParameter);
+
+    ASSERT_EQ(ACAPI_Element_AttachObserver(&head), acapi::kNoError);
+    EXPECT_TRUE(Of(wall).observed);
+    ASSERT_EQ(ACAPI_Element_DetachObserver(&head), acapi::kNoError);
+    EXPECT_FALSE(Of(wall).observed);
+    EXPECT_EQ(ACAPI_Element_AttachObserver(&missing), acapi::kErrBadParameter);
+
+    uint32_t count = 9;
+    API_Guid** links = nullptr;
+    ASSERT_EQ(ACAPI_ElementVuve_GetLinks(label, &links, &count), acapi::kNoError);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(links, nullptr);
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(label, wall, 3), acapi::kNoError);
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(label, wall, 5), acapi::kNoError) << "a second link replaces the first";
+    ASSERT_EQ(ACAPI_ElementVuve_GetLinks(label, &links, &count), acapi::kNoError);
+    Handle<API_Guid> taken(links);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(taken.Records(), std::vector<GS::Guid>{wall});
+    EXPECT_EQ(Of(label).links, (std::vector<sim::ElementLink>{{wall, 5}}));
+    EXPECT_EQ(ACAPI_ElementVuve_Vuve(label, label), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_ElementVuve_Vuve(label, Nth(99)), acapi::kErrBadParameter);
+
+    // Any of them answers a fault a test sets.
+    host_.FailCall(sim::Family::ElementVuve, acapi::kElementVuveGetLinks, acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_ElementVuve_GetLinks(label, &links, &count), acapi::kErrGeneral);
+}
+
+// Each database keeps its selection in the order selected; the module changes the current database's.
+TEST_F(ElementFunctions, EachDatabaseKeepsItsSelection)
+{
+    sim::Database& section = *host_.Databases().Make(acapi::kDatabaseSection, "A");
+    const GS::Guid first = Add(1);
+    const GS::Guid second = Add(1);
+    const GS::Guid third = Add(5);
+    const GS::Guid inSection = Add(5, section.guid);
+
+    int32_t kind = -1;
+    EXPECT_TRUE(Selected(&kind).empty());
+    EXPECT_EQ(kind, acapi::kSelectionNone);
+    ASSERT_EQ(host_.Selection().Select({third, first}, true), acapi::kNoError);
+    EXPECT_EQ(Selected(&kind), (std::vector<GS::Guid>{third, first}));
+    EXPECT_EQ(kind, acapi::kSelectionMarqueeRectangle);
+    Of(first).lockId = 1;
+    EXPECT_EQ(Selected(nullptr, true), std::vector<GS::Guid>{third}) << "locked elements are not editable";
+    EXPECT_EQ(host_.Selection().Select({inSection}, false), acapi::kErrBadParameter)
+        << "the front window does not show it";
+
+    const size_t notices = host_.GetNotices().size();
+    ASSERT_EQ(Select({second, first}, true), acapi::kNoError);
+    EXPECT_EQ(Selected(&kind), (std::vector<GS::Guid>{third, first, second}));
+    EXPECT_EQ(kind, acapi::kSelectionElements);
+    ASSERT_EQ(Select({third}, false), acapi::kNoError);
+    EXPECT_EQ(Selected(), (std::vector<GS::Guid>{first, second}));
+    EXPECT_EQ(Notices(notices).back(), "selection of floor plan: 2 elements (" + Text(first) + ", " + Text(second) + ")");
+    EXPECT_EQ(Select({inSection}, true), acapi::kErrBadParameter) << "the current database does not hold it";
+
+    // The section has a selection of its own, and no neigs with add clear deselects everything.
+    host_.Databases().MakeCurrent(section);
+    EXPECT_TRUE(Selected().empty());
+    ASSERT_EQ(Select({inSection}, true), acapi::kNoError);
+    host_.Databases().MakeCurrent(host_.Databases().Get3D());
+    EXPECT_EQ(Selected(), (std::vector<GS::Guid>{first, second})) << "the 3D window shows the floor plan's";
+    ASSERT_EQ(ACAPI_Element_Select(nullptr, 0, false), acapi::kNoError);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(host_.GetNotices().back().text, "selection of floor plan: none");
+    EXPECT_EQ(section.selection.size(), 1u);
+}
+
+// The project file keeps an element's header, record, database and links; a file whose elements the
+// host cannot take leaves the project as it was.
+TEST_F(ElementFunctions, TheProjectFileKeepsWhatAnElementCarries)
+{
+    const GS::Guid worksheet = host_.Databases().Make(acapi::kDatabaseWorksheet, "W")->guid;
+    const GS::Guid wall = Add(1);
+    const GS::Guid note = Add(5, worksheet);
+    sim::Element& kept = Of(note);
+    kept.floor = 2;
+    kept.layer = 3;
+    kept.renovation = 2;
+    kept.hasMemo = true;
+    kept.drawIndex = 9;
+    kept.lockId = 1;
+    kept.lockValue = 4;
+    kept.modiStamp = 12;
+    kept.group = Nth(50);
+    kept.hotlink = Nth(51);
+    kept.record = {0, 1, 2, 0xFF};
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(note, wall, 6), acapi::kNoError);
+    const sim::Element before = kept;
+
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\Elements.pln"), acapi::kNoError);
+    host_.Project().New();
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Elements.pln"), acapi::kNoError);
+    const sim::Element& read = Of(note);
+    EXPECT_EQ(read.database, worksheet);
+    EXPECT_EQ(read.GetHead().guid, before.GetHead().guid);
+    EXPECT_EQ(read.floor, 2);
+    EXPECT_EQ(read.layer, 3);
+    EXPECT_EQ(read.renovation, 2);
+    EXPECT_TRUE(read.hasMemo);
+    EXPECT_EQ(read.drawIndex, 9);
+    EXPECT_EQ(read.lockId, 1);
+    EXPECT_EQ(read.lockValue, 4);
+    EXPECT_EQ(read.modiStamp, 12u);
+    EXPECT_EQ(read.group, Nth(50));
+    EXPECT_EQ(read.hotlink, Nth(51));
+    EXPECT_EQ(read.record, before.record);
+    EXPECT_EQ(read.links, before.links);
+    EXPECT_EQ(host_.Elements().GetIn(worksheet).size(), 1u);
+    EXPECT_EQ(host_.Elements().GetIn(GS::Guid()).size(), 1u);
+
+    for (const char* elements :
+         {R"([{"type": 1, "guid": "not a Guid"}])",
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001"},
+              {"type": 1, "guid": "00000000-0000-4000-8000-000000000001"}])",
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001", "record": "%%"}])"}) {
+        SCOPED_TRACE(elements);
+        EXPECT_ANY_THROW(host_.Elements().Load(nlohmann::json::parse(elements)));
+    }
+}
+
+}  // namespace
