@@ -196,6 +196,8 @@ bool Player::Play(const Session& session)
             Free();
         } else if (const auto* project = std::get_if<ProjectStep>(&step.action)) {
             RunProjectStep(*project);
+        } else if (const auto* setup = std::get_if<SetupStep>(&step.action)) {
+            RunSetupStep(*setup);
         } else if (std::optional<standin::Step> action = user.NextAction()) {
             RunUserAction(*action);
         }
