@@ -16,6 +16,8 @@
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
 
+// Like the stand-in's own Boost.Geometry, without its rescaling, so that both unions are alike.
+#define BOOST_GEOMETRY_NO_ROBUSTNESS
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>

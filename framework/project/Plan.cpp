@@ -107,7 +107,13 @@ Storey* Plan::GetStoreyByField(int16_t floorId)
     return FindStorey([floorId](Storey& storey) { return storey.GetFloorId() == floorId; });
 }
 
-Storey* Plan::GetCurrentStorey() { return GetStorey(currentStorey_); }
+Storey* Plan::GetCurrentStorey()
+{
+    // Loading first: the host tells which storey is current when the storeys are read.
+    if (!LoadStoreys())
+        return nullptr;
+    return GetStorey(currentStorey_);
+}
 
 bool Plan::SetCurrentStorey(const Storey& storey, bool rebuild)
 {

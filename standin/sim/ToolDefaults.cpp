@@ -60,11 +60,11 @@ void ToolDefaults::SetLayer(int32_t type, uint32_t variation, int16_t layer) { l
 void ToolDefaults::SetHandlers(Host& host)
 {
     host.SetHandler(Family::Element, acapi::kElementGetDefaults, [this, &host](void* par1, void* par2, void*, void*) {
-        // The record opens with its header, whatever the kind.
-        auto* head = static_cast<API_Elem_Head*>(par1);
+        auto* element = static_cast<API_Element*>(par1);
         auto* memo = static_cast<API_ElementMemo*>(par2);
-        if (head == nullptr)
+        if (element == nullptr)
             return acapi::kErrBadParameter;
+        API_Elem_Head* head = &element->header;
         host.LogDetail(ToolText(head->typeID, head->variationID));
         if (head->typeID < 1 || head->typeID > 255)
             return acapi::kErrBadParameter;

@@ -32,10 +32,10 @@ private:
     void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
     void RunProjectStep(const ProjectStep& step);
-    // The project's views, each with the elements it holds in the order made (the `list` step).
-    void List();
     // The project's set-up (standin/zexhost/SetupSteps.cpp).
     void RunSetupStep(const SetupStep& step);
+    // The project's views, each with the elements it holds in the order made (the `list` step).
+    void List();
     // What happened since the last report: the host calls worth telling (with what the host did to the
     // module before each), then the alerts and dialogs the user saw, in the order shown.
     void Report();

@@ -46,7 +46,12 @@ TEST_F(CurrentDatabase, TheCurrentDatabaseChangesOnlyWhenItIsAnother)
     EXPECT_EQ(project.GetFrontWindowDatabase(), project.GetPlan());
     EXPECT_EQ(project.GetKnownFrontWindowDatabase(), project.GetPlan());
     EXPECT_TRUE(project.SetCurrentDatabase(section));
-    EXPECT_EQ(host_.CountCalls(Family::Database, acapi::kChangeCurrentDatabase), 1u);
+    ASSERT_EQ(host_.CountCalls(Family::Database, acapi::kChangeCurrentDatabase), 1u);
+    for (const sim::Call& call : host_.GetLog()) {
+        if (call.family == Family::Database && call.selector == acapi::kChangeCurrentDatabase) {
+            EXPECT_EQ(call.detail, "section 00000000-0000-4000-8000-000000000005 \"A\"") << "type 2 and its Guid";
+        }
+    }
     EXPECT_EQ(host_.Databases().GetCurrent().type, acapi::kDatabaseSection);
     EXPECT_EQ(morvaine::Guid(host_.Databases().GetCurrent().guid), section_);
     EXPECT_EQ(project.GetKnownFrontWindowDatabase(), nullptr) << "a change forgets the front window";

@@ -4,45 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "framework/project/Project.h"
-#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/Units.h"
 #include "host/acapi/Errors.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/support/StartedAddonTesting.h"
+#include "tests/project/ProjectTesting.h"
 #include "tests/support/TestAddon.h"
 
 namespace {
 
 using morvaine::Addon;
-using runtimetest::Count;
-using runtimetest::TestAddon;
+using testsupport::Count;
+using testsupport::TestAddon;
 
 constexpr const char* kProjectFile = "C:\\Projects\\House.pln";
 
-class ProjectPackages : public runtimetest::StartedAddon {
-protected:
-    void SetUp() override
-    {
-        StartedAddon::SetUp();
-        projectBefore_ = morvaine::GetProjectFactory();
-        projectExistsBefore_ = morvaine::GetProjectExistsHook();
-        runtimetest::Hooks().onCreate = [] { morvaine::InstallProjectLayer(); };
-    }
-    void TearDown() override
-    {
-        StartedAddon::TearDown();
-        morvaine::InstallProjectExistsHook(projectExistsBefore_);
-        morvaine::InstallProjectFactory(projectBefore_);
-    }
-
-private:
-    morvaine::ProjectFactory projectBefore_ = nullptr;
-    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
-};
+using ProjectPackages = projecttest::StartedProjectFixture;
 
 TEST_F(ProjectPackages, TheProjectsPackagesGoThroughSaveAndOpen)
 {

@@ -10,18 +10,22 @@
 #include <vector>
 
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/DatabaseSubscriber.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/MenuSubscriber.h"
 #include "framework/runtime/ModuleSubscriber.h"
 #include "framework/runtime/PackageProject.h"
+#include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/runtime/UserPoint.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Menus.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
 #include "host/gs/UniString.h"
@@ -63,6 +67,8 @@ public:
             throw std::runtime_error("reset");
         TestAddon::ResetHostCache();
     }
+    // As the product does: what a post swallows is reported with the internal error alert.
+    void HandleUnexpectedException() override { morvaine::ShowInternalErrorAlert(); }
     bool armed = false;
 };
 
@@ -256,6 +262,27 @@ TEST_F(Entry, NoExceptionReachesTheHost)
              return morvaine::ModuleSubscriber::HandleModuleDataMerge(1, GS::UniString(), nullptr, nullptr,
                                                                       &destination);
          }},
+        {"the menu handler, while it resets the caches",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+             static_cast<Throwing*>(GetAddon())->armed = true;
+         },
+         [] {
+             API_MenuParams params{};
+             params.menuItemRef.menuResID = 32500;
+             params.menuItemRef.itemIndex = 1;
+             return morvaine::MenuSubscriber::HandleMenu(&params);
+         }},
+        {"the project notification handler, while it resets the caches",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+             static_cast<Throwing*>(GetAddon())->armed = true;
+         },
+         [] { return morvaine::ProjectSubscriber::HandleProjectNotification(acapi::kNotifyProjectSaved, 0); }},
         {"the element callback, while it resets the caches",
          [&](sim::Host&) {
              Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };

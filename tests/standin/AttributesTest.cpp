@@ -30,7 +30,7 @@ API_Attribute Layer(const std::string& name, uint16_t flags = 0)
 }
 
 // A new handle holding the text's bytes.
-GSHandle Handle(const std::string& bytes)
+GSHandle BytesHandle(const std::string& bytes)
 {
     GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
     if (!bytes.empty())
@@ -38,7 +38,7 @@ GSHandle Handle(const std::string& bytes)
     return handle;
 }
 
-std::string Text(GSConstHandle handle)
+std::string HandleText(GSConstHandle handle)
 {
     return handle != nullptr ? std::string(*handle, static_cast<size_t>(BMGetHandleSize(handle))) : "<none>";
 }
@@ -263,8 +263,8 @@ TEST_F(HostAttributes, DeletingSeveralIsAllOrNone)
 TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
 {
     API_AttributeDef given{};
-    given.layerStats = Handle("states");
-    given.items1 = Handle("");
+    given.layerStats = BytesHandle("states");
+    given.items1 = BytesHandle("");
     const int16_t index = Create(Attributes::MakeRecord(acapi::kAttrLayerCombination, "All"), &given);
     ASSERT_EQ(index, 1);
     ACAPI_DisposeAttrDefsHdls(&given);
@@ -272,8 +272,8 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
 
     API_AttributeDef read{};
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, index, &read), acapi::kNoError);
-    EXPECT_EQ(Text(read.layerStats), "states");
-    EXPECT_EQ(Text(read.items1), "") << "a part of no bytes is a handle still";
+    EXPECT_EQ(HandleText(read.layerStats), "states");
+    EXPECT_EQ(HandleText(read.items1), "") << "a part of no bytes is a handle still";
     EXPECT_EQ(read.cores, nullptr);
     ACAPI_DisposeAttrDefsHdls(&read);
 
@@ -281,12 +281,12 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
     API_Attribute record{};
     ASSERT_EQ(Get(acapi::kAttrLayerCombination, index, &record), acapi::kNoError);
     API_AttributeDef change{};
-    change.cores = Handle("cores");
+    change.cores = BytesHandle("cores");
     ASSERT_EQ(ACAPI_Attribute_Modify(&record, &change), acapi::kNoError);
     ACAPI_DisposeAttrDefsHdls(&change);
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, index, &read), acapi::kNoError);
-    EXPECT_EQ(Text(read.layerStats), "states");
-    EXPECT_EQ(Text(read.cores), "cores");
+    EXPECT_EQ(HandleText(read.layerStats), "states");
+    EXPECT_EQ(HandleText(read.cores), "cores");
     ACAPI_DisposeAttrDefsHdls(&read);
 
     EXPECT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, 2, &read), acapi::kErrBadParameter);
@@ -330,7 +330,7 @@ TEST_F(HostAttributes, TheProjectFileKeepsTheTables)
     API_Attribute pen = Attributes::MakeRecord(acapi::kAttrPen, "Fine \xC3\xA9");  // UTF-8 e-acute
     pen.bytes[400] = 0xAB;  // a byte of the pen's part, which no field names yet
     API_AttributeDef defs{};
-    defs.zoneParams = Handle(std::string("\0\x01\x02", 3));
+    defs.zoneParams = BytesHandle(std::string("\0\x01\x02", 3));
     ASSERT_EQ(Create(pen, &defs), 1);
     ACAPI_DisposeAttrDefsHdls(&defs);
 
@@ -350,7 +350,7 @@ TEST_F(HostAttributes, TheProjectFileKeepsTheTables)
     EXPECT_EQ(std::memcmp(read.bytes, pen.bytes, API_Attribute::kSize), 0) << "the whole record comes back";
     API_AttributeDef back{};
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrPen, 1, &back), acapi::kNoError);
-    EXPECT_EQ(Text(back.zoneParams), std::string("\0\x01\x02", 3));
+    EXPECT_EQ(HandleText(back.zoneParams), std::string("\0\x01\x02", 3));
     ACAPI_DisposeAttrDefsHdls(&back);
     EXPECT_EQ(Create(Layer("New")), 5) << "index 4 was given before the project was saved";
 

@@ -216,7 +216,7 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
             EXPECT_EQ(saved["elements"][i][key], value) << key;
         EXPECT_FALSE(saved["elements"][i].contains("database"));
     }
-    // The sections the file lacked are those of a new project.
+    // A new project's layer 1 and storey.
     EXPECT_EQ(saved["attributes"], nlohmann::json::parse(R"([{"type": 2, "lastIndex": 1, "attributes": [
         {"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0}]}])"));
     EXPECT_EQ(saved["storeys"], nlohmann::json::parse(R"({"current": 0, "storeys": [

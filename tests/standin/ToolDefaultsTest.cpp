@@ -23,26 +23,20 @@ namespace {
 
 using sim::Attributes;
 
-// The element record opens with its header; the host writes no further than the header for now.
-struct Record {
-    API_Elem_Head head;
-    uint8_t rest[64];
-};
-
 class HostToolDefaults : public testsupport::HostFixture {
 protected:
     // The default layer the host gives the tool, the caller's header fields kept; -1 when refused.
     int16_t DefaultLayer(int32_t type, uint32_t variation = 0, API_ElementMemo* memo = nullptr)
     {
-        Record record{};
-        record.head.typeID = type;
-        record.head.variationID = variation;
-        record.head.floorInd = 2;
-        if (ACAPI_Element_GetDefaults(reinterpret_cast<API_Element*>(&record), memo) != acapi::kNoError)
+        API_Element record;
+        record.header.typeID = type;
+        record.header.variationID = variation;
+        record.header.floorInd = 2;
+        if (ACAPI_Element_GetDefaults(&record, memo) != acapi::kNoError)
             return -1;
-        EXPECT_EQ(record.head.typeID, type);
-        EXPECT_EQ(record.head.floorInd, 2) << "the caller's floor";
-        return record.head.layer;
+        EXPECT_EQ(record.header.typeID, type);
+        EXPECT_EQ(record.header.floorInd, 2) << "the caller's floor";
+        return record.header.layer;
     }
     int16_t MakeLayer(const std::string& name, uint16_t flags = 0)
     {

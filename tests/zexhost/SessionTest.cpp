@@ -2,18 +2,32 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "framework/project/ElementVuveList.h"
+#include "framework/project/Layout.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/project/Worksheet.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Dialog.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NameRequest.h"
 #include "framework/runtime/RubberBander.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/geometry/Line.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/Transformation.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Edit.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
@@ -21,6 +35,7 @@
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/Project.h"
 #include "standin/zexhost/Player.h"
@@ -578,6 +593,83 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "  the drawing scale of elevation 00000000-0000-4000-8000-000000000001 \"North\" is 1:20\n"
         "> select none\n"
         "  selected in elevation 00000000-0000-4000-8000-000000000001 \"North\": none\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// Elements a tool command groups: the links it was made with.
+class Grouped : public morvaine::ElementSet {
+public:
+    explicit Grouped(const morvaine::ElementVuveList& links) : links_(links.Clone()) {}
+    std::unique_ptr<morvaine::ElementVuveList> CopyLinks() const override
+    {
+        return std::unique_ptr<morvaine::ElementVuveList>(links_->Clone());
+    }
+    void TakeHeads(API_Elem_Head**, int32_t) override {}
+
+private:
+    std::unique_ptr<morvaine::ElementVuveList> links_;
+};
+
+// A command of the test's own that works on the project as the module's tools will, through the project
+// and its drawings, on the elements the session placed on the floor plan first (the n-th Guid the host
+// gave).
+GSErrCode WorkOnTheProject(GSHandle, GSPtr, bool)
+{
+    auto& project = dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    morvaine::Plan& plan = *project.GetPlan();
+    const auto links = [&plan](std::initializer_list<uint64_t> nths) {
+        morvaine::ElementVuveList list;
+        for (uint64_t n : nths)
+            list.push_back(new morvaine::ElementVuve(morvaine::Guid(sim::Guids::Nth(n)), &plan));
+        return list;
+    };
+    Grouped pair(links({2, 3}));
+    morvaine::Worksheet* worksheet = project.NewWorksheet("Notes", "W-1");
+    morvaine::Layout* layout = project.NewLayout("Sheet", project.GetLayout(0), "A-1");
+    if (worksheet == nullptr || layout == nullptr || !project.SetCurrentDatabase(worksheet) ||
+        !plan.SelectElements(links({2, 3})) || !plan.RemoveFromSelection(links({3})) || !plan.Group(pair) ||
+        !plan.Lock(links({2})) || !plan.Unlock(links({2})) || !plan.DeleteElements(links({4})) ||
+        !project.DeleteLayout(layout->GetDatabaseGuid()))
+        return acapi::kErrGeneral;
+    morvaine::ElementVuve moved = *links({3}).front();
+    morvaine::Transformation drag(acapi::kEditDrag, false, morvaine::MorPoint());
+    drag.SetLine(morvaine::Line(morvaine::MorPoint(0.0, 0.0, 0.0), morvaine::MorPoint(1.0, 2.0, 0.0)));
+    return plan.EditElement(moved, drag) ? acapi::kNoError : acapi::kErrGeneral;
+}
+
+// The host tells in the transcript each database the module makes, deletes or makes current, each
+// element it deletes, edits, groups, locks or unlocks, and each selection it changes.
+TEST_F(Playing, TheTranscriptTellsWhatTheModuleDidToTheProject)
+{
+    host_.Commands().InstallHandler(acapi::FourCC("WORK"), 1, WorkOnTheProject);
+    const std::string transcript = Play(
+        "view master-layout \"Master\"\n"
+        "place 1\n"
+        "place 1\n"
+        "place 5\n"
+        "command WORK 1 no-result\n",
+        true);
+    const std::string expected =
+        "> command WORK 1 no-result\n"
+        "  answered 0\n"
+        "  host: made worksheet 00000000-0000-4000-8000-000000000005 \"Notes\"\n"
+        "  host: made layout 00000000-0000-4000-8000-000000000006 \"Sheet\"\n"
+        "  host: current database: worksheet 00000000-0000-4000-8000-000000000005 \"Notes\"\n"
+        "  host: current database: floor plan\n"
+        "  host: selection of floor plan: none\n"
+        "  host: selection of floor plan: 2 elements (00000000-0000-4000-8000-000000000002, "
+        "00000000-0000-4000-8000-000000000003)\n"
+        "  host: selection of floor plan: 1 element (00000000-0000-4000-8000-000000000002)\n"
+        "  host: grouped element 00000000-0000-4000-8000-000000000002 (type 1) as group "
+        "00000000-0000-4000-8000-000000000007\n"
+        "  host: grouped element 00000000-0000-4000-8000-000000000003 (type 1) as group "
+        "00000000-0000-4000-8000-000000000007\n"
+        "  host: locked element 00000000-0000-4000-8000-000000000002 (type 1)\n"
+        "  host: unlocked element 00000000-0000-4000-8000-000000000002 (type 1)\n"
+        "  host: deleted element 00000000-0000-4000-8000-000000000004 (type 5)\n"
+        "  host: deleted layout 00000000-0000-4000-8000-000000000006 \"Sheet\"\n"
+        "  host: moved element 00000000-0000-4000-8000-000000000003 (type 1) by (1, 2)\n"
+        "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 using zexhost::SetupStep;
 
-zexhost::Session Parse(const std::string& text)
+zexhost::Session ParseSetup(const std::string& text)
 {
     std::string error;
     std::optional<zexhost::Session> session = zexhost::ParseSession(text, error);
@@ -37,7 +37,7 @@ zexhost::Session Parse(const std::string& text)
 
 TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
 {
-    const zexhost::Session session = Parse(
+    const zexhost::Session session = ParseSetup(
         "layer \"Notes\" hidden locked outside\n"
         "layer \"Walls\"\n"
         "storey -1 \"Basement\" -3 3.5 id -2\n"
@@ -99,7 +99,7 @@ protected:
         EXPECT_TRUE(module.Attach(host));
         std::ostringstream transcript;
         zexhost::Player player(host, module, transcript);
-        EXPECT_EQ(player.Play(Parse(text)), expected) << transcript.str();
+        EXPECT_EQ(player.Play(ParseSetup(text)), expected) << transcript.str();
         return transcript.str();
     }
 };
