@@ -19,6 +19,7 @@
 #include "framework/project/Layer.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Material.h"
+#include "framework/project/Pattern.h"
 #include "framework/project/Pen.h"
 #include "framework/project/Specification.h"
 #include "framework/foundation/String.h"
@@ -74,6 +75,16 @@ TEST_F(Kinds, EachTypeIsMadeIntoItsKindByItsCreator)
         EXPECT_TRUE(c.isKind(copy.get()));
         EXPECT_EQ(copy->GetName(), String(c.name));
     }
+    // A fill answers as the pattern it is wherever an element asks for one.
+    std::unique_ptr<Attribute> fill = TheSpecification().GetAttribute(AttributeVuve(int16_t{2}, 4, nullptr));
+    morvaine::Pattern& pattern = dynamic_cast<morvaine::Fill&>(*fill);
+    String patternName;
+    pattern.GetName(patternName);
+    EXPECT_EQ(patternName, String("fill"));
+    EXPECT_EQ(pattern.GetIndex().GetIndex(), 2);
+    EXPECT_EQ(pattern.GetVuve().GetType(), 4);
+    EXPECT_TRUE(pattern.IsValid());
+
     // A creator takes only records of its own kind's type.
     const API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Walls");
     EXPECT_EQ(morvaine::Pen::Create(layer, AttributeVuve()), nullptr);

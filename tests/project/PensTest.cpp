@@ -64,6 +64,9 @@ TEST_F(Pens, APenWithoutARecordOfTheHostsIsOfWidthOneTenth)
     Pen known(AttributeVuve(int16_t{3}, Pen::kTypeCode, &TheSpecification()));
     EXPECT_DOUBLE_EQ(known.GetWidth(), 0.35);
     EXPECT_EQ(known.GetRGB(), 0x0000FFu);
+    known.ResetRecord();
+    EXPECT_DOUBLE_EQ(known.GetWidth(), 0.1);
+    EXPECT_EQ(known.GetRGB(), 0u);
 }
 
 TEST_F(Pens, PensOfOneIndexAreEqualWhateverTheirColours)

@@ -161,6 +161,9 @@ TEST_F(Surfaces, ACopyKeepsItsTextureFileWhenTheSourceIsGone)
     EXPECT_EQ(PathOf(copy.GetTextureFile().get()), kTextureFile);
     EXPECT_EQ(PathOf(assigned.GetTextureFile().get()), kTextureFile);
     EXPECT_EQ(PathOf(dynamic_cast<Finish&>(*clone).GetTextureFile().get()), kTextureFile);
+    copy.ResetRecord();
+    EXPECT_EQ(copy.GetTextureFile(), nullptr) << "a reset record has no texture, and its location was freed";
+    EXPECT_FALSE(copy.HasTexture());
 
     // A record handed in keeps its location the caller's.
     auto location = std::make_unique<IO::Location>("C:\\Textures\\Pine.jpg");
