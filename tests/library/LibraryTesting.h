@@ -9,6 +9,7 @@
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
+#include "framework/runtime/Parameter.h"
 #include "framework/runtime/PackageProject.h"
 #include "framework/foundation/Directory.h"
 #include "tests/support/HostFixture.h"
@@ -31,6 +32,7 @@ protected:
     {
         HostFixture::SetUp();
         libraryBefore_ = morvaine::GetLibraryServices();
+        factoryBefore_ = morvaine::GetLibraryParameterFactory();
         morvaine::InstallLibraryLayer();
         ASSERT_EQ(morvaine::InitializeFramework(), 0);
     }
@@ -38,6 +40,7 @@ protected:
     {
         morvaine::TerminateFramework();
         morvaine::InstallLibraryServices(libraryBefore_);
+        morvaine::InstallLibraryParameterFactory(factoryBefore_);
         HostFixture::TearDown();
     }
 
@@ -49,6 +52,7 @@ private:
     testsupport::ScopedInstall<&morvaine::InstallProjectFactory> project_{
         []() -> morvaine::ProjectServices* { return new ProjectWithLibrary; }};
     morvaine::LibraryServices* libraryBefore_ = nullptr;
+    morvaine::LibraryParameterFactory factoryBefore_ = nullptr;
 };
 
 }  // namespace librarytest
