@@ -1,11 +1,15 @@
 // What the library layer's tests share: the simulated-host fixture with the library layer installed and
-// the framework started, and a project whose library is a real Library.
+// the framework started, a project whose library is a real Library, and the texts of a text record.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/library/TextField.h"
+#include "framework/library/TextRecord.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
@@ -54,5 +58,15 @@ private:
     morvaine::LibraryServices* libraryBefore_ = nullptr;
     morvaine::LibraryParameterFactory factoryBefore_ = nullptr;
 };
+
+// The texts of a text record's fields, in order; none for a null record.
+inline std::vector<std::string> FieldTexts(const morvaine::TextRecord* record)
+{
+    std::vector<std::string> texts;
+    if (record != nullptr)
+        for (const morvaine::TextField* field : *record)
+            texts.emplace_back(field->GetText().GetCString());
+    return texts;
+}
 
 }  // namespace librarytest

@@ -25,22 +25,14 @@ using morvaine::TextDatabase;
 using morvaine::TextField;
 using morvaine::TextRecord;
 
-// The texts of a record's fields.
-std::vector<std::string> Fields(const TextRecord* record)
-{
-    std::vector<std::string> texts;
-    if (record != nullptr)
-        for (const TextField* field : *record)
-            texts.emplace_back(field->GetText().GetCString());
-    return texts;
-}
+using librarytest::FieldTexts;
 
 // The texts of every record's fields, in order.
 std::vector<std::vector<std::string>> Records(const TextDatabase& table)
 {
     std::vector<std::vector<std::string>> records;
     for (const TextRecord* record : table)
-        records.push_back(Fields(record));
+        records.push_back(FieldTexts(record));
     return records;
 }
 
@@ -150,7 +142,7 @@ TEST_F(TextTables, ARecordSplitsAtEverySeparatorAndWritesItsFieldsBack)
         SCOPED_TRACE(c.line);
         TextRecord record(String("old"));
         EXPECT_EQ(record.Parse(String(c.line), String(c.separator)), !c.fields.empty());
-        EXPECT_EQ(Fields(&record), c.fields);
+        EXPECT_EQ(FieldTexts(&record), c.fields);
         if (c.fields.empty())
             continue;
         // Written with the separator and read back, the same fields.
@@ -159,11 +151,11 @@ TEST_F(TextTables, ARecordSplitsAtEverySeparatorAndWritesItsFieldsBack)
         ASSERT_TRUE(text.GetLength() >= 2);
         text = text.GetSubString(0, text.GetLength() - 2) + String(c.separator);
         back.Parse(text, String(c.separator));
-        EXPECT_EQ(Fields(&back), c.fields);
+        EXPECT_EQ(FieldTexts(&back), c.fields);
     }
     EXPECT_EQ(TextRecord().ToText(","), "");
     std::unique_ptr<TextRecord> copy(TextRecord(String("x")).Clone());
-    EXPECT_EQ(Fields(copy.get()), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(FieldTexts(copy.get()), (std::vector<std::string>{"x"}));
 }
 
 TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
@@ -172,7 +164,7 @@ TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
     TextDatabase table;
     ASSERT_TRUE(table.ReadFile(file, true, "", "\r\n"));
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(Fields(table.GetHeader()), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(FieldTexts(table.GetHeader()), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(table.GetHeaderFieldCount(), 2u);
     EXPECT_EQ(Records(table), (std::vector<std::vector<std::string>>{{"1", "2"}}));
     String text("before\r\n");
@@ -195,7 +187,7 @@ TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
     EXPECT_FALSE(out.IsOpen());
     TextDatabase reread;
     ASSERT_TRUE(reread.ReadFile(out, true, "\t", "\r\n"));
-    EXPECT_EQ(Fields(reread.GetHeader()), Fields(table.GetHeader()));
+    EXPECT_EQ(FieldTexts(reread.GetHeader()), FieldTexts(table.GetHeader()));
     EXPECT_EQ(Records(reread), Records(table));
     GSHandle handle = morvaine::AllocateHandle(3);
     ASSERT_TRUE(table.WriteHandle(&handle, ","));
@@ -210,7 +202,7 @@ TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
     ASSERT_TRUE(copy.WriteHandle(&handle, ";"));
     EXPECT_EQ(std::string(*handle, static_cast<size_t>(morvaine::GetHandleSize(handle))), "h\n1;2\r\n3;4\r\n");
     morvaine::KillHandle(&handle);
-    EXPECT_EQ(Fields(table.GetHeader()), (std::vector<std::string>{"x", "y"}));  // the copy's own header
+    EXPECT_EQ(FieldTexts(table.GetHeader()), (std::vector<std::string>{"x", "y"}));  // the copy's own header
 
     TextDatabase missing;
     DataFile none(String("C:\\none.csv"), DataFile::kDefaultMode, false);
