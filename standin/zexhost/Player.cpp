@@ -131,6 +131,10 @@ std::string Describe(const sim::Call& call)
         return "";
     case sim::Family::Command:
         return "called " + call.detail + ": " + Code(call.result);
+    case sim::Family::Interface:
+        if (call.selector == acapi::kOpenToolSettings)
+            return "opened the settings of the tool of " + call.detail + failed;
+        return "";
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
             return "registered the library part " + call.detail + failed;
