@@ -2,6 +2,7 @@
 
 #include "framework/project/CutPlane.h"
 #include "framework/project/ElementVuveList.h"
+#include "framework/project/Layer.h"
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
@@ -323,7 +324,7 @@ bool Drawing::ResolveVuve(bool redirect, Drawing* drawing, ElementVuve& link)
     return true;
 }
 
-bool Drawing::GetElementInfo(const Guid& guid, ElementVuve* link)
+bool Drawing::GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer, Storey** storey)
 {
     if (!MakeElementDatabaseCurrent())
         return false;
@@ -332,6 +333,14 @@ bool Drawing::GetElementInfo(const Guid& guid, ElementVuve* link)
     const bool read = SetLastError(ACAPI_Element_GetHeader(&head)) == acapi::kNoError;
     if (link != nullptr)
         *link = read ? ElementVuve(head, this) : ElementVuve();
+    if (layer != nullptr)
+        *layer = Layer(AttributeVuve(read ? head.layer : int16_t{0}, Layer::kTypeCode, nullptr));
+    if (storey != nullptr) {
+        *storey = nullptr;
+        const uint32_t type = GetDatabaseType();
+        if (read && (type == DatabaseKey::kFloorPlan || type == DatabaseKey::kModel3D))
+            *storey = project_->GetPlan()->GetStorey(head.floorInd);
+    }
     return read;
 }
 

@@ -183,10 +183,12 @@ public:
     // element's kind and Guid as its owner. False when a database cannot be made current or the
     // section element cannot be read.
     bool ResolveVuve(bool redirect, Drawing* drawing, ElementVuve& link);
-    // The element of the Guid as this database's element database finds it: the link its header gives
-    // in this drawing (the empty link when the header cannot be read). False when the header was not
-    // read.
-    bool GetElementInfo(const Guid& guid, ElementVuve* link);
+    // The element of the Guid as this database's element database finds it, each out when asked for:
+    // the link its header gives in this drawing (the empty link when the header cannot be read), its
+    // layer (index 0 then), and in the floor plan and the 3D window its storey on the floor plan (null
+    // elsewhere, and when the plan has no storey of the header's index; the plan keeps it). False when
+    // the header was not read; nothing is written when the database cannot be made current.
+    bool GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer = nullptr, Storey** storey = nullptr);
     // Appends a link of this drawing for every element the element links to, in the host's order;
     // answers how many (0 on failure).
     uint32_t GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked);

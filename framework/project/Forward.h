@@ -3,6 +3,9 @@
 
 namespace morvaine {
 
+class AttrRefList;
+class Attribute;
+class AttributeVuve;
 class CutPlane;
 class Database;
 class Detail;
@@ -12,17 +15,21 @@ class ElementSet;
 class ElementVuveList;
 class Elevation;
 class InteriorElevation;
+class Layer;
 class Layout;
 class Model;
 class Navigator;
+class Phase;
 class Plan;
 class Project;
 class Section;
+class Specification;
+class Storey;
+class StoreyList;
+class StoreyVisibility;
 class Worksheet;
 
 // Of the layers above, made and kept by the project through what they install.
 class Library;
-class Specification;
-class Storey;
 
 }  // namespace morvaine

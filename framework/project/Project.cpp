@@ -5,19 +5,26 @@
 #include "framework/project/Drawing.h"
 #include "framework/project/Elevation.h"
 #include "framework/project/InteriorElevation.h"
+#include "framework/project/Layer.h"
 #include "framework/project/Layout.h"
 #include "framework/project/Model.h"
 #include "framework/project/Navigator.h"
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Section.h"
+#include "framework/project/Specification.h"
+#include "framework/project/Storey.h"
 #include "framework/project/Worksheet.h"
+#include "framework/runtime/CustomAlert.h"
+#include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/HostOwners.h"
+#include "framework/foundation/StringUtilities.h"
 #include "framework/foundation/Units.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Teamwork.h"
 #include "host/io/Location.h"
@@ -31,6 +38,27 @@ namespace {
 
 LibraryFactory gLibraryFactory = nullptr;
 IFCPoolsReset gIFCPoolsReset = nullptr;
+
+// The items of the framework's texts that the layer check shows.
+constexpr int16_t kCancelItem = 6;
+constexpr int16_t kHiddenLayerItem = 11;
+constexpr int16_t kLockedLayerItem = 12;
+constexpr int16_t kOutsideWorkspaceItem = 13;
+constexpr int16_t kMissingLayerItem = 14;
+constexpr int16_t kShowLayerItem = 15;
+constexpr int16_t kUnlockLayerItem = 16;
+constexpr int16_t kEditingItem = 17;
+constexpr int16_t kChooseLayerItem = 18;
+
+// The buttons of the layer check.
+constexpr int16_t kChooseLayerButton = 1;
+constexpr int16_t kMakeUsableButton = 3;
+
+String FrameworkText(int16_t item)
+{
+    String text;
+    return HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, item);
+}
 
 // The north the host gives a project without place information.
 constexpr double kDefaultNorth = 1.5707963267948966;
@@ -75,6 +103,7 @@ Project::Project() : packages_("frameworkPreferenceStore")
         library_ = gLibraryFactory(*this);
     model_ = std::make_unique<Model>(this);
     plan_ = std::make_unique<Plan>(this);
+    specification_ = std::make_unique<Specification>(this);
 }
 
 Project::~Project() = default;
@@ -108,6 +137,7 @@ void Project::Reset()
     navigator_.reset();
     sections_.reset();
     worksheets_.reset();
+    specification_->ClearCache();
     current_ = nullptr;
     front_ = nullptr;
     if (gIFCPoolsReset != nullptr)
@@ -233,15 +263,15 @@ Drawing* Project::GetDatabase(const DatabaseKey& key)
 
 DatabaseKey Project::GetDatabaseKey(Drawing* drawing) { return drawing != nullptr ? drawing->GetDatabaseKey() : DatabaseKey(); }
 
-Storey* Project::GetStorey(AttributeIndex) { return nullptr; }
+Storey* Project::GetStorey(AttributeIndex index) { return plan_->GetStorey(index.GetIndex()); }
 
-AttributeIndex Project::GetStoreyIndex(const Storey&) { return AttributeIndex(); }
+AttributeIndex Project::GetStoreyIndex(const Storey& storey) { return storey.GetIndex(); }
 
 bool Project::GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& link, Storey** storey)
 {
     if (storey != nullptr)
         *storey = nullptr;
-    return drawing != nullptr && drawing->GetElementInfo(guid, &link);
+    return drawing != nullptr && drawing->GetElementInfo(guid, &link, nullptr, storey);
 }
 
 // ---- The view lists ----------------------------------------------------------------------------------
@@ -426,5 +456,62 @@ std::unique_ptr<DataFile> Project::GetProjectFile()
 }
 
 bool Project::IsTeamworkProject() { return ACAPI_Teamwork_IsShared(); }
+
+// ---- The layer check -----------------------------------------------------------------------------------
+
+bool Project::CheckElementLayer(const ElementVuve& tool, bool silent)
+{
+    for (;;) {
+        auto element = std::make_unique<API_Element>();
+        tool.GetHead(element->header);
+        element->header.variationID = tool.GetVariation();
+        GSErrCode result = acapi::kNoError;
+        {
+            HostRecord<API_ElementMemo, &ACAPI_DisposeElemMemoHdls> memo;
+            result = ACAPI_Element_GetDefaults(element.get(), &memo.Get());
+        }
+        if (result != acapi::kNoError)
+            return false;
+
+        Layer layer(AttributeVuve(element->header.layer, Layer::kTypeCode, nullptr));
+        const bool valid = layer.IsValid();
+        if (valid && !layer.IsOutsideWorkspace() && !layer.IsLocked() && !layer.IsHidden())
+            return true;
+        if (silent)
+            return false;
+
+        // Only a hidden or a locked layer can be made usable here, by the third button.
+        int16_t messageItem = kHiddenLayerItem;
+        int16_t thirdItem = kShowLayerItem;
+        if (!valid) {
+            messageItem = kMissingLayerItem;
+            thirdItem = 0;
+        } else if (layer.IsOutsideWorkspace()) {
+            messageItem = kOutsideWorkspaceItem;
+            thirdItem = 0;
+        } else if (layer.IsLocked()) {
+            messageItem = kLockedLayerItem;
+            thirdItem = kUnlockLayerItem;
+        }
+        String message = FrameworkText(messageItem);
+        ReplaceAll(message, "$1", layer.GetName());
+        CustomAlert alert(FrameworkText(kEditingItem), FrameworkText(kChooseLayerItem), FrameworkText(kCancelItem),
+                          thirdItem != 0 ? FrameworkText(thirdItem) : String());
+        const int16_t answer = alert.Ask(message);
+        if (answer == kChooseLayerButton) {
+            if (!HostEnvironment::Get().OpenToolSettingsDialog(tool))
+                return false;
+            continue;  // the user may have chosen another layer: read the defaults again
+        }
+        if (answer == kMakeUsableButton && thirdItem != 0) {
+            layer.SetLocked(false);
+            layer.SetHidden(false);
+            // The element may be made only when the layer really is usable now.
+            return specification_->StoreAttribute(layer);
+        }
+        // Cancel, and any answer the alert did not offer.
+        return false;
+    }
+}
 
 }  // namespace morvaine

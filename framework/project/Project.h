@@ -100,8 +100,8 @@ public:
     Drawing* GetPlanDrawing() override;
     Plan* GetPlan() override { return plan_.get(); }
     Model* GetModel() { return model_.get(); }
-    // None until the attribute database is made here.
-    Specification* GetSpecification() override { return nullptr; }
+    // The attribute database.
+    Specification* GetSpecification() override { return specification_.get(); }
     Library* GetLibrary() override { return library_.library; }
     // Made empty on first use.
     Navigator* GetNavigator() override;
@@ -110,7 +110,7 @@ public:
     // worksheets (12) and 3D documents (13), made when the host did not list it. Null for other kinds.
     Drawing* GetDatabase(const DatabaseKey& key) override;
     DatabaseKey GetDatabaseKey(Drawing* drawing) override;
-    // The floor plan keeps no storeys of its own yet: none, and index 0.
+    // The floor plan's storey of the index; null when it has none.
     Storey* GetStorey(AttributeIndex index) override;
     AttributeIndex GetStoreyIndex(const Storey& storey) override;
     bool GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& link, Storey** storey) override;
@@ -163,6 +163,15 @@ public:
     std::unique_ptr<DataFile> GetProjectFile();
     bool IsTeamworkProject();
 
+    // ---- The layer check before an element is made ----
+    // True when the layer the tool's default settings give a new element of the link's kind and
+    // variation lets it be made: the layer exists, is shown, unlocked and in the user's workspace.
+    // Otherwise, unless silent, the user is asked ("Editing") to choose another layer in the tool's
+    // settings, after which the check runs again; to cancel; or, for a hidden or locked layer, to show or
+    // unlock it, which is true when the layer could be stored so. Any other answer cancels. False when
+    // the defaults cannot be read or the settings dialog cannot be opened.
+    bool CheckElementLayer(const ElementVuve& tool, bool silent);
+
 private:
     template <typename T>
     DatabaseList<T>& BuildList(std::unique_ptr<DatabaseList<T>>& list, uint32_t selector);
@@ -186,6 +195,7 @@ private:
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<SectionList> sections_;
     std::unique_ptr<WorksheetList> worksheets_;
+    std::unique_ptr<Specification> specification_;
     Drawing* current_ = nullptr;  // the last database reported or made current; not owned
     Drawing* front_ = nullptr;  // the last database reported or brought to the front; not owned
     PackageStore packages_;

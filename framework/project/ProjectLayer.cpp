@@ -1,6 +1,8 @@
 #include "framework/project/ProjectLayer.h"
 
+#include "framework/project/AttributeCreators.h"
 #include "framework/project/Project.h"
+#include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Units.h"
@@ -19,6 +21,7 @@ void InstallProjectLayer()
 {
     InstallProjectFactory(&MakeProject);
     InstallProjectExistsHook(&ProjectIsOpen);
+    InstallFrameworkSteps(&RegisterBuiltInAttributeCreators, &ReleaseAttributeCreators);
 }
 
 }  // namespace morvaine

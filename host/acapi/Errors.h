@@ -13,6 +13,7 @@ constexpr GSErrCode kErrGeneral = Code(0x81060001);  // an unspecified failure
 constexpr GSErrCode kErrCancel = Code(0x81060003);  // the user cancelled the process window
 constexpr GSErrCode kErrBadParameter = Code(0x81060004);  // a missing or malformed argument
 constexpr GSErrCode kErrBadSelector = Code(0x81060005);  // a request the host does not know
+constexpr GSErrCode kErrNameInUse = Code(0x81060026);  // a name that another attribute of its type holds
 constexpr GSErrCode kErrBadName = Code(0x81060067);  // a file name that cannot be used
 constexpr GSErrCode kErrNoDestination = Code(0x81060068);  // a module-data merge without a destination
 constexpr GSErrCode kErrNoUserData = Code(0x8106006D);  // an element without user data

@@ -45,10 +45,12 @@ struct FunctionTable {
     RequestFunction moduleData = nullptr;  // the project's module data (host/acapi/ModuleData.h)
     RequestFunction notify = nullptr;  // project and element notifications (host/acapi/Notify.h)
     // The direct functions, one slot per family; the stub passes each function's code as the selector.
-    RequestFunction element = nullptr;  // ACAPI_Element_... (host/acapi/Element.h, Selection.h)
+    // ACAPI_Element_... (host/acapi/Element.h, ElementMemo.h, Selection.h)
+    RequestFunction element = nullptr;
     RequestFunction elementVuve = nullptr;  // ACAPI_ElementVuve_...: element links (host/acapi/Element.h)
     RequestFunction selection = nullptr;  // ACAPI_Selection_... (host/acapi/Selection.h)
     RequestFunction teamwork = nullptr;  // ACAPI_Teamwork_...: the shared project (host/acapi/Teamwork.h)
+    RequestFunction attribute = nullptr;  // ACAPI_Attribute_... (host/acapi/Attributes.h)
 };
 
 }  // namespace acapi

@@ -81,6 +81,10 @@ int32_t ScriptedUser::AnswerAlert(const AlertRequest& request)
 {
     auto count = static_cast<int32_t>(request.buttons.size());
     int32_t cautious = count > 1 ? count : 1;
+    // An alert whose last button would act (change a layer, say) is left through its Cancel button.
+    for (int32_t button = 1; button <= count; ++button)
+        if (request.buttons[static_cast<size_t>(button - 1)] == "Cancel")
+            cautious = button;
     std::string interaction = "alert " + Quoted(request.title) + " " + Quoted(request.message);
     std::optional<AlertAnswer> answer = TakeIf<AlertAnswer>();
     if (!answer) {
@@ -119,6 +123,20 @@ PointInput ScriptedUser::GiveInput(const InputRequest& request)
     }
     Log(interaction + ": " + Describe(*input));
     return *input;
+}
+
+ToolSettings ScriptedUser::SetToolSettings(const ToolSettingsRequest& request)
+{
+    std::string interaction = "settings dialog of the tool of type " + std::to_string(request.type);
+    if (request.variation != 0)
+        interaction += " variation " + std::to_string(request.variation);
+    std::optional<ToolSettings> settings = TakeIf<ToolSettings>();
+    if (!settings) {
+        Unscripted(interaction, "close");
+        return ToolSettings::Close();
+    }
+    Log(interaction + ": " + Describe(*settings));
+    return *settings;
 }
 
 std::optional<int32_t> ScriptedUser::WatchProgress(const ProgressRequest& request)

@@ -39,6 +39,7 @@ public:
     int32_t AnswerAlert(const AlertRequest& request) override;
     DialogAction ActInDialog(const DialogRequest& request) override;
     PointInput GiveInput(const InputRequest& request) override;
+    ToolSettings SetToolSettings(const ToolSettingsRequest& request) override;
     std::optional<int32_t> WatchProgress(const ProgressRequest& request) override;
     std::optional<Step> NextAction() override;
     // Logged; in strict mode also a problem.

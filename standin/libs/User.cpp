@@ -137,6 +137,15 @@ PointInput PointInput::Cancel(Kind kind)
     return input;
 }
 
+ToolSettings ToolSettings::ChooseLayer(std::string name)
+{
+    ToolSettings settings;
+    settings.layer = std::move(name);
+    return settings;
+}
+
+ToolSettings ToolSettings::Close() { return ToolSettings{}; }
+
 const char* StepKindName(const Step& step)
 {
     return std::visit(Overloaded{
@@ -147,6 +156,7 @@ const char* StepKindName(const Step& step)
                           [](const PointInput&) { return "input"; },
                           [](const ProgressCancel&) { return "progress cancel"; },
                           [](const ElementEdit&) { return "element edit"; },
+                          [](const ToolSettings&) { return "tool settings"; },
                       },
                       step);
 }
@@ -206,6 +216,12 @@ std::string Describe(const Step& step)
                        out << (edit.kind == ElementEdit::Kind::Move ? " move " : " delete ") << edit.guid;
                        if (edit.kind == ElementEdit::Kind::Move)
                            out << " by (" << edit.offset.x << ", " << edit.offset.y << ", " << edit.offset.z << ')';
+                   },
+                   [&out](const ToolSettings& settings) {
+                       if (settings.layer)
+                           out << " layer \"" << *settings.layer << '"';
+                       else
+                           out << " close";
                    },
                },
                step);

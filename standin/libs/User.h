@@ -106,7 +106,17 @@ struct ElementEdit {
     Coord offset;  // Move only
 };
 
-using Step = std::variant<FileChoice, AlertAnswer, DialogAction, MenuChoice, PointInput, ProgressCancel, ElementEdit>;
+// In a tool's default-settings dialog: choose the tool's default layer (by its name, UTF-8), or close
+// the dialog leaving the settings as they were.
+struct ToolSettings {
+    std::optional<std::string> layer;  // nullopt: close unchanged
+
+    static ToolSettings ChooseLayer(std::string name);
+    static ToolSettings Close();
+};
+
+using Step = std::variant<FileChoice, AlertAnswer, DialogAction, MenuChoice, PointInput, ProgressCancel, ElementEdit,
+                          ToolSettings>;
 
 // "file choice", "alert answer", ... for logs and failure messages.
 const char* StepKindName(const Step& step);
@@ -148,6 +158,11 @@ struct ProgressRequest {
     std::string title;
 };
 
+struct ToolSettingsRequest {
+    int32_t type = 0;  // the tool's element type
+    uint32_t variation = 0;
+};
+
 // ---- The user ---------------------------------------------------------------------------------------
 
 class User {
@@ -156,13 +171,16 @@ public:
 
     // A file dialog is open. Cautious answer: cancel.
     virtual FileChoice ChooseFile(const FileRequest& request) = 0;
-    // An alert is shown; the answer is a button number within the alert's buttons. Cautious answer:
-    // the last button when there are several (Cancel of a confirmation), else the only one.
+    // An alert is shown; the answer is a button number within the alert's buttons. Cautious answer: the
+    // button named "Cancel" when there is one, else the last button when there are several (Cancel of a
+    // confirmation), else the only one.
     virtual int32_t AnswerAlert(const AlertRequest& request) = 0;
     // A modal dialog runs and waits for the user's next action. Cautious answer: close (Cancel).
     virtual DialogAction ActInDialog(const DialogRequest& request) = 0;
     // An input prompt waits. Cautious answer: cancel.
     virtual PointInput GiveInput(const InputRequest& request) = 0;
+    // A tool's default-settings dialog is open. Cautious answer: close it unchanged.
+    virtual ToolSettings SetToolSettings(const ToolSettingsRequest& request) = 0;
     // A progress window opens: the number of cancel queries after which the user cancels, or
     // nullopt when the user lets it run (no interaction: letting it run is no choice).
     virtual std::optional<int32_t> WatchProgress(const ProgressRequest& request) = 0;

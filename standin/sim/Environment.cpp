@@ -1,11 +1,11 @@
 // The host itself: group suspension ('ISSG', and the tool command 'SUSP'), the tool box ('GTBX',
-// 'STBX', 'SETD'), the application ('APPL'), the working-unit preferences ('GPRF'), the width of a text
-// ('GTLL'), the host's special folders ('GSPF'), its own file dialog ('SLPD') and the report window.
+// 'STBX'; a tool's settings dialog 'SETD' belongs to the tools' defaults), the application ('APPL'), the
+// working-unit preferences ('GPRF'), the width of a text ('GTLL'), the host's special folders ('GSPF'),
+// its own file dialog ('SLPD') and the report window.
 //
 // The working units are kept by the host libraries, since DG's number formatting reads them too; the
 // preference request answers from them. The host's special folders are the file system's special
-// locations. A tool's settings dialog runs and closes within its request without asking the module
-// anything, so it is only recorded. A text's width is measured as host/acapi/Requests.h documents.
+// locations. A text's width is measured as host/acapi/Requests.h documents.
 
 #include "standin/sim/Environment.h"
 
@@ -139,13 +139,6 @@ void Environment::SetHandlers(Host& host)
         if (item == nullptr)
             return acapi::kErrBadParameter;
         SetTool(item->typeID, item->variationID);
-        host.LogDetail(ToolText(*item));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Interface, acapi::kOpenToolSettings, [&host](void* par1, void*, void*, void*) {
-        auto* item = static_cast<const acapi::ToolBoxItem*>(par1);
-        if (item == nullptr || item->typeID == 0)
-            return acapi::kErrBadParameter;
         host.LogDetail(ToolText(*item));
         return acapi::kNoError;
     });

@@ -16,6 +16,7 @@
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/Images.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
@@ -30,6 +31,8 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
 
 namespace sim {
@@ -127,6 +130,8 @@ const char* FamilyName(Family family)
         return "Selection";
     case Family::Teamwork:
         return "Teamwork";
+    case Family::Attribute:
+        return "Attribute";
     }
     return "?";
 }
@@ -161,6 +166,7 @@ Host::Host()
     table_.elementVuve = &Request<Family::ElementVuve>;
     table_.selection = &Request<Family::Selection>;
     table_.teamwork = &Request<Family::Teamwork>;
+    table_.attribute = &Request<Family::Attribute>;
     standin::ClearShownAlerts();
     standin::GetDialogStore().Reset();
     standin::ClearGXFaults();
@@ -179,12 +185,17 @@ Host::Host()
     selection_ = std::make_unique<sim::Selection>(*this);
     projectDetails_ = std::make_unique<sim::ProjectDetails>(*this);
     guids_ = std::make_unique<sim::Guids>(*this);
+    attributes_ = std::make_unique<sim::Attributes>(*this);
+    storeys_ = std::make_unique<sim::Storeys>(*this);
+    toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*databases_);
     project_->AddSection(*elements_);
     project_->AddSection(*projectDetails_);
     project_->AddSection(*guids_);
+    project_->AddSection(*attributes_);
+    project_->AddSection(*storeys_);
 }
 
 Host::~Host()

@@ -22,12 +22,12 @@ namespace sim {
 // Request families by their slot of the function table. Tool is ACAPI_Element_Tool (the selector is the
 // tool command); Function gathers the direct functions, each under a code of its own (below).
 // Registration, Command, LibPart and Module are the families of host/acapi/Commands.h, Library.h and
-// Module.h, under the selectors declared there; Element, ElementVuve, Selection and Teamwork gather the
-// direct functions of their families, each under the code host/acapi declares for it.
+// Module.h, under the selectors declared there; Element, ElementVuve, Selection, Teamwork and Attribute
+// gather the direct functions of their families, each under the code host/acapi declares for it.
 enum class Family : uint8_t {
     Environment, Interface, Goodies, Automate, Database, Tool, Function,
     Registration, Command, LibPart, Module, ModuleData, Notify,
-    Element, ElementVuve, Selection, Teamwork,
+    Element, ElementVuve, Selection, Teamwork, Attribute,
 };
 
 // The codes of the direct functions in the log and in faults (family Function).
@@ -50,6 +50,7 @@ struct Call {
 };
 
 // The host's areas (each in the header of its name).
+class Attributes;
 class Commands;
 class Databases;
 class Elements;
@@ -64,6 +65,8 @@ class Project;
 class ProjectDetails;
 class Registrations;
 class Selection;
+class Storeys;
+class ToolDefaults;
 class Undo;
 
 class Host {
@@ -129,6 +132,9 @@ public:
     sim::Selection& Selection() { return *selection_; }
     sim::ProjectDetails& ProjectDetails() { return *projectDetails_; }
     sim::Guids& Guids() { return *guids_; }
+    sim::Attributes& Attributes() { return *attributes_; }
+    sim::Storeys& Storeys() { return *storeys_; }
+    sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
 
 private:
     struct Fault {
@@ -159,6 +165,9 @@ private:
     std::unique_ptr<sim::Selection> selection_;
     std::unique_ptr<sim::ProjectDetails> projectDetails_;
     std::unique_ptr<sim::Guids> guids_;
+    std::unique_ptr<sim::Attributes> attributes_;
+    std::unique_ptr<sim::Storeys> storeys_;
+    std::unique_ptr<sim::ToolDefaults> toolDefaults_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

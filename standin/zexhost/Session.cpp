@@ -1,9 +1,12 @@
 #include "standin/zexhost/Session.h"
 
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
 #include "standin/sim/Databases.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -200,6 +203,63 @@ standin::Step InputStep(const std::vector<std::string>& words)
     return input;
 }
 
+// ---- The project's set-up --------------------------------------------------------------------------
+// layer "NAME" [hidden] [locked] [outside] | storey INDEX "NAME" LEVEL HEIGHT [id FLOORID] |
+// storey go INDEX | tool TYPE layer "NAME"; nullopt for another verb.
+int16_t ShortInteger(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < INT16_MIN || value > INT16_MAX)
+        throw SyntaxError("\"" + word + "\" is out of range");
+    return static_cast<int16_t>(value);
+}
+
+std::optional<SetupStep> SetupLine(const std::vector<std::string>& words)
+{
+    const std::string& verb = words[0];
+    SetupStep step;
+    if (verb == "layer") {
+        Expect(words, 2, 5, "layer \"NAME\" [hidden] [locked] [outside]");
+        step.kind = SetupStep::Kind::Layer;
+        step.name = words[1];
+        for (size_t i = 2; i < words.size(); ++i) {
+            if (words[i] == "hidden")
+                step.flags |= acapi::kLayerHidden;
+            else if (words[i] == "locked")
+                step.flags |= acapi::kLayerLocked;
+            else if (words[i] == "outside")
+                step.flags |= acapi::kLayerOutsideWorkspace;
+            else
+                throw SyntaxError("\"" + words[i] + "\" is no layer flag (hidden, locked, outside)");
+        }
+    } else if (verb == "storey" && words.size() == 3 && words[1] == "go") {
+        step.kind = SetupStep::Kind::GoToStorey;
+        step.index = ShortInteger(words[2]);
+    } else if (verb == "storey") {
+        static const char* const kForm = "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX";
+        Expect(words, 5, 7, kForm);
+        step.kind = SetupStep::Kind::Storey;
+        step.index = ShortInteger(words[1]);
+        step.name = words[2];
+        step.level = Real(words[3]);
+        step.height = Real(words[4]);
+        if (words.size() == 7 && words[5] == "id")
+            step.floorId = ShortInteger(words[6]);
+        else if (words.size() != 5)
+            throw SyntaxError(std::string("expected: ") + kForm);
+    } else if (verb == "tool") {
+        Expect(words, 4, 4, "tool TYPE layer \"NAME\"");
+        if (words[2] != "layer")
+            throw SyntaxError("expected: tool TYPE layer \"NAME\"");
+        step.kind = SetupStep::Kind::ToolLayer;
+        step.type = Integer(words[1]);
+        step.name = words[3];
+    } else {
+        return std::nullopt;
+    }
+    return step;
+}
+
 // ---- The project's life ----------------------------------------------------------------------------
 // The kind of a view the user makes: any but the floor plan and the 3D window.
 int32_t ViewKind(const std::string& word)
@@ -373,6 +433,16 @@ SessionStep ParseLine(const std::string& line)
             throw SyntaxError("expected: edit move GUID DX DY | edit delete GUID");
         }
         step.action = standin::Step(edit);
+    } else if (verb == "settings") {
+        Expect(words, 2, 3, "settings layer \"NAME\" | settings close");
+        if (words[1] == "close" && words.size() == 2)
+            step.action = standin::Step(standin::ToolSettings::Close());
+        else if (words[1] == "layer" && words.size() == 3)
+            step.action = standin::Step(standin::ToolSettings::ChooseLayer(words[2]));
+        else
+            throw SyntaxError("expected: settings layer \"NAME\" | settings close");
+    } else if (std::optional<SetupStep> setup = SetupLine(words)) {
+        step.action = *setup;
     } else if (std::optional<ProjectStep> project = ProjectLine(words)) {
         step.action = *project;
     } else {

@@ -54,10 +54,26 @@ struct ProjectStep {
     int32_t note = 0;  // Notes: the field (acapi::kProjectNoteName, acapi::kProjectNoteCity)
 };
 
+// ---- The project's set-up --------------------------------------------------------------------------
+// The user sets the project up in the host: makes or changes a layer or a storey, goes to a storey, or
+// gives a tool its default layer.
+struct SetupStep {
+    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer };
+
+    Kind kind = Kind::Layer;
+    std::string name;  // Layer, Storey: the name; ToolLayer: the layer's name (UTF-8)
+    uint16_t flags = 0;  // Layer: the flags hidden, locked and outside (acapi::kLayerHidden ...)
+    int16_t index = 0;  // Storey, GoToStorey: the storey's index
+    double level = 0.0;  // Storey
+    double height = 0.0;  // Storey
+    std::optional<int16_t> floorId;  // Storey: the floor id (none: the index)
+    int32_t type = 0;  // ToolLayer: the tool's element type
+};
+
 struct SessionStep {
     int line = 0;
     std::string text;  // the line as written, for the transcript
-    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep> action;
+    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep> action;
 
     // A step the user does of their own accord (a menu choice, an action on a modeless dialog, an
     // element edit), or one the host does: each starts a block of the session. The user's answers

@@ -117,7 +117,9 @@ TEST_F(ElementVuveLists, AHeaderIsFilledFromItsLink)
     link.GetHead(head);
     EXPECT_EQ(head.layer, 0) << "the header is cleared first";
     EXPECT_TRUE(link.GetHomeKey().IsEmpty());
-    EXPECT_EQ(link.GetHomeKey().GetStorey(), nullptr);
+    // An empty key names the model, whose storey 0 is the new project's one storey.
+    EXPECT_EQ(link.GetHomeKey().GetStorey(), TheProject().GetPlan()->GetStorey(0));
+    EXPECT_NE(link.GetHomeKey().GetStorey(), nullptr);
 
     std::unique_ptr<ElementVuve> copy(link.Clone());
     EXPECT_TRUE(*copy == link);

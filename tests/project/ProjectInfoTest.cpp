@@ -140,7 +140,8 @@ TEST_F(ProjectInfo, TheProjectLayerMakesTheHostEnvironmentsProject)
     EXPECT_NE(dynamic_cast<Project*>(&HostEnvironment::Get().GetProject()), nullptr);
     EXPECT_EQ(HostEnvironment::Get().GetPlan(), TheProject().GetPlan());
     EXPECT_EQ(HostEnvironment::Get().GetLibrary(), nullptr) << "no library layer here";
-    EXPECT_EQ(HostEnvironment::Get().GetSpecification(), nullptr);
+    EXPECT_EQ(HostEnvironment::Get().GetSpecification(), TheProject().GetSpecification());
+    EXPECT_NE(TheProject().GetSpecification(), nullptr);
     EXPECT_NE(HostEnvironment::Get().GetNavigator(), nullptr);
     EXPECT_STREQ(TheProject().GetPackageStore().GetTagName(), "frameworkPreferenceStore");
     // Areas turn into square feet only while a project is open that does not use metric units.

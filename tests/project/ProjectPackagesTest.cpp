@@ -4,17 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/project/Project.h"
-#include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/Units.h"
 #include "host/acapi/Errors.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/support/StartedAddonTesting.h"
+#include "tests/project/ProjectTesting.h"
 #include "tests/support/TestAddon.h"
-#include "tests/support/TestProductHooks.h"
 
 namespace {
 
@@ -24,26 +20,7 @@ using testsupport::TestAddon;
 
 constexpr const char* kProjectFile = "C:\\Projects\\House.pln";
 
-class ProjectPackages : public testsupport::StartedAddon {
-protected:
-    void SetUp() override
-    {
-        StartedAddon::SetUp();
-        projectBefore_ = morvaine::GetProjectFactory();
-        projectExistsBefore_ = morvaine::GetProjectExistsHook();
-        testsupport::Hooks().onCreate = [] { morvaine::InstallProjectLayer(); };
-    }
-    void TearDown() override
-    {
-        StartedAddon::TearDown();
-        morvaine::InstallProjectExistsHook(projectExistsBefore_);
-        morvaine::InstallProjectFactory(projectBefore_);
-    }
-
-private:
-    morvaine::ProjectFactory projectBefore_ = nullptr;
-    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
-};
+using ProjectPackages = projecttest::StartedProjectFixture;
 
 TEST_F(ProjectPackages, TheProjectsPackagesGoThroughSaveAndOpen)
 {

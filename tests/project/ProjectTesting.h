@@ -1,6 +1,7 @@
 // What the project layer's tests share: the simulated-host fixture with the project layer installed (so
-// that the host environment's project is a Project), and short ways to make the host's views and
-// elements and to name them.
+// that the host environment's project is a Project), short ways to make the host's views, elements and
+// attributes and to name them, and a module started through its entry functions with the project
+// layer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,18 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "framework/project/AttributeCreators.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
+#include "framework/project/Specification.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Units.h"
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/gs/Guid.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/StartedAddonTesting.h"
+#include "tests/support/TestProductHooks.h"
 
 namespace projecttest {
 
@@ -68,6 +75,55 @@ protected:
         return added != nullptr ? morvaine::Guid(morvaine::String(added->guid.c_str())) : morvaine::Guid();
     }
     sim::Element& HostElement(const morvaine::Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
+
+private:
+    morvaine::ProjectFactory projectBefore_ = nullptr;
+    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+};
+
+// With the built-in attribute creators registered, as the framework's start registers them; the test's
+// own creators are dropped with them when it ends.
+class AttributeFixture : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        morvaine::RegisterBuiltInAttributeCreators();
+    }
+    void TearDown() override
+    {
+        morvaine::ReleaseAttributeCreators();
+        ProjectFixture::TearDown();
+    }
+
+    morvaine::Specification& TheSpecification() { return *TheProject().GetSpecification(); }
+    // Puts an attribute of the type into the host's table at the index (replacing one there).
+    void PutAttribute(int32_t type, int16_t index, const std::string& name, uint16_t flags = 0)
+    {
+        API_Attribute record = sim::Attributes::MakeRecord(type, name, flags);
+        record.header.index = index;
+        host_.Attributes().Put(record);
+    }
+    const API_Attribute* HostAttribute(int32_t type, int16_t index) { return host_.Attributes().Find(type, index); }
+};
+
+// The module started through its entry functions as the host starts it, with the project layer
+// installed by the product's hooks.
+class StartedProjectFixture : public testsupport::StartedAddon {
+protected:
+    void SetUp() override
+    {
+        StartedAddon::SetUp();
+        projectBefore_ = morvaine::GetProjectFactory();
+        projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        testsupport::Hooks().onCreate = [] { morvaine::InstallProjectLayer(); };
+    }
+    void TearDown() override
+    {
+        StartedAddon::TearDown();
+        morvaine::InstallProjectExistsHook(projectExistsBefore_);
+        morvaine::InstallProjectFactory(projectBefore_);
+    }
 
 private:
     morvaine::ProjectFactory projectBefore_ = nullptr;

@@ -72,6 +72,7 @@ TEST_F(Environment, TheToolBoxGivesTheTypeOfItsToolAndTakesALinksKind)
     host_.FailCall(Family::Environment, acapi::kGetToolBoxMode, acapi::kErrGeneral);
     EXPECT_EQ(environment.GetToolboxMode(tool).GetValue(), 0);
 
+    User().Add(standin::ToolSettings::Close());
     EXPECT_TRUE(environment.OpenToolSettingsDialog(ElementVuve(element_id(8, 0), 0)));
     EXPECT_FALSE(environment.OpenToolSettingsDialog(ElementVuve()));
 }

@@ -133,7 +133,8 @@ TEST_F(HostProject, TheProjectFileKeepsModuleDataAndElements)
 }
 
 // The areas keep their own sections under the keys the project file always had: a file saved before
-// they did opens, and saved again it holds the same.
+// they did opens, and saved again it holds the same, with the layer and the storey of a new project in
+// the sections that came later.
 TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
 {
     const std::string earlier = R"({
@@ -215,6 +216,11 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
             EXPECT_EQ(saved["elements"][i][key], value) << key;
         EXPECT_FALSE(saved["elements"][i].contains("database"));
     }
+    // A new project's layer 1 and storey.
+    EXPECT_EQ(saved["attributes"], nlohmann::json::parse(R"([{"type": 2, "lastIndex": 1, "attributes": [
+        {"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0}]}])"));
+    EXPECT_EQ(saved["storeys"], nlohmann::json::parse(R"({"current": 0, "storeys": [
+        {"index": 0, "floorId": 0, "name": "Ground Floor", "level": 0.0, "height": 3.0}]})"));
 }
 
 TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)

@@ -1,0 +1,159 @@
+// The project's attributes as the add-on interface passes them: the header that opens every attribute
+// record, the record part of each kind the module reads, the definition record that carries an
+// attribute's variable-length parts, and the attribute functions (ACAPI_Attribute_...).
+//
+// The host keeps one table per attribute type, 1 to 18. Within a type, indexes start at 1 and are never
+// given twice: a deleted attribute leaves a gap, and a new one takes the index after the highest ever
+// given. ACAPI_Attribute_GetNum answers the highest index in use, so a walk from 1 up to it meets the
+// gaps, which ACAPI_Attribute_Get answers with an error. Names are 8-bit texts in the system code page,
+// compared whole and byte for byte; no two attributes of a type share a name. Layer 1 always exists and
+// cannot be deleted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/acapi/FourCC.h"
+#include "host/gs/Types.h"
+
+namespace acapi {
+
+// Attribute types: the tables of the host.
+constexpr int32_t kAttrPen = 1;
+constexpr int32_t kAttrLayer = 2;
+constexpr int32_t kAttrLineType = 3;
+constexpr int32_t kAttrFill = 4;
+constexpr int32_t kAttrComposite = 5;
+constexpr int32_t kAttrSurface = 6;
+constexpr int32_t kAttrLocation = 7;
+constexpr int32_t kAttrLayerCombination = 8;
+constexpr int32_t kAttrZoneCategory = 9;
+constexpr int32_t kAttrFont = 10;
+constexpr int32_t kAttrProfile = 11;
+constexpr int32_t kAttrBuildingMaterial = 18;
+// Types 12 to 17 are tables of the host that the module counts but does not read.
+constexpr int32_t kFirstAttrType = 1;
+constexpr int32_t kLastAttrType = 18;
+
+// The length of an attribute's name field, terminator included.
+constexpr size_t kAttrNameLength = 256;
+
+// Layer flags (API_Attr_Head::flags of a layer).
+constexpr uint16_t kLayerHidden = 0x1;
+constexpr uint16_t kLayerLocked = 0x2;
+constexpr uint16_t kLayerOutsideWorkspace = 0x4;  // not in the user's workspace of a shared project
+constexpr uint16_t kLayerFlag10 = 0x10;
+
+}  // namespace acapi
+
+// The head of every attribute record: which attribute it is, its flags and its name.
+struct API_Attr_Head {
+    int32_t typeID;  // the attribute type (acapi::kAttrPen ...); 0 names no table
+    int16_t index;  // from 1; 0 for none, or for an attribute not yet created
+    uint16_t flags;  // the kind's flags (for a layer acapi::kLayerHidden ...)
+    char name[acapi::kAttrNameLength];  // NUL-terminated
+    uint8_t filler[24];  // host fields the module does not read
+};
+static_assert(sizeof(API_Attr_Head) == 288);
+static_assert(offsetof(API_Attr_Head, index) == 4 && offsetof(API_Attr_Head, flags) == 6 &&
+              offsetof(API_Attr_Head, name) == 8);
+
+// A layer: the header, then the layer's 32-bit value, which the module keeps and writes back as it is.
+struct API_LayerType {
+    API_Attr_Head head;
+    int32_t value;
+    int32_t filler;
+};
+static_assert(sizeof(API_LayerType) == 296);
+static_assert(offsetof(API_LayerType, value) == 288);
+
+// An attribute record: the header, then the part of the attribute's kind. Every record has the same
+// size; the bytes a kind does not use stay zero.
+union API_Attribute {
+    static constexpr size_t kSize = 2048;
+
+    API_Attr_Head header;
+    API_LayerType layer;
+    uint8_t bytes[kSize];
+};
+static_assert(sizeof(API_Attribute) == API_Attribute::kSize);
+
+// The state of one layer as a layer combination records it (a handle of these is field 14 of the
+// definition record).
+struct API_LayerStat {
+    int16_t index;  // the layer's index
+    uint16_t flags;  // the layer's flags
+    int32_t value;  // the layer's value
+};
+static_assert(sizeof(API_LayerStat) == 8);
+static_assert(offsetof(API_LayerStat, flags) == 2 && offsetof(API_LayerStat, value) == 4);
+
+// The variable-length parts of an attribute: sixteen fields, each a handle or null, numbered from 1 in
+// declaration order. The host hands out new handles, which the receiver frees with
+// ACAPI_DisposeAttrDefsHdls; handles the module passes in stay the module's.
+struct API_AttributeDef {
+    GSHandle items1;  // fields 1 to 4: item lists of the line and fill kinds
+    GSHandle items2;
+    GSHandle items3;
+    GSHandle items4;
+    GSHandle reserved5[7];  // fields 5 to 11
+    GSHandle cores;  // field 12: a composite's core records
+    GSHandle edges;  // field 13: a composite's edge records
+    GSHandle layerStats;  // field 14: a layer combination's API_LayerStat records
+    GSHandle zoneParams;  // field 15: a zone category's stamp parameters
+    GSHandle reserved16;  // field 16
+};
+static_assert(sizeof(API_AttributeDef) == 128);
+static_assert(offsetof(API_AttributeDef, cores) == 88 && offsetof(API_AttributeDef, layerStats) == 104 &&
+              offsetof(API_AttributeDef, zoneParams) == 112);
+
+namespace acapi {
+
+// ---- The attribute family (FunctionTable::attribute) ------------------------------------------------
+// Internal to the stub and the host: the module calls the functions below.
+constexpr uint32_t kAttributeGet = FourCC("ATGT");
+constexpr uint32_t kAttributeGetNum = FourCC("ATNM");
+constexpr uint32_t kAttributeSearch = FourCC("ATSR");
+constexpr uint32_t kAttributeCreate = FourCC("ATCR");
+constexpr uint32_t kAttributeModify = FourCC("ATMD");
+constexpr uint32_t kAttributeDelete = FourCC("ATDL");
+constexpr uint32_t kAttributeDeleteMore = FourCC("ATDM");
+constexpr uint32_t kAttributeGetDef = FourCC("ATGD");
+constexpr uint32_t kAttributeDisposeDefs = FourCC("ATDD");
+
+}  // namespace acapi
+
+// Every function answers kErrBadParameter for a null argument and for a type outside 1 to 18.
+//
+// Fills the record of the attribute that header.typeID and header.index name: the header and the kind's
+// part. kErrBadParameter for an index not in use (a gap, or beyond the highest).
+GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute);
+// The highest index in use of the type; 0 when the table is empty.
+GSErrCode ACAPI_Attribute_GetNum(int32_t typeID, int16_t* count);
+// Finds the attribute of head->typeID whose name is head->name, whole and exact, and fills the header
+// from it (its index, flags and name). kErrGeneral when the type has no attribute of that name.
+GSErrCode ACAPI_Attribute_Search(API_Attr_Head* head);
+// Creates an attribute of the record's type under the index after the highest the type ever gave, and
+// writes that index into the record's header (the index passed in is ignored). With a definition, the
+// host keeps a copy of the bytes of each of its handles (the handles stay the caller's).
+// kErrBadParameter for an empty name or one without terminator; kErrNameInUse for a name the type holds
+// already; kErrGeneral when the type has given its last index (32767).
+GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDef* defs);
+// Replaces the attribute that the record's type and index name by the record. With a definition, each
+// handle the definition holds replaces that field of the attribute's definition (a null field keeps
+// it). kErrBadParameter for an index not in use or an empty name; kErrNameInUse for a name another
+// attribute of the type holds.
+GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDef* defs);
+// Deletes the attribute of head->typeID and head->index. kErrBadParameter for an index not in use and
+// for layer 1.
+GSErrCode ACAPI_Attribute_Delete(const API_Attr_Head* head);
+// Deletes the attributes of head->typeID whose indexes fill the pointer block (16-bit indexes; their
+// count is the block's size divided by 2; an index may repeat). All or none: kErrBadParameter, with
+// nothing deleted, when the block is no pointer block or one of its indexes is not in use or is layer 1.
+GSErrCode ACAPI_Attribute_DeleteMore(const API_Attr_Head* head, GSConstPtr indexes);
+// Fills the definition record with new handles of the attribute's variable-length parts (null for a
+// part it has none of); the caller frees them with ACAPI_DisposeAttrDefsHdls. kErrBadParameter for an
+// index not in use.
+GSErrCode ACAPI_Attribute_GetDef(int32_t typeID, int16_t index, API_AttributeDef* defs);
+// Frees every handle of the definition record and sets its fields null.
+GSErrCode ACAPI_DisposeAttrDefsHdls(API_AttributeDef* defs);

@@ -1,0 +1,699 @@
+// The project's attributes: the attribute family ('ATGT' get, 'ATNM' count, 'ATSR' search by name,
+// 'ATCR' create, 'ATMD' modify, 'ATDL' delete, 'ATDM' delete several, 'ATGD' read a definition, 'ATDD'
+// free a definition's handles) and the project file's "attributes" section.
+//
+// The host keeps one table per type, 1 to 18. A table gives indexes from 1 upwards and never gives one
+// twice, not even after the project was saved and opened again: a deleted attribute leaves a gap that
+// reading answers with an error, and the count is the highest index in use. A search by name matches
+// the whole name byte for byte, and no two attributes of a type share a name. Layer 1 is made with
+// every new project and cannot be deleted. The requests need an open project. Every attribute the
+// module creates, changes or deletes is told in the host's notices; storing an attribute unchanged
+// tells nothing.
+//
+// The host keeps a copy of the bytes of each definition handle the module hands it; the module's
+// handles stay the module's. Reading a definition hands out new handles, which the module frees through
+// 'ATDD'.
+
+#include "standin/sim/Attributes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+
+namespace sim {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int16_t kLastIndex = 32767;
+constexpr size_t kDefinitionFields = 16;
+
+// The fields of a kind's own part that the project file keeps by name; every other byte of a record goes
+// to its "rest". A kind adds its fields here when its record is declared.
+enum class FieldKind : uint8_t { Int16, UInt16, Int32, UInt32, Double };
+
+struct KindField {
+    const char* key;
+    size_t offset;
+    FieldKind kind;
+};
+
+const std::vector<KindField>& KindFields(int32_t type)
+{
+    static const std::vector<KindField> none;
+    static const std::map<int32_t, std::vector<KindField>> fields = {
+        {acapi::kAttrLayer, {{"value", offsetof(API_LayerType, value), FieldKind::Int32}}},
+    };
+    auto found = fields.find(type);
+    return found != fields.end() ? found->second : none;
+}
+
+size_t FieldSize(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Int16:
+    case FieldKind::UInt16:
+        return 2;
+    case FieldKind::Int32:
+    case FieldKind::UInt32:
+        return 4;
+    case FieldKind::Double:
+        return 8;
+    }
+    return 0;
+}
+
+template <typename T>
+T ReadAt(const API_Attribute& record, size_t offset)
+{
+    T value;
+    std::memcpy(&value, record.bytes + offset, sizeof value);
+    return value;
+}
+
+template <typename T>
+void WriteAt(API_Attribute& record, size_t offset, T value)
+{
+    std::memcpy(record.bytes + offset, &value, sizeof value);
+}
+
+Json FieldToJson(const API_Attribute& record, const KindField& field)
+{
+    switch (field.kind) {
+    case FieldKind::Int16:
+        return ReadAt<int16_t>(record, field.offset);
+    case FieldKind::UInt16:
+        return ReadAt<uint16_t>(record, field.offset);
+    case FieldKind::Int32:
+        return ReadAt<int32_t>(record, field.offset);
+    case FieldKind::UInt32:
+        return ReadAt<uint32_t>(record, field.offset);
+    case FieldKind::Double:
+        return ReadAt<double>(record, field.offset);
+    }
+    return nullptr;
+}
+
+void FieldFromJson(API_Attribute& record, const KindField& field, const Json& value)
+{
+    switch (field.kind) {
+    case FieldKind::Int16:
+        WriteAt(record, field.offset, value.get<int16_t>());
+        break;
+    case FieldKind::UInt16:
+        WriteAt(record, field.offset, value.get<uint16_t>());
+        break;
+    case FieldKind::Int32:
+        WriteAt(record, field.offset, value.get<int32_t>());
+        break;
+    case FieldKind::UInt32:
+        WriteAt(record, field.offset, value.get<uint32_t>());
+        break;
+    case FieldKind::Double:
+        WriteAt(record, field.offset, value.get<double>());
+        break;
+    }
+}
+
+// The record's bytes that no named field keeps, without the zero bytes at their end.
+std::vector<uint8_t> RestOf(const API_Attribute& record)
+{
+    API_Attribute rest = record;
+    std::memset(&rest.header, 0, offsetof(API_Attr_Head, filler));
+    for (const KindField& field : KindFields(record.header.typeID))
+        std::memset(rest.bytes + field.offset, 0, FieldSize(field.kind));
+    size_t length = API_Attribute::kSize;
+    while (length > 0 && rest.bytes[length - 1] == 0)
+        --length;
+    return std::vector<uint8_t>(rest.bytes, rest.bytes + length);
+}
+
+// The definition record's fields as the array of handles they are laid out as.
+using DefinitionHandles = std::array<GSHandle, kDefinitionFields>;
+static_assert(sizeof(DefinitionHandles) == sizeof(API_AttributeDef));
+
+DefinitionHandles HandlesOf(const API_AttributeDef& defs)
+{
+    DefinitionHandles handles;
+    std::memcpy(handles.data(), &defs, sizeof handles);
+    return handles;
+}
+
+void SetHandles(API_AttributeDef& defs, const DefinitionHandles& handles)
+{
+    std::memcpy(&defs, handles.data(), sizeof handles);
+}
+
+bool IsTerminated(const char* name) { return std::memchr(name, 0, acapi::kAttrNameLength) != nullptr; }
+
+std::string NameOf(const API_Attr_Head& head)
+{
+    return SystemToUtf8(std::string(head.name, strnlen(head.name, acapi::kAttrNameLength)).c_str());
+}
+
+// The name (UTF-8) in the system code page, or nullopt when it does not fit the name field.
+std::optional<std::string> SystemName(const std::string& name)
+{
+    std::string system = GS::UniString(name.c_str(), GS::kCharCodeUTF8).ToCStr(0, GS::UniString::kToEnd,
+                                                                               GS::kCharCodeSystem);
+    if (system.size() >= acapi::kAttrNameLength)
+        return std::nullopt;
+    return system;
+}
+
+// The state of an attribute as a change tells it: its name and flags.
+std::string StateOf(const API_Attribute& record)
+{
+    std::string text = Attributes::Describe(record);
+    // Drop the kind and index, which a change does not alter.
+    const size_t quote = text.find('"');
+    return quote != std::string::npos ? text.substr(quote) : text;
+}
+
+// The bytes of each handle of the module's definition, by field; kErrBadParameter for a field that
+// holds no handle of the host's memory.
+GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& parts)
+{
+    const DefinitionHandles fields = HandlesOf(defs);
+    for (size_t i = 0; i < kDefinitionFields; ++i) {
+        GSHandle handle = fields[i];
+        if (handle == nullptr)
+            continue;
+        const GSSize size = BMGetHandleSize(handle);
+        if (BMError() != 0)
+            return acapi::kErrBadParameter;
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        if (size > 0)
+            std::memcpy(bytes.data(), *handle, bytes.size());
+        parts[i] = std::move(bytes);
+    }
+    return acapi::kNoError;
+}
+
+}  // namespace
+
+Attributes::Attributes(Host& host) : host_(host)
+{
+    EnsureFirstLayer(tables_);
+    SetHandlers(host);
+}
+
+API_Attribute Attributes::MakeRecord(int32_t type, const std::string& name, uint16_t flags)
+{
+    API_Attribute record{};
+    record.header.typeID = type;
+    record.header.flags = flags;
+    const std::string system = SystemName(name).value_or(std::string());
+    std::memcpy(record.header.name, system.data(), system.size());
+    return record;
+}
+
+std::string Attributes::KindName(int32_t type)
+{
+    switch (type) {
+    case acapi::kAttrPen:
+        return "pen";
+    case acapi::kAttrLayer:
+        return "layer";
+    case acapi::kAttrLineType:
+        return "line type";
+    case acapi::kAttrFill:
+        return "fill";
+    case acapi::kAttrComposite:
+        return "composite";
+    case acapi::kAttrSurface:
+        return "surface";
+    case acapi::kAttrLocation:
+        return "location";
+    case acapi::kAttrLayerCombination:
+        return "layer combination";
+    case acapi::kAttrZoneCategory:
+        return "zone category";
+    case acapi::kAttrFont:
+        return "font";
+    case acapi::kAttrProfile:
+        return "profile";
+    case acapi::kAttrBuildingMaterial:
+        return "building material";
+    default:
+        return "attribute type " + std::to_string(type);
+    }
+}
+
+std::string Attributes::Describe(const API_Attribute& record)
+{
+    const API_Attr_Head& head = record.header;
+    std::string text = KindName(head.typeID) + " " + std::to_string(head.index) + " \"" + NameOf(head) + "\"";
+    if (head.typeID == acapi::kAttrLayer) {
+        if ((head.flags & acapi::kLayerHidden) != 0)
+            text += " hidden";
+        if ((head.flags & acapi::kLayerLocked) != 0)
+            text += " locked";
+        if ((head.flags & acapi::kLayerOutsideWorkspace) != 0)
+            text += " outside";
+        if ((head.flags & ~(acapi::kLayerHidden | acapi::kLayerLocked | acapi::kLayerOutsideWorkspace)) != 0)
+            text += " flags " + std::to_string(head.flags & ~(acapi::kLayerHidden | acapi::kLayerLocked |
+                                                                acapi::kLayerOutsideWorkspace));
+    } else if (head.flags != 0) {
+        text += " flags " + std::to_string(head.flags);
+    }
+    return text;
+}
+
+// ---- Reading ----------------------------------------------------------------------------------------
+
+const API_Attribute* Attributes::Find(int32_t type, int16_t index) const
+{
+    auto table = tables_.find(type);
+    if (table == tables_.end())
+        return nullptr;
+    auto entry = table->second.entries.find(index);
+    return entry != table->second.entries.end() ? &entry->second.record : nullptr;
+}
+
+const API_Attribute* Attributes::FindByName(int32_t type, const std::string& name) const
+{
+    const std::optional<std::string> system = SystemName(name);
+    if (!system)
+        return nullptr;
+    const int16_t index = IndexOfName(type, system->c_str(), 0);
+    return index != 0 ? Find(type, index) : nullptr;
+}
+
+int16_t Attributes::GetNum(int32_t type) const
+{
+    auto table = tables_.find(type);
+    if (table == tables_.end() || table->second.entries.empty())
+        return 0;
+    return table->second.entries.rbegin()->first;
+}
+
+std::vector<int16_t> Attributes::GetIndexes(int32_t type) const
+{
+    std::vector<int16_t> indexes;
+    if (auto table = tables_.find(type); table != tables_.end())
+        for (const auto& [index, entry] : table->second.entries)
+            indexes.push_back(index);
+    return indexes;
+}
+
+const Attributes::Definition* Attributes::GetDefinition(int32_t type, int16_t index) const
+{
+    auto table = tables_.find(type);
+    if (table == tables_.end())
+        return nullptr;
+    auto entry = table->second.entries.find(index);
+    return entry != table->second.entries.end() ? &entry->second.definition : nullptr;
+}
+
+Attributes::Entry* Attributes::FindEntry(int32_t type, int16_t index)
+{
+    auto table = tables_.find(type);
+    if (table == tables_.end())
+        return nullptr;
+    auto entry = table->second.entries.find(index);
+    return entry != table->second.entries.end() ? &entry->second : nullptr;
+}
+
+int16_t Attributes::IndexOfName(int32_t type, const char* name, int16_t except) const
+{
+    auto table = tables_.find(type);
+    if (table == tables_.end())
+        return 0;
+    for (const auto& [index, entry] : table->second.entries)
+        if (index != except && std::strncmp(entry.record.header.name, name, acapi::kAttrNameLength) == 0)
+            return index;
+    return 0;
+}
+
+// ---- Changing ---------------------------------------------------------------------------------------
+
+GSErrCode Attributes::Create(API_Attribute& record, const API_AttributeDef* defs)
+{
+    const int32_t type = record.header.typeID;
+    if (type < acapi::kFirstAttrType || type > acapi::kLastAttrType || !IsTerminated(record.header.name) ||
+        record.header.name[0] == '\0')
+        return acapi::kErrBadParameter;
+    if (IndexOfName(type, record.header.name, 0) != 0)
+        return acapi::kErrNameInUse;
+    Definition parts;
+    if (defs != nullptr)
+        if (GSErrCode refused = ReadDefinition(*defs, parts))
+            return refused;
+    Table& table = tables_[type];
+    if (table.lastIndex >= kLastIndex)
+        return acapi::kErrGeneral;
+    record.header.index = ++table.lastIndex;
+    table.entries[record.header.index] = Entry{record, std::move(parts)};
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::Modify(const API_Attribute& record, const API_AttributeDef* defs)
+{
+    const int32_t type = record.header.typeID;
+    Entry* entry = FindEntry(type, record.header.index);
+    if (entry == nullptr || !IsTerminated(record.header.name) || record.header.name[0] == '\0')
+        return acapi::kErrBadParameter;
+    if (IndexOfName(type, record.header.name, record.header.index) != 0)
+        return acapi::kErrNameInUse;
+    Definition parts = entry->definition;
+    if (defs != nullptr) {
+        Definition given;
+        if (GSErrCode refused = ReadDefinition(*defs, given))
+            return refused;
+        for (size_t i = 0; i < kDefinitionFields; ++i)
+            if (given[i])
+                parts[i] = std::move(given[i]);
+    }
+    entry->record = record;
+    entry->definition = std::move(parts);
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::Delete(int32_t type, const std::vector<int16_t>& indexes)
+{
+    for (int16_t index : indexes)
+        if (FindEntry(type, index) == nullptr || (type == acapi::kAttrLayer && index == 1))
+            return acapi::kErrBadParameter;
+    for (int16_t index : indexes)
+        tables_[type].entries.erase(index);
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::SetLayer(const std::string& name, uint16_t flags, int16_t* index)
+{
+    constexpr uint16_t kSet = acapi::kLayerHidden | acapi::kLayerLocked | acapi::kLayerOutsideWorkspace;
+    const std::string what = "cannot make the layer \"" + name + "\": ";
+    if (!host_.Project().IsOpen()) {
+        host_.Notice(what + "no project is open");
+        return acapi::kErrNoProject;
+    }
+    const std::optional<std::string> system = SystemName(name);
+    if (!system || system->empty()) {
+        host_.Notice(what + "a layer's name is not empty and fits the host's record");
+        return acapi::kErrBadParameter;
+    }
+    API_Attribute record{};
+    GSErrCode result = acapi::kNoError;
+    if (const int16_t found = IndexOfName(acapi::kAttrLayer, system->c_str(), 0); found != 0) {
+        record = *Find(acapi::kAttrLayer, found);
+        record.header.flags = static_cast<uint16_t>((record.header.flags & ~kSet) | (flags & kSet));
+        result = Modify(record);
+    } else {
+        record = MakeRecord(acapi::kAttrLayer, name, static_cast<uint16_t>(flags & kSet));
+        result = Create(record);
+    }
+    if (result == acapi::kNoError && index != nullptr)
+        *index = record.header.index;
+    return result;
+}
+
+void Attributes::Put(const API_Attribute& record, const Definition& definition)
+{
+    const int32_t type = record.header.typeID;
+    const int16_t index = record.header.index;
+    if (type < acapi::kFirstAttrType || type > acapi::kLastAttrType)
+        throw std::invalid_argument("no attribute type " + std::to_string(type));
+    if (index < 1)
+        throw std::invalid_argument("no attribute index " + std::to_string(index));
+    if (!IsTerminated(record.header.name) || IndexOfName(type, record.header.name, index) != 0)
+        throw std::invalid_argument("the " + KindName(type) + " name is unterminated or taken");
+    Table& table = tables_[type];
+    table.entries[index] = Entry{record, definition};
+    table.lastIndex = std::max(table.lastIndex, index);
+}
+
+void Attributes::Clear()
+{
+    tables_.clear();
+    EnsureFirstLayer(tables_);
+}
+
+void Attributes::EnsureFirstLayer(Tables& tables)
+{
+    Table& layers = tables[acapi::kAttrLayer];
+    if (layers.entries.count(1) != 0)
+        return;
+    API_Attribute first = MakeRecord(acapi::kAttrLayer, kFirstLayerName);
+    first.header.index = 1;
+    // A project whose layers take the name already keeps it; its layer 1 goes without one.
+    for (const auto& [index, entry] : layers.entries)
+        if (std::strncmp(entry.record.header.name, first.header.name, acapi::kAttrNameLength) == 0)
+            first.header.name[0] = '\0';
+    layers.entries[1] = Entry{first, {}};
+    layers.lastIndex = std::max<int16_t>(layers.lastIndex, 1);
+}
+
+// ---- The module's requests --------------------------------------------------------------------------
+
+GSErrCode Attributes::CheckRequest(int32_t type) const
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (type < acapi::kFirstAttrType || type > acapi::kLastAttrType)
+        return acapi::kErrBadParameter;
+    return acapi::kNoError;
+}
+
+void Attributes::SetHandlers(Host& host)
+{
+    host.SetHandler(Family::Attribute, acapi::kAttributeGet, [this, &host](void* par1, void*, void*, void*) {
+        auto* record = static_cast<API_Attribute*>(par1);
+        if (record == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(KindName(record->header.typeID) + " " + std::to_string(record->header.index));
+        if (GSErrCode refused = CheckRequest(record->header.typeID))
+            return refused;
+        const API_Attribute* found = Find(record->header.typeID, record->header.index);
+        if (found == nullptr)
+            return acapi::kErrBadParameter;
+        *record = *found;
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeGetNum, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* type = static_cast<const int32_t*>(par1);
+        auto* count = static_cast<int16_t*>(par2);
+        if (type == nullptr || count == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(KindName(*type));
+        if (GSErrCode refused = CheckRequest(*type))
+            return refused;
+        *count = GetNum(*type);
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeSearch, [this, &host](void* par1, void*, void*, void*) {
+        auto* head = static_cast<API_Attr_Head*>(par1);
+        if (head == nullptr || !IsTerminated(head->name))
+            return acapi::kErrBadParameter;
+        host.LogDetail(KindName(head->typeID) + " \"" + NameOf(*head) + "\"");
+        if (GSErrCode refused = CheckRequest(head->typeID))
+            return refused;
+        const int16_t index = IndexOfName(head->typeID, head->name, 0);
+        if (index == 0)
+            return acapi::kErrGeneral;
+        *head = Find(head->typeID, index)->header;
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeCreate, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* record = static_cast<API_Attribute*>(par1);
+        if (record == nullptr)
+            return acapi::kErrBadParameter;
+        if (GSErrCode refused = CheckRequest(record->header.typeID))
+            return refused;
+        const GSErrCode result = Create(*record, static_cast<const API_AttributeDef*>(par2));
+        if (result != acapi::kNoError) {
+            host.LogDetail(KindName(record->header.typeID));
+            return result;
+        }
+        host.LogDetail(Describe(*record));
+        host.Notice("attribute created: " + Describe(*record));
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeModify, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* record = static_cast<API_Attribute*>(par1);
+        if (record == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(KindName(record->header.typeID) + " " + std::to_string(record->header.index));
+        if (GSErrCode refused = CheckRequest(record->header.typeID))
+            return refused;
+        const Entry* entry = FindEntry(record->header.typeID, record->header.index);
+        const std::optional<Entry> before = entry != nullptr ? std::optional<Entry>(*entry) : std::nullopt;
+        const GSErrCode result = Modify(*record, static_cast<const API_AttributeDef*>(par2));
+        if (result != acapi::kNoError)
+            return result;
+        const Entry& after = *FindEntry(record->header.typeID, record->header.index);
+        if (std::memcmp(before->record.bytes, after.record.bytes, API_Attribute::kSize) != 0 ||
+            before->definition != after.definition)
+            host.Notice("attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")");
+        return acapi::kNoError;
+    });
+    // Deletes the attributes, all or none, telling each one deleted once.
+    auto remove = [this, &host](int32_t type, const std::vector<int16_t>& indexes) {
+        std::vector<std::string> gone;
+        for (size_t i = 0; i < indexes.size(); ++i)
+            if (const API_Attribute* record = Find(type, indexes[i]);
+                record != nullptr && std::find(indexes.begin(), indexes.begin() + static_cast<ptrdiff_t>(i),
+                                               indexes[i]) == indexes.begin() + static_cast<ptrdiff_t>(i))
+                gone.push_back(Describe(*record));
+        const GSErrCode result = Delete(type, indexes);
+        if (result == acapi::kNoError)
+            for (const std::string& text : gone)
+                host.Notice("attribute deleted: " + text);
+        return result;
+    };
+    host.SetHandler(Family::Attribute, acapi::kAttributeDelete, [this, &host, remove](void* par1, void*, void*, void*) {
+        auto* head = static_cast<const API_Attr_Head*>(par1);
+        if (head == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(KindName(head->typeID) + " " + std::to_string(head->index));
+        if (GSErrCode refused = CheckRequest(head->typeID))
+            return refused;
+        return remove(head->typeID, {head->index});
+    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeDeleteMore,
+                    [this, &host, remove](void* par1, void* par2, void*, void*) {
+                        auto* head = static_cast<const API_Attr_Head*>(par1);
+                        auto block = static_cast<GSConstPtr>(par2);
+                        if (head == nullptr || block == nullptr)
+                            return acapi::kErrBadParameter;
+                        const GSSize size = BMGetPtrSize(block);
+                        if (BMError() != 0 || size % 2 != 0)
+                            return acapi::kErrBadParameter;
+                        std::vector<int16_t> indexes(static_cast<size_t>(size / 2));
+                        std::memcpy(indexes.data(), block, indexes.size() * sizeof(int16_t));
+                        std::string detail = KindName(head->typeID);
+                        for (int16_t index : indexes)
+                            detail += " " + std::to_string(index);
+                        host.LogDetail(detail);
+                        if (GSErrCode refused = CheckRequest(head->typeID))
+                            return refused;
+                        return remove(head->typeID, indexes);
+                    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeGetDef,
+                    [this, &host](void* par1, void* par2, void* par3, void*) {
+                        auto* type = static_cast<const int32_t*>(par1);
+                        auto* index = static_cast<const int16_t*>(par2);
+                        auto* defs = static_cast<API_AttributeDef*>(par3);
+                        if (type == nullptr || index == nullptr || defs == nullptr)
+                            return acapi::kErrBadParameter;
+                        host.LogDetail(KindName(*type) + " " + std::to_string(*index));
+                        if (GSErrCode refused = CheckRequest(*type))
+                            return refused;
+                        const Definition* parts = GetDefinition(*type, *index);
+                        if (parts == nullptr)
+                            return acapi::kErrBadParameter;
+                        DefinitionHandles fields{};
+                        for (size_t i = 0; i < kDefinitionFields; ++i) {
+                            if (!(*parts)[i])
+                                continue;
+                            const std::vector<uint8_t>& bytes = *(*parts)[i];
+                            fields[i] = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
+                            if (!bytes.empty())
+                                std::memcpy(*fields[i], bytes.data(), bytes.size());
+                        }
+                        SetHandles(*defs, fields);
+                        return acapi::kNoError;
+                    });
+    host.SetHandler(Family::Attribute, acapi::kAttributeDisposeDefs, [](void* par1, void*, void*, void*) {
+        auto* defs = static_cast<API_AttributeDef*>(par1);
+        if (defs == nullptr)
+            return acapi::kErrBadParameter;
+        DefinitionHandles fields = HandlesOf(*defs);
+        for (GSHandle& handle : fields)
+            if (handle != nullptr)
+                BMKillHandle(&handle);
+        SetHandles(*defs, DefinitionHandles{});
+        return acapi::kNoError;
+    });
+}
+
+// ---- The project file -------------------------------------------------------------------------------
+
+Json Attributes::Save() const
+{
+    Json section = Json::array();
+    for (const auto& [type, table] : tables_) {
+        Json attributes = Json::array();
+        for (const auto& [index, entry] : table.entries) {
+            const API_Attribute& record = entry.record;
+            Json item = {{"index", index}, {"flags", record.header.flags}, {"name", NameOf(record.header)}};
+            for (const KindField& field : KindFields(type))
+                item[field.key] = FieldToJson(record, field);
+            if (std::vector<uint8_t> rest = RestOf(record); !rest.empty())
+                item["rest"] = Base64(rest);
+            Json definition = Json::object();
+            for (size_t i = 0; i < kDefinitionFields; ++i)
+                if (entry.definition[i])
+                    definition[std::to_string(i + 1)] = Base64(*entry.definition[i]);
+            if (!definition.empty())
+                item["definition"] = std::move(definition);
+            attributes.push_back(std::move(item));
+        }
+        section.push_back({{"type", type}, {"lastIndex", table.lastIndex}, {"attributes", std::move(attributes)}});
+    }
+    return section;
+}
+
+std::function<void()> Attributes::Load(const Json& section)
+{
+    Tables read;
+    if (!section.is_null()) {
+        for (const Json& tableJson : section) {
+            const int32_t type = tableJson.at("type").get<int32_t>();
+            if (type < acapi::kFirstAttrType || type > acapi::kLastAttrType)
+                throw std::runtime_error("an attribute table of type " + std::to_string(type));
+            Table& table = read[type];
+            for (const Json& item : tableJson.at("attributes")) {
+                API_Attribute record{};
+                if (item.contains("rest")) {
+                    const std::vector<uint8_t> rest = FromBase64(item.at("rest").get<std::string>());
+                    if (rest.size() > API_Attribute::kSize)
+                        throw std::runtime_error("an attribute record longer than the host's");
+                    std::memcpy(record.bytes, rest.data(), rest.size());
+                }
+                const int16_t index = item.at("index").get<int16_t>();
+                if (index < 1 || table.entries.count(index) != 0)
+                    throw std::runtime_error("an attribute index that is none or is taken");
+                record.header.typeID = type;
+                record.header.index = index;
+                record.header.flags = item.value("flags", uint16_t{0});
+                const std::optional<std::string> name = SystemName(item.value("name", std::string()));
+                if (!name)
+                    throw std::runtime_error("an attribute name longer than the host's");
+                std::memset(record.header.name, 0, sizeof record.header.name);
+                std::memcpy(record.header.name, name->data(), name->size());
+                for (const KindField& field : KindFields(type))
+                    if (item.contains(field.key))
+                        FieldFromJson(record, field, item.at(field.key));
+                Entry entry{record, {}};
+                if (item.contains("definition")) {
+                    for (const auto& [key, value] : item.at("definition").items()) {
+                        const int field = std::stoi(key);
+                        if (field < 1 || field > static_cast<int>(kDefinitionFields))
+                            throw std::runtime_error("no definition field " + key);
+                        entry.definition[static_cast<size_t>(field - 1)] = FromBase64(value.get<std::string>());
+                    }
+                }
+                table.entries[index] = std::move(entry);
+            }
+            table.lastIndex = std::max(tableJson.value("lastIndex", int16_t{0}),
+                                       table.entries.empty() ? int16_t{0} : table.entries.rbegin()->first);
+        }
+    }
+    EnsureFirstLayer(read);
+    return [this, read = std::move(read)]() mutable { tables_ = std::move(read); };
+}
+
+}  // namespace sim

@@ -1,0 +1,112 @@
+// The project's attributes as the host keeps them: one table per attribute type, each attribute a whole
+// record (header and the kind's part) with its definition parts, and the project file's "attributes"
+// section. The rules of the tables are those of host/acapi/Attributes.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/acapi/Attributes.h"
+#include "host/gs/Types.h"
+#include "standin/sim/ProjectFile.h"
+
+namespace sim {
+
+class Host;
+
+class Attributes : public ProjectSection {
+public:
+    // The definition parts of an attribute, by field (0 for field 1): the bytes of each handle, or
+    // nothing for a field without one.
+    using Definition = std::array<std::optional<std::vector<uint8_t>>, 16>;
+
+    // The name the host gives layer 1 in a new project.
+    static constexpr const char* kFirstLayerName = "ArchiCAD Layer";
+
+    explicit Attributes(Host& host);
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+
+    // A cleared record of the type with the name (UTF-8, kept in the system code page) and flags.
+    static API_Attribute MakeRecord(int32_t type, const std::string& name, uint16_t flags = 0);
+    // "layer", "pen", ... ("attribute type 12" for the types without a name).
+    static std::string KindName(int32_t type);
+    // "layer 3 \"Notes\" hidden locked": the kind, index and name (UTF-8), and a layer's flags by name
+    // (another kind's flags as a number when there are any).
+    static std::string Describe(const API_Attribute& record);
+
+    // ---- The open project's attributes (indexes, names and records as the module sees them) ----
+    const API_Attribute* Find(int32_t type, int16_t index) const;
+    // The attribute of the type whose name (UTF-8) is that, whole and exact.
+    const API_Attribute* FindByName(int32_t type, const std::string& name) const;
+    // The highest index in use of the type (0 when none).
+    int16_t GetNum(int32_t type) const;
+    // The indexes in use of the type, ascending.
+    std::vector<int16_t> GetIndexes(int32_t type) const;
+    const Definition* GetDefinition(int32_t type, int16_t index) const;
+
+    // ---- What the host does, for the module's requests and the user's steps alike (nothing is told
+    // or logged here) ----
+    // Creates an attribute under the type's next index (written into the record's header). With a
+    // definition, the bytes of its handles are kept. The refusals of ACAPI_Attribute_Create.
+    GSErrCode Create(API_Attribute& record, const API_AttributeDef* defs = nullptr);
+    // Replaces the attribute the record's type and index name. The refusals of ACAPI_Attribute_Modify.
+    GSErrCode Modify(const API_Attribute& record, const API_AttributeDef* defs = nullptr);
+    // Deletes the attributes of the type with those indexes, all or none. The refusals of
+    // ACAPI_Attribute_DeleteMore.
+    GSErrCode Delete(int32_t type, const std::vector<int16_t>& indexes);
+    // The user makes the layer of that name (UTF-8) with the flags, or gives the layer of that name the
+    // flags hidden, locked and outside the workspace as given (its other flags stay). The layer's index
+    // goes to *index. kErrNoProject when no project is open, kErrBadParameter for an empty name or one
+    // that does not fit; each refusal is told in the host's notices.
+    GSErrCode SetLayer(const std::string& name, uint16_t flags, int16_t* index = nullptr);
+
+    // ---- A test sets the project's attributes as a project would have them ----
+    // Puts the record at its index (1 to 32767), replacing an attribute there, with the definition
+    // given; the type's next index comes after it. Throws std::invalid_argument for a type outside 1 to
+    // 18, an index outside 1 to 32767, or a name another attribute of the type has.
+    void Put(const API_Attribute& record, const Definition& definition = {});
+
+    // The section "attributes" of the project file: [{"type": 2, "lastIndex": 5, "attributes":
+    // [{"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0, "rest": "<base64>",
+    // "definition": {"14": "<base64>"}}]}]. The header's fields and each kind's own fields are kept by
+    // name; "rest" holds the other bytes of the record (left out when they are all zero), "definition"
+    // the bytes of each definition field that has a handle, by field number. "lastIndex" is the highest
+    // index the type ever gave, so that a reopened project gives no index twice. A file without the
+    // section, or whose layers lack layer 1, gets layer 1 as a new project has it.
+    const char* GetKey() const override { return "attributes"; }
+    nlohmann::json Save() const override;
+    std::function<void()> Load(const nlohmann::json& section) override;
+    // The tables of a new project: layer 1 alone.
+    void Clear() override;
+
+private:
+    struct Entry {
+        API_Attribute record;
+        Definition definition;
+    };
+    struct Table {
+        std::map<int16_t, Entry> entries;
+        int16_t lastIndex = 0;  // the highest index the table ever gave
+    };
+    using Tables = std::map<int32_t, Table>;
+
+    void SetHandlers(Host& host);
+    // kErrNoProject when no project is open, kErrBadParameter for a type outside 1 to 18.
+    GSErrCode CheckRequest(int32_t type) const;
+    Entry* FindEntry(int32_t type, int16_t index);
+    // The index of the attribute of the type named by the record's name bytes, other than `except`; 0
+    // when none.
+    int16_t IndexOfName(int32_t type, const char* name, int16_t except) const;
+    static void EnsureFirstLayer(Tables& tables);
+
+    Host& host_;
+    Tables tables_;
+};
+
+}  // namespace sim

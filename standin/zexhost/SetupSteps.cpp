@@ -1,0 +1,74 @@
+// The steps that set the project up: layers, storeys and the tools' default layers. What the host made
+// or changed goes to the transcript; a refusal is a problem, after the host's reason.
+
+#include "standin/zexhost/Player.h"
+
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
+
+#include <ostream>
+#include <string>
+
+namespace zexhost {
+
+void Player::RunSetupStep(const SetupStep& step)
+{
+    switch (step.kind) {
+    case SetupStep::Kind::Layer: {
+        sim::Attributes& attributes = host_.Attributes();
+        const bool existed = attributes.FindByName(acapi::kAttrLayer, step.name) != nullptr;
+        int16_t index = 0;
+        if (GSErrCode answer = attributes.SetLayer(step.name, step.flags, &index); answer != acapi::kNoError) {
+            Refused("the layer \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        out_ << "  " << (existed ? "changed" : "made") << " the "
+             << sim::Attributes::Describe(*attributes.Find(acapi::kAttrLayer, index)) << '\n';
+        break;
+    }
+    case SetupStep::Kind::Storey: {
+        sim::Storeys& storeys = host_.Storeys();
+        const bool existed = storeys.Find(step.index).has_value();
+        if (GSErrCode answer = storeys.Set(step.index, step.name, step.level, step.height, step.floorId);
+            answer != acapi::kNoError) {
+            Refused("the storey " + std::to_string(step.index) + " was not set (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        out_ << "  " << (existed ? "changed" : "made") << " the " << sim::Storeys::Describe(*storeys.Find(step.index))
+             << '\n';
+        // The storeys above it moved with it.
+        for (const sim::Storey& storey : storeys.GetAll())
+            if (storey.index > step.index)
+                out_ << "    " << sim::Storeys::Describe(storey) << '\n';
+        break;
+    }
+    case SetupStep::Kind::GoToStorey:
+        if (GSErrCode answer = host_.Storeys().GoTo(step.index); answer != acapi::kNoError) {
+            Refused("the project did not go to the storey " + std::to_string(step.index) + " (" + Refusal(answer) +
+                    ")");
+            break;
+        }
+        Report();
+        out_ << "  went to the " << sim::Storeys::Describe(*host_.Storeys().Find(step.index)) << '\n';
+        break;
+    case SetupStep::Kind::ToolLayer: {
+        const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.name);
+        if (layer == nullptr) {
+            Problem("the project has no layer \"" + step.name + "\" for the tool of type " + std::to_string(step.type));
+            break;
+        }
+        host_.ToolDefaults().SetLayer(step.type, 0, layer->header.index);
+        out_ << "  the tool of type " << step.type << " puts new elements on the "
+             << sim::Attributes::Describe(*layer) << '\n';
+        break;
+    }
+    }
+}
+
+}  // namespace zexhost

@@ -1,0 +1,139 @@
+// The simulated host's tool defaults: the default layer of each tool, the default record the module
+// reads, the memo disposal, and the tool's settings dialog where the user chooses the default layer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/acapi/Api.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/ToolDefaults.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using sim::Attributes;
+
+class HostToolDefaults : public testsupport::HostFixture {
+protected:
+    // The default layer the host gives the tool, the caller's header fields kept; -1 when refused.
+    int16_t DefaultLayer(int32_t type, uint32_t variation = 0, API_ElementMemo* memo = nullptr)
+    {
+        API_Element record;
+        record.header.typeID = type;
+        record.header.variationID = variation;
+        record.header.floorInd = 2;
+        if (ACAPI_Element_GetDefaults(&record, memo) != acapi::kNoError)
+            return -1;
+        EXPECT_EQ(record.header.typeID, type);
+        EXPECT_EQ(record.header.floorInd, 2) << "the caller's floor";
+        return record.header.layer;
+    }
+    int16_t MakeLayer(const std::string& name, uint16_t flags = 0)
+    {
+        int16_t index = 0;
+        EXPECT_EQ(host_.Attributes().SetLayer(name, flags, &index), acapi::kNoError);
+        return index;
+    }
+    // What the log tells of the last 'SETD'.
+    std::string LastCallDetail() const
+    {
+        for (auto call = host_.GetLog().rbegin(); call != host_.GetLog().rend(); ++call)
+            if (call->family == sim::Family::Interface && call->selector == acapi::kOpenToolSettings)
+                return call->detail;
+        return "<none>";
+    }
+    GSErrCode OpenSettings(int32_t type, uint32_t variation = 0)
+    {
+        acapi::ToolBoxItem item{};
+        item.typeID = type;
+        item.variationID = variation;
+        return ACAPI_Interface(acapi::kOpenToolSettings, &item);
+    }
+};
+
+TEST_F(HostToolDefaults, EachToolHasItsDefaultLayerAndAVariationFallsBackToItsType)
+{
+    EXPECT_EQ(DefaultLayer(15), 1) << "layer 1 until set";
+    host_.ToolDefaults().SetLayer(15, 0, 5);
+    host_.ToolDefaults().SetLayer(15, 7, 6);
+    EXPECT_EQ(DefaultLayer(15), 5);
+    EXPECT_EQ(DefaultLayer(15, 7), 6);
+    EXPECT_EQ(DefaultLayer(15, 8), 5) << "a variation without its own takes the type's";
+    EXPECT_EQ(DefaultLayer(16), 1);
+    EXPECT_EQ(DefaultLayer(0), -1);
+    EXPECT_EQ(DefaultLayer(256), -1);
+    EXPECT_EQ(ACAPI_Element_GetDefaults(nullptr, nullptr), acapi::kErrBadParameter);
+
+    // The defaults belong to the running host, not to the project.
+    host_.Project().New();
+    EXPECT_EQ(DefaultLayer(15), 5);
+}
+
+TEST_F(HostToolDefaults, TheMemoComesClearedAndItsDisposalFreesEveryPart)
+{
+    API_ElementMemo memo{};
+    memo.params = BMAllocateHandle(8, kBMClear, 0);
+    GSHandle kept = memo.params;
+    EXPECT_EQ(DefaultLayer(15, 0, &memo), 1);
+    EXPECT_EQ(memo.params, nullptr) << "the host fills the memo: no parts so far";
+    BMKillHandle(&kept);
+
+    memo.coords = BMAllocateHandle(16, kBMClear, 0);
+    memo.field62 = BMAllocateHandle(0, kBMClear, 0);
+    memo.field33 = BMAllocatePtr(24, kBMClear, 0);
+    ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError);
+    const API_ElementMemo cleared{};
+    EXPECT_EQ(std::memcmp(&memo, &cleared, sizeof memo), 0);
+    EXPECT_EQ(ACAPI_DisposeElemMemoHdls(nullptr), acapi::kErrBadParameter);
+}
+
+// In the tool's settings dialog the user chooses a layer of the project by name, or closes it; either
+// way the request succeeds.
+TEST_F(HostToolDefaults, TheSettingsDialogLetsTheUserChooseTheDefaultLayer)
+{
+    const int16_t notes = MakeLayer("Notes");
+    User().Add(standin::ToolSettings::ChooseLayer("Notes"));
+    ASSERT_EQ(OpenSettings(0x0100 | 15), acapi::kNoError) << "the low byte is the element type";
+    EXPECT_EQ(DefaultLayer(15), notes);
+    EXPECT_EQ(host_.GetNotices().back().text, "the default layer of the tool of type 15 is now layer 2 \"Notes\"");
+    EXPECT_EQ(LastCallDetail(), "type 15: layer 2");
+
+    User().Add(standin::ToolSettings::Close());
+    ASSERT_EQ(OpenSettings(15), acapi::kNoError);
+    EXPECT_EQ(LastCallDetail(), "type 15: closed");
+    EXPECT_EQ(DefaultLayer(15), notes);
+
+    User().Add(standin::ToolSettings::ChooseLayer("Missing"));
+    ASSERT_EQ(OpenSettings(15), acapi::kNoError);
+    EXPECT_EQ(DefaultLayer(15), notes);
+    EXPECT_EQ(User().Finish(),
+              (std::vector<std::string>{"the settings of the tool of type 15 offer no layer \"Missing\""}));
+
+    EXPECT_EQ(OpenSettings(0), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_Interface(acapi::kOpenToolSettings), acapi::kErrBadParameter);
+}
+
+// An alert whose last button would act is answered with Cancel when nobody scripted it.
+TEST_F(HostToolDefaults, AnUnscriptedAlertIsLeftThroughItsCancelButton)
+{
+    standin::ScriptedUser cautious(false);
+    standin::AlertRequest request;
+    request.buttons = {"Choose Layer", "Cancel", "Show Layer"};
+    EXPECT_EQ(cautious.AnswerAlert(request), 2);
+    request.buttons = {"OK", "Don't Save"};
+    EXPECT_EQ(cautious.AnswerAlert(request), 2) << "without a Cancel button, the last";
+    standin::ToolSettingsRequest settings{15, 0};
+    EXPECT_FALSE(cautious.SetToolSettings(settings).layer.has_value());
+}
+
+}  // namespace

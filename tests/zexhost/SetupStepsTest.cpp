@@ -1,0 +1,185 @@
+// zexhost's steps that set the project up (layers, storeys, the tools' default layers) and the user's
+// answers in a tool's settings dialog: reading them, and two runs over one root, the second opening what
+// the first set up and saved.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Module.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/ToolDefaults.h"
+#include "standin/zexhost/Player.h"
+#include "standin/zexhost/Session.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using zexhost::SetupStep;
+
+zexhost::Session ParseSetup(const std::string& text)
+{
+    std::string error;
+    std::optional<zexhost::Session> session = zexhost::ParseSession(text, error);
+    EXPECT_TRUE(session.has_value()) << error;
+    return session.value_or(zexhost::Session{});
+}
+
+TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
+{
+    const zexhost::Session session = ParseSetup(
+        "layer \"Notes\" hidden locked outside\n"
+        "layer \"Walls\"\n"
+        "storey -1 \"Basement\" -3 3.5 id -2\n"
+        "storey 1 \"First Floor\" 3 3\n"
+        "storey go 1\n"
+        "tool 15 layer \"Notes\"\n"
+        "settings layer \"Walls\"\n"
+        "settings close\n");
+    ASSERT_EQ(session.steps.size(), 8u);
+    const auto& notes = std::get<SetupStep>(session.steps[0].action);
+    EXPECT_EQ(notes.kind, SetupStep::Kind::Layer);
+    EXPECT_EQ(notes.name, "Notes");
+    EXPECT_EQ(notes.flags, acapi::kLayerHidden | acapi::kLayerLocked | acapi::kLayerOutsideWorkspace);
+    EXPECT_EQ(std::get<SetupStep>(session.steps[1].action).flags, 0);
+    const auto& basement = std::get<SetupStep>(session.steps[2].action);
+    EXPECT_EQ(basement.kind, SetupStep::Kind::Storey);
+    EXPECT_EQ(basement.index, -1);
+    EXPECT_EQ(basement.level, -3.0);
+    EXPECT_EQ(basement.height, 3.5);
+    EXPECT_EQ(basement.floorId, std::optional<int16_t>(-2));
+    EXPECT_FALSE(std::get<SetupStep>(session.steps[3].action).floorId.has_value());
+    const auto& go = std::get<SetupStep>(session.steps[4].action);
+    EXPECT_EQ(go.kind, SetupStep::Kind::GoToStorey);
+    EXPECT_EQ(go.index, 1);
+    const auto& tool = std::get<SetupStep>(session.steps[5].action);
+    EXPECT_EQ(tool.kind, SetupStep::Kind::ToolLayer);
+    EXPECT_EQ(tool.type, 15);
+    EXPECT_EQ(tool.name, "Notes");
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(session.steps[i].StartsBlock()) << i;
+    const auto& choose = std::get<standin::ToolSettings>(std::get<standin::Step>(session.steps[6].action));
+    EXPECT_EQ(choose.layer, std::optional<std::string>("Walls"));
+    EXPECT_FALSE(std::get<standin::ToolSettings>(std::get<standin::Step>(session.steps[7].action)).layer);
+    EXPECT_FALSE(session.steps[6].StartsBlock()) << "an answer within the block";
+
+    const std::vector<std::pair<std::string, std::string>> mistakes = {
+        {"layer \"Notes\" shown\n", "line 1: \"shown\" is no layer flag (hidden, locked, outside)"},
+        {"storey 1 \"First\" 3\n", "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+        {"storey 1 \"First\" 3 3 floor 2\n",
+         "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+        {"storey 40000 \"High\" 3 3\n", "line 1: \"40000\" is out of range"},
+        {"tool 15 pen \"Notes\"\n", "line 1: expected: tool TYPE layer \"NAME\""},
+        {"settings pen \"Notes\"\n", "line 1: expected: settings layer \"NAME\" | settings close"},
+    };
+    for (const auto& [text, error] : mistakes) {
+        SCOPED_TRACE(text);
+        std::string message;
+        EXPECT_FALSE(zexhost::ParseSession(text, message).has_value());
+        EXPECT_EQ(message, error);
+    }
+}
+
+class SetupPlaying : public testsupport::HostFixture {
+protected:
+    // Plays the session with the module linked in, on the host given, and answers the transcript.
+    std::string Play(sim::Host& host, const std::string& text, bool expected)
+    {
+        sim::Module module(&GetExportedFuncAddrs, &SetImportedFuncAddrs);
+        EXPECT_TRUE(module.Attach(host));
+        std::ostringstream transcript;
+        zexhost::Player player(host, module, transcript);
+        EXPECT_EQ(player.Play(ParseSetup(text)), expected) << transcript.str();
+        return transcript.str();
+    }
+};
+
+// A session makes two layers (one hidden) and three storeys, goes to the second storey and saves; a
+// second run, a host of its own over the same root, opens the file with them.
+TEST_F(SetupPlaying, ASecondRunOpensTheLayersAndStoreysTheFirstSaved)
+{
+    const std::string first = Play(host_,
+                                   "layer \"Walls\"\n"
+                                   "layer \"Notes\" hidden\n"
+                                   "layer \"Walls\" locked\n"
+                                   "storey 0 \"Ground Floor\" 0 3\n"
+                                   "storey 1 \"First Floor\" 3 3 id 1\n"
+                                   "storey 2 \"Second Floor\" 6 3.5\n"
+                                   "storey go 1\n"
+                                   "tool 15 layer \"Notes\"\n"
+                                   "save \"C:\\\\Projects\\\\Setup.pln\"\n",
+                                   true);
+    EXPECT_NE(first.find("> layer \"Walls\"\n  made the layer 2 \"Walls\"\n"
+                         "> layer \"Notes\" hidden\n  made the layer 3 \"Notes\" hidden\n"
+                         "> layer \"Walls\" locked\n  changed the layer 2 \"Walls\" locked\n"
+                         "> storey 0 \"Ground Floor\" 0 3\n"
+                         "  changed the storey 0 \"Ground Floor\" (id 0) at 0, 3 high\n"
+                         "> storey 1 \"First Floor\" 3 3 id 1\n"
+                         "  made the storey 1 \"First Floor\" (id 1) at 3, 3 high\n"
+                         "> storey 2 \"Second Floor\" 6 3.5\n"
+                         "  made the storey 2 \"Second Floor\" (id 2) at 6, 3.5 high\n"
+                         "> storey go 1\n  went to the storey 1 \"First Floor\" (id 1) at 3, 3 high\n"
+                         "> tool 15 layer \"Notes\"\n"
+                         "  the tool of type 15 puts new elements on the layer 3 \"Notes\" hidden\n"),
+              std::string::npos)
+        << first;
+
+    sim::Host second;
+    second.GetUser().SetStrict(true);
+    second.Install();
+    Play(second, "open \"C:\\\\Projects\\\\Setup.pln\"\n", true);
+    const sim::Attributes& attributes = second.Attributes();
+    EXPECT_EQ(attributes.GetIndexes(acapi::kAttrLayer), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(sim::Attributes::Describe(*attributes.Find(acapi::kAttrLayer, 2)), "layer 2 \"Walls\" locked");
+    EXPECT_EQ(sim::Attributes::Describe(*attributes.Find(acapi::kAttrLayer, 3)), "layer 3 \"Notes\" hidden");
+    const std::vector<sim::Storey> storeys = second.Storeys().GetAll();
+    EXPECT_EQ(storeys, (std::vector<sim::Storey>{{0, 0, "Ground Floor", 0.0, 3.0},
+                                                  {1, 1, "First Floor", 3.0, 3.0},
+                                                  {2, 2, "Second Floor", 6.0, 3.5}}));
+    EXPECT_EQ(second.Storeys().GetCurrent(), 1);
+    EXPECT_EQ(second.ToolDefaults().GetLayer(15), 1) << "the tools' defaults belong to the host that ran";
+    EXPECT_TRUE(second.GetUser().Finish().empty());
+    SetImportedFuncAddrs(&host_.GetTable());
+}
+
+// What the host refuses is a problem after its reason, with the host's code; so is a tool given a
+// layer the project does not have.
+TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
+{
+    const std::string transcript = Play(host_,
+                                        "storey 5 \"High\" 30 3\n"
+                                        "storey go 4\n"
+                                        "tool 15 layer \"Missing\"\n"
+                                        "close\n"
+                                        "layer \"Late\"\n",
+                                        false);
+    EXPECT_NE(transcript.find("> storey 5 \"High\" 30 3\n"
+                              "  host: cannot set the storey 5: the storeys run from 0 to 0 and a new one goes "
+                              "next to them\n"
+                              "  problem: the storey 5 was not set (0x81060004: the host cannot use what it was given)\n"
+                              "> storey go 4\n"
+                              "  host: cannot go to the storey 4: the project has no such storey\n"
+                              "  problem: the project did not go to the storey 4 (0x81060004: the host cannot use what it "
+                              "was given)\n"
+                              "> tool 15 layer \"Missing\"\n"
+                              "  problem: the project has no layer \"Missing\" for the tool of type 15\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("> layer \"Late\"\n"
+                              "  host: cannot make the layer \"Late\": no project is open\n"
+                              "  problem: the layer \"Late\" was not set (0x810600CC: no project is open)\n"),
+              std::string::npos)
+        << transcript;
+}
+
+}  // namespace
