@@ -14,7 +14,7 @@ String UnicodeField(const GS::UniChar* text, size_t capacity)
     return String(GS::UniString(text, static_cast<uint32_t>(length)));
 }
 
-String TextField(const char* text, size_t capacity)
+String NarrowField(const char* text, size_t capacity)
 {
     size_t length = 0;
     while (length < capacity && text[length] != 0)
@@ -51,11 +51,14 @@ void ComponentSource::TakeLocation(const IO::Location* location)
 
 int32_t ComponentSource::GetPartIndex() const { return link_.GetIndex(); }
 
-FamilyGuid ComponentSource::GetOwnID() const { return FamilyGuid(TextField(record_.ownUnID, sizeof record_.ownUnID)); }
+FamilyGuid ComponentSource::GetOwnID() const
+{
+    return FamilyGuid(NarrowField(record_.ownUnID, sizeof record_.ownUnID));
+}
 
 FamilyGuid ComponentSource::GetParentID() const
 {
-    return FamilyGuid(TextField(record_.parentUnID, sizeof record_.parentUnID));
+    return FamilyGuid(NarrowField(record_.parentUnID, sizeof record_.parentUnID));
 }
 
 const API_LibPart& ComponentSource::GetRecord() const { return record_; }

@@ -3,10 +3,26 @@
 
 namespace morvaine {
 
+class AngleParameter;
+class BooleanParameter;
+class ColourParameter;
 class ComponentSource;
 class ComponentVuve;
+class FillParameter;
+class IntegerParameter;
+class IntensityParameter;
+class LengthParameter;
 class Library;
+class LineStyleParameter;
 class MacroSource;
+class MaterialParameter;
+class PenParameter;
 class PictureSource;
+class SeparatorParameter;
+class SwitchParameter;
+class TextDatabase;
+class TextField;
+class TextRecord;
+class TitleParameter;
 
 }  // namespace morvaine

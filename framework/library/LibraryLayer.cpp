@@ -4,6 +4,7 @@
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
+#include "framework/library/ParameterKinds.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryServices.h"
@@ -53,6 +54,7 @@ void InstallLibraryLayer()
     static ProjectLibraryServices services;
     InstallLibraryServices(&services);
     InstallFrameworkSteps(&RegisterComponentSourceCreators, &ClearComponentSourceCreators);
+    InstallLibraryParameterFactory(&CreateParameterOfType);
 }
 
 }  // namespace morvaine

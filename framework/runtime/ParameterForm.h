@@ -1,7 +1,13 @@
 // The value-holding parameter: one sequence of values in row order, the value of cell (row, column) at
 // row x GetColumns + column. The number of rows is not stored: it is the number of values divided by
-// the columns. The forms here hold 32-bit integers, doubles or texts; the kinds (LongParameter,
-// RealParameter, StringParameter) add their type codes and text forms.
+// the columns. The forms hold 16-bit or 32-bit integers, doubles, booleans (packed as bits) or texts;
+// the kinds (LongParameter, RealParameter, StringParameter here, the library-part kinds in the library
+// layer) add their type codes and text forms.
+//
+// A 16-bit form keeps the low 16 bits of every integer it is given, and makes a real an integer as the
+// 32-bit form does (toward zero, a NaN as 0, the ends of the 32-bit range at most) before it keeps the
+// low 16 bits of that: no value, however large, is out of its range. A boolean form takes every real
+// other than 0.0 as true, a NaN included.
 #pragma once
 
 #include "framework/runtime/Parameter.h"
@@ -25,8 +31,10 @@ namespace morvaine {
 
 template <typename T>
 class ParameterForm : public Parameter {
-    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, double> || std::is_same_v<T, String>);
+    static_assert(std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, double> ||
+                  std::is_same_v<T, bool> || std::is_same_v<T, String>);
     static constexpr bool kText = std::is_same_v<T, String>;
+    static constexpr bool kBoolean = std::is_same_v<T, bool>;
 
 public:
     // A table of max(rows x columns, columns) copies of the initial value; an array when the columns or
@@ -205,7 +213,7 @@ public:
             return true;
         } else {
             if (record.type == kIntegerValue) {
-                values_.push_back(static_cast<T>(record.int_par));
+                values_.push_back(FromInteger(record.int_par));
                 return true;
             }
             if (record.type == kRealValue) {
@@ -276,7 +284,8 @@ public:
     }
 
     // The value of the cell (see Parameter for the cells that throw); std::out_of_range ("invalid
-    // vector<T> subscript") when the cell lies past the values held.
+    // vector<T> subscript", "invalid vector<bool> subscript" for a boolean form) when the cell lies past
+    // the values held.
     virtual T GetValue(uint64_t row, uint64_t column) { return values_[Position(row, column)]; }
     virtual void SetValue(T value, uint64_t row, uint64_t column) { values_[Position(row, column)] = std::move(value); }
     // As SetValue, except that a real that is not a number or infinite leaves the cell as it is.
@@ -314,7 +323,7 @@ protected:
     {
         const uint64_t position = GetValueIndex(row, column);
         if (position >= values_.size())
-            throw std::out_of_range("invalid vector<T> subscript");
+            throw std::out_of_range(kBoolean ? "invalid vector<bool> subscript" : "invalid vector<T> subscript");
         return static_cast<size_t>(position);
     }
     // The value of the cell without throwing; false when the cell is not valid or not held.
@@ -329,31 +338,54 @@ protected:
         return true;
     }
 
+    // One sequence for every form; a boolean form's is packed as bits.
     std::vector<T> values_;
 
 private:
     static T ValueOf(const Setting& setting)
     {
-        T value{};
-        if constexpr (kText)
+        if constexpr (kText) {
+            String value;
             setting.GetText(value);
-        else if constexpr (std::is_same_v<T, double>)
+            return value;
+        } else if constexpr (std::is_same_v<T, double>) {
+            double value = 0.0;
             setting.GetDouble(value);
-        else
+            return value;
+        } else if constexpr (kBoolean) {
+            bool value = false;
+            setting.GetBool(value);
+            return value;
+        } else {
+            int32_t value = 0;
             setting.GetInt32(value);
-        return value;
+            return FromInteger(value);
+        }
+    }
+    static T FromInteger(int32_t integer)
+    {
+        if constexpr (kBoolean)
+            return integer != 0;
+        else if constexpr (std::is_same_v<T, int16_t>)
+            return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(integer)));
+        else
+            return static_cast<T>(integer);
     }
     static T FromReal(double real)
     {
         if constexpr (std::is_same_v<T, double>)
             return real;
+        else if constexpr (kBoolean)
+            return real != 0.0;  // a NaN is not 0.0
         else
-            return static_cast<T>(TruncateToInt32(real));
+            return FromInteger(TruncateToInt32(real));
     }
     static int32_t ToInteger(const T& value)
     {
         if constexpr (std::is_same_v<T, double>)
             return TruncateToInt32(value);
+        else if constexpr (kBoolean)
+            return value ? 1 : 0;
         else
             return static_cast<int32_t>(value);
     }

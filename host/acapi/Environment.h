@@ -32,7 +32,9 @@ constexpr uint32_t kGetToolBoxMode = FourCC("GTBX");
 // the arrow. kErrBadParameter for a null record.
 constexpr uint32_t kSetToolBoxMode = FourCC("STBX");
 // 'SETD': ACAPI_Interface(kOpenToolSettings, ToolBoxItem* item). Opens the host's default settings
-// dialog of the tool; kErrBadParameter for a null record or a record of type 0.
+// dialog of the tool and returns when the user closes it: the user may choose the tool's default layer
+// there (what ACAPI_Element_GetDefaults answers next), or leave the settings as they were; 0 either
+// way. kErrBadParameter for a null record or a record of type 0.
 constexpr uint32_t kOpenToolSettings = FourCC("SETD");
 
 // The open project's information. The host makes the two locations with new; the caller deletes them.

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,9 +41,22 @@ std::optional<std::string> SystemName(const std::string& name)
     return system;
 }
 
-std::string Describe(const Storey& storey) { return std::to_string(storey.index) + " \"" + storey.name + "\""; }
+std::string Named(const Storey& storey) { return std::to_string(storey.index) + " \"" + storey.name + "\""; }
+
+std::string Number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 }  // namespace
+
+std::string Storeys::Describe(const Storey& storey)
+{
+    return "storey " + std::to_string(storey.index) + " \"" + storey.name + "\" (id " + std::to_string(storey.floorId) +
+           ") at " + Number(storey.level) + ", " + Number(storey.height) + " high";
+}
 
 Storeys::Storeys(Host& host) : host_(host)
 {
@@ -189,7 +203,7 @@ void Storeys::SetHandlers(Host& host)
             return acapi::kErrBadParameter;
         if (GSErrCode refused = GoTo(command->index))
             return refused;
-        host.Notice("went to the storey " + Describe(*Find(current_)) +
+        host.Notice("went to the storey " + Named(*Find(current_)) +
                     (command->dontRebuild != 0 ? " without rebuilding the view" : ""));
         return acapi::kNoError;
     });

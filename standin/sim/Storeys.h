@@ -31,6 +31,9 @@ public:
     static constexpr const char* kFirstStoreyName = "Ground Floor";
     static constexpr double kFirstStoreyHeight = 3.0;
 
+    // "storey 1 \"First Floor\" (id 1) at 3, 3 high": the index, name (UTF-8), floor id, level and height.
+    static std::string Describe(const Storey& storey);
+
     explicit Storeys(Host& host);
     Storeys(const Storeys&) = delete;
     Storeys& operator=(const Storeys&) = delete;

@@ -102,7 +102,7 @@ void ToolDefaults::SetHandlers(Host& host)
             return acapi::kErrBadParameter;
         // The tool box item's low byte is the element type.
         const int32_t type = item->typeID & 0xFF;
-        host.LogDetail(ToolText(item->typeID, item->variationID));
+        host.LogDetail(ToolText(type, item->variationID) + ":");
         const standin::ToolSettings answer =
             standin::GetUser().SetToolSettings(standin::ToolSettingsRequest{type, item->variationID});
         if (!answer.layer) {

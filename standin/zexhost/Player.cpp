@@ -4,6 +4,7 @@
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
@@ -15,6 +16,9 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
@@ -60,19 +64,6 @@ std::string Code(GSErrCode code)
     std::ostringstream text;
     text << "0x" << std::hex << std::uppercase << static_cast<uint32_t>(code);
     return text.str();
-}
-
-// A refusal's code with its meaning, for the codes the host's own operations answer.
-std::string Refusal(GSErrCode code)
-{
-    switch (code) {
-    case acapi::kErrNoProject:
-        return Code(code) + ": no project is open";
-    case acapi::kErrBadParameter:
-        return Code(code) + ": the host cannot use what it was given";
-    default:
-        return Code(code);
-    }
 }
 
 // A text of several lines, its later lines indented under the first.
@@ -140,6 +131,10 @@ std::string Describe(const sim::Call& call)
         return "";
     case sim::Family::Command:
         return "called " + call.detail + ": " + Code(call.result);
+    case sim::Family::Interface:
+        if (call.selector == acapi::kOpenToolSettings)
+            return "opened the settings of the tool of " + call.detail + failed;
+        return "";
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
             return "registered the library part " + call.detail + failed;
@@ -171,6 +166,18 @@ std::string Describe(const sim::Call& call)
 }
 
 }  // namespace
+
+std::string Refusal(GSErrCode code)
+{
+    switch (code) {
+    case acapi::kErrNoProject:
+        return Code(code) + ": no project is open";
+    case acapi::kErrBadParameter:
+        return Code(code) + ": the host cannot use what it was given";
+    default:
+        return Code(code);
+    }
+}
 
 Player::Player(sim::Host& host, sim::Module& module, std::ostream& out) : host_(host), module_(module), out_(out) {}
 
@@ -354,6 +361,10 @@ void Player::RunProjectStep(const ProjectStep& step)
         element.type = step.type;
         element.guid = step.guid;
         element.database = target.guid;
+        // The tool puts it on its default layer, and on the floor plan in the current storey.
+        element.layer = host_.ToolDefaults().GetLayer(step.type);
+        if (target.type == acapi::kDatabaseFloorPlan)
+            element.floor = host_.Storeys().GetCurrent();
         if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
             Refused("no element was placed (" + Refusal(answer) + ")");
             break;
@@ -456,6 +467,11 @@ void Player::List()
             if (element->type == acapi::kSectionElementType)
                 if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
                     out_ << " for " << parent->guid;
+            // The first layer and the ground storey go without saying.
+            if (element->layer != 1)
+                out_ << " on layer " << element->layer;
+            if (database->type == acapi::kDatabaseFloorPlan && element->floor != 0)
+                out_ << " in storey " << element->floor;
             if (!element->group.IsNull())
                 out_ << " grouped";
             if (element->lockId != 0)
@@ -465,6 +481,13 @@ void Player::List()
             out_ << '\n';
         }
     }
+    // Then the floor plan's storeys, lowest first, and the layers.
+    const sim::Storeys& storeys = host_.Storeys();
+    for (const sim::Storey& storey : storeys.GetAll())
+        out_ << "  " << sim::Storeys::Describe(storey) << (storey.index == storeys.GetCurrent() ? ", current" : "")
+             << '\n';
+    for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayer))
+        out_ << "  " << sim::Attributes::Describe(*host_.Attributes().Find(acapi::kAttrLayer, index)) << '\n';
 }
 
 void Player::Refused(const std::string& text)

@@ -5,6 +5,7 @@
 
 #include "standin/zexhost/Session.h"
 #include "standin/libs/User.h"
+#include "host/gs/Types.h"
 
 #include <cstddef>
 #include <ostream>
@@ -16,6 +17,10 @@ class Module;
 }  // namespace sim
 
 namespace zexhost {
+
+// A refusal's code with its meaning, for the codes the host's own operations answer
+// ("0x810600CC: no project is open").
+std::string Refusal(GSErrCode code);
 
 class Player {
 public:
@@ -34,7 +39,8 @@ private:
     void RunProjectStep(const ProjectStep& step);
     // The project's set-up (standin/zexhost/SetupSteps.cpp).
     void RunSetupStep(const SetupStep& step);
-    // The project's views, each with the elements it holds in the order made (the `list` step).
+    // The project's views, each with the elements it holds in the order made, then the floor plan's
+    // storeys and the layers (the `list` step).
     void List();
     // What happened since the last report: the host calls worth telling (with what the host did to the
     // module before each), then the alerts and dialogs the user saw, in the order shown.

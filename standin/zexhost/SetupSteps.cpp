@@ -3,34 +3,17 @@
 
 #include "standin/zexhost/Player.h"
 
-#include <ostream>
-#include <sstream>
-#include <string>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Errors.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
+
+#include <ostream>
+#include <string>
 
 namespace zexhost {
-namespace {
-
-std::string Number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-std::string Describe(const sim::Storey& storey)
-{
-    return "storey " + std::to_string(storey.index) + " \"" + storey.name + "\" (id " + std::to_string(storey.floorId) +
-           ") at " + Number(storey.level) + ", " + Number(storey.height) + " high";
-}
-
-}  // namespace
 
 void Player::RunSetupStep(const SetupStep& step)
 {
@@ -39,8 +22,8 @@ void Player::RunSetupStep(const SetupStep& step)
         sim::Attributes& attributes = host_.Attributes();
         const bool existed = attributes.FindByName(acapi::kAttrLayer, step.name) != nullptr;
         int16_t index = 0;
-        if (attributes.SetLayer(step.name, step.flags, &index) != acapi::kNoError) {
-            Refused("the layer \"" + step.name + "\" was not set");
+        if (GSErrCode answer = attributes.SetLayer(step.name, step.flags, &index); answer != acapi::kNoError) {
+            Refused("the layer \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
             break;
         }
         Report();
@@ -51,25 +34,28 @@ void Player::RunSetupStep(const SetupStep& step)
     case SetupStep::Kind::Storey: {
         sim::Storeys& storeys = host_.Storeys();
         const bool existed = storeys.Find(step.index).has_value();
-        if (storeys.Set(step.index, step.name, step.level, step.height, step.floorId) != acapi::kNoError) {
-            Refused("the storey " + std::to_string(step.index) + " was not set");
+        if (GSErrCode answer = storeys.Set(step.index, step.name, step.level, step.height, step.floorId);
+            answer != acapi::kNoError) {
+            Refused("the storey " + std::to_string(step.index) + " was not set (" + Refusal(answer) + ")");
             break;
         }
         Report();
-        out_ << "  " << (existed ? "changed" : "made") << " the " << Describe(*storeys.Find(step.index)) << '\n';
+        out_ << "  " << (existed ? "changed" : "made") << " the " << sim::Storeys::Describe(*storeys.Find(step.index))
+             << '\n';
         // The storeys above it moved with it.
         for (const sim::Storey& storey : storeys.GetAll())
             if (storey.index > step.index)
-                out_ << "    " << Describe(storey) << '\n';
+                out_ << "    " << sim::Storeys::Describe(storey) << '\n';
         break;
     }
     case SetupStep::Kind::GoToStorey:
-        if (host_.Storeys().GoTo(step.index) != acapi::kNoError) {
-            Refused("the project did not go to the storey " + std::to_string(step.index));
+        if (GSErrCode answer = host_.Storeys().GoTo(step.index); answer != acapi::kNoError) {
+            Refused("the project did not go to the storey " + std::to_string(step.index) + " (" + Refusal(answer) +
+                    ")");
             break;
         }
         Report();
-        out_ << "  went to the " << Describe(*host_.Storeys().Find(step.index)) << '\n';
+        out_ << "  went to the " << sim::Storeys::Describe(*host_.Storeys().Find(step.index)) << '\n';
         break;
     case SetupStep::Kind::ToolLayer: {
         const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.name);

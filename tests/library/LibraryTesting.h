@@ -1,16 +1,22 @@
 // What the library layer's tests share: the simulated-host fixture with the project and library layers
-// installed and the framework started, so that the project's library is a real Library.
+// installed and the framework started, so that the project's library is a real Library, and the texts of a
+// text record.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
+#include "framework/library/TextField.h"
+#include "framework/library/TextRecord.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
+#include "framework/runtime/Parameter.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/Units.h"
@@ -28,6 +34,7 @@ protected:
         projectExistsBefore_ = morvaine::GetProjectExistsHook();
         libraryFactoryBefore_ = morvaine::GetLibraryFactory();
         morvaine::InstallProjectLayer();
+        factoryBefore_ = morvaine::GetLibraryParameterFactory();
         morvaine::InstallLibraryLayer();
         ASSERT_EQ(morvaine::InitializeFramework(), 0);
     }
@@ -35,6 +42,7 @@ protected:
     {
         morvaine::TerminateFramework();
         morvaine::InstallLibraryServices(libraryBefore_);
+        morvaine::InstallLibraryParameterFactory(factoryBefore_);
         morvaine::InstallLibraryFactory(libraryFactoryBefore_);
         morvaine::InstallProjectExistsHook(projectExistsBefore_);
         morvaine::InstallProjectFactory(projectBefore_);
@@ -50,6 +58,17 @@ private:
     morvaine::ProjectFactory projectBefore_ = nullptr;
     morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
     morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
+    morvaine::LibraryParameterFactory factoryBefore_ = nullptr;
 };
+
+// The texts of a text record's fields, in order; none for a null record.
+inline std::vector<std::string> FieldTexts(const morvaine::TextRecord* record)
+{
+    std::vector<std::string> texts;
+    if (record != nullptr)
+        for (const morvaine::TextField* field : *record)
+            texts.emplace_back(field->GetText().GetCString());
+    return texts;
+}
 
 }  // namespace librarytest

@@ -44,6 +44,14 @@ protected:
         EXPECT_EQ(host_.Attributes().SetLayer(name, flags, &index), acapi::kNoError);
         return index;
     }
+    // What the log tells of the last 'SETD'.
+    std::string LastCallDetail() const
+    {
+        for (auto call = host_.GetLog().rbegin(); call != host_.GetLog().rend(); ++call)
+            if (call->family == sim::Family::Interface && call->selector == acapi::kOpenToolSettings)
+                return call->detail;
+        return "<none>";
+    }
     GSErrCode OpenSettings(int32_t type, uint32_t variation = 0)
     {
         acapi::ToolBoxItem item{};
@@ -98,9 +106,11 @@ TEST_F(HostToolDefaults, TheSettingsDialogLetsTheUserChooseTheDefaultLayer)
     ASSERT_EQ(OpenSettings(0x0100 | 15), acapi::kNoError) << "the low byte is the element type";
     EXPECT_EQ(DefaultLayer(15), notes);
     EXPECT_EQ(host_.GetNotices().back().text, "the default layer of the tool of type 15 is now layer 2 \"Notes\"");
+    EXPECT_EQ(LastCallDetail(), "type 15: layer 2");
 
     User().Add(standin::ToolSettings::Close());
     ASSERT_EQ(OpenSettings(15), acapi::kNoError);
+    EXPECT_EQ(LastCallDetail(), "type 15: closed");
     EXPECT_EQ(DefaultLayer(15), notes);
 
     User().Add(standin::ToolSettings::ChooseLayer("Missing"));

@@ -152,8 +152,8 @@ TEST_F(SetupPlaying, ASecondRunOpensTheLayersAndStoreysTheFirstSaved)
     SetImportedFuncAddrs(&host_.GetTable());
 }
 
-// What the host refuses is a problem after its reason; a layer the tool's settings do not offer is a
-// misstep of the user.
+// What the host refuses is a problem after its reason, with the host's code; so is a tool given a
+// layer the project does not have.
 TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
 {
     const std::string transcript = Play(host_,
@@ -166,17 +166,18 @@ TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
     EXPECT_NE(transcript.find("> storey 5 \"High\" 30 3\n"
                               "  host: cannot set the storey 5: the storeys run from 0 to 0 and a new one goes "
                               "next to them\n"
-                              "  problem: the storey 5 was not set\n"
+                              "  problem: the storey 5 was not set (0x81060004: the host cannot use what it was given)\n"
                               "> storey go 4\n"
                               "  host: cannot go to the storey 4: the project has no such storey\n"
-                              "  problem: the project did not go to the storey 4\n"
+                              "  problem: the project did not go to the storey 4 (0x81060004: the host cannot use what it "
+                              "was given)\n"
                               "> tool 15 layer \"Missing\"\n"
                               "  problem: the project has no layer \"Missing\" for the tool of type 15\n"),
               std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("> layer \"Late\"\n"
                               "  host: cannot make the layer \"Late\": no project is open\n"
-                              "  problem: the layer \"Late\" was not set\n"),
+                              "  problem: the layer \"Late\" was not set (0x810600CC: no project is open)\n"),
               std::string::npos)
         << transcript;
 }

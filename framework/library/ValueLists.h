@@ -1,0 +1,30 @@
+// The lists of allowed values that the VALUES statements of a library part's parameter script give its
+// parameters, found by a plain scan of the script's text (no GDL is parsed). Only quoted texts are
+// values: numbers, expressions and keywords such as CUSTOM or RANGE are passed over.
+#pragma once
+
+#include "framework/library/TextDatabase.h"
+#include "framework/library/TextRecord.h"
+#include "framework/foundation/String.h"
+
+#include <memory>
+
+namespace morvaine {
+
+// A table of the script's statements in script order: header field i is the name of the i-th statement
+// (without its quotes), record i its quoted values. The keyword counts in any letter case; a statement
+// with an empty name is left out.
+//
+// A statement's name is the first quoted text after its keyword, and may stand on a later line. Its
+// values are the first quoted text on each of its lines and every quoted text a comma leads to on the
+// same line. A line without quoted text, or one whose last value a comma follows, continues the
+// statement onto the next line; any other line ends it. A statement never reaches into the next line
+// whose first word is the keyword: a statement of numbers only has no values, and the statement after
+// it keeps its own. The scan ends at a keyword after which no name is to be found at all.
+std::unique_ptr<TextDatabase> ReadValueLists(const String& script);
+
+// The values of the named parameter (its name in any letter case; the first statement of that name),
+// or null when the table has none. The record stays the table's.
+TextRecord* FindValueList(const TextDatabase& table, const String& name);
+
+}  // namespace morvaine

@@ -1,0 +1,102 @@
+// The VALUES lists of a parameter script: the statements found by the scan and the lookup by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/library/TextDatabase.h"
+#include "framework/library/TextRecord.h"
+#include "framework/library/ValueLists.h"
+#include "tests/library/LibraryTesting.h"
+
+namespace {
+
+using morvaine::String;
+using morvaine::TextRecord;
+
+using Values = std::optional<std::vector<std::string>>;  // nullopt: no list
+
+using librarytest::FieldTexts;
+
+TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> statements;  // the header: every name, in script order
+        std::vector<std::pair<const char*, Values>> lookups;
+    };
+    const std::vector<Case> cases = {
+        {"one line, and lines that end with a comma",
+         "VALUES \"mat\" \"Wood\", \"Steel\", \"Glass\"\r\nVALUES \"n\" \"a\",\r\n \"b\"\r\n",
+         {"mat", "n"},
+         {{"MAT", Values{{"Wood", "Steel", "Glass"}}}, {"n", Values{{"a", "b"}}}, {"x", std::nullopt}}},
+        {"numbers only take nothing from the next statement",
+         "VALUES \"n\" 1, 2, 3\r\nVALUES \"m\" \"x\", \"y\"",
+         {"n", "m"},
+         {{"n", Values{std::vector<std::string>{}}}, {"m", Values{{"x", "y"}}}}},
+        {"the next statement may be indented and in any letter case",
+         "VALUES \"n\" 1,\n\t  values \"m\" 'x'\n",
+         {"n", "m"},
+         {{"n", Values{std::vector<std::string>{}}}, {"m", Values{{"x"}}}}},
+        {"numbers followed by no statement go on to the next quoted texts",
+         "VALUES \"n\" 1, 2\r\n! note\r\nx = \"p\", \"q\"",
+         {"n"},
+         {{"n", Values{{"p", "q"}}}}},
+        {"an empty name is skipped", "VALUES \"\" \"a\"\nVALUES 'k' \"b\"", {"k"}, {{"k", Values{{"b"}}}}},
+        {"a keyword with no quote after it ends the scan",
+         "VALUES \"a\" \"x\"\r\nVALUES\r\n",
+         {"a"},
+         {{"a", Values{{"x"}}}}},
+        {"a keyword that names nothing before the next statement is passed over",
+         "VALUES \"a\" \"x\"\r\nVALUES b\r\nVALUES \"c\" \"z\"",
+         {"a", "c"},
+         {{"a", Values{{"x"}}}, {"c", Values{{"z"}}}}},
+        {"the keyword in any letter case, the name on a later line",
+         "Values\r\n  \"n\" 'p',\r\n  \"q\"",
+         {"n"},
+         {{"N", Values{{"p", "q"}}}}},
+        {"quotes of the other kind and commas are part of a value",
+         "VALUES 'n' \"it's\", 'say \"hi\"', \"a,b\"",
+         {"n"},
+         {{"n", Values{{"it's", "say \"hi\"", "a,b"}}}}},
+        {"unquoted words are passed over",
+         "VALUES \"n\" \"a\", CUSTOM, \"b\"\nVALUES \"r\" RANGE [1, 10]",
+         {"n", "r"},
+         {{"n", Values{{"a", "b"}}}, {"r", Values{std::vector<std::string>{}}}}},
+        {"a line whose last value no comma follows ends the statement",
+         "VALUES \"n\" \"a\" \"b\"\n\"c\"",
+         {"n"},
+         {{"n", Values{{"a"}}}}},
+        {"a keyword at the start of a quoted value is no statement",
+         "VALUES \"n\" \"a\",\r\n\"VALUES b\"\r\nVALUES \"m\" \"c\"",
+         {"n", "m"},
+         {{"n", Values{{"a", "VALUES b"}}}, {"m", Values{{"c"}}}}},
+        {"the first statement of a name wins",
+         "VALUES \"n\" \"a\"\nVALUES \"N\" \"b\"",
+         {"n", "N"},
+         {{"n", Values{{"a"}}}, {"N", Values{{"a"}}}}},
+        {"no statement at all", "A = 1", {}, {{"A", std::nullopt}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(String(c.script));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->GetHeader(), nullptr);
+        EXPECT_EQ(FieldTexts(table->GetHeader()), c.statements);
+        EXPECT_EQ(table->size(), c.statements.size());
+        for (const auto& [name, expected] : c.lookups) {
+            SCOPED_TRACE(name);
+            TextRecord* values = morvaine::FindValueList(*table, String(name));
+            ASSERT_EQ(values != nullptr, expected.has_value());
+            if (values != nullptr) {
+                EXPECT_EQ(FieldTexts(values), *expected);
+            }
+        }
+    }
+}
+
+}  // namespace
