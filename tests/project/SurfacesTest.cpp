@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/project/AttributeCreators.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Finish.h"
 #include "framework/project/Specification.h"
@@ -142,6 +143,16 @@ TEST_F(Surfaces, ARecordsTextureAndItsFileComeFromTheHost)
     EXPECT_EQ(surface.GetTextureImage(), nullptr) << "a surface of the project gives no picture";
     std::unique_ptr<morvaine::DataFile> texture = surface.GetTextureFile();
     EXPECT_EQ(PathOf(texture.get()), kTextureFile);
+}
+
+TEST_F(Surfaces, ATextureLocationNoAttributeTakesIsFreed)
+{
+    IO::Location file(kTextureFile);
+    API_Attribute record = TexturedRecord("Oak", &file);
+    record.header.index = 1;
+    host_.Attributes().Put(record);
+    morvaine::ReleaseAttributeCreators();
+    EXPECT_EQ(TheSpecification().GetAttribute(morvaine::AttributeVuve(int16_t{1}, Finish::kTypeCode, nullptr)), nullptr);
 }
 
 TEST_F(Surfaces, ACopyKeepsItsTextureFileWhenTheSourceIsGone)
