@@ -1,5 +1,6 @@
 // The region operations of the polygon record, on Boost.Geometry: an edge moved parallel to itself, a
-// contour resized, two polygons unified.
+// contour resized, two polygons unified. Their overlays and buffers are compiled apart
+// (RegionOperations.h).
 
 #include "host/geometry/Polygon2DData.h"
 
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "standin/libs/GeometryControl.h"
+#include "standin/libs/geometry/RegionOperations.h"
 #include "standin/libs/geometry/Shapes.h"
 
 namespace Geometry {
@@ -15,6 +17,7 @@ namespace {
 
 namespace bg = boost::geometry;
 using standin::geometry::ArcCircle;
+using standin::geometry::Buffer;
 using standin::geometry::Contour;
 using standin::geometry::IdMap;
 using standin::geometry::Point;
@@ -22,13 +25,13 @@ using standin::geometry::Region;
 using standin::geometry::Regions;
 using standin::geometry::Ring;
 using standin::geometry::Shape;
+using standin::geometry::Subtract;
+using standin::geometry::Unite;
 using standin::geometry::Vertex;
 
 // Two directions closer to parallel than this (the sine of the angle between them) have no meeting
 // point worth extending an edge to.
 constexpr double kParallelSine = 1e-9;
-// The corners of a resized contour reach at most this many distances from the corner they replace.
-constexpr double kMitreLimit = 4.0;
 
 // Where the edge to move lies in the shape.
 struct EdgePlace {
@@ -137,15 +140,6 @@ GSErrCode Finish(const Regions& regions, const IdMap& ids, const Polygon2DData& 
     return standin::geometry::PushRegions(regions, ids, source, *results);
 }
 
-Regions Buffer(const Region& region, double distance)
-{
-    Regions grown;
-    const bg::strategy::buffer::distance_symmetric<double> by(distance);
-    bg::buffer(region, grown, by, bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(kMitreLimit),
-               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
-    return grown;
-}
-
 // A fault or an answer a test set in place of the operation.
 bool Intercept(standin::GeometryCall call, GS::VAArray<Polygon2DData>* results, GSErrCode& code)
 {
@@ -188,10 +182,7 @@ GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData* polygon, int32_t edgeInde
             return kErrPolygonOperation;
         Region swept;
         swept.outer() = *band;
-        if (distance > 0.0)
-            bg::union_(region, swept, moved);
-        else
-            bg::difference(region, swept, moved);
+        moved = distance > 0.0 ? Unite(region, swept) : Subtract(region, swept);
     }
     return Finish(moved, ids, *polygon, results);
 }
@@ -217,18 +208,14 @@ GSErrCode ResizePolygon2DDataContour(const Polygon2DData* polygon, int32_t conto
         hole.outer() = standin::geometry::ToRing(shape[c]);
         // A hole shrinks as the area grows.
         const Regions piece = c == resized && distance != 0.0 ? Buffer(hole, -distance) : Regions{hole};
-        Regions joined;
-        bg::union_(holes, piece, joined);
-        holes = std::move(joined);
+        holes = Unite(holes, piece);
     }
     Regions outers;
     if (resized == 0 && distance != 0.0)
         outers = Buffer(outer, distance);
     else
         outers.push_back(outer);
-    Regions result;
-    bg::difference(outers, holes, result);
-    return Finish(result, ids, *polygon, results);
+    return Finish(Subtract(outers, holes), ids, *polygon, results);
 }
 
 GSErrCode UnifyPolygon2DData(const Polygon2DData* polygon1, const Polygon2DData* polygon2,
@@ -251,7 +238,7 @@ GSErrCode UnifyPolygon2DData(const Polygon2DData* polygon1, const Polygon2DData*
         if (!only.empty())
             joined.push_back(standin::geometry::ToRegion(only));
     } else {
-        bg::union_(standin::geometry::ToRegion(first), standin::geometry::ToRegion(second), joined);
+        joined = Unite(standin::geometry::ToRegion(first), standin::geometry::ToRegion(second));
     }
     return Finish(joined, ids, *polygon1, results);
 }
