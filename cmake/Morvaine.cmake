@@ -5,6 +5,29 @@ check_pie_supported()
 
 set(MORVAINE_WARNINGS -Wall -Wextra)
 
+# Most of a clean build is parsing the same headers and compiling the same inline functions and templates
+# again in every file. Two things cut that down, both for the libraries and for the tests:
+# - Batches (unity builds): the files of a library are compiled a few at a time as one, so that what they
+#   share is parsed and compiled once per batch. Helpers in a file's anonymous namespace then need names
+#   the other files of its batch do not use; a file whose helpers clash with another's is compiled on its
+#   own (the source property SKIP_UNITY_BUILD_INCLUSION). A batch can also hide an include that one of
+#   its files lacks: configure with -DZEX_UNITY_BUILD=OFF to compile every file on its own.
+# - Precompiled headers: the standard and third-party headers most files include are parsed once per
+#   library (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON leaves them out, which shows a file that relies on them
+#   without including them).
+option(ZEX_UNITY_BUILD "Compile the files of the libraries and of the tests in batches" ON)
+set(MORVAINE_STANDARD_HEADERS
+  <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional> <string> <utility> <vector>)
+
+# morvaine_batches(<target> <size>)
+#
+# Compiles the target's files in batches of that many (with ZEX_UNITY_BUILD on).
+function(morvaine_batches target size)
+  if(ZEX_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  endif()
+endfunction()
+
 # The tests' own code is compiled once and run once per build, so compiling it fast matters more than
 # running it fast: it is compiled at this level whatever CMAKE_CXX_FLAGS gives the code under test (a
 # target's options come after CMAKE_CXX_FLAGS, and the last -O wins).
@@ -19,6 +42,8 @@ set_property(GLOBAL PROPERTY MORVAINE_LAYERS "")
 # The object library that defines the entry hooks of the product (CreateAddon, DestroyAddon,
 # ShowInternalErrorAlert), as the layer that has them declares it.
 set_property(GLOBAL PROPERTY MORVAINE_ENTRY_HOOKS "")
+# The layer whose precompiled headers the others reuse: the first one declared.
+set_property(GLOBAL PROPERTY MORVAINE_HEADERS_LAYER "")
 # The layer that owns the add-on object: its tests and those of every layer above it link the support
 # for a started add-on, and (without the product) the tests' own entry hooks.
 set(MORVAINE_ADDON_LAYER runtime)
@@ -58,6 +83,15 @@ function(morvaine_layer name)
   # Compiled into the module, which exports only the two functions of the entry protocol.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
+  morvaine_batches(${name} 8)
+  # The layers are compiled alike, so the first one's precompiled headers serve them all.
+  get_property(headers_layer GLOBAL PROPERTY MORVAINE_HEADERS_LAYER)
+  if(headers_layer)
+    target_precompile_headers(${name} REUSE_FROM ${headers_layer})
+  else()
+    target_precompile_headers(${name} PRIVATE ${MORVAINE_STANDARD_HEADERS})
+    set_property(GLOBAL PROPERTY MORVAINE_HEADERS_LAYER ${name})
+  endif()
   set_target_properties(${name} PROPERTIES MORVAINE_LAYER_DIR "${ARG_DIR}" MORVAINE_LAYER_CLOSURE "${closure}")
 
   list(JOIN dependency_dirs " " dependency_text)
@@ -104,7 +138,8 @@ function(morvaine_test_code target)
   target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${ZEX_TEST_OPTIMIZATION})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   if(target STREQUAL "testsupport")
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${MORVAINE_STANDARD_HEADERS}
+      <filesystem> <fstream>)
   else()
     target_precompile_headers(${target} REUSE_FROM testsupport)
   endif()
@@ -124,7 +159,7 @@ function(morvaine_test_executable target)
   endif()
   # Much of a test file's build is parsing the headers it shares with the others: they are parsed once
   # per batch of files compiled as one.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  morvaine_batches(${target} 6)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${output_dir}"
