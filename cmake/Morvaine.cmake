@@ -83,7 +83,7 @@ function(morvaine_layer name)
   # Compiled into the module, which exports only the two functions of the entry protocol.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC host ${ARG_DEPENDS} ${ARG_LIBS})
-  morvaine_batches(${name} 8)
+  morvaine_batches(${name} 12)
   # The layers are compiled alike, so the first one's precompiled headers serve them all.
   get_property(headers_layer GLOBAL PROPERTY MORVAINE_HEADERS_LAYER)
   if(headers_layer)
