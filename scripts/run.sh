@@ -6,7 +6,10 @@ source scripts/lib.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEX_TESTS=OFF -DZEX_BENCH=OFF
+# Every file on its own, without precompiled headers: a batch or a precompiled header of the test build
+# can hide an include a file lacks, and this build shows it.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEX_TESTS=OFF -DZEX_BENCH=OFF \
+    -DZEX_UNITY_BUILD=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 cmake --build build/release -j "$(jobs)"
 
 if [ -x build/release/standin/zexhost/zexhost ]; then
