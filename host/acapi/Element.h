@@ -83,18 +83,19 @@ union API_Element {
 };
 static_assert(sizeof(API_Element) == API_Element::kSize);
 
-// The add-on's data attached to an element. The host keeps a copy of the bytes with version, sign and
-// flags; reading hands out a new handle of them, which the caller frees.
+// The add-on's data attached to an element. Storing them, the host keeps a copy of the bytes of the
+// handle with version, sign and flags (the handle stays the caller's); reading hands out a new handle
+// of the bytes, which the caller frees, with the version, sign and flags they were stored with.
 struct API_ElementUserData {
-    int16_t dataVersion;
-    uint16_t platformSign;  // the writing platform's sign
-    uint32_t flags;
+    int16_t dataVersion;  // the add-on's own version of its data
+    uint16_t platformSign;  // the writing platform's sign (acapi::kPlatformWindows ...)
+    uint32_t flags;  // the add-on's flags word; the host keeps it and does not read it
     uint8_t filler[8];
-    GSHandle dataHdl;
+    GSHandle dataHdl;  // the bytes
 };
 static_assert(sizeof(API_ElementUserData) == 24);
 static_assert(offsetof(API_ElementUserData, platformSign) == 2 && offsetof(API_ElementUserData, flags) == 4 &&
-              offsetof(API_ElementUserData, dataHdl) == 16);
+              offsetof(API_ElementUserData, filler) == 8 && offsetof(API_ElementUserData, dataHdl) == 16);
 
 namespace acapi {
 
@@ -131,12 +132,17 @@ constexpr uint32_t kElementSelect = FourCC("ELSL");
 constexpr uint32_t kElementDelete = FourCC("ELDL");
 constexpr uint32_t kElementEdit = FourCC("ELED");
 constexpr uint32_t kElementGetUserData = FourCC("EUDG");
+constexpr uint32_t kElementSetUserData = FourCC("EUDS");
+constexpr uint32_t kElementDeleteUserData = FourCC("EUDD");
 constexpr uint32_t kElementAttachObserver = FourCC("EOBA");
 constexpr uint32_t kElementDetachObserver = FourCC("EOBD");
+constexpr uint32_t kElementGetTrimElements = FourCC("TRMG");
 
 // ---- The element-link family (FunctionTable::elementVuve) --------------------------------------------
 constexpr uint32_t kElementVuveVuve = FourCC("VUVE");
 constexpr uint32_t kElementVuveGetLinks = FourCC("LNKS");
+constexpr uint32_t kElementVuveUnlink = FourCC("ULNK");
+constexpr uint32_t kElementVuveGetVuveFlags = FourCC("LNKF");
 
 }  // namespace acapi
 
@@ -162,10 +168,24 @@ GSErrCode ACAPI_Element_Edit(API_Neig** neigs, int32_t count, const API_EditPars
 // the bytes that the caller frees. kErrNoUserData when the element has none (the record stays clear);
 // kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* head, API_ElementUserData* userData);
+// Attaches the add-on's data to the element the header names, in place of any it had: the host keeps a
+// copy of the handle's bytes (a handle of size 0 keeps no bytes) with the record's version, sign and
+// flags. kErrBadParameter, with nothing changed, for an element the project lacks, a null record or a
+// record without a handle.
+GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* head, const API_ElementUserData* userData);
+// Removes the add-on's data from the element the header names; an element without any keeps none and
+// the call succeeds. kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head);
 // The element observer (ACAPI_Notify_InstallElementObserver) hears of the element's edits and deletion
 // from now on, or no longer. kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_Element_AttachObserver(API_Elem_Head* head, uint32_t flags = acapi::kObserveEditsAndDeletions);
 GSErrCode ACAPI_Element_DetachObserver(API_Elem_Head* head);
+
+// The elements in a trim relation with the element (a relation binds two elements alike, so each is
+// listed for the other), in the order the relations were made: a new handle of their Guids (null when
+// there are none) that the caller frees, and their count. kErrBadParameter for an element the project
+// lacks or a null argument.
+GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count);
 
 // Links the element `from` to the element `to` with the flags (a second link between them replaces the
 // first). kErrBadParameter when either element is missing or they are the same.
@@ -173,3 +193,9 @@ GSErrCode ACAPI_ElementVuve_Vuve(const API_Guid& from, const API_Guid& to, uint3
 // The elements the element links to, in the order linked: a new handle of their Guids (null when there
 // are none) that the caller frees, and their count. kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, uint32_t* count);
+// Removes the link from the element `from` to the element `to` (the link the other way, if any, stays).
+// kErrBadParameter when either element is missing or `from` does not link to `to`.
+GSErrCode ACAPI_ElementVuve_Unlink(const API_Guid& from, const API_Guid& to);
+// The flags of the link from the element `from` to the element `to`, as it was made. kErrBadParameter,
+// with *flags untouched, when either element is missing, `from` does not link to `to`, or flags is null.
+GSErrCode ACAPI_ElementVuve_GetVuveFlags(const API_Guid& from, const API_Guid& to, uint32_t* flags);

@@ -87,16 +87,33 @@ namespace acapi {
 // ---- Of the element family (FunctionTable::element) -------------------------------------------------
 // Internal to the stub and the host: the module calls the functions below.
 constexpr uint32_t kElementGetDefaults = FourCC("ELDF");
+constexpr uint32_t kElementChangeDefaults = FourCC("ELCD");
 constexpr uint32_t kElementDisposeMemo = FourCC("ELMD");
+
+// The value of a field's first byte in a change mask that makes the host take the field.
+constexpr uint8_t kMaskTakeField = 0xFF;
 
 }  // namespace acapi
 
 // The default settings of the tool of header.typeID and header.variationID (a variation the host has no
 // defaults of takes those of the type's variation 0): the host writes the tool's default layer into
-// the header and leaves its type, variation, Guid and floor index as the caller wrote them. The memo,
-// when given, is filled with the tool's default memo parts (new handles, which the caller frees; none
-// so far). kErrBadParameter for a null record or a type outside 1 to 255.
+// the header and leaves its type, variation, Guid and floor index as the caller wrote them; the other
+// settings ACAPI_Element_ChangeDefaults gave the tool are written too, and the fields it was not given
+// stay as the caller wrote them. The memo, when given, is cleared and filled with the tool's default
+// memo parts (new handles, which the caller frees; none until they were changed). kErrBadParameter for
+// a null record or a type outside 1 to 255.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
+// Makes settings of the record the defaults of the tool of header.typeID and header.variationID (a
+// variation's own from then on). The mask is a record of the element's shape: the host takes exactly
+// the fields of the record whose first byte in the mask is acapi::kMaskTakeField. Of the header, the
+// settings are the layer, renovation status, memo flag, drawing order and the lock fields (the type,
+// variation and floor index name the tool and the place, the Guid, stamp, group and hotlink belong to
+// one element); of the kind's part, the fields the kind gives (each byte is a field of its own until a
+// kind gives its fields). The memo, when given, becomes the tool's default memo: the host keeps copies
+// of its handles (and of field 33's pointer block), and the caller keeps the memo. The defaults belong
+// to the running host: they outlive every project. kErrBadParameter, with nothing changed, for a null
+// record or mask, or a type outside 1 to 255.
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
 // Frees every handle of the memo (and the pointer block of field 33) and sets its fields null.
 // kErrBadParameter for a null memo.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);

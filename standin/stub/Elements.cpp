@@ -1,7 +1,8 @@
-// The element functions, element links, the selection and the shared project's query, forwarded to the
-// host's table: each family to its slot, each function under its code.
+// The element functions (the tools' defaults among them), element links, the selection and the shared
+// project's query, forwarded to the host's table: each family to its slot, each function under its code.
 
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Selection.h"
 #include "host/acapi/Teamwork.h"
 #include "standin/stub/Table.h"
@@ -43,6 +44,23 @@ GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* head, API_ElementUserData* us
     return Element(acapi::kElementGetUserData, head, userData);
 }
 
+GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* head, const API_ElementUserData* userData)
+{
+    return Element(acapi::kElementSetUserData, head, userData);
+}
+
+GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head) { return Element(acapi::kElementDeleteUserData, head); }
+
+GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count)
+{
+    return Element(acapi::kElementGetTrimElements, &guid, trimElements, count);
+}
+
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask)
+{
+    return Element(acapi::kElementChangeDefaults, element, memo, mask);
+}
+
 GSErrCode ACAPI_Element_AttachObserver(API_Elem_Head* head, uint32_t flags)
 {
     return Element(acapi::kElementAttachObserver, head, &flags);
@@ -60,6 +78,18 @@ GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, ui
 {
     return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveGetLinks, Argument(&guid),
                            Argument(links), Argument(count), nullptr);
+}
+
+GSErrCode ACAPI_ElementVuve_Unlink(const API_Guid& from, const API_Guid& to)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveUnlink, Argument(&from),
+                           Argument(&to), nullptr, nullptr);
+}
+
+GSErrCode ACAPI_ElementVuve_GetVuveFlags(const API_Guid& from, const API_Guid& to, uint32_t* flags)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveGetVuveFlags, Argument(&from),
+                           Argument(&to), Argument(flags), nullptr);
 }
 
 GSErrCode ACAPI_Selection_Get(API_SelectionInfo* info, API_Neig*** neigs, bool onlyEditable, bool ignorePartial)
