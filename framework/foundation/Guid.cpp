@@ -68,6 +68,8 @@ GS::Guid Guid::GetHostGuid() const
     return std::bit_cast<GS::Guid>(Halves{first_, second_});
 }
 
+uint32_t Guid::GetHashValue() const { return GetHostGuid().GenerateHashValue(); }
+
 int32_t Guid::Compare(const Guid& other) const
 {
     return GetHostGuid().Compare(other.GetHostGuid());

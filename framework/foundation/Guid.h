@@ -38,6 +38,8 @@ public:
     String GetString() const;
 
     GS::Guid GetHostGuid() const;
+    // The host's 16-bit hash of the value, widened: equal Guids hash alike, in every run.
+    uint32_t GetHashValue() const;
 
     // The host's order of identifiers, so that maps keyed by Guid list them as the host does.
     int32_t Compare(const Guid& other) const;

@@ -123,16 +123,19 @@ void ExpectStrictWeakOrder(const std::vector<T>& values, const std::function<std
     for (size_t i = 0; i < values.size(); ++i) {
         EXPECT_FALSE(less(values[i], values[i])) << name(i) << " is less than itself";
         for (size_t j = 0; j < values.size(); ++j) {
-            if (less(values[i], values[j]))
+            if (less(values[i], values[j])) {
                 EXPECT_FALSE(less(values[j], values[i])) << name(i) << " and " << name(j) << " are each less";
+            }
             for (size_t k = 0; k < values.size(); ++k) {
-                if (less(values[i], values[j]) && less(values[j], values[k]))
+                if (less(values[i], values[j]) && less(values[j], values[k])) {
                     EXPECT_TRUE(less(values[i], values[k]))
                         << name(i) << " < " << name(j) << " < " << name(k) << " but not " << name(i) << " < " << name(k);
-                if (equivalent(values[i], values[j]) && equivalent(values[j], values[k]))
+                }
+                if (equivalent(values[i], values[j]) && equivalent(values[j], values[k])) {
                     EXPECT_TRUE(equivalent(values[i], values[k]))
                         << name(i) << " ~ " << name(j) << " ~ " << name(k) << " but " << name(i) << " and " << name(k)
                         << " are ordered";
+                }
             }
         }
     }
