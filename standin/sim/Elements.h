@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
 #include "host/acapi/Notify.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
@@ -27,6 +29,19 @@ class Host;
 // A hash of Guids for the host's indexes.
 struct GuidHash {
     size_t operator()(const GS::Guid& guid) const;
+};
+
+// The add-on's data attached to an element: version, platform sign and bytes as module data have
+// them, and the add-on's flags word, which the host keeps without reading it.
+struct ElementUserData : ModuleDataRecord {
+    uint32_t flags = 0;
+
+    ElementUserData() = default;
+    ElementUserData(ModuleDataRecord record, uint32_t flagsWord = 0)
+        : ModuleDataRecord(std::move(record)), flags(flagsWord)
+    {
+    }
+    friend bool operator==(const ElementUserData&, const ElementUserData&) = default;
 };
 
 // A link from one element to another, with the module's flags.
@@ -45,7 +60,10 @@ struct Element {
     std::string guid;  // the Guid in its text form; the host writes it in capitals
     standin::Coord position;  // where it stands; a move adds the offset
     bool observed = false;  // the module's element observer hears its edits and its deletion
-    std::optional<ModuleDataRecord> userData;  // the add-on's data attached to the element
+    std::optional<ElementUserData> userData;  // the add-on's data attached to the element
+    // The box the element takes up in space ('CABO'), minimum corner first; none for an element without
+    // extent in space. A move moves it.
+    std::optional<API_Box3D> box;
     GS::Guid database;  // the view database that holds it; null for the floor plan
     // The header's other fields (API_Elem_Head).
     int16_t floor = 0;
@@ -61,6 +79,9 @@ struct Element {
     // The record after the header (the kind's part of API_Element), without the zero bytes at its end.
     std::vector<uint8_t> record;
     std::vector<ElementLink> links;  // in the order linked
+    // The elements in a trim relation with it, in the order the relations were made; each of them lists
+    // this one too.
+    std::vector<GS::Guid> trims;
 
     // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
     API_Elem_Head GetHead() const;
@@ -68,6 +89,8 @@ struct Element {
     // The whole record: the header, then the kind's part.
     void GetRecord(API_Element& element) const;
     void SetRecord(const API_Element& element);
+    // Gives the element the box between two corners, in whichever order their coordinates come.
+    void SetBox(const API_Coord3D& corner, const API_Coord3D& otherCorner);
     // A section element (type 29) standing for the element of that type and Guid.
     static Element SectionElementFor(int32_t type, const GS::Guid& parent);
     // What a section element stands for (from its record): null Guid for any other element.
@@ -119,6 +142,13 @@ public:
     // Deletes the elements a database holds, as deleting the database does; nobody is told.
     void DeleteAllIn(const GS::Guid& database);
 
+    // Puts two elements of the project in a trim relation (each lists the other for the trim query) at
+    // the end of their lists, or takes them out of it; the host's trimming makes relations this way, and
+    // a test may. Deleting an element ends its relations. False, with nothing changed, when either
+    // element is missing, they are the same, or (taking out) they are in no relation.
+    bool AddTrimRelation(const GS::Guid& one, const GS::Guid& other);
+    bool RemoveTrimRelation(const GS::Guid& one, const GS::Guid& other);
+
     // What the module installed to hear of elements.
     acapi::ElementEventHandler GetObserver() const { return observer_; }
     const std::vector<NewElementCatch>& GetNewElementCatches() const { return newElementCatches_; }
@@ -130,8 +160,10 @@ public:
 
     // The section "elements" of the project file: [{"type": ..., "variation": ..., "guid": ...,
     // "database": ..., "position": [x, y, z], "observed": ..., the header's fields by name, "record":
-    // base64, "links": [{"guid": ..., "flags": ...}], "userData": {...}}]. An element without "database"
-    // is on the floor plan, as every element of files written before views were kept.
+    // base64, "links": [{"guid": ..., "flags": ...}], "trims": [guid, ...], "box": [x1, y1, z1, x2, y2,
+    // z2], "userData": {"version": ..., "platform": ..., "flags": ..., "text" or "base64": ...}}]. An
+    // element without "database" is on the floor plan, as every element of files written before views
+    // were kept; user data without "flags" have flags 0.
     const char* GetKey() const override { return "elements"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
@@ -153,6 +185,8 @@ private:
 
     void SetHandlers(Host& host);
     void SetFunctionHandlers(Host& host);
+    // Removing links and reading their flags, and the bounds of elements.
+    void SetLinkHandlers(Host& host);
     void SetToolHandlers(Host& host);
     // Inserts an element whose Guid and database were checked.
     Element* Insert(Element element, const GS::Guid& guid);

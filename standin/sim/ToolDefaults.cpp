@@ -1,11 +1,18 @@
-// The tools' default settings: the default record of a tool ('ELDF'), the disposal of element memos
-// ('ELMD') and the tool's settings dialog ('SETD').
+// The tools' default settings: the default record of a tool ('ELDF'), the settings the module gives a
+// tool ('ELCD'), the disposal of element memos ('ELMD') and the tool's settings dialog ('SETD').
 //
-// A tool's default record carries the tool's default layer in its header; the other fields of the
-// header are the caller's, and the kinds' own defaults come with the kinds. A tool whose variation has
-// no defaults of its own takes those of its type. The defaults belong to the running host: opening,
-// closing or making a project leaves them. A layer deleted since it was chosen stays the tool's
-// default, as it does in the host: the module finds it missing when it checks the layer.
+// A tool's default record carries the tool's default layer in its header; the module may give a tool
+// other settings of the header and of its kind's part, and a default memo, which the default record
+// carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
+// defaults come with the kinds. A tool whose variation has no defaults of its own takes those of its
+// type; a change to a variation starts from its type's. The defaults belong to the running host:
+// opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
+// tool's default, as it does in the host: the module finds it missing when it checks the layer.
+//
+// A change takes a field when the first byte of the field in the mask is 0xFF, whatever its other
+// bytes. The header's settings are its layer, renovation status, memo flag, drawing order and lock
+// fields; its type and variation name the tool, its floor index is where the caller places, and its
+// Guid, stamp, group and hotlink belong to one element.
 //
 // The settings dialog asks the user, who may choose the tool's default layer by name or close the
 // dialog; either way the request succeeds. A layer the project does not have is a misstep of the user,
@@ -33,6 +40,45 @@ namespace {
 
 // The memo's field that holds a pointer block (field 33), counted from 0.
 constexpr size_t kPointerBlockField = offsetof(API_ElementMemo, field33) / sizeof(void*);
+constexpr size_t kMemoFields = sizeof(API_ElementMemo) / sizeof(void*);
+constexpr size_t kHeadSize = sizeof(API_Elem_Head);
+
+using MemoFields = std::array<void*, kMemoFields>;
+
+MemoFields MemoFieldsOf(const API_ElementMemo& memo)
+{
+    MemoFields fields;
+    std::memcpy(fields.data(), &memo, sizeof fields);
+    return fields;
+}
+
+// Frees each handle of the memo's fields (and field 33's pointer block) and sets it null.
+void FreeFields(MemoFields& fields)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i] == nullptr)
+            continue;
+        if (i == kPointerBlockField) {
+            auto block = static_cast<GSPtr>(fields[i]);
+            BMKillPtr(&block);
+        } else {
+            auto handle = static_cast<GSHandle>(fields[i]);
+            BMKillHandle(&handle);
+        }
+        fields[i] = nullptr;
+    }
+}
+
+// The header's settings a change of defaults may take, the layer first.
+constexpr ToolDefaults::Field kLayerField{offsetof(API_Elem_Head, layer), sizeof(int16_t)};
+constexpr ToolDefaults::Field kHeaderSettings[] = {
+    kLayerField,
+    {offsetof(API_Elem_Head, renovationStatus), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, hasMemo), sizeof(bool)},
+    {offsetof(API_Elem_Head, drawIndex), sizeof(uint8_t)},
+    {offsetof(API_Elem_Head, lockId), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, lockValue), sizeof(int16_t)},
+};
 
 std::string ToolText(int32_t type, uint32_t variation)
 {
@@ -57,6 +103,36 @@ int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const
 
 void ToolDefaults::SetLayer(int32_t type, uint32_t variation, int16_t layer) { layers_[{type, variation}] = layer; }
 
+void ToolDefaults::SetKindFields(int32_t type, std::vector<Field> fields)
+{
+    std::erase_if(fields, [](const Field& f) {
+        return f.offset < kHeadSize || f.size == 0 || f.offset >= sizeof(API_Element) ||
+               f.size > sizeof(API_Element) - f.offset;
+    });
+    kindFields_[type] = std::move(fields);
+}
+
+const ToolDefaults::Settings* ToolDefaults::FindSettings(int32_t type, uint32_t variation) const
+{
+    if (auto own = settings_.find({type, variation}); own != settings_.end())
+        return &own->second;
+    if (auto typeSettings = settings_.find({type, 0u}); typeSettings != settings_.end())
+        return &typeSettings->second;
+    return nullptr;
+}
+
+std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
+{
+    std::vector<Field> fields(std::begin(kHeaderSettings), std::end(kHeaderSettings));
+    if (auto kind = kindFields_.find(type); kind != kindFields_.end()) {
+        fields.insert(fields.end(), kind->second.begin(), kind->second.end());
+    } else {
+        for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
+            fields.push_back(Field{offset, 1});
+    }
+    return fields;
+}
+
 void ToolDefaults::SetHandlers(Host& host)
 {
     host.SetHandler(Family::Element, acapi::kElementGetDefaults, [this, &host](void* par1, void* par2, void*, void*) {
@@ -69,30 +145,114 @@ void ToolDefaults::SetHandlers(Host& host)
         if (head->typeID < 1 || head->typeID > 255)
             return acapi::kErrBadParameter;
         head->layer = GetLayer(head->typeID, head->variationID);
-        if (memo != nullptr)
+        const Settings* settings = FindSettings(head->typeID, head->variationID);
+        if (settings != nullptr)
+            for (size_t i = 0; i < settings->taken.size(); ++i)
+                if (settings->taken[i])
+                    element->bytes[i] = settings->record[i];
+        if (memo != nullptr) {
             std::memset(memo, 0, sizeof *memo);
+            if (settings != nullptr && settings->memo) {
+                MemoFields fields{};
+                bool made = true;
+                for (size_t i = 0; i < kMemoFields && made; ++i) {
+                    const std::optional<std::vector<uint8_t>>& part = (*settings->memo)[i];
+                    if (!part)
+                        continue;
+                    const auto size = static_cast<GSSize>(part->size());
+                    if (i == kPointerBlockField) {
+                        GSPtr block = BMAllocatePtr(size, 0, 0);
+                        fields[i] = block;
+                    } else {
+                        GSHandle handle = BMAllocateHandle(size, 0, 0);
+                        fields[i] = handle;
+                    }
+                    made = fields[i] != nullptr;
+                    if (made && !part->empty())
+                        std::memcpy(i == kPointerBlockField ? static_cast<void*>(fields[i])
+                                                            : static_cast<void*>(*static_cast<GSHandle>(fields[i])),
+                                    part->data(), part->size());
+                }
+                if (!made) {
+                    FreeFields(fields);
+                    return acapi::kErrGeneral;
+                }
+                std::memcpy(memo, fields.data(), sizeof fields);
+            }
+        }
         host.LogDetail("layer " + std::to_string(head->layer));
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Element, acapi::kElementChangeDefaults, [this, &host](void* par1, void* par2, void* par3,
+                                                                                  void*) {
+        auto* element = static_cast<const API_Element*>(par1);
+        auto* memo = static_cast<const API_ElementMemo*>(par2);
+        auto* mask = static_cast<const API_Element*>(par3);
+        if (element == nullptr || mask == nullptr)
+            return acapi::kErrBadParameter;
+        const int32_t type = element->header.typeID;
+        const uint32_t variation = element->header.variationID;
+        if (type < 1 || type > 255) {
+            host.LogDetail(ToolText(type, variation));
+            return acapi::kErrBadParameter;
+        }
+        // A variation's first settings start from its type's.
+        auto [found, made] = settings_.try_emplace({type, variation});
+        Settings& settings = found->second;
+        if (made) {
+            const Settings* typeSettings = variation != 0 ? FindSettings(type, 0) : nullptr;
+            settings.record.assign(sizeof(API_Element), 0);
+            settings.taken.assign(sizeof(API_Element), false);
+            if (typeSettings != nullptr) {
+                settings.record = typeSettings->record;
+                settings.taken = typeSettings->taken;
+                settings.memo = typeSettings->memo;
+            }
+        }
+        size_t taken = 0;
+        std::string layer;
+        for (const Field& field : FieldsOf(type)) {
+            if (mask->bytes[field.offset] != acapi::kMaskTakeField)
+                continue;
+            ++taken;
+            if (field.offset == kLayerField.offset) {
+                SetLayer(type, variation, element->header.layer);
+                layer = ", layer " + std::to_string(element->header.layer);
+                continue;
+            }
+            for (size_t i = field.offset; i < field.offset + field.size; ++i) {
+                settings.record[i] = element->bytes[i];
+                settings.taken[i] = true;
+            }
+        }
+        std::string memoText;
+        if (memo != nullptr) {
+            const MemoFields fields = MemoFieldsOf(*memo);
+            MemoParts parts;
+            size_t count = 0;
+            for (size_t i = 0; i < kMemoFields; ++i) {
+                if (fields[i] == nullptr)
+                    continue;
+                const bool block = i == kPointerBlockField;
+                const auto size = static_cast<size_t>(block ? BMGetPtrSize(static_cast<GSPtr>(fields[i]))
+                                                            : BMGetHandleSize(static_cast<GSHandle>(fields[i])));
+                const auto* bytes = static_cast<const uint8_t*>(block ? fields[i] : *static_cast<GSHandle>(fields[i]));
+                parts[i] = size > 0 ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>();
+                ++count;
+            }
+            settings.memo = std::move(parts);
+            memoText = ", a memo of " + std::to_string(count) + (count == 1 ? " part" : " parts");
+        }
+        host.LogDetail(ToolText(type, variation) + ": " + std::to_string(taken) + (taken == 1 ? " field" : " fields") +
+                       layer + memoText);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Element, acapi::kElementDisposeMemo, [](void* par1, void*, void*, void*) {
         auto* memo = static_cast<API_ElementMemo*>(par1);
         if (memo == nullptr)
             return acapi::kErrBadParameter;
-        // The memo's fields as the array of pointers they are laid out as.
-        std::array<void*, sizeof(API_ElementMemo) / sizeof(void*)> fields;
-        std::memcpy(fields.data(), memo, sizeof fields);
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i] == nullptr)
-                continue;
-            if (i == kPointerBlockField) {
-                auto block = static_cast<GSPtr>(fields[i]);
-                BMKillPtr(&block);
-            } else {
-                auto handle = static_cast<GSHandle>(fields[i]);
-                BMKillHandle(&handle);
-            }
-            fields[i] = nullptr;
-        }
+        MemoFields fields = MemoFieldsOf(*memo);
+        FreeFields(fields);
         std::memcpy(memo, fields.data(), sizeof fields);
         return acapi::kNoError;
     });

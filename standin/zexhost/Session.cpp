@@ -272,7 +272,7 @@ int32_t ViewKind(const std::string& word)
 }
 
 // new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
-// place TYPE [GUID] [for GUID] | view KIND "NAME" [GUID] | window plan|3d|KIND ["NAME"] |
+// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] | view KIND "NAME" [GUID] | window plan|3d|KIND ["NAME"] |
 // select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
 // another verb.
 std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
@@ -306,17 +306,26 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
         Expect(words, 1, 1, "libraries");
         step.kind = ProjectStep::Kind::Libraries;
     } else if (verb == "place") {
-        static const char* const kForm = "place TYPE [GUID] [for GUID]";
-        Expect(words, 2, 5, kForm);
+        static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]";
+        Expect(words, 2, 12, kForm);
         step.kind = ProjectStep::Kind::Place;
         step.type = Integer(words[1]);
         size_t next = 2;
-        if (next < words.size() && words[next] != "for")
+        if (next < words.size() && words[next] != "for" && words[next] != "box")
             step.guid = words[next++];
-        if (next < words.size()) {
-            if (words[next] != "for" || next + 2 != words.size())
+        if (next < words.size() && words[next] == "for") {
+            if (next + 1 == words.size())
                 throw SyntaxError(std::string("expected: ") + kForm);
             step.parent = words[next + 1];
+            next += 2;
+        }
+        if (next < words.size()) {
+            if (words[next] != "box" || next + 7 != words.size())
+                throw SyntaxError(std::string("expected: ") + kForm);
+            std::array<double, 6> box{};
+            for (size_t i = 0; i < box.size(); ++i)
+                box[i] = Real(words[next + 1 + i]);
+            step.box = box;
         }
     } else if (verb == "view") {
         Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");

@@ -4,6 +4,7 @@
 
 #include "standin/libs/User.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ struct ProjectStep {
     int32_t type = 0;  // Place: the element type; View, Window: the database type
     std::string guid;  // Place, View: the Guid (empty: a new one)
     std::string parent;  // Place: the element a section element stands for (empty: none)
+    std::optional<std::array<double, 6>> box;  // Place: the corners of its box in space (none: no box)
     std::string name;  // View, Window: the view's name; Notes: the text
     std::vector<std::string> guids;  // Select: the elements, in order (none: deselect)
     bool marquee = false;  // Select: with a marquee
