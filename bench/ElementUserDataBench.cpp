@@ -79,7 +79,7 @@ public:
         for (int64_t i = 0; i < count; ++i) {
             sim::Element element;
             element.type = 15;
-            element.userData = sim::ElementUserData{1, 0x5757, 0x0100000C, bytes};
+            element.userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, bytes}, 0x0100000C);
             sim::Element* added = host_.Elements().Add(element);
             heads_.push_back(added->GetHead());
         }

@@ -18,6 +18,7 @@
 #include "framework/project/Pattern.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
+#include "framework/project/Section.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/EditElementSubscriber.h"
 #include "framework/runtime/ElementEditEvent.h"
@@ -25,6 +26,7 @@
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
@@ -176,7 +178,7 @@ TEST_F(Elements, WithoutUserDataTheBlockIsEmptyAndOnAnotherErrorThereIsNone)
 TEST_F(Elements, AnEmptyBlockIsRefusedWithoutAskingTheHost)
 {
     const Guid guid = AddElement(15);
-    HostElement(guid).userData = sim::ElementUserData{1, 22359, 0, {'o', 'l', 'd'}};
+    HostElement(guid).userData = sim::ElementUserData(sim::ModuleDataRecord{1, 22359, {'o', 'l', 'd'}});
     PlainElement text = On(guid);
     MemoryBlock emptied = Bytes("x");
     emptied.Resize(0);
@@ -331,25 +333,26 @@ TEST_F(Elements, LinksAreMadeReadAndRemovedOnTheHost)
 TEST_F(Elements, TrimElementsAreAppendedWhenTheyResolveInTheElementsDrawing)
 {
     const Guid wall = AddElement(1);
+    const Guid unread = AddElement(5);
     const Guid roof = AddElement(9);
     const Guid beam = AddElement(11);
-    const Guid elsewhere = AddElement(5);
-    ASSERT_EQ(host_.Elements().AddTrim(wall.GetHostGuid(), roof.GetHostGuid()), acapi::kNoError);
-    ASSERT_EQ(host_.Elements().AddTrim(beam.GetHostGuid(), wall.GetHostGuid()), acapi::kNoError);
-    ASSERT_EQ(host_.Elements().AddTrim(wall.GetHostGuid(), elsewhere.GetHostGuid()), acapi::kNoError);
-    // An element that goes while the relation is kept does not resolve.
-    host_.Elements().Find(elsewhere.GetHostGuid())->database = GS::Guid();
-    ElementVuveListWithOne:;
+    ASSERT_TRUE(host_.Elements().AddTrimRelation(wall.GetHostGuid(), unread.GetHostGuid()));
+    ASSERT_TRUE(host_.Elements().AddTrimRelation(wall.GetHostGuid(), roof.GetHostGuid()));
+    ASSERT_TRUE(host_.Elements().AddTrimRelation(beam.GetHostGuid(), wall.GetHostGuid()));
 
     morvaine::ElementVuveList links;
     links.push_back(new ElementVuve(wall, &Plan()));
     PlainElement wallElement = On(wall);
-    EXPECT_EQ(wallElement.GetTrimElements(links), 3u);
-    ASSERT_EQ(links.size(), 4u) << "appended behind what the list held";
+    // The drawing cannot read the first element the host lists: it is left out.
+    host_.FailCall(Family::Element, acapi::kElementGetHeader, acapi::kErrBadParameter);
+    EXPECT_EQ(wallElement.GetTrimElements(links), 2u);
+    ASSERT_EQ(links.size(), 3u) << "appended behind what the list held";
+    EXPECT_EQ(links[0]->GetGuid(), wall);
     EXPECT_EQ(links[1]->GetGuid(), roof);
     EXPECT_EQ(links[1]->GetElementID().GetType(), 9);
     EXPECT_EQ(links[1]->GetDrawing(), &Plan());
     EXPECT_EQ(links[2]->GetGuid(), beam);
+    EXPECT_EQ(links[2]->GetElementID().GetType(), 11);
 
     // Without a drawing nothing is asked.
     PlainElement unplaced{ElementVuve(morvaine::element_id(1, 0), 0)};
