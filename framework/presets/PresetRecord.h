@@ -18,7 +18,6 @@ namespace morvaine {
 
 class DateTime;
 class Setting;
-class String;
 
 class PresetRecord : public XMLAssembly {
 public:
