@@ -125,7 +125,8 @@ TEST_F(PresetStorage, ReadingKeepsTheFirstRecordOfAKeyAndSkipsUnregisteredTypes)
         addon.RegisterPackage(Count(1), Addon::kProjectStorage);
     });
     Data()[""] = Record("<count count=\"7\"/><presetDatabase><records>" +
-                        DataElement(presettest::kWallType, Key(1), "First") + DataElement("roofPreset", Key(2), "Flat") +
+                        DataElement(presettest::kWallType, Key(1), "First") +
+                        DataElement("roofPreset", Key(2), "Flat") +
                         DataElement(presettest::kWallType, Key(1), "Second") +
                         DataElement(presettest::kWallType, Key(3), "Third") + "</records></presetDatabase>");
     ASSERT_EQ(host_.Project().ReceiveChanges({}), acapi::kNoError);

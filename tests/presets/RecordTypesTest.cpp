@@ -102,7 +102,8 @@ TEST_F(RecordTypes, ALegacyTypeGivesAClearedRecordOfItsTypeWithTheName)
     EXPECT_EQ(CurrentType(), "windowPreset") << "the mapped type is selected";
     EXPECT_TRUE(database.GetRecords().empty()) << "the record is the caller's";
 
-    EXPECT_EQ(database.CreateRecordForLegacyType("windowPreset", "Casement"), nullptr) << "a type name is no legacy name";
+    EXPECT_EQ(database.CreateRecordForLegacyType("windowPreset", "Casement"), nullptr)
+        << "a type name is no legacy name";
     EXPECT_EQ(database.CreateRecordForLegacyType("", "Casement"), nullptr);
 }
 
