@@ -8,6 +8,7 @@
 #include "framework/foundation/HostOwners.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Errors.h"
+#include "host/io/Location.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +185,10 @@ std::unique_ptr<Attribute> Specification::GetAttribute(const AttributeVuve& link
     found.SetIndex(AttributeIndex(static_cast<int16_t>(index)));
     found.SetDatabase(this);
     std::unique_ptr<Attribute> attribute = CreateRegisteredAttribute(*record, found);
+    // A surface record's texture location is the receiver's: the attribute made of it took it over,
+    // and without one it is freed here.
+    if (attribute == nullptr && type == acapi::kAttrSurface)
+        delete record->material.texture.fileLoc;
     if (attribute != nullptr && filter != nullptr && !filter->Accept(*attribute))
         return nullptr;
     return attribute;
