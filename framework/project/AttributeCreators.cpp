@@ -1,7 +1,15 @@
 #include "framework/project/AttributeCreators.h"
 
 #include "framework/project/Attribute.h"
+#include "framework/project/City.h"
+#include "framework/project/ComplexProfile.h"
+#include "framework/project/Fill.h"
+#include "framework/project/Finish.h"
+#include "framework/project/Font.h"
 #include "framework/project/Layer.h"
+#include "framework/project/LineStyle.h"
+#include "framework/project/Material.h"
+#include "framework/project/Pen.h"
 #include "host/acapi/Attributes.h"
 
 #include <map>
@@ -30,10 +38,18 @@ std::unique_ptr<Attribute> Search(const CreatorList* creators, const API_Attribu
 int32_t RegisterBuiltInAttributeCreators()
 {
     gBuiltIn = std::make_unique<CreatorList>();
-    // The other kinds join in this order as their classes come: locations, composites, fills, fonts,
-    // layers, layer combinations, line types, surfaces, building materials, pens, zone categories,
-    // profiles. Only the order within one type code decides anything.
+    // In this order, which only decides anything within one type code: locations, composites, fills,
+    // fonts, layers, layer combinations, line types, surfaces, building materials, pens, zone
+    // categories, profiles. The kinds still to come join at their places.
+    gBuiltIn->emplace(City::kTypeCode, &City::Create);
+    gBuiltIn->emplace(Fill::kTypeCode, &Fill::Create);
+    gBuiltIn->emplace(Font::kTypeCode, &Font::Create);
     gBuiltIn->emplace(Layer::kTypeCode, &Layer::Create);
+    gBuiltIn->emplace(LineStyle::kTypeCode, &LineStyle::Create);
+    gBuiltIn->emplace(Finish::kTypeCode, &Finish::Create);
+    gBuiltIn->emplace(Material::kTypeCode, &Material::Create);
+    gBuiltIn->emplace(Pen::kTypeCode, &Pen::Create);
+    gBuiltIn->emplace(ComplexProfile::kTypeCode, &ComplexProfile::Create);
     return 0;
 }
 

@@ -5,11 +5,17 @@
 //
 // Loading: the link's database is asked for the attribute; when it answers one of the same kind, its
 // record is taken over. Otherwise (no database, no such attribute, another kind) the record is the
-// kind's default one and the link is reset to index 0 without a database, so that the object stands for
-// a new attribute, which storing creates.
+// kind's default one. What becomes of the link then is the kind's to say (kKeepsLinkWhenNew): most
+// kinds keep it, so that the object still names what its maker asked for; a kind that hides it with
+// false is reset to index 0 without a database, so that the object stands for a new attribute, which
+// storing creates.
+//
+// A record that holds host objects of its own (a surface's texture file) says how they are copied and
+// freed by specialising AttributeRecordTraits.
 #pragma once
 
 #include "framework/project/Attribute.h"
+#include "framework/foundation/String.h"
 #include "host/acapi/Attributes.h"
 
 #include <cstring>
@@ -18,6 +24,15 @@
 
 namespace morvaine {
 
+// How an attribute's cached record is copied for another attribute object and freed: as plain bytes,
+// unless a kind specialises this for its record.
+template <typename Record>
+struct AttributeRecordTraits {
+    static void Copy(const Record& from, Record& to) { to = from; }
+    // Frees what the record owns (not the record).
+    static void Release(Record&) {}
+};
+
 template <typename Kind, typename Record>
 class AttributeKind : public Attribute {
     static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= sizeof(API_Attribute));
@@ -25,8 +40,18 @@ class AttributeKind : public Attribute {
 public:
     ~AttributeKind() override = default;
 
+    // The creator of the kind: a new attribute of a record of the kind's type (taking over what the
+    // record owns), null for any other.
+    static std::unique_ptr<Attribute> Create(const API_Attribute& record, const AttributeVuve& link)
+    {
+        if (record.header.typeID != Kind::kTypeCode)
+            return nullptr;
+        return std::make_unique<Kind>(record, link);
+    }
+
     Attribute* Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
     uint8_t GetType() const override { return Kind::kTypeCode; }
+    // The record's bytes: what it points to stays the attribute's.
     std::unique_ptr<API_Attribute> CreateHostRecord() override
     {
         auto host = std::make_unique<API_Attribute>();
@@ -44,24 +69,38 @@ public:
         return *record_;
     }
 
+    // Makes the record (allocated when absent) the kind's default record; the link stays.
+    void ResetRecord()
+    {
+        if (record_ == nullptr)
+            record_ = RecordPointer(new Record{});
+        else
+            ReplaceRecord();
+        MakeDefaultRecord(*record_);
+    }
+
 protected:
+    // Whether an attribute its database does not have keeps its link; see above.
+    static constexpr bool kKeepsLinkWhenNew = false;
+
     // Unloaded.
     explicit AttributeKind(const AttributeVuve& link) : Attribute(link, Kind::kTypeCode) {}
-    // A copy of the host record, loaded at once.
+    // A copy of the host record, loaded at once; what the record owns is taken over.
     AttributeKind(const API_Attribute& record, const AttributeVuve& link)
-        : Attribute(link, Kind::kTypeCode), record_(std::make_unique<Record>())
+        : Attribute(link, Kind::kTypeCode), record_(new Record{})
     {
         std::memcpy(record_.get(), &record, sizeof(Record));
     }
-    AttributeKind(const AttributeKind& other)
-        : Attribute(other), record_(other.record_ != nullptr ? std::make_unique<Record>(*other.record_) : nullptr)
+    AttributeKind(const Record& record, const AttributeVuve& link)
+        : Attribute(link, Kind::kTypeCode), record_(new Record(record))
     {
     }
+    AttributeKind(const AttributeKind& other) : Attribute(other), record_(CopyOf(other.record_.get())) {}
     AttributeKind& operator=(const AttributeKind& other)
     {
         if (this != &other) {
             Attribute::operator=(other);
-            record_ = other.record_ != nullptr ? std::make_unique<Record>(*other.record_) : nullptr;
+            record_ = CopyOf(other.record_.get());
         }
         return *this;
     }
@@ -72,7 +111,41 @@ protected:
     // Whether a record is held yet.
     bool IsLoaded() const { return record_ != nullptr; }
 
+    // The way of the kinds that can be made from a name: a new attribute of that name when the
+    // project has none of it (the link's search found nothing), nothing otherwise. An empty name leaves
+    // the object unloaded.
+    void NameWhenNew(const String& name)
+    {
+        if (!name.IsEmpty() && !IsValid())
+            SetName(name);
+    }
+
 private:
+    struct RecordDeleter {
+        void operator()(Record* record) const
+        {
+            AttributeRecordTraits<Record>::Release(*record);
+            delete record;
+        }
+    };
+    using RecordPointer = std::unique_ptr<Record, RecordDeleter>;
+
+    static RecordPointer CopyOf(const Record* record)
+    {
+        if (record == nullptr)
+            return nullptr;
+        RecordPointer copy(new Record{});
+        AttributeRecordTraits<Record>::Copy(*record, *copy);
+        return copy;
+    }
+
+    // Frees what the held record owns and clears it.
+    void ReplaceRecord()
+    {
+        AttributeRecordTraits<Record>::Release(*record_);
+        *record_ = Record{};
+    }
+
     void Load()
     {
         std::unique_ptr<Attribute> found = FetchFromDatabase();
@@ -81,12 +154,12 @@ private:
             if (record_ != nullptr)
                 return;
         }
-        record_ = std::make_unique<Record>();
-        MakeDefaultRecord(*record_);
-        SetVuve(AttributeVuve());
+        ResetRecord();
+        if (!Kind::kKeepsLinkWhenNew)
+            SetVuve(AttributeVuve());
     }
 
-    std::unique_ptr<Record> record_;
+    RecordPointer record_;
 };
 
 }  // namespace morvaine

@@ -3,9 +3,12 @@
 
 namespace morvaine {
 
+class ArrowStyle;
 class AttrRefList;
 class Attribute;
 class AttributeVuve;
+class City;
+class ComplexProfile;
 class CutPlane;
 class Database;
 class Detail;
@@ -14,11 +17,18 @@ class Drawing;
 class ElementSet;
 class ElementVuveList;
 class Elevation;
+class Fill;
+class Finish;
+class Font;
 class InteriorElevation;
 class Layer;
 class Layout;
+class LineStyle;
+class Material;
 class Model;
 class Navigator;
+class Pattern;
+class Pen;
 class Phase;
 class Plan;
 class Project;

@@ -1,5 +1,6 @@
 #include "framework/project/Project.h"
 
+#include "framework/project/City.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -456,6 +457,27 @@ std::unique_ptr<DataFile> Project::GetProjectFile()
 }
 
 bool Project::IsTeamworkProject() { return ACAPI_Teamwork_IsShared(); }
+
+std::unique_ptr<City> Project::GetLocation()
+{
+    API_PlaceInfo place{};
+    if (ACAPI_Environment(acapi::kGetPlaceInfo, &place) != acapi::kNoError || specification_ == nullptr)
+        return nullptr;
+    // A location's first coordinate is the place's second (its latitude), and the other way round.
+    const AttributeIndex stored = specification_->FindCity(place.longitude, place.latitude);
+    if (stored.GetIndex() == 0) {
+        auto city = std::make_unique<City>();
+        city->SetName(GetProjectCity());
+        city->SetSecondCoordinate(place.longitude);
+        city->SetFirstCoordinate(place.latitude);
+        city->SetThirdValue(place.timeZone);
+        return city;
+    }
+    auto city = std::make_unique<City>(AttributeVuve(stored, City::kTypeCode, specification_.get()));
+    city->SetFirstCoordinate(place.latitude);
+    city->SetThirdValue(place.timeZone);
+    return city;
+}
 
 // ---- The layer check -----------------------------------------------------------------------------------
 

@@ -162,6 +162,10 @@ public:
     // The project's file; null for an untitled project or when the host does not tell.
     std::unique_ptr<DataFile> GetProjectFile();
     bool IsTeamworkProject();
+    // The project's place ('GPLA') as a location of the project: the stored location at the place's
+    // coordinates (within a degree), given the place's latitude and third value; otherwise a new one
+    // named after the project notes' city, at the place. Null when the host has no place information.
+    std::unique_ptr<City> GetLocation();
 
     // ---- The layer check before an element is made ----
     // True when the layer the tool's default settings give a new element of the link's kind and

@@ -2,14 +2,19 @@
 
 #include "framework/project/AttrRefList.h"
 #include "framework/project/AttributeCreators.h"
+#include "framework/project/City.h"
+#include "framework/project/Pen.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Errors.h"
+#include "host/io/Location.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
@@ -60,6 +65,46 @@ AttributeIndex Specification::GetAttributeCount(uint8_t type)
         total += count;
     }
     return AttributeIndex(static_cast<int16_t>(std::min(total, kMaxCount)));
+}
+
+AttributeIndex Specification::FindNearestPen(double red, double green, double blue, double width)
+{
+    // Keyed by the colour's distance, then by how far the width is off whichever way: a pen of the
+    // asked width beats a thinner one of the same colour. Of equal keys the last pen walked stays.
+    std::pair<double, double> nearest;
+    AttributeIndex found(1);
+    bool any = false;
+    const Filter pens(Pen::kTypeCode, true);
+    for (iterator pen = GetAttributes(pens, false); !pen.IsEnd(); ++pen) {
+        auto* each = dynamic_cast<Pen*>(pen.Get());
+        if (each == nullptr)
+            continue;
+        const Colour colour = each->GetColour();
+        const double dRed = colour.GetRed() - red;
+        const double dGreen = colour.GetGreen() - green;
+        const double dBlue = colour.GetBlue() - blue;
+        const std::pair<double, double> key(std::sqrt(dRed * dRed + dGreen * dGreen + dBlue * dBlue),
+                                            std::fabs(each->GetWidth() - width));
+        if (!any || !(nearest < key)) {
+            nearest = key;
+            found = each->GetIndex();
+            any = true;
+        }
+    }
+    return found;
+}
+
+AttributeIndex Specification::FindCity(double second, double first)
+{
+    constexpr double kTolerance = 1.0;
+    const Filter locations(City::kTypeCode, true);
+    for (iterator location = GetAttributes(locations, false); !location.IsEnd(); ++location) {
+        auto* city = dynamic_cast<City*>(location.Get());
+        if (city != nullptr && std::fabs(city->GetSecondCoordinate() - second) <= kTolerance &&
+            std::fabs(city->GetFirstCoordinate() - first) <= kTolerance)
+            return city->GetIndex();
+    }
+    return AttributeIndex();
 }
 
 bool Specification::Query6() { return false; }
@@ -140,6 +185,10 @@ std::unique_ptr<Attribute> Specification::GetAttribute(const AttributeVuve& link
     found.SetIndex(AttributeIndex(static_cast<int16_t>(index)));
     found.SetDatabase(this);
     std::unique_ptr<Attribute> attribute = CreateRegisteredAttribute(*record, found);
+    // A surface record's texture location is the receiver's: the attribute made of it took it over,
+    // and without one it is freed here.
+    if (attribute == nullptr && type == acapi::kAttrSurface)
+        delete record->material.texture.fileLoc;
     if (attribute != nullptr && filter != nullptr && !filter->Accept(*attribute))
         return nullptr;
     return attribute;

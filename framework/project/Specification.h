@@ -68,6 +68,13 @@ public:
     // The host's count of the type: the highest index in use. For type 0 the sum of the counts of types
     // 1 to 18, at most 32,767.
     virtual AttributeIndex GetAttributeCount(uint8_t type);
+    // The pen nearest to the colour and the width: the nearest colour (by the distance of the three
+    // components), and of pens equally near the one whose width differs least (either way); of pens
+    // equal in both, the last. Pen 1 when the project has no pens.
+    virtual AttributeIndex FindNearestPen(double red, double green, double blue, double width);
+    // The first location whose second coordinate lies within 1.0 of `second` and whose first lies
+    // within 1.0 of `first` (degrees; both inclusive); index 0 when none does.
+    virtual AttributeIndex FindCity(double second, double first);
     // Answers false.
     virtual bool Query6();
     // A new definition record of the attribute's variable-length parts (a negative composite or layer

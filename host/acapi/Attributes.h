@@ -14,7 +14,12 @@
 #include <cstdint>
 
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+namespace IO {
+class Location;
+}
 
 namespace acapi {
 
@@ -44,6 +49,14 @@ constexpr uint16_t kLayerLocked = 0x2;
 constexpr uint16_t kLayerOutsideWorkspace = 0x4;  // not in the user's workspace of a shared project
 constexpr uint16_t kLayerFlag10 = 0x10;
 
+// Bits of a surface texture's status word (API_Texture::status).
+constexpr uint16_t kTextureMirrorX = 0x0400;
+constexpr uint16_t kTextureMirrorY = 0x0800;
+constexpr uint16_t kTextureOn = 0x1000;  // the surface has a texture
+
+// The length of a texture's name field in wide characters, terminator included.
+constexpr size_t kTextureNameLength = 64;
+
 }  // namespace acapi
 
 // The head of every attribute record: which attribute it is, its flags and its name.
@@ -67,13 +80,125 @@ struct API_LayerType {
 static_assert(sizeof(API_LayerType) == 296);
 static_assert(offsetof(API_LayerType, value) == 288);
 
+// A pen: its colour and its width (in the host's units).
+struct API_PenType {
+    API_Attr_Head head;
+    API_RGBColor rgb;  // each component 0.0 to 1.0
+    double width;
+};
+static_assert(sizeof(API_PenType) == 320);
+static_assert(offsetof(API_PenType, rgb) == 288 && offsetof(API_PenType, width) == 312);
+
+// A line type, a fill and a font: the module reads their headers only; the host's own fields follow in
+// the record (their drawing parts are definition fields 1 to 4 of line types and fills).
+struct API_LinetypeType {
+    API_Attr_Head head;
+};
+struct API_FilltypeType {
+    API_Attr_Head head;
+};
+struct API_FontType {
+    API_Attr_Head head;
+};
+
+// The texture of a surface. The file location belongs to the record it is in: the host allocates one
+// for every record it hands out that names a file, and whoever receives the record deletes it; a record
+// the module hands in keeps its location the module's (the host copies the path it names).
+struct API_Texture {
+    uint16_t status;  // acapi::kTextureOn, kTextureMirrorX, kTextureMirrorY
+    uint8_t missingPict;  // non-zero when the texture's file cannot be found
+    uint8_t filler[5];
+    double xSize;  // the size of one tile of the texture, in model units
+    double ySize;
+    double rotAng;  // the texture's rotation, in radians
+    GS::UniChar texName[acapi::kTextureNameLength];  // NUL-terminated unless it fills the field
+    IO::Location* fileLoc;  // the texture's file; null for none
+};
+static_assert(sizeof(API_Texture) == 168);
+static_assert(offsetof(API_Texture, missingPict) == 2 && offsetof(API_Texture, xSize) == 8 &&
+              offsetof(API_Texture, rotAng) == 24 && offsetof(API_Texture, texName) == 32 &&
+              offsetof(API_Texture, fileLoc) == 160);
+
+// A surface: how the 3D views render a material.
+struct API_MaterialType {
+    API_Attr_Head head;
+    int32_t mtype;  // the host's kind of surface
+    uint16_t ambientPc;  // reflections and transparency in percent, 0 to 100
+    uint16_t diffusePc;
+    uint16_t specularPc;
+    uint16_t transpPc;
+    uint16_t shine;  // hundredths of a percent, 0 to 10000
+    uint16_t transpAtt;  // 0 to 400
+    uint16_t emissionAtt;  // 0 to 65535
+    uint16_t filler;
+    API_RGBColor surfaceRGB;
+    API_RGBColor specularRGB;
+    API_RGBColor emissionRGB;
+    API_Texture texture;
+};
+static_assert(sizeof(API_MaterialType) == 552);
+static_assert(offsetof(API_MaterialType, mtype) == 288 && offsetof(API_MaterialType, ambientPc) == 292 &&
+              offsetof(API_MaterialType, shine) == 300 && offsetof(API_MaterialType, emissionAtt) == 304 &&
+              offsetof(API_MaterialType, surfaceRGB) == 312 && offsetof(API_MaterialType, emissionRGB) == 360 &&
+              offsetof(API_MaterialType, texture) == 384);
+
+// A complex profile: three switches of the host's, one byte each (non-zero for on); its shape is a
+// definition part the module does not read.
+struct API_ProfileType {
+    API_Attr_Head head;
+    uint8_t flag1;
+    uint8_t flag2;
+    uint8_t flag3;
+    uint8_t filler[5];
+};
+static_assert(sizeof(API_ProfileType) == 296);
+static_assert(offsetof(API_ProfileType, flag1) == 288 && offsetof(API_ProfileType, flag3) == 290);
+
+// A building material: the cut fill with its two pens and the surface of elements made of it (indexes
+// of those attributes), and its physical properties.
+struct API_BuildingMaterialType {
+    API_Attr_Head head;
+    int16_t cutFill;
+    int16_t cutFillPen;
+    int16_t cutFillBackgroundPen;
+    int16_t surface;
+    double thermalConductivity;
+    double density;
+    double heatCapacity;
+};
+static_assert(sizeof(API_BuildingMaterialType) == 320);
+static_assert(offsetof(API_BuildingMaterialType, cutFill) == 288 &&
+              offsetof(API_BuildingMaterialType, surface) == 294 &&
+              offsetof(API_BuildingMaterialType, thermalConductivity) == 296 &&
+              offsetof(API_BuildingMaterialType, heatCapacity) == 312);
+
+// A location: a named place on the earth, in whole minutes of arc.
+struct API_CityType {
+    API_Attr_Head head;
+    int16_t latitude;  // the first coordinate
+    int16_t longitude;  // the second
+    int16_t timeZone;  // hours from universal time
+    int16_t filler;
+};
+static_assert(sizeof(API_CityType) == 296);
+static_assert(offsetof(API_CityType, latitude) == 288 && offsetof(API_CityType, longitude) == 290 &&
+              offsetof(API_CityType, timeZone) == 292);
+
 // An attribute record: the header, then the part of the attribute's kind. Every record has the same
 // size; the bytes a kind does not use stay zero.
 union API_Attribute {
     static constexpr size_t kSize = 2048;
 
     API_Attr_Head header;
+    API_PenType pen;
     API_LayerType layer;
+    API_LinetypeType linetype;
+    API_FilltypeType filltype;
+    API_MaterialType material;
+    API_CityType city;
+    API_FontType font;
+    API_ProfileType profile;
+    API_BuildingMaterialType buildingMaterial;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_Attribute) == API_Attribute::kSize);

@@ -13,6 +13,11 @@
 // The host keeps a copy of the bytes of each definition handle the module hands it; the module's
 // handles stay the module's. Reading a definition hands out new handles, which the module frees through
 // 'ATDD'.
+//
+// A surface's texture file is kept as the path its location names. A record handed in keeps its location
+// the module's; every surface record handed out that names a file carries a new location, which the
+// module deletes. A new project holds layer 1 and one attribute each of pens, line types, fills, fonts,
+// surfaces and building materials (the README lists them).
 
 #include "standin/sim/Attributes.h"
 
@@ -29,6 +34,7 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "host/io/Location.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 
@@ -42,27 +48,69 @@ constexpr size_t kDefinitionFields = 16;
 
 // The fields of a kind's own part that the project file keeps by name; every other byte of a record goes
 // to its "rest". A kind adds its fields here when its record is declared.
-enum class FieldKind : uint8_t { Int16, UInt16, Int32, UInt32, Double };
+enum class FieldKind : uint8_t { UInt8, Int16, UInt16, Int32, UInt32, Double, Colour, WideText };
 
 struct KindField {
     const char* key;
     size_t offset;
     FieldKind kind;
+    size_t units = 0;  // of a WideText: its length in UTF-16 units, terminator included
 };
 
 const std::vector<KindField>& KindFields(int32_t type)
 {
     static const std::vector<KindField> none;
+    constexpr size_t kTexture = offsetof(API_MaterialType, texture);
     static const std::map<int32_t, std::vector<KindField>> fields = {
+        {acapi::kAttrPen,
+         {{"colour", offsetof(API_PenType, rgb), FieldKind::Colour},
+          {"width", offsetof(API_PenType, width), FieldKind::Double}}},
         {acapi::kAttrLayer, {{"value", offsetof(API_LayerType, value), FieldKind::Int32}}},
+        {acapi::kAttrSurface,
+         {{"surfaceType", offsetof(API_MaterialType, mtype), FieldKind::Int32},
+          {"ambient", offsetof(API_MaterialType, ambientPc), FieldKind::UInt16},
+          {"diffuse", offsetof(API_MaterialType, diffusePc), FieldKind::UInt16},
+          {"specular", offsetof(API_MaterialType, specularPc), FieldKind::UInt16},
+          {"transparency", offsetof(API_MaterialType, transpPc), FieldKind::UInt16},
+          {"shine", offsetof(API_MaterialType, shine), FieldKind::UInt16},
+          {"transparencyAttenuation", offsetof(API_MaterialType, transpAtt), FieldKind::UInt16},
+          {"emissionAttenuation", offsetof(API_MaterialType, emissionAtt), FieldKind::UInt16},
+          {"surfaceColour", offsetof(API_MaterialType, surfaceRGB), FieldKind::Colour},
+          {"specularColour", offsetof(API_MaterialType, specularRGB), FieldKind::Colour},
+          {"emissionColour", offsetof(API_MaterialType, emissionRGB), FieldKind::Colour},
+          {"textureStatus", kTexture + offsetof(API_Texture, status), FieldKind::UInt16},
+          {"textureMissing", kTexture + offsetof(API_Texture, missingPict), FieldKind::UInt8},
+          {"textureXSize", kTexture + offsetof(API_Texture, xSize), FieldKind::Double},
+          {"textureYSize", kTexture + offsetof(API_Texture, ySize), FieldKind::Double},
+          {"textureRotation", kTexture + offsetof(API_Texture, rotAng), FieldKind::Double},
+          {"textureName", kTexture + offsetof(API_Texture, texName), FieldKind::WideText,
+           acapi::kTextureNameLength}}},
+        {acapi::kAttrLocation,
+         {{"latitude", offsetof(API_CityType, latitude), FieldKind::Int16},
+          {"longitude", offsetof(API_CityType, longitude), FieldKind::Int16},
+          {"timeZone", offsetof(API_CityType, timeZone), FieldKind::Int16}}},
+        {acapi::kAttrProfile,
+         {{"flag1", offsetof(API_ProfileType, flag1), FieldKind::UInt8},
+          {"flag2", offsetof(API_ProfileType, flag2), FieldKind::UInt8},
+          {"flag3", offsetof(API_ProfileType, flag3), FieldKind::UInt8}}},
+        {acapi::kAttrBuildingMaterial,
+         {{"cutFill", offsetof(API_BuildingMaterialType, cutFill), FieldKind::Int16},
+          {"cutFillPen", offsetof(API_BuildingMaterialType, cutFillPen), FieldKind::Int16},
+          {"cutFillBackgroundPen", offsetof(API_BuildingMaterialType, cutFillBackgroundPen), FieldKind::Int16},
+          {"surface", offsetof(API_BuildingMaterialType, surface), FieldKind::Int16},
+          {"thermalConductivity", offsetof(API_BuildingMaterialType, thermalConductivity), FieldKind::Double},
+          {"density", offsetof(API_BuildingMaterialType, density), FieldKind::Double},
+          {"heatCapacity", offsetof(API_BuildingMaterialType, heatCapacity), FieldKind::Double}}},
     };
     auto found = fields.find(type);
     return found != fields.end() ? found->second : none;
 }
 
-size_t FieldSize(FieldKind kind)
+size_t FieldSize(const KindField& field)
 {
-    switch (kind) {
+    switch (field.kind) {
+    case FieldKind::UInt8:
+        return 1;
     case FieldKind::Int16:
     case FieldKind::UInt16:
         return 2;
@@ -71,6 +119,10 @@ size_t FieldSize(FieldKind kind)
         return 4;
     case FieldKind::Double:
         return 8;
+    case FieldKind::Colour:
+        return sizeof(API_RGBColor);
+    case FieldKind::WideText:
+        return field.units * sizeof(GS::UniChar);
     }
     return 0;
 }
@@ -92,6 +144,8 @@ void WriteAt(API_Attribute& record, size_t offset, T value)
 Json FieldToJson(const API_Attribute& record, const KindField& field)
 {
     switch (field.kind) {
+    case FieldKind::UInt8:
+        return ReadAt<uint8_t>(record, field.offset);
     case FieldKind::Int16:
         return ReadAt<int16_t>(record, field.offset);
     case FieldKind::UInt16:
@@ -102,6 +156,16 @@ Json FieldToJson(const API_Attribute& record, const KindField& field)
         return ReadAt<uint32_t>(record, field.offset);
     case FieldKind::Double:
         return ReadAt<double>(record, field.offset);
+    case FieldKind::Colour: {
+        const auto colour = ReadAt<API_RGBColor>(record, field.offset);
+        return Json::array({colour.f_red, colour.f_green, colour.f_blue});
+    }
+    case FieldKind::WideText: {
+        std::u16string text(field.units, u'\0');
+        std::memcpy(text.data(), record.bytes + field.offset, FieldSize(field));
+        text.resize(std::min(text.find(u'\0'), text.size()));
+        return GS::UniString(std::move(text)).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    }
     }
     return nullptr;
 }
@@ -109,6 +173,9 @@ Json FieldToJson(const API_Attribute& record, const KindField& field)
 void FieldFromJson(API_Attribute& record, const KindField& field, const Json& value)
 {
     switch (field.kind) {
+    case FieldKind::UInt8:
+        WriteAt(record, field.offset, value.get<uint8_t>());
+        break;
     case FieldKind::Int16:
         WriteAt(record, field.offset, value.get<int16_t>());
         break;
@@ -124,6 +191,19 @@ void FieldFromJson(API_Attribute& record, const KindField& field, const Json& va
     case FieldKind::Double:
         WriteAt(record, field.offset, value.get<double>());
         break;
+    case FieldKind::Colour:
+        if (!value.is_array() || value.size() != 3)
+            throw std::runtime_error(std::string("the colour \"") + field.key + "\" is no three components");
+        WriteAt(record, field.offset, API_RGBColor{value[0].get<double>(), value[1].get<double>(), value[2].get<double>()});
+        break;
+    case FieldKind::WideText: {
+        const std::u16string text = GS::UniString(value.get<std::string>().c_str(), GS::kCharCodeUTF8).GetText();
+        if (text.size() >= field.units)
+            throw std::runtime_error(std::string("the text \"") + field.key + "\" is longer than the host's field");
+        std::memset(record.bytes + field.offset, 0, FieldSize(field));
+        std::memcpy(record.bytes + field.offset, text.data(), text.size() * sizeof(char16_t));
+        break;
+    }
     }
 }
 
@@ -133,7 +213,7 @@ std::vector<uint8_t> RestOf(const API_Attribute& record)
     API_Attribute rest = record;
     std::memset(&rest.header, 0, offsetof(API_Attr_Head, filler));
     for (const KindField& field : KindFields(record.header.typeID))
-        std::memset(rest.bytes + field.offset, 0, FieldSize(field.kind));
+        std::memset(rest.bytes + field.offset, 0, FieldSize(field));
     size_t length = API_Attribute::kSize;
     while (length > 0 && rest.bytes[length - 1] == 0)
         --length;
@@ -204,11 +284,7 @@ GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& p
 
 }  // namespace
 
-Attributes::Attributes(Host& host) : host_(host)
-{
-    EnsureFirstLayer(tables_);
-    SetHandlers(host);
-}
+Attributes::Attributes(Host& host) : host_(host), tables_(NewProjectTables()) { SetHandlers(host); }
 
 API_Attribute Attributes::MakeRecord(int32_t type, const std::string& name, uint16_t flags)
 {
@@ -318,6 +394,15 @@ const Attributes::Definition* Attributes::GetDefinition(int32_t type, int16_t in
     return entry != table->second.entries.end() ? &entry->second.definition : nullptr;
 }
 
+std::string Attributes::GetTextureFile(int16_t index) const
+{
+    auto table = tables_.find(acapi::kAttrSurface);
+    if (table == tables_.end())
+        return {};
+    auto entry = table->second.entries.find(index);
+    return entry != table->second.entries.end() ? entry->second.textureFile : std::string();
+}
+
 Attributes::Entry* Attributes::FindEntry(int32_t type, int16_t index)
 {
     auto table = tables_.find(type);
@@ -356,7 +441,7 @@ GSErrCode Attributes::Create(API_Attribute& record, const API_AttributeDef* defs
     if (table.lastIndex >= kLastIndex)
         return acapi::kErrGeneral;
     record.header.index = ++table.lastIndex;
-    table.entries[record.header.index] = Entry{record, std::move(parts)};
+    table.entries[record.header.index] = MakeEntry(record, std::move(parts));
     return acapi::kNoError;
 }
 
@@ -377,8 +462,7 @@ GSErrCode Attributes::Modify(const API_Attribute& record, const API_AttributeDef
             if (given[i])
                 parts[i] = std::move(given[i]);
     }
-    entry->record = record;
-    entry->definition = std::move(parts);
+    *entry = MakeEntry(record, std::move(parts));
     return acapi::kNoError;
 }
 
@@ -431,14 +515,64 @@ void Attributes::Put(const API_Attribute& record, const Definition& definition)
     if (!IsTerminated(record.header.name) || IndexOfName(type, record.header.name, index) != 0)
         throw std::invalid_argument("the " + KindName(type) + " name is unterminated or taken");
     Table& table = tables_[type];
-    table.entries[index] = Entry{record, definition};
+    table.entries[index] = MakeEntry(record, definition);
     table.lastIndex = std::max(table.lastIndex, index);
 }
 
-void Attributes::Clear()
+void Attributes::Clear() { tables_ = NewProjectTables(); }
+
+void Attributes::ClearToFirstLayer()
 {
     tables_.clear();
     EnsureFirstLayer(tables_);
+}
+
+Attributes::Entry Attributes::MakeEntry(const API_Attribute& record, Definition definition)
+{
+    Entry entry{record, std::move(definition), {}};
+    if (record.header.typeID == acapi::kAttrSurface) {
+        IO::Location* location = record.material.texture.fileLoc;
+        GS::UniString path;
+        if (location != nullptr && location->ToPath(&path) == acapi::kNoError)
+            entry.textureFile = path.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+        entry.record.material.texture.fileLoc = nullptr;
+    }
+    return entry;
+}
+
+Attributes::Tables Attributes::NewProjectTables()
+{
+    Tables tables;
+    EnsureFirstLayer(tables);
+    auto add = [&tables](API_Attribute record) {
+        record.header.index = 1;
+        Table& table = tables[record.header.typeID];
+        table.entries[1] = Entry{record, {}, {}};
+        table.lastIndex = 1;
+    };
+    API_Attribute pen = MakeRecord(acapi::kAttrPen, "Pen 1");
+    pen.pen.rgb = API_RGBColor{0.0, 0.0, 0.0};
+    pen.pen.width = 0.18;
+    add(pen);
+    add(MakeRecord(acapi::kAttrLineType, "Solid Line"));
+    add(MakeRecord(acapi::kAttrFill, "Solid Fill"));
+    add(MakeRecord(acapi::kAttrFont, "Arial"));
+    API_Attribute surface = MakeRecord(acapi::kAttrSurface, "Paint - White");
+    surface.material.ambientPc = 70;
+    surface.material.diffusePc = 80;
+    surface.material.surfaceRGB = API_RGBColor{1.0, 1.0, 1.0};
+    surface.material.specularRGB = API_RGBColor{1.0, 1.0, 1.0};
+    add(surface);
+    API_Attribute concrete = MakeRecord(acapi::kAttrBuildingMaterial, "Concrete");
+    concrete.buildingMaterial.cutFill = 1;
+    concrete.buildingMaterial.cutFillPen = 1;
+    concrete.buildingMaterial.cutFillBackgroundPen = 1;
+    concrete.buildingMaterial.surface = 1;
+    concrete.buildingMaterial.thermalConductivity = 2.3;
+    concrete.buildingMaterial.density = 2400.0;
+    concrete.buildingMaterial.heatCapacity = 1000.0;
+    add(concrete);
+    return tables;
 }
 
 void Attributes::EnsureFirstLayer(Tables& tables)
@@ -452,7 +586,7 @@ void Attributes::EnsureFirstLayer(Tables& tables)
     for (const auto& [index, entry] : layers.entries)
         if (std::strncmp(entry.record.header.name, first.header.name, acapi::kAttrNameLength) == 0)
             first.header.name[0] = '\0';
-    layers.entries[1] = Entry{first, {}};
+    layers.entries[1] = Entry{first, {}, {}};
     layers.lastIndex = std::max<int16_t>(layers.lastIndex, 1);
 }
 
@@ -476,10 +610,14 @@ void Attributes::SetHandlers(Host& host)
         host.LogDetail(KindName(record->header.typeID) + " " + std::to_string(record->header.index));
         if (GSErrCode refused = CheckRequest(record->header.typeID))
             return refused;
-        const API_Attribute* found = Find(record->header.typeID, record->header.index);
+        const Entry* found = FindEntry(record->header.typeID, record->header.index);
         if (found == nullptr)
             return acapi::kErrBadParameter;
-        *record = *found;
+        *record = found->record;
+        // The receiver deletes the location of the record it was handed.
+        if (!found->textureFile.empty())
+            record->material.texture.fileLoc =
+                new IO::Location(GS::UniString(found->textureFile.c_str(), GS::kCharCodeUTF8));
         return acapi::kNoError;
     });
     host.SetHandler(Family::Attribute, acapi::kAttributeGetNum, [this, &host](void* par1, void* par2, void*, void*) {
@@ -535,7 +673,7 @@ void Attributes::SetHandlers(Host& host)
             return result;
         const Entry& after = *FindEntry(record->header.typeID, record->header.index);
         if (std::memcmp(before->record.bytes, after.record.bytes, API_Attribute::kSize) != 0 ||
-            before->definition != after.definition)
+            before->definition != after.definition || before->textureFile != after.textureFile)
             host.Notice("attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")");
         return acapi::kNoError;
     });
@@ -631,6 +769,8 @@ Json Attributes::Save() const
             Json item = {{"index", index}, {"flags", record.header.flags}, {"name", NameOf(record.header)}};
             for (const KindField& field : KindFields(type))
                 item[field.key] = FieldToJson(record, field);
+            if (!entry.textureFile.empty())
+                item["textureFile"] = entry.textureFile;
             if (std::vector<uint8_t> rest = RestOf(record); !rest.empty())
                 item["rest"] = Base64(rest);
             Json definition = Json::object();
@@ -648,7 +788,8 @@ Json Attributes::Save() const
 
 std::function<void()> Attributes::Load(const Json& section)
 {
-    Tables read;
+    // A project written before the host kept attributes has those of a new project.
+    Tables read = section.is_null() ? NewProjectTables() : Tables();
     if (!section.is_null()) {
         for (const Json& tableJson : section) {
             const int32_t type = tableJson.at("type").get<int32_t>();
@@ -677,7 +818,12 @@ std::function<void()> Attributes::Load(const Json& section)
                 for (const KindField& field : KindFields(type))
                     if (item.contains(field.key))
                         FieldFromJson(record, field, item.at(field.key));
-                Entry entry{record, {}};
+                Entry entry{record, {}, {}};
+                if (type == acapi::kAttrSurface) {
+                    // The location the record points to is the host's to make when it hands the record out.
+                    entry.record.material.texture.fileLoc = nullptr;
+                    entry.textureFile = item.value("textureFile", std::string());
+                }
                 if (item.contains("definition")) {
                     for (const auto& [key, value] : item.at("definition").items()) {
                         const int field = std::stoi(key);

@@ -49,6 +49,8 @@ public:
     // The indexes in use of the type, ascending.
     std::vector<int16_t> GetIndexes(int32_t type) const;
     const Definition* GetDefinition(int32_t type, int16_t index) const;
+    // The Windows path of the texture file of the surface of that index; empty for none.
+    std::string GetTextureFile(int16_t index) const;
 
     // ---- What the host does, for the module's requests and the user's steps alike (nothing is told
     // or logged here) ----
@@ -68,27 +70,36 @@ public:
 
     // ---- A test sets the project's attributes as a project would have them ----
     // Puts the record at its index (1 to 32767), replacing an attribute there, with the definition
-    // given; the type's next index comes after it. Throws std::invalid_argument for a type outside 1 to
+    // given (a surface's texture file is the path its location names; the location stays the caller's);
+    // the type's next index comes after it. Throws std::invalid_argument for a type outside 1 to
     // 18, an index outside 1 to 32767, or a name another attribute of the type has.
     void Put(const API_Attribute& record, const Definition& definition = {});
+    // Empties the tables but for layer 1, as a project that never had other attributes holds them.
+    void ClearToFirstLayer();
 
     // The section "attributes" of the project file: [{"type": 2, "lastIndex": 5, "attributes":
     // [{"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0, "rest": "<base64>",
     // "definition": {"14": "<base64>"}}]}]. The header's fields and each kind's own fields are kept by
-    // name; "rest" holds the other bytes of the record (left out when they are all zero), "definition"
-    // the bytes of each definition field that has a handle, by field number. "lastIndex" is the highest
-    // index the type ever gave, so that a reopened project gives no index twice. A file without the
-    // section, or whose layers lack layer 1, gets layer 1 as a new project has it.
+    // name (a pen's "colour" and "width"; a surface's "surfaceType", reflections, colours and texture
+    // fields, with its texture file as a Windows path under "textureFile"; a location's "latitude",
+    // "longitude" and "timeZone"; a profile's three flags; a building material's fill, pens, surface and
+    // physical values); "rest" holds the other bytes of the record (left out when they are all zero),
+    // "definition" the bytes of each definition field that has a handle, by field number. "lastIndex" is
+    // the highest index the type ever gave, so that a reopened project gives no index twice. A file
+    // without the section gets the tables of a new project; one whose layers lack layer 1 gets layer 1 as
+    // a new project has it.
     const char* GetKey() const override { return "attributes"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
-    // The tables of a new project: layer 1 alone.
+    // The tables of a new project: layer 1, pen 1, a solid line type, a solid fill, a font, a surface
+    // and a building material (see the README).
     void Clear() override;
 
 private:
     struct Entry {
-        API_Attribute record;
+        API_Attribute record;  // a surface's texture location is null here: the host keeps its path
         Definition definition;
+        std::string textureFile;  // a surface's texture file, a Windows path in UTF-8; empty for none
     };
     struct Table {
         std::map<int16_t, Entry> entries;
@@ -104,6 +115,10 @@ private:
     // when none.
     int16_t IndexOfName(int32_t type, const char* name, int16_t except) const;
     static void EnsureFirstLayer(Tables& tables);
+    // The tables of a new project.
+    static Tables NewProjectTables();
+    // The entry the host keeps of a record handed in: its texture location becomes a path.
+    static Entry MakeEntry(const API_Attribute& record, Definition definition);
 
     Host& host_;
     Tables tables_;

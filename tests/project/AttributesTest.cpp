@@ -273,15 +273,15 @@ TEST_F(Attributes, AnOverridingCreatorIsAskedFirstAndTheBuiltInOneAfterIt)
 {
     PutAttribute(acapi::kAttrLayer, 2, "Mine");
     PutAttribute(acapi::kAttrLayer, 3, "Theirs");
-    PutAttribute(acapi::kAttrPen, 1, "Pen");
+    PutAttribute(12, 1, "Unwrapped");
     morvaine::RegisterAttributeCreator(acapi::kAttrLayer, &Plain::CreateMine);
     Specification& specification = TheSpecification();
     std::unique_ptr<Attribute> mine = specification.GetAttribute(AttributeVuve(int16_t{2}, 2, &specification));
     std::unique_ptr<Attribute> theirs = specification.GetAttribute(AttributeVuve(int16_t{3}, 2, &specification));
     EXPECT_NE(dynamic_cast<Plain*>(mine.get()), nullptr);
     EXPECT_NE(dynamic_cast<Layer*>(theirs.get()), nullptr);
-    EXPECT_EQ(specification.GetAttribute(AttributeVuve(int16_t{1}, 1, &specification)), nullptr)
-        << "no creator takes pens here";
+    EXPECT_EQ(specification.GetAttribute(AttributeVuve(int16_t{1}, 12, &specification)), nullptr)
+        << "no creator takes type 12";
 
     morvaine::ReleaseAttributeCreators();
     EXPECT_EQ(specification.GetAttribute(AttributeVuve(int16_t{3}, 2, &specification)), nullptr);

@@ -82,12 +82,14 @@ private:
 };
 
 // With the built-in attribute creators registered, as the framework's start registers them; the test's
-// own creators are dropped with them when it ends.
+// own creators are dropped with them when it ends. The host's tables hold layer 1 alone, so that a test
+// sees only the attributes it puts there.
 class AttributeFixture : public ProjectFixture {
 protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
+        host_.Attributes().ClearToFirstLayer();
         morvaine::RegisterBuiltInAttributeCreators();
     }
     void TearDown() override

@@ -45,6 +45,12 @@ std::string HandleText(GSConstHandle handle)
 
 class HostAttributes : public testsupport::HostFixture {
 protected:
+    // Layer 1 alone, so that each table starts empty.
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        host_.Attributes().ClearToFirstLayer();
+    }
     // Creates the attribute through the module's call and answers its index (0 when refused).
     int16_t Create(API_Attribute record, API_AttributeDef* defs = nullptr)
     {
@@ -337,7 +343,7 @@ TEST_F(HostAttributes, TheProjectFileKeepsTheTables)
     ASSERT_EQ(host_.Project().Save("C:\\Projects\\Layers.pln"), acapi::kNoError);
     host_.Project().New();
     EXPECT_EQ(Count(acapi::kAttrLayer), 1);
-    EXPECT_EQ(Count(acapi::kAttrPen), 0);
+    EXPECT_EQ(Count(acapi::kAttrPen), 1) << "a new project's pen 1";
     ASSERT_EQ(host_.Project().Open("C:\\Projects\\Layers.pln"), acapi::kNoError);
 
     EXPECT_EQ(host_.Attributes().GetIndexes(acapi::kAttrLayer), (std::vector<int16_t>{1, 2, 3}));

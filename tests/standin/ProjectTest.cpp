@@ -218,11 +218,12 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
             EXPECT_EQ(saved["elements"][i][key], value) << key;
         EXPECT_FALSE(saved["elements"][i].contains("database"));
     }
-    // A new project's layer 1 and storey.
-    EXPECT_EQ(saved["attributes"], nlohmann::json::parse(R"([{"type": 2, "lastIndex": 1, "attributes": [
-        {"index": 1, "flags": 0, "name": "ArchiCAD Layer", "value": 0}]}])"));
+    // A new project's attributes and storey.
     EXPECT_EQ(saved["storeys"], nlohmann::json::parse(R"({"current": 0, "storeys": [
         {"index": 0, "floorId": 0, "name": "Ground Floor", "level": 0.0, "height": 3.0}]})"));
+    host_.Project().New();
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\New.pln"), acapi::kNoError) << LastNotice();
+    EXPECT_EQ(saved["attributes"], nlohmann::json::parse(ReadReal("Projects/New.pln"))["attributes"]);
 }
 
 TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)

@@ -1,0 +1,7 @@
+#include "framework/project/Pattern.h"
+
+namespace morvaine {
+
+Pattern::~Pattern() = default;
+
+}  // namespace morvaine
