@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,10 +164,16 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.aggregate_name != "" || run.complexity_n == 0)
+            // Single runs, or with repetitions their mean, which comes after them (and carries the
+            // number of elements only in its name).
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (!single && !mean)
                 continue;
-            const std::string name = run.run_name.function_name;
-            times[name][run.complexity_n] = run.GetAdjustedRealTime() / static_cast<double>(run.complexity_n);
+            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
+            if (count <= 0)
+                continue;
+            times[run.run_name.function_name][count] = run.GetAdjustedRealTime() / static_cast<double>(count);
         }
     }
 
