@@ -7,7 +7,8 @@
 //   HostUserDataWalk  the host's calls alone: the element list, then the user data and the record of
 //                     each Guid;
 //   SelectedWalk      Drawing::GetElements with a selected-only filter;
-//   HostSelectedWalk  the host's calls alone: the selection, then the record of each selected element.
+//   HostSelectedWalk  the host's calls alone: the selection in place of the element list, then the user
+//                     data and the record of each selected element.
 // Every walk starts a new event (the project's caches and the drawing's selection are read again). The
 // host's call log is switched off, as it is no part of a host. The aim: each walk within 3 times its
 // host-only walk at every size, and the time per element growing by no more than half from 1,000 to
@@ -213,6 +214,10 @@ void HostSelectedWalk(benchmark::State& state)
         for (size_t i = 0; i < count; ++i) {
             API_Element record;
             record.header.guid = (*neigs)[i].guid;
+            API_ElementUserData userData{};
+            if (ACAPI_Element_GetUserData(&record.header, &userData) == acapi::kNoError)
+                benchmark::DoNotOptimize(userData.dataHdl);
+            BMKillHandle(&userData.dataHdl);
             if (ACAPI_Element_Get(&record) == acapi::kNoError) {
                 benchmark::DoNotOptimize(record.bytes);
                 ++found;
