@@ -54,7 +54,8 @@ TEST(GDLStatementTexts, Are2DStatementsAtTheIndentationWithTheOffsetAdded)
         {"line", [&](DataBufferOut& out) { morvaine::WriteGDLLine2D(out, a, b, offset, 0); }, "line2 11, 22, 14, 25\n"},
         {"circle", [&](DataBufferOut& out) { morvaine::WriteGDLCircle2D(out, a, 0.5, none, 0); },
          "circle2 1, 2, 0.5\n"},
-        {"arc, angles in degrees", [&](DataBufferOut& out) { morvaine::WriteGDLArc2D(out, a, 2.0, 0.0, M_PI, none, 2); },
+        {"arc, angles in degrees",
+         [&](DataBufferOut& out) { morvaine::WriteGDLArc2D(out, a, 2.0, 0.0, M_PI, none, 2); },
          "\t\tarc2 1, 2, 2, 0, 180\n"},
         {"rotation, as given", [](DataBufferOut& out) { morvaine::WriteGDLRotation2D(out, 0.3, 0); }, "rot2 0.3\n"},
         {"stretch", [](DataBufferOut& out) { morvaine::WriteGDLStretchX(out, 0.5, 1); }, "\tmulx 0.5\n"},
@@ -96,7 +97,8 @@ TEST(GDLStatementTexts, Are3DStatementsWithTheirNumbers)
     const MorPoint b(4.0, 5.0, 6.0);
     const MorPoint offset(10.0, 20.0, 30.0);
     ExpectTexts({
-        {"hotspot", [&](DataBufferOut& out) { morvaine::WriteGDLHotspot3D(out, a, offset, 0); }, "hotspot 11, 22, 33\n"},
+        {"hotspot", [&](DataBufferOut& out) { morvaine::WriteGDLHotspot3D(out, a, offset, 0); },
+         "hotspot 11, 22, 33\n"},
         {"line", [&](DataBufferOut& out) { morvaine::WriteGDLLine3D(out, a, b, MorPoint(), 1); },
          "\tlin_ 1, 2, 3, 4, 5, 6\n"},
         {"vertex", [&](DataBufferOut& out) { morvaine::WriteGDLVertex(out, b, offset, 0); }, "vert 14, 25, 36\n"},
