@@ -99,11 +99,6 @@ const char* ElementNotificationName(int32_t notification)
     }
 }
 
-std::string Describe(const Element& element)
-{
-    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
-}
-
 // The elements a handle of `count` records names, each once, in order; false when the handle is
 // shorter than the count or a record names no element.
 template <typename Record>
@@ -184,6 +179,11 @@ API_ActTranPars ReportOf(const API_EditPars& pars)
 }
 
 }  // namespace
+
+std::string Elements::Describe(const Element& element)
+{
+    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
+}
 
 size_t GuidHash::operator()(const GS::Guid& guid) const
 {
