@@ -216,8 +216,8 @@ void Elements::SetChangeHandlers(Host& host)
         }
         API_Element changed;
         element->GetRecord(changed);
-        const size_t taken =
-            mask != nullptr ? TakeMarked(changed, *record, *mask, host_.ToolDefaults().GetKindFields(element->type)) : 0;
+        const std::vector<ToolDefaults::Field>& kindFields = host_.ToolDefaults().GetKindFields(element->type);
+        const size_t taken = mask != nullptr ? TakeMarked(changed, *record, *mask, kindFields) : 0;
         if (changed.header.layer != element->layer || changed.header.floorInd != element->floor) {
             const Database* database = host_.Databases().FindElementDatabase(element->database);
             if (const GSErrCode refused = CheckPlace(changed.header, *database, why); refused != acapi::kNoError) {

@@ -281,7 +281,8 @@ MemoParts MemoParts::Load(const Json& json)
         const Json& counts = value.at("counts");
         if (!counts.is_array() || counts.size() != 3)
             throw std::runtime_error("a contour record whose \"counts\" are not three numbers");
-        contour.counts = API_Polygon{counts.at(0).get<int32_t>(), counts.at(1).get<int32_t>(), counts.at(2).get<int32_t>()};
+        contour.counts =
+            API_Polygon{counts.at(0).get<int32_t>(), counts.at(1).get<int32_t>(), counts.at(2).get<int32_t>()};
         for (const auto& [handleKey, handle] : value.items()) {
             if (handleKey == "counts")
                 continue;

@@ -13,8 +13,9 @@
 //
 // An element keeps what the module attached to it (user data, links to other elements, whether the
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
-// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows the box in space of an element a test, a session or its kind gave one;
-// every move moves it, a copy takes the moved box, and an element without one has no bounds.
+// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows
+// the box in space of an element a test, a session or its kind gave one; every move moves it, a copy
+// takes the moved box, and an element without one has no bounds.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
