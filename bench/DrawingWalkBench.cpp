@@ -210,7 +210,8 @@ void HostSelectedWalk(benchmark::State& state)
         API_Neig** neigs = nullptr;
         if (ACAPI_Selection_Get(&info, &neigs, false, true) != acapi::kNoError || neigs == nullptr)
             state.SkipWithError("no selection");
-        const size_t count = static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs))) / sizeof(API_Neig);
+        const size_t bytes = static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs)));
+        const size_t count = bytes / sizeof(API_Neig);
         for (size_t i = 0; i < count; ++i) {
             API_Element record;
             record.header.guid = (*neigs)[i].guid;
@@ -231,10 +232,15 @@ void HostSelectedWalk(benchmark::State& state)
     SetPerElement(state);
 }
 
-BENCHMARK(UserDataWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(HostUserDataWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelectedWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(HostSelectedWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    run->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(UserDataWalk)->Apply(Sizes);
+BENCHMARK(HostUserDataWalk)->Apply(Sizes);
+BENCHMARK(SelectedWalk)->Apply(Sizes);
+BENCHMARK(HostSelectedWalk)->Apply(Sizes);
 
 // Keeps the time of every run by its name and size, for the table after the runs.
 class CollectingReporter : public benchmark::ConsoleReporter {
