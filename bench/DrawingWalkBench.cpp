@@ -1,7 +1,7 @@
 // What a walk over a drawing's elements costs beside the host's own calls, and how it grows: finding
 // annotations walks every drawing with a user-data-only filter, and the label tools walk the selected
 // elements. Each run walks the floor plan of a project of 1,000, 10,000 and 100,000 elements of one type,
-// a tenth of them with user data and a tenth of them selected:
+// a tenth of them with user data (and, for the selected walks, another tenth selected):
 //   UserDataWalk      Drawing::GetElements with a user-data-only filter, each element made as it is
 //                     reached;
 //   HostUserDataWalk  the host's calls alone: the element list, then the user data and the record of
@@ -80,11 +80,11 @@ private:
     API_Element record_;
 };
 
-// A host with a project of `count` elements on the floor plan, every tenth with user data and every
-// tenth (others) selected, and the module's project over it.
+// A host with a project of `count` elements on the floor plan, every tenth with user data and, when
+// asked, every tenth of the others selected, and the module's project over it.
 class Fixture {
 public:
-    explicit Fixture(int64_t count)
+    Fixture(int64_t count, bool select)
     {
         host_.Install();
         SetImportedFuncAddrs(&host_.GetTable());
@@ -97,7 +97,7 @@ public:
             if (i % 10 == 0)
                 element.userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, {'x', 'y', 'z'}}, 0);
             sim::Element* added = host_.Elements().Add(element);
-            if (i % 10 == 5)
+            if (select && i % 10 == 5)
                 selected.push_back(ParseGuid(added->guid));
         }
         host_.Selection().Select(selected, false);
@@ -151,7 +151,7 @@ int64_t WalkPlan(Fixture& fixture, const Drawing::Filter& filter)
 
 void UserDataWalk(benchmark::State& state)
 {
-    Fixture fixture(state.range(0));
+    Fixture fixture(state.range(0), false);
     const Drawing::Filter userData(false, true);
     int64_t found = 0;
     for (auto _ : state)
@@ -163,7 +163,7 @@ void UserDataWalk(benchmark::State& state)
 
 void HostUserDataWalk(benchmark::State& state)
 {
-    Fixture fixture(state.range(0));
+    Fixture fixture(state.range(0), false);
     int64_t found = 0;
     for (auto _ : state) {
         found = 0;
@@ -190,7 +190,7 @@ void HostUserDataWalk(benchmark::State& state)
 
 void SelectedWalk(benchmark::State& state)
 {
-    Fixture fixture(state.range(0));
+    Fixture fixture(state.range(0), true);
     const Drawing::Filter selected(true, false);
     int64_t found = 0;
     for (auto _ : state)
@@ -202,7 +202,7 @@ void SelectedWalk(benchmark::State& state)
 
 void HostSelectedWalk(benchmark::State& state)
 {
-    Fixture fixture(state.range(0));
+    Fixture fixture(state.range(0), true);
     int64_t found = 0;
     for (auto _ : state) {
         found = 0;

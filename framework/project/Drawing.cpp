@@ -222,6 +222,10 @@ bool Drawing::LoadSelection()
 {
     if (selection_ != nullptr)
         return true;
+    // Nothing was selected when the host was asked during this event: a walk asks for every element
+    // it makes, and need not ask the host each time.
+    if (selectionRead_)
+        return false;
     if (!MakeCurrent())
         return false;
     API_SelectionInfo info{};
@@ -232,8 +236,10 @@ bool Drawing::LoadSelection()
         return false;
     marquee_ = IsMarqueeKind(info.typeID);
     const uint32_t count = neigs.GetCount();
-    if (count == 0)
+    if (count == 0) {
+        selectionRead_ = true;
         return false;
+    }
     auto list = std::make_unique<ElementVuveList>(count);
     // Each link is the one ElementVuve(neig, this) makes, but the element database is made current once
     // for all of them rather than once for each.
@@ -296,6 +302,7 @@ void Drawing::KeepSelection(std::unique_ptr<ElementVuveList> selection)
 {
     selection_ = std::move(selection);
     selectionIndex_.reset();
+    selectionRead_ = selection_ != nullptr;
 }
 
 const ElementVuve* Drawing::FindSelected(const ElementVuve& link)

@@ -242,8 +242,8 @@ public:
     virtual GSErrCode Rebuild(bool regenerate);
     virtual GSErrCode RebuildDatabase();
 
-    // Reads the host's selection into the cache when it is not there yet; true when something is
-    // selected.
+    // Reads the host's selection into the cache when it has not been read since the cache was last
+    // dropped (an empty selection is remembered as well); true when something is selected.
     virtual bool LoadSelection();
     // A link of this view made to name the section element that shows it; false in most kinds.
     virtual bool RetargetVuve(ElementVuve& link);
@@ -317,7 +317,7 @@ private:
     // the same Guid), found by binary search in the sorted selection; null when there is none or no
     // selection was read.
     const ElementVuve* FindSelected(const ElementVuve& link);
-    // The selection becomes the list (none: not read).
+    // The selection becomes the list (none: to be read from the host when next asked for).
     void KeepSelection(std::unique_ptr<ElementVuveList> selection);
     // Adds the links to the host's selection in this database and drops the cached selection.
     bool AddLinks(ElementVuveList& links, bool resolveSection);
@@ -335,6 +335,7 @@ private:
     std::unique_ptr<ElementVuveList> selection_;
     struct SelectionIndex;
     std::unique_ptr<SelectionIndex> selectionIndex_;  // made on first use; goes with the selection
+    bool selectionRead_ = false;  // the host's selection was read since the cache was last dropped
     GSErrCode lastError_ = 0;
     bool marquee_ = false;
 };

@@ -26,6 +26,7 @@
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Selection.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Selection.h"
@@ -213,6 +214,20 @@ TEST_F(DrawingWalks, TheSelectedElementsAreFoundWithASelectedOnlyFilter)
     Drawing::Filter selectedOnly(true, false);
     EXPECT_EQ(Plan().CreateElement(ElementVuve(labelB_, &Plan()), &selectedOnly), nullptr);
     EXPECT_NE(Plan().CreateElement(ElementVuve(textA_, &Plan()), &selectedOnly), nullptr);
+}
+
+TEST_F(DrawingWalks, AWalkAsksForAnEmptySelectionOnce)
+{
+    EXPECT_EQ(Walk(Plan(), Drawing::Filter(false, false)).size(), 4U);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Selection, acapi::kSelectionGet), 1U);
+    // Until the next event, or a selection made through the drawing.
+    SelectIn(Plan(), {textC_});
+    EXPECT_EQ(Walk(Plan(), Drawing::Filter(true, false)).size(), 0U);
+    NextEvent();
+    EXPECT_EQ(Walk(Plan(), Drawing::Filter(true, false)), (std::vector<Guid>{textC_}));
+    ElementVuveList none;
+    ASSERT_TRUE(Plan().SelectElements(none));
+    EXPECT_EQ(Walk(Plan(), Drawing::Filter(true, false)).size(), 0U);
 }
 
 TEST_F(DrawingWalks, AWalkStartsAtTheFirstLinkWhoseElementCanStillBeMade)
