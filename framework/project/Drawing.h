@@ -1,7 +1,8 @@
 // A view database of the host (the floor plan, the 3D window, a section, a layout ...): the framework's
-// one way to the elements of that database. It reads and changes the host's selection, deletes, draws,
-// groups, locks, edits and links elements, reads their records and user data, watches them, zooms and
-// scales its window and reads its names.
+// one way to the elements of that database. It makes the element wrappers of its elements, finds and
+// walks them by filters, creates and changes elements with their memos, reads and changes the host's
+// selection, deletes, draws, groups, locks, edits, trims and links elements, reads their records and
+// user data, watches them, zooms and scales its window and reads its names.
 //
 // An operation on elements first makes the drawing's database the host's current one through the
 // project and does nothing more when the host refuses. A Drawing belongs to the project and lives until
