@@ -13,7 +13,7 @@
 // host's call log is switched off, as it is no part of a host. The aim: each walk within 3 times its
 // host-only walk at every size, and the time per element growing by no more than half from 1,000 to
 // 100,000 elements (a link is looked up in the sorted selection by halving, not by a walk from its
-// start). The table after the runs gives the times per element, the ratios and the growth.
+// start). The table after the runs gives the processor times per element, the ratios and the growth.
 #include "framework/project/Drawing.h"
 
 #include "framework/project/Element.h"
@@ -258,7 +258,9 @@ public:
             const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
             if (count <= 0)
                 continue;
-            times[run.run_name.function_name][count] = run.GetAdjustedRealTime() / static_cast<double>(count);
+            // Processor time: other programs on the machine then count for less than they would in the
+            // time on the clock.
+            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
         }
     }
 
