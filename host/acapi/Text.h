@@ -74,11 +74,6 @@ static_assert(offsetof(API_CompactTextType, font) == 2 && offsetof(API_CompactTe
 
 namespace acapi {
 
-// The text element's memo parts, as bits of a memo mask: the characters (memo field 15, with the line
-// starts of field 16) and the paragraphs (field 20).
-constexpr uint32_t kMemoTextContent = 0x80;
-constexpr uint32_t kMemoParagraphs = 0x100;
-
 // Text anchor codes run 0 to 8 row by row from the top left: 0 left-top, 1 middle-top, 2 right-top,
 // 3 left-middle, 4 centre, 5 right-middle, 6 left-bottom, 7 middle-bottom, 8 right-bottom.
 constexpr uint32_t kAnchorLeftBottom = 6;
