@@ -12,10 +12,12 @@
 
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
+#include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 
 struct API_EditPars;
+struct API_ElementMemo;
 
 // The host's identifier of elements and databases.
 using API_Guid = GS::Guid;
@@ -162,6 +164,18 @@ constexpr uint32_t kToolUnlock = FourCC("ULCK");
 // The observer flags of ACAPI_Element_AttachObserver: 0 asks for edits and deletions.
 constexpr uint32_t kObserveEditsAndDeletions = 0;
 
+// Element filter bits (ACAPI_Element_GetElemList, ACAPI_Element_Filter); 0 asks for no test. The
+// stand-in host knows this one bit and refuses any other:
+// 0x2: elements the user may edit: not locked, on a layer that is neither locked nor hidden.
+constexpr uint32_t kFilterEditable = 0x2;
+
+// Trim types (ACAPI_Element_Trim_GetTrimType, ACAPI_Element_Trim_ElementsWith). Any other
+// four-character code is a trim type too, kept and answered as it was given; 'TRNO' is the absence of
+// one.
+constexpr uint32_t kTrimNone = FourCC("TRNO");
+constexpr uint32_t kTrimKeepInside = FourCC("TRIN");
+constexpr uint32_t kTrimKeepOutside = FourCC("TROU");
+
 // ---- The element family (FunctionTable::element) ----------------------------------------------------
 // Internal to the stub and the host: the module calls the functions below.
 constexpr uint32_t kElementGet = FourCC("ELGT");
@@ -175,6 +189,32 @@ constexpr uint32_t kElementDeleteUserData = FourCC("EUDD");
 constexpr uint32_t kElementAttachObserver = FourCC("EOBA");
 constexpr uint32_t kElementDetachObserver = FourCC("EOBD");
 constexpr uint32_t kElementGetTrimElements = FourCC("TRMG");
+constexpr uint32_t kElementCreate = FourCC("ELCR");
+constexpr uint32_t kElementChange = FourCC("ELCH");
+constexpr uint32_t kElementChangeParameters = FourCC("ELCP");
+constexpr uint32_t kElementGetElemList = FourCC("ELLS");
+constexpr uint32_t kElementFilter = FourCC("ELFI");
+constexpr uint32_t kElementGetTrimType = FourCC("TRMT");
+constexpr uint32_t kElementTrimElementsWith = FourCC("TRMW");
+
+// What the stub hands the host beside the array of ACAPI_Element_GetElemList, beside the Guid of
+// ACAPI_Element_Filter (with its answer) and beside the record and memo of ACAPI_Element_Change.
+struct ElementListQuery {
+    int32_t typeID;
+    uint32_t filterBits;
+    uint32_t variationID;
+    API_Guid renovationFilter;
+};
+struct ElementFilterQuery {
+    uint32_t filterBits;
+    uint32_t variationID;
+    API_Guid renovationFilter;
+    bool passes;
+};
+struct ElementChangeQuery {
+    uint32_t memoMask;
+    bool withDelete;
+};
 
 // ---- The element-link family (FunctionTable::elementVuve) --------------------------------------------
 constexpr uint32_t kElementVuveVuve = FourCC("VUVE");
@@ -237,3 +277,65 @@ GSErrCode ACAPI_ElementVuve_Unlink(const API_Guid& from, const API_Guid& to);
 // The flags of the link from the element `from` to the element `to`, as it was made. kErrBadParameter,
 // with *flags untouched, when either element is missing, `from` does not link to `to`, or flags is null.
 GSErrCode ACAPI_ElementVuve_GetVuveFlags(const API_Guid& from, const API_Guid& to, uint32_t* flags);
+
+// ---- Making and changing elements, and finding them ---------------------------------------------------
+// A header names its element by its Guid, in whichever database of the project holds it. Records are
+// API_Element; a mask is a record of the same shape in which the first byte of each field the host is
+// to take is acapi::kMaskTakeField (its other bytes do not count). Of the header, a change takes the
+// floor index, layer, renovation status, memo flag, drawing order and group Guid; the type,
+// variation, Guid, lock fields, stamp and hotlink are the host's. Of the kind's part it takes the
+// fields the kind gives, each byte a field of its own until the kind gives its fields.
+//
+// The host refuses, with kErrNotEditable and nothing changed, to make an element on a locked layer or
+// to change an element that is locked or on a locked layer, or to put it on one. Hidden layers take
+// elements. The module's own creations and changes are not reported to its element handlers.
+
+// Makes a new element from the record in the current database (the floor plan's for the 3D window),
+// with the memo's parts when a memo is given (the host keeps copies of its handles; the memo stays the
+// caller's). The host gives the element a new Guid and writes it into the record's header, with the
+// rest of the header as it keeps it. kErrBadParameter, with nothing made, for a null record, a type
+// outside 1 to 255, a header that says it has a memo without a memo given, a layer the project lacks, a
+// floor plan element on a storey the project lacks, a contour record (field 33) smaller than its
+// record, or a section element (type 29) outside a section, detail, elevation, interior elevation or
+// 3D document or standing for no element of the project.
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);
+// Changes the element the record's header names: the fields the mask marks are taken from the record
+// (no mask: none), and with a memo, the memo parts the memo mask names (as ACAPI_Element_GetMemo's
+// mask names them) are replaced by the memo's: a named part the memo has replaces the element's, a
+// named part the memo lacks is removed with withDelete and kept without; every part the mask does not
+// name stays. Without a memo no part changes. The element's header as the host then keeps it is
+// written into the record's header. kErrBadParameter, with nothing changed, for a null record, an
+// element the project lacks, a non-zero type in the header other than the element's, a layer or
+// storey as Create refuses them, or a contour record smaller than its record.
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               uint32_t memoMask, bool withDelete);
+// Changes the elements the headers name alike: the fields the mask marks are taken from the values
+// record (the header fields among them: floor index, layer and group Guid ...); with a memo, each part
+// the memo has replaces the element's, and the other parts stay. All or none: kErrBadParameter, with
+// nothing changed, for an empty list, a null values record or mask, a header naming no element of the
+// project, or a layer, storey or contour record as ACAPI_Element_Change refuses them.
+GSErrCode ACAPI_Element_ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element* values,
+                                         const API_ElementMemo* memo, const API_Element* mask);
+
+// The Guids of the elements of the current database (the floor plan's for the 3D window) in the order
+// they were made: of the type (0: of every type) and variation (0: any), that pass the filter bits.
+// The array is cleared first. kErrBadParameter for a null array, a type outside 0 to 255, filter bits
+// the host does not know, or a renovation filter (the stand-in keeps none: only the null Guid).
+GSErrCode ACAPI_Element_GetElemList(int32_t typeID, GS::Array<API_Guid>* elemList, uint32_t filterBits = 0,
+                                    uint32_t variationID = 0, const API_Guid& renovationFilterGuid = API_Guid());
+// Whether the element the Guid names passes the filter bits and is of the variation (0: any); false
+// for an element the project lacks, filter bits the host does not know, a renovation filter, or a host
+// that cannot answer.
+bool ACAPI_Element_Filter(const API_Guid& guid, uint32_t filterBits, uint32_t variationID = 0,
+                          const API_Guid& renovationFilterGuid = API_Guid());
+
+// The trim type with which the element guid1 is trimmed by the element guid2 (the type the last trim
+// of guid1 with guid2 gave, or that the project set between them), acapi::kTrimNone when there is
+// none. kErrBadParameter for an element the project lacks, the same element twice or a null answer.
+GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& guid2, uint32_t* trimType);
+// Trims each element of the array with the element `with` by the trim type: each is put in a trim
+// relation with it (ACAPI_Element_GetTrimElements lists each for the other) and keeps the type for it.
+// All or none: kErrBadParameter, with nothing trimmed, for an element the project lacks, an element
+// trimmed with itself, an empty array or the trim type acapi::kTrimNone; kErrNotEditable for a target
+// that is locked or on a locked layer.
+GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType);

@@ -20,7 +20,6 @@
 
 #include "standin/sim/ToolDefaults.h"
 
-#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -38,36 +37,7 @@
 namespace sim {
 namespace {
 
-// The memo's field that holds a pointer block (field 33), counted from 0.
-constexpr size_t kPointerBlockField = offsetof(API_ElementMemo, field33) / sizeof(void*);
-constexpr size_t kMemoFields = sizeof(API_ElementMemo) / sizeof(void*);
 constexpr size_t kHeadSize = sizeof(API_Elem_Head);
-
-using MemoFields = std::array<void*, kMemoFields>;
-
-MemoFields MemoFieldsOf(const API_ElementMemo& memo)
-{
-    MemoFields fields;
-    std::memcpy(fields.data(), &memo, sizeof fields);
-    return fields;
-}
-
-// Frees each handle of the memo's fields (and field 33's pointer block) and sets it null.
-void FreeFields(MemoFields& fields)
-{
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i] == nullptr)
-            continue;
-        if (i == kPointerBlockField) {
-            auto block = static_cast<GSPtr>(fields[i]);
-            BMKillPtr(&block);
-        } else {
-            auto handle = static_cast<GSHandle>(fields[i]);
-            BMKillHandle(&handle);
-        }
-        fields[i] = nullptr;
-    }
-}
 
 // The header's settings a change of defaults may take, the layer first.
 constexpr ToolDefaults::Field kLayerField{offsetof(API_Elem_Head, layer), sizeof(int16_t)};
@@ -121,15 +91,22 @@ const ToolDefaults::Settings* ToolDefaults::FindSettings(int32_t type, uint32_t 
     return nullptr;
 }
 
+std::vector<ToolDefaults::Field> ToolDefaults::GetKindFields(int32_t type) const
+{
+    if (auto kind = kindFields_.find(type); kind != kindFields_.end())
+        return kind->second;
+    std::vector<Field> fields;
+    fields.reserve(sizeof(API_Element) - kHeadSize);
+    for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
+        fields.push_back(Field{offset, 1});
+    return fields;
+}
+
 std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
 {
     std::vector<Field> fields(std::begin(kHeaderSettings), std::end(kHeaderSettings));
-    if (auto kind = kindFields_.find(type); kind != kindFields_.end()) {
-        fields.insert(fields.end(), kind->second.begin(), kind->second.end());
-    } else {
-        for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
-            fields.push_back(Field{offset, 1});
-    }
+    const std::vector<Field> kind = GetKindFields(type);
+    fields.insert(fields.end(), kind.begin(), kind.end());
     return fields;
 }
 
@@ -151,33 +128,11 @@ void ToolDefaults::SetHandlers(Host& host)
                 if (settings->taken[i])
                     element->bytes[i] = settings->record[i];
         if (memo != nullptr) {
-            std::memset(memo, 0, sizeof *memo);
             if (settings != nullptr && settings->memo) {
-                MemoFields fields{};
-                bool made = true;
-                for (size_t i = 0; i < kMemoFields && made; ++i) {
-                    const std::optional<std::vector<uint8_t>>& part = (*settings->memo)[i];
-                    if (!part)
-                        continue;
-                    const auto size = static_cast<GSSize>(part->size());
-                    if (i == kPointerBlockField) {
-                        GSPtr block = BMAllocatePtr(size, 0, 0);
-                        fields[i] = block;
-                    } else {
-                        GSHandle handle = BMAllocateHandle(size, 0, 0);
-                        fields[i] = handle;
-                    }
-                    made = fields[i] != nullptr;
-                    if (made && !part->empty())
-                        std::memcpy(i == kPointerBlockField ? static_cast<void*>(fields[i])
-                                                            : static_cast<void*>(*static_cast<GSHandle>(fields[i])),
-                                    part->data(), part->size());
-                }
-                if (!made) {
-                    FreeFields(fields);
+                if (!settings->memo->HandOut(*memo, kWholeMemo))
                     return acapi::kErrGeneral;
-                }
-                std::memcpy(memo, fields.data(), sizeof fields);
+            } else {
+                *memo = API_ElementMemo{};
             }
         }
         host.LogDetail("layer " + std::to_string(head->layer));
@@ -195,6 +150,14 @@ void ToolDefaults::SetHandlers(Host& host)
         if (type < 1 || type > 255) {
             host.LogDetail(ToolText(type, variation));
             return acapi::kErrBadParameter;
+        }
+        std::optional<MemoParts> parts;
+        if (memo != nullptr) {
+            parts = MemoParts::Take(*memo);
+            if (!parts) {
+                host.LogDetail(ToolText(type, variation) + ": a contour record too small");
+                return acapi::kErrBadParameter;
+            }
         }
         // A variation's first settings start from its type's.
         auto [found, made] = settings_.try_emplace({type, variation});
@@ -226,20 +189,8 @@ void ToolDefaults::SetHandlers(Host& host)
             }
         }
         std::string memoText;
-        if (memo != nullptr) {
-            const MemoFields fields = MemoFieldsOf(*memo);
-            MemoParts parts;
-            size_t count = 0;
-            for (size_t i = 0; i < kMemoFields; ++i) {
-                if (fields[i] == nullptr)
-                    continue;
-                const bool block = i == kPointerBlockField;
-                const auto size = static_cast<size_t>(block ? BMGetPtrSize(static_cast<GSPtr>(fields[i]))
-                                                            : BMGetHandleSize(static_cast<GSHandle>(fields[i])));
-                const auto* bytes = static_cast<const uint8_t*>(block ? fields[i] : *static_cast<GSHandle>(fields[i]));
-                parts[i] = size > 0 ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>();
-                ++count;
-            }
+        if (parts) {
+            const size_t count = parts->GetCount();
             settings.memo = std::move(parts);
             memoText = ", a memo of " + std::to_string(count) + (count == 1 ? " part" : " parts");
         }
@@ -251,9 +202,7 @@ void ToolDefaults::SetHandlers(Host& host)
         auto* memo = static_cast<API_ElementMemo*>(par1);
         if (memo == nullptr)
             return acapi::kErrBadParameter;
-        MemoFields fields = MemoFieldsOf(*memo);
-        FreeFields(fields);
-        std::memcpy(memo, fields.data(), sizeof fields);
+        DisposeMemo(*memo);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Interface, acapi::kOpenToolSettings, [this, &host](void* par1, void*, void*, void*) {

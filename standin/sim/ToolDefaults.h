@@ -5,7 +5,6 @@
 // ('SETD'), where the user may choose the tool's default layer.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "host/gs/Types.h"
+#include "standin/sim/ElementMemos.h"
 
 namespace sim {
 
@@ -37,12 +37,12 @@ public:
     };
     // The fields of the kind's part of the record of an element type, as a change of defaults takes
     // them (the kinds give theirs as they come); each byte of a part whose fields no kind gave is a
-    // field of its own. Fields outside the kind's part are left out.
+    // field of its own. Fields outside the kind's part are left out. The changes of elements take the
+    // kind's fields so too.
     void SetKindFields(int32_t type, std::vector<Field> fields);
+    std::vector<Field> GetKindFields(int32_t type) const;
 
 private:
-    // Each field of a memo: its bytes, none for a null field.
-    using MemoParts = std::array<std::optional<std::vector<uint8_t>>, 62>;
     // What changes gave a tool beside its layer: the bytes of a record, those taken marked, and the
     // memo parts of the last change that gave a memo.
     struct Settings {

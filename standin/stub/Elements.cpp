@@ -3,6 +3,7 @@
 
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Notify.h"
 #include "host/acapi/Selection.h"
 #include "host/acapi/Teamwork.h"
 #include "standin/stub/Table.h"
@@ -54,6 +55,59 @@ GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head) { return Element(aca
 GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count)
 {
     return Element(acapi::kElementGetTrimElements, &guid, trimElements, count);
+}
+
+GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, uint32_t mask)
+{
+    return Element(acapi::kElementGetMemo, &guid, memo, &mask);
+}
+
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
+{
+    return Element(acapi::kElementCreate, element, memo);
+}
+
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               uint32_t memoMask, bool withDelete)
+{
+    const acapi::ElementChangeQuery query{memoMask, withDelete};
+    return Element(acapi::kElementChange, element, mask, memo, &query);
+}
+
+GSErrCode ACAPI_Element_ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element* values,
+                                         const API_ElementMemo* memo, const API_Element* mask)
+{
+    return Element(acapi::kElementChangeParameters, &heads, values, memo, mask);
+}
+
+GSErrCode ACAPI_Element_GetElemList(int32_t typeID, GS::Array<API_Guid>* elemList, uint32_t filterBits,
+                                    uint32_t variationID, const API_Guid& renovationFilterGuid)
+{
+    const acapi::ElementListQuery query{typeID, filterBits, variationID, renovationFilterGuid};
+    return Element(acapi::kElementGetElemList, &query, elemList);
+}
+
+bool ACAPI_Element_Filter(const API_Guid& guid, uint32_t filterBits, uint32_t variationID,
+                          const API_Guid& renovationFilterGuid)
+{
+    acapi::ElementFilterQuery query{filterBits, variationID, renovationFilterGuid, false};
+    return Element(acapi::kElementFilter, &guid, &query) == acapi::kNoError && query.passes;
+}
+
+GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& guid2, uint32_t* trimType)
+{
+    return Element(acapi::kElementGetTrimType, &guid1, &guid2, trimType);
+}
+
+GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType)
+{
+    return Element(acapi::kElementTrimElementsWith, &guids, &with, &trimType);
+}
+
+GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, uint32_t memoMask)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::notify, acapi::kGetParentElement, Argument(element),
+                           Argument(memo), Argument(&memoMask), nullptr);
 }
 
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask)

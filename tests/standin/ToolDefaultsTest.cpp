@@ -93,7 +93,7 @@ TEST_F(HostToolDefaults, TheMemoComesClearedAndItsDisposalFreesEveryPart)
 
     memo.coords = BMAllocateHandle(16, kBMClear, 0);
     memo.field62 = BMAllocateHandle(0, kBMClear, 0);
-    memo.field33 = BMAllocatePtr(24, kBMClear, 0);
+    memo.field33 = reinterpret_cast<API_ContourRecord*>(BMAllocatePtr(sizeof(API_ContourRecord), kBMClear, 0));
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError);
     const API_ElementMemo cleared{};
     EXPECT_EQ(std::memcmp(&memo, &cleared, sizeof memo), 0);
@@ -122,7 +122,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     API_ElementMemo memo{};
     memo.coords = BMAllocateHandle(3, 0, 0);
     std::memcpy(*memo.coords, "abc", 3);
-    memo.field33 = BMAllocatePtr(2, kBMClear, 0);
+    memo.field33 = reinterpret_cast<API_ContourRecord*>(BMAllocatePtr(sizeof(API_ContourRecord), kBMClear, 0));
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, &memo, &mask), acapi::kNoError);
     EXPECT_EQ(host_.GetLog().back().detail, "type 15: 1956 fields, layer 3, a memo of 2 parts")
         << "five settings of the header and each byte of the kind's part but one";
@@ -152,7 +152,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     ASSERT_NE(read.coords, nullptr);
     EXPECT_EQ(std::string(*read.coords, static_cast<size_t>(BMGetHandleSize(read.coords))), "abc");
     ASSERT_NE(read.field33, nullptr);
-    EXPECT_EQ(BMGetPtrSize(read.field33), 2);
+    EXPECT_EQ(BMGetPtrSize(reinterpret_cast<GSPtr>(read.field33)), GSSize{sizeof(API_ContourRecord)});
     EXPECT_EQ(read.params, nullptr);
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&read), acapi::kNoError);
 
