@@ -2,7 +2,8 @@
 // calls (get, header, delete, edit, user data, observers, links, trim relations, the tool commands
 // 'GRUP', 'UGRP', 'LOCK' and 'ULCK', 'GEFA' and the bounds 'CABO'); the notifications the module asked
 // for ('IELO', 'CNEL'), the report of the edit being notified ('TRNP'), the element type of a neig id
-// ('NTOE'); and the project file's "elements" section.
+// ('NTOE'); and the project file's "elements" section. What the module makes and changes of elements,
+// their memos, lists and filters and trimming are in standin/sim/ElementChanges.cpp.
 //
 // The host's rules: every element belongs to one database of the open project (the floor plan unless
 // it names a view) and is found by its Guid through an index, in whichever database it is: the element
@@ -12,7 +13,7 @@
 //
 // An element keeps what the module attached to it (user data, links to other elements, whether the
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
-// relations. The host knows the box in space of an element a test, a session or its kind gave one;
+// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows the box in space of an element a test, a session or its kind gave one;
 // every move moves it, a copy takes the moved box, and an element without one has no bounds.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
@@ -286,6 +287,19 @@ Elements::Elements(Host& host) : host_(host)
     SetFunctionHandlers(host);
     SetLinkHandlers(host);
     SetToolHandlers(host);
+    SetChangeHandlers(host);
+    SetListHandlers(host);
+    SetTrimHandlers(host);
+}
+
+void Elements::FillRecord(const Element& element, API_Element& record)
+{
+    element.GetRecord(record);
+    if (element.type == acapi::kSectionElementType)
+        if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
+            record.sectElem.parentType = parent->type;
+            record.sectElem.parentVariation = parent->variation;
+        }
 }
 
 void Elements::SetHandlers(Host& host)
@@ -337,33 +351,25 @@ void Elements::SetHandlers(Host& host)
 
 void Elements::SetFunctionHandlers(Host& host)
 {
-    auto fillRecord = [this](const Element& element, API_Element& record) {
-        element.GetRecord(record);
-        // A section element tells what it stands for as that element is now.
-        if (element.type == acapi::kSectionElementType)
-            if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
-                record.sectElem.parentType = parent->type;
-                record.sectElem.parentVariation = parent->variation;
-            }
-    };
-    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host, fillRecord](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_Element*>(par1);
         Element* element = record != nullptr ? Find(record->header.guid) : nullptr;
         if (element == nullptr || (record->header.typeID != 0 && record->header.typeID != element->type))
             return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
-        fillRecord(*element, *record);
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element));
+        FillRecord(*element, *record);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
-                    [this, &host, fillRecord](void* par1, void* par2, void*, void*) {
+                    [this, &host](void* par1, void* par2, void*, void*) {
                         auto* guid = static_cast<const API_Guid*>(par1);
                         auto* record = static_cast<API_Element*>(par2);
                         Element* element = guid != nullptr && record != nullptr ? Find(*guid) : nullptr;
                         if (element == nullptr)
                             return acapi::kErrBadParameter;
                         host.LogDetail(Describe(*element));
-                        fillRecord(*element, *record);
+                        FillRecord(*element, *record);
                         return acapi::kNoError;
                     });
     host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
@@ -427,6 +433,7 @@ void Elements::SetFunctionHandlers(Host& host)
                 copy.observed = false;
                 copy.links.clear();
                 copy.trims.clear();
+                copy.trimTypes.clear();
                 copy.modiStamp = 0;
                 MoveBy(copy, report.theDisp.x, report.theDisp.y, report.theDispZ);
                 Element* made = Add(std::move(copy));
@@ -451,7 +458,8 @@ void Elements::SetFunctionHandlers(Host& host)
         Element* element = head != nullptr && userData != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element));
         if (!element->userData)
             return acapi::kErrNoUserData;
         const std::vector<uint8_t>& bytes = element->userData->bytes;
@@ -689,7 +697,11 @@ std::vector<Element*> Elements::GetIn(const GS::Guid& database)
     auto found = byDatabase_.find(database);
     if (found == byDatabase_.end())
         return {};
-    return std::vector<Element*>(found->second.begin(), found->second.end());
+    std::vector<Element*> in;
+    in.reserve(found->second.size());
+    for (const InDatabase& entry : found->second)
+        in.push_back(entry.element);
+    return in;
 }
 
 Element* Elements::Find(const std::string& guid)
@@ -725,8 +737,8 @@ Element* Elements::Insert(Element element, const GS::Guid& guid)
     element.guid = GuidText(guid);
     elements_.push_back(std::move(element));
     auto stored = std::prev(elements_.end());
-    std::list<Element*>& inDatabase = byDatabase_[stored->database];
-    inDatabase.push_back(&*stored);
+    std::list<InDatabase>& inDatabase = byDatabase_[stored->database];
+    inDatabase.push_back(InDatabase{guid, &*stored});
     index_.emplace(guid, Slot{stored, std::prev(inDatabase.end())});
     for (const ElementLink& link : stored->links)
         linkedFrom_[link.to].push_back(guid);
@@ -761,9 +773,11 @@ void Elements::Remove(const GS::Guid& guid)
         if (auto to = linkedFrom_.find(link.to); to != linkedFrom_.end())
             std::erase(to->second, guid);
     for (const GS::Guid& partner : element.trims)
-        if (Element* other = Find(partner); other != nullptr)
+        if (Element* other = Find(partner); other != nullptr) {
             std::erase(other->trims, guid);
-    std::list<Element*>& inDatabase = byDatabase_[element.database];
+            std::erase_if(other->trimTypes, [&](const ElementTrim& t) { return t.by == guid; });
+        }
+    std::list<InDatabase>& inDatabase = byDatabase_[element.database];
     inDatabase.erase(found->second.inDatabase);
     if (inDatabase.empty())
         byDatabase_.erase(element.database);
@@ -793,8 +807,36 @@ bool Elements::RemoveTrimRelation(const GS::Guid& one, const GS::Guid& other)
         return false;
     std::erase(first->trims, other);
     std::erase(second->trims, one);
+    std::erase_if(first->trimTypes, [&](const ElementTrim& t) { return t.by == other; });
+    std::erase_if(second->trimTypes, [&](const ElementTrim& t) { return t.by == one; });
     return true;
 }
+
+bool Elements::SetTrimType(const GS::Guid& one, const GS::Guid& by, uint32_t type)
+{
+    Element* trimmed = Find(one);
+    Element* trimming = Find(by);
+    if (trimmed == nullptr || trimming == nullptr || trimmed == trimming)
+        return false;
+    std::erase_if(trimmed->trimTypes, [&](const ElementTrim& t) { return t.by == by; });
+    if (type == acapi::kTrimNone)
+        return true;
+    AddTrimRelation(one, by);
+    trimmed->trimTypes.push_back(ElementTrim{by, type});
+    return true;
+}
+
+uint32_t Elements::GetTrimType(const GS::Guid& one, const GS::Guid& by)
+{
+    const Element* trimmed = Find(one);
+    if (trimmed == nullptr)
+        return acapi::kTrimNone;
+    for (const ElementTrim& trim : trimmed->trimTypes)
+        if (trim.by == by)
+            return trim.type;
+    return acapi::kTrimNone;
+}
+
 
 void Elements::DeleteAllIn(const GS::Guid& database)
 {
@@ -848,12 +890,23 @@ void Elements::Deliver(std::vector<Pending> pending)
                 API_NotifyElementType notification{};
                 notification.notifID = item.notification;
                 notification.elemHead = item.element.GetHead();
-                // The report of the edit is there while its notification is handled, and only then.
-                const std::optional<API_ActTranPars> before = notifiedEdit_;
+                // The report of the edit and the notified element are there while the notification is
+                // handled, and only then.
+                struct Notified {
+                    Elements& elements;
+                    const std::optional<API_ActTranPars> edit;
+                    const Element* element;
+                    explicit Notified(Elements& e) : elements(e), edit(e.notifiedEdit_), element(e.notifiedElement_) {}
+                    ~Notified()
+                    {
+                        elements.notifiedEdit_ = edit;
+                        elements.notifiedElement_ = element;
+                    }
+                } restore(*this);
                 if (item.notification == acapi::kNotifyElementEdit)
                     notifiedEdit_ = item.edit;
+                notifiedElement_ = &item.element;
                 handler(&notification);
-                notifiedEdit_ = before;
             }
             bracket.notifID = acapi::kNotifyElementEnd;
             handler(&bracket);
@@ -878,10 +931,7 @@ GSErrCode Elements::Place(Element& element)
     }
     if (element.type == acapi::kSectionElementType) {
         // A section element shows a model element in a view that cuts or looks at the model.
-        static constexpr int32_t kShowingModel[] = {acapi::kDatabaseSection, acapi::kDatabaseDetail,
-                                                    acapi::kDatabaseElevation, acapi::kDatabaseInteriorElevation,
-                                                    acapi::kDatabaseDocument3D};
-        if (std::find(std::begin(kShowingModel), std::end(kShowingModel), database->type) == std::end(kShowingModel)) {
+        if (!ShowsModel(database->type)) {
             host_.Notice("cannot place a section element in the " + Databases::Describe(*database) +
                          ": only views that cut or look at the model hold them");
             return acapi::kErrBadParameter;
@@ -972,6 +1022,14 @@ Json Elements::Save() const
                 trims.push_back(GuidText(partner));
             entry["trims"] = trims;
         }
+        if (!element.trimTypes.empty()) {
+            Json types = Json::array();
+            for (const ElementTrim& trim : element.trimTypes)
+                types.push_back({{"by", GuidText(trim.by)}, {"type", SelectorText(trim.type)}});
+            entry["trimTypes"] = types;
+        }
+        if (!element.memo.IsEmpty())
+            entry["memo"] = element.memo.Save();
         if (element.box) {
             const API_Box3D& box = *element.box;
             entry["box"] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
@@ -1034,6 +1092,17 @@ std::function<void()> Elements::Load(const Json& section)
                     throw std::runtime_error("a trim relation with something that is no Guid");
                 element.trims.push_back(*trim);
             }
+            for (const Json& trim : entry.value("trimTypes", Json::array())) {
+                const std::string type = trim.at("type").get<std::string>();
+                if (type.size() != 4)
+                    throw std::runtime_error("a trim type \"" + type + "\" that is no four-character code");
+                uint32_t code = 0;
+                for (char c : type)
+                    code = code << 8 | static_cast<uint8_t>(c);
+                element.trimTypes.push_back(ElementTrim{guidOf(trim, "by"), code});
+            }
+            if (entry.contains("memo"))
+                element.memo = MemoParts::Load(entry.at("memo"));
             if (entry.contains("box")) {
                 const Json& box = entry.at("box");
                 if (!box.is_array() || box.size() != 6)
@@ -1061,6 +1130,11 @@ std::function<void()> Elements::Load(const Json& section)
             if (std::find(back.begin(), back.end(), guid) == back.end())
                 back.push_back(guid);
         }
+    // A trim type goes with a trim relation.
+    for (auto& [guid, element] : read)
+        for (const ElementTrim& trim : element.trimTypes)
+            if (std::find(element.trims.begin(), element.trims.end(), trim.by) == element.trims.end())
+                throw std::runtime_error("a trim type without its trim relation");
     return [this, read = std::move(read)] {
         Clear();
         for (const auto& [guid, element] : read)

@@ -40,7 +40,7 @@
 #include "tests/project/PolygonElement.h"
 #include "tests/project/ProjectTesting.h"
 
-namespace {
+namespace drawingstoretest {
 
 using morvaine::Element;
 using morvaine::element_id;
@@ -418,4 +418,4 @@ TEST_F(StoredElements, AnElementNotificationsParentElementIsTheNotifiedElement)
     ACAPI_Notify_InstallElementObserver(nullptr);
 }
 
-}  // namespace
+}  // namespace drawingstoretest

@@ -32,7 +32,7 @@
 #include "tests/project/PolygonElement.h"
 #include "tests/project/ProjectTesting.h"
 
-namespace {
+namespace drawingwalktest {
 
 using morvaine::Drawing;
 using morvaine::Element;
@@ -331,4 +331,4 @@ TEST_F(DrawingWalks, ASelectionEditorAddsAndDropsLinksOnce)
     EXPECT_EQ(nothing.GetList(), nullptr);
 }
 
-}  // namespace
+}  // namespace drawingwalktest

@@ -15,7 +15,7 @@
 #include "host/acapi/Element.h"
 #include "host/gs/Guid.h"
 
-namespace {
+namespace elementcreatorstest {
 
 using morvaine::Element;
 using morvaine::element_id;
@@ -186,4 +186,4 @@ TEST_F(ElementCreators, AfterTheRegistriesAreReleasedNoRecordIsWrapped)
     EXPECT_EQ(MadeBy(Record(15)), "A");
 }
 
-}  // namespace
+}  // namespace elementcreatorstest

@@ -15,7 +15,7 @@
 #include "standin/libs/MemoryControl.h"
 #include "tests/support/HostFixture.h"
 
-namespace {
+namespace memostoretest {
 
 using morvaine::AttributeMemoStore;
 using morvaine::ElementMemoStore;
@@ -207,4 +207,4 @@ TEST_F(MemoStores, AStoreDisposesOfItsRecordsHandlesUnlessItKeepsThem)
     EXPECT_EQ(standin::LiveMemoryBlocks(), before);
 }
 
-}  // namespace
+}  // namespace memostoretest

@@ -23,7 +23,7 @@
 #include "standin/libs/MemoryControl.h"
 #include "tests/support/HostFixture.h"
 
-namespace {
+namespace polygonmemotest {
 
 using morvaine::ElementMemoStore;
 using morvaine::MemoPart;
@@ -200,7 +200,7 @@ TEST_F(PolygonMemos, ArcsHeightsAndHolesGoThroughTheStoreAndBack)
     polygon.GetVertex(1)->SetArcAngle(-0.25);
     polygon.GetHole(0)->GetVertex(2)->SetArcAngle(0.125);
     for (int32_t index = 0; index < 4; ++index)
-        polygon.GetVertex(index)->SetZ(index + 1.0);
+        polygon.GetVertex(index)->Z() = index + 1.0;
     CountedMemo memo;
     memo.SetPolygonCopy(polygon);
     ElementMemoStore store;
@@ -409,4 +409,4 @@ TEST_F(PolygonMemos, TheConstructorReadsArraysHandedToItAndLeavesThemToTheCaller
     morvaine::KillHandle(&arcs);
 }
 
-}  // namespace
+}  // namespace polygonmemotest
