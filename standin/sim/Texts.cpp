@@ -9,14 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "host/gs/Characters.h"
 #include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 
 namespace sim {
@@ -268,6 +272,69 @@ std::vector<std::pair<size_t, size_t>> TextRecordFields()
             TEXT_FIELD(size),   TEXT_FIELD(spacing),  TEXT_FIELD(loc),    TEXT_FIELD(width),  TEXT_FIELD(height),
             TEXT_FIELD(option), TEXT_FIELD(multiStyle), TEXT_FIELD(nLine)};
 #undef TEXT_FIELD
+}
+
+void MakeUserText(Element& element, double x, double y, const std::string& utf8)
+{
+    const std::string content =
+        GS::UniString(utf8.c_str(), GS::kCharCodeUTF8).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeSystem);
+    // The lines (first character and length, counted in characters), and the last character that is no
+    // line break. CR, LF and the pairs CR LF and LF CR each end a line; a break that ends the text starts
+    // no line after it.
+    std::vector<std::pair<int32_t, int32_t>> lines;
+    int32_t count = 0;
+    int32_t lineStart = 0;
+    int32_t lastShown = -1;
+    for (size_t offset = 0; offset < content.size(); ++count) {
+        const char c = content[offset];
+        if (c != '\r' && c != '\n') {
+            lastShown = count;
+            offset += static_cast<size_t>(std::max<int32_t>(1, CHCharBytes(content.c_str() + offset, GS::kCharCodeSystem)));
+            continue;
+        }
+        lines.emplace_back(lineStart, count - lineStart);
+        ++offset;
+        if (offset < content.size() && (content[offset] == '\r' || content[offset] == '\n') && content[offset] != c) {
+            ++offset;
+            ++count;
+        }
+        lineStart = count + 1;
+    }
+    if (lineStart < count || lines.empty())
+        lines.emplace_back(lineStart, count - lineStart);
+
+    API_Element record;
+    record.header = element.GetHead();
+    record.header.typeID = acapi::kTextElementType;
+    record.header.hasMemo = true;
+    ApplyTextDefaults(record.text);
+    record.text.loc = API_Coord{x, y};
+    record.text.nLine = static_cast<uint32_t>(lines.size());
+    element.SetRecord(record);
+
+    Paragraph paragraph;
+    paragraph.record.range = lastShown + 1;
+    paragraph.record.spacing = 0.003;
+    API_RunType run{};
+    run.range = paragraph.record.range;
+    run.pen = record.text.pen;
+    run.font = record.text.font;
+    run.size = record.text.size;
+    paragraph.runs.emplace(1, run);
+    paragraph.lineEnds.emplace();
+    std::vector<uint8_t> starts;
+    for (const auto& [first, length] : lines) {
+        paragraph.lineEnds->push_back(first + length - (length != 0 ? 1 : 0));
+        const auto low = static_cast<uint16_t>(first);
+        starts.push_back(static_cast<uint8_t>(low & 0xFF));
+        starts.push_back(static_cast<uint8_t>(low >> 8));
+    }
+    std::vector<uint8_t> characters(content.begin(), content.end());
+    characters.push_back(0);
+    element.memo = MemoParts();
+    element.memo.Set(kTextContentField, std::move(characters));
+    element.memo.Set(kTextLineStartsField, std::move(starts));
+    element.memo.SetParagraphs(Paragraphs{paragraph});
 }
 
 std::string DescribeText(const API_TextType& text, const MemoParts* memo)

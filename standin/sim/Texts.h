@@ -62,6 +62,12 @@ void ApplyTextDefaults(API_TextType& text);
 // starts in the element record (API_Element) and its size in bytes.
 std::vector<std::pair<size_t, size_t>> TextRecordFields();
 
+// What the host's own text tool makes when the user writes the characters (UTF-8) at the location: the
+// element becomes a text with the tool's default record there and a memo of the characters in the
+// system code page, with one paragraph and one run in the record's style. The element's header fields
+// (layer, storey, database) are the caller's.
+void MakeUserText(Element& element, double x, double y, const std::string& utf8);
+
 // What a transcript tells of a text element: its location, box and characters, from its record and its
 // memo.
 std::string DescribeText(const API_TextType& text, const MemoParts* memo);

@@ -8,6 +8,7 @@
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 #include "standin/libs/CodePages.h"
+#include "tests/element/ElementTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+// The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
+namespace styledstringtest {
 namespace {
 
 using morvaine::kNone;
@@ -23,10 +26,10 @@ using morvaine::StyledString;
 using morvaine::TextRuler;
 using morvaine::TextStyle;
 
-// A run as the tests compare it: start, length and the style's face bits (the ruler's justification),
-// -1 for a run without an object.
-using Run = std::tuple<uint32_t, uint32_t, int>;
-using Runs = std::vector<Run>;
+using elementtest::Ruler;
+using elementtest::RulerRuns;
+using elementtest::Runs;
+using elementtest::StyleRuns;
 
 const TextStyle kDefault;
 const TextStyle kB(TextStyle::kBold);
@@ -34,33 +37,6 @@ const TextStyle kC(TextStyle::kItalic);
 constexpr int kPlain = 0;
 constexpr int kBold = TextStyle::kBold;
 constexpr int kItalic = TextStyle::kItalic;
-
-TextRuler Ruler(uint32_t justification)
-{
-    TextRuler ruler;
-    ruler.SetJustification(justification);
-    return ruler;
-}
-
-Runs StyleRuns(const StyledString& text)
-{
-    Runs runs;
-    for (uint32_t i = 0; i < text.GetStyleCount(); ++i) {
-        const StyledString::StyleRun run = text.GetStyleRun(i);
-        runs.emplace_back(run.start, run.length, run.object != nullptr ? run.object->GetFaceBits() : -1);
-    }
-    return runs;
-}
-
-Runs RulerRuns(const StyledString& text)
-{
-    Runs runs;
-    for (uint32_t i = 0; i < text.GetRulerCount(); ++i) {
-        const StyledString::RulerRun run = text.GetRulerRun(i);
-        runs.emplace_back(run.start, run.length, run.object != nullptr ? static_cast<int>(run.object->GetJustification()) : -1);
-    }
-    return runs;
-}
 
 // Every case runs in both pages. In page 932 each letter and digit of a text is written as its
 // full-width double-byte character, so that every position is one character of two bytes; line breaks
@@ -401,3 +377,4 @@ TEST_P(StyledText, CopiesAreDeep)
 }
 
 }  // namespace
+}  // namespace styledstringtest

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 
+// The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
+namespace textformatstest {
 namespace {
 
 using morvaine::AttributeVuve;
@@ -176,3 +178,4 @@ TEST_F(TextStylePens, AStyleTakesThePensIndexAndColourAndTheFontsIndex)
 }
 
 }  // namespace
+}  // namespace textformatstest
