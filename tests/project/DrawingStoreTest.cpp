@@ -70,7 +70,8 @@ std::vector<Point> PointsOf(const MorPolygon& contour)
     return points;
 }
 
-// The coordinates of the polygon memo the host keeps for the element; empty when it keeps none.
+// The coordinates of the polygon memo the host keeps for the element, header entry first; empty when it
+// keeps none.
 std::vector<Point> HostCoordinates(const Guid& guid)
 {
     API_ElementMemo memo{};
@@ -78,7 +79,7 @@ std::vector<Point> HostCoordinates(const Guid& guid)
     if (ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoPolygon) == acapi::kNoError && memo.coords != nullptr) {
         const auto* coords = reinterpret_cast<const API_Coord*>(*memo.coords);
         const size_t count = static_cast<size_t>(morvaine::GetHandleSize(memo.coords)) / sizeof(API_Coord);
-        for (size_t index = 1; index < count; ++index)
+        for (size_t index = 0; index < count; ++index)
             points.emplace_back(coords[index].x, coords[index].y);
     }
     ACAPI_DisposeElemMemoHdls(&memo);
