@@ -4,6 +4,8 @@
 namespace morvaine {
 
 class StyledString;
+class Text;
+class TextMemo;
 class TextRuler;
 
 }  // namespace morvaine

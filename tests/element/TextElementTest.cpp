@@ -379,6 +379,14 @@ TEST_F(Texts, APlacedTextHasItsBoxAndAnchorAndItsContentInTheHostsMemo)
     EXPECT_EQ(memo.lineEnds, (std::vector<std::vector<int32_t>>{{1, 4}}));
     EXPECT_EQ(memo.runs, (std::vector<std::vector<std::tuple<int32_t, int32_t>>>{{{0, 5}}}));
     EXPECT_EQ(memo.lineStarts, (std::vector<uint16_t>{0, 3}));
+    // The host tells of the text it made.
+    String guidText;
+    const std::string made = "created element " + std::string(text->GetGuid().ToString(guidText).GetCString()) +
+                             " (type 15) in the floor plan: at (0, 0), 20 by 10, \"Ab\\nCd\"";
+    bool told = false;
+    for (const sim::Host::HostNotice& notice : host_.GetNotices())
+        told = told || notice.text == made;
+    EXPECT_TRUE(told) << made;
 
     // In one undoable step named for it, on the current storey, with the annotation record attached.
     const sim::Element& held = HostText(text->GetGuid());
