@@ -45,7 +45,8 @@ public:
     // First erases the styles and rulers at positions whose characters start at or after byte
     // byteLength (a resize to 0 erases them all; growing erases none), then resizes the text.
     void Resize(uint32_t byteLength) override;
-    // Resets the styles and rulers to the first of each, then assigns the text.
+    // Resets the styles and rulers to the first of each, then assigns the text (through Resize, so that
+    // an empty text keeps neither, as a resize to 0 does).
     void Assign(const char* text, uint32_t count) override;
     // Resets the styles and rulers to the first of each, then empties the text.
     void Clear() override;

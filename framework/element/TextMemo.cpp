@@ -7,7 +7,7 @@
 #include "host/acapi/Text.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
