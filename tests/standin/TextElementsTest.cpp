@@ -14,6 +14,8 @@
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Texts.h"
 #include "tests/support/HostFixture.h"
@@ -193,6 +195,42 @@ TEST_F(HostTexts, TheProjectFileKeepsParagraphsAsTheyWere)
     nlohmann::json broken = saved;
     broken["20"][0].erase("extra");
     EXPECT_THROW(sim::MemoParts::Load(broken), std::exception);
+}
+
+TEST_F(HostTexts, TheUsersTextToolWritesOneParagraphInOneRunAndAMoveMovesTheText)
+{
+    sim::Element element;
+    sim::MakeUserText(element, 1.5, 2.0, "Ab\r\nCd\n");
+    API_Element record;
+    element.GetRecord(record);
+    EXPECT_EQ(record.header.typeID, acapi::kTextElementType);
+    EXPECT_TRUE(record.header.hasMemo);
+    EXPECT_EQ(record.text.anchor, 6u);
+    EXPECT_EQ(record.text.nLine, 2u);
+    const std::vector<uint8_t>* content = element.memo.Get(sim::kTextContentField);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(std::string(content->begin(), content->end()), std::string("Ab\r\nCd\n\0", 8));
+    const std::vector<uint8_t>* starts = element.memo.Get(sim::kTextLineStartsField);
+    ASSERT_NE(starts, nullptr);
+    EXPECT_EQ(*starts, (std::vector<uint8_t>{0, 0, 4, 0}));
+    ASSERT_NE(element.memo.GetParagraphs(), nullptr);
+    ASSERT_EQ(element.memo.GetParagraphs()->size(), 1u);
+    const sim::Paragraph& paragraph = element.memo.GetParagraphs()->front();
+    EXPECT_EQ(paragraph.record.range, 6) << "without the break that ends the text";
+    EXPECT_EQ(paragraph.lineEnds, (std::vector<int32_t>{1, 5}));
+    ASSERT_TRUE(paragraph.runs);
+    ASSERT_EQ(paragraph.runs->size(), 1u);
+    EXPECT_EQ(paragraph.runs->front().range, 6);
+    EXPECT_EQ(paragraph.runs->front().pen, 1);
+    EXPECT_EQ(paragraph.runs->front().size, 3.0);
+
+    sim::Element* placed = host_.Elements().Add(element);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(host_.Elements().Edit(standin::ElementEdit{standin::ElementEdit::Kind::Move, placed->guid, {1.0, -1.0, 0.0}}),
+              acapi::kNoError);
+    placed->GetRecord(record);
+    EXPECT_EQ(record.text.loc.x, 2.5);
+    EXPECT_EQ(record.text.loc.y, 1.0);
 }
 
 TEST_F(HostTexts, ATextIsDescribedByItsPlaceBoxAndCharacters)
