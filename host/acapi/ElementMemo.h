@@ -158,7 +158,7 @@ GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
 // kind gives its fields). The memo, when given, becomes the tool's default memo: the host keeps copies
 // of its handles (and of field 33's contour record), and the caller keeps the memo. The defaults belong
 // to the running host: they outlive every project. kErrBadParameter, with nothing changed, for a null
-// record or mask, or a type outside 1 to 255.
+// record or mask, a type outside 1 to 255, or a contour record (field 33) smaller than its record.
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
 // Frees every handle of the memo (and of field 33 the handles of its contour record, then the record)
 // and sets its fields null. kErrBadParameter for a null memo.

@@ -53,11 +53,6 @@
 namespace sim {
 namespace {
 
-std::string Describe(const Element& element)
-{
-    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
-}
-
 // What a notice of a creation or change tells beyond the element: a text's place, box and characters.
 std::string KindDetail(const Element& element)
 {
@@ -75,7 +70,7 @@ std::string GuidText(const GS::Guid& guid)
     return text;
 }
 
-std::string Hex(uint32_t value)
+std::string MaskText(uint32_t value)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", value);
@@ -232,8 +227,8 @@ void Elements::SetChangeHandlers(Host& host)
         }
         API_Element changed;
         element->GetRecord(changed);
-        const size_t taken =
-            mask != nullptr ? TakeMarked(changed, *record, *mask, host_.ToolDefaults().GetKindFields(element->type)) : 0;
+        const std::vector<ToolDefaults::Field>& kindFields = host_.ToolDefaults().GetKindFields(element->type);
+        const size_t taken = mask != nullptr ? TakeMarked(changed, *record, *mask, kindFields) : 0;
         if (changed.header.layer != element->layer || changed.header.floorInd != element->floor) {
             const Database* database = host_.Databases().FindElementDatabase(element->database);
             if (const GSErrCode refused = CheckPlace(changed.header, *database, why); refused != acapi::kNoError) {
@@ -256,7 +251,7 @@ void Elements::SetChangeHandlers(Host& host)
         record->header = element->GetHead();
         std::string detail = ": " + FieldsText(taken);
         if (parts)
-            detail += ", memo mask " + Hex(query->memoMask) + (query->withDelete ? " with delete" : "");
+            detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
         host.LogDetail(detail);
         host.Notice("changed " + Describe(*element) + KindDetail(*element));
         return acapi::kNoError;
@@ -329,7 +324,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (!element->memo.HandOut(*memo, mask, &count))
             return acapi::kErrGeneral;
         if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ": mask " + Hex(mask) + ", " + PartsText(count));
+            host.LogDetail(Describe(*element) + ": mask " + MaskText(mask) + ", " + PartsText(count));
         return acapi::kNoError;
     });
 
@@ -365,7 +360,7 @@ void Elements::SetListHandlers(Host& host)
         list->Clear();
         if (query->typeID < 0 || query->typeID > 255 || (query->filterBits & ~acapi::kFilterEditable) != 0 ||
             !query->renovationFilter.IsNull()) {
-            host.LogDetail("type " + std::to_string(query->typeID) + ", filter " + Hex(query->filterBits));
+            host.LogDetail("type " + std::to_string(query->typeID) + ", filter " + MaskText(query->filterBits));
             return acapi::kErrBadParameter;
         }
         Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
@@ -383,7 +378,7 @@ void Elements::SetListHandlers(Host& host)
         }
         if (host.IsLogging())
             host.LogDetail(Databases::Describe(database) + ", type " + std::to_string(query->typeID) + ", filter " +
-                           Hex(query->filterBits) + ": " + std::to_string(list->GetSize()));
+                           MaskText(query->filterBits) + ": " + std::to_string(list->GetSize()));
         return acapi::kNoError;
     });
 
@@ -400,7 +395,7 @@ void Elements::SetListHandlers(Host& host)
         query->passes = (query->variationID == 0 || query->variationID == element->variation) &&
                         ((query->filterBits & acapi::kFilterEditable) == 0 || IsEditable(*element));
         if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ", filter " + Hex(query->filterBits) + ": " +
+            host.LogDetail(Describe(*element) + ", filter " + MaskText(query->filterBits) + ": " +
                            (query->passes ? "passes" : "fails"));
         return acapi::kNoError;
     });

@@ -31,7 +31,7 @@ MemoFields FieldsOf(const API_ElementMemo& memo)
 
 size_t Slot(int field) { return static_cast<size_t>(field - 1); }
 
-std::vector<uint8_t> BytesOf(GSConstHandle handle)
+std::vector<uint8_t> HandleBytes(GSConstHandle handle)
 {
     const auto size = static_cast<size_t>(BMGetHandleSize(handle));
     const auto* bytes = reinterpret_cast<const uint8_t*>(*handle);
@@ -55,7 +55,7 @@ void Kill(GSHandle& handle)
 }
 
 // The contour record's four handles, in the order the record declares them.
-std::array<GSHandle*, 4> HandlesOf(API_ContourRecord& record)
+std::array<GSHandle*, 4> ContourHandles(API_ContourRecord& record)
 {
     return {reinterpret_cast<GSHandle*>(&record.coords), reinterpret_cast<GSHandle*>(&record.pends),
             reinterpret_cast<GSHandle*>(&record.parcs), reinterpret_cast<GSHandle*>(&record.vertexIDs)};
@@ -67,7 +67,7 @@ void DisposeContour(API_ContourRecord*& record)
     if (record == nullptr)
         return;
     if (static_cast<size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(record))) >= sizeof(API_ContourRecord))
-        for (GSHandle* handle : HandlesOf(*record))
+        for (GSHandle* handle : ContourHandles(*record))
             Kill(*handle);
     auto block = reinterpret_cast<GSPtr>(record);
     BMKillPtr(&block);
@@ -143,7 +143,7 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
             continue;
         }
         if (field != kContourField) {
-            parts.handles_.emplace_back(static_cast<uint8_t>(field), BytesOf(static_cast<GSConstHandle>(value)));
+            parts.handles_.emplace_back(static_cast<uint8_t>(field), HandleBytes(static_cast<GSConstHandle>(value)));
             continue;
         }
         if (static_cast<size_t>(BMGetPtrSize(static_cast<GSConstPtr>(value))) < sizeof(API_ContourRecord))
@@ -151,10 +151,10 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
         auto* record = static_cast<API_ContourRecord*>(value);
         auto contour = std::make_shared<Contour>();
         contour->counts = record->poly;
-        const std::array<GSHandle*, 4> handles = HandlesOf(*record);
+        const std::array<GSHandle*, 4> handles = ContourHandles(*record);
         for (size_t i = 0; i < handles.size(); ++i)
             if (*handles[i] != nullptr)
-                contour->handles[i] = BytesOf(*handles[i]);
+                contour->handles[i] = HandleBytes(*handles[i]);
         parts.contour_ = std::move(contour);
     }
     return parts;
@@ -189,7 +189,7 @@ bool MemoParts::HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count) con
         made = record != nullptr;
         if (made) {
             record->poly = contour_->counts;
-            const std::array<GSHandle*, 4> handles = HandlesOf(*record);
+            const std::array<GSHandle*, 4> handles = ContourHandles(*record);
             for (size_t i = 0; i < handles.size() && made; ++i)
                 if (contour_->handles[i]) {
                     *handles[i] = NewHandle(*contour_->handles[i]);
@@ -318,7 +318,8 @@ MemoParts MemoParts::Load(const Json& json)
         const Json& counts = value.at("counts");
         if (!counts.is_array() || counts.size() != 3)
             throw std::runtime_error("a contour record whose \"counts\" are not three numbers");
-        contour.counts = API_Polygon{counts.at(0).get<int32_t>(), counts.at(1).get<int32_t>(), counts.at(2).get<int32_t>()};
+        contour.counts =
+            API_Polygon{counts.at(0).get<int32_t>(), counts.at(1).get<int32_t>(), counts.at(2).get<int32_t>()};
         for (const auto& [handleKey, handle] : value.items()) {
             if (handleKey == "counts")
                 continue;

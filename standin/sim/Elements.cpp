@@ -13,9 +13,10 @@
 //
 // An element keeps what the module attached to it (user data, links to other elements, whether the
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
-// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows the box in space of an element a test, a session or its kind gave one;
-// every move moves it, a copy takes the moved box, and an element without one has no bounds. A move
-// moves a text's location (its record's) as well.
+// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows
+// the box in space of an element a test, a session or its kind gave one; every move moves it, a copy
+// takes the moved box, and an element without one has no bounds. A move moves a text's location (its
+// record's) as well.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -98,11 +99,6 @@ const char* ElementNotificationName(int32_t notification)
     default:
         return "other";
     }
-}
-
-std::string Describe(const Element& element)
-{
-    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
 }
 
 // The elements a handle of `count` records names, each once, in order; false when the handle is
@@ -192,6 +188,11 @@ API_ActTranPars ReportOf(const API_EditPars& pars)
 }
 
 }  // namespace
+
+std::string Elements::Describe(const Element& element)
+{
+    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
+}
 
 size_t GuidHash::operator()(const GS::Guid& guid) const
 {

@@ -173,6 +173,9 @@ public:
     // layer is neither locked nor hidden.
     bool IsEditable(const Element& element) const;
 
+    // "element 00000000-0000-4000-8000-000000000003 (type 15)".
+    static std::string Describe(const Element& element);
+
     // What the module installed to hear of elements.
     acapi::ElementEventHandler GetObserver() const { return observer_; }
     const std::vector<NewElementCatch>& GetNewElementCatches() const { return newElementCatches_; }

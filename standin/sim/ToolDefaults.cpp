@@ -99,21 +99,24 @@ const ToolDefaults::Settings* ToolDefaults::FindSettings(int32_t type, uint32_t 
     return nullptr;
 }
 
-std::vector<ToolDefaults::Field> ToolDefaults::GetKindFields(int32_t type) const
+const std::vector<ToolDefaults::Field>& ToolDefaults::GetKindFields(int32_t type) const
 {
     if (auto kind = kindFields_.find(type); kind != kindFields_.end())
         return kind->second;
-    std::vector<Field> fields;
-    fields.reserve(sizeof(API_Element) - kHeadSize);
-    for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
-        fields.push_back(Field{offset, 1});
-    return fields;
+    static const std::vector<Field> kEachByte = [] {
+        std::vector<Field> fields;
+        fields.reserve(sizeof(API_Element) - kHeadSize);
+        for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
+            fields.push_back(Field{offset, 1});
+        return fields;
+    }();
+    return kEachByte;
 }
 
 std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
 {
     std::vector<Field> fields(std::begin(kHeaderSettings), std::end(kHeaderSettings));
-    const std::vector<Field> kind = GetKindFields(type);
+    const std::vector<Field>& kind = GetKindFields(type);
     fields.insert(fields.end(), kind.begin(), kind.end());
     return fields;
 }

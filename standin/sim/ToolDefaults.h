@@ -40,7 +40,7 @@ public:
     // field of its own. Fields outside the kind's part are left out. The changes of elements take the
     // kind's fields so too.
     void SetKindFields(int32_t type, std::vector<Field> fields);
-    std::vector<Field> GetKindFields(int32_t type) const;
+    const std::vector<Field>& GetKindFields(int32_t type) const;
 
 private:
     // What changes gave a tool beside its layer: the bytes of a record, those taken marked, and the

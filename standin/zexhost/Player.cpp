@@ -550,6 +550,8 @@ void Player::List()
                 out_ << " with " << links << (links == 1 ? " link" : " links");
             if (element->userData)
                 out_ << " with user data (" << element->userData->bytes.size() << " bytes)";
+            if (const size_t parts = element->memo.GetCount(); parts > 0)
+                out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
             if (element->type == acapi::kTextElementType) {
                 API_Element record;
                 element->GetRecord(record);

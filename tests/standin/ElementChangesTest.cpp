@@ -583,7 +583,8 @@ TEST_F(ElementChanges, TrimmingKeepsTheRelationAndItsType)
     EXPECT_EQ(ACAPI_Element_Trim_ElementsWith(lockedWall, slab, acapi::kTrimKeepInside), acapi::kErrNotEditable);
 
     // Deleting the trimming element ends its relations and their types.
-    host_.Elements().Edit(standin::ElementEdit{standin::ElementEdit::Kind::Delete, host_.Elements().Find(roof)->guid, {}});
+    const std::string roofText = host_.Elements().Find(roof)->guid;
+    host_.Elements().Edit(standin::ElementEdit{standin::ElementEdit::Kind::Delete, roofText, {}});
     EXPECT_TRUE(host_.Elements().Find(wall)->trimTypes.empty());
     EXPECT_TRUE(host_.Elements().Find(slab)->trims.empty());
 }

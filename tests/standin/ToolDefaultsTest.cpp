@@ -94,7 +94,9 @@ TEST_F(HostToolDefaults, TheMemoComesClearedAndItsDisposalFreesEveryPart)
     memo.coords = BMAllocateHandle(16, kBMClear, 0);
     memo.field62 = BMAllocateHandle(0, kBMClear, 0);
     memo.field33 = reinterpret_cast<API_ContourRecord*>(BMAllocatePtr(sizeof(API_ContourRecord), kBMClear, 0));
-    ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError);
+    memo.field33->coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(32, kBMClear, 0));
+    memo.field33->vertexIDs = reinterpret_cast<uint32_t**>(BMAllocateHandle(8, kBMClear, 0));
+    ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError) << "the contour record's handles go too";
     const API_ElementMemo cleared{};
     EXPECT_EQ(std::memcmp(&memo, &cleared, sizeof memo), 0);
     EXPECT_EQ(ACAPI_DisposeElemMemoHdls(nullptr), acapi::kErrBadParameter);
@@ -123,7 +125,15 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     API_ElementMemo memo{};
     memo.coords = BMAllocateHandle(3, 0, 0);
     std::memcpy(*memo.coords, "abc", 3);
+    memo.field33 = reinterpret_cast<API_ContourRecord*>(BMAllocatePtr(8, kBMClear, 0));
+    EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, &memo, &mask), acapi::kErrBadParameter)
+        << "a block too small for a contour record";
+    ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError);
+    memo.coords = BMAllocateHandle(3, 0, 0);
+    std::memcpy(*memo.coords, "abc", 3);
     memo.field33 = reinterpret_cast<API_ContourRecord*>(BMAllocatePtr(sizeof(API_ContourRecord), kBMClear, 0));
+    memo.field33->poly.nCoords = 4;
+    memo.field33->pends = reinterpret_cast<int32_t**>(BMAllocateHandle(8, kBMClear, 0));
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, &memo, &mask), acapi::kNoError);
     EXPECT_EQ(host_.GetLog().back().detail, "type 14: 1956 fields, layer 3, a memo of 2 parts")
         << "five settings of the header and each byte of the kind's part but one";
@@ -154,6 +164,10 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     EXPECT_EQ(std::string(*read.coords, static_cast<size_t>(BMGetHandleSize(read.coords))), "abc");
     ASSERT_NE(read.field33, nullptr);
     EXPECT_EQ(BMGetPtrSize(reinterpret_cast<GSPtr>(read.field33)), GSSize{sizeof(API_ContourRecord)});
+    EXPECT_EQ(read.field33->poly.nCoords, 4);
+    ASSERT_NE(read.field33->pends, nullptr);
+    EXPECT_EQ(BMGetHandleSize(reinterpret_cast<GSHandle>(read.field33->pends)), 8);
+    EXPECT_EQ(read.field33->coords, nullptr);
     EXPECT_EQ(read.params, nullptr);
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&read), acapi::kNoError);
 
