@@ -7,7 +7,8 @@
 //   HostUserDataWalk  the host's calls alone: the element list, then the user data and the record of
 //                     each Guid;
 //   SelectedWalk      Drawing::GetElements with a selected-only filter;
-//   HostSelectedWalk  the host's calls alone: the selection, then the record of each selected element.
+//   HostSelectedWalk  the host's calls alone: the selection in place of the element list, then the user
+//                     data and the record of each selected element.
 // Every walk starts a new event (the project's caches and the drawing's selection are read again). The
 // host's call log is switched off, as it is no part of a host. The aim: each walk within 3 times its
 // host-only walk at every size, and the time per element growing by no more than half from 1,000 to
@@ -209,10 +210,15 @@ void HostSelectedWalk(benchmark::State& state)
         API_Neig** neigs = nullptr;
         if (ACAPI_Selection_Get(&info, &neigs, false, true) != acapi::kNoError || neigs == nullptr)
             state.SkipWithError("no selection");
-        const size_t count = static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs))) / sizeof(API_Neig);
+        const size_t bytes = static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs)));
+        const size_t count = bytes / sizeof(API_Neig);
         for (size_t i = 0; i < count; ++i) {
             API_Element record;
             record.header.guid = (*neigs)[i].guid;
+            API_ElementUserData userData{};
+            if (ACAPI_Element_GetUserData(&record.header, &userData) == acapi::kNoError)
+                benchmark::DoNotOptimize(userData.dataHdl);
+            BMKillHandle(&userData.dataHdl);
             if (ACAPI_Element_Get(&record) == acapi::kNoError) {
                 benchmark::DoNotOptimize(record.bytes);
                 ++found;
@@ -226,10 +232,15 @@ void HostSelectedWalk(benchmark::State& state)
     SetPerElement(state);
 }
 
-BENCHMARK(UserDataWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(HostUserDataWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelectedWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(HostSelectedWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    run->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(UserDataWalk)->Apply(Sizes);
+BENCHMARK(HostUserDataWalk)->Apply(Sizes);
+BENCHMARK(SelectedWalk)->Apply(Sizes);
+BENCHMARK(HostSelectedWalk)->Apply(Sizes);
 
 // Keeps the time of every run by its name and size, for the table after the runs.
 class CollectingReporter : public benchmark::ConsoleReporter {

@@ -29,8 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
+#include <unordered_set>
 
 namespace morvaine {
 namespace {
@@ -111,7 +113,7 @@ Drawing::Drawing(Project* project, const Guid& databaseGuid) : project_(project)
 
 Drawing::~Drawing() = default;
 
-void Drawing::ClearCache() { selection_.reset(); }
+void Drawing::ClearCache() { KeepSelection(nullptr); }
 
 // ---- The selection -------------------------------------------------------------------------------------
 
@@ -137,7 +139,7 @@ bool Drawing::Select(ElementVuveList& links)
     if (SetLastError(SelectInHost(links, true, IsCutPlaneView())) != acapi::kNoError)
         return false;
     // What the host now holds, so that it need not be read back during this event.
-    selection_.reset(links.Clone());
+    KeepSelection(std::unique_ptr<ElementVuveList>(links.Clone()));
     if (!selection_->empty() && selection_->front() != nullptr)
         firstSelected_ = *selection_->front();
     selection_->Sort();
@@ -151,7 +153,7 @@ bool Drawing::ClearSelection()
     if (!MakeCurrent())
         return false;
     GSErrCode result = ACAPI_Element_Select(nullptr, 0, false);
-    selection_.reset();
+    KeepSelection(nullptr);
     return result == acapi::kNoError;
 }
 
@@ -185,7 +187,7 @@ bool Drawing::RemoveFromSelection(ElementVuveList& links)
         MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     return SelectInHost(links, false, true) == acapi::kNoError;
 }
 
@@ -193,7 +195,7 @@ bool Drawing::RemoveVuveFromSelection(const ElementVuve& link)
 {
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     API_Neig neig;
     link.GetNeig(neig, true);
     OwnedHandle<API_Neig> handle(OneRecordHandle(neig));
@@ -206,7 +208,7 @@ bool Drawing::AddLinks(ElementVuveList& links, bool resolveSection)
         MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     return SetLastError(SelectInHost(links, true, resolveSection)) == acapi::kNoError;
 }
 
@@ -233,31 +235,102 @@ bool Drawing::LoadSelection()
     if (count == 0)
         return false;
     auto list = std::make_unique<ElementVuveList>(count);
+    // Each link is the one ElementVuve(neig, this) makes, but the element database is made current once
+    // for all of them rather than once for each.
+    const bool current = MakeElementDatabaseCurrent();
     for (uint32_t i = 0; i < count; ++i) {
         const API_Neig neig = neigs[i];
-        list->push_back(new ElementVuve(neig, this));
+        if (!current) {
+            list->push_back(new ElementVuve(neig, this));
+            continue;
+        }
+        auto link = std::make_unique<ElementVuve>(neig);
+        link->SetHomeDrawing(this);
+        API_Elem_Head head;
+        if (ReadHeader(neig.guid, head)) {
+            link->SetElementID(element_id(static_cast<uint8_t>(head.typeID & 0xFF), 0));
+            link->SetVariation(head.variationID);
+            if (Storey* storey = GetHomeStorey(head))
+                link->SetHomeStorey(*storey);
+        }
+        list->push_back(link.release());
     }
     firstSelected_ = *list->front();
     list->Sort();
-    selection_ = std::move(list);
+    KeepSelection(std::move(list));
     return true;
 }
 
 // ---- Elements as wrappers ------------------------------------------------------------------------------
 
-const ElementVuve* Drawing::FindSelected(const ElementVuve& link) const
+// What makes the selection's entry of a link quick to find: the Guids of the selection, which tell at
+// once that a link has none, and where the entry after the last one found stands, which a walk over the
+// selection itself, in its order, finds next.
+struct Drawing::SelectionIndex {
+    struct GuidHash {
+        size_t operator()(const GS::Guid& guid) const
+        {
+            uint64_t tail = 0;
+            std::memcpy(&tail, guid.data4, sizeof tail);
+            const uint64_t head = static_cast<uint64_t>(guid.data1) << 32 | static_cast<uint64_t>(guid.data2) << 16 |
+                                  guid.data3;
+            return std::hash<uint64_t>()(head ^ (tail * 0x9E3779B97F4A7C15ULL));
+        }
+    };
+
+    // Equal in every byte: the test of equality needs no call into the host's library.
+    struct GuidEqual {
+        bool operator()(const GS::Guid& a, const GS::Guid& b) const
+        {
+            return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+                   std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+        }
+    };
+
+    std::unordered_set<GS::Guid, GuidHash, GuidEqual> guids;
+    size_t next = 0;
+    size_t builtFor = 0;  // the number of entries the selection had; a list changed since is indexed anew
+};
+
+void Drawing::KeepSelection(std::unique_ptr<ElementVuveList> selection)
+{
+    selection_ = std::move(selection);
+    selectionIndex_.reset();
+}
+
+const ElementVuve* Drawing::FindSelected(const ElementVuve& link)
 {
     if (selection_ == nullptr)
         return nullptr;
-    // The selection is sorted (null links last), so the first entry not ordered before the link is
-    // found by halving rather than by a walk from the start.
-    const auto found = std::lower_bound(selection_->begin(), selection_->end(), &link,
-                                        [](const ElementVuve* entry, const ElementVuve* wanted) {
-                                            return entry != nullptr && *entry < *wanted;
-                                        });
-    if (found == selection_->end() || *found == nullptr || (*found)->GetGuid() != link.GetGuid())
+    if (selectionIndex_ == nullptr || selectionIndex_->builtFor != selection_->size()) {
+        selectionIndex_ = std::make_unique<SelectionIndex>();
+        selectionIndex_->builtFor = selection_->size();
+        selectionIndex_->guids.reserve(selection_->size());
+        for (const ElementVuve* entry : *selection_)
+            if (entry != nullptr)
+                selectionIndex_->guids.insert(entry->GetGuid().GetHostGuid());
+    }
+    SelectionIndex& index = *selectionIndex_;
+    // The entry wanted is the first one not ordered before the link, when it names the same Guid; a
+    // link whose Guid the selection lacks has none.
+    if (index.guids.count(link.GetGuid().GetHostGuid()) == 0)
         return nullptr;
-    return *found;
+    const auto before = [](const ElementVuve* entry, const ElementVuve* wanted) {
+        return entry != nullptr && *entry < *wanted;
+    };
+    const size_t size = selection_->size();
+    size_t found = index.next;
+    // The selection is sorted (null links last): the entry after the last one found is tried first,
+    // and otherwise the entry is found by halving rather than by a walk from the start.
+    const bool isNext = found < size && !before((*selection_)[found], &link) &&
+                        (found == 0 || before((*selection_)[found - 1], &link));
+    if (!isNext)
+        found = static_cast<size_t>(std::lower_bound(selection_->begin(), selection_->end(), &link, before) -
+                                    selection_->begin());
+    if (found == size || (*selection_)[found] == nullptr || (*selection_)[found]->GetGuid() != link.GetGuid())
+        return nullptr;
+    index.next = found + 1;
+    return (*selection_)[found];
 }
 
 std::unique_ptr<Element> Drawing::GetElement(const ElementVuve& link)
@@ -479,11 +552,13 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
         // Nothing is selected, so nothing is selected of this element either.
         return nullptr;
     }
-    if (!ResolveVuve(filter != nullptr && filter->FollowsCutPlane(), this, working))
+    if (!ResolveInElementDatabase(filter != nullptr && filter->FollowsCutPlane(), working))
         return nullptr;
     if (filter != nullptr && !filter->GetElementID().IsNull() && !IsOfKind(working, filter->GetElementID()))
         return nullptr;
-    if (!PassesHostFlags(working, filter != nullptr ? filter->GetHostFlags() : 0))
+    // Without flags the host's test only asks whether the element is there, which reading its user
+    // data or its record below asks as well.
+    if (filter != nullptr && filter->GetHostFlags() != 0 && !PassesHostFlags(working, filter->GetHostFlags()))
         return nullptr;
     if (filter != nullptr && filter->IsUserDataOnly() && !HasUserData(working))
         return nullptr;
@@ -503,6 +578,18 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
     if (!MemoLoadOnDemand)
         LoadEveryPart(*element);
     return element;
+}
+
+bool Drawing::ResolveInElementDatabase(bool redirect, ElementVuve& link)
+{
+    // An element of this element database that is no section element is itself, and its database is
+    // current already: nothing to ask the host.
+    if (link.GetElementID().GetType() != acapi::kSectionElementType && link.GetDrawing() == GetElementDatabase()) {
+        link.SetOwnerID(element_id());
+        link.SetViewDrawing(nullptr);
+        return true;
+    }
+    return ResolveVuve(redirect, this, link);
 }
 
 std::unique_ptr<Element> Drawing::CreateElementObject(const API_Element& record, const ElementVuve& link,
@@ -743,19 +830,56 @@ bool Drawing::GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer, 
     if (!MakeElementDatabaseCurrent())
         return false;
     API_Elem_Head head{};
-    head.guid = guid.GetHostGuid();
-    const bool read = SetLastError(ACAPI_Element_GetHeader(&head)) == acapi::kNoError;
+    const bool read = ReadHeader(guid.GetHostGuid(), head);
     if (link != nullptr)
         *link = read ? ElementVuve(head, this) : ElementVuve();
     if (layer != nullptr)
         *layer = Layer(AttributeVuve(read ? head.layer : int16_t{0}, Layer::kTypeCode, nullptr));
-    if (storey != nullptr) {
-        *storey = nullptr;
-        const uint32_t type = GetDatabaseType();
-        if (read && (type == DatabaseKey::kFloorPlan || type == DatabaseKey::kModel3D))
-            *storey = project_->GetPlan()->GetStorey(head.floorInd);
-    }
+    if (storey != nullptr)
+        *storey = read ? GetHomeStorey(head) : nullptr;
     return read;
+}
+
+bool Drawing::ReadHeader(const API_Guid& guid, API_Elem_Head& head)
+{
+    head = API_Elem_Head{};
+    head.guid = guid;
+    return SetLastError(ACAPI_Element_GetHeader(&head)) == acapi::kNoError;
+}
+
+Storey* Drawing::GetHomeStorey(const API_Elem_Head& head)
+{
+    const uint32_t type = GetDatabaseType();
+    if (type != DatabaseKey::kFloorPlan && type != DatabaseKey::kModel3D)
+        return nullptr;
+    return project_->GetPlan()->GetStorey(head.floorInd);
+}
+
+uint32_t Drawing::AppendLinks(std::span<const API_Guid> guids, ElementVuveList& links)
+{
+    links.reserve(links.size() + static_cast<uint32_t>(guids.size()));
+    // Each link is the one ElementVuve(guid, this) makes, but the element database is made current
+    // once for all of them rather than once for each.
+    const bool current = MakeElementDatabaseCurrent();
+    uint32_t appended = 0;
+    for (const API_Guid& guid : guids) {
+        std::unique_ptr<ElementVuve> link;
+        if (!current) {
+            link = std::make_unique<ElementVuve>(Guid(guid), this);
+        } else {
+            API_Elem_Head head;
+            if (!ReadHeader(guid, head))
+                continue;
+            link = std::make_unique<ElementVuve>(head, this);
+            if (Storey* storey = GetHomeStorey(head))
+                link->SetHomeStorey(*storey);
+        }
+        if (!link->GetGuid().IsValid() || link->GetDrawing() == nullptr)
+            continue;
+        links.push_back(link.release());
+        ++appended;
+    }
+    return appended;
 }
 
 uint32_t Drawing::GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "framework/project/Database.h"
+#include "framework/project/ElementVuveList.h"
 #include "framework/project/Forward.h"
 #include "framework/project/IteratorBase.h"
 #include "framework/project/MemoStore.h"
@@ -25,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace morvaine {
 
@@ -265,6 +267,9 @@ public:
     // elsewhere, and when the plan has no storey of the header's index; the plan keeps it). False when
     // the header was not read; nothing is written when the database cannot be made current.
     bool GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer = nullptr, Storey** storey = nullptr);
+    // Appends to the list a link for each Guid that names an element, in order, as ElementVuve makes it
+    // from the Guid and this drawing (its kind and storey from the element's header); answers how many.
+    uint32_t AppendLinks(std::span<const API_Guid> guids, ElementVuveList& links);
     // Appends a link of this drawing for every element the element links to, in the host's order;
     // answers how many (0 on failure).
     uint32_t GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked);
@@ -301,10 +306,19 @@ protected:
 private:
     // Section elements stand for the model elements of a cut-plane view.
     bool IsCutPlaneView() const;
+    // The element's header, in the database that is current; the host's error is the last error.
+    bool ReadHeader(const API_Guid& guid, API_Elem_Head& head);
+    // The floor plan's storey of the header's floor index, for the floor plan and the 3D window; null
+    // for other drawings and for an index the plan has no storey of.
+    Storey* GetHomeStorey(const API_Elem_Head& head);
+    // ResolveVuve in this drawing, once its element database has been made current.
+    bool ResolveInElementDatabase(bool redirect, ElementVuve& link);
     // The selection's entry for the element of the link (the first not ordered before it, when it names
     // the same Guid), found by binary search in the sorted selection; null when there is none or no
     // selection was read.
-    const ElementVuve* FindSelected(const ElementVuve& link) const;
+    const ElementVuve* FindSelected(const ElementVuve& link);
+    // The selection becomes the list (none: not read).
+    void KeepSelection(std::unique_ptr<ElementVuveList> selection);
     // Adds the links to the host's selection in this database and drops the cached selection.
     bool AddLinks(ElementVuveList& links, bool resolveSection);
     // Selects or deselects the links in the host's current database.
@@ -319,6 +333,8 @@ private:
     Guid databaseGuid_;
     ElementVuve firstSelected_;
     std::unique_ptr<ElementVuveList> selection_;
+    struct SelectionIndex;
+    std::unique_ptr<SelectionIndex> selectionIndex_;  // made on first use; goes with the selection
     GSErrCode lastError_ = 0;
     bool marquee_ = false;
 };

@@ -76,7 +76,8 @@ std::vector<Point> HostCoordinates(const Guid& guid)
 {
     API_ElementMemo memo{};
     std::vector<Point> points;
-    if (ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoPolygon) == acapi::kNoError && memo.coords != nullptr) {
+    const GSErrCode read = ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoPolygon);
+    if (read == acapi::kNoError && memo.coords != nullptr) {
         const auto* coords = reinterpret_cast<const API_Coord*>(*memo.coords);
         const size_t count = static_cast<size_t>(morvaine::GetHandleSize(memo.coords)) / sizeof(API_Coord);
         for (size_t index = 0; index < count; ++index)
@@ -116,7 +117,8 @@ protected:
     // The element of the Guid as the plan makes it.
     std::unique_ptr<PolygonElement> Read(const Guid& guid, morvaine::Drawing* drawing = nullptr)
     {
-        std::unique_ptr<Element> element = (drawing != nullptr ? drawing : &Plan())->GetElement(ElementVuve(guid, drawing != nullptr ? drawing : &Plan()));
+        morvaine::Drawing* in = drawing != nullptr ? drawing : &Plan();
+        std::unique_ptr<Element> element = in->GetElement(ElementVuve(guid, in));
         return std::unique_ptr<PolygonElement>(dynamic_cast<PolygonElement*>(element.release()));
     }
     size_t HostCount() { return host_.Elements().GetCount(); }
@@ -330,7 +332,8 @@ TEST_F(StoredElements, TheTargetIsTrimmedByEveryElementTrimmingTheElement)
     GS::Array<API_Guid> walls;
     walls.Push(wall.GetHostGuid());
     ASSERT_EQ(ACAPI_Element_Trim_ElementsWith(walls, roof.GetHostGuid(), acapi::kTrimKeepInside), acapi::kNoError);
-    ASSERT_TRUE(host_.Elements().AddTrimRelation(wall.GetHostGuid(), beam.GetHostGuid())) << "a relation without a type";
+    ASSERT_TRUE(host_.Elements().AddTrimRelation(wall.GetHostGuid(), beam.GetHostGuid()))
+        << "a relation without a type";
     const std::unique_ptr<PolygonElement> element = Read(wall);
     ASSERT_NE(element, nullptr);
     ASSERT_TRUE(Plan().TrimElements(*element, ElementVuve(target, &Plan())));

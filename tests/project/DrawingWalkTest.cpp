@@ -198,6 +198,17 @@ TEST_F(DrawingWalks, TheSelectedElementsAreFoundWithASelectedOnlyFilter)
     EXPECT_EQ(Plan().CountElements(Drawing::Filter(element_id(15, 0), false, true, false)), 2U);
     EXPECT_EQ(Plan().CountElements(Drawing::Filter(false, false)), 4U);
 
+    // A walk of every element gives the selected ones the selection's neig data, whatever order the
+    // host lists them in.
+    NextEvent();
+    Drawing::iterator element;
+    Plan().GetElements(element, false, Drawing::Filter(false, false));
+    std::vector<Guid> fromNeig;
+    for (; !element.IsEnd(); ++element)
+        if (element->GetVuve().IsFromNeig())
+            fromNeig.push_back(element->GetGuid());
+    EXPECT_EQ(fromNeig, (std::vector<Guid>{textA_, textC_}));
+
     // An element outside the selection is not made for a selected-only filter.
     Drawing::Filter selectedOnly(true, false);
     EXPECT_EQ(Plan().CreateElement(ElementVuve(labelB_, &Plan()), &selectedOnly), nullptr);

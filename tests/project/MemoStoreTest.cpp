@@ -29,7 +29,10 @@ GSHandle& Field(Record& record, int field)
 }
 
 // A value no two fields share; never dereferenced.
-GSHandle Marker(int record, int field) { return reinterpret_cast<GSHandle>(static_cast<uintptr_t>(record * 0x10000 + field * 0x10)); }
+GSHandle Marker(int record, int field)
+{
+    return reinterpret_cast<GSHandle>(static_cast<uintptr_t>(record * 0x10000 + field * 0x10));
+}
 
 template <typename Record>
 void Mark(Record& record, int number, int fields)
@@ -157,7 +160,8 @@ TEST_F(MemoStores, TheContourRecordIsMadeZeroedWhenItsAddressIsAskedFor)
         EXPECT_EQ(store.GetContourRecord(), nullptr);
         API_ContourRecord** address = store.GetContourRecordAddress();
         ASSERT_NE(*address, nullptr);
-        EXPECT_GE(morvaine::GetPtrSize(reinterpret_cast<GSConstPtr>(*address)), static_cast<GSSize>(sizeof(API_ContourRecord)));
+        EXPECT_GE(morvaine::GetPtrSize(reinterpret_cast<GSConstPtr>(*address)),
+                  static_cast<GSSize>(sizeof(API_ContourRecord)));
         EXPECT_EQ((*address)->poly.nCoords, 0);
         EXPECT_EQ((*address)->coords, nullptr);
         EXPECT_EQ(store.GetContourRecordAddress(), address) << "made once";

@@ -137,7 +137,8 @@ TEST_F(PolygonMemos, ASquareWithAHoleIsWrittenWithClosingPointsAndReadBackFromEa
     EXPECT_TRUE(polygon->IsClosed());
     EXPECT_EQ(PointsOf(*polygon), (std::vector<Point>{{1, 0}, {1, 1}, {0, 1}, {0, 0}}));
     ASSERT_EQ(polygon->GetHoleCount(), 1);
-    EXPECT_EQ(PointsOf(*polygon->GetHole(0)), (std::vector<Point>{{0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}, {0.25, 0.25}}));
+    EXPECT_EQ(PointsOf(*polygon->GetHole(0)),
+              (std::vector<Point>{{0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}, {0.25, 0.25}}));
     // The ids travel with their vertices, the hole's too.
     EXPECT_EQ(polygon->GetVertex(3)->GetId(), ids[1]);
     EXPECT_EQ(polygon->GetHole(0)->GetVertex(3)->GetId(), ids[6]);
@@ -155,7 +156,8 @@ TEST_F(PolygonMemos, AnOpenPathIsWrittenWithoutClosingPointOrHoles)
     ASSERT_TRUE(memo.WriteTo(store));
     EXPECT_EQ(memo.GetPolygonCountsRecord().nCoords, 3);
     EXPECT_EQ(memo.GetPolygonCountsRecord().nSubPolys, 1);
-    EXPECT_EQ(CoordinatesOf(store.GetHandle(MemoPart::kCoordinates)), (std::vector<Point>{{-1, 0}, {0, 0}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(CoordinatesOf(store.GetHandle(MemoPart::kCoordinates)),
+              (std::vector<Point>{{-1, 0}, {0, 0}, {2, 0}, {2, 1}}));
     EXPECT_EQ(Entries<int32_t>(store.GetHandle(MemoPart::kSubPolygonEnds)), (std::vector<int32_t>{0, 3}));
 
     CountedMemo read;
@@ -337,7 +339,8 @@ public:
         written.push_back(coordinateIndex);
     }
     std::unique_ptr<PolyPoint> CreateVertex(const morvaine::MorPoint& coordinate, int32_t vertexIndex, uint32_t id,
-                                            double arcAngle, morvaine::MemoStore& store, int32_t coordinateIndex) override
+                                            double arcAngle, morvaine::MemoStore& store,
+                                            int32_t coordinateIndex) override
     {
         tags.push_back(reinterpret_cast<const uint32_t*>(*store.GetHandle(MemoPart::kField9))[coordinateIndex]);
         vertexIndexes.push_back(vertexIndex);
