@@ -74,7 +74,8 @@ bool WriteParagraph(const StyledString& content, const StyledString::RulerRun& r
         const uint32_t from = pieces[i].first - start;
         // The last run ends with the paragraph's range.
         const uint32_t to = i + 1 < pieces.size() ? pieces[i + 1].first - start : range;
-        pieces[i].second->WriteToRun(record.runs[i], static_cast<int32_t>(from), static_cast<int32_t>(to) - static_cast<int32_t>(from));
+        pieces[i].second->WriteToRun(record.runs[i], static_cast<int32_t>(from),
+                                     static_cast<int32_t>(to) - static_cast<int32_t>(from));
     }
     return true;
 }
@@ -97,7 +98,8 @@ bool TextMemo::WriteTo(MemoStore& store)
         return false;
 
     const uint32_t paragraphCount = content_.GetRulerCount();
-    StoreHandle(store, MemoPart::kParagraphs, AllocateHandle(static_cast<GSSize>(paragraphCount * sizeof(API_ParagraphType))));
+    const auto paragraphBytes = static_cast<GSSize>(paragraphCount * sizeof(API_ParagraphType));
+    StoreHandle(store, MemoPart::kParagraphs, AllocateHandle(paragraphBytes));
     GSHandle paragraphs = store.GetHandle(MemoPart::kParagraphs);
     bool written = true;
     {
@@ -148,14 +150,15 @@ bool TextMemo::ReadFrom(MemoStore& store)
         const auto start = static_cast<uint32_t>(paragraph.from);
         const auto range = static_cast<uint32_t>(paragraph.range);
         content_.SetRuler(TextRuler(paragraph), start, range);
-        const size_t runCount = static_cast<size_t>(GetPtrSize(reinterpret_cast<GSConstPtr>(paragraph.runs))) / sizeof(API_RunType);
+        const size_t runCount =
+            static_cast<size_t>(GetPtrSize(reinterpret_cast<GSConstPtr>(paragraph.runs))) / sizeof(API_RunType);
         for (size_t j = 0; j < runCount; ++j) {
             const API_RunType& run = paragraph.runs[j];
             if (run.from < 0)
                 continue;
             // The last run reaches to the paragraph's end, and a later paragraph's styles go over it.
-            const uint32_t runCountOfCharacters = j + 1 < runCount ? static_cast<uint32_t>(std::max(run.range, 0)) : range;
-            content_.SetStyle(TextStyle(run), start + static_cast<uint32_t>(run.from), runCountOfCharacters);
+            const uint32_t characters = j + 1 < runCount ? static_cast<uint32_t>(std::max(run.range, 0)) : range;
+            content_.SetStyle(TextStyle(run), start + static_cast<uint32_t>(run.from), characters);
         }
     }
     SetLoadedFlag(true);

@@ -22,7 +22,8 @@ TextRuler::TextRuler(const API_ParagraphType& paragraph)
       extra1_(paragraph.extra1),
       extra2_(paragraph.extra2)
 {
-    const auto count = static_cast<size_t>(GetPtrSize(reinterpret_cast<GSConstPtr>(paragraph.tabs))) / sizeof(API_TabType);
+    const auto count =
+        static_cast<size_t>(GetPtrSize(reinterpret_cast<GSConstPtr>(paragraph.tabs))) / sizeof(API_TabType);
     if (count == 0)
         return;
     tabs_ = std::make_unique<TabList>();

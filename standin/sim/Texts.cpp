@@ -289,7 +289,8 @@ void MakeUserText(Element& element, double x, double y, const std::string& utf8)
         const char c = content[offset];
         if (c != '\r' && c != '\n') {
             lastShown = count;
-            offset += static_cast<size_t>(std::max<int32_t>(1, CHCharBytes(content.c_str() + offset, GS::kCharCodeSystem)));
+            const int32_t bytes = CHCharBytes(content.c_str() + offset, GS::kCharCodeSystem);
+            offset += static_cast<size_t>(std::max<int32_t>(1, bytes));
             continue;
         }
         lines.emplace_back(lineStart, count - lineStart);
@@ -340,9 +341,11 @@ void MakeUserText(Element& element, double x, double y, const std::string& utf8)
 std::string DescribeText(const API_TextType& text, const MemoParts* memo)
 {
     std::string content;
-    if (memo != nullptr)
-        if (const std::vector<uint8_t>* bytes = memo->Get(kTextContentField); bytes != nullptr)
-            content.assign(reinterpret_cast<const char*>(bytes->data()), strnlen(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const std::vector<uint8_t>* bytes = memo != nullptr ? memo->Get(kTextContentField) : nullptr;
+    if (bytes != nullptr) {
+        const auto* characters = reinterpret_cast<const char*>(bytes->data());
+        content.assign(characters, strnlen(characters, bytes->size()));
+    }
     std::string quoted;
     for (char c : SystemToUtf8(content.c_str())) {
         if (c == '\n')

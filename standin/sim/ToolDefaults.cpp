@@ -4,8 +4,9 @@
 // A tool's default record carries the tool's default layer in its header; the module may give a tool
 // other settings of the header and of its kind's part, and a default memo, which the default record
 // carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
-// defaults come with the kinds (the text tool's: standin/sim/Texts.h), under what the module gave. A tool whose variation has no defaults of its own takes those of its
-// type; a change to a variation starts from its type's. The defaults belong to the running host:
+// defaults come with the kinds (the text tool's: standin/sim/Texts.h), under what the module gave. A
+// tool whose variation has no defaults of its own takes those of its type; a change to a variation
+// starts from its type's. The defaults belong to the running host:
 // opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
 // tool's default, as it does in the host: the module finds it missing when it checks the layer.
 //

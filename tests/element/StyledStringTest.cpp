@@ -137,7 +137,8 @@ TEST_P(StyledText, SettingAStyleSplitsTheRuns)
           {&kC, 1, 2, {{0, 1, kPlain}, {1, 2, kItalic}, {3, 1, kBold}, {4, 2, kPlain}}}}},
         {"a range up to an existing run",
          "abcdef",
-         {{&kB, 4, kNone, {{0, 4, kPlain}, {4, 2, kBold}}}, {&kC, 2, 2, {{0, 2, kPlain}, {2, 2, kItalic}, {4, 2, kBold}}}}},
+         {{&kB, 4, kNone, {{0, 4, kPlain}, {4, 2, kBold}}},
+          {&kC, 2, 2, {{0, 2, kPlain}, {2, 2, kItalic}, {4, 2, kBold}}}}},
         {"a count past the end is cut", "abcdef", {{&kB, 3, 10, {{0, 3, kPlain}, {3, 3, kBold}}}}},
         {"an equal style is not merged", "abcd", {{&kDefault, 1, 2, {{0, 1, kPlain}, {1, 2, kPlain}, {3, 1, kPlain}}}}},
         {"a start at the end changes nothing", "abcde", {{&kB, 5, 1, {{0, 5, kPlain}}}}},
@@ -360,7 +361,8 @@ TEST_P(StyledText, CopiesAreDeep)
     StyledString assigned = Text("zz");
     assigned = text;
     std::unique_ptr<StyledString> clone(text.Clone());
-    for (const StyledString* made : {&copy, static_cast<const StyledString*>(&assigned), static_cast<const StyledString*>(clone.get())}) {
+    const StyledString* const copies[] = {&copy, &assigned, clone.get()};
+    for (const StyledString* made : copies) {
         EXPECT_EQ(Content(*made), Content(text));
         EXPECT_EQ(StyleRuns(*made), StyleRuns(text));
         EXPECT_EQ(RulerRuns(*made), RulerRuns(text));

@@ -98,8 +98,9 @@ std::unique_ptr<Text> PlaceText(Drawing& drawing, const String& content, const M
     const morvaine::ScopeExit close([&environment, step] { environment.CloseUndoableSession(step); });
 
     auto text = std::make_unique<Text>(content);
-    const morvaine::Cube box(MorPoint(std::min(first.GetX(), second.GetX()), std::min(first.GetY(), second.GetY()), 0.0),
-                             MorPoint(std::max(first.GetX(), second.GetX()), std::max(first.GetY(), second.GetY()), 0.0));
+    const MorPoint low(std::min(first.GetX(), second.GetX()), std::min(first.GetY(), second.GetY()), 0.0);
+    const MorPoint high(std::max(first.GetX(), second.GetX()), std::max(first.GetY(), second.GetY()), 0.0);
+    const morvaine::Cube box(low, high);
     text->SetReferencePoint(box.GetAnchorPoint(AnchorPointIndex(text->GetHostRecord().text.anchor)));
     text->SetWidth(std::fabs(first.GetX() - second.GetX()) * 1000.0 / scale);
     text->SetHeight(std::fabs(first.GetY() - second.GetY()) * 1000.0 / scale);
@@ -135,7 +136,8 @@ HostTextMemo ReadHostMemo(const Guid& guid)
         held.characters.assign(*memo.textContent, static_cast<size_t>(morvaine::GetHandleSize(memo.textContent)));
     if (memo.paragraphs != nullptr) {
         const auto* records = reinterpret_cast<const API_ParagraphType*>(*memo.paragraphs);
-        for (size_t i = 0; i < static_cast<size_t>(morvaine::GetHandleSize(memo.paragraphs)) / sizeof(API_ParagraphType); ++i) {
+        const size_t count = static_cast<size_t>(morvaine::GetHandleSize(memo.paragraphs)) / sizeof(API_ParagraphType);
+        for (size_t i = 0; i < count; ++i) {
             held.ranges.emplace_back(records[i].from, records[i].range);
             held.lineEnds.emplace_back(records[i].eolPos, records[i].eolPos + BlockCount(records[i].eolPos));
             held.runs.emplace_back();
@@ -158,7 +160,8 @@ protected:
         AttributeFixture::SetUp();
         morvaine::RegisterBuiltInElementCreators();
         morvaine::RegisterElementCreator(element_id(Text::kType, 0), &Text::Create, false);
-        resources_.Add(acapi::FourCC("STR#"), kUndoStrings, testsupport::TestResources::StringList({"Place Annotation"}));
+        resources_.Add(acapi::FourCC("STR#"), kUndoStrings,
+                       testsupport::TestResources::StringList({"Place Annotation"}));
         resources_.Register();
     }
     void TearDown() override
@@ -405,8 +408,8 @@ TEST_F(Texts, NoTextIsPlacedOnADrawingScaleThatIsNotAboveZero)
     for (double scale : {0.0, -50.0}) {
         SCOPED_TRACE(scale);
         host_.Databases().GetPlan().scale = scale;
-        EXPECT_EQ(PlaceText(Plan(), "Ab", MorPoint(0.0, 0.0, 0.0), MorPoint(2.0, 1.0, 0.0), morvaine::MemoryBlock("x", 1)),
-                  nullptr);
+        const morvaine::MemoryBlock record("x", 1);
+        EXPECT_EQ(PlaceText(Plan(), "Ab", MorPoint(0.0, 0.0, 0.0), MorPoint(2.0, 1.0, 0.0), record), nullptr);
         EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementCreate), 0u);
         EXPECT_FALSE(host_.Undo().IsStepOpen());
     }

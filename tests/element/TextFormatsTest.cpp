@@ -33,7 +33,10 @@ using morvaine::TextStyle;
 // A paragraph record's tab block, freed with the test.
 class TabBlock {
 public:
-    explicit TabBlock(size_t bytes) : block_(reinterpret_cast<API_TabType*>(morvaine::AllocatePtr(static_cast<GSSize>(bytes)))) {}
+    explicit TabBlock(size_t bytes)
+        : block_(reinterpret_cast<API_TabType*>(morvaine::AllocatePtr(static_cast<GSSize>(bytes))))
+    {
+    }
     TabBlock(const TabBlock&) = delete;
     TabBlock& operator=(const TabBlock&) = delete;
     ~TabBlock() { Free(block_); }
@@ -93,7 +96,8 @@ TEST(TextRulers, ARulerReadsTheFormatAndEveryWholeTabOfAParagraph)
     ruler.WriteToParagraph(written);
     ASSERT_NE(written.tabs, nullptr);
     EXPECT_NE(written.tabs, tabs.Get());
-    EXPECT_EQ(morvaine::GetPtrSize(reinterpret_cast<GSPtr>(written.tabs)), static_cast<GSSize>(2 * sizeof(API_TabType)));
+    EXPECT_EQ(morvaine::GetPtrSize(reinterpret_cast<GSPtr>(written.tabs)),
+              static_cast<GSSize>(2 * sizeof(API_TabType)));
     EXPECT_EQ(written.tabs[0].type, 1);
     EXPECT_EQ(written.tabs[0].pos, 10.0);
     EXPECT_EQ(written.tabs[1].filler1, 0);

@@ -108,7 +108,9 @@ std::vector<uint16_t> LineStarts(const MemoStore& store)
 std::string Characters(const MemoStore& store)
 {
     const GSHandle handle = store.GetHandle(MemoPart::kTextContent);
-    return handle == nullptr ? std::string("-") : std::string(*handle, static_cast<size_t>(morvaine::GetHandleSize(handle)));
+    if (handle == nullptr)
+        return "-";
+    return std::string(*handle, static_cast<size_t>(morvaine::GetHandleSize(handle)));
 }
 
 const TextStyle kBold(TextStyle::kBold);
@@ -251,7 +253,8 @@ TEST_F(TextMemos, ReadingIgnoresTheLengthsTheParagraphsSay)
     HeldText text;
     ASSERT_TRUE(text.ReadFrom(store));
     EXPECT_EQ(RulerRuns(text.GetContent()), (elementtest::Runs{{0, 3, 1}, {3, 5, 2}}));
-    EXPECT_EQ(StyleRuns(text.GetContent()), (elementtest::Runs{{0, 1, 0}, {1, 2, TextStyle::kBold}, {3, 5, TextStyle::kItalic}}));
+    EXPECT_EQ(StyleRuns(text.GetContent()),
+              (elementtest::Runs{{0, 1, 0}, {1, 2, TextStyle::kBold}, {3, 5, TextStyle::kItalic}}));
     EXPECT_EQ(records[0].range, 3) << "written back";
     EXPECT_EQ(records[1].range, 5);
 }

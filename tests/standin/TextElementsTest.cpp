@@ -25,7 +25,8 @@ namespace {
 template <typename Record>
 Record* NewBlock(const std::vector<Record>& records)
 {
-    auto* block = reinterpret_cast<Record*>(BMAllocatePtr(static_cast<GSSize>(records.size() * sizeof(Record)), kBMClear, 0));
+    const auto bytes = static_cast<GSSize>(records.size() * sizeof(Record));
+    auto* block = reinterpret_cast<Record*>(BMAllocatePtr(bytes, kBMClear, 0));
     if (!records.empty())
         std::memcpy(block, records.data(), records.size() * sizeof(Record));
     return block;
@@ -124,7 +125,8 @@ TEST_F(HostTexts, ParagraphsAreCopiedInAndOutWithTheirBlocks)
     ASSERT_EQ(BMGetHandleSize(out.paragraphs), static_cast<GSSize>(2 * sizeof(API_ParagraphType)));
     const auto* paragraphs = reinterpret_cast<const API_ParagraphType*>(*out.paragraphs);
     ASSERT_NE(paragraphs[0].runs, nullptr);
-    EXPECT_EQ(BMGetPtrSize(reinterpret_cast<GSConstPtr>(paragraphs[0].runs)), static_cast<GSSize>(2 * sizeof(API_RunType)));
+    EXPECT_EQ(BMGetPtrSize(reinterpret_cast<GSConstPtr>(paragraphs[0].runs)),
+              static_cast<GSSize>(2 * sizeof(API_RunType)));
     EXPECT_EQ(paragraphs[0].runs[0].pen, 3);
     EXPECT_EQ(paragraphs[0].runs[1].font, 2);
     EXPECT_EQ(paragraphs[0].tabs[0].pos, 12.5);
@@ -226,8 +228,8 @@ TEST_F(HostTexts, TheUsersTextToolWritesOneParagraphInOneRunAndAMoveMovesTheText
 
     sim::Element* placed = host_.Elements().Add(element);
     ASSERT_NE(placed, nullptr);
-    ASSERT_EQ(host_.Elements().Edit(standin::ElementEdit{standin::ElementEdit::Kind::Move, placed->guid, {1.0, -1.0, 0.0}}),
-              acapi::kNoError);
+    const standin::ElementEdit move{standin::ElementEdit::Kind::Move, placed->guid, {1.0, -1.0, 0.0}};
+    ASSERT_EQ(host_.Elements().Edit(move), acapi::kNoError);
     placed->GetRecord(record);
     EXPECT_EQ(record.text.loc.x, 2.5);
     EXPECT_EQ(record.text.loc.y, 1.0);
