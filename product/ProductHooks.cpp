@@ -3,6 +3,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/presets/PresetsLayer.h"
+#include "framework/element/ElementLayer.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
@@ -33,6 +34,7 @@ int32_t CreateAddon()
     InstallRuntimeLayer();
     InstallProjectLayer();
     InstallLibraryLayer();
+    InstallElementLayer();
     InstallPresetsLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
 #include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
@@ -71,6 +72,42 @@ struct API_SectionElemType {
 };
 static_assert(offsetof(API_SectionElemType, parentType) == 96 && offsetof(API_SectionElemType, parentGuid) == 104);
 
+// The text element (type 15): a block of text placed at a point, with its box in paper millimetres. Its
+// characters and their formatting are memo parts (host/acapi/Text.h); a record whose header has the memo
+// flag set has them.
+struct API_TextType {
+    API_Elem_Head head;
+    int16_t pen;  // the pen's attribute index
+    uint16_t faceBits;  // 1 bold, 2 italic, 4 underline; the other bits are the host's
+    int16_t font;  // the font's attribute index
+    int16_t filler1;
+    uint32_t anchor;  // the anchor code (host/acapi/Text.h): which point of the box the location is
+    uint32_t just;  // the host's justification code
+    double size;  // the character size in paper millimetres
+    double spacing;  // the line spacing
+    API_Coord loc;  // the reference point
+    double width;  // the box in paper millimetres
+    double height;
+    uint8_t option;  // a flag of the host's
+    uint8_t multiStyle;  // the characters have more than one style
+    uint16_t filler2;
+    uint32_t nLine;  // the number of lines
+    uint8_t filler3[24];
+};
+static_assert(offsetof(API_TextType, pen) == 96 && offsetof(API_TextType, faceBits) == 98 &&
+              offsetof(API_TextType, font) == 100 && offsetof(API_TextType, anchor) == 104 &&
+              offsetof(API_TextType, just) == 108 && offsetof(API_TextType, size) == 112 &&
+              offsetof(API_TextType, spacing) == 120 && offsetof(API_TextType, loc) == 128 &&
+              offsetof(API_TextType, width) == 144 && offsetof(API_TextType, height) == 152 &&
+              offsetof(API_TextType, option) == 160 && offsetof(API_TextType, multiStyle) == 161 &&
+              offsetof(API_TextType, nLine) == 164);
+
+namespace acapi {
+
+constexpr int32_t kTextElementType = 15;
+
+}  // namespace acapi
+
 // An element record: the header, then the part of the element's kind. Every record has the same size;
 // the bytes a kind does not use stay zero.
 union API_Element {
@@ -81,6 +118,7 @@ union API_Element {
 
     API_Elem_Head header;
     API_SectionElemType sectElem;
+    API_TextType text;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_Element) == API_Element::kSize);

@@ -47,10 +47,21 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
 #include "standin/sim/ToolDefaults.h"
 
 namespace sim {
 namespace {
+
+// What a notice of a creation or change tells beyond the element: a text's place, box and characters.
+std::string KindDetail(const Element& element)
+{
+    if (element.type != acapi::kTextElementType)
+        return std::string();
+    API_Element record;
+    element.GetRecord(record);
+    return ": " + DescribeText(record.text, &element.memo);
+}
 
 std::string GuidText(const GS::Guid& guid)
 {
@@ -174,7 +185,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             std::optional<MemoParts> parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small");
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
                 return acapi::kErrBadParameter;
             }
             element.memo = std::move(*parts);
@@ -189,7 +200,7 @@ void Elements::SetChangeHandlers(Host& host)
             return acapi::kErrGeneral;
         record->header = made->GetHead();
         host.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
-        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database));
+        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) + KindDetail(*made));
         return acapi::kNoError;
     });
 
@@ -229,7 +240,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small");
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
                 return acapi::kErrBadParameter;
             }
         }
@@ -242,7 +253,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (parts)
             detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
         host.LogDetail(detail);
-        host.Notice("changed " + Describe(*element));
+        host.Notice("changed " + Describe(*element) + KindDetail(*element));
         return acapi::kNoError;
     });
 
@@ -268,7 +279,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small");
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
                 return acapi::kErrBadParameter;
             }
         }
@@ -295,7 +306,7 @@ void Elements::SetChangeHandlers(Host& host)
             if (parts)
                 element.memo.Merge(*parts);
             ++element.modiStamp;
-            host.Notice("changed " + Describe(element));
+            host.Notice("changed " + Describe(element) + KindDetail(element));
         }
         host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +
                        FieldsText(taken) + (parts ? ", " + PartsText(parts->GetCount()) : std::string()));

@@ -135,6 +135,13 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
         void* value = fields[Slot(field)];
         if (value == nullptr)
             continue;
+        if (field == kParagraphsField) {
+            std::optional<Paragraphs> paragraphs = TakeParagraphs(static_cast<GSConstHandle>(value));
+            if (!paragraphs)
+                return std::nullopt;
+            parts.paragraphs_ = std::make_shared<const Paragraphs>(std::move(*paragraphs));
+            continue;
+        }
         if (field != kContourField) {
             parts.handles_.emplace_back(static_cast<uint8_t>(field), HandleBytes(static_cast<GSConstHandle>(value)));
             continue;
@@ -168,6 +175,13 @@ bool MemoParts::HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count) con
         if (!made)
             break;
         ++written;
+    }
+    if (made && paragraphs_ != nullptr && MaskNamesField(mask, kParagraphsField)) {
+        GSHandle handle = HandOutParagraphs(*paragraphs_);
+        fields[Slot(kParagraphsField)] = handle;
+        made = handle != nullptr;
+        if (made)
+            ++written;
     }
     API_ContourRecord* record = nullptr;
     if (made && contour_ != nullptr && MaskNamesField(mask, kContourField)) {
@@ -203,6 +217,9 @@ void MemoParts::Replace(const MemoParts& given, uint32_t mask, bool withDelete)
         if (field == kContourField) {
             if (given.contour_ != nullptr || withDelete)
                 contour_ = given.contour_;
+        } else if (field == kParagraphsField) {
+            if (given.paragraphs_ != nullptr || withDelete)
+                paragraphs_ = given.paragraphs_;
         } else if (const std::vector<uint8_t>* bytes = given.Get(field); bytes != nullptr) {
             Set(field, *bytes);
         } else if (withDelete) {
@@ -217,9 +234,16 @@ void MemoParts::Merge(const MemoParts& given)
         Set(field, bytes);
     if (given.contour_ != nullptr)
         contour_ = given.contour_;
+    if (given.paragraphs_ != nullptr)
+        paragraphs_ = given.paragraphs_;
 }
 
-bool MemoParts::Has(int field) const { return field == kContourField ? contour_ != nullptr : Get(field) != nullptr; }
+bool MemoParts::Has(int field) const
+{
+    if (field == kParagraphsField)
+        return paragraphs_ != nullptr;
+    return field == kContourField ? contour_ != nullptr : Get(field) != nullptr;
+}
 
 const std::vector<uint8_t>* MemoParts::Get(int field) const
 {
@@ -229,7 +253,7 @@ const std::vector<uint8_t>* MemoParts::Get(int field) const
 
 void MemoParts::Set(int field, std::vector<uint8_t> bytes)
 {
-    if (field < 1 || field > kMemoFields || field == kContourField)
+    if (field < 1 || field > kMemoFields || field == kContourField || field == kParagraphsField)
         return;
     auto at = std::lower_bound(handles_.begin(), handles_.end(), field,
                                [](const auto& part, int number) { return part.first < number; });
@@ -241,10 +265,17 @@ void MemoParts::Set(int field, std::vector<uint8_t> bytes)
 
 void MemoParts::SetContour(Contour contour) { contour_ = std::make_shared<const Contour>(std::move(contour)); }
 
+void MemoParts::SetParagraphs(Paragraphs paragraphs)
+{
+    paragraphs_ = std::make_shared<const Paragraphs>(std::move(paragraphs));
+}
+
 void MemoParts::Remove(int field)
 {
     if (field == kContourField)
         contour_.reset();
+    else if (field == kParagraphsField)
+        paragraphs_.reset();
     else
         std::erase_if(handles_, [&](const auto& part) { return part.first == field; });
 }
@@ -254,6 +285,8 @@ Json MemoParts::Save() const
     Json json = Json::object();
     for (const auto& [field, bytes] : handles_)
         json[std::to_string(field)] = Base64(bytes);
+    if (paragraphs_ != nullptr)
+        json[std::to_string(kParagraphsField)] = SaveParagraphs(*paragraphs_);
     if (contour_ != nullptr) {
         Json contour = {{"counts", {contour_->counts.nCoords, contour_->counts.nSubPolys, contour_->counts.nArcs}}};
         for (size_t i = 0; i < contour_->handles.size(); ++i)
@@ -271,6 +304,10 @@ MemoParts MemoParts::Load(const Json& json)
     MemoParts parts;
     for (const auto& [key, value] : json.items()) {
         const int field = FieldNumber(key);
+        if (field == kParagraphsField) {
+            parts.SetParagraphs(LoadParagraphs(value));
+            continue;
+        }
         if (field != kContourField) {
             parts.Set(field, FromBase64(value.get<std::string>()));
             continue;
@@ -301,6 +338,12 @@ bool operator==(const MemoParts& a, const MemoParts& b)
 {
     if (a.handles_ != b.handles_)
         return false;
+    if (a.paragraphs_ == nullptr || b.paragraphs_ == nullptr) {
+        if (a.paragraphs_ != b.paragraphs_)
+            return false;
+    } else if (*a.paragraphs_ != *b.paragraphs_) {
+        return false;
+    }
     if (a.contour_ == nullptr || b.contour_ == nullptr)
         return a.contour_ == b.contour_;
     return *a.contour_ == *b.contour_;
@@ -314,6 +357,9 @@ void DisposeMemo(API_ElementMemo& memo)
         if (field == kContourField) {
             auto* record = static_cast<API_ContourRecord*>(value);
             DisposeContour(record);
+        } else if (field == kParagraphsField) {
+            auto handle = static_cast<GSHandle>(value);
+            DisposeParagraphs(handle);
         } else {
             auto handle = static_cast<GSHandle>(value);
             Kill(handle);

@@ -15,7 +15,8 @@
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
 // relations. An element keeps its memo parts by field number, and a copy takes them. The host knows
 // the box in space of an element a test, a session or its kind gave one; every move moves it, a copy
-// takes the moved box, and an element without one has no bounds.
+// takes the moved box, and an element without one has no bounds. A move moves a text's location (its
+// record's) as well.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -137,12 +138,19 @@ Record** NewHandleOf(const std::vector<Record>& records)
     return reinterpret_cast<Record**>(handle);
 }
 
-// Moves the element and its box by the offset.
+// Moves the element and its box by the offset, and a text's location with them.
 void MoveBy(Element& element, double dx, double dy, double dz)
 {
     element.position.x += dx;
     element.position.y += dy;
     element.position.z += dz;
+    if (element.type == acapi::kTextElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        record.text.loc.x += dx;
+        record.text.loc.y += dy;
+        element.SetRecord(record);
+    }
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;

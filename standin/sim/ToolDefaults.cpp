@@ -4,8 +4,9 @@
 // A tool's default record carries the tool's default layer in its header; the module may give a tool
 // other settings of the header and of its kind's part, and a default memo, which the default record
 // carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
-// defaults come with the kinds. A tool whose variation has no defaults of its own takes those of its
-// type; a change to a variation starts from its type's. The defaults belong to the running host:
+// defaults come with the kinds (the text tool's: standin/sim/Texts.h), under what the module gave. A
+// tool whose variation has no defaults of its own takes those of its type; a change to a variation
+// starts from its type's. The defaults belong to the running host:
 // opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
 // tool's default, as it does in the host: the module finds it missing when it checks the layer.
 //
@@ -33,6 +34,7 @@
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Texts.h"
 
 namespace sim {
 namespace {
@@ -60,7 +62,14 @@ std::string ToolText(int32_t type, uint32_t variation)
 
 }  // namespace
 
-ToolDefaults::ToolDefaults(Host& host) : host_(host) { SetHandlers(host); }
+ToolDefaults::ToolDefaults(Host& host) : host_(host)
+{
+    SetHandlers(host);
+    std::vector<Field> textFields;
+    for (const auto& [offset, size] : TextRecordFields())
+        textFields.push_back(Field{offset, size});
+    SetKindFields(acapi::kTextElementType, std::move(textFields));
+}
 
 int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const
 {
@@ -125,6 +134,9 @@ void ToolDefaults::SetHandlers(Host& host)
         if (head->typeID < 1 || head->typeID > 255)
             return acapi::kErrBadParameter;
         head->layer = GetLayer(head->typeID, head->variationID);
+        // The kinds' own defaults, under what the module gave the tool.
+        if (head->typeID == acapi::kTextElementType)
+            ApplyTextDefaults(element->text);
         const Settings* settings = FindSettings(head->typeID, head->variationID);
         if (settings != nullptr)
             for (size_t i = 0; i < settings->taken.size(); ++i)

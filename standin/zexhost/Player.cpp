@@ -17,6 +17,7 @@
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
 #include "standin/sim/ToolDefaults.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Commands.h"
@@ -421,6 +422,30 @@ void Player::RunProjectStep(const ProjectStep& step)
         out_ << '\n';
         break;
     }
+    case ProjectStep::Kind::PlaceText: {
+        sim::Databases& databases = host_.Databases();
+        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+        sim::Element element;
+        element.type = acapi::kTextElementType;
+        element.database = target.guid;
+        // The text tool puts it on its default layer, and on the floor plan in the current storey.
+        element.layer = host_.ToolDefaults().GetLayer(acapi::kTextElementType);
+        if (target.type == acapi::kDatabaseFloorPlan)
+            element.floor = host_.Storeys().GetCurrent();
+        sim::MakeUserText(element, step.location[0], step.location[1], step.data);
+        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+            Refused("no text was placed (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        API_Element record;
+        element.GetRecord(record);
+        out_ << "  placed a text";
+        if (target.type != acapi::kDatabaseFloorPlan)
+            out_ << " in " << sim::Databases::Describe(target);
+        out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
+        break;
+    }
     case ProjectStep::Kind::View: {
         std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
         sim::Database* made = !project.IsOpen() || !guid ? nullptr
@@ -527,6 +552,11 @@ void Player::List()
                 out_ << " with user data (" << element->userData->bytes.size() << " bytes)";
             if (const size_t parts = element->memo.GetCount(); parts > 0)
                 out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
+            if (element->type == acapi::kTextElementType) {
+                API_Element record;
+                element->GetRecord(record);
+                out_ << ", text " << sim::DescribeText(record.text, &element->memo);
+            }
             out_ << '\n';
         }
     }

@@ -14,6 +14,7 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Notify.h"
+#include "host/acapi/Text.h"
 #include "host/gs/Array.h"
 #include "host/gs/Memory.h"
 #include "standin/libs/User.h"
@@ -88,11 +89,15 @@ struct HeldMemo {
 };
 
 // A memo of every kind of part: the polygon (1 to 4), parameters (7), gables (8), heights (10), text
-// (15, 16), paragraphs (20), the contour record (33), field 34 and field 50, which no bit names.
+// (15, 16), paragraphs (20), the contour record (33), field 34 and field 50, which no bit names. The
+// host reads the paragraph records of field 20 (standin/sim/Texts.h): it holds one without blocks.
 void FillEveryKind(HeldMemo& held)
 {
-    for (int field : {1, 2, 3, 4, 7, 8, 10, 15, 16, 20, 34, 50})
+    for (int field : {1, 2, 3, 4, 7, 8, 10, 15, 16, 34, 50})
         held.Field(field) = HandleOf("f" + std::to_string(field));
+    API_ParagraphType paragraph{};
+    paragraph.range = 20;
+    held.Field(20) = HandleOf(std::string(reinterpret_cast<const char*>(&paragraph), sizeof paragraph));
     held.SetContour(API_Polygon{3, 1, 0}, {"xy", "e", "-", "v"});
 }
 
@@ -179,7 +184,7 @@ TEST_F(ElementChanges, AMemoIsReadByMaskAndKeptApartFromTheCallersHandles)
 {
     HeldMemo given;
     FillEveryKind(given);
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.header.hasMemo = true;
     sim::Element* made = Create(record, &given.memo);
     ASSERT_NE(made, nullptr);
@@ -227,7 +232,7 @@ TEST_F(ElementChanges, CreatingMakesAnElementInTheCurrentDatabaseWithANewGuid)
 {
     sim::Database* section = host_.Databases().Make(acapi::kDatabaseSection, "A");
     host_.Databases().MakeCurrent(*section);
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.header.guid = sim::Guids::Nth(50);  // the host gives its own
     record.header.lockId = 1;
     record.header.floorInd = 3;  // a section's element stands on no storey
@@ -241,12 +246,12 @@ TEST_F(ElementChanges, CreatingMakesAnElementInTheCurrentDatabaseWithANewGuid)
     EXPECT_EQ(record.header.lockId, 0) << "an element is made unlocked";
     EXPECT_EQ(record.header.modiStamp, 1u);
     EXPECT_TRUE(made->memo.IsEmpty());
-    EXPECT_EQ(host_.GetNotices().back().text, "created element " + made->guid + " (type 15) in the " +
+    EXPECT_EQ(host_.GetNotices().back().text, "created element " + made->guid + " (type 14) in the " +
                                                   sim::Databases::Describe(*section));
 
     // The 3D window's elements are the floor plan's.
     host_.Databases().MakeCurrent(host_.Databases().Get3D());
-    const sim::Element* inPlan = Create(RecordOf(15));
+    const sim::Element* inPlan = Create(RecordOf(14));
     ASSERT_NE(inPlan, nullptr);
     EXPECT_TRUE(inPlan->database.IsNull());
 }
@@ -264,9 +269,9 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         API_ElementMemo* memo;
         GSErrCode expected;
     };
-    API_Element promisesMemo = RecordOf(15);
+    API_Element promisesMemo = RecordOf(14);
     promisesMemo.header.hasMemo = true;
-    API_Element noStorey = RecordOf(15);
+    API_Element noStorey = RecordOf(14);
     noStorey.header.floorInd = 4;
     API_Element sectionElement = RecordOf(acapi::kSectionElementType);
     sectionElement.sectElem.parentGuid = wall;
@@ -274,10 +279,10 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         {"type 0", RecordOf(0), nullptr, acapi::kErrBadParameter},
         {"type 256", RecordOf(256), nullptr, acapi::kErrBadParameter},
         {"a memo promised and not given", promisesMemo, nullptr, acapi::kErrBadParameter},
-        {"a layer the project lacks", RecordOf(15, 40), nullptr, acapi::kErrBadParameter},
-        {"a locked layer", RecordOf(15, locked), nullptr, acapi::kErrNotEditable},
+        {"a layer the project lacks", RecordOf(14, 40), nullptr, acapi::kErrBadParameter},
+        {"a locked layer", RecordOf(14, locked), nullptr, acapi::kErrNotEditable},
         {"a storey the project lacks", noStorey, nullptr, acapi::kErrBadParameter},
-        {"a contour record too small", RecordOf(15), &small.memo, acapi::kErrBadParameter},
+        {"a contour record too small", RecordOf(14), &small.memo, acapi::kErrBadParameter},
         {"a section element on the floor plan", sectionElement, nullptr, acapi::kErrBadParameter},
     };
     const size_t before = host_.Elements().GetCount();
@@ -288,7 +293,7 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(host_.Elements().GetCount(), before);
     }
-    EXPECT_NE(Create(RecordOf(15, hidden)), nullptr) << "a hidden layer takes new elements";
+    EXPECT_NE(Create(RecordOf(14, hidden)), nullptr) << "a hidden layer takes new elements";
     EXPECT_EQ(ACAPI_Element_Create(nullptr, nullptr), acapi::kErrBadParameter);
 }
 
@@ -298,7 +303,7 @@ TEST_F(ElementChanges, AChangeReplacesExactlyTheMemoPartsTheMaskNames)
 {
     HeldMemo first;
     FillEveryKind(first);
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.header.hasMemo = true;
     const GS::Guid guid = GuidOf(*Create(record, &first.memo));
     const std::map<int, std::string> before = first.Parts();
@@ -353,14 +358,14 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
 {
     const int16_t other = Layer("Other", 0);
     const int16_t locked = Layer("Locked", acapi::kLayerLocked);
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.bytes[kKindPart] = 1;
     record.bytes[kKindPart + 1] = 2;
     sim::Element* element = Create(record);
     ASSERT_NE(element, nullptr);
     const GS::Guid guid = GuidOf(*element);
 
-    API_Element values = RecordOf(15, other);
+    API_Element values = RecordOf(14, other);
     values.header.guid = guid;
     values.header.renovationStatus = 2;
     values.header.lockId = 1;  // the lock is the host's
@@ -388,10 +393,10 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
         GSErrCode expected;
     };
     const Case cases[] = {
-        {"a locked element", other, 1, other, 15, acapi::kErrNotEditable},
-        {"an element on a locked layer", locked, 0, other, 15, acapi::kErrNotEditable},
-        {"to a locked layer", other, 0, locked, 15, acapi::kErrNotEditable},
-        {"to a layer the project lacks", other, 0, 90, 15, acapi::kErrBadParameter},
+        {"a locked element", other, 1, other, 14, acapi::kErrNotEditable},
+        {"an element on a locked layer", locked, 0, other, 14, acapi::kErrNotEditable},
+        {"to a locked layer", other, 0, locked, 14, acapi::kErrNotEditable},
+        {"to a layer the project lacks", other, 0, 90, 14, acapi::kErrBadParameter},
         {"another type", other, 0, other, 16, acapi::kErrBadParameter},
     };
     for (const Case& c : cases) {
@@ -408,7 +413,7 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
         EXPECT_EQ(element->record.at(1), 8);
         EXPECT_EQ(element->modiStamp, stamp);
     }
-    API_Element missing = RecordOf(15);
+    API_Element missing = RecordOf(14);
     missing.header.guid = sim::Guids::Nth(80);
     EXPECT_EQ(ACAPI_Element_Change(&missing, nullptr, nullptr, 0, false), acapi::kErrBadParameter);
 }
@@ -416,13 +421,13 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
 TEST_F(ElementChanges, ChangingParametersTakesTheMarkedFieldsOfEveryElementOrOfNone)
 {
     const int16_t other = Layer("Other", 0);
-    sim::Element* first = Create(RecordOf(15));
+    sim::Element* first = Create(RecordOf(14));
     sim::Element* second = Create(RecordOf(16));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     HeldMemo memo;
     memo.Field(7) = HandleOf("params");
-    API_Element values = RecordOf(15, other);
+    API_Element values = RecordOf(14, other);
     values.header.groupGuid = sim::Guids::Nth(60);
     values.header.renovationStatus = 3;
     values.bytes[kKindPart] = 5;
@@ -467,17 +472,17 @@ TEST_F(ElementChanges, TheListAndTheFilterKeepTheElementsTheUserMayEdit)
     const int16_t locked = Layer("Locked", acapi::kLayerLocked);
     const int16_t hidden = Layer("Hidden", acapi::kLayerHidden);
     const int16_t outside = Layer("Outside", acapi::kLayerOutsideWorkspace);
-    sim::Element* plain = Create(RecordOf(15));
+    sim::Element* plain = Create(RecordOf(14));
     sim::Element* wall = Create(RecordOf(1));
-    sim::Element* lockedElement = Create(RecordOf(15));
+    sim::Element* lockedElement = Create(RecordOf(14));
     lockedElement->lockId = 1;
-    sim::Element* onLocked = Create(RecordOf(15));
+    sim::Element* onLocked = Create(RecordOf(14));
     onLocked->layer = locked;
-    sim::Element* onHidden = Create(RecordOf(15, hidden));
-    sim::Element* onOutside = Create(RecordOf(15, outside));
+    sim::Element* onHidden = Create(RecordOf(14, hidden));
+    sim::Element* onOutside = Create(RecordOf(14, outside));
     sim::Database* section = host_.Databases().Make(acapi::kDatabaseSection, "A");
     host_.Databases().MakeCurrent(*section);
-    sim::Element* inSection = Create(RecordOf(15));
+    sim::Element* inSection = Create(RecordOf(14));
     host_.Databases().MakeCurrent(host_.Databases().GetPlan());
     const auto guids = [](std::initializer_list<const sim::Element*> elements) {
         std::vector<GS::Guid> list;
@@ -487,9 +492,9 @@ TEST_F(ElementChanges, TheListAndTheFilterKeepTheElementsTheUserMayEdit)
     };
 
     EXPECT_EQ(List(0), guids({plain, wall, lockedElement, onLocked, onHidden, onOutside}));
-    EXPECT_EQ(List(15), guids({plain, lockedElement, onLocked, onHidden, onOutside}));
+    EXPECT_EQ(List(14), guids({plain, lockedElement, onLocked, onHidden, onOutside}));
     EXPECT_EQ(List(0, acapi::kFilterEditable), guids({plain, wall, onOutside}));
-    EXPECT_TRUE(List(15, 0x1, acapi::kErrBadParameter).empty()) << "a bit the host does not know";
+    EXPECT_TRUE(List(14, 0x1, acapi::kErrBadParameter).empty()) << "a bit the host does not know";
     List(300, 0, acapi::kErrBadParameter);
     GS::Array<API_Guid> list;
     EXPECT_EQ(ACAPI_Element_GetElemList(0, &list, 0, 0, sim::Guids::Nth(5)), acapi::kErrBadParameter)
@@ -589,7 +594,7 @@ TEST_F(ElementChanges, TheProjectFileKeepsMemosByFieldAndTrimTypes)
     HeldMemo given;
     FillEveryKind(given);
     given.Field(62) = HandleOf("");  // a handle with no bytes is a part too
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.header.hasMemo = true;
     const GS::Guid text = GuidOf(*Create(record, &given.memo));
     const GS::Guid wall = GuidOf(*Create(RecordOf(1)));
@@ -611,7 +616,7 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
     HeldMemo given;
     given.Field(1) = HandleOf("poly");
     given.Field(7) = HandleOf("params");
-    API_Element record = RecordOf(15);
+    API_Element record = RecordOf(14);
     record.header.hasMemo = true;
     record.bytes[kKindPart] = 6;
     sim::Element* element = Create(record, &given.memo);
@@ -628,10 +633,10 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
               acapi::kNoError);
     const std::vector<std::string> expected = {
         "-1: refused",
-        "4: " + guid + " type 15 byte 6 parts 1 poly",
+        "4: " + guid + " type 14 byte 6 parts 1 poly",
         "-2: refused",
         "-1: refused",
-        "5: " + guid + " type 15 byte 6 parts 1 poly",  // gone, as it was
+        "5: " + guid + " type 14 byte 6 parts 1 poly",  // gone, as it was
         "-2: refused",
     };
     EXPECT_EQ(gParents, expected);
@@ -640,7 +645,7 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
 
 TEST_F(ElementChanges, WithTheLogOffCallsAreAnsweredAsEverAndNotLogged)
 {
-    const GS::Guid guid = GuidOf(*Create(RecordOf(15)));
+    const GS::Guid guid = GuidOf(*Create(RecordOf(14)));
     host_.ClearLog();
     host_.SetLogging(false);
     EXPECT_EQ(List(0), std::vector<GS::Guid>{guid});

@@ -103,12 +103,13 @@ TEST_F(HostToolDefaults, TheMemoComesClearedAndItsDisposalFreesEveryPart)
 }
 
 // A change of defaults takes exactly the fields whose first mask byte is 0xFF, and the memo's parts;
-// the default record and memo answer them from then on, in any project.
+// the default record and memo answer them from then on, in any project. Type 14 is of a kind that gives
+// no fields of its own, so that each byte of its part is a field.
 TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
 {
     constexpr size_t kKind = sizeof(API_Elem_Head);  // the first byte of the kind's part
     API_Element settings;
-    settings.header.typeID = 15;
+    settings.header.typeID = 14;
     settings.header.guid = sim::Guids::Nth(4);
     settings.header.floorInd = 5;
     settings.header.layer = 3;
@@ -134,7 +135,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     memo.field33->poly.nCoords = 4;
     memo.field33->pends = reinterpret_cast<int32_t**>(BMAllocateHandle(8, kBMClear, 0));
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, &memo, &mask), acapi::kNoError);
-    EXPECT_EQ(host_.GetLog().back().detail, "type 15: 1956 fields, layer 3, a memo of 2 parts")
+    EXPECT_EQ(host_.GetLog().back().detail, "type 14: 1956 fields, layer 3, a memo of 2 parts")
         << "five settings of the header and each byte of the kind's part but one";
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError) << "the memo stays the caller's";
 
@@ -150,7 +151,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     };
     host_.Project().New();
     API_ElementMemo read{};
-    API_Element record = defaults(15, 0, &read);
+    API_Element record = defaults(14, 0, &read);
     EXPECT_EQ(record.header.layer, 3);
     EXPECT_EQ(record.header.renovationStatus, 2);
     EXPECT_EQ(record.header.drawIndex, 9) << "not taken: the caller's";
@@ -172,7 +173,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
 
     // A variation's change starts from its type's; the type keeps its own.
     API_Element layerOnly;
-    layerOnly.header.typeID = 15;
+    layerOnly.header.typeID = 14;
     layerOnly.header.variationID = 8;
     layerOnly.header.layer = 6;
     layerOnly.header.renovationStatus = 3;
@@ -180,15 +181,15 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     layerMask.bytes[offsetof(API_Elem_Head, layer)] = acapi::kMaskTakeField;
     layerMask.bytes[offsetof(API_Elem_Head, renovationStatus) + 1] = acapi::kMaskTakeField;
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&layerOnly, nullptr, &layerMask), acapi::kNoError);
-    EXPECT_EQ(host_.GetLog().back().detail, "type 15 variation 8: 1 field, layer 6")
+    EXPECT_EQ(host_.GetLog().back().detail, "type 14 variation 8: 1 field, layer 6")
         << "a field is taken by its first mask byte alone";
-    record = defaults(15, 8, &read);
+    record = defaults(14, 8, &read);
     EXPECT_EQ(record.header.layer, 6);
     EXPECT_EQ(record.header.renovationStatus, 2);
     EXPECT_EQ(record.bytes[kKind], 0x11);
     EXPECT_NE(read.coords, nullptr);
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&read), acapi::kNoError);
-    EXPECT_EQ(defaults(15, 0, nullptr).header.layer, 3);
+    EXPECT_EQ(defaults(14, 0, nullptr).header.layer, 3);
 
     // A kind that gives its fields has them taken whole by their first mask byte.
     host_.ToolDefaults().SetKindFields(16, {{kKind, 4}});
@@ -206,13 +207,13 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     // Refused, nothing changes.
     settings.header.typeID = 0;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kErrBadParameter);
-    settings.header.typeID = 15;
+    settings.header.typeID = 14;
     settings.header.layer = 9;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, nullptr), acapi::kErrBadParameter);
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(nullptr, nullptr, &mask), acapi::kErrBadParameter);
     host_.FailCall(sim::Family::Element, acapi::kElementChangeDefaults, acapi::kErrGeneral);
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kErrGeneral);
-    EXPECT_EQ(DefaultLayer(15), 3);
+    EXPECT_EQ(DefaultLayer(14), 3);
 }
 
 // In the tool's settings dialog the user chooses a layer of the project by name, or closes it; either

@@ -231,9 +231,10 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         "notes city \"Rome\"\n"
         "list\n"
         "place 5 box 0 0 0 2.5 1 -3\n"
-        "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n");
+        "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n"
+        "place text 1.5 -2 \"Ab\\nC\\\"d\"\n");
     using Kind = zexhost::ProjectStep::Kind;
-    ASSERT_EQ(session.steps.size(), 13u);
+    ASSERT_EQ(session.steps.size(), 14u);
     const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     EXPECT_EQ(step(0).kind, Kind::View);
     EXPECT_EQ(step(0).type, 11);
@@ -262,6 +263,9 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
     EXPECT_EQ(step(12).guid, "00000000-0000-4000-8000-000000000009");
     EXPECT_EQ(step(12).parent, "00000000-0000-4000-8000-000000000001");
     EXPECT_EQ(step(12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+    EXPECT_EQ(step(13).kind, Kind::PlaceText);
+    EXPECT_EQ(step(13).location, (std::array<double, 2>{1.5, -2.0}));
+    EXPECT_EQ(step(13).data, "Ab\nC\"d") << "\\n is a line break in a quoted text";
     for (const zexhost::SessionStep& each : session.steps)
         EXPECT_TRUE(each.StartsBlock()) << each.text;
 
@@ -275,6 +279,8 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"place 1 box 1 2 3\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
              {"place 1 box 1 2 3 4 5 6 7\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
              {"place 1 box 0 0 0 1 1 top\n", "line 1: \"top\" is no number"},
+             {"place text 1 2\n", "line 1: expected: place text X Y \"CONTENT\""},
+             {"place text 1 \"Ab\"\n", "line 1: expected: place text X Y \"CONTENT\""},
              {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
              {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
