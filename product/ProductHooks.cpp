@@ -2,6 +2,8 @@
 // add-on object, and the internal-error alert of the entry functions' guard.
 
 #include "product/ZEXVuveAddon.h"
+#include "framework/presets/PresetsLayer.h"
+#include "framework/element/ElementLayer.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/ProjectLayer.h"
 #include "framework/runtime/Addon.h"
@@ -32,6 +34,8 @@ int32_t CreateAddon()
     InstallRuntimeLayer();
     InstallProjectLayer();
     InstallLibraryLayer();
+    InstallElementLayer();
+    InstallPresetsLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;
     auto addon = std::make_unique<zexlink::ZEXVuveAddon>();

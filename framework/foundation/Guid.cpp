@@ -43,11 +43,16 @@ void Guid::Generate()
     *this = Guid(host);
 }
 
+char* Guid::ToCString(char* buffer) const
+{
+    GetHostGuid().ConvertToString(buffer);
+    return buffer;
+}
+
 String& Guid::ToString(String& text) const
 {
-    char buffer[256] = {};
-    GetHostGuid().ConvertToString(buffer);
-    text = buffer;
+    char buffer[kTextLength + 1] = {};
+    text = ToCString(buffer);
     return text;
 }
 
@@ -62,6 +67,8 @@ GS::Guid Guid::GetHostGuid() const
 {
     return std::bit_cast<GS::Guid>(Halves{first_, second_});
 }
+
+uint32_t Guid::GetHashValue() const { return GetHostGuid().GenerateHashValue(); }
 
 int32_t Guid::Compare(const Guid& other) const
 {

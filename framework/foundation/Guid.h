@@ -27,11 +27,19 @@ public:
     // Replaces the value by a newly generated identifier.
     void Generate();
 
+    // The length of the text form, without the terminator.
+    static constexpr int32_t kTextLength = 36;
+
+    // Writes the 36-character upper-case text form and a terminator into the buffer, which holds at
+    // least kTextLength + 1 characters, and answers the buffer.
+    char* ToCString(char* buffer) const;
     // Replaces text by the 36-character upper-case text form; never fails.
     String& ToString(String& text) const;
     String GetString() const;
 
     GS::Guid GetHostGuid() const;
+    // The host's 16-bit hash of the value, widened: equal Guids hash alike, in every run.
+    uint32_t GetHashValue() const;
 
     // The host's order of identifiers, so that maps keyed by Guid list them as the host does.
     int32_t Compare(const Guid& other) const;

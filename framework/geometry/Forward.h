@@ -30,6 +30,7 @@ class PolyVector;
 class Projection;
 class RotateTransform;
 class Rotater;
+class TransformList;
 class Transformation;
 class Vector3;
 class Vector4;

@@ -4,6 +4,7 @@
 namespace morvaine {
 
 class AngleParameter;
+class AttributeParameterMap;
 class BooleanParameter;
 class ColourParameter;
 class ComponentSource;

@@ -1,27 +1,38 @@
 #include "framework/project/Drawing.h"
 
 #include "framework/project/CutPlane.h"
+#include "framework/project/Element.h"
+#include "framework/project/ElementCreators.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Layer.h"
+#include "framework/project/Memo.h"
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
+#include "framework/project/Storey.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/Vector.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Edit.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Selection.h"
+#include "host/gs/Array.h"
 #include "host/gs/UniString.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <unordered_set>
 
 namespace morvaine {
 namespace {
@@ -39,6 +50,39 @@ bool IsMarqueeKind(int32_t kind)
 {
     return kind == acapi::kSelectionMarqueeRectangle || kind == acapi::kSelectionMarqueeRotated ||
            kind == acapi::kSelectionMarqueePolygon;
+}
+
+const element_id kSectionElementID(static_cast<uint8_t>(acapi::kSectionElementType), 0);
+
+// The link is of the kind: the same type and, when both have one, the same variation (the link's own
+// variation byte, or else the host's variation it carries).
+bool IsOfKind(const ElementVuve& link, element_id kind)
+{
+    const element_id own = link.GetElementID();
+    if (own.GetType() != kind.GetType())
+        return false;
+    const uint32_t variation = own.GetVariation() != 0 ? own.GetVariation() : link.GetVariation();
+    return kind.GetVariation() == 0 || variation == 0 || variation == kind.GetVariation();
+}
+
+// The host's test of the element against filter flags (0: every element there is).
+bool PassesHostFlags(const ElementVuve& link, uint32_t flags)
+{
+    return ACAPI_Element_Filter(link.GetGuid().GetHostGuid(), flags, 0, API_Guid());
+}
+
+// Marks the field of a change mask whose first byte is at `field`: the host takes that field.
+template <typename Field>
+void MarkField(Field& field)
+{
+    reinterpret_cast<uint8_t*>(&field)[0] = acapi::kMaskTakeField;
+}
+
+// Reads every memo part of a new element at once, as the memo switch asks while it is off.
+void LoadEveryPart(Element& element)
+{
+    std::unique_ptr<MemoStore> store;
+    element.LoadMemo(acapi::kMemoEveryPart, store);
 }
 
 }  // namespace
@@ -63,11 +107,13 @@ Drawing::Filter::~Filter() = default;
 
 Drawing::Filter* Drawing::Filter::Clone() const { return new Filter(*this); }
 
+bool Drawing::Filter::Accept(Element& /*element*/) { return true; }
+
 Drawing::Drawing(Project* project, const Guid& databaseGuid) : project_(project), databaseGuid_(databaseGuid) {}
 
 Drawing::~Drawing() = default;
 
-void Drawing::ClearCache() { selection_.reset(); }
+void Drawing::ClearCache() { KeepSelection(nullptr); }
 
 // ---- The selection -------------------------------------------------------------------------------------
 
@@ -85,13 +131,15 @@ bool Drawing::SelectElements(const ElementVuveList& links)
 
 bool Drawing::Select(ElementVuveList& links)
 {
+    if (IsCutPlaneView())
+        MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
     ClearSelection();
     if (SetLastError(SelectInHost(links, true, IsCutPlaneView())) != acapi::kNoError)
         return false;
     // What the host now holds, so that it need not be read back during this event.
-    selection_.reset(links.Clone());
+    KeepSelection(std::unique_ptr<ElementVuveList>(links.Clone()));
     if (!selection_->empty() && selection_->front() != nullptr)
         firstSelected_ = *selection_->front();
     selection_->Sort();
@@ -105,7 +153,7 @@ bool Drawing::ClearSelection()
     if (!MakeCurrent())
         return false;
     GSErrCode result = ACAPI_Element_Select(nullptr, 0, false);
-    selection_.reset();
+    KeepSelection(nullptr);
     return result == acapi::kNoError;
 }
 
@@ -135,9 +183,11 @@ bool Drawing::RemoveFromSelection(ElementVuveList& links)
     // The host's deselection of no elements deselects all of them; removing nothing must keep them.
     if (links.empty())
         return true;
+    if (IsCutPlaneView())
+        MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     return SelectInHost(links, false, true) == acapi::kNoError;
 }
 
@@ -145,7 +195,7 @@ bool Drawing::RemoveVuveFromSelection(const ElementVuve& link)
 {
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     API_Neig neig;
     link.GetNeig(neig, true);
     OwnedHandle<API_Neig> handle(OneRecordHandle(neig));
@@ -154,9 +204,11 @@ bool Drawing::RemoveVuveFromSelection(const ElementVuve& link)
 
 bool Drawing::AddLinks(ElementVuveList& links, bool resolveSection)
 {
+    if (IsCutPlaneView())
+        MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
-    selection_.reset();
+    KeepSelection(nullptr);
     return SetLastError(SelectInHost(links, true, resolveSection)) == acapi::kNoError;
 }
 
@@ -170,6 +222,10 @@ bool Drawing::LoadSelection()
 {
     if (selection_ != nullptr)
         return true;
+    // Nothing was selected when the host was asked during this event: a walk asks for every element
+    // it makes, and need not ask the host each time.
+    if (selectionRead_)
+        return false;
     if (!MakeCurrent())
         return false;
     API_SelectionInfo info{};
@@ -180,17 +236,469 @@ bool Drawing::LoadSelection()
         return false;
     marquee_ = IsMarqueeKind(info.typeID);
     const uint32_t count = neigs.GetCount();
-    if (count == 0)
+    if (count == 0) {
+        selectionRead_ = true;
         return false;
+    }
     auto list = std::make_unique<ElementVuveList>(count);
+    // Each link is the one ElementVuve(neig, this) makes, but the element database is made current once
+    // for all of them rather than once for each.
+    const bool current = MakeElementDatabaseCurrent();
     for (uint32_t i = 0; i < count; ++i) {
         const API_Neig neig = neigs[i];
-        list->push_back(new ElementVuve(neig, this));
+        if (!current) {
+            list->push_back(new ElementVuve(neig, this));
+            continue;
+        }
+        auto link = std::make_unique<ElementVuve>(neig);
+        link->SetHomeDrawing(this);
+        API_Elem_Head head;
+        if (ReadHeader(neig.guid, head)) {
+            link->SetElementID(element_id(static_cast<uint8_t>(head.typeID & 0xFF), 0));
+            link->SetVariation(head.variationID);
+            if (Storey* storey = GetHomeStorey(head))
+                link->SetHomeStorey(*storey);
+        }
+        list->push_back(link.release());
     }
     firstSelected_ = *list->front();
     list->Sort();
-    selection_ = std::move(list);
+    KeepSelection(std::move(list));
     return true;
+}
+
+// ---- Elements as wrappers ------------------------------------------------------------------------------
+
+// What makes the selection's entry of a link quick to find: the Guids of the selection, which tell at
+// once that a link has none, and where the entry after the last one found stands, which a walk over the
+// selection itself, in its order, finds next.
+struct Drawing::SelectionIndex {
+    struct GuidHash {
+        size_t operator()(const GS::Guid& guid) const
+        {
+            uint64_t tail = 0;
+            std::memcpy(&tail, guid.data4, sizeof tail);
+            const uint64_t head = static_cast<uint64_t>(guid.data1) << 32 | static_cast<uint64_t>(guid.data2) << 16 |
+                                  guid.data3;
+            return std::hash<uint64_t>()(head ^ (tail * 0x9E3779B97F4A7C15ULL));
+        }
+    };
+
+    // Equal in every byte: the test of equality needs no call into the host's library.
+    struct GuidEqual {
+        bool operator()(const GS::Guid& a, const GS::Guid& b) const
+        {
+            return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+                   std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+        }
+    };
+
+    std::unordered_set<GS::Guid, GuidHash, GuidEqual> guids;
+    size_t next = 0;
+    size_t builtFor = 0;  // the number of entries the selection had; a list changed since is indexed anew
+};
+
+void Drawing::KeepSelection(std::unique_ptr<ElementVuveList> selection)
+{
+    selection_ = std::move(selection);
+    selectionIndex_.reset();
+    selectionRead_ = selection_ != nullptr;
+}
+
+const ElementVuve* Drawing::FindSelected(const ElementVuve& link)
+{
+    if (selection_ == nullptr)
+        return nullptr;
+    if (selectionIndex_ == nullptr || selectionIndex_->builtFor != selection_->size()) {
+        selectionIndex_ = std::make_unique<SelectionIndex>();
+        selectionIndex_->builtFor = selection_->size();
+        selectionIndex_->guids.reserve(selection_->size());
+        for (const ElementVuve* entry : *selection_)
+            if (entry != nullptr)
+                selectionIndex_->guids.insert(entry->GetGuid().GetHostGuid());
+    }
+    SelectionIndex& index = *selectionIndex_;
+    // The entry wanted is the first one not ordered before the link, when it names the same Guid; a
+    // link whose Guid the selection lacks has none.
+    if (index.guids.count(link.GetGuid().GetHostGuid()) == 0)
+        return nullptr;
+    const auto before = [](const ElementVuve* entry, const ElementVuve* wanted) {
+        return entry != nullptr && *entry < *wanted;
+    };
+    const size_t size = selection_->size();
+    size_t found = index.next;
+    // The selection is sorted (null links last): the entry after the last one found is tried first,
+    // and otherwise the entry is found by halving rather than by a walk from the start.
+    const bool isNext = found < size && !before((*selection_)[found], &link) &&
+                        (found == 0 || before((*selection_)[found - 1], &link));
+    if (!isNext)
+        found = static_cast<size_t>(std::lower_bound(selection_->begin(), selection_->end(), &link, before) -
+                                    selection_->begin());
+    if (found == size || (*selection_)[found] == nullptr || (*selection_)[found]->GetGuid() != link.GetGuid())
+        return nullptr;
+    index.next = found + 1;
+    return (*selection_)[found];
+}
+
+std::unique_ptr<Element> Drawing::GetElement(const ElementVuve& link)
+{
+    ElementVuve resolved(link);
+    if (ResolveVuve(false, this, resolved) && resolved.GetGuid().IsValid()) {
+        API_Guid guid = resolved.GetGuid().GetHostGuid();
+        API_Element record;
+        if (ACAPI_Database(acapi::kGetElementFromAnywhere, &guid, &record) == acapi::kNoError) {
+            ElementVuve made(record.header, resolved.GetDrawing());
+            if (LoadSelection())
+                if (const ElementVuve* selected = FindSelected(link); selected != nullptr)
+                    made.SetNeigPart(*selected);
+            std::unique_ptr<Element> element = CreateElementObject(record, made);
+            if (element != nullptr && !MemoLoadOnDemand)
+                LoadEveryPart(*element);
+            return element;
+        }
+    }
+    return CreateElement(link, nullptr);
+}
+
+std::unique_ptr<Element> Drawing::GetSelectedElement(element_id id)
+{
+    if (!LoadSelection())
+        return nullptr;
+    if (id.IsNull())
+        return GetElement(ElementVuve(firstSelected_));
+    for (auto entry = selection_->rbegin(); entry != selection_->rend(); ++entry)
+        if (*entry != nullptr && IsOfKind(**entry, id))
+            return GetElement(ElementVuve(**entry));
+    return nullptr;
+}
+
+uint32_t Drawing::CountElements(const Filter& filter)
+{
+    if (!MakeCurrent())
+        return 0;
+    return CollectElements(filter, nullptr);
+}
+
+ElementMemoPtr Drawing::GetMemo(const ElementVuve& link, uint32_t mask)
+{
+    if (!MakeElementDatabaseCurrent())
+        return nullptr;
+    ElementMemoPtr memo(new API_ElementMemo{});
+    const uint32_t parts = mask != 0 ? mask : acapi::kMemoEveryPart;
+    if (SetLastError(ACAPI_Element_GetMemo(link.GetGuid().GetHostGuid(), memo.get(), parts)) != acapi::kNoError)
+        return nullptr;
+    return memo;
+}
+
+bool Drawing::StoreElement(Element& element, bool create, bool withMemo)
+{
+    if (!MakeElementDatabaseCurrent())
+        return false;
+    const std::unique_ptr<API_Element> record = element.CreateHostRecord();
+    if (record == nullptr)
+        return false;
+    bool creating = true;
+    if (!create && Guid(record->header.guid).IsValid() && element.GetDrawing() == this) {
+        creating = false;
+    } else {
+        // A new element, or a copy of one of another database, takes all its parts with it.
+        withMemo = true;
+    }
+    uint32_t memoMask = 0;
+    ElementMemoPtr memo;
+    if (withMemo) {
+        memo = element.CreateHostMemo(memoMask);
+        if (record->header.hasMemo && memo == nullptr)
+            return false;
+    }
+    GSErrCode result = acapi::kNoError;
+    if (creating) {
+        result = ACAPI_Element_Create(record.get(), memo.get());
+    } else {
+        const auto mask = std::make_unique<API_Element>();
+        std::memset(mask->bytes, acapi::kMaskTakeField, sizeof mask->bytes);
+        result = ACAPI_Element_Change(record.get(), mask.get(), memo.get(), memoMask, true);
+    }
+    if (SetLastError(result) != acapi::kNoError)
+        return false;
+    element.GetHostRecord().header = record->header;
+    ElementVuve link(element.GetVuve());
+    link.SetGuid(Guid(record->header.guid), this);
+    link.SetHomeDrawing(this);
+    element.SetVuve(link);
+    return true;
+}
+
+bool Drawing::StoreParameters(Element& element, Element* source, Element* mask)
+{
+    if (!MakeElementDatabaseCurrent())
+        return false;
+    Element& from = source != nullptr ? *source : element;
+    const std::unique_ptr<API_Element> record = from.CreateHostRecord();
+    if (record == nullptr)
+        return false;
+    // The values may come from another element, but the change is the element's: the header names it.
+    if (source != nullptr)
+        element.GetVuve().FillHead(record->header);
+    uint32_t memoMask = 0;
+    const ElementMemoPtr memo = from.CreateHostMemo(memoMask);
+    if (record->header.hasMemo && memo == nullptr)
+        return false;
+    const std::unique_ptr<API_Element> maskRecord = mask != nullptr ? mask->CreateHostRecord() : nullptr;
+    GS::Array<API_Elem_Head> heads;
+    heads.Push(record->header);
+    const API_Element* marks = maskRecord != nullptr ? maskRecord.get() : record.get();
+    if (SetLastError(ACAPI_Element_ChangeParameters(heads, record.get(), memo.get(), marks)) != acapi::kNoError)
+        return false;
+    element.GetHostRecord().header = record->header;
+    element.SetVuve(ElementVuve(record->header, this));
+    if (element.GetTransformationCount() >= 1)
+        return EditElements(element);
+    return true;
+}
+
+bool Drawing::ChangeAttributes(Element& element, const Layer* layer, const Storey* storey, const Guid* group)
+{
+    if (element.GetDrawing() != this)
+        return false;
+    if (layer == nullptr && storey == nullptr && group == nullptr)
+        return true;
+    if (!MakeElementDatabaseCurrent())
+        return false;
+    API_Element mask;
+    if (layer != nullptr) {
+        element.SetLayer(*layer);
+        MarkField(mask.header.layer);
+    }
+    if (storey != nullptr) {
+        element.SetStorey(*storey, true);
+        MarkField(mask.header.floorInd);
+    }
+    if (group != nullptr) {
+        element.SetGroupGuid(*group);
+        MarkField(mask.header.groupGuid);
+    }
+    const std::unique_ptr<API_Element> record = element.CreateHostRecord();
+    if (record == nullptr)
+        return false;
+    GS::Array<API_Elem_Head> heads;
+    heads.Push(record->header);
+    if (SetLastError(ACAPI_Element_ChangeParameters(heads, record.get(), nullptr, &mask)) != acapi::kNoError)
+        return false;
+    element.GetHostRecord().header = record->header;
+    element.SetVuve(ElementVuve(record->header, this));
+    return true;
+}
+
+bool Drawing::EditElements(Element& element)
+{
+    ElementVuve link(element.GetVuve());
+    link.SetHomeDrawing(this);
+    while (std::unique_ptr<Transformation> transformation = element.PopTransformation())
+        if (!EditElement(link, *transformation))
+            return false;
+    element.SetVuve(link);
+    return true;
+}
+
+bool Drawing::EditElement(Element& element, const Transformation& transformation)
+{
+    ElementVuve link(element.GetVuve());
+    link.SetHomeDrawing(this);
+    if (!EditElement(link, transformation))
+        return false;
+    element.SetVuve(link);
+    return true;
+}
+
+bool Drawing::TrimElements(Element& element, const ElementVuve& target)
+{
+    if (!MakeElementDatabaseCurrent())
+        return false;
+    ElementVuveList trimming;
+    element.GetTrimElements(trimming);
+    const API_Guid own = element.GetGuid().GetHostGuid();
+    for (const ElementVuve* with : trimming) {
+        if (with == nullptr)
+            continue;
+        const API_Guid other = with->GetGuid().GetHostGuid();
+        uint32_t type = acapi::kTrimNone;
+        if (ACAPI_Element_Trim_GetTrimType(own, other, &type) != acapi::kNoError)
+            return false;
+        if (type == acapi::kTrimNone)
+            continue;
+        GS::Array<API_Guid> targets;
+        targets.Push(target.GetGuid().GetHostGuid());
+        if (ACAPI_Element_Trim_ElementsWith(targets, other, type) != acapi::kNoError)
+            return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Element> Drawing::GetNextElement(const ElementVuve& /*link*/, bool /*writeBack*/, Filter& /*filter*/)
+{
+    return nullptr;
+}
+
+std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter* filter)
+{
+    if (!MakeElementDatabaseCurrent())
+        return nullptr;
+    ElementVuve working(link);
+    std::optional<ElementVuve> selected;
+    const bool selectedOnly = filter != nullptr && filter->IsSelectedOnly();
+    if (LoadSelection()) {
+        if (const ElementVuve* entry = FindSelected(link); entry != nullptr)
+            selected = *entry;
+        if (selectedOnly) {
+            if (!selected.has_value())
+                return nullptr;
+            working = *selected;
+        }
+    } else if (selectedOnly) {
+        // Nothing is selected, so nothing is selected of this element either.
+        return nullptr;
+    }
+    if (!ResolveInElementDatabase(filter != nullptr && filter->FollowsCutPlane(), working))
+        return nullptr;
+    if (filter != nullptr && !filter->GetElementID().IsNull() && !IsOfKind(working, filter->GetElementID()))
+        return nullptr;
+    // Without flags the host's test only asks whether the element is there, which reading its user
+    // data or its record below asks as well.
+    if (filter != nullptr && filter->GetHostFlags() != 0 && !PassesHostFlags(working, filter->GetHostFlags()))
+        return nullptr;
+    if (filter != nullptr && filter->IsUserDataOnly() && !HasUserData(working))
+        return nullptr;
+    API_Element record;
+    record.header.typeID = working.GetElementID().GetType();
+    record.header.guid = working.GetGuid().GetHostGuid();
+    if (ACAPI_Element_Get(&record) != acapi::kNoError)
+        return nullptr;
+    working.SetHead(record.header);
+    if (selected.has_value() && selected->GetGuid() == working.GetGuid())
+        working.SetNeigPart(*selected);
+    std::unique_ptr<Element> element = CreateElementObject(record, working);
+    if (element == nullptr)
+        return nullptr;
+    if (filter != nullptr && !filter->Accept(*element))
+        return nullptr;
+    if (!MemoLoadOnDemand)
+        LoadEveryPart(*element);
+    return element;
+}
+
+bool Drawing::ResolveInElementDatabase(bool redirect, ElementVuve& link)
+{
+    // An element of this element database that is no section element is itself, and its database is
+    // current already: nothing to ask the host.
+    if (link.GetElementID().GetType() != acapi::kSectionElementType && link.GetDrawing() == GetElementDatabase()) {
+        link.SetOwnerID(element_id());
+        link.SetViewDrawing(nullptr);
+        return true;
+    }
+    return ResolveVuve(redirect, this, link);
+}
+
+std::unique_ptr<Element> Drawing::CreateElementObject(const API_Element& record, const ElementVuve& link,
+                                                      std::unique_ptr<MemoStore>* memoStore)
+{
+    ElementVuve typed(link);
+    typed.SetVariation(record.header.variationID);
+    std::unique_ptr<Element> element = CreateRegisteredElement(record, typed);
+    if (element == nullptr || memoStore == nullptr || *memoStore == nullptr)
+        return element;
+    // The parts come from the store given, all of them, without a further host memo of their own.
+    const bool onDemand = MemoLoadOnDemand;
+    MemoLoadOnDemand = true;
+    const auto restore = MakeScopeExit([onDemand] { MemoLoadOnDemand = onDemand; });
+    element->LoadMemo(acapi::kMemoEveryPart, *memoStore);
+    return element;
+}
+
+// ---- Finding elements ----------------------------------------------------------------------------------
+
+uint32_t Drawing::CollectElements(const Filter& filter, ElementVuveList* list)
+{
+    if (!MakeElementDatabaseCurrent())
+        return 0;
+    const bool follow = filter.FollowsCutPlane() && IsCutPlaneView();
+    const element_id kind = filter.GetElementID();
+    const uint32_t flags = filter.GetHostFlags();
+    uint32_t count = 0;
+    if (filter.IsSelectedOnly()) {
+        if (LoadSelection()) {
+            if (list != nullptr)
+                list->reserve(list->size() + selection_->size());
+            for (const ElementVuve* entry : *selection_) {
+                if (entry == nullptr)
+                    continue;
+                if (follow && list != nullptr) {
+                    // Judged below by what it stands for.
+                    list->push_back(entry->Clone());
+                    continue;
+                }
+                if ((!kind.IsNull() && !IsOfKind(*entry, kind)) || (flags != 0 && !PassesHostFlags(*entry, flags)))
+                    continue;
+                ++count;
+                if (list != nullptr)
+                    list->push_back(entry->Clone());
+            }
+        }
+    } else {
+        GS::Array<API_Guid> guids;
+        // Following the cut plane, every section element is listed: its own type says nothing of what it
+        // stands for.
+        const int32_t type = follow ? 0 : kind.GetType();
+        if (ACAPI_Element_GetElemList(type, &guids, flags, 0, API_Guid()) != acapi::kNoError)
+            return 0;
+        if (list != nullptr)
+            count = list->AppendGuids(std::span<const API_Guid>(guids.begin(), guids.end()), this);
+        else
+            count = guids.GetSize();
+    }
+    if (!follow || list == nullptr)
+        return count;
+    return list->KeepIf([this, kind, flags](const ElementVuve& entry) {
+        ElementVuve resolved(entry);
+        return ResolveVuve(true, this, resolved) && (kind.IsNull() || IsOfKind(resolved, kind)) &&
+               (flags == 0 || PassesHostFlags(resolved, flags));
+    });
+}
+
+void Drawing::GetElements(iterator& elements, bool writeBack, const Filter& filter)
+{
+    auto links = std::make_shared<ElementVuveList>(50);
+    CollectElements(filter, links.get());
+    elements = iterator(std::move(links), filter, elements.GetObserver());
+    elements.SetWriteBack(writeBack);
+}
+
+void Drawing::GetElementsReverse(reverse_iterator& elements, bool writeBack, const Filter& filter)
+{
+    auto links = std::make_shared<ElementVuveList>(50);
+    CollectElements(filter, links.get());
+    elements = reverse_iterator(std::move(links), filter, elements.GetObserver());
+    elements.SetWriteBack(writeBack);
+}
+
+void Drawing::MarkSectionLinks(ElementVuveList& links, Drawing& view)
+{
+    const Filter every(0, element_id(), false, true, false);
+    iterator element;
+    view.GetElements(element, false, every);
+    for (; !element.IsEnd(); ++element) {
+        const ElementVuve& seen = element->GetVuve();
+        if (seen.GetOwnerID().GetType() != kSectionElementID.GetType())
+            continue;
+        for (ElementVuve* link : links) {
+            if (link == nullptr || link->GetGuid() != seen.GetGuid())
+                continue;
+            link->SetViewDrawing(&view);
+            link->SetOwnerGuid(seen.GetOwnerGuid());
+            link->SetOwnerID(kSectionElementID);
+            break;
+        }
+    }
 }
 
 // ---- Elements ------------------------------------------------------------------------------------------
@@ -329,19 +837,56 @@ bool Drawing::GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer, 
     if (!MakeElementDatabaseCurrent())
         return false;
     API_Elem_Head head{};
-    head.guid = guid.GetHostGuid();
-    const bool read = SetLastError(ACAPI_Element_GetHeader(&head)) == acapi::kNoError;
+    const bool read = ReadHeader(guid.GetHostGuid(), head);
     if (link != nullptr)
         *link = read ? ElementVuve(head, this) : ElementVuve();
     if (layer != nullptr)
         *layer = Layer(AttributeVuve(read ? head.layer : int16_t{0}, Layer::kTypeCode, nullptr));
-    if (storey != nullptr) {
-        *storey = nullptr;
-        const uint32_t type = GetDatabaseType();
-        if (read && (type == DatabaseKey::kFloorPlan || type == DatabaseKey::kModel3D))
-            *storey = project_->GetPlan()->GetStorey(head.floorInd);
-    }
+    if (storey != nullptr)
+        *storey = read ? GetHomeStorey(head) : nullptr;
     return read;
+}
+
+bool Drawing::ReadHeader(const API_Guid& guid, API_Elem_Head& head)
+{
+    head = API_Elem_Head{};
+    head.guid = guid;
+    return SetLastError(ACAPI_Element_GetHeader(&head)) == acapi::kNoError;
+}
+
+Storey* Drawing::GetHomeStorey(const API_Elem_Head& head)
+{
+    const uint32_t type = GetDatabaseType();
+    if (type != DatabaseKey::kFloorPlan && type != DatabaseKey::kModel3D)
+        return nullptr;
+    return project_->GetPlan()->GetStorey(head.floorInd);
+}
+
+uint32_t Drawing::AppendLinks(std::span<const API_Guid> guids, ElementVuveList& links)
+{
+    links.reserve(links.size() + static_cast<uint32_t>(guids.size()));
+    // Each link is the one ElementVuve(guid, this) makes, but the element database is made current
+    // once for all of them rather than once for each.
+    const bool current = MakeElementDatabaseCurrent();
+    uint32_t appended = 0;
+    for (const API_Guid& guid : guids) {
+        std::unique_ptr<ElementVuve> link;
+        if (!current) {
+            link = std::make_unique<ElementVuve>(Guid(guid), this);
+        } else {
+            API_Elem_Head head;
+            if (!ReadHeader(guid, head))
+                continue;
+            link = std::make_unique<ElementVuve>(head, this);
+            if (Storey* storey = GetHomeStorey(head))
+                link->SetHomeStorey(*storey);
+        }
+        if (!link->GetGuid().IsValid() || link->GetDrawing() == nullptr)
+            continue;
+        links.push_back(link.release());
+        ++appended;
+    }
+    return appended;
 }
 
 uint32_t Drawing::GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked)
@@ -574,5 +1119,27 @@ bool Drawing::MakeElementDatabaseCurrent()
 }
 
 bool Drawing::IsCutPlaneView() const { return dynamic_cast<const CutPlane*>(this) != nullptr; }
+
+// ---- Iterating -----------------------------------------------------------------------------------------
+
+Drawing* IterationTraits<Drawing>::GetContainer(const ElementVuve& link) { return link.GetDrawing(); }
+
+Element* IterationTraits<Drawing>::MakeItem(Drawing& drawing, const ElementVuve& link, Drawing::Filter& filter)
+{
+    return drawing.CreateElement(link, &filter).release();
+}
+
+Element* IterationTraits<Drawing>::GetNext(Drawing& drawing, const ElementVuve& link, bool /*forward*/,
+                                           Drawing::Filter& filter)
+{
+    return drawing.GetNextElement(link, true, filter).release();
+}
+
+bool IterationTraits<Drawing>::Store(Drawing& drawing, Element& element)
+{
+    return drawing.StoreElement(element, false, true);
+}
+
+ElementVuve IterationTraits<Drawing>::GetLink(const Element& element) { return element.GetVuve(); }
 
 }  // namespace morvaine

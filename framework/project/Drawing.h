@@ -1,7 +1,8 @@
 // A view database of the host (the floor plan, the 3D window, a section, a layout ...): the framework's
-// one way to the elements of that database. It reads and changes the host's selection, deletes, draws,
-// groups, locks, edits and links elements, reads their records and user data, watches them, zooms and
-// scales its window and reads its names.
+// one way to the elements of that database. It makes the element wrappers of its elements, finds and
+// walks them by filters, creates and changes elements with their memos, reads and changes the host's
+// selection, deletes, draws, groups, locks, edits, trims and links elements, reads their records and
+// user data, watches them, zooms and scales its window and reads its names.
 //
 // An operation on elements first makes the drawing's database the host's current one through the
 // project and does nothing more when the host refuses. A Drawing belongs to the project and lives until
@@ -10,7 +11,10 @@
 #pragma once
 
 #include "framework/project/Database.h"
+#include "framework/project/ElementVuveList.h"
 #include "framework/project/Forward.h"
+#include "framework/project/IteratorBase.h"
+#include "framework/project/MemoStore.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
@@ -23,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace morvaine {
 
@@ -57,6 +62,9 @@ public:
 
         // A heap copy of every field; the caller owns it.
         virtual Filter* Clone() const;
+        // Whether the element, made from a link that passed the filter's other tests, is taken: every
+        // element in the base; kinds of filter test the element itself.
+        virtual bool Accept(Element& element);
 
         uint32_t GetHostFlags() const { return hostFlags_; }
         // The kind the elements must have; the null id takes every kind.
@@ -78,6 +86,12 @@ public:
         bool followCutPlane_ = true;
     };
 
+    // Walks over the elements of a drawing that pass a filter, each made when it is reached (see
+    // IteratorBase.h); the default one of each kind is the end of every walk.
+    using iterator = morvaine::iterator<Drawing, Element, ElementVuve, Filter, ElementVuveList>;
+    using reverse_iterator = morvaine::reverse_iterator<Drawing, Element, ElementVuve, Filter, ElementVuveList>;
+    using const_iterator = morvaine::const_iterator<Drawing, Element, ElementVuve, Filter, ElementVuveList>;
+
     // The drawing of the project's database with that Guid (null for the floor plan and the 3D window).
     Drawing(Project* project, const Guid& databaseGuid);
     ~Drawing() override;
@@ -85,6 +99,71 @@ public:
     // Drops the cached selection.
     void ClearCache() override;
     String GetTypeName() const override = 0;
+
+    // ---- Elements as wrappers ----
+    // The element of the link, owned by the caller: the host's record of it from wherever it is, with
+    // the neig data of the selection when the selection holds it; otherwise CreateElement of the link.
+    // Null when it cannot be made.
+    virtual std::unique_ptr<Element> GetElement(const ElementVuve& link);
+    // An element of the selection: with the null id the one the host listed first, otherwise the last
+    // of the sorted selection of that kind (variations matching when both are set). Null when there is
+    // none.
+    virtual std::unique_ptr<Element> GetSelectedElement(element_id id);
+    // The number of elements that pass the filter, by the links collected (the user-data test is made
+    // when an element is made, so it does not count here); 0 when the database cannot be made current.
+    virtual uint32_t CountElements(const Filter& filter);
+    // A new host memo of the element's parts that the mask names (0: every part); null when the host
+    // refuses.
+    virtual ElementMemoPtr GetMemo(const ElementVuve& link, uint32_t mask);
+    // Writes the element to the host: a new element (with its memo) when asked to create, when it has
+    // no Guid yet, or when its link names another database (a copy in this one); otherwise a change of
+    // its record, with its memo only when asked for. Afterwards the element holds the host's header and
+    // its link names the element made or changed in this database. False, with nothing sent, when the
+    // element's header promises a memo it cannot make.
+    virtual bool StoreElement(Element& element, bool create, bool withMemo);
+    // Changes the element's record and memo parts to those of the source (the element itself when
+    // null), the fields the mask element's record marks (the record itself when null); then applies its
+    // pending edits.
+    virtual bool StoreParameters(Element& element, Element* source = nullptr, Element* mask = nullptr);
+    // Puts the element on the layer, the storey and into the group given (null: unchanged), in the
+    // element and in the host, which changes exactly those fields. False for an element of another
+    // database.
+    virtual bool ChangeAttributes(Element& element, const Layer* layer, const Storey* storey, const Guid* group);
+    // Applies the element's pending edits, newest first, each taken from it as it goes; false at the
+    // first the host refuses (the older ones stay pending).
+    virtual bool EditElements(Element& element);
+    // Edits the element with the transformation; the element follows the host's link of it.
+    virtual bool EditElement(Element& element, const Transformation& transformation);
+    // Trims the target with each element in a trim relation with the element, by the trim type the
+    // host keeps between the element and that one (those with none are passed by). False at the first
+    // host refusal.
+    virtual bool TrimElements(Element& element, const ElementVuve& target);
+    // The element after the link in a walk made for one element: none in any kind of database.
+    virtual std::unique_ptr<Element> GetNextElement(const ElementVuve& link, bool writeBack, Filter& filter);
+    // The element of the link when it passes the filter (none: any element), owned by the caller: in a
+    // section view with the filter's follow flag, the model element a section element stands for. Null
+    // when it does not pass or cannot be made.
+    virtual std::unique_ptr<Element> CreateElement(const ElementVuve& link, Filter* filter);
+
+    // The wrapper of the host record through the element creator registry, the link taking the record's
+    // variation; with a memo store, the element's memo parts are read from it at once. Null when no
+    // creator takes the record.
+    static std::unique_ptr<Element> CreateElementObject(const API_Element& record, const ElementVuve& link,
+                                                        std::unique_ptr<MemoStore>* memoStore = nullptr);
+    // Appends to the list (when given) the links of the elements that pass the filter's kind, host flags
+    // and selection, and answers how many there are. In a cut-plane view with the follow flag and a
+    // list, the list's section elements are judged by the model elements they stand for, and those that
+    // fail are removed from it (links that were in the list before included). The host's refusals give
+    // 0 and leave the list as it was.
+    uint32_t CollectElements(const Filter& filter, ElementVuveList* list);
+    // Places the iterator on the first element that passes the filter (the reverse iterator on the
+    // last), over the links collected now; the iterator keeps its observer, and writes each element back
+    // as it steps past it when writeBack is set.
+    void GetElements(iterator& elements, bool writeBack, const Filter& filter);
+    void GetElementsReverse(reverse_iterator& elements, bool writeBack, const Filter& filter);
+    // Marks each link of the list whose model element the view shows through a section element as seen
+    // there through that section element, so that selecting it selects what the view shows.
+    static void MarkSectionLinks(ElementVuveList& links, Drawing& view);
 
     // ---- The selection ----
     // The host's selection in this database as it was first read during the current event, sorted;
@@ -164,8 +243,8 @@ public:
     virtual GSErrCode Rebuild(bool regenerate);
     virtual GSErrCode RebuildDatabase();
 
-    // Reads the host's selection into the cache when it is not there yet; true when something is
-    // selected.
+    // Reads the host's selection into the cache when it has not been read since the cache was last
+    // dropped (an empty selection is remembered as well); true when something is selected.
     virtual bool LoadSelection();
     // A link of this view made to name the section element that shows it; false in most kinds.
     virtual bool RetargetVuve(ElementVuve& link);
@@ -189,6 +268,9 @@ public:
     // elsewhere, and when the plan has no storey of the header's index; the plan keeps it). False when
     // the header was not read; nothing is written when the database cannot be made current.
     bool GetElementInfo(const Guid& guid, ElementVuve* link, Layer* layer = nullptr, Storey** storey = nullptr);
+    // Appends to the list a link for each Guid that names an element, in order, as ElementVuve makes it
+    // from the Guid and this drawing (its kind and storey from the element's header); answers how many.
+    uint32_t AppendLinks(std::span<const API_Guid> guids, ElementVuveList& links);
     // Appends a link of this drawing for every element the element links to, in the host's order;
     // answers how many (0 on failure).
     uint32_t GetLinkedElements(const ElementVuve& link, Vector<ElementVuve>& linked);
@@ -225,6 +307,19 @@ protected:
 private:
     // Section elements stand for the model elements of a cut-plane view.
     bool IsCutPlaneView() const;
+    // The element's header, in the database that is current; the host's error is the last error.
+    bool ReadHeader(const API_Guid& guid, API_Elem_Head& head);
+    // The floor plan's storey of the header's floor index, for the floor plan and the 3D window; null
+    // for other drawings and for an index the plan has no storey of.
+    Storey* GetHomeStorey(const API_Elem_Head& head);
+    // ResolveVuve in this drawing, once its element database has been made current.
+    bool ResolveInElementDatabase(bool redirect, ElementVuve& link);
+    // The selection's entry for the element of the link (the first not ordered before it, when it names
+    // the same Guid), found by binary search in the sorted selection; null when there is none or no
+    // selection was read.
+    const ElementVuve* FindSelected(const ElementVuve& link);
+    // The selection becomes the list (none: to be read from the host when next asked for).
+    void KeepSelection(std::unique_ptr<ElementVuveList> selection);
     // Adds the links to the host's selection in this database and drops the cached selection.
     bool AddLinks(ElementVuveList& links, bool resolveSection);
     // Selects or deselects the links in the host's current database.
@@ -239,8 +334,22 @@ private:
     Guid databaseGuid_;
     ElementVuve firstSelected_;
     std::unique_ptr<ElementVuveList> selection_;
+    struct SelectionIndex;
+    std::unique_ptr<SelectionIndex> selectionIndex_;  // made on first use; goes with the selection
+    bool selectionRead_ = false;  // the host's selection was read since the cache was last dropped
     GSErrCode lastError_ = 0;
     bool marquee_ = false;
+};
+
+// What the element iterators need of a drawing: the link's database, the element of a link, and the
+// element written back through the database its link names.
+template <>
+struct IterationTraits<Drawing> {
+    static Drawing* GetContainer(const ElementVuve& link);
+    static Element* MakeItem(Drawing& drawing, const ElementVuve& link, Drawing::Filter& filter);
+    static Element* GetNext(Drawing& drawing, const ElementVuve& link, bool forward, Drawing::Filter& filter);
+    static bool Store(Drawing& drawing, Element& element);
+    static ElementVuve GetLink(const Element& element);
 };
 
 }  // namespace morvaine

@@ -1,5 +1,6 @@
 #include "framework/project/ElementVuveList.h"
 
+#include "framework/project/Drawing.h"
 #include "framework/foundation/HostMemory.h"
 
 #include <algorithm>
@@ -47,16 +48,8 @@ void ElementVuveList::Sort()
 
 uint32_t ElementVuveList::AppendGuids(std::span<const API_Guid> guids, Drawing* drawing)
 {
-    reserve(size() + static_cast<uint32_t>(guids.size()));
-    uint32_t appended = 0;
-    for (const API_Guid& guid : guids) {
-        auto link = std::make_unique<ElementVuve>(Guid(guid), drawing);
-        if (!link->GetGuid().IsValid() || link->GetDrawing() == nullptr)
-            continue;
-        push_back(link.release());
-        ++appended;
-    }
-    return appended;
+    // Without a drawing no link names a database.
+    return drawing != nullptr ? drawing->AppendLinks(guids, *this) : 0;
 }
 
 bool ElementVuveList::Contains(const ElementVuve& link) const

@@ -9,7 +9,9 @@
 #include "host/acapi/Element.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 
 namespace morvaine {
 
@@ -39,6 +41,21 @@ public:
     bool Contains(const ElementVuve& link) const;
     // Appends a copy of every link of the other list but the null ones; answers how many.
     uint32_t AppendCopies(const ElementVuveList& other);
+    // Deletes and removes, in one pass, every link (null ones included) that keep refuses; the others
+    // keep their order. Answers how many are left.
+    template <typename Keep>
+    uint32_t KeepIf(Keep keep)
+    {
+        auto kept = items_.begin();
+        for (ElementVuve*& link : items_) {
+            // Taken out of its slot first, so that a keep that throws leaves no link in two slots.
+            std::unique_ptr<ElementVuve> taken(std::exchange(link, nullptr));
+            if (taken != nullptr && keep(*taken))
+                *kept++ = taken.release();
+        }
+        items_.erase(kept, items_.end());
+        return size();
+    }
 
     // A new host handle with the header (ElementVuve::GetHead) or the neig (ElementVuve::GetNeig) of
     // every link, in order; with resolveSection a link seen through a section element names that

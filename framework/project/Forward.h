@@ -14,6 +14,8 @@ class Database;
 class Detail;
 class Document3D;
 class Drawing;
+class Element;
+class Element3D;
 class ElementSet;
 class ElementVuveList;
 class Elevation;
@@ -25,6 +27,8 @@ class Layer;
 class Layout;
 class LineStyle;
 class Material;
+class Memo;
+class MemoStore;
 class Model;
 class Navigator;
 class Pattern;
@@ -41,5 +45,6 @@ class Worksheet;
 
 // Of the layers above, made and kept by the project through what they install.
 class Library;
+class Primitive;
 
 }  // namespace morvaine

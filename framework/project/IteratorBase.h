@@ -62,6 +62,16 @@ public:
         }
         return *this;
     }
+    // Takes over the other's walk; the other is left at its end.
+    IteratorBase(IteratorBase&& other) noexcept { Swap(other); }
+    IteratorBase& operator=(IteratorBase&& other) noexcept
+    {
+        if (this != &other) {
+            IteratorBase taken(std::move(other));
+            Swap(taken);
+        }
+        return *this;
+    }
     // Deletes the current item without writing it back.
     virtual ~IteratorBase() = default;
 
@@ -89,14 +99,16 @@ public:
     // The monitor is stepped for every link a walk over links tries, and for every item a container
     // gives next (null: none); it is not owned.
     void SetObserver(ProgressMonitor* observer) { observer_ = observer; }
+    ProgressMonitor* GetObserver() const { return observer_; }
 
 protected:
     // At the end: no item, filter or list.
     IteratorBase() = default;
     // The walk over the links in the direction, on the first item (from the last link backward) that
-    // can be made; at the end at once when none can.
-    IteratorBase(std::shared_ptr<LinkList> links, const Filter& filter, bool forward)
-        : filter_(filter.Clone()), links_(std::move(links))
+    // can be made, stepping the observer (none: null) from the first link on; at the end at once when
+    // none can.
+    IteratorBase(std::shared_ptr<LinkList> links, const Filter& filter, bool forward, ProgressMonitor* observer)
+        : filter_(filter.Clone()), observer_(observer), links_(std::move(links))
     {
         if (links_ != nullptr && !forward && links_->size() > 0)
             position_ = links_->size() - 1;
@@ -233,7 +245,10 @@ class iterator : public NonConstIteratorBase<Container, Item, Link, Filter, Link
 
 public:
     iterator() = default;
-    iterator(std::shared_ptr<LinkList> links, const Filter& filter) : Base(std::move(links), filter, true) {}
+    iterator(std::shared_ptr<LinkList> links, const Filter& filter, ProgressMonitor* observer = nullptr)
+        : Base(std::move(links), filter, true, observer)
+    {
+    }
     // On the item (taken), stepping through its container.
     iterator(Item* first, const Filter& filter) : Base(first, filter) {}
 
@@ -255,7 +270,10 @@ class reverse_iterator : public NonConstIteratorBase<Container, Item, Link, Filt
 public:
     reverse_iterator() = default;
     // From the last link backward.
-    reverse_iterator(std::shared_ptr<LinkList> links, const Filter& filter) : Base(std::move(links), filter, false) {}
+    reverse_iterator(std::shared_ptr<LinkList> links, const Filter& filter, ProgressMonitor* observer = nullptr)
+        : Base(std::move(links), filter, false, observer)
+    {
+    }
     reverse_iterator(Item* first, const Filter& filter) : Base(first, filter) {}
 
     reverse_iterator& Advance(bool remove)
@@ -273,7 +291,10 @@ class const_iterator : public ConstIteratorBase<Container, Item, Link, Filter, L
 
 public:
     const_iterator() = default;
-    const_iterator(std::shared_ptr<LinkList> links, const Filter& filter) : Base(std::move(links), filter, true) {}
+    const_iterator(std::shared_ptr<LinkList> links, const Filter& filter, ProgressMonitor* observer = nullptr)
+        : Base(std::move(links), filter, true, observer)
+    {
+    }
     const_iterator(Item* first, const Filter& filter) : Base(first, filter) {}
 
     const_iterator& Advance(bool remove)

@@ -1,11 +1,23 @@
 #include "framework/project/ProjectLayer.h"
 
 #include "framework/project/AttributeCreators.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/Element.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/MemoStore.h"
 #include "framework/project/Project.h"
+#include "framework/runtime/DatabaseEvent.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Units.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+
+#include <memory>
 
 namespace morvaine {
 namespace {
@@ -15,13 +27,31 @@ ProjectServices* MakeProject() { return new Project; }
 // The host has a project open.
 bool ProjectIsOpen() { return HostEnvironment::Get().HasProjectInfo(); }
 
+// The element the running notification tells of, as an element of the current database, with its memo
+// parts read at once when asked for.
+Element* MakeParentElement(const DatabaseEvent& /*event*/, bool withMemo)
+{
+    API_Element record;
+    ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);
+    if (ACAPI_Notify_GetParentElement(&record, memo.get(), acapi::kMemoEveryPart) != acapi::kNoError)
+        return nullptr;
+    const ElementVuve link(record.header, HostEnvironment::Get().GetProject().GetCurrentDatabase());
+    std::unique_ptr<MemoStore> store;
+    if (memo != nullptr)
+        store = std::make_unique<ElementMemoStore>(std::move(memo));
+    return Drawing::CreateElementObject(record, link, store != nullptr ? &store : nullptr).release();
+}
+
 }  // namespace
 
 void InstallProjectLayer()
 {
     InstallProjectFactory(&MakeProject);
     InstallProjectExistsHook(&ProjectIsOpen);
+    InstallParentElementCreator(&MakeParentElement);
+    // Started in this order and stopped the other way round, so that the element creators go first.
     InstallFrameworkSteps(&RegisterBuiltInAttributeCreators, &ReleaseAttributeCreators);
+    InstallFrameworkSteps(&RegisterBuiltInElementCreators, &ReleaseElementCreators);
 }
 
 }  // namespace morvaine

@@ -28,7 +28,7 @@ public:
     virtual DatabaseEvent* Clone() const;
     // A new element object for the parent element of the notification (with its memo when asked) into
     // the result slot, which the caller then owns; null when the host cannot read it, or before the
-    // element layer has installed its creator.
+    // project layer has installed its creator.
     virtual void GetParentElement(Element*& result, bool withMemo) const;
 
     const ElementVuve& GetElement() const { return element_; }
@@ -41,7 +41,7 @@ private:
     uint64_t extra_;
 };
 
-// Makes the framework's element object of the element the notification came from; the element layer
+// Makes the framework's element object of the element the notification came from; the project layer
 // installs it. The caller owns the result (null when there is none).
 using ParentElementCreator = Element* (*)(const DatabaseEvent& event, bool withMemo);
 // The installed creator, or null.

@@ -2,11 +2,17 @@
 
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
+#include "host/acapi/Database.h"
 
 namespace morvaine {
 
 DatabaseKey::DatabaseKey(uint32_t kind, const Guid& guid, AttributeIndex storey)
     : kind_(kind), guid_(guid), storey_(storey)
+{
+}
+
+DatabaseKey::DatabaseKey(const API_DatabaseInfo& info, AttributeIndex storey)
+    : kind_(static_cast<uint32_t>(info.typeID)), guid_(info.databaseUnId), storey_(storey)
 {
 }
 
@@ -64,8 +70,13 @@ bool DatabaseKey::operator<(const DatabaseKey& other) const
     auto otherKind = static_cast<int32_t>(other.kind_);
     if (kind != otherKind)
         return kind < otherKind;
-    if (!IsSingleKind(kind_) && guid_.IsValid())
-        return guid_.Compare(other.guid_) < 0;
+    if (!IsSingleKind(kind_)) {
+        const bool hasGuid = guid_.IsValid();
+        if (hasGuid != other.guid_.IsValid())
+            return !hasGuid;
+        if (hasGuid)
+            return guid_.Compare(other.guid_) < 0;
+    }
     return storey_.GetIndex() < other.storey_.GetIndex();
 }
 

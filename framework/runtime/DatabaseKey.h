@@ -8,6 +8,8 @@
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Guid.h"
 
+struct API_DatabaseInfo;
+
 namespace morvaine {
 
 class DatabaseKey {
@@ -29,6 +31,8 @@ public:
     // The empty key: kind 0, null Guid, storey index 0.
     DatabaseKey() = default;
     DatabaseKey(uint32_t kind, const Guid& guid, AttributeIndex storey = AttributeIndex());
+    // The database the host's information record names (its type and Guid).
+    explicit DatabaseKey(const API_DatabaseInfo& info, AttributeIndex storey = AttributeIndex());
 
     uint32_t GetKind() const { return kind_; }
     const Guid& GetGuid() const { return guid_; }
@@ -53,8 +57,12 @@ public:
     // Equal kinds and, unless the kind is 0, 1 or 4 or this key's Guid is null, equal Guids. The storey
     // index is not compared.
     bool operator==(const DatabaseKey& other) const;
-    // By kind (signed); for equal kinds other than 0, 1 and 4 with a Guid on the left, by Guid; otherwise
-    // by storey index (signed; the flag byte is not compared). The order of maps keyed by DatabaseKey.
+    // The order of maps and sorted lists keyed by DatabaseKey, a strict weak order whatever the keys
+    // mix: by kind (signed); keys of kinds 0, 1 and 4 then by storey index (signed; the flag byte is not
+    // compared). Of the other kinds, the keys without a Guid come first, by storey index, then the keys
+    // with a Guid, by Guid alone, so that the elements of one view stay together whatever their home
+    // storey. (Choosing between Guid and storey by the left key alone would let three keys run in a
+    // circle, which breaks every map keyed by them.)
     bool operator<(const DatabaseKey& other) const;
 
 private:

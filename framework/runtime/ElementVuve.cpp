@@ -98,6 +98,13 @@ Drawing* ElementVuve::GetDrawing() const { return HostEnvironment::Get().GetProj
 
 Drawing* ElementVuve::GetViewDrawing() const { return HostEnvironment::Get().GetProject().GetDatabase(view_); }
 
+Library* ElementVuve::GetLibrary() const { return HostEnvironment::Get().GetProject().GetLibrary(); }
+
+Specification* ElementVuve::GetSpecification() const
+{
+    return HostEnvironment::Get().GetProject().GetSpecification();
+}
+
 bool ElementVuve::IsSeenThroughSection() const
 {
     return owner_.GetType() == acapi::kSectionElementType &&
@@ -182,6 +189,13 @@ void ElementVuve::SetViewDrawing(Drawing* drawing)
     view_ = drawing != nullptr ? HostEnvironment::Get().GetProject().GetDatabaseKey(drawing) : DatabaseKey();
 }
 
+void ElementVuve::SetViewDrawing(Drawing* drawing, bool throughSection)
+{
+    if (throughSection && HostEnvironment::Get().GetProject().GetDatabase(view_) == nullptr)
+        owner_ = element_id(static_cast<uint8_t>(acapi::kSectionElementType), 0);
+    SetViewDrawing(drawing);
+}
+
 bool ElementVuve::operator==(const ElementVuve& other) const
 {
     if (other.guid_.IsValid())
@@ -204,9 +218,10 @@ bool ElementVuve::operator<(const ElementVuve& other) const
     element_id b = other.GetElementID();
     if (a.GetType() != b.GetType())
         return a.GetType() < b.GetType();
-    if (a.GetVariation() != 0 && b.GetVariation() != 0 && a.GetVariation() != b.GetVariation())
-        return a.GetVariation() < b.GetVariation();
-    return guid_.Compare(other.guid_) < 0;
+    const int32_t byGuid = guid_.Compare(other.guid_);
+    if (byGuid != 0)
+        return byGuid < 0;
+    return a.GetVariation() < b.GetVariation();
 }
 
 }  // namespace morvaine

@@ -66,6 +66,9 @@ public:
     // The project's databases that the home and the view keys name; null when it has none.
     Drawing* GetDrawing() const;
     Drawing* GetViewDrawing() const;
+    // The project's library and attribute database (the project is made when there is none yet).
+    Library* GetLibrary() const;
+    Specification* GetSpecification() const;
 
     // Writes the kind's type, the variation, the Guid and, when the home key names a storey of the
     // floor plan, that storey's index into the header; other fields stay as they are.
@@ -90,11 +93,18 @@ public:
     void SetHomeDrawing(Drawing* drawing);
     // The whole view key from the drawing (none: the empty key with storey 0).
     void SetViewDrawing(Drawing* drawing);
+    // As above; with throughSection, a link whose view key names no database of the project yet is
+    // first marked as seen through a section element (owner type 29).
+    void SetViewDrawing(Drawing* drawing, bool throughSection);
     void SetElementID(element_id id) { id_ = id; }
     // Forgets the neig id, which is computed again from the kind when next asked for.
     void ClearNeigID() { neigId_ = 0; }
     void SetOwnerID(element_id id) { owner_ = id; }
     void SetOwnerGuid(const Guid& guid) { ownerGuid_ = guid; }
+    void SetInIndex(uint32_t inIndex) { inIndex_ = inIndex; }
+    void SetVariation(uint32_t variation) { variation_ = variation; }
+    // The home storey index becomes the storey's; the home database stays.
+    void SetHomeStorey(const Storey& storey) { home_.SetStorey(storey); }
     // Sets the Guid; the home key becomes the drawing's, or, without one and while the home key is
     // empty, the floor plan's.
     void SetGuid(const Guid& guid, Drawing* drawing);
@@ -104,7 +114,9 @@ public:
     // the owners, owner Guids and both keys.
     bool operator==(const ElementVuve& other) const;
     bool operator!=(const ElementVuve& other) const { return !(*this == other); }
-    // By type, by variation byte when both have one, then by Guid.
+    // The order of sorted lists and maps of links, a strict weak order: by type byte, then by Guid,
+    // then by variation byte (0 first). Links of one element stay side by side. (Comparing variation
+    // bytes only when both are set would let three links run in a circle.) The types are resolved first.
     bool operator<(const ElementVuve& other) const;
     bool operator>(const ElementVuve& other) const { return other < *this; }
 

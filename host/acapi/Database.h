@@ -128,6 +128,12 @@ constexpr uint32_t kGetDocument3DDatabases = FourCC("GD3D");
 // record of the element of the Guid, whichever database holds it (as ACAPI_Element_Get).
 // kErrBadParameter for an element the project lacks.
 constexpr uint32_t kGetElementFromAnywhere = FourCC("GEFA");
+// 'CABO': ACAPI_Database(kCalcBounds, const API_Elem_Head* head, API_Box3D* box). The box in space
+// (host/acapi/Geometry.h) that the element of the header's Guid takes up, whichever database holds it;
+// minimum corner first. The host knows the box of an element that has extent in space; a move of the
+// element moves its box. kErrBadParameter, with the box untouched, for an element the project lacks,
+// one the host knows no box of, or a null argument.
+constexpr uint32_t kCalcBounds = FourCC("CABO");
 // 'DRWE': ACAPI_Database(kDrawElement, const API_Elem_Head* head). Draws the element in the current
 // window at once.
 constexpr uint32_t kDrawElement = FourCC("DRWE");

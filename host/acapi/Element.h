@@ -11,10 +11,13 @@
 #include <cstdint>
 
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
+#include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 
 struct API_EditPars;
+struct API_ElementMemo;
 
 // The host's identifier of elements and databases.
 using API_Guid = GS::Guid;
@@ -69,6 +72,42 @@ struct API_SectionElemType {
 };
 static_assert(offsetof(API_SectionElemType, parentType) == 96 && offsetof(API_SectionElemType, parentGuid) == 104);
 
+// The text element (type 15): a block of text placed at a point, with its box in paper millimetres. Its
+// characters and their formatting are memo parts (host/acapi/Text.h); a record whose header has the memo
+// flag set has them.
+struct API_TextType {
+    API_Elem_Head head;
+    int16_t pen;  // the pen's attribute index
+    uint16_t faceBits;  // 1 bold, 2 italic, 4 underline; the other bits are the host's
+    int16_t font;  // the font's attribute index
+    int16_t filler1;
+    uint32_t anchor;  // the anchor code (host/acapi/Text.h): which point of the box the location is
+    uint32_t just;  // the host's justification code
+    double size;  // the character size in paper millimetres
+    double spacing;  // the line spacing
+    API_Coord loc;  // the reference point
+    double width;  // the box in paper millimetres
+    double height;
+    uint8_t option;  // a flag of the host's
+    uint8_t multiStyle;  // the characters have more than one style
+    uint16_t filler2;
+    uint32_t nLine;  // the number of lines
+    uint8_t filler3[24];
+};
+static_assert(offsetof(API_TextType, pen) == 96 && offsetof(API_TextType, faceBits) == 98 &&
+              offsetof(API_TextType, font) == 100 && offsetof(API_TextType, anchor) == 104 &&
+              offsetof(API_TextType, just) == 108 && offsetof(API_TextType, size) == 112 &&
+              offsetof(API_TextType, spacing) == 120 && offsetof(API_TextType, loc) == 128 &&
+              offsetof(API_TextType, width) == 144 && offsetof(API_TextType, height) == 152 &&
+              offsetof(API_TextType, option) == 160 && offsetof(API_TextType, multiStyle) == 161 &&
+              offsetof(API_TextType, nLine) == 164);
+
+namespace acapi {
+
+constexpr int32_t kTextElementType = 15;
+
+}  // namespace acapi
+
 // An element record: the header, then the part of the element's kind. Every record has the same size;
 // the bytes a kind does not use stay zero.
 union API_Element {
@@ -79,22 +118,24 @@ union API_Element {
 
     API_Elem_Head header;
     API_SectionElemType sectElem;
+    API_TextType text;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_Element) == API_Element::kSize);
 
-// The add-on's data attached to an element. The host keeps a copy of the bytes with version, sign and
-// flags; reading hands out a new handle of them, which the caller frees.
+// The add-on's data attached to an element. Storing them, the host keeps a copy of the bytes of the
+// handle with version, sign and flags (the handle stays the caller's); reading hands out a new handle
+// of the bytes, which the caller frees, with the version, sign and flags they were stored with.
 struct API_ElementUserData {
-    int16_t dataVersion;
-    uint16_t platformSign;  // the writing platform's sign
-    uint32_t flags;
+    int16_t dataVersion;  // the add-on's own version of its data
+    uint16_t platformSign;  // the writing platform's sign (acapi::kPlatformWindows ...)
+    uint32_t flags;  // the add-on's flags word; the host keeps it and does not read it
     uint8_t filler[8];
-    GSHandle dataHdl;
+    GSHandle dataHdl;  // the bytes
 };
 static_assert(sizeof(API_ElementUserData) == 24);
 static_assert(offsetof(API_ElementUserData, platformSign) == 2 && offsetof(API_ElementUserData, flags) == 4 &&
-              offsetof(API_ElementUserData, dataHdl) == 16);
+              offsetof(API_ElementUserData, filler) == 8 && offsetof(API_ElementUserData, dataHdl) == 16);
 
 namespace acapi {
 
@@ -123,6 +164,18 @@ constexpr uint32_t kToolUnlock = FourCC("ULCK");
 // The observer flags of ACAPI_Element_AttachObserver: 0 asks for edits and deletions.
 constexpr uint32_t kObserveEditsAndDeletions = 0;
 
+// Element filter bits (ACAPI_Element_GetElemList, ACAPI_Element_Filter); 0 asks for no test. The
+// stand-in host knows this one bit and refuses any other:
+// 0x2: elements the user may edit: not locked, on a layer that is neither locked nor hidden.
+constexpr uint32_t kFilterEditable = 0x2;
+
+// Trim types (ACAPI_Element_Trim_GetTrimType, ACAPI_Element_Trim_ElementsWith). Any other
+// four-character code is a trim type too, kept and answered as it was given; 'TRNO' is the absence of
+// one.
+constexpr uint32_t kTrimNone = FourCC("TRNO");
+constexpr uint32_t kTrimKeepInside = FourCC("TRIN");
+constexpr uint32_t kTrimKeepOutside = FourCC("TROU");
+
 // ---- The element family (FunctionTable::element) ----------------------------------------------------
 // Internal to the stub and the host: the module calls the functions below.
 constexpr uint32_t kElementGet = FourCC("ELGT");
@@ -131,12 +184,43 @@ constexpr uint32_t kElementSelect = FourCC("ELSL");
 constexpr uint32_t kElementDelete = FourCC("ELDL");
 constexpr uint32_t kElementEdit = FourCC("ELED");
 constexpr uint32_t kElementGetUserData = FourCC("EUDG");
+constexpr uint32_t kElementSetUserData = FourCC("EUDS");
+constexpr uint32_t kElementDeleteUserData = FourCC("EUDD");
 constexpr uint32_t kElementAttachObserver = FourCC("EOBA");
 constexpr uint32_t kElementDetachObserver = FourCC("EOBD");
+constexpr uint32_t kElementGetTrimElements = FourCC("TRMG");
+constexpr uint32_t kElementCreate = FourCC("ELCR");
+constexpr uint32_t kElementChange = FourCC("ELCH");
+constexpr uint32_t kElementChangeParameters = FourCC("ELCP");
+constexpr uint32_t kElementGetElemList = FourCC("ELLS");
+constexpr uint32_t kElementFilter = FourCC("ELFI");
+constexpr uint32_t kElementGetTrimType = FourCC("TRMT");
+constexpr uint32_t kElementTrimElementsWith = FourCC("TRMW");
+
+// What the stub hands the host beside the array of ACAPI_Element_GetElemList, beside the Guid of
+// ACAPI_Element_Filter (with its answer) and beside the record and memo of ACAPI_Element_Change.
+struct ElementListQuery {
+    int32_t typeID;
+    uint32_t filterBits;
+    uint32_t variationID;
+    API_Guid renovationFilter;
+};
+struct ElementFilterQuery {
+    uint32_t filterBits;
+    uint32_t variationID;
+    API_Guid renovationFilter;
+    bool passes;
+};
+struct ElementChangeQuery {
+    uint32_t memoMask;
+    bool withDelete;
+};
 
 // ---- The element-link family (FunctionTable::elementVuve) --------------------------------------------
 constexpr uint32_t kElementVuveVuve = FourCC("VUVE");
 constexpr uint32_t kElementVuveGetLinks = FourCC("LNKS");
+constexpr uint32_t kElementVuveUnlink = FourCC("ULNK");
+constexpr uint32_t kElementVuveGetVuveFlags = FourCC("LNKF");
 
 }  // namespace acapi
 
@@ -162,10 +246,24 @@ GSErrCode ACAPI_Element_Edit(API_Neig** neigs, int32_t count, const API_EditPars
 // the bytes that the caller frees. kErrNoUserData when the element has none (the record stays clear);
 // kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* head, API_ElementUserData* userData);
+// Attaches the add-on's data to the element the header names, in place of any it had: the host keeps a
+// copy of the handle's bytes (a handle of size 0 keeps no bytes) with the record's version, sign and
+// flags. kErrBadParameter, with nothing changed, for an element the project lacks, a null record or a
+// record without a handle.
+GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* head, const API_ElementUserData* userData);
+// Removes the add-on's data from the element the header names; an element without any keeps none and
+// the call succeeds. kErrBadParameter for an element the project lacks.
+GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head);
 // The element observer (ACAPI_Notify_InstallElementObserver) hears of the element's edits and deletion
 // from now on, or no longer. kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_Element_AttachObserver(API_Elem_Head* head, uint32_t flags = acapi::kObserveEditsAndDeletions);
 GSErrCode ACAPI_Element_DetachObserver(API_Elem_Head* head);
+
+// The elements in a trim relation with the element (a relation binds two elements alike, so each is
+// listed for the other), in the order the relations were made: a new handle of their Guids (null when
+// there are none) that the caller frees, and their count. kErrBadParameter for an element the project
+// lacks or a null argument.
+GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count);
 
 // Links the element `from` to the element `to` with the flags (a second link between them replaces the
 // first). kErrBadParameter when either element is missing or they are the same.
@@ -173,3 +271,71 @@ GSErrCode ACAPI_ElementVuve_Vuve(const API_Guid& from, const API_Guid& to, uint3
 // The elements the element links to, in the order linked: a new handle of their Guids (null when there
 // are none) that the caller frees, and their count. kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, uint32_t* count);
+// Removes the link from the element `from` to the element `to` (the link the other way, if any, stays).
+// kErrBadParameter when either element is missing or `from` does not link to `to`.
+GSErrCode ACAPI_ElementVuve_Unlink(const API_Guid& from, const API_Guid& to);
+// The flags of the link from the element `from` to the element `to`, as it was made. kErrBadParameter,
+// with *flags untouched, when either element is missing, `from` does not link to `to`, or flags is null.
+GSErrCode ACAPI_ElementVuve_GetVuveFlags(const API_Guid& from, const API_Guid& to, uint32_t* flags);
+
+// ---- Making and changing elements, and finding them ---------------------------------------------------
+// A header names its element by its Guid, in whichever database of the project holds it. Records are
+// API_Element; a mask is a record of the same shape in which the first byte of each field the host is
+// to take is acapi::kMaskTakeField (its other bytes do not count). Of the header, a change takes the
+// floor index, layer, renovation status, memo flag, drawing order and group Guid; the type,
+// variation, Guid, lock fields, stamp and hotlink are the host's. Of the kind's part it takes the
+// fields the kind gives, each byte a field of its own until the kind gives its fields.
+//
+// The host refuses, with kErrNotEditable and nothing changed, to make an element on a locked layer or
+// to change an element that is locked or on a locked layer, or to put it on one. Hidden layers take
+// elements. The module's own creations and changes are not reported to its element handlers.
+
+// Makes a new element from the record in the current database (the floor plan's for the 3D window),
+// with the memo's parts when a memo is given (the host keeps copies of its handles; the memo stays the
+// caller's). The host gives the element a new Guid and writes it into the record's header, with the
+// rest of the header as it keeps it. kErrBadParameter, with nothing made, for a null record, a type
+// outside 1 to 255, a header that says it has a memo without a memo given, a layer the project lacks, a
+// floor plan element on a storey the project lacks, a contour record (field 33) smaller than its
+// record, or a section element (type 29) outside a section, detail, elevation, interior elevation or
+// 3D document or standing for no element of the project.
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);
+// Changes the element the record's header names: the fields the mask marks are taken from the record
+// (no mask: none), and with a memo, the memo parts the memo mask names (as ACAPI_Element_GetMemo's
+// mask names them) are replaced by the memo's: a named part the memo has replaces the element's, a
+// named part the memo lacks is removed with withDelete and kept without; every part the mask does not
+// name stays. Without a memo no part changes. The element's header as the host then keeps it is
+// written into the record's header. kErrBadParameter, with nothing changed, for a null record, an
+// element the project lacks, a non-zero type in the header other than the element's, a layer or
+// storey as Create refuses them, or a contour record smaller than its record.
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               uint32_t memoMask, bool withDelete);
+// Changes the elements the headers name alike: the fields the mask marks are taken from the values
+// record (the header fields among them: floor index, layer and group Guid ...); with a memo, each part
+// the memo has replaces the element's, and the other parts stay. All or none: kErrBadParameter, with
+// nothing changed, for an empty list, a null values record or mask, a header naming no element of the
+// project, or a layer, storey or contour record as ACAPI_Element_Change refuses them.
+GSErrCode ACAPI_Element_ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element* values,
+                                         const API_ElementMemo* memo, const API_Element* mask);
+
+// The Guids of the elements of the current database (the floor plan's for the 3D window) in the order
+// they were made: of the type (0: of every type) and variation (0: any), that pass the filter bits.
+// The array is cleared first. kErrBadParameter for a null array, a type outside 0 to 255, filter bits
+// the host does not know, or a renovation filter (the stand-in keeps none: only the null Guid).
+GSErrCode ACAPI_Element_GetElemList(int32_t typeID, GS::Array<API_Guid>* elemList, uint32_t filterBits = 0,
+                                    uint32_t variationID = 0, const API_Guid& renovationFilterGuid = API_Guid());
+// Whether the element the Guid names passes the filter bits and is of the variation (0: any); false
+// for an element the project lacks, filter bits the host does not know, a renovation filter, or a host
+// that cannot answer.
+bool ACAPI_Element_Filter(const API_Guid& guid, uint32_t filterBits, uint32_t variationID = 0,
+                          const API_Guid& renovationFilterGuid = API_Guid());
+
+// The trim type with which the element guid1 is trimmed by the element guid2 (the type the last trim
+// of guid1 with guid2 gave, or that the project set between them), acapi::kTrimNone when there is
+// none. kErrBadParameter for an element the project lacks, the same element twice or a null answer.
+GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& guid2, uint32_t* trimType);
+// Trims each element of the array with the element `with` by the trim type: each is put in a trim
+// relation with it (ACAPI_Element_GetTrimElements lists each for the other) and keeps the type for it.
+// All or none: kErrBadParameter, with nothing trimmed, for an element the project lacks, an element
+// trimmed with itself, an empty array or the trim type acapi::kTrimNone; kErrNotEditable for a target
+// that is locked or on a locked layer.
+GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType);

@@ -4,15 +4,44 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
 
-union API_Element;
+// A contour kept apart from the memo's own polygon arrays (field 33 of the memo points to one): its
+// counts, then four handles laid out as the memo's polygon fields 1 to 4 are (coordinates and vertex
+// ids one entry more than the coordinates, ends one more than the contours, one entry per arc). The
+// record is a pointer block of the host's memory manager (BMAllocatePtr) of at least this size; the
+// memo's disposal frees its handles and then the block.
+struct API_ContourRecord {
+    API_Polygon poly;
+    uint32_t filler;
+    API_Coord** coords;
+    int32_t** pends;
+    API_PolyArc** parcs;
+    uint32_t** vertexIDs;
+};
+static_assert(sizeof(API_ContourRecord) == 48);
+static_assert(offsetof(API_ContourRecord, coords) == 16 && offsetof(API_ContourRecord, pends) == 24 &&
+              offsetof(API_ContourRecord, parcs) == 32 && offsetof(API_ContourRecord, vertexIDs) == 40);
 
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
-// pointer block) or null. The fields the module names so far carry their names; the others keep their
-// numbers until a kind of element uses them. The host hands out new handles, which the receiver frees
-// with ACAPI_DisposeElemMemoHdls.
+// pointer block of one API_ContourRecord) or null. The fields the module names so far carry their
+// names; the others keep their numbers until a kind of element uses them. The host hands out new
+// handles, which the receiver frees with ACAPI_DisposeElemMemoHdls.
+//
+// The polygon fields hold (1-based arrays with a header entry 0): coordinates as API_Coord, contour ends
+// as int32_t, vertex ids as uint32_t and heights as double; the arcs are a 0-based array of API_PolyArc.
+//
+// A memo mask names parts of a memo by bits (acapi::kMemo... below). The stand-in host gives each field
+// to one bit:
+//   0x1 polygon: fields 1 to 4              0x80 text content: fields 15 and 16
+//   0x2 gables: field 8                     0x100 paragraphs: field 20
+//   0x4 library-part parameters: field 7   0x400000 contour record: field 33
+//   0x10 heights: field 10                  0x800000 to 0x8000000: fields 34 to 38, one bit each
+// A field no bit names yet goes with a mask that holds every bit of acapi::kMemoEveryPart only. A kind
+// of element that gives such a field its name gives it its bit here as well.
 struct API_ElementMemo {
     GSHandle coords;  // 1: the polygon's coordinates
     GSHandle pends;  // 2: the ends of its sub-polygons
@@ -46,7 +75,7 @@ struct API_ElementMemo {
     GSHandle field30;
     GSHandle field31;
     GSHandle field32;
-    GSPtr field33;  // 33: a pointer block holding one record of its own kind
+    API_ContourRecord* field33;  // 33: a pointer block holding one contour record
     GSHandle field34;
     GSHandle field35;
     GSHandle field36;
@@ -84,19 +113,60 @@ static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_Element
 
 namespace acapi {
 
+// ---- Memo masks ----------------------------------------------------------------------------------------
+constexpr uint32_t kMemoPolygon = 0x1;
+constexpr uint32_t kMemoGables = 0x2;
+constexpr uint32_t kMemoParameters = 0x4;
+constexpr uint32_t kMemoHeights = 0x10;
+constexpr uint32_t kMemoTextContent = 0x80;
+constexpr uint32_t kMemoParagraphs = 0x100;
+constexpr uint32_t kMemoContour = 0x400000;
+constexpr uint32_t kMemoField34 = 0x800000;
+constexpr uint32_t kMemoField35 = 0x1000000;
+constexpr uint32_t kMemoField36 = 0x2000000;
+constexpr uint32_t kMemoField37 = 0x4000000;
+constexpr uint32_t kMemoField38 = 0x8000000;
+// Every part: each bit but 0x10000000.
+constexpr uint32_t kMemoEveryPart = 0xEFFFFFFF;
+
 // ---- Of the element family (FunctionTable::element) -------------------------------------------------
 // Internal to the stub and the host: the module calls the functions below.
 constexpr uint32_t kElementGetDefaults = FourCC("ELDF");
+constexpr uint32_t kElementChangeDefaults = FourCC("ELCD");
 constexpr uint32_t kElementDisposeMemo = FourCC("ELMD");
+constexpr uint32_t kElementGetMemo = FourCC("ELMG");
+
+// The value of a field's first byte in a change mask that makes the host take the field.
+constexpr uint8_t kMaskTakeField = 0xFF;
 
 }  // namespace acapi
 
 // The default settings of the tool of header.typeID and header.variationID (a variation the host has no
 // defaults of takes those of the type's variation 0): the host writes the tool's default layer into
-// the header and leaves its type, variation, Guid and floor index as the caller wrote them. The memo,
-// when given, is filled with the tool's default memo parts (new handles, which the caller frees; none
-// so far). kErrBadParameter for a null record or a type outside 1 to 255.
+// the header and leaves its type, variation, Guid and floor index as the caller wrote them; the other
+// settings ACAPI_Element_ChangeDefaults gave the tool are written too, and the fields it was not given
+// stay as the caller wrote them. The memo, when given, is cleared and filled with the tool's default
+// memo parts (new handles, which the caller frees; none until they were changed). kErrBadParameter for
+// a null record or a type outside 1 to 255.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
-// Frees every handle of the memo (and the pointer block of field 33) and sets its fields null.
-// kErrBadParameter for a null memo.
+// Makes settings of the record the defaults of the tool of header.typeID and header.variationID (a
+// variation's own from then on). The mask is a record of the element's shape: the host takes exactly
+// the fields of the record whose first byte in the mask is acapi::kMaskTakeField. Of the header, the
+// settings are the layer, renovation status, memo flag, drawing order and the lock fields (the type,
+// variation and floor index name the tool and the place, the Guid, stamp, group and hotlink belong to
+// one element); of the kind's part, the fields the kind gives (each byte is a field of its own until a
+// kind gives its fields). The memo, when given, becomes the tool's default memo: the host keeps copies
+// of its handles (and of field 33's contour record), and the caller keeps the memo. The defaults belong
+// to the running host: they outlive every project. kErrBadParameter, with nothing changed, for a null
+// record or mask, a type outside 1 to 255, or a contour record (field 33) smaller than its record.
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
+// Frees every handle of the memo (and of field 33 the handles of its contour record, then the record)
+// and sets its fields null. kErrBadParameter for a null memo.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);
+
+// The memo parts of the element the Guid names (in whichever database holds it) that the mask names:
+// the memo is cleared, then each such part the element has is handed out as a new handle (field 33 as
+// a new contour record with new handles), which the caller frees with ACAPI_DisposeElemMemoHdls. An
+// element without such parts answers a cleared memo; a mask of 0 names no part. kErrBadParameter for an
+// element the project lacks or a null memo.
+GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, uint32_t mask = acapi::kMemoEveryPart);

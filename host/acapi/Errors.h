@@ -31,6 +31,8 @@ constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
 // stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
 // an element) answer it too.
 constexpr GSErrCode kErrNoProject = Code(0x810600CC);
+// The element, or the layer it is on or would go to, is locked: the host changes nothing of it.
+constexpr GSErrCode kErrNotEditable = Code(0x81060030);
 // A library part has no section of the kind asked for: the reader leaves that section out.
 constexpr GSErrCode kErrNoLibPartSection = Code(0x810600CD);
 // The module's answer to the host's stream of an element's shape primitives: stop sending.

@@ -43,6 +43,22 @@ struct API_Tranmat {
     double tmx[12];
 };
 
+// The counts of a polygon kept in memo handles: its coordinates (closing ones included), its contours
+// (sub-polygons, the outer one first) and its curved edges.
+struct API_Polygon {
+    int32_t nCoords;
+    int32_t nSubPolys;
+    int32_t nArcs;
+};
+
+// One curved edge of a polygon kept in memo handles: from coordinate begIndex to coordinate endIndex
+// (endIndex = begIndex + 1), turning by arcAngle (radians, positive counter-clockwise).
+struct API_PolyArc {
+    int32_t begIndex;
+    int32_t endIndex;
+    double arcAngle;
+};
+
 // The shape of the host records that carry a point after a 16-byte head of their own (an element
 // reference, a kind); only the point is read here.
 struct API_HeadedCoord3D {
@@ -63,6 +79,10 @@ static_assert(offsetof(API_Box3D, zMin) == 16 && offsetof(API_Box3D, xMax) == 24
 static_assert(sizeof(API_RGBColor) == 24);
 static_assert(offsetof(API_RGBColor, f_green) == 8 && offsetof(API_RGBColor, f_blue) == 16);
 static_assert(sizeof(API_Tranmat) == 96);
+static_assert(sizeof(API_Polygon) == 12);
+static_assert(offsetof(API_Polygon, nSubPolys) == 4 && offsetof(API_Polygon, nArcs) == 8);
+static_assert(sizeof(API_PolyArc) == 16);
+static_assert(offsetof(API_PolyArc, endIndex) == 4 && offsetof(API_PolyArc, arcAngle) == 8);
 static_assert(sizeof(API_HeadedCoord3D) == 40);
 static_assert(offsetof(API_HeadedCoord3D, x) == 16 && offsetof(API_HeadedCoord3D, y) == 24 &&
               offsetof(API_HeadedCoord3D, z) == 32);

@@ -11,6 +11,8 @@
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 
+struct API_ElementMemo;
+
 namespace acapi {
 
 struct ToolBoxItem;
@@ -72,6 +74,7 @@ using ElementEventHandler = GSErrCode (*)(const API_NotifyElementType* notificat
 constexpr uint32_t kCatchProjectEvent = FourCC("CPRJ");
 constexpr uint32_t kInstallElementObserver = FourCC("IELO");
 constexpr uint32_t kCatchNewElement = FourCC("CNEL");
+constexpr uint32_t kGetParentElement = FourCC("NPAR");
 
 }  // namespace acapi
 
@@ -87,3 +90,9 @@ GSErrCode ACAPI_Notify_InstallElementObserver(acapi::ElementEventHandler handler
 // that its later edits reach the element observer. A second request for the same type replaces the
 // first; a null handler withdraws it.
 GSErrCode ACAPI_Notify_CatchNewElement(const acapi::ToolBoxItem* tool, acapi::ElementEventHandler handler);
+// While an element notification with an element runs (new, edit, delete), the record of the notified
+// element: as the project holds it now, or for a deleted element as it was. With a memo, the memo is
+// cleared and gets new handles of the element's parts that the mask names, as ACAPI_Element_GetMemo
+// hands them out. kErrGeneral outside such a notification (and during the begin and end of a run);
+// kErrBadParameter for a null record.
+GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, uint32_t memoMask);

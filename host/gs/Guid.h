@@ -27,6 +27,9 @@ public:
     void Generate();
     void Clear() { *this = Guid(); }
     bool IsNull() const;
+    // A 16-bit hash of the value, the same in every run: equal Guids hash alike, and the bits of every
+    // byte reach it.
+    uint16_t GenerateHashValue() const;
 
     // The order of the text forms: data1, data2, data3, then the eight bytes.
     int32_t Compare(const Guid& other) const;

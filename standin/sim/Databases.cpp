@@ -127,6 +127,12 @@ const char* DatabaseKindName(int32_t type)
     return nullptr;
 }
 
+bool ShowsModel(int32_t type)
+{
+    return type == acapi::kDatabaseSection || type == acapi::kDatabaseDetail || type == acapi::kDatabaseElevation ||
+           type == acapi::kDatabaseInteriorElevation || type == acapi::kDatabaseDocument3D;
+}
+
 int32_t DatabaseKindOf(const std::string& word)
 {
     for (const KindName& kind : kKindNames)

@@ -61,6 +61,9 @@ struct Database {
 // "plan" and "3d" for the floor plan and the 3D window), and back (0 for a word that names no kind).
 const char* DatabaseKindName(int32_t type);
 int32_t DatabaseKindOf(const std::string& word);
+// Whether views of the kind show model elements through section elements (type 29): sections,
+// details, elevations, interior elevations and 3D documents, the views that cut or look at the model.
+bool ShowsModel(int32_t type);
 
 class Databases : public ProjectSection {
 public:

@@ -1,14 +1,22 @@
 // The project's elements: what the user places, moves and deletes; the element functions the module
-// calls (get, header, delete, edit, user data, observers, links, the tool commands 'GRUP', 'UGRP',
-// 'LOCK' and 'ULCK', and 'GEFA'); the notifications the module asked for ('IELO', 'CNEL'), the report of
-// the edit being notified ('TRNP'), the element type of a neig id ('NTOE'); and the project file's
-// "elements" section.
+// calls (get, header, delete, edit, user data, observers, links, trim relations, the tool commands
+// 'GRUP', 'UGRP', 'LOCK' and 'ULCK', 'GEFA' and the bounds 'CABO'); the notifications the module asked
+// for ('IELO', 'CNEL'), the report of the edit being notified ('TRNP'), the element type of a neig id
+// ('NTOE'); and the project file's "elements" section. What the module makes and changes of elements,
+// their memos, lists and filters and trimming are in standin/sim/ElementChanges.cpp.
 //
 // The host's rules: every element belongs to one database of the open project (the floor plan unless
 // it names a view) and is found by its Guid through an index, in whichever database it is: the element
 // functions work whatever database is current. No two elements or databases of the project share a
 // Guid; the host gives what it makes Guids from the project's counter (standin/sim/Guids.h). Each
 // database lists its elements in the order made.
+//
+// An element keeps what the module attached to it (user data, links to other elements, whether the
+// observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
+// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows
+// the box in space of an element a test, a session or its kind gave one; every move moves it, a copy
+// takes the moved box, and an element without one has no bounds. A move moves a text's location (its
+// record's) as well.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -93,11 +101,6 @@ const char* ElementNotificationName(int32_t notification)
     }
 }
 
-std::string Describe(const Element& element)
-{
-    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
-}
-
 // The elements a handle of `count` records names, each once, in order; false when the handle is
 // shorter than the count or a record names no element.
 template <typename Record>
@@ -135,6 +138,44 @@ Record** NewHandleOf(const std::vector<Record>& records)
     return reinterpret_cast<Record**>(handle);
 }
 
+// Moves the element and its box by the offset, and a text's location with them.
+void MoveBy(Element& element, double dx, double dy, double dz)
+{
+    element.position.x += dx;
+    element.position.y += dy;
+    element.position.z += dz;
+    if (element.type == acapi::kTextElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        record.text.loc.x += dx;
+        record.text.loc.y += dy;
+        element.SetRecord(record);
+    }
+    if (element.box) {
+        element.box->xMin += dx;
+        element.box->xMax += dx;
+        element.box->yMin += dy;
+        element.box->yMax += dy;
+        element.box->zMin += dz;
+        element.box->zMax += dz;
+    }
+}
+
+std::string BoxText(const API_Box3D& box)
+{
+    return "(" + Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (" +
+           Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+}
+
+std::string BytesText(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+
+std::string FlagsText(uint32_t flags)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", flags);
+    return text;
+}
+
 // A report of an edit as the element observer reads it.
 API_ActTranPars ReportOf(const API_EditPars& pars)
 {
@@ -147,6 +188,11 @@ API_ActTranPars ReportOf(const API_EditPars& pars)
 }
 
 }  // namespace
+
+std::string Elements::Describe(const Element& element)
+{
+    return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
+}
 
 size_t GuidHash::operator()(const GS::Guid& guid) const
 {
@@ -216,6 +262,13 @@ void Element::SetRecord(const API_Element& element)
     record.assign(element.bytes + kHeadSize, element.bytes + used);
 }
 
+void Element::SetBox(const API_Coord3D& corner, const API_Coord3D& otherCorner)
+{
+    box = API_Box3D{std::min(corner.x, otherCorner.x), std::min(corner.y, otherCorner.y),
+                    std::min(corner.z, otherCorner.z), std::max(corner.x, otherCorner.x),
+                    std::max(corner.y, otherCorner.y), std::max(corner.z, otherCorner.z)};
+}
+
 Element Element::SectionElementFor(int32_t parentType, const GS::Guid& parent)
 {
     Element element;
@@ -241,7 +294,21 @@ Elements::Elements(Host& host) : host_(host)
 {
     SetHandlers(host);
     SetFunctionHandlers(host);
+    SetLinkHandlers(host);
     SetToolHandlers(host);
+    SetChangeHandlers(host);
+    SetListHandlers(host);
+    SetTrimHandlers(host);
+}
+
+void Elements::FillRecord(const Element& element, API_Element& record)
+{
+    element.GetRecord(record);
+    if (element.type == acapi::kSectionElementType)
+        if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
+            record.sectElem.parentType = parent->type;
+            record.sectElem.parentVariation = parent->variation;
+        }
 }
 
 void Elements::SetHandlers(Host& host)
@@ -293,33 +360,25 @@ void Elements::SetHandlers(Host& host)
 
 void Elements::SetFunctionHandlers(Host& host)
 {
-    auto fillRecord = [this](const Element& element, API_Element& record) {
-        element.GetRecord(record);
-        // A section element tells what it stands for as that element is now.
-        if (element.type == acapi::kSectionElementType)
-            if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
-                record.sectElem.parentType = parent->type;
-                record.sectElem.parentVariation = parent->variation;
-            }
-    };
-    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host, fillRecord](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_Element*>(par1);
         Element* element = record != nullptr ? Find(record->header.guid) : nullptr;
         if (element == nullptr || (record->header.typeID != 0 && record->header.typeID != element->type))
             return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
-        fillRecord(*element, *record);
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element));
+        FillRecord(*element, *record);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
-                    [this, &host, fillRecord](void* par1, void* par2, void*, void*) {
+                    [this, &host](void* par1, void* par2, void*, void*) {
                         auto* guid = static_cast<const API_Guid*>(par1);
                         auto* record = static_cast<API_Element*>(par2);
                         Element* element = guid != nullptr && record != nullptr ? Find(*guid) : nullptr;
                         if (element == nullptr)
                             return acapi::kErrBadParameter;
                         host.LogDetail(Describe(*element));
-                        fillRecord(*element, *record);
+                        FillRecord(*element, *record);
                         return acapi::kNoError;
                     });
     host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
@@ -382,10 +441,10 @@ void Elements::SetFunctionHandlers(Host& host)
                 copy.guid.clear();
                 copy.observed = false;
                 copy.links.clear();
+                copy.trims.clear();
+                copy.trimTypes.clear();
                 copy.modiStamp = 0;
-                copy.position.x += report.theDisp.x;
-                copy.position.y += report.theDisp.y;
-                copy.position.z += report.theDispZ;
+                MoveBy(copy, report.theDisp.x, report.theDisp.y, report.theDispZ);
                 Element* made = Add(std::move(copy));
                 if (made == nullptr)
                     return acapi::kErrGeneral;
@@ -393,9 +452,7 @@ void Elements::SetFunctionHandlers(Host& host)
                 neig.guid = *ParseGuid(made->guid);
                 continue;
             }
-            element->position.x += report.theDisp.x;
-            element->position.y += report.theDisp.y;
-            element->position.z += report.theDispZ;
+            MoveBy(*element, report.theDisp.x, report.theDisp.y, report.theDispZ);
             ++element->modiStamp;
             host.Notice("moved " + Describe(*element) + by);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
@@ -410,7 +467,8 @@ void Elements::SetFunctionHandlers(Host& host)
         Element* element = head != nullptr && userData != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element));
         if (!element->userData)
             return acapi::kErrNoUserData;
         const std::vector<uint8_t>& bytes = element->userData->bytes;
@@ -421,9 +479,54 @@ void Elements::SetFunctionHandlers(Host& host)
             std::memcpy(*handle, bytes.data(), bytes.size());
         userData->dataVersion = static_cast<int16_t>(element->userData->version);
         userData->platformSign = element->userData->platform;
+        userData->flags = element->userData->flags;
         userData->dataHdl = handle;
         return acapi::kNoError;
     });
+    host.SetHandler(Family::Element, acapi::kElementSetUserData, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* head = static_cast<const API_Elem_Head*>(par1);
+        auto* userData = static_cast<const API_ElementUserData*>(par2);
+        Element* element = head != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr || userData == nullptr || userData->dataHdl == nullptr)
+            return acapi::kErrBadParameter;
+        const auto size = static_cast<size_t>(BMGetHandleSize(userData->dataHdl));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(*userData->dataHdl);
+        ElementUserData stored;
+        stored.version = userData->dataVersion;
+        stored.platform = userData->platformSign;
+        stored.flags = userData->flags;
+        if (size > 0)
+            stored.bytes.assign(bytes, bytes + size);
+        element->userData = std::move(stored);
+        host.LogDetail(Describe(*element) + ": " + BytesText(size));
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Element, acapi::kElementDeleteUserData, [this, &host](void* par1, void*, void*, void*) {
+        auto* head = static_cast<const API_Elem_Head*>(par1);
+        Element* element = head != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*element) + ": " +
+                       (element->userData ? BytesText(element->userData->bytes.size()) : std::string("none")));
+        element->userData.reset();
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Element, acapi::kElementGetTrimElements,
+                    [this, &host](void* par1, void* par2, void* par3, void*) {
+                        auto* guid = static_cast<const API_Guid*>(par1);
+                        auto* trims = static_cast<API_Guid***>(par2);
+                        auto* count = static_cast<uint32_t*>(par3);
+                        Element* element =
+                            guid != nullptr && trims != nullptr && count != nullptr ? Find(*guid) : nullptr;
+                        if (element == nullptr)
+                            return acapi::kErrBadParameter;
+                        host.LogDetail(Describe(*element) + ": " + std::to_string(element->trims.size()));
+                        *trims = NewHandleOf(element->trims);
+                        if (!element->trims.empty() && *trims == nullptr)
+                            return acapi::kErrGeneral;
+                        *count = static_cast<uint32_t>(element->trims.size());
+                        return acapi::kNoError;
+                    });
 
     auto observe = [this, &host](void* par1, bool observed) {
         auto* head = static_cast<const API_Elem_Head*>(par1);
@@ -447,8 +550,8 @@ void Elements::SetFunctionHandlers(Host& host)
         Element* target = to != nullptr ? Find(*to) : nullptr;
         if (source == nullptr || target == nullptr || source == target)
             return acapi::kErrBadParameter;
-        host.LogDetail(source->guid + " to " + target->guid);
         const uint32_t given = flags != nullptr ? *flags : 0;
+        host.LogDetail(Describe(*source) + " to " + Describe(*target) + ", flags " + FlagsText(given));
         auto link = std::find_if(source->links.begin(), source->links.end(),
                                  [&](const ElementLink& l) { return l.to == *to; });
         if (link != source->links.end()) {
@@ -477,6 +580,70 @@ void Elements::SetFunctionHandlers(Host& host)
                         *count = static_cast<uint32_t>(targets.size());
                         return acapi::kNoError;
                     });
+}
+
+void Elements::SetLinkHandlers(Host& host)
+{
+    // The link from one element to another, with both elements; the link is null when there is none.
+    struct Found {
+        Element* source = nullptr;
+        Element* target = nullptr;
+        ElementLink* link = nullptr;
+    };
+    auto find = [this](void* par1, void* par2) {
+        auto* from = static_cast<const API_Guid*>(par1);
+        auto* to = static_cast<const API_Guid*>(par2);
+        Found found;
+        found.source = from != nullptr ? Find(*from) : nullptr;
+        found.target = to != nullptr ? Find(*to) : nullptr;
+        if (found.source != nullptr && found.target != nullptr) {
+            auto link = std::find_if(found.source->links.begin(), found.source->links.end(),
+                                     [&](const ElementLink& l) { return l.to == *to; });
+            if (link != found.source->links.end())
+                found.link = &*link;
+        }
+        return found;
+    };
+    host.SetHandler(Family::ElementVuve, acapi::kElementVuveUnlink, [this, &host, find](void* par1, void* par2, void*, void*) {
+        const Found found = find(par1, par2);
+        if (found.link == nullptr)
+            return acapi::kErrBadParameter;
+        host.LogDetail(Describe(*found.source) + " from " + Describe(*found.target));
+        const GS::Guid from = *static_cast<const API_Guid*>(par1);
+        const GS::Guid to = found.link->to;
+        std::erase_if(found.source->links, [&](const ElementLink& l) { return l.to == to; });
+        if (auto linking = linkedFrom_.find(to); linking != linkedFrom_.end()) {
+            std::erase(linking->second, from);
+            if (linking->second.empty())
+                linkedFrom_.erase(linking);
+        }
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::ElementVuve, acapi::kElementVuveGetVuveFlags,
+                    [&host, find](void* par1, void* par2, void* par3, void*) {
+                        auto* flags = static_cast<uint32_t*>(par3);
+                        const Found found = find(par1, par2);
+                        if (found.link == nullptr || flags == nullptr)
+                            return acapi::kErrBadParameter;
+                        *flags = found.link->flags;
+                        host.LogDetail(found.source->guid + " to " + found.target->guid + ": " + FlagsText(*flags));
+                        return acapi::kNoError;
+                    });
+
+    host.SetHandler(Family::Database, acapi::kCalcBounds, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* head = static_cast<const API_Elem_Head*>(par1);
+        auto* box = static_cast<API_Box3D*>(par2);
+        Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        if (!element->box) {
+            host.LogDetail(Describe(*element) + ": no box");
+            return acapi::kErrBadParameter;
+        }
+        *box = *element->box;
+        host.LogDetail(Describe(*element) + ": " + BoxText(*box));
+        return acapi::kNoError;
+    });
 }
 
 void Elements::SetToolHandlers(Host& host)
@@ -539,7 +706,11 @@ std::vector<Element*> Elements::GetIn(const GS::Guid& database)
     auto found = byDatabase_.find(database);
     if (found == byDatabase_.end())
         return {};
-    return std::vector<Element*>(found->second.begin(), found->second.end());
+    std::vector<Element*> in;
+    in.reserve(found->second.size());
+    for (const InDatabase& entry : found->second)
+        in.push_back(entry.element);
+    return in;
 }
 
 Element* Elements::Find(const std::string& guid)
@@ -575,8 +746,8 @@ Element* Elements::Insert(Element element, const GS::Guid& guid)
     element.guid = GuidText(guid);
     elements_.push_back(std::move(element));
     auto stored = std::prev(elements_.end());
-    std::list<Element*>& inDatabase = byDatabase_[stored->database];
-    inDatabase.push_back(&*stored);
+    std::list<InDatabase>& inDatabase = byDatabase_[stored->database];
+    inDatabase.push_back(InDatabase{guid, &*stored});
     index_.emplace(guid, Slot{stored, std::prev(inDatabase.end())});
     for (const ElementLink& link : stored->links)
         linkedFrom_[link.to].push_back(guid);
@@ -610,13 +781,71 @@ void Elements::Remove(const GS::Guid& guid)
     for (const ElementLink& link : element.links)
         if (auto to = linkedFrom_.find(link.to); to != linkedFrom_.end())
             std::erase(to->second, guid);
-    std::list<Element*>& inDatabase = byDatabase_[element.database];
+    for (const GS::Guid& partner : element.trims)
+        if (Element* other = Find(partner); other != nullptr) {
+            std::erase(other->trims, guid);
+            std::erase_if(other->trimTypes, [&](const ElementTrim& t) { return t.by == guid; });
+        }
+    std::list<InDatabase>& inDatabase = byDatabase_[element.database];
     inDatabase.erase(found->second.inDatabase);
     if (inDatabase.empty())
         byDatabase_.erase(element.database);
     elements_.erase(found->second.element);
     index_.erase(found);
 }
+
+bool Elements::AddTrimRelation(const GS::Guid& one, const GS::Guid& other)
+{
+    Element* first = Find(one);
+    Element* second = Find(other);
+    if (first == nullptr || second == nullptr || first == second)
+        return false;
+    if (std::find(first->trims.begin(), first->trims.end(), other) == first->trims.end()) {
+        first->trims.push_back(other);
+        second->trims.push_back(one);
+    }
+    return true;
+}
+
+bool Elements::RemoveTrimRelation(const GS::Guid& one, const GS::Guid& other)
+{
+    Element* first = Find(one);
+    Element* second = Find(other);
+    if (first == nullptr || second == nullptr ||
+        std::find(first->trims.begin(), first->trims.end(), other) == first->trims.end())
+        return false;
+    std::erase(first->trims, other);
+    std::erase(second->trims, one);
+    std::erase_if(first->trimTypes, [&](const ElementTrim& t) { return t.by == other; });
+    std::erase_if(second->trimTypes, [&](const ElementTrim& t) { return t.by == one; });
+    return true;
+}
+
+bool Elements::SetTrimType(const GS::Guid& one, const GS::Guid& by, uint32_t type)
+{
+    Element* trimmed = Find(one);
+    Element* trimming = Find(by);
+    if (trimmed == nullptr || trimming == nullptr || trimmed == trimming)
+        return false;
+    std::erase_if(trimmed->trimTypes, [&](const ElementTrim& t) { return t.by == by; });
+    if (type == acapi::kTrimNone)
+        return true;
+    AddTrimRelation(one, by);
+    trimmed->trimTypes.push_back(ElementTrim{by, type});
+    return true;
+}
+
+uint32_t Elements::GetTrimType(const GS::Guid& one, const GS::Guid& by)
+{
+    const Element* trimmed = Find(one);
+    if (trimmed == nullptr)
+        return acapi::kTrimNone;
+    for (const ElementTrim& trim : trimmed->trimTypes)
+        if (trim.by == by)
+            return trim.type;
+    return acapi::kTrimNone;
+}
+
 
 void Elements::DeleteAllIn(const GS::Guid& database)
 {
@@ -670,12 +899,23 @@ void Elements::Deliver(std::vector<Pending> pending)
                 API_NotifyElementType notification{};
                 notification.notifID = item.notification;
                 notification.elemHead = item.element.GetHead();
-                // The report of the edit is there while its notification is handled, and only then.
-                const std::optional<API_ActTranPars> before = notifiedEdit_;
+                // The report of the edit and the notified element are there while the notification is
+                // handled, and only then.
+                struct Notified {
+                    Elements& elements;
+                    const std::optional<API_ActTranPars> edit;
+                    const Element* element;
+                    explicit Notified(Elements& e) : elements(e), edit(e.notifiedEdit_), element(e.notifiedElement_) {}
+                    ~Notified()
+                    {
+                        elements.notifiedEdit_ = edit;
+                        elements.notifiedElement_ = element;
+                    }
+                } restore(*this);
                 if (item.notification == acapi::kNotifyElementEdit)
                     notifiedEdit_ = item.edit;
+                notifiedElement_ = &item.element;
                 handler(&notification);
-                notifiedEdit_ = before;
             }
             bracket.notifID = acapi::kNotifyElementEnd;
             handler(&bracket);
@@ -700,10 +940,7 @@ GSErrCode Elements::Place(Element& element)
     }
     if (element.type == acapi::kSectionElementType) {
         // A section element shows a model element in a view that cuts or looks at the model.
-        static constexpr int32_t kShowingModel[] = {acapi::kDatabaseSection, acapi::kDatabaseDetail,
-                                                    acapi::kDatabaseElevation, acapi::kDatabaseInteriorElevation,
-                                                    acapi::kDatabaseDocument3D};
-        if (std::find(std::begin(kShowingModel), std::end(kShowingModel), database->type) == std::end(kShowingModel)) {
+        if (!ShowsModel(database->type)) {
             host_.Notice("cannot place a section element in the " + Databases::Describe(*database) +
                          ": only views that cut or look at the model hold them");
             return acapi::kErrBadParameter;
@@ -740,9 +977,7 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
         return acapi::kErrBadParameter;
     std::vector<Pending> pending;
     if (edit.kind == standin::ElementEdit::Kind::Move) {
-        element->position.x += edit.offset.x;
-        element->position.y += edit.offset.y;
-        element->position.z += edit.offset.z;
+        MoveBy(*element, edit.offset.x, edit.offset.y, edit.offset.z);
         ++element->modiStamp;
         API_ActTranPars move{};
         move.typeID = acapi::kEditDrag;
@@ -790,8 +1025,28 @@ Json Elements::Save() const
                 links.push_back({{"guid", GuidText(link.to)}, {"flags", link.flags}});
             entry["links"] = links;
         }
-        if (element.userData)
+        if (!element.trims.empty()) {
+            Json trims = Json::array();
+            for (const GS::Guid& partner : element.trims)
+                trims.push_back(GuidText(partner));
+            entry["trims"] = trims;
+        }
+        if (!element.trimTypes.empty()) {
+            Json types = Json::array();
+            for (const ElementTrim& trim : element.trimTypes)
+                types.push_back({{"by", GuidText(trim.by)}, {"type", SelectorText(trim.type)}});
+            entry["trimTypes"] = types;
+        }
+        if (!element.memo.IsEmpty())
+            entry["memo"] = element.memo.Save();
+        if (element.box) {
+            const API_Box3D& box = *element.box;
+            entry["box"] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
+        }
+        if (element.userData) {
             entry["userData"] = RecordToJson(*element.userData);
+            entry["userData"]["flags"] = element.userData->flags;
+        }
         section.push_back(std::move(entry));
     }
     return section;
@@ -840,11 +1095,55 @@ std::function<void()> Elements::Load(const Json& section)
             }
             for (const Json& link : entry.value("links", Json::array()))
                 element.links.push_back(ElementLink{guidOf(link, "guid"), link.value("flags", 0u)});
-            if (entry.contains("userData"))
-                element.userData = RecordFromJson(entry.at("userData"));
+            for (const Json& partner : entry.value("trims", Json::array())) {
+                const std::optional<GS::Guid> trim = ParseGuid(partner.get<std::string>());
+                if (!trim)
+                    throw std::runtime_error("a trim relation with something that is no Guid");
+                element.trims.push_back(*trim);
+            }
+            for (const Json& trim : entry.value("trimTypes", Json::array())) {
+                const std::string type = trim.at("type").get<std::string>();
+                if (type.size() != 4)
+                    throw std::runtime_error("a trim type \"" + type + "\" that is no four-character code");
+                uint32_t code = 0;
+                for (char c : type)
+                    code = code << 8 | static_cast<uint8_t>(c);
+                element.trimTypes.push_back(ElementTrim{guidOf(trim, "by"), code});
+            }
+            if (entry.contains("memo"))
+                element.memo = MemoParts::Load(entry.at("memo"));
+            if (entry.contains("box")) {
+                const Json& box = entry.at("box");
+                if (!box.is_array() || box.size() != 6)
+                    throw std::runtime_error("a \"box\" that is not six numbers");
+                element.SetBox(API_Coord3D{box.at(0).get<double>(), box.at(1).get<double>(), box.at(2).get<double>()},
+                               API_Coord3D{box.at(3).get<double>(), box.at(4).get<double>(), box.at(5).get<double>()});
+            }
+            if (entry.contains("userData")) {
+                const Json& userData = entry.at("userData");
+                element.userData = ElementUserData(RecordFromJson(userData), userData.value("flags", 0u));
+            }
             read.emplace_back(guid, std::move(element));
         }
     }
+    // A trim relation binds two elements of the file, and each lists the other.
+    std::unordered_map<GS::Guid, Element*, GuidHash> byGuid;
+    for (auto& [guid, element] : read)
+        byGuid.emplace(guid, &element);
+    for (auto& [guid, element] : read)
+        for (const GS::Guid& partner : element.trims) {
+            auto other = byGuid.find(partner);
+            if (other == byGuid.end() || partner == guid)
+                throw std::runtime_error("a trim relation with an element the file does not have");
+            std::vector<GS::Guid>& back = other->second->trims;
+            if (std::find(back.begin(), back.end(), guid) == back.end())
+                back.push_back(guid);
+        }
+    // A trim type goes with a trim relation.
+    for (auto& [guid, element] : read)
+        for (const ElementTrim& trim : element.trimTypes)
+            if (std::find(element.trims.begin(), element.trims.end(), trim.by) == element.trims.end())
+                throw std::runtime_error("a trim type without its trim relation");
     return [this, read = std::move(read)] {
         Clear();
         for (const auto& [guid, element] : read)

@@ -9,24 +9,41 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
 #include "host/acapi/Notify.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
+#include "standin/sim/ElementMemos.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProjectFile.h"
 
 namespace sim {
 
 class Host;
+struct Database;
 
 // A hash of Guids for the host's indexes.
 struct GuidHash {
     size_t operator()(const GS::Guid& guid) const;
+};
+
+// The add-on's data attached to an element: version, platform sign and bytes as module data have
+// them, and the add-on's flags word, which the host keeps without reading it.
+struct ElementUserData : ModuleDataRecord {
+    uint32_t flags = 0;
+
+    ElementUserData() = default;
+    ElementUserData(ModuleDataRecord record, uint32_t flagsWord = 0)
+        : ModuleDataRecord(std::move(record)), flags(flagsWord)
+    {
+    }
+    friend bool operator==(const ElementUserData&, const ElementUserData&) = default;
 };
 
 // A link from one element to another, with the module's flags.
@@ -37,6 +54,14 @@ struct ElementLink {
     friend bool operator==(const ElementLink&, const ElementLink&) = default;
 };
 
+// The trim type with which an element is trimmed by another it is in a trim relation with.
+struct ElementTrim {
+    GS::Guid by;
+    uint32_t type = 0;
+
+    friend bool operator==(const ElementTrim&, const ElementTrim&) = default;
+};
+
 // An element of the project: what every kind carries (its header), the bytes of its kind's part of the
 // record, and what the host keeps beside the record.
 struct Element {
@@ -45,7 +70,10 @@ struct Element {
     std::string guid;  // the Guid in its text form; the host writes it in capitals
     standin::Coord position;  // where it stands; a move adds the offset
     bool observed = false;  // the module's element observer hears its edits and its deletion
-    std::optional<ModuleDataRecord> userData;  // the add-on's data attached to the element
+    std::optional<ElementUserData> userData;  // the add-on's data attached to the element
+    // The box the element takes up in space ('CABO'), minimum corner first; none for an element without
+    // extent in space. A move moves it.
+    std::optional<API_Box3D> box;
     GS::Guid database;  // the view database that holds it; null for the floor plan
     // The header's other fields (API_Elem_Head).
     int16_t floor = 0;
@@ -61,6 +89,13 @@ struct Element {
     // The record after the header (the kind's part of API_Element), without the zero bytes at its end.
     std::vector<uint8_t> record;
     std::vector<ElementLink> links;  // in the order linked
+    // The elements in a trim relation with it, in the order the relations were made; each of them lists
+    // this one too.
+    std::vector<GS::Guid> trims;
+    // The trim types with which elements it is in a trim relation with trim it (none: 'TRNO').
+    std::vector<ElementTrim> trimTypes;
+    // The variable-length parts of its record, by memo field.
+    MemoParts memo;
 
     // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
     API_Elem_Head GetHead() const;
@@ -68,6 +103,8 @@ struct Element {
     // The whole record: the header, then the kind's part.
     void GetRecord(API_Element& element) const;
     void SetRecord(const API_Element& element);
+    // Gives the element the box between two corners, in whichever order their coordinates come.
+    void SetBox(const API_Coord3D& corner, const API_Coord3D& otherCorner);
     // A section element (type 29) standing for the element of that type and Guid.
     static Element SectionElementFor(int32_t type, const GS::Guid& parent);
     // What a section element stands for (from its record): null Guid for any other element.
@@ -119,6 +156,26 @@ public:
     // Deletes the elements a database holds, as deleting the database does; nobody is told.
     void DeleteAllIn(const GS::Guid& database);
 
+    // Puts two elements of the project in a trim relation (each lists the other for the trim query) at
+    // the end of their lists, or takes them out of it; the host's trimming makes relations this way, and
+    // a test may. Deleting an element ends its relations. False, with nothing changed, when either
+    // element is missing, they are the same, or (taking out) they are in no relation.
+    bool AddTrimRelation(const GS::Guid& one, const GS::Guid& other);
+    bool RemoveTrimRelation(const GS::Guid& one, const GS::Guid& other);
+    // The trim type with which the element `one` is trimmed by `by`; a type other than 'TRNO' puts the
+    // two in a trim relation when they are in none, and 'TRNO' takes the type away (the relation stays).
+    // Taking the relation away takes the types of both ways with it. False, with nothing changed, when
+    // either element is missing or they are the same.
+    bool SetTrimType(const GS::Guid& one, const GS::Guid& by, uint32_t type);
+    uint32_t GetTrimType(const GS::Guid& one, const GS::Guid& by);
+
+    // Whether the user may edit the element (filter bit acapi::kFilterEditable): it is not locked and its
+    // layer is neither locked nor hidden.
+    bool IsEditable(const Element& element) const;
+
+    // "element 00000000-0000-4000-8000-000000000003 (type 15)".
+    static std::string Describe(const Element& element);
+
     // What the module installed to hear of elements.
     acapi::ElementEventHandler GetObserver() const { return observer_; }
     const std::vector<NewElementCatch>& GetNewElementCatches() const { return newElementCatches_; }
@@ -130,8 +187,11 @@ public:
 
     // The section "elements" of the project file: [{"type": ..., "variation": ..., "guid": ...,
     // "database": ..., "position": [x, y, z], "observed": ..., the header's fields by name, "record":
-    // base64, "links": [{"guid": ..., "flags": ...}], "userData": {...}}]. An element without "database"
-    // is on the floor plan, as every element of files written before views were kept.
+    // base64, "links": [{"guid": ..., "flags": ...}], "trims": [guid, ...], "trimTypes": [{"by": guid,
+    // "type": "TRIN"}], "box": [x1, y1, z1, x2, y2, z2], "userData": {"version": ..., "platform": ...,
+    // "flags": ..., "text" or "base64": ...}, "memo": {by field number, as MemoParts::Save keeps
+    // it}}]. An element without "database" is on the floor plan, as every element of files written
+    // before views were kept; user data without "flags" have flags 0.
     const char* GetKey() const override { return "elements"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
@@ -145,15 +205,35 @@ private:
         Element element;
         std::optional<API_ActTranPars> edit;
     };
+    // An element in its database's list, with its Guid.
+    struct InDatabase {
+        GS::Guid guid;
+        Element* element;
+    };
     // Where an element is kept: in the list of all, and in its database's list.
     struct Slot {
         std::list<Element>::iterator element;
-        std::list<Element*>::iterator inDatabase;
+        std::list<InDatabase>::iterator inDatabase;
     };
 
     void SetHandlers(Host& host);
     void SetFunctionHandlers(Host& host);
+    // Removing links and reading their flags, and the bounds of elements.
+    void SetLinkHandlers(Host& host);
     void SetToolHandlers(Host& host);
+    // Making and changing elements, their memos, lists and filters, and trimming.
+    void SetChangeHandlers(Host& host);
+    void SetListHandlers(Host& host);
+    void SetTrimHandlers(Host& host);
+    // Why the host would refuse an element of that header in the database: kErrBadParameter for a layer
+    // the project lacks, or a floor plan element on a storey it lacks; kErrNotEditable for a locked
+    // layer. `why` tells it.
+    GSErrCode CheckPlace(const API_Elem_Head& head, const Database& database, std::string& why) const;
+    // Why the host would refuse to change the element: kErrNotEditable when it is locked or on a locked
+    // layer.
+    GSErrCode CheckChangeable(const Element& element, std::string& why) const;
+    // The record the host hands out: a section element tells what it stands for as that element is now.
+    void FillRecord(const Element& element, API_Element& record);
     // Inserts an element whose Guid and database were checked.
     Element* Insert(Element element, const GS::Guid& guid);
     // Removes the element, its place in selections and the links to it.
@@ -171,11 +251,14 @@ private:
     Host& host_;
     std::list<Element> elements_;
     std::unordered_map<GS::Guid, Slot, GuidHash> index_;
-    std::unordered_map<GS::Guid, std::list<Element*>, GuidHash> byDatabase_;
+    std::unordered_map<GS::Guid, std::list<InDatabase>, GuidHash> byDatabase_;
     std::unordered_map<GS::Guid, std::vector<GS::Guid>, GuidHash> linkedFrom_;  // the elements that link to one
     acapi::ElementEventHandler observer_ = nullptr;
     std::vector<NewElementCatch> newElementCatches_;
     std::optional<API_ActTranPars> notifiedEdit_;
+    // The element of the notification being handled (as it was when the notification arose); null
+    // outside one.
+    const Element* notifiedElement_ = nullptr;
     int32_t delivering_ = 0;  // runs under way, outermost first
     std::vector<Pending> waiting_;  // what arose while a run was under way
 };

@@ -227,7 +227,7 @@ bool Host::HasCurrent() { return gCurrent != nullptr; }
 
 void Host::SetHandler(Family family, uint32_t selector, Handler handler)
 {
-    handlers_[{family, selector}] = std::move(handler);
+    handlers_[{family, selector}] = std::make_shared<const Handler>(std::move(handler));
 }
 
 void Host::FailCall(Family family, uint32_t selector, GSErrCode code, int32_t times)
@@ -248,7 +248,7 @@ size_t Host::CountCalls(Family family, uint32_t selector) const
 
 void Host::LogDetail(const std::string& detail)
 {
-    if (answering_.empty())
+    if (answering_.empty() || !logging_)
         return;
     std::string& text = log_[answering_.back()].detail;
     if (!text.empty())
@@ -258,28 +258,40 @@ void Host::LogDetail(const std::string& detail)
 
 GSErrCode Host::Dispatch(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4)
 {
+    if (!logging_)
+        return Answer(family, selector, par1, par2, par3, par4);
     log_.push_back(Call{family, selector, acapi::kNoError, {}});
-    size_t index = log_.size() - 1;
-    GSErrCode result = acapi::kErrBadSelector;
-    auto fault = faults_.find({family, selector});
-    if (fault != faults_.end()) {
-        result = fault->second.code;
-        if (fault->second.times != kAlways && --fault->second.times <= 0)
-            faults_.erase(fault);
-    } else if (auto handler = handlers_.find({family, selector}); handler != handlers_.end()) {
-        // A handler may call back into the module, which may make calls of its own: copy it first.
-        Handler run = handler->second;
-        answering_.push_back(index);
-        try {
-            result = run(par1, par2, par3, par4);
-        } catch (...) {
-            answering_.pop_back();
-            throw;
-        }
+    const size_t index = log_.size() - 1;
+    answering_.push_back(index);
+    GSErrCode result = acapi::kNoError;
+    try {
+        result = Answer(family, selector, par1, par2, par3, par4);
+    } catch (...) {
         answering_.pop_back();
+        throw;
     }
+    answering_.pop_back();
     log_[index].result = result;
     return result;
+}
+
+GSErrCode Host::Answer(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4)
+{
+    const auto key = std::make_pair(family, selector);
+    if (!faults_.empty()) {
+        if (auto fault = faults_.find(key); fault != faults_.end()) {
+            const GSErrCode code = fault->second.code;
+            if (fault->second.times != kAlways && --fault->second.times <= 0)
+                faults_.erase(fault);
+            return code;
+        }
+    }
+    auto handler = handlers_.find(key);
+    if (handler == handlers_.end())
+        return acapi::kErrBadSelector;
+    // A handler may call back into the module, which may make calls of its own: hold it first.
+    const std::shared_ptr<const Handler> run = handler->second;
+    return (*run)(par1, par2, par3, par4);
 }
 
 }  // namespace sim

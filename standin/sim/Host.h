@@ -101,6 +101,10 @@ public:
 
     const std::vector<Call>& GetLog() const { return log_; }
     void ClearLog() { log_.clear(); }
+    // The log is kept unless it is switched off (for a benchmark, where keeping it would be most of the
+    // work): calls are then answered as ever, faults included, and nothing is added to the log.
+    void SetLogging(bool on) { logging_ = on; }
+    bool IsLogging() const { return logging_; }
     size_t CountCalls(Family family, uint32_t selector) const;
     // Adds to the detail of the call being answered.
     void LogDetail(const std::string& detail);
@@ -137,17 +141,23 @@ public:
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
 
 private:
+    // The fault set for the request, or its handler's answer.
+    GSErrCode Answer(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4);
+
     struct Fault {
         GSErrCode code;
         int32_t times;
     };
 
     acapi::FunctionTable table_;
-    std::map<std::pair<Family, uint32_t>, Handler> handlers_;
+    // Shared, so that a call runs its own reference to the handler even when the handler is replaced
+    // while it runs.
+    std::map<std::pair<Family, uint32_t>, std::shared_ptr<const Handler>> handlers_;
     std::map<std::pair<Family, uint32_t>, Fault> faults_;
     std::vector<Call> log_;
     std::vector<size_t> answering_;  // log indexes of the calls being answered, innermost last
     std::vector<HostNotice> notices_;
+    bool logging_ = true;
     standin::ScriptedUser user_;
 
     std::unique_ptr<sim::Environment> environment_;

@@ -1,11 +1,19 @@
-// The tools' default settings: the default record of a tool ('ELDF'), the disposal of element memos
-// ('ELMD') and the tool's settings dialog ('SETD').
+// The tools' default settings: the default record of a tool ('ELDF'), the settings the module gives a
+// tool ('ELCD'), the disposal of element memos ('ELMD') and the tool's settings dialog ('SETD').
 //
-// A tool's default record carries the tool's default layer in its header; the other fields of the
-// header are the caller's, and the kinds' own defaults come with the kinds. A tool whose variation has
-// no defaults of its own takes those of its type. The defaults belong to the running host: opening,
-// closing or making a project leaves them. A layer deleted since it was chosen stays the tool's
-// default, as it does in the host: the module finds it missing when it checks the layer.
+// A tool's default record carries the tool's default layer in its header; the module may give a tool
+// other settings of the header and of its kind's part, and a default memo, which the default record
+// carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
+// defaults come with the kinds (the text tool's: standin/sim/Texts.h), under what the module gave. A
+// tool whose variation has no defaults of its own takes those of its type; a change to a variation
+// starts from its type's. The defaults belong to the running host:
+// opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
+// tool's default, as it does in the host: the module finds it missing when it checks the layer.
+//
+// A change takes a field when the first byte of the field in the mask is 0xFF, whatever its other
+// bytes. The header's settings are its layer, renovation status, memo flag, drawing order and lock
+// fields; its type and variation name the tool, its floor index is where the caller places, and its
+// Guid, stamp, group and hotlink belong to one element.
 //
 // The settings dialog asks the user, who may choose the tool's default layer by name or close the
 // dialog; either way the request succeeds. A layer the project does not have is a misstep of the user,
@@ -13,7 +21,6 @@
 
 #include "standin/sim/ToolDefaults.h"
 
-#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -27,12 +34,23 @@
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Texts.h"
 
 namespace sim {
 namespace {
 
-// The memo's field that holds a pointer block (field 33), counted from 0.
-constexpr size_t kPointerBlockField = offsetof(API_ElementMemo, field33) / sizeof(void*);
+constexpr size_t kHeadSize = sizeof(API_Elem_Head);
+
+// The header's settings a change of defaults may take, the layer first.
+constexpr ToolDefaults::Field kLayerField{offsetof(API_Elem_Head, layer), sizeof(int16_t)};
+constexpr ToolDefaults::Field kHeaderSettings[] = {
+    kLayerField,
+    {offsetof(API_Elem_Head, renovationStatus), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, hasMemo), sizeof(bool)},
+    {offsetof(API_Elem_Head, drawIndex), sizeof(uint8_t)},
+    {offsetof(API_Elem_Head, lockId), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, lockValue), sizeof(int16_t)},
+};
 
 std::string ToolText(int32_t type, uint32_t variation)
 {
@@ -44,7 +62,14 @@ std::string ToolText(int32_t type, uint32_t variation)
 
 }  // namespace
 
-ToolDefaults::ToolDefaults(Host& host) : host_(host) { SetHandlers(host); }
+ToolDefaults::ToolDefaults(Host& host) : host_(host)
+{
+    SetHandlers(host);
+    std::vector<Field> textFields;
+    for (const auto& [offset, size] : TextRecordFields())
+        textFields.push_back(Field{offset, size});
+    SetKindFields(acapi::kTextElementType, std::move(textFields));
+}
 
 int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const
 {
@@ -56,6 +81,46 @@ int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const
 }
 
 void ToolDefaults::SetLayer(int32_t type, uint32_t variation, int16_t layer) { layers_[{type, variation}] = layer; }
+
+void ToolDefaults::SetKindFields(int32_t type, std::vector<Field> fields)
+{
+    std::erase_if(fields, [](const Field& f) {
+        return f.offset < kHeadSize || f.size == 0 || f.offset >= sizeof(API_Element) ||
+               f.size > sizeof(API_Element) - f.offset;
+    });
+    kindFields_[type] = std::move(fields);
+}
+
+const ToolDefaults::Settings* ToolDefaults::FindSettings(int32_t type, uint32_t variation) const
+{
+    if (auto own = settings_.find({type, variation}); own != settings_.end())
+        return &own->second;
+    if (auto typeSettings = settings_.find({type, 0u}); typeSettings != settings_.end())
+        return &typeSettings->second;
+    return nullptr;
+}
+
+const std::vector<ToolDefaults::Field>& ToolDefaults::GetKindFields(int32_t type) const
+{
+    if (auto kind = kindFields_.find(type); kind != kindFields_.end())
+        return kind->second;
+    static const std::vector<Field> kEachByte = [] {
+        std::vector<Field> fields;
+        fields.reserve(sizeof(API_Element) - kHeadSize);
+        for (size_t offset = kHeadSize; offset < sizeof(API_Element); ++offset)
+            fields.push_back(Field{offset, 1});
+        return fields;
+    }();
+    return kEachByte;
+}
+
+std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
+{
+    std::vector<Field> fields(std::begin(kHeaderSettings), std::end(kHeaderSettings));
+    const std::vector<Field>& kind = GetKindFields(type);
+    fields.insert(fields.end(), kind.begin(), kind.end());
+    return fields;
+}
 
 void ToolDefaults::SetHandlers(Host& host)
 {
@@ -69,31 +134,90 @@ void ToolDefaults::SetHandlers(Host& host)
         if (head->typeID < 1 || head->typeID > 255)
             return acapi::kErrBadParameter;
         head->layer = GetLayer(head->typeID, head->variationID);
-        if (memo != nullptr)
-            std::memset(memo, 0, sizeof *memo);
+        // The kinds' own defaults, under what the module gave the tool.
+        if (head->typeID == acapi::kTextElementType)
+            ApplyTextDefaults(element->text);
+        const Settings* settings = FindSettings(head->typeID, head->variationID);
+        if (settings != nullptr)
+            for (size_t i = 0; i < settings->taken.size(); ++i)
+                if (settings->taken[i])
+                    element->bytes[i] = settings->record[i];
+        if (memo != nullptr) {
+            if (settings != nullptr && settings->memo) {
+                if (!settings->memo->HandOut(*memo, kWholeMemo))
+                    return acapi::kErrGeneral;
+            } else {
+                *memo = API_ElementMemo{};
+            }
+        }
         host.LogDetail("layer " + std::to_string(head->layer));
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Element, acapi::kElementChangeDefaults, [this, &host](void* par1, void* par2, void* par3,
+                                                                                  void*) {
+        auto* element = static_cast<const API_Element*>(par1);
+        auto* memo = static_cast<const API_ElementMemo*>(par2);
+        auto* mask = static_cast<const API_Element*>(par3);
+        if (element == nullptr || mask == nullptr)
+            return acapi::kErrBadParameter;
+        const int32_t type = element->header.typeID;
+        const uint32_t variation = element->header.variationID;
+        if (type < 1 || type > 255) {
+            host.LogDetail(ToolText(type, variation));
+            return acapi::kErrBadParameter;
+        }
+        std::optional<MemoParts> parts;
+        if (memo != nullptr) {
+            parts = MemoParts::Take(*memo);
+            if (!parts) {
+                host.LogDetail(ToolText(type, variation) + ": a contour record too small");
+                return acapi::kErrBadParameter;
+            }
+        }
+        // A variation's first settings start from its type's.
+        auto [found, made] = settings_.try_emplace({type, variation});
+        Settings& settings = found->second;
+        if (made) {
+            const Settings* typeSettings = variation != 0 ? FindSettings(type, 0) : nullptr;
+            settings.record.assign(sizeof(API_Element), 0);
+            settings.taken.assign(sizeof(API_Element), false);
+            if (typeSettings != nullptr) {
+                settings.record = typeSettings->record;
+                settings.taken = typeSettings->taken;
+                settings.memo = typeSettings->memo;
+            }
+        }
+        size_t taken = 0;
+        std::string layer;
+        for (const Field& field : FieldsOf(type)) {
+            if (mask->bytes[field.offset] != acapi::kMaskTakeField)
+                continue;
+            ++taken;
+            if (field.offset == kLayerField.offset) {
+                SetLayer(type, variation, element->header.layer);
+                layer = ", layer " + std::to_string(element->header.layer);
+                continue;
+            }
+            for (size_t i = field.offset; i < field.offset + field.size; ++i) {
+                settings.record[i] = element->bytes[i];
+                settings.taken[i] = true;
+            }
+        }
+        std::string memoText;
+        if (parts) {
+            const size_t count = parts->GetCount();
+            settings.memo = std::move(parts);
+            memoText = ", a memo of " + std::to_string(count) + (count == 1 ? " part" : " parts");
+        }
+        host.LogDetail(ToolText(type, variation) + ": " + std::to_string(taken) + (taken == 1 ? " field" : " fields") +
+                       layer + memoText);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Element, acapi::kElementDisposeMemo, [](void* par1, void*, void*, void*) {
         auto* memo = static_cast<API_ElementMemo*>(par1);
         if (memo == nullptr)
             return acapi::kErrBadParameter;
-        // The memo's fields as the array of pointers they are laid out as.
-        std::array<void*, sizeof(API_ElementMemo) / sizeof(void*)> fields;
-        std::memcpy(fields.data(), memo, sizeof fields);
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i] == nullptr)
-                continue;
-            if (i == kPointerBlockField) {
-                auto block = static_cast<GSPtr>(fields[i]);
-                BMKillPtr(&block);
-            } else {
-                auto handle = static_cast<GSHandle>(fields[i]);
-                BMKillHandle(&handle);
-            }
-            fields[i] = nullptr;
-        }
-        std::memcpy(memo, fields.data(), sizeof fields);
+        DisposeMemo(*memo);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Interface, acapi::kOpenToolSettings, [this, &host](void* par1, void*, void*, void*) {

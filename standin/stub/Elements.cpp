@@ -1,7 +1,9 @@
-// The element functions, element links, the selection and the shared project's query, forwarded to the
-// host's table: each family to its slot, each function under its code.
+// The element functions (the tools' defaults among them), element links, the selection and the shared
+// project's query, forwarded to the host's table: each family to its slot, each function under its code.
 
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Notify.h"
 #include "host/acapi/Selection.h"
 #include "host/acapi/Teamwork.h"
 #include "standin/stub/Table.h"
@@ -43,6 +45,76 @@ GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* head, API_ElementUserData* us
     return Element(acapi::kElementGetUserData, head, userData);
 }
 
+GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* head, const API_ElementUserData* userData)
+{
+    return Element(acapi::kElementSetUserData, head, userData);
+}
+
+GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head) { return Element(acapi::kElementDeleteUserData, head); }
+
+GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count)
+{
+    return Element(acapi::kElementGetTrimElements, &guid, trimElements, count);
+}
+
+GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, uint32_t mask)
+{
+    return Element(acapi::kElementGetMemo, &guid, memo, &mask);
+}
+
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
+{
+    return Element(acapi::kElementCreate, element, memo);
+}
+
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               uint32_t memoMask, bool withDelete)
+{
+    const acapi::ElementChangeQuery query{memoMask, withDelete};
+    return Element(acapi::kElementChange, element, mask, memo, &query);
+}
+
+GSErrCode ACAPI_Element_ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element* values,
+                                         const API_ElementMemo* memo, const API_Element* mask)
+{
+    return Element(acapi::kElementChangeParameters, &heads, values, memo, mask);
+}
+
+GSErrCode ACAPI_Element_GetElemList(int32_t typeID, GS::Array<API_Guid>* elemList, uint32_t filterBits,
+                                    uint32_t variationID, const API_Guid& renovationFilterGuid)
+{
+    const acapi::ElementListQuery query{typeID, filterBits, variationID, renovationFilterGuid};
+    return Element(acapi::kElementGetElemList, &query, elemList);
+}
+
+bool ACAPI_Element_Filter(const API_Guid& guid, uint32_t filterBits, uint32_t variationID,
+                          const API_Guid& renovationFilterGuid)
+{
+    acapi::ElementFilterQuery query{filterBits, variationID, renovationFilterGuid, false};
+    return Element(acapi::kElementFilter, &guid, &query) == acapi::kNoError && query.passes;
+}
+
+GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& guid2, uint32_t* trimType)
+{
+    return Element(acapi::kElementGetTrimType, &guid1, &guid2, trimType);
+}
+
+GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType)
+{
+    return Element(acapi::kElementTrimElementsWith, &guids, &with, &trimType);
+}
+
+GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, uint32_t memoMask)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::notify, acapi::kGetParentElement, Argument(element),
+                           Argument(memo), Argument(&memoMask), nullptr);
+}
+
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask)
+{
+    return Element(acapi::kElementChangeDefaults, element, memo, mask);
+}
+
 GSErrCode ACAPI_Element_AttachObserver(API_Elem_Head* head, uint32_t flags)
 {
     return Element(acapi::kElementAttachObserver, head, &flags);
@@ -60,6 +132,18 @@ GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, ui
 {
     return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveGetLinks, Argument(&guid),
                            Argument(links), Argument(count), nullptr);
+}
+
+GSErrCode ACAPI_ElementVuve_Unlink(const API_Guid& from, const API_Guid& to)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveUnlink, Argument(&from),
+                           Argument(&to), nullptr, nullptr);
+}
+
+GSErrCode ACAPI_ElementVuve_GetVuveFlags(const API_Guid& from, const API_Guid& to, uint32_t* flags)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::elementVuve, acapi::kElementVuveGetVuveFlags, Argument(&from),
+                           Argument(&to), Argument(flags), nullptr);
 }
 
 GSErrCode ACAPI_Selection_Get(API_SelectionInfo* info, API_Neig*** neigs, bool onlyEditable, bool ignorePartial)

@@ -17,14 +17,17 @@
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
 #include "standin/sim/ToolDefaults.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Geometry.h"
 #include "host/acapi/Input.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Menus.h"
@@ -32,6 +35,7 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/Types.h"
 
+#include <array>
 #include <cstring>
 #include <iomanip>
 #include <memory>
@@ -76,6 +80,12 @@ std::string Indented(const std::string& text, const std::string& indent)
             result += indent;
     }
     return result;
+}
+
+std::string BoxText(const API_Box3D& box)
+{
+    return "(" + Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (" + Number(box.xMax) +
+           ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
 }
 
 // ---- Interactive input ---------------------------------------------------------------------------
@@ -151,6 +161,33 @@ std::string Describe(const sim::Call& call)
             return "read the module data " + call.detail + failed;
         if (call.selector == acapi::kStoreModuleData)
             return "stored the module data " + call.detail + failed;
+        return "";
+    // ---- What the module attached to elements, and the tools' defaults ----
+    case sim::Family::Element: {
+        // A call refused before the host found the element has no detail.
+        auto told = [&](const std::string& done, const std::string& asked) {
+            return call.detail.empty() ? "asked to " + asked + " (refused: " + Refusal(call.result) + ")"
+                                       : done + call.detail + failed;
+        };
+        if (call.selector == acapi::kElementSetUserData)
+            return told("stored user data on ", "store user data on an element");
+        if (call.selector == acapi::kElementDeleteUserData)
+            return told("deleted the user data of ", "delete the user data of an element");
+        if (call.selector == acapi::kElementAttachObserver)
+            return told("attached the element observer to ", "observe an element");
+        if (call.selector == acapi::kElementDetachObserver)
+            return told("detached the element observer from ", "stop observing an element");
+        if (call.selector == acapi::kElementChangeDefaults)
+            return told("changed the defaults of the tool of ", "change the defaults of a tool");
+        return "";
+    }
+    case sim::Family::ElementVuve:
+        if (call.selector == acapi::kElementVuveVuve)
+            return call.detail.empty() ? "asked to link two elements (refused: " + Refusal(call.result) + ")"
+                                       : "linked " + call.detail + failed;
+        if (call.selector == acapi::kElementVuveUnlink)
+            return call.detail.empty() ? "asked to unlink two elements (refused: " + Refusal(call.result) + ")"
+                                       : "unlinked " + call.detail + failed;
         return "";
     case sim::Family::Notify:
         if (call.selector == acapi::kCatchProjectEvent)
@@ -361,6 +398,10 @@ void Player::RunProjectStep(const ProjectStep& step)
         element.type = step.type;
         element.guid = step.guid;
         element.database = target.guid;
+        if (step.box) {
+            const std::array<double, 6>& box = *step.box;
+            element.SetBox(API_Coord3D{box[0], box[1], box[2]}, API_Coord3D{box[3], box[4], box[5]});
+        }
         // The tool puts it on its default layer, and on the floor plan in the current storey.
         element.layer = host_.ToolDefaults().GetLayer(step.type);
         if (target.type == acapi::kDatabaseFloorPlan)
@@ -375,7 +416,34 @@ void Player::RunProjectStep(const ProjectStep& step)
             out_ << " in " << sim::Databases::Describe(target);
         if (!step.parent.empty())
             out_ << " for " << host_.Elements().Find(step.parent)->guid;
-        out_ << ": " << element.guid << '\n';
+        out_ << ": " << element.guid;
+        if (element.box)
+            out_ << " with the box " << BoxText(*element.box);
+        out_ << '\n';
+        break;
+    }
+    case ProjectStep::Kind::PlaceText: {
+        sim::Databases& databases = host_.Databases();
+        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+        sim::Element element;
+        element.type = acapi::kTextElementType;
+        element.database = target.guid;
+        // The text tool puts it on its default layer, and on the floor plan in the current storey.
+        element.layer = host_.ToolDefaults().GetLayer(acapi::kTextElementType);
+        if (target.type == acapi::kDatabaseFloorPlan)
+            element.floor = host_.Storeys().GetCurrent();
+        sim::MakeUserText(element, step.location[0], step.location[1], step.data);
+        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+            Refused("no text was placed (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        API_Element record;
+        element.GetRecord(record);
+        out_ << "  placed a text";
+        if (target.type != acapi::kDatabaseFloorPlan)
+            out_ << " in " << sim::Databases::Describe(target);
+        out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
         break;
     }
     case ProjectStep::Kind::View: {
@@ -476,8 +544,19 @@ void Player::List()
                 out_ << " grouped";
             if (element->lockId != 0)
                 out_ << " locked";
+            if (element->box)
+                out_ << " box " << BoxText(*element->box);
+            if (const size_t links = element->links.size(); links > 0)
+                out_ << " with " << links << (links == 1 ? " link" : " links");
             if (element->userData)
-                out_ << " with user data";
+                out_ << " with user data (" << element->userData->bytes.size() << " bytes)";
+            if (const size_t parts = element->memo.GetCount(); parts > 0)
+                out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
+            if (element->type == acapi::kTextElementType) {
+                API_Element record;
+                element->GetRecord(record);
+                out_ << ", text " << sim::DescribeText(record.text, &element->memo);
+            }
             out_ << '\n';
         }
     }

@@ -19,7 +19,8 @@ struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The words of a line: blanks separate them, a text in double quotes is one word (\" and \\ inside).
+// The words of a line: blanks separate them, a text in double quotes is one word (\" and \\ inside, and
+// \n for a line break).
 // `quoted` tells, for each word, whether it held a quoted text.
 std::vector<std::string> Words(const std::string& line, std::vector<bool>* quoted = nullptr)
 {
@@ -46,8 +47,11 @@ std::vector<std::string> Words(const std::string& line, std::vector<bool>* quote
                     closed = true;
                     break;
                 }
-                if (c == '\\' && i < line.size())
+                if (c == '\\' && i < line.size()) {
                     c = line[i++];
+                    if (c == 'n')
+                        c = '\n';
+                }
                 word += c;
             }
             if (!closed)
@@ -272,7 +276,8 @@ int32_t ViewKind(const std::string& word)
 }
 
 // new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
-// place TYPE [GUID] [for GUID] | view KIND "NAME" [GUID] | window plan|3d|KIND ["NAME"] |
+// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] | place text X Y "CONTENT" | view KIND "NAME" [GUID] |
+// window plan|3d|KIND ["NAME"] |
 // select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
 // another verb.
 std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
@@ -305,18 +310,32 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
     } else if (verb == "libraries") {
         Expect(words, 1, 1, "libraries");
         step.kind = ProjectStep::Kind::Libraries;
+    } else if (verb == "place" && words.size() > 1 && words[1] == "text") {
+        Expect(words, 5, 5, "place text X Y \"CONTENT\"");
+        step.kind = ProjectStep::Kind::PlaceText;
+        step.location = {Real(words[2]), Real(words[3])};
+        step.data = words[4];
     } else if (verb == "place") {
-        static const char* const kForm = "place TYPE [GUID] [for GUID]";
-        Expect(words, 2, 5, kForm);
+        static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]";
+        Expect(words, 2, 12, kForm);
         step.kind = ProjectStep::Kind::Place;
         step.type = Integer(words[1]);
         size_t next = 2;
-        if (next < words.size() && words[next] != "for")
+        if (next < words.size() && words[next] != "for" && words[next] != "box")
             step.guid = words[next++];
-        if (next < words.size()) {
-            if (words[next] != "for" || next + 2 != words.size())
+        if (next < words.size() && words[next] == "for") {
+            if (next + 1 == words.size())
                 throw SyntaxError(std::string("expected: ") + kForm);
             step.parent = words[next + 1];
+            next += 2;
+        }
+        if (next < words.size()) {
+            if (words[next] != "box" || next + 7 != words.size())
+                throw SyntaxError(std::string("expected: ") + kForm);
+            std::array<double, 6> box{};
+            for (size_t i = 0; i < box.size(); ++i)
+                box[i] = Real(words[next + 1 + i]);
+            step.box = box;
         }
     } else if (verb == "view") {
         Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");

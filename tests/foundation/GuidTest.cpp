@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -56,6 +57,21 @@ TEST(Guid, TextRoundTripsInUpperCase)
     EXPECT_STREQ(morvaine::GuidText(guid.GetHostGuid()).GetCString(), kText);
     EXPECT_EQ(Guid(String(kText)), guid);
     EXPECT_STREQ(Guid().GetString().GetCString(), "00000000-0000-0000-0000-000000000000");
+}
+
+TEST(Guid, TheTextGoesIntoACallersBufferAndTheHashIsTheHosts)
+{
+    const Guid guid{String(kText)};
+    char buffer[Guid::kTextLength + 1];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(guid.ToCString(buffer), buffer);
+    EXPECT_STREQ(buffer, kText);
+
+    // The host's 16-bit hash: equal Guids alike, whichever object holds them; one byte changes it.
+    EXPECT_EQ(guid.GetHashValue(), guid.GetHostGuid().GenerateHashValue());
+    EXPECT_LE(guid.GetHashValue(), 0xFFFFu);
+    EXPECT_EQ(Guid(guid.GetHostGuid()).GetHashValue(), guid.GetHashValue());
+    EXPECT_NE(Guid(HostGuid(1, 0, 0, 0)).GetHashValue(), Guid(HostGuid(1, 0, 0, 1)).GetHashValue());
 }
 
 TEST(Guid, AnyOtherTextGivesTheNullGuid)

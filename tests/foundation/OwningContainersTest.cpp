@@ -1,4 +1,5 @@
 #include "framework/foundation/List.h"
+#include "framework/foundation/Map.h"
 #include "framework/foundation/Vector.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 namespace {
 
 using morvaine::List;
+using morvaine::Map;
 using morvaine::Vector;
 
 // Counts the live objects, so that a test sees exactly what was deleted.
@@ -321,6 +323,126 @@ TEST_F(OwningList, SortIsStable)
         list.push_back(new Item(value));
     list.sort([](const Item* a, const Item* b) { return a->GetValue() / 10 < b->GetValue() / 10; });
     EXPECT_EQ(Values(list), (std::vector<int>{10, 11, 22, 21, 31, 30}));
+}
+
+
+// ---- Map -----------------------------------------------------------------------------------------
+
+class OwningMap : public OwningContainer<Map<uint32_t, Item>> {
+protected:
+    // Holds 1 under 10, null under 20, 2 under 30, 3 under 40.
+    static void Fill(Map<uint32_t, Item>& map)
+    {
+        map.Set(30, new Item(2));
+        map.Set(10, new Item(1));
+        map.Set(40, new Item(3));
+        map.Set(20, nullptr);
+    }
+    // The keys and values in key order, -1 for a null value.
+    static std::vector<std::pair<uint32_t, int>> Entries(const Map<uint32_t, Item>& map)
+    {
+        std::vector<std::pair<uint32_t, int>> entries;
+        for (const auto& [key, value] : map)
+            entries.emplace_back(key, value != nullptr ? value->GetValue() : -1);
+        return entries;
+    }
+    using Entry = std::pair<uint32_t, int>;
+};
+
+TEST_F(OwningMap, KeepsItsEntriesInKeyOrderAndDeletesThemWithIt)
+{
+    {
+        Map<uint32_t, Item> map;
+        Fill(map);
+        EXPECT_EQ(Entries(map), (std::vector<Entry>{{10, 1}, {20, -1}, {30, 2}, {40, 3}}));
+        EXPECT_EQ(map.Find(30)->GetValue(), 2);
+        EXPECT_EQ(map.Find(35), nullptr);
+        EXPECT_TRUE(map.contains(20));
+        EXPECT_EQ(map.lower_bound(25)->first, 30u);
+        EXPECT_EQ(map.upper_bound(30)->first, 40u);
+        EXPECT_EQ(Shape::live, 3);
+    }
+    EXPECT_EQ(Shape::live, 0);
+}
+
+TEST_F(OwningMap, StoringUnderATakenKeyDeletesTheValueItReplaces)
+{
+    Map<uint32_t, Item> map;
+    Fill(map);
+    map.Set(30, new Item(7));
+    EXPECT_EQ(Entries(map), (std::vector<Entry>{{10, 1}, {20, -1}, {30, 7}, {40, 3}}));
+    EXPECT_EQ(Shape::live, 3);
+    // The very value stored again stays.
+    map.Set(30, map.Find(30));
+    EXPECT_EQ(map.Find(30)->GetValue(), 7);
+    map.Set(map.end(), 50, new Item(8));
+    EXPECT_EQ(Entries(map).back(), (Entry{50, 8}));
+    EXPECT_EQ(Shape::live, 4);
+}
+
+TEST_F(OwningMap, CopiesAreDeepAndDropCopiesThatAreNoValue)
+{
+    Map<uint32_t, Item> original;
+    Fill(original);
+    original.Set(50, new FlatItem(5));
+    {
+        const Map<uint32_t, Item> copy(original);
+        EXPECT_EQ(Entries(copy), (std::vector<Entry>{{10, 1}, {20, -1}, {30, 2}, {40, 3}, {50, -1}}));
+        EXPECT_NE(copy.Find(10), original.Find(10));
+        EXPECT_EQ(Shape::live, 7);
+    }
+    Map<uint32_t, Item> assigned;
+    assigned.Set(1, new Item(9));
+    assigned = original;
+    EXPECT_EQ(Entries(assigned).front(), (Entry{10, 1}));
+    EXPECT_EQ(Shape::live, 7);
+    assigned = std::as_const(assigned);
+    EXPECT_EQ(assigned.size(), 5u);
+    EXPECT_EQ(Shape::live, 7);
+
+    Map<uint32_t, Item> moved(std::move(assigned));
+    EXPECT_TRUE(assigned.empty());
+    EXPECT_EQ(moved.size(), 5u);
+    EXPECT_EQ(Shape::live, 7);
+}
+
+TEST_F(OwningMap, ACopyThatFailsFreesWhatItCopied)
+{
+    Map<uint32_t, Item> original;
+    Fill(original);
+    Map<uint32_t, Item> target;
+    target.Set(1, new Item(9));
+    Item::clonesBeforeFailure = 1;
+    EXPECT_THROW(target = original, std::runtime_error);
+    EXPECT_EQ(Entries(target), (std::vector<Entry>{{1, 9}}));
+    EXPECT_EQ(Shape::live, 4);
+}
+
+TEST_F(OwningMap, ErasingDeletesAndDetachingHandsOver)
+{
+    Map<uint32_t, Item> map;
+    Fill(map);
+    EXPECT_EQ(map.erase(map.find(10))->first, 20u);
+    EXPECT_EQ(Shape::live, 2);
+    EXPECT_EQ(map.erase(20u), 1u);
+    EXPECT_EQ(map.erase(20u), 0u);
+    EXPECT_EQ(map.erase(map.end()), map.end());
+
+    Item* taken = map.Detach(map.find(30));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetValue(), 2);
+    EXPECT_EQ(Entries(map), (std::vector<Entry>{{40, 3}}));
+    EXPECT_EQ(Shape::live, 2);
+    delete taken;
+    EXPECT_EQ(map.Detach(map.end()), nullptr);
+
+    Fill(map);
+    map.erase(map.find(20), map.find(40));
+    EXPECT_EQ(Entries(map), (std::vector<Entry>{{10, 1}, {40, 3}}));
+    EXPECT_EQ(Shape::live, 2);
+    map.DeleteAll();
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(Shape::live, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
 #include "framework/project/Specification.h"
+#include "framework/runtime/DatabaseEvent.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Guid.h"
@@ -41,11 +42,13 @@ protected:
         HostFixture::SetUp();
         projectBefore_ = morvaine::GetProjectFactory();
         projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        parentElementBefore_ = morvaine::GetParentElementCreator();
         morvaine::InstallProjectLayer();
     }
     void TearDown() override
     {
         morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallParentElementCreator(parentElementBefore_);
         morvaine::InstallProjectExistsHook(projectExistsBefore_);
         morvaine::InstallProjectFactory(projectBefore_);
         HostFixture::TearDown();
@@ -79,6 +82,7 @@ protected:
 private:
     morvaine::ProjectFactory projectBefore_ = nullptr;
     morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+    morvaine::ParentElementCreator parentElementBefore_ = nullptr;
 };
 
 // With the built-in attribute creators registered, as the framework's start registers them; the test's

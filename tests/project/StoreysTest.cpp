@@ -9,8 +9,10 @@
 
 #include "framework/project/Drawing.h"
 #include "framework/project/Layer.h"
+#include "framework/project/Model.h"
 #include "framework/project/Phase.h"
 #include "framework/project/Plan.h"
+#include "framework/project/Section.h"
 #include "framework/project/Storey.h"
 #include "framework/project/StoreyVisibility.h"
 #include "host/acapi/Database.h"

@@ -1,6 +1,6 @@
 // The simulated host's element functions: records and headers, section elements, deleting, editing,
-// the tool commands, user data, observers and links, the selection of each database, and what the
-// project file keeps of an element.
+// the tool commands, user data, observers, links, trim relations and bounds, the selection of each
+// database, and what the project file keeps of an element.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,8 @@
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Geometry.h"
+#include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
 #include "host/acapi/Selection.h"
 #include "host/gs/Memory.h"
@@ -411,6 +413,197 @@ TEST_F(ElementFunctions, UserDataObserversAndLinks)
     EXPECT_EQ(ACAPI_ElementVuve_GetLinks(label, &links, &count), acapi::kErrGeneral);
 }
 
+// The module stores a copy of its bytes with version, sign and flags, and deletes them; what the host
+// cannot take leaves the element's data as they were.
+TEST_F(ElementFunctions, UserDataAreStoredAsACopyAndDeleted)
+{
+    const GS::Guid wall = Add(1);
+    API_Elem_Head head = Head(wall);
+    GSHandle bytes = BMAllocateHandle(13, 0, 0);
+    std::memcpy(*bytes, "<annotation/>", 13);
+    API_ElementUserData data{};
+    data.dataVersion = 1;
+    data.platformSign = acapi::kPlatformWindows;
+    data.flags = 0x0100000C;
+    data.dataHdl = bytes;
+    ASSERT_EQ(ACAPI_Element_SetUserData(&head, &data), acapi::kNoError);
+    (*bytes)[0] = 'X';
+    EXPECT_EQ(data.dataHdl, bytes) << "the handle stays the caller's";
+    BMKillHandle(&bytes);
+    const sim::ElementUserData stored(sim::ModuleDataRecord{1, acapi::kPlatformWindows,
+                                                            {'<', 'a', 'n', 'n', 'o', 't', 'a', 't', 'i', 'o', 'n', '/', '>'}},
+                                      0x0100000C);
+    EXPECT_EQ(Of(wall).userData, stored) << "a copy of the bytes";
+    EXPECT_EQ(host_.GetLog().back().detail, "element " + Text(wall) + " (type 1): 13 bytes");
+
+    API_ElementUserData read{};
+    ASSERT_EQ(ACAPI_Element_GetUserData(&head, &read), acapi::kNoError);
+    EXPECT_EQ(read.dataVersion, 1);
+    EXPECT_EQ(read.platformSign, acapi::kPlatformWindows);
+    EXPECT_EQ(read.flags, 0x0100000Cu);
+    ASSERT_NE(read.dataHdl, nullptr);
+    EXPECT_EQ(std::string(*read.dataHdl, static_cast<size_t>(BMGetHandleSize(read.dataHdl))), "<annotation/>");
+    BMKillHandle(&read.dataHdl);
+
+    // Refused: nothing changes. A fault a test sets is refused before the host looks.
+    API_Elem_Head missing = Head(Nth(99));
+    GSHandle other = BMAllocateHandle(2, kBMClear, 0);
+    API_ElementUserData replacement = data;
+    replacement.dataHdl = other;
+    EXPECT_EQ(ACAPI_Element_SetUserData(&missing, &replacement), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_Element_SetUserData(&head, nullptr), acapi::kErrBadParameter);
+    replacement.dataHdl = nullptr;
+    EXPECT_EQ(ACAPI_Element_SetUserData(&head, &replacement), acapi::kErrBadParameter) << "no handle";
+    replacement.dataHdl = other;
+    host_.FailCall(sim::Family::Element, acapi::kElementSetUserData, acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_Element_SetUserData(&head, &replacement), acapi::kErrGeneral);
+    EXPECT_EQ(Of(wall).userData, stored);
+
+    // A handle of size 0 keeps no bytes, and the next store replaces what was there.
+    BMReallocHandle(other, 0, 0, 0);
+    replacement.flags = 7;
+    ASSERT_EQ(ACAPI_Element_SetUserData(&head, &replacement), acapi::kNoError);
+    BMKillHandle(&other);
+    EXPECT_EQ(Of(wall).userData, sim::ElementUserData(sim::ModuleDataRecord{1, acapi::kPlatformWindows, {}}, 7));
+
+    ASSERT_EQ(ACAPI_Element_DeleteUserData(&head), acapi::kNoError);
+    EXPECT_FALSE(Of(wall).userData.has_value());
+    EXPECT_EQ(ACAPI_Element_GetUserData(&head, &read), acapi::kErrNoUserData);
+    EXPECT_EQ(ACAPI_Element_DeleteUserData(&head), acapi::kNoError) << "an element without data keeps none";
+    EXPECT_EQ(host_.GetLog().back().detail, "element " + Text(wall) + " (type 1): none");
+    EXPECT_EQ(ACAPI_Element_DeleteUserData(&missing), acapi::kErrBadParameter);
+}
+
+// A link is removed one way and read with its flags; deleting an element drops its links both ways.
+TEST_F(ElementFunctions, LinksAreRemovedAndTheirFlagsRead)
+{
+    const GS::Guid wall = Add(1);
+    const GS::Guid label = Add(5);
+    const GS::Guid other = Add(5);
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(label, wall, 0x21), acapi::kNoError);
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(wall, label, 4), acapi::kNoError);
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(other, wall, 1), acapi::kNoError);
+
+    uint32_t flags = 99;
+    ASSERT_EQ(ACAPI_ElementVuve_GetVuveFlags(label, wall, &flags), acapi::kNoError);
+    EXPECT_EQ(flags, 0x21u);
+    ASSERT_EQ(ACAPI_ElementVuve_GetVuveFlags(wall, label, &flags), acapi::kNoError);
+    EXPECT_EQ(flags, 4u) << "each way has its own link";
+    flags = 99;
+    EXPECT_EQ(ACAPI_ElementVuve_GetVuveFlags(label, other, &flags), acapi::kErrBadParameter) << "not linked";
+    EXPECT_EQ(ACAPI_ElementVuve_GetVuveFlags(label, wall, nullptr), acapi::kErrBadParameter);
+    EXPECT_EQ(flags, 99u);
+
+    ASSERT_EQ(ACAPI_ElementVuve_Unlink(label, wall), acapi::kNoError);
+    EXPECT_TRUE(Of(label).links.empty());
+    EXPECT_EQ(Of(wall).links, (std::vector<sim::ElementLink>{{label, 4}})) << "the other way stays";
+    EXPECT_EQ(ACAPI_ElementVuve_Unlink(label, wall), acapi::kErrBadParameter) << "no longer linked";
+    EXPECT_EQ(ACAPI_ElementVuve_Unlink(label, Nth(99)), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_ElementVuve_GetVuveFlags(label, wall, &flags), acapi::kErrBadParameter);
+    host_.FailCall(sim::Family::ElementVuve, acapi::kElementVuveUnlink, acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_ElementVuve_Unlink(wall, label), acapi::kErrGeneral);
+    EXPECT_EQ(Of(wall).links.size(), 1u);
+
+    // Linked again after the removal, then the wall goes: every link to it and from it goes with it.
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(label, wall, 2), acapi::kNoError);
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(wall)});
+    ASSERT_EQ(ACAPI_Element_Delete(heads.Get(), 1), acapi::kNoError);
+    EXPECT_TRUE(Of(label).links.empty());
+    EXPECT_TRUE(Of(other).links.empty());
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(other, label, 3), acapi::kNoError);
+    Handle<API_Elem_Head> labels(std::vector<API_Elem_Head>{Head(label)});
+    ASSERT_EQ(ACAPI_Element_Delete(labels.Get(), 1), acapi::kNoError);
+    EXPECT_TRUE(Of(other).links.empty());
+}
+
+// The trim query lists the partners of an element's trim relations in the order made, each relation
+// seen from both sides; a relation ends with either element.
+TEST_F(ElementFunctions, TheTrimQueryListsBothSidesOfARelation)
+{
+    const GS::Guid wall = Add(1);
+    const GS::Guid slab = Add(6);
+    const GS::Guid roof = Add(7);
+    const auto trims = [](const GS::Guid& guid) {
+        API_Guid** handle = nullptr;
+        uint32_t count = 99;
+        EXPECT_EQ(ACAPI_Element_GetTrimElements(guid, &handle, &count), acapi::kNoError);
+        Handle<API_Guid> taken(handle);
+        EXPECT_EQ(count, taken.Records().size());
+        return taken.Records();
+    };
+    EXPECT_TRUE(trims(wall).empty());
+    sim::Elements& elements = host_.Elements();
+    ASSERT_TRUE(elements.AddTrimRelation(wall, roof));
+    ASSERT_TRUE(elements.AddTrimRelation(slab, wall));
+    ASSERT_TRUE(elements.AddTrimRelation(roof, wall)) << "the relation is there already";
+    EXPECT_FALSE(elements.AddTrimRelation(wall, wall));
+    EXPECT_FALSE(elements.AddTrimRelation(wall, Nth(99)));
+    EXPECT_EQ(trims(wall), (std::vector<GS::Guid>{roof, slab}));
+    EXPECT_EQ(trims(roof), std::vector<GS::Guid>{wall});
+    EXPECT_EQ(trims(slab), std::vector<GS::Guid>{wall});
+
+    API_Guid** handle = nullptr;
+    uint32_t count = 0;
+    EXPECT_EQ(ACAPI_Element_GetTrimElements(Nth(99), &handle, &count), acapi::kErrBadParameter);
+    EXPECT_EQ(ACAPI_Element_GetTrimElements(wall, &handle, nullptr), acapi::kErrBadParameter);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetTrimElements, acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_Element_GetTrimElements(wall, &handle, &count), acapi::kErrGeneral);
+
+    ASSERT_TRUE(elements.RemoveTrimRelation(roof, wall));
+    EXPECT_FALSE(elements.RemoveTrimRelation(roof, wall));
+    EXPECT_EQ(trims(wall), std::vector<GS::Guid>{slab});
+    EXPECT_TRUE(trims(roof).empty());
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(slab)});
+    ASSERT_EQ(ACAPI_Element_Delete(heads.Get(), 1), acapi::kNoError);
+    EXPECT_TRUE(trims(wall).empty()) << "a deleted element's relations end";
+}
+
+// 'CABO' answers the box the host knows of an element; moving the element, or a copy of it, moves its
+// box.
+TEST_F(ElementFunctions, TheBoundsOfAnElementAreItsBoxWhereverItMoves)
+{
+    const GS::Guid wall = Add(1);
+    const GS::Guid line = Add(2);
+    Of(wall).SetBox(API_Coord3D{4.0, 3.0, 0.0}, API_Coord3D{1.0, 2.0, 3.0});
+    const auto bounds = [](const GS::Guid& guid, API_Box3D& box) {
+        API_Elem_Head head = Head(guid);
+        box = API_Box3D{-1, -1, -1, -1, -1, -1};
+        return ACAPI_Database(acapi::kCalcBounds, &head, &box);
+    };
+    const auto corners = [](const API_Box3D& box) {
+        return std::vector<double>{box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
+    };
+    API_Box3D box;
+    ASSERT_EQ(bounds(wall, box), acapi::kNoError);
+    EXPECT_EQ(corners(box), (std::vector<double>{1.0, 2.0, 0.0, 4.0, 3.0, 3.0})) << "minimum corner first";
+    EXPECT_EQ(bounds(line, box), acapi::kErrBadParameter) << "no box";
+    EXPECT_EQ(corners(box), std::vector<double>(6, -1.0)) << "the box is untouched";
+    EXPECT_EQ(bounds(Nth(99), box), acapi::kErrBadParameter);
+    API_Elem_Head head = Head(wall);
+    EXPECT_EQ(ACAPI_Database(acapi::kCalcBounds, &head, nullptr), acapi::kErrBadParameter);
+
+    standin::ElementEdit move;
+    move.guid = Text(wall);
+    move.offset = standin::Coord{1.0, -1.0, 2.0};
+    ASSERT_EQ(host_.Elements().Edit(move), acapi::kNoError);
+    ASSERT_EQ(bounds(wall, box), acapi::kNoError);
+    EXPECT_EQ(corners(box), (std::vector<double>{2.0, 1.0, 2.0, 5.0, 2.0, 5.0})) << "the user's move";
+
+    // The module drags a copy: the copy has the moved box, the wall keeps its own.
+    Handle<API_Neig> neigs(std::vector<API_Neig>{Neig(wall)});
+    API_EditPars drag{};
+    drag.typeID = acapi::kEditDrag;
+    drag.endC = API_Coord3D{10.0, 0.0, 0.0};
+    drag.withDelete = false;
+    ASSERT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, &drag), acapi::kNoError);
+    const GS::Guid copy = (*neigs.Get())[0].guid;
+    ASSERT_NE(copy, wall);
+    ASSERT_EQ(bounds(copy, box), acapi::kNoError);
+    EXPECT_EQ(corners(box), (std::vector<double>{12.0, 1.0, 2.0, 15.0, 2.0, 5.0}));
+    ASSERT_EQ(bounds(wall, box), acapi::kNoError);
+    EXPECT_EQ(box.xMin, 2.0);
+}
+
 // Each database keeps its selection in the order selected; the module changes the current database's.
 TEST_F(ElementFunctions, EachDatabaseKeepsItsSelection)
 {
@@ -472,6 +665,10 @@ TEST_F(ElementFunctions, TheProjectFileKeepsWhatAnElementCarries)
     kept.hotlink = Nth(51);
     kept.record = {0, 1, 2, 0xFF};
     ASSERT_EQ(ACAPI_ElementVuve_Vuve(note, wall, 6), acapi::kNoError);
+    kept.userData = sim::ElementUserData(sim::ModuleDataRecord{1, acapi::kPlatformWindows, {'<', 'a', '/', '>'}},
+                                         0x0100000C);
+    kept.SetBox(API_Coord3D{0.0, 0.0, -1.0}, API_Coord3D{2.0, 0.5, 3.0});
+    ASSERT_TRUE(host_.Elements().AddTrimRelation(note, wall));
     const sim::Element before = kept;
 
     ASSERT_EQ(host_.Project().Save("C:\\Projects\\Elements.pln"), acapi::kNoError);
@@ -492,14 +689,36 @@ TEST_F(ElementFunctions, TheProjectFileKeepsWhatAnElementCarries)
     EXPECT_EQ(read.hotlink, Nth(51));
     EXPECT_EQ(read.record, before.record);
     EXPECT_EQ(read.links, before.links);
+    EXPECT_EQ(read.userData, before.userData) << "with the flags";
+    ASSERT_TRUE(read.box.has_value());
+    EXPECT_EQ(read.box->zMin, -1.0);
+    EXPECT_EQ(read.box->yMax, 0.5);
+    EXPECT_EQ(read.trims, std::vector<GS::Guid>{wall});
+    EXPECT_EQ(Of(wall).trims, std::vector<GS::Guid>{note});
     EXPECT_EQ(host_.Elements().GetIn(worksheet).size(), 1u);
     EXPECT_EQ(host_.Elements().GetIn(GS::Guid()).size(), 1u);
+
+    // User data without flags have flags 0; a relation one side of a file tells binds both sides.
+    host_.Elements().Load(nlohmann::json::parse(R"([
+        {"type": 1, "guid": "00000000-0000-4000-8000-000000000001",
+         "userData": {"version": 1, "platform": "WW", "text": "<a/>"}},
+        {"type": 1, "guid": "00000000-0000-4000-8000-000000000002",
+         "trims": ["00000000-0000-4000-8000-000000000001"]}])"))();
+    EXPECT_EQ(Of(Nth(1)).userData,
+              sim::ElementUserData(sim::ModuleDataRecord{1, acapi::kPlatformWindows, {'<', 'a', '/', '>'}}, 0));
+    EXPECT_EQ(Of(Nth(1)).trims, std::vector<GS::Guid>{Nth(2)});
+    EXPECT_FALSE(Of(Nth(1)).box.has_value());
 
     for (const char* elements :
          {R"([{"type": 1, "guid": "not a Guid"}])",
           R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001"},
               {"type": 1, "guid": "00000000-0000-4000-8000-000000000001"}])",
-          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001", "record": "%%"}])"}) {
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001", "record": "%%"}])",
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001", "box": [0, 0, 0, 1, 1]}])",
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001",
+               "trims": ["00000000-0000-4000-8000-000000000002"]}])",
+          R"([{"type": 1, "guid": "00000000-0000-4000-8000-000000000001",
+               "trims": ["00000000-0000-4000-8000-000000000001"]}])"}) {
         SCOPED_TRACE(elements);
         EXPECT_ANY_THROW(host_.Elements().Load(nlohmann::json::parse(elements)));
     }

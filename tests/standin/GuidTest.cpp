@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -52,6 +53,47 @@ TEST(StandInGuid, GeneratedGuidsDifferAndOrderLikeTheirTexts)
         previous = guid;
     }
     EXPECT_EQ(texts.size(), 100u);
+}
+
+// The 16-bit hash is the same in every run, and every bit of the value reaches it: a Guid that differs
+// in any one bit hashes otherwise, and the host's counted Guids spread over the range.
+TEST(StandInGuid, TheHashIsFixedAndEveryBitReachesIt)
+{
+    GS::Guid guid;
+    ASSERT_EQ(guid.ConvertFromString("00000000-0000-4000-8000-000000000001"), 0);
+    EXPECT_EQ(guid.GenerateHashValue(), 0xF09B);
+    EXPECT_EQ(GS::Guid().GenerateHashValue(), 0x706C);
+    GS::Guid same;
+    same.ConvertFromString("{00000000-0000-4000-8000-000000000001}");
+    EXPECT_EQ(same.GenerateHashValue(), guid.GenerateHashValue());
+
+    const auto flipped = [&](int bit) {
+        GS::Guid other = guid;
+        if (bit < 32)
+            other.data1 ^= 1u << bit;
+        else if (bit < 48)
+            other.data2 = static_cast<uint16_t>(other.data2 ^ (1u << (bit - 32)));
+        else if (bit < 64)
+            other.data3 = static_cast<uint16_t>(other.data3 ^ (1u << (bit - 48)));
+        else
+            other.data4[(bit - 64) / 8] = static_cast<uint8_t>(other.data4[(bit - 64) / 8] ^ (1u << (bit % 8)));
+        return other;
+    };
+    for (int bit = 0; bit < 128; ++bit) {
+        SCOPED_TRACE(bit);
+        EXPECT_NE(flipped(bit).GenerateHashValue(), guid.GenerateHashValue());
+    }
+
+    std::set<uint16_t> hashes;
+    for (uint32_t n = 1; n <= 4096; ++n) {
+        GS::Guid counted = guid;
+        counted.data4[4] = static_cast<uint8_t>(n >> 24);
+        counted.data4[5] = static_cast<uint8_t>(n >> 16);
+        counted.data4[6] = static_cast<uint8_t>(n >> 8);
+        counted.data4[7] = static_cast<uint8_t>(n);
+        hashes.insert(counted.GenerateHashValue());
+    }
+    EXPECT_GT(hashes.size(), 3800u) << "about as few alike as random values would have";
 }
 
 TEST(StandInRuntime, GeneralFormatHasAThreeDigitExponent)

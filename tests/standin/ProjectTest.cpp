@@ -192,7 +192,8 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
     EXPECT_EQ(elements[0]->position.x, 1.5);
     EXPECT_EQ(elements[0]->position.z, 0.25);
     EXPECT_TRUE(elements[0]->observed);
-    EXPECT_EQ(elements[0]->userData, (ModuleDataRecord{7, acapi::kPlatformWindows, {0x00, 0xFF, 0xC3, 0x28, 0x41}}));
+    EXPECT_EQ(elements[0]->userData,
+              sim::ElementUserData(ModuleDataRecord{7, acapi::kPlatformWindows, {0x00, 0xFF, 0xC3, 0x28, 0x41}}));
     // What an entry leaves out takes its default.
     EXPECT_EQ(elements[1]->type, 5);
     EXPECT_EQ(elements[1]->variation, 0u);
@@ -208,6 +209,7 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
     ASSERT_EQ(host_.Project().Save(), acapi::kNoError) << LastNotice();
     nlohmann::json expected = nlohmann::json::parse(earlier);
     expected["elements"][1].update({{"observed", false}, {"position", {0.0, 0.0, 0.0}}, {"variation", 0}});
+    expected["elements"][0]["userData"]["flags"] = 0;
     const nlohmann::json saved = nlohmann::json::parse(ReadReal("Projects/Earlier.pln"));
     EXPECT_EQ(saved["moduleData"], expected["moduleData"]);
     ASSERT_EQ(saved["elements"].size(), 2u);

@@ -1,6 +1,7 @@
 // zexhost's sessions: reading the file format, and playing a session with the module linked in.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -26,11 +27,14 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/Guid.h"
+#include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
 #include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
@@ -225,9 +229,12 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         "select none\n"
         "scale 50\n"
         "notes city \"Rome\"\n"
-        "list\n");
+        "list\n"
+        "place 5 box 0 0 0 2.5 1 -3\n"
+        "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n"
+        "place text 1.5 -2 \"Ab\\nC\\\"d\"\n");
     using Kind = zexhost::ProjectStep::Kind;
-    ASSERT_EQ(session.steps.size(), 11u);
+    ASSERT_EQ(session.steps.size(), 14u);
     const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     EXPECT_EQ(step(0).kind, Kind::View);
     EXPECT_EQ(step(0).type, 11);
@@ -250,6 +257,15 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
     EXPECT_EQ(step(9).note, 4);
     EXPECT_EQ(step(9).name, "Rome");
     EXPECT_EQ(step(10).kind, Kind::List);
+    EXPECT_FALSE(step(4).box.has_value());
+    EXPECT_EQ(step(11).guid, "");
+    EXPECT_EQ(step(11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
+    EXPECT_EQ(step(12).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(step(12).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(step(12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+    EXPECT_EQ(step(13).kind, Kind::PlaceText);
+    EXPECT_EQ(step(13).location, (std::array<double, 2>{1.5, -2.0}));
+    EXPECT_EQ(step(13).data, "Ab\nC\"d") << "\\n is a line break in a quoted text";
     for (const zexhost::SessionStep& each : session.steps)
         EXPECT_TRUE(each.StartsBlock()) << each.text;
 
@@ -259,7 +275,12 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"view section\n", "line 1: expected: view KIND \"NAME\" [GUID]"},
              {"window section\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
              {"window plan \"P\"\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
-             {"place 29 for\n", "line 1: expected: place TYPE [GUID] [for GUID]"},
+             {"place 29 for\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
+             {"place 1 box 1 2 3\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
+             {"place 1 box 1 2 3 4 5 6 7\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
+             {"place 1 box 0 0 0 1 1 top\n", "line 1: \"top\" is no number"},
+             {"place text 1 2\n", "line 1: expected: place text X Y \"CONTENT\""},
+             {"place text 1 \"Ab\"\n", "line 1: expected: place text X Y \"CONTENT\""},
              {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
              {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
@@ -671,6 +692,86 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleDidToTheProject)
         "  host: moved element 00000000-0000-4000-8000-000000000003 (type 1) by (1, 2)\n"
         "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// A command of the test's own that attaches to the elements the session placed first (the n-th Guid
+// the host gave) what the module's tools attach: user data, a link from the second to the first, the
+// element observer; and takes some of it off again.
+GSErrCode AttachToElements(GSHandle, GSPtr, bool)
+{
+    API_Elem_Head wall{};
+    wall.guid = sim::Guids::Nth(1);
+    API_Elem_Head label{};
+    label.guid = sim::Guids::Nth(2);
+    GSHandle bytes = BMAllocateHandle(13, 0, 0);
+    std::memcpy(*bytes, "<annotation/>", 13);
+    API_ElementUserData data{};
+    data.dataVersion = 1;
+    data.platformSign = acapi::kPlatformWindows;
+    data.flags = 0x0100000C;
+    data.dataHdl = bytes;
+    const bool done = ACAPI_Element_SetUserData(&label, &data) == acapi::kNoError &&
+                      ACAPI_Element_SetUserData(&wall, &data) == acapi::kNoError &&
+                      ACAPI_Element_DeleteUserData(&wall) == acapi::kNoError &&
+                      ACAPI_ElementVuve_Vuve(label.guid, wall.guid, 0x0100000C) == acapi::kNoError &&
+                      ACAPI_ElementVuve_Vuve(wall.guid, label.guid) == acapi::kNoError &&
+                      ACAPI_ElementVuve_Unlink(wall.guid, label.guid) == acapi::kNoError &&
+                      ACAPI_Element_AttachObserver(&label) == acapi::kNoError &&
+                      ACAPI_Element_AttachObserver(&wall) == acapi::kNoError &&
+                      ACAPI_Element_DetachObserver(&wall) == acapi::kNoError;
+    BMKillHandle(&bytes);
+    API_Elem_Head missing{};
+    missing.guid = sim::Guids::Nth(99);
+    if (!done || ACAPI_Element_DeleteUserData(&missing) != acapi::kErrBadParameter)
+        return acapi::kErrGeneral;
+    // The box the session gave the wall.
+    API_Box3D box{};
+    if (ACAPI_Database(acapi::kCalcBounds, &wall, &box) != acapi::kNoError || box.zMax != 3.0)
+        return acapi::kErrGeneral;
+    return acapi::kNoError;
+}
+
+// The transcript tells each store and deletion of user data with its size, each link and unlink, and
+// each observer attached or detached; the project file keeps the box, the link and the user data.
+TEST_F(Playing, TheTranscriptTellsWhatTheModuleAttachedToElements)
+{
+    host_.Commands().InstallHandler(acapi::FourCC("ATTA"), 1, AttachToElements);
+    const std::string transcript = Play(
+        "place 1 box 2 0 3 0 0.5 0\n"
+        "place 5\n"
+        "command ATTA 1 no-result\n"
+        "save C:\\Projects\\Attached.pln\n"
+        "close\n"
+        "open C:\\Projects\\Attached.pln\n"
+        "list\n",
+        true);
+    const std::string wall = "element 00000000-0000-4000-8000-000000000001 (type 1)";
+    const std::string label = "element 00000000-0000-4000-8000-000000000002 (type 5)";
+    const std::string expected =
+        "> place 1 box 2 0 3 0 0.5 0\n"
+        "  placed an element of type 1: 00000000-0000-4000-8000-000000000001 with the box (0, 0, 0) to (2, 0.5, 3)\n"
+        "> place 5\n"
+        "  placed an element of type 5: 00000000-0000-4000-8000-000000000002\n"
+        "> command ATTA 1 no-result\n"
+        "  answered 0\n"
+        "  stored user data on " + label + ": 13 bytes\n"
+        "  stored user data on " + wall + ": 13 bytes\n"
+        "  deleted the user data of " + wall + ": 13 bytes\n"
+        "  linked " + label + " to " + wall + ", flags 0x100000C\n"
+        "  linked " + wall + " to " + label + ", flags 0x0\n"
+        "  unlinked " + wall + " from " + label + "\n"
+        "  attached the element observer to " + label + "\n"
+        "  attached the element observer to " + wall + "\n"
+        "  detached the element observer from " + wall + "\n"
+        "  asked to delete the user data of an element (refused: 0x81060004: the host cannot use what it was "
+        "given)\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("    element 00000000-0000-4000-8000-000000000001 type 1 at (0, 0) box (0, 0, 0) to "
+                              "(2, 0.5, 3)\n"
+                              "    element 00000000-0000-4000-8000-000000000002 type 5 at (0, 0) with 1 link with user "
+                              "data (13 bytes)\n"),
+              std::string::npos)
+        << transcript;
 }
 
 }  // namespace

@@ -103,6 +103,19 @@ bool Guid::IsNull() const
     return std::memcmp(this, &null, sizeof(Guid)) == 0;
 }
 
+uint16_t Guid::GenerateHashValue() const
+{
+    // FNV-1a over the bytes in text order, folded to 16 bits.
+    uint8_t bytes[16];
+    ToBytes(*this, bytes);
+    uint32_t hash = 2166136261u;
+    for (uint8_t byte : bytes) {
+        hash ^= byte;
+        hash *= 16777619u;
+    }
+    return static_cast<uint16_t>((hash >> 16) ^ (hash & 0xFFFFu));
+}
+
 int32_t Guid::Compare(const Guid& other) const
 {
     uint8_t a[16];

@@ -1,0 +1,307 @@
+// What a walk over a drawing's elements costs beside the host's own calls, and how it grows: finding
+// annotations walks every drawing with a user-data-only filter, and the label tools walk the selected
+// elements. Each run walks the floor plan of a project of 1,000, 10,000 and 100,000 elements of one type,
+// a tenth of them with user data (and, for the selected walks, another tenth selected):
+//   UserDataWalk      Drawing::GetElements with a user-data-only filter, each element made as it is
+//                     reached;
+//   HostUserDataWalk  the host's calls alone: the element list, then the user data and the record of
+//                     each Guid;
+//   SelectedWalk      Drawing::GetElements with a selected-only filter;
+//   HostSelectedWalk  the host's calls alone: the selection in place of the element list, then the user
+//                     data and the record of each selected element.
+// Every walk starts a new event (the project's caches and the drawing's selection are read again). The
+// host's call log is switched off, as it is no part of a host. The aim: each walk within 3 times its
+// host-only walk at every size, and the time per element growing by no more than half from 1,000 to
+// 100,000 elements (a link is looked up in the sorted selection by halving, not by a walk from its
+// start). The table after the runs gives the processor times per element, the ratios and the growth.
+#include "framework/project/Drawing.h"
+
+#include "framework/project/Element.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FunctionTable.h"
+#include "host/acapi/Selection.h"
+#include "host/gs/Array.h"
+#include "host/gs/Memory.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Selection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The module's entry hooks, which the runtime declares and this program never calls.
+namespace morvaine {
+int32_t CreateAddon() { return 0; }
+int32_t DestroyAddon() { return 0; }
+void ShowInternalErrorAlert() {}
+}  // namespace morvaine
+
+namespace {
+
+using morvaine::Drawing;
+using morvaine::ElementVuve;
+
+constexpr int32_t kType = 15;
+
+// The smallest element kind: a host record and nothing else.
+class BareElement : public morvaine::Element {
+public:
+    BareElement(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link)
+    {
+        return record.header.typeID == kType ? std::make_unique<BareElement>(record, link) : nullptr;
+    }
+    Element* Clone() const override { return new BareElement(*this); }
+    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
+    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
+    {
+        mask = 0;
+        return nullptr;
+    }
+    const API_Element& GetHostRecord() const override { return record_; }
+    API_Element& GetHostRecord() override { return record_; }
+
+private:
+    API_Element record_;
+};
+
+// A host with a project of `count` elements on the floor plan, every tenth with user data and, when
+// asked, every tenth of the others selected, and the module's project over it.
+class Fixture {
+public:
+    Fixture(int64_t count, bool select)
+    {
+        host_.Install();
+        SetImportedFuncAddrs(&host_.GetTable());
+        morvaine::InstallProjectLayer();
+        morvaine::RegisterElementCreator(morvaine::element_id(kType, 0), &BareElement::Create, false);
+        std::vector<GS::Guid> selected;
+        for (int64_t i = 0; i < count; ++i) {
+            sim::Element element;
+            element.type = kType;
+            if (i % 10 == 0)
+                element.userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, {'x', 'y', 'z'}}, 0);
+            sim::Element* added = host_.Elements().Add(element);
+            if (select && i % 10 == 5)
+                selected.push_back(ParseGuid(added->guid));
+        }
+        host_.Selection().Select(selected, false);
+        host_.SetLogging(false);
+    }
+    ~Fixture()
+    {
+        morvaine::ReleaseElementCreators();
+        morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallProjectFactory(nullptr);
+        SetImportedFuncAddrs(nullptr);
+    }
+
+    morvaine::Project& TheProject()
+    {
+        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    }
+
+private:
+    static GS::Guid ParseGuid(const std::string& text)
+    {
+        GS::Guid guid;
+        guid.ConvertFromString(text.c_str());
+        return guid;
+    }
+
+    sim::Host host_;
+};
+
+void SetPerElement(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+int64_t WalkPlan(Fixture& fixture, const Drawing::Filter& filter)
+{
+    // A new event: the drawing reads its selection again.
+    fixture.TheProject().Reset();
+    int64_t found = 0;
+    Drawing::iterator element;
+    fixture.TheProject().GetPlan()->GetElements(element, false, filter);
+    for (; !element.IsEnd(); ++element) {
+        benchmark::DoNotOptimize(element.Get());
+        ++found;
+    }
+    return found;
+}
+
+void UserDataWalk(benchmark::State& state)
+{
+    Fixture fixture(state.range(0), false);
+    const Drawing::Filter userData(false, true);
+    int64_t found = 0;
+    for (auto _ : state)
+        found = WalkPlan(fixture, userData);
+    if (found != state.range(0) / 10)
+        state.SkipWithError("the walk did not find every element with user data");
+    SetPerElement(state);
+}
+
+void HostUserDataWalk(benchmark::State& state)
+{
+    Fixture fixture(state.range(0), false);
+    int64_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        GS::Array<API_Guid> guids;
+        if (ACAPI_Element_GetElemList(0, &guids, 0, 0, API_Guid()) != acapi::kNoError)
+            state.SkipWithError("no element list");
+        for (const API_Guid& guid : guids) {
+            API_Element record;
+            record.header.guid = guid;
+            API_ElementUserData userData{};
+            const bool has = ACAPI_Element_GetUserData(&record.header, &userData) == acapi::kNoError &&
+                             userData.dataHdl != nullptr;
+            BMKillHandle(&userData.dataHdl);
+            if (ACAPI_Element_Get(&record) == acapi::kNoError && has) {
+                benchmark::DoNotOptimize(record.bytes);
+                ++found;
+            }
+        }
+    }
+    if (found != state.range(0) / 10)
+        state.SkipWithError("the walk did not find every element with user data");
+    SetPerElement(state);
+}
+
+void SelectedWalk(benchmark::State& state)
+{
+    Fixture fixture(state.range(0), true);
+    const Drawing::Filter selected(true, false);
+    int64_t found = 0;
+    for (auto _ : state)
+        found = WalkPlan(fixture, selected);
+    if (found != state.range(0) / 10)
+        state.SkipWithError("the walk did not find every selected element");
+    SetPerElement(state);
+}
+
+void HostSelectedWalk(benchmark::State& state)
+{
+    Fixture fixture(state.range(0), true);
+    int64_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        API_SelectionInfo info{};
+        API_Neig** neigs = nullptr;
+        if (ACAPI_Selection_Get(&info, &neigs, false, true) != acapi::kNoError || neigs == nullptr)
+            state.SkipWithError("no selection");
+        const size_t bytes = static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs)));
+        const size_t count = bytes / sizeof(API_Neig);
+        for (size_t i = 0; i < count; ++i) {
+            API_Element record;
+            record.header.guid = (*neigs)[i].guid;
+            API_ElementUserData userData{};
+            if (ACAPI_Element_GetUserData(&record.header, &userData) == acapi::kNoError)
+                benchmark::DoNotOptimize(userData.dataHdl);
+            BMKillHandle(&userData.dataHdl);
+            if (ACAPI_Element_Get(&record) == acapi::kNoError) {
+                benchmark::DoNotOptimize(record.bytes);
+                ++found;
+            }
+        }
+        BMKillHandle(reinterpret_cast<GSHandle*>(&neigs));
+        BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee));
+    }
+    if (found != state.range(0) / 10)
+        state.SkipWithError("the walk did not find every selected element");
+    SetPerElement(state);
+}
+
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    run->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(UserDataWalk)->Apply(Sizes);
+BENCHMARK(HostUserDataWalk)->Apply(Sizes);
+BENCHMARK(SelectedWalk)->Apply(Sizes);
+BENCHMARK(HostSelectedWalk)->Apply(Sizes);
+
+// Keeps the time of every run by its name and size, for the table after the runs.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // Single runs, or with repetitions their mean, which comes after them (and carries the
+            // number of elements only in its name).
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (!single && !mean)
+                continue;
+            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
+            if (count <= 0)
+                continue;
+            // Processor time: other programs on the machine then count for less than they would in the
+            // time on the clock.
+            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
+        }
+    }
+
+    // Per element, by benchmark and number of elements, in the reporter's time unit.
+    std::map<std::string, std::map<int64_t, double>> times;
+};
+
+void PrintComparison(const CollectingReporter& reporter, const std::string& walk, const std::string& host)
+{
+    const auto framework = reporter.times.find(walk);
+    const auto bare = reporter.times.find(host);
+    if (framework == reporter.times.end() || bare == reporter.times.end())
+        return;
+    std::printf("\n%-14s %10s %14s %14s %8s %16s\n", walk.c_str(), "elements", "walk (us/el)", "host (us/el)", "ratio",
+                "per element vs 1k");
+    double first = 0.0;
+    for (const auto& [count, walkTime] : framework->second) {
+        const auto found = bare->second.find(count);
+        if (found == bare->second.end())
+            continue;
+        // Milliseconds per element to microseconds per element.
+        const double walkMicros = walkTime * 1000.0;
+        const double hostMicros = found->second * 1000.0;
+        if (first == 0.0)
+            first = walkMicros;
+        std::printf("%-14s %10lld %14.3f %14.3f %8.2f %15.2fx\n", "", static_cast<long long>(count), walkMicros,
+                    hostMicros, walkMicros / hostMicros, walkMicros / first);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintComparison(reporter, "UserDataWalk", "HostUserDataWalk");
+    PrintComparison(reporter, "SelectedWalk", "HostSelectedWalk");
+    benchmark::Shutdown();
+    return 0;
+}

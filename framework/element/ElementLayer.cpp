@@ -1,0 +1,7 @@
+#include "framework/element/ElementLayer.h"
+
+namespace morvaine {
+
+void InstallElementLayer() {}
+
+}  // namespace morvaine

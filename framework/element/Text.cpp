@@ -1,0 +1,177 @@
+#include "framework/element/Text.h"
+
+#include "framework/element/TextStyleAttributes.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/Font.h"
+#include "framework/project/MemoStore.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/foundation/StringUtilities.h"
+#include "host/acapi/ElementMemo.h"
+
+#include <vector>
+
+namespace morvaine {
+namespace {
+
+// The parts that name the whole text and its pen.
+bool IsPenPart(int32_t part) { return part == 0 || part == 16; }
+bool IsStylePart(int32_t part) { return part == 0 || part == 1; }
+
+void WriteStyle(const TextStyle& style, API_TextType& record)
+{
+    record.font = style.GetFontIndex();
+    record.pen = style.GetPenIndex();
+    record.faceBits = style.GetFaceBits();
+    record.anchor = style.GetAnchor();
+    record.just = style.GetJustification();
+    record.size = style.GetSize();
+    record.spacing = style.GetSpacing();
+}
+
+// The style of the record's fields, its colour the pen's.
+TextStyle ReadStyle(const API_TextType& record)
+{
+    TextStyle style = MakeTextStyle(Font(AttributeVuve(record.font, Font::kTypeCode, nullptr)),
+                                    Pen(AttributeVuve(record.pen, Pen::kTypeCode, nullptr)));
+    style.SetFaceBits(record.faceBits);
+    style.SetAnchor(record.anchor);
+    style.SetJustification(record.just);
+    style.SetSize(record.size);
+    style.SetSpacing(record.spacing);
+    return style;
+}
+
+}  // namespace
+
+std::unique_ptr<Element> Text::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Text>(record, link);
+}
+
+Text::Text(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+Text::Text(const String& content) : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    SetContent(StyledString(content), false);
+    SetLoadedFlag(false);
+    ApplyDefaults();
+}
+
+Text::Text(const Text& other) : Element(other), TextMemo(other), record_(other.record_) {}
+
+Text::~Text() = default;
+
+Element* Text::Clone() const { return new Text(*this); }
+
+Pen Text::GetPen(int32_t part)
+{
+    return Pen(AttributeVuve(IsPenPart(part) ? Record().pen : int16_t{0}, Pen::kTypeCode, nullptr));
+}
+
+void Text::SetPen(const Pen& pen, int32_t part)
+{
+    if (IsPenPart(part))
+        Record().pen = pen.GetIndex().GetIndex();
+}
+
+MorPoint Text::GetReferencePoint() { return MorPoint(Record().loc, 0.0); }
+
+void Text::SetReferencePoint(const MorPoint& point) { Record().loc = API_Coord{point.GetX(), point.GetY()}; }
+
+double Text::GetWidth() { return Record().width; }
+
+double Text::GetHeight() { return Record().height; }
+
+void Text::SetWidth(double width) { Record().width = width; }
+
+void Text::SetHeight(double height) { Record().height = height; }
+
+std::unique_ptr<API_Element> Text::CreateHostRecord()
+{
+    auto record = std::make_unique<API_Element>(record_);
+    API_TextType& text = record->text;
+    const StyledString& content = GetContent();
+    text.head.hasMemo = !content.IsEmpty();
+    text.multiStyle = 0;
+    text.nLine = 0;
+    if (!content.IsEmpty()) {
+        text.multiStyle = content.GetStyleCount() > 1 ? 1 : 0;
+        if (content.GetStyleCount() == 1)
+            if (const TextStyle* style = content.GetStyleRun(0).object; style != nullptr)
+                WriteStyle(*style, text);
+        std::vector<LineRange> lines;
+        text.nLine = SplitLines(content, lines);
+    }
+    GetVuve().FillHead(record->header);
+    record->header.variationID = GetVariation();
+    return record;
+}
+
+void Text::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    if (!MemoLoadOnDemand && !GetLoadedFlag())
+        mask |= GetMemoMask();
+    if (store == nullptr)
+        if (Drawing* drawing = GetVuve().GetDrawing())
+            store = std::make_unique<ElementMemoStore>(drawing->GetMemo(GetVuve(), mask));
+    if (store == nullptr) {
+        // Not stored yet: the content it was made with is all there is.
+        SetLoadedFlag(true);
+        return;
+    }
+    if ((mask & GetMemoMask()) != 0)
+        ReadFrom(*store);
+}
+
+ElementMemoPtr Text::CreateHostMemo(uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!WriteTo(store))
+        return nullptr;
+    if (store.GetHandle(MemoPart::kTextContent) != nullptr)
+        mask = GetMemoMask();
+    return store.Release();
+}
+
+const API_Element& Text::GetHostRecord() const { return record_; }
+
+API_Element& Text::GetHostRecord() { return record_; }
+
+bool Text::IsTextOptionSet() const { return Record().option != 0; }
+
+uint32_t Text::GetTextOption() const { return Record().nLine; }
+
+void Text::SetTextOption(uint32_t option) { Record().nLine = option; }
+
+std::unique_ptr<TextStyle> Text::GetTextStyle(int32_t part)
+{
+    if (!IsStylePart(part))
+        return nullptr;
+    return std::make_unique<TextStyle>(ReadStyle(Record()));
+}
+
+void Text::SetTextStyle(const TextStyle& style, int32_t part)
+{
+    if (IsStylePart(part))
+        WriteStyle(style, Record());
+}
+
+void Text::ApplyDefaults()
+{
+    API_Element defaults;
+    if (GetDefaults(defaults, nullptr)) {
+        record_ = defaults;
+        record_.header.hasMemo = false;
+    }
+    StyledString content = GetContent();
+    content.SetStyle(ReadStyle(Record()), 0, kNone);
+    SetContent(content, false);
+    Record().loc = API_Coord{0.0, 0.0};
+}
+
+}  // namespace morvaine

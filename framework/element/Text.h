@@ -1,0 +1,89 @@
+// The host's text element (type 15): a block of styled text placed at a point of a drawing, with a box
+// in paper millimetres. The element keeps a copy of its host record; its content is its text memo part,
+// read from the host on first use.
+#pragma once
+
+#include "framework/element/StyledString.h"
+#include "framework/element/TextMemo.h"
+#include "framework/project/Element.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Text : public Element, public TextMemo {
+public:
+    static constexpr uint8_t kType = 15;
+
+    // The creator of the element registry: a text of the record (its content not read yet) for a record
+    // of type 15, null for any other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    // The text of a record the host gave.
+    Text(const API_Element& record, const ElementVuve& link);
+    // A new text of the content, in one default style run and ruler, not stored in any drawing yet, with
+    // the host's defaults of the text tool (ApplyDefaults).
+    explicit Text(const String& content);
+    // The element part, the content with its loaded flag, and the record.
+    Text(const Text& other);
+    ~Text() override;
+
+    Element* Clone() const override;
+
+    // For part 0 or 16 the record's pen; a pen of index 0 for any other part.
+    Pen GetPen(int32_t part) override;
+    // For part 0 or 16 the record takes the pen's index.
+    void SetPen(const Pen& pen, int32_t part) override;
+    // The location, at z 0.
+    MorPoint GetReferencePoint() override;
+    void SetReferencePoint(const MorPoint& point) override;
+    // The box in paper millimetres.
+    double GetWidth() override;
+    double GetHeight() override;
+    virtual void SetWidth(double width);
+    virtual void SetHeight(double height);
+
+    // A new host record from the element: the record with the memo flag set for a content that is not
+    // empty, the several-styles flag and the line count of the content (the one style of a content that
+    // has one written into the record's style), and the link's identity in the header.
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // Reads the content from the drawing's memo of the text when the mask names it (every part not loaded
+    // while memos do not load on demand); a text that no drawing holds keeps the content it was made
+    // with.
+    void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
+    // A new host memo of the content, with the text bits in mask; null, with mask 0, when the content
+    // cannot be written (an empty one among them).
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+
+    // The host's flag that follows the box height.
+    virtual bool IsTextOptionSet() const;
+    // The line count of the record (CreateHostRecord sets it from the content).
+    virtual uint32_t GetTextOption() const;
+    virtual void SetTextOption(uint32_t option);
+    // For part 0 or 1 a new style of the record's font, pen (with its colour), face bits, anchor,
+    // justification, size and spacing; null for any other part.
+    std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
+    // For part 0 or 1 the record takes the style's font, pen, face bits, anchor, justification, size
+    // and spacing.
+    void SetTextStyle(const TextStyle& style, int32_t part) override;
+    // The record becomes the host's default text record (without a memo), the whole content takes its
+    // style, and the location the origin.
+    virtual void ApplyDefaults();
+
+private:
+    API_TextType& Record() { return record_.text; }
+    const API_TextType& Record() const { return record_.text; }
+
+    API_Element record_;
+};
+
+}  // namespace morvaine

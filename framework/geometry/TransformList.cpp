@@ -1,0 +1,10 @@
+#include "framework/geometry/TransformList.h"
+
+namespace morvaine {
+
+TransformList* TransformList::Clone() const
+{
+    return new TransformList(*this);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,13 @@
+// The preset layer's classes, declared for headers that only name them.
+#pragma once
+
+namespace morvaine {
+
+class PresetDatabase;
+class PresetField;
+class PresetRecord;
+
+template <typename Record, typename Database, typename Collection, typename Key>
+class UserDatabase;
+
+}  // namespace morvaine

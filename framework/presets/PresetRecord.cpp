@@ -1,0 +1,7 @@
+#include "framework/presets/PresetRecord.h"
+
+namespace morvaine {
+
+PresetRecord::~PresetRecord() = default;
+
+}  // namespace morvaine

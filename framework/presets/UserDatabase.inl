@@ -1,0 +1,232 @@
+// The user database's core: its entries, names, merges and default key. Included by UserDatabase.h.
+#pragma once
+
+#include "framework/presets/UserDatabase.h"
+#include "framework/foundation/XMLUnit.h"
+
+#include <vector>
+
+namespace morvaine {
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::Clear()
+{
+    records_.clear();
+    defaultKey_ = Key();
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::Merge(const Package& other, uint32_t, PackageStore&)
+{
+    const auto* incoming = dynamic_cast<const UserDatabase*>(&other);
+    if (incoming == nullptr)
+        return;
+    // Listed first: merging changes this database, which may be the other one.
+    std::vector<Entry> entries;
+    for (const auto& [key, record] : incoming->records_)
+        entries.push_back(Entry{key, record});
+    for (const Entry& entry : entries)
+        MergeEntry(entry);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+std::unique_ptr<Database> UserDatabase<Record, Database, Collection, Key>::CloneFiltered(
+    const FilterPointer& filter) const
+{
+    auto copy = std::make_unique<Database>();
+    UserDatabase& made = *copy;
+    for (const auto& [key, record] : records_) {
+        if (record == nullptr || (filter != nullptr && !filter->Accept(Entry{key, record})))
+            continue;
+        made.records_.emplace(key, RecordPointer(record->Clone()));
+    }
+    return copy;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+Key UserDatabase<Record, Database, Collection, Key>::InsertRecord(const Key& templateKey, const String& name,
+                                                                   const Key& wantedKey)
+{
+    const RecordPointer model = FindRecord(templateKey, false);
+    String recordName = name;
+    if (model != nullptr)
+        recordName = model->GetName();
+    else if (recordName.IsEmpty())
+        recordName = userdatabase::GetUntitledName();
+    Entry entry{wantedKey, nullptr};
+    if (model != nullptr)
+        entry.record = RecordPointer(model->Clone());
+    else
+        entry.record = RecordPointer(records_.CreateDefaultRecord());
+    entry.record->SetName(recordName);
+    if (!entry.key.IsValid())
+        NewKey(entry.key);
+    MakeNameUnique(entry);
+    records_[entry.key] = entry.record;
+    return entry.key;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+bool UserDatabase<Record, Database, Collection, Key>::SetDeleted(const Key& key, bool deleted)
+{
+    const RecordPointer record = FindRecord(key, false);
+    if (record == nullptr)
+        return false;
+    record->SetDeleted(deleted);
+    return true;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::RemoveEmptyEntries()
+{
+    std::erase_if(records_, [](const auto& entry) { return entry.second == nullptr; });
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::MakeNameUnique(const Entry& entry)
+{
+    if (entry.record == nullptr)
+        return;
+    const String wanted = entry.record->GetName();
+    Entry clash;
+    const String unique = MakeUniqueName(wanted, kNameItem, entry.record.get(), &clash);
+    if (clash.record != nullptr && clash.record->IsDeleted()) {
+        clash.record->SetName(unique);
+        entry.record->SetName(wanted);
+    } else {
+        entry.record->SetName(unique);
+    }
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::MergeEntry(const Entry& entry)
+{
+    if (!entry.key.IsValid() || entry.record == nullptr)
+        return;
+    Iterator found = Find(entry.key);
+    if (found != End() && found->second == nullptr) {
+        Erase(found);
+        found = End();
+    }
+    if (found == End()) {
+        AddEntry(entry);
+        return;
+    }
+    if (!found->second->IsReplacedBy(*entry.record))
+        return;
+    ReplaceRecord(found, entry);
+    MakeNameUnique(Entry{found->first, found->second});
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::AddEntry(const Entry& entry)
+{
+    if (entry.record == nullptr)
+        return;
+    const Key key = InsertRecord(Key(), entry.record->GetName(), entry.key);
+    const Iterator placeholder = Find(key);
+    if (!key.IsValid() || placeholder == End())
+        return;
+    entry.record->SetName(placeholder->second->GetName());
+    ReplaceRecord(placeholder, entry);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::GetRecord(const Key& key, bool createMissing) -> RecordPointer
+{
+    if (!key.IsValid())
+        return nullptr;
+    if (RecordPointer record = FindRecord(key, false); record != nullptr || !createMissing)
+        return record;
+    const Key made = InsertRecord(Key(), userdatabase::GetMissingName(), key);
+    RecordPointer placeholder = FindRecord(made, false);
+    placeholder->SetDeleted(true);
+    placeholder->SetTimestamp(DateTime());
+    return placeholder;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::FindRecord(const Key& key, bool skipDeleted) const
+    -> RecordPointer
+{
+    if (!key.IsValid())
+        return nullptr;
+    const ConstIterator found = records_.find(key);
+    if (found == records_.end() || found->second == nullptr)
+        return nullptr;
+    if (skipDeleted && found->second->IsDeleted())
+        return nullptr;
+    return found->second;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+Key UserDatabase<Record, Database, Collection, Key>::GetDefaultKey()
+{
+    if (FindRecord(defaultKey_, true) != nullptr)
+        return defaultKey_;
+    defaultKey_ = Key();
+    for (const auto& [key, record] : records_) {
+        if (key.IsValid() && record != nullptr && !record->IsDeleted()) {
+            defaultKey_ = key;
+            break;
+        }
+    }
+    return defaultKey_;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::SetDefaultKey(const Key& key)
+{
+    if (FindRecord(key, true) != nullptr)
+        defaultKey_ = key;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+Key UserDatabase<Record, Database, Collection, Key>::FindKeyByName(const String& name, const Key& excluded) const
+{
+    for (const auto& [key, record] : records_) {
+        if (key != excluded && record != nullptr && record->GetName() == name)
+            return key;
+    }
+    return Key();
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+String UserDatabase<Record, Database, Collection, Key>::GetItemText(const Entry& entry, uint32_t index) const
+{
+    String text;
+    if (entry.record == nullptr)
+        return text;
+    const std::unique_ptr<Shipping> item = entry.record->GetItem(index, false);
+    if (const auto* unit = dynamic_cast<const XMLUnit*>(item.get()); unit == nullptr || !unit->GetText(text))
+        text.Clear();
+    return text;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+String UserDatabase<Record, Database, Collection, Key>::MakeUniqueName(const String& wanted, uint32_t index,
+                                                                      Entry* clash) const
+{
+    return MakeUniqueName(wanted, index, nullptr, clash);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+String UserDatabase<Record, Database, Collection, Key>::MakeUniqueName(const String& wanted, uint32_t index,
+                                                                      const Record* self, Entry* clash) const
+{
+    userdatabase::UniqueName unique(wanted);
+    bool clashFound = false;
+    for (const auto& [key, record] : records_) {
+        if (record == nullptr || record.get() == self)
+            continue;
+        const Entry entry{key, record};
+        if (unique.Offer(GetItemText(entry, index)) && !clashFound) {
+            clashFound = true;
+            if (clash != nullptr)
+                *clash = entry;
+        }
+    }
+    return unique.GetResult();
+}
+
+}  // namespace morvaine

@@ -1,0 +1,551 @@
+#include "framework/project/Element.h"
+
+#include "framework/project/ArrowStyle.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/ElementVuveList.h"
+#include "framework/project/Memo.h"
+#include "framework/project/OwnedHandle.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/TransformList.h"
+#include "framework/foundation/HostOwners.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/Platform.h"
+#include "framework/foundation/ScopeExit.h"
+#include "framework/foundation/Vector.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Geometry.h"
+#include "host/acapi/StoryVisibility.h"
+#include "host/acapi/Teamwork.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+ShapePrimitivesReader shapePrimitivesReader = nullptr;
+
+ProjectServices& TheProject() { return HostEnvironment::Get().GetProject(); }
+
+// The header that names the element to the host's element functions.
+API_Elem_Head HeadOf(const ElementVuve& link)
+{
+    API_Elem_Head head;
+    link.GetHead(head);
+    return head;
+}
+
+}  // namespace
+
+ShapePrimitivesReader GetShapePrimitivesReader() { return shapePrimitivesReader; }
+
+ShapePrimitivesReader InstallShapePrimitivesReader(ShapePrimitivesReader reader)
+{
+    return std::exchange(shapePrimitivesReader, reader);
+}
+
+// ---- Construction -----------------------------------------------------------------------------------------
+
+Element::Element(const ElementVuve& link) : link_(link) {}
+
+Element::Element(const Element& other)
+    : link_(other.link_),
+      transformations_(other.transformations_ != nullptr ? other.transformations_->Clone() : nullptr),
+      element3D_(other.element3D_)
+{
+}
+
+Element& Element::operator=(const Element& other)
+{
+    if (this == &other)
+        return *this;
+    // Copied before anything changes, so that a failing copy leaves this element as it was.
+    std::unique_ptr<TransformList> copy(other.transformations_ != nullptr ? other.transformations_->Clone() : nullptr);
+    transformations_ = std::move(copy);
+    link_ = other.link_;
+    element3D_ = other.element3D_;
+    return *this;
+}
+
+Element::~Element() = default;
+
+// ---- Identity -----------------------------------------------------------------------------------------------
+
+bool Element::IsValid() const { return link_.GetGuid().IsValid() && link_.IsValid(); }
+
+const Guid& Element::GetGuid() const { return link_.GetGuid(); }
+
+Drawing* Element::GetDrawing() const { return link_.GetDrawing(); }
+
+element_id Element::GetElementID() const { return link_.GetElementID(); }
+
+uint32_t Element::GetVariation() const { return link_.GetVariation(); }
+
+const ElementVuve& Element::GetVuve() const { return link_; }
+
+ElementVuve Element::GetOwner() const { return ElementVuve(); }
+
+// ---- Storeys ------------------------------------------------------------------------------------------------
+
+StoreyVisibility Element::GetStoreyVisibility() const { return StoreyVisibility(0, 0, false); }
+
+String Element::GetRecordText() const { return String(); }
+
+bool Element::IsOnStorey(const Storey& storey, double /*tolerance*/)
+{
+    const DatabaseKey& home = link_.GetHomeKey();
+    if (!home.IsModel())
+        return false;
+    const Storey* own = home.GetStorey();
+    return own != nullptr && own->GetIndex().GetIndex() == storey.GetIndex().GetIndex();
+}
+
+bool Element::IsOnHomeStoreyOnly() const { return true; }
+
+// ---- User data ----------------------------------------------------------------------------------------------
+
+std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* platformKind)
+{
+    if (Drawing* drawing = GetDrawing())
+        TheProject().SetCurrentDatabase(drawing);
+    API_Elem_Head head = HeadOf(link_);
+    API_ElementUserData record{};
+    const GSErrCode result = ACAPI_Element_GetUserData(&head, &record);
+    if (result != acapi::kNoError && result != acapi::kErrNoUserData) {
+        // The host hands out no handle on an error; one it did all the same is not kept.
+        HostHandle discarded(record.dataHdl);
+        if (version != nullptr)
+            *version = 0;
+        if (platformKind != nullptr)
+            *platformKind = 0;
+        return nullptr;
+    }
+    auto data = std::make_unique<MemoryBlock>();
+    data->Reset(record.dataHdl);
+    if (version != nullptr)
+        *version = record.dataVersion;
+    if (platformKind != nullptr)
+        *platformKind = record.platformSign == kOtherPlatformSign ? 1 : 2;
+    return data;
+}
+
+// ---- Quantities ---------------------------------------------------------------------------------------------
+
+double Element::GetQuantity14() { return 0.0; }
+
+double Element::GetQuantity15() { return 0.0; }
+
+double Element::GetQuantity16() { return 0.0; }
+
+// The faces of the 3D model come with the element layer's 3D bodies; until then an element has none.
+double Element::GetQuantity17() { return 0.0; }
+
+double Element::GetQuantity18() { return 0.0; }
+
+double Element::GetQuantity19() { return GetQuantity18(); }
+
+double Element::GetQuantity20() { return GetHeight(); }
+
+double Element::GetQuantity21() { return GetHeight(); }
+
+int32_t Element::GetHoleCount() { return 0; }
+
+double Element::GetQuantity23() { return 0.0; }
+
+double Element::GetQuantity24() { return 0.0; }
+
+double Element::GetQuantity25() { return 0.0; }
+
+// ---- Identity changes ---------------------------------------------------------------------------------------
+
+void Element::SetVuve(const ElementVuve& link)
+{
+    const element_id own = link_.GetElementID();
+    link_ = link;
+    link_.SetElementID(own);
+    link.FillHead(Head());
+}
+
+void Element::ResetIdentity()
+{
+    link_.SetGuid(Guid(), nullptr);
+    link_.SetHomeDrawing(nullptr);
+    link_.SetOwnerGuid(Guid());
+    link_.SetInIndex(0);
+}
+
+void Element::SetVariation(uint32_t variation) { link_.SetVariation(variation); }
+
+void Element::SetStoreyVisibility(const StoreyVisibility& /*visibility*/) {}
+
+void Element::SetRecordText(const String& /*text*/) {}
+
+// ---- User data, observing ------------------------------------------------------------------------------------
+
+bool Element::SetUserData(const MemoryBlock& data, bool /*allowEmpty*/, bool observe, uint32_t flags)
+{
+    // An empty block would store a record with no bytes, which the readers of user data cannot tell
+    // from a broken one: it is refused whatever the caller allows.
+    if (data.GetHandle() == nullptr || data.GetSize() == 0)
+        return false;
+    API_ElementUserData record{};
+    record.dataVersion = kUserDataVersion;
+    record.platformSign = platform.GetPlatformSign();
+    record.flags = flags;
+    record.dataHdl = data.GetHandle();
+    API_Elem_Head head = HeadOf(link_);
+    const bool stored = ACAPI_Element_SetUserData(&head, &record) == acapi::kNoError;
+    if (observe)
+        SetObserved(true);
+    return stored;
+}
+
+bool Element::DeleteUserData()
+{
+    API_Elem_Head head = HeadOf(link_);
+    return ACAPI_Element_DeleteUserData(&head) == acapi::kNoError;
+}
+
+bool Element::SetObserved(bool observed)
+{
+    API_Elem_Head head = HeadOf(link_);
+    const GSErrCode result = observed ? ACAPI_Element_AttachObserver(&head, acapi::kObserveEditsAndDeletions)
+                                      : ACAPI_Element_DetachObserver(&head);
+    return result == acapi::kNoError;
+}
+
+// ---- Attributes ---------------------------------------------------------------------------------------------
+
+Pen Element::GetPen(int32_t /*part*/) { return Pen(); }
+
+LineStyle Element::GetLineStyle(int32_t /*part*/) { return LineStyle(); }
+
+Finish Element::GetFinish(int32_t /*part*/) { return Finish(); }
+
+std::unique_ptr<Pattern> Element::GetFill(int32_t /*part*/) { return nullptr; }
+
+std::unique_ptr<TextStyle> Element::GetTextStyle(int32_t /*part*/) { return nullptr; }
+
+std::unique_ptr<ArrowStyle> Element::GetArrowStyle(int32_t /*part*/) { return nullptr; }
+
+ComplexProfile Element::GetComplexProfile() { return ComplexProfile(); }
+
+Material Element::GetMaterial() { return Material(); }
+
+int32_t Element::GetStructureType() { return 0; }
+
+void Element::SetPen(const Pen& /*pen*/, int32_t /*part*/) {}
+
+void Element::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
+
+void Element::SetLineStyle(const LineStyle& /*lineStyle*/, int32_t /*part*/) {}
+
+void Element::SetFinish(const Finish& /*finish*/, int32_t /*part*/) {}
+
+void Element::SetTextStyle(const TextStyle& /*style*/, int32_t /*part*/) {}
+
+void Element::SetArrowStyle(const ArrowStyle& /*arrow*/, int32_t /*part*/) {}
+
+void Element::SetComplexProfile(const ComplexProfile& /*profile*/) {}
+
+void Element::SetStructureType(int32_t /*type*/) {}
+
+// ---- Geometry -----------------------------------------------------------------------------------------------
+
+MorPoint Element::GetReferencePoint() { return MorPoint(); }
+
+double Element::GetElevation(bool /*absolute*/) { return 0.0; }
+
+double Element::GetHeight()
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    return bounds != nullptr ? bounds->GetHeight() : 0.0;
+}
+
+double Element::GetWidth()
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    return bounds != nullptr ? bounds->GetWidth() : 0.0;
+}
+
+double Element::GetDepth()
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    return bounds != nullptr ? bounds->GetDepth() : 0.0;
+}
+
+double Element::GetLength() { return GetWidth(); }
+
+double Element::GetPerimeter()
+{
+    const std::unique_ptr<MorPolygon> polygon = GetPolygon();
+    return polygon != nullptr ? polygon->GetPerimeter2D() : 0.0;
+}
+
+double Element::GetArea()
+{
+    const std::unique_ptr<MorPolygon> polygon = GetPolygon();
+    return polygon != nullptr ? polygon->GetArea(true, false) : 0.0;
+}
+
+std::unique_ptr<Cube> Element::GetBounds()
+{
+    // The bounds of the 3D model's bodies come first once the element layer builds models; until then
+    // the host's bounds calculation is the only source.
+    if (Drawing* drawing = GetDrawing())
+        TheProject().SetCurrentDatabase(drawing);
+    API_Elem_Head head = HeadOf(link_);
+    API_Box3D box{};
+    if (ACAPI_Database(acapi::kCalcBounds, &head, &box) != acapi::kNoError)
+        return nullptr;
+    auto bounds = std::make_unique<Cube>(box);
+    const double elevation = GetElevation(true);
+    const MorPoint min = bounds->GetMin();
+    const MorPoint max = bounds->GetMax();
+    bounds->SetMin(MorPoint(min.GetX(), min.GetY(), elevation));
+    bounds->SetMax(MorPoint(max.GetX(), max.GetY(), elevation));
+    bounds->Normalise();
+    return bounds;
+}
+
+std::unique_ptr<MorPolygon> Element::GetPolygon() { return nullptr; }
+
+uint32_t Element::GetTransformationCount() const
+{
+    return transformations_ != nullptr ? transformations_->size() : 0;
+}
+
+bool Element::GetShapePrimitives(PrimitiveList& primitives, bool includeHatchLines)
+{
+    return shapePrimitivesReader != nullptr && shapePrimitivesReader(*this, primitives, includeHatchLines);
+}
+
+// ---- The 3D model -------------------------------------------------------------------------------------------
+
+std::shared_ptr<Element3D> Element::GetElement3D()
+{
+    if (element3D_ == nullptr) {
+        if (Drawing* drawing = GetDrawing())
+            TheProject().SetCurrentDatabase(drawing);
+        element3D_ = CreateElement3D();
+    }
+    return element3D_;
+}
+
+std::shared_ptr<Element3D> Element::CreateElement3D() { return nullptr; }
+
+void Element::ClearElement3D() { element3D_.reset(); }
+
+// ---- Geometry changes and pending edits ---------------------------------------------------------------------
+
+void Element::SetReferencePoint(const MorPoint& /*point*/) {}
+
+void Element::SetElevation(double /*elevation*/, bool /*absolute*/) {}
+
+void Element::AddTransformation(std::unique_ptr<Transformation> transformation)
+{
+    if (transformation == nullptr)
+        return;
+    if (transformations_ == nullptr)
+        transformations_ = std::make_unique<TransformList>();
+    transformations_->push_front(transformation.release());
+}
+
+std::unique_ptr<Transformation> Element::PopTransformation()
+{
+    std::unique_ptr<Transformation> newest;
+    if (transformations_ != nullptr)
+        newest.reset(transformations_->Detach(transformations_->begin()));
+    if (transformations_ != nullptr && transformations_->empty())
+        ClearTransformations();
+    return newest;
+}
+
+void Element::ClearTransformations() { transformations_.reset(); }
+
+bool Element::OpenSettingsDialog() { return HostEnvironment::Get().OpenToolSettingsDialog(link_); }
+
+// ---- Host records and memos ---------------------------------------------------------------------------------
+
+void Element::LoadMemo(uint32_t /*mask*/, std::unique_ptr<MemoStore>& /*store*/) {}
+
+bool Element::GetDefaults(API_Element& record, API_ElementMemo* memo)
+{
+    record = API_Element();
+    API_ElementMemo temporary{};
+    API_ElementMemo* target = memo != nullptr ? memo : &temporary;
+    *target = API_ElementMemo{};
+    link_.FillHead(record.header);
+    record.header.variationID = link_.GetVariation();
+    if (ACAPI_Element_GetDefaults(&record, target) != acapi::kNoError)
+        return false;
+    if (memo == nullptr)
+        ACAPI_DisposeElemMemoHdls(&temporary);
+    return true;
+}
+
+// ---- The header of the host record --------------------------------------------------------------------------
+
+Layer Element::GetLayer() const { return Layer(AttributeVuve(Head().layer, Layer::kTypeCode, nullptr)); }
+
+void Element::SetLayer(const Layer& layer) { Head().layer = layer.GetIndex().GetIndex(); }
+
+Phase Element::GetPhase() const { return Phase(AttributeVuve(Head().renovationStatus, Phase::kTypeCode, nullptr)); }
+
+void Element::SetPhase(const Phase& phase) { Head().renovationStatus = phase.GetIndex().GetIndex(); }
+
+Guid Element::GetGroupGuid() const { return Guid(Head().groupGuid); }
+
+void Element::SetGroupGuid(const Guid& guid) { Head().groupGuid = guid.GetHostGuid(); }
+
+Guid Element::GetHotlinkGuid() const { return Guid(Head().hotlinkGuid); }
+
+void Element::SetHotlinkGuid(const Guid& guid) { Head().hotlinkGuid = guid.GetHostGuid(); }
+
+bool Element::IsInGroupOrHotlink() const { return GetGroupGuid().IsValid() || GetHotlinkGuid().IsValid(); }
+
+uint64_t Element::GetModiStamp() const { return Head().modiStamp; }
+
+void Element::SetModiStamp(uint64_t stamp) { Head().modiStamp = stamp; }
+
+uint8_t Element::GetDrawIndex() const { return Head().drawIndex; }
+
+void Element::SetDrawIndex(uint8_t index) { Head().drawIndex = index; }
+
+int16_t Element::GetLockValue() const { return Head().lockValue; }
+
+void Element::SetLockValue(int16_t value) { Head().lockValue = value; }
+
+bool Element::IsLocked() const { return Head().lockId != 0; }
+
+void Element::SetLocked(bool locked)
+{
+    if (ACAPI_Teamwork_IsShared())
+        return;
+    Head().lockId = locked ? 1 : 0;
+}
+
+bool Element::IsEditable() const
+{
+    if (!ACAPI_Teamwork_IsShared() && IsLocked())
+        return false;
+    Layer layer = GetLayer();
+    return !layer.IsOutsideWorkspace() && !layer.IsLocked() && !layer.IsHidden();
+}
+
+// ---- Storeys ------------------------------------------------------------------------------------------------
+
+Storey* Element::GetStorey(bool relative) const
+{
+    const DatabaseKey& home = link_.GetHomeKey();
+    if (!home.IsModel())
+        return nullptr;
+    if (!relative)
+        return home.GetStorey();
+    Plan* plan = HostEnvironment::Get().GetPlan();
+    if (plan == nullptr)
+        return nullptr;
+    const int32_t index = home.GetStoreyIndex().GetIndex() + GetStoreyVisibility().GetOffset();
+    return plan->GetStorey(static_cast<int16_t>(index));
+}
+
+void Element::SetStorey(const Storey& storey, bool clearOffset)
+{
+    link_.SetHomeStorey(storey);
+    if (!clearOffset)
+        return;
+    API_StoryVisibility visibility;
+    API_StoryOffset offset;
+    const StoreyVisibility current = GetStoreyVisibility();
+    current.WriteTo(visibility);
+    current.WriteSecondTo(offset);
+    offset.offset = 0;
+    SetStoreyVisibility(StoreyVisibility(visibility, offset));
+}
+
+// ---- Links between elements, trim relations -----------------------------------------------------------------
+
+bool Element::Rara(const ElementVuve& other, uint32_t flags)
+{
+    return ACAPI_ElementVuve_Vuve(GetGuid().GetHostGuid(), other.GetGuid().GetHostGuid(), flags) == acapi::kNoError;
+}
+
+bool Element::Unlink(const ElementVuve& other)
+{
+    return ACAPI_ElementVuve_Unlink(GetGuid().GetHostGuid(), other.GetGuid().GetHostGuid()) == acapi::kNoError;
+}
+
+uint32_t Element::GetVuveFlags(const ElementVuve& other) const
+{
+    uint32_t flags = 0;
+    if (ACAPI_ElementVuve_GetVuveFlags(GetGuid().GetHostGuid(), other.GetGuid().GetHostGuid(), &flags) !=
+        acapi::kNoError)
+        return 0;
+    return flags;
+}
+
+uint32_t Element::GetLinkedElements(Vector<ElementVuve>& linked)
+{
+    Drawing* drawing = GetDrawing();
+    return drawing != nullptr ? drawing->GetLinkedElements(link_, linked) : 0;
+}
+
+uint32_t Element::GetTrimElements(ElementVuveList& links)
+{
+    Drawing* drawing = GetDrawing();
+    if (drawing == nullptr)
+        return 0;
+    OwnedHandle<API_Guid> guids;
+    uint32_t count = 0;
+    if (ACAPI_Element_GetTrimElements(GetGuid().GetHostGuid(), guids.Receive(), &count) != acapi::kNoError ||
+        guids.Get() == nullptr)
+        return 0;
+    // Never past the end of the handle, whatever count the host gave.
+    count = std::min(count, guids.GetCount());
+    return links.AppendGuids(std::span<const API_Guid>(*guids.Get(), count), drawing);
+}
+
+// ---- Defaults and memos -------------------------------------------------------------------------------------
+
+bool Element::StoreAsDefaults()
+{
+    const std::unique_ptr<API_Element> record = CreateHostRecord();
+    if (record == nullptr)
+        return false;
+    uint32_t memoMask = 0;
+    ElementMemoPtr memo = CreateHostMemo(memoMask);
+    // A header that promises a memo the element could not make would give the tool defaults without
+    // their memo parts.
+    if (record->header.hasMemo && memo == nullptr)
+        return false;
+    record->header.variationID = link_.GetVariation();
+    auto mask = std::make_unique<API_Element>();
+    std::memset(mask->bytes, acapi::kMaskTakeField, sizeof mask->bytes);
+    return ACAPI_Element_ChangeDefaults(record.get(), memo.get(), mask.get()) == acapi::kNoError;
+}
+
+void Element::LoadAllMemos()
+{
+    const bool onDemand = MemoLoadOnDemand;
+    MemoLoadOnDemand = false;
+    // The flag is process-wide: a load that throws must not leave every later element loading all its
+    // parts at once.
+    const auto restore = MakeScopeExit([onDemand] { MemoLoadOnDemand = onDemand; });
+    std::unique_ptr<MemoStore> store;
+    LoadMemo(0, store);
+}
+
+}  // namespace morvaine

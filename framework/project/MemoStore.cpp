@@ -1,0 +1,237 @@
+#include "framework/project/MemoStore.h"
+
+#include "framework/foundation/HostMemory.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/ElementMemo.h"
+
+#include <cstddef>
+
+namespace morvaine {
+namespace {
+
+// Where a part lives in a record: the field's number (counted from 1 in the record's order, each field
+// one handle wide) and which of the store's records it is read from.
+enum class ReadFrom : uint8_t { kSource, kDestination, kNowhere };
+struct FieldPlace {
+    uint8_t field;  // 0: the record kind lacks the part
+    ReadFrom read;
+};
+
+constexpr FieldPlace kLacking{0, ReadFrom::kNowhere};
+
+FieldPlace ElementField(MemoPart part)
+{
+    switch (part) {
+    case MemoPart::kCoordinates: return {1, ReadFrom::kSource};
+    case MemoPart::kSubPolygonEnds: return {2, ReadFrom::kSource};
+    case MemoPart::kArcs: return {3, ReadFrom::kSource};
+    case MemoPart::kVertexIds: return {4, ReadFrom::kSource};
+    case MemoPart::kParameters: return {7, ReadFrom::kSource};
+    case MemoPart::kGables: return {8, ReadFrom::kSource};
+    case MemoPart::kField9: return {9, ReadFrom::kSource};
+    case MemoPart::kHeights: return {10, ReadFrom::kSource};
+    case MemoPart::kField11: return {11, ReadFrom::kSource};
+    case MemoPart::kField12: return {12, ReadFrom::kSource};
+    case MemoPart::kField13: return {13, ReadFrom::kSource};
+    case MemoPart::kField14: return {14, ReadFrom::kSource};
+    case MemoPart::kTextContent: return {15, ReadFrom::kSource};
+    case MemoPart::kTextLineStarts: return {16, ReadFrom::kSource};
+    case MemoPart::kField17: return {17, ReadFrom::kSource};
+    case MemoPart::kField18: return {18, ReadFrom::kSource};
+    case MemoPart::kField19: return {19, ReadFrom::kSource};
+    case MemoPart::kParagraphs: return {20, ReadFrom::kSource};
+    case MemoPart::kField21: return {21, ReadFrom::kSource};
+    case MemoPart::kField26: return {26, ReadFrom::kSource};
+    case MemoPart::kField29: return {29, ReadFrom::kSource};
+    case MemoPart::kField30: return {30, ReadFrom::kSource};
+    case MemoPart::kField31: return {31, ReadFrom::kSource};
+    case MemoPart::kField32: return {32, ReadFrom::kSource};
+    case MemoPart::kField34: return {34, ReadFrom::kSource};
+    case MemoPart::kField35: return {35, ReadFrom::kSource};
+    case MemoPart::kField36: return {36, ReadFrom::kSource};
+    case MemoPart::kField37: return {37, ReadFrom::kSource};
+    case MemoPart::kField38: return {38, ReadFrom::kSource};
+    case MemoPart::kField39: return {39, ReadFrom::kSource};
+    case MemoPart::kField40: return {40, ReadFrom::kSource};
+    case MemoPart::kField47: return {47, ReadFrom::kSource};
+    case MemoPart::kField60: return {60, ReadFrom::kSource};
+    case MemoPart::kField41: return {41, ReadFrom::kDestination};
+    case MemoPart::kField42: return {42, ReadFrom::kDestination};
+    case MemoPart::kField43: return {43, ReadFrom::kDestination};
+    case MemoPart::kField44: return {44, ReadFrom::kDestination};
+    case MemoPart::kField61: return {61, ReadFrom::kDestination};
+    case MemoPart::kField62: return {62, ReadFrom::kDestination};
+    case MemoPart::kField48: return {48, ReadFrom::kNowhere};
+    default: return kLacking;
+    }
+}
+
+FieldPlace AttributeField(MemoPart part)
+{
+    switch (part) {
+    case MemoPart::kAttributeItems1: return {1, ReadFrom::kSource};
+    case MemoPart::kAttributeItems2: return {2, ReadFrom::kSource};
+    case MemoPart::kAttributeItems3: return {3, ReadFrom::kSource};
+    case MemoPart::kAttributeItems4: return {4, ReadFrom::kSource};
+    case MemoPart::kCompositeCores: return {12, ReadFrom::kSource};
+    case MemoPart::kCompositeEdges: return {13, ReadFrom::kSource};
+    case MemoPart::kLayerStates: return {14, ReadFrom::kSource};
+    case MemoPart::kParameters: return {15, ReadFrom::kSource};
+    default: return kLacking;
+    }
+}
+
+// The field of that number in a record made of handle-wide fields (the host records declare every
+// field at its number's place, which their headers check).
+template <typename Record>
+GSHandle* FieldOf(Record& record, uint8_t field)
+{
+    return reinterpret_cast<GSHandle*>(reinterpret_cast<std::byte*>(&record) + (field - 1) * sizeof(GSHandle));
+}
+
+template <typename Record>
+GSHandle FieldOf(const Record& record, uint8_t field)
+{
+    return *reinterpret_cast<const GSHandle*>(reinterpret_cast<const std::byte*>(&record) +
+                                              (field - 1) * sizeof(GSHandle));
+}
+
+}  // namespace
+
+void ElementMemoDeleter::operator()(API_ElementMemo* memo) const
+{
+    if (memo == nullptr)
+        return;
+    ACAPI_DisposeElemMemoHdls(memo);
+    delete memo;
+}
+
+// ---- MemoStore --------------------------------------------------------------------------------------------
+
+MemoStore::~MemoStore() = default;
+
+GSHandle MemoStore::GetHandle(MemoPart) const { throw BadAllocation(); }
+
+GSHandle* MemoStore::GetHandleAddress(MemoPart) { throw BadAllocation(); }
+
+API_ContourRecord* MemoStore::GetContourRecord() const { throw BadAllocation(); }
+
+API_ContourRecord** MemoStore::GetContourRecordAddress() { throw BadAllocation(); }
+
+// ---- ElementMemoStore -------------------------------------------------------------------------------------
+
+ElementMemoStore::ElementMemoStore() : ElementMemoStore(ElementMemoPtr()) {}
+
+ElementMemoStore::ElementMemoStore(ElementMemoPtr destination)
+    : owned_(destination != nullptr ? std::move(destination) : ElementMemoPtr(new API_ElementMemo{})),
+      destination_(owned_.get()),
+      source_(destination_)
+{
+}
+
+ElementMemoStore::ElementMemoStore(API_ElementMemo* destination, const API_ElementMemo* source)
+    : owned_(destination == nullptr ? ElementMemoPtr(new API_ElementMemo{}) : ElementMemoPtr()),
+      destination_(destination != nullptr ? destination : owned_.get()),
+      source_(source != nullptr ? source : destination_)
+{
+}
+
+ElementMemoStore::~ElementMemoStore()
+{
+    if (GetKeep()) {
+        // The record's handles are someone else's now; the record itself goes when it is the store's.
+        if (owned_ != nullptr)
+            delete owned_.release();
+        return;
+    }
+    if (owned_ == nullptr)
+        ACAPI_DisposeElemMemoHdls(destination_);
+}
+
+GSHandle ElementMemoStore::GetHandle(MemoPart part) const
+{
+    const FieldPlace place = ElementField(part);
+    switch (place.read) {
+    case ReadFrom::kSource: return FieldOf(*source_, place.field);
+    case ReadFrom::kDestination: return FieldOf(static_cast<const API_ElementMemo&>(*destination_), place.field);
+    case ReadFrom::kNowhere: break;
+    }
+    return MemoStore::GetHandle(part);
+}
+
+GSHandle* ElementMemoStore::GetHandleAddress(MemoPart part)
+{
+    const FieldPlace place = ElementField(part);
+    if (place.field == 0)
+        return MemoStore::GetHandleAddress(part);
+    return FieldOf(*destination_, place.field);
+}
+
+API_ContourRecord* ElementMemoStore::GetContourRecord() const { return source_->field33; }
+
+API_ContourRecord** ElementMemoStore::GetContourRecordAddress()
+{
+    if (destination_->field33 == nullptr)
+        destination_->field33 = reinterpret_cast<API_ContourRecord*>(AllocatePtr(sizeof(API_ContourRecord)));
+    return &destination_->field33;
+}
+
+ElementMemoPtr ElementMemoStore::Release()
+{
+    if (owned_ == nullptr)
+        return nullptr;
+    SetKeep(true);
+    return std::move(owned_);
+}
+
+// ---- AttributeMemoStore -----------------------------------------------------------------------------------
+
+AttributeMemoStore::AttributeMemoStore() : AttributeMemoStore(AttributeDefinition()) {}
+
+AttributeMemoStore::AttributeMemoStore(AttributeDefinition record)
+    : owned_(record != nullptr ? std::move(record) : AttributeDefinition(new API_AttributeDef{})), record_(owned_.get())
+{
+}
+
+AttributeMemoStore::AttributeMemoStore(API_AttributeDef* record)
+    : owned_(record == nullptr ? AttributeDefinition(new API_AttributeDef{}) : AttributeDefinition()),
+      record_(record != nullptr ? record : owned_.get())
+{
+}
+
+AttributeMemoStore::~AttributeMemoStore()
+{
+    if (GetKeep()) {
+        if (owned_ != nullptr)
+            delete owned_.release();
+        return;
+    }
+    if (owned_ == nullptr)
+        ACAPI_DisposeAttrDefsHdls(record_);
+}
+
+GSHandle AttributeMemoStore::GetHandle(MemoPart part) const
+{
+    const FieldPlace place = AttributeField(part);
+    if (place.field == 0)
+        return MemoStore::GetHandle(part);
+    return FieldOf(static_cast<const API_AttributeDef&>(*record_), place.field);
+}
+
+GSHandle* AttributeMemoStore::GetHandleAddress(MemoPart part)
+{
+    const FieldPlace place = AttributeField(part);
+    if (place.field == 0)
+        return MemoStore::GetHandleAddress(part);
+    return FieldOf(*record_, place.field);
+}
+
+AttributeDefinition AttributeMemoStore::Release()
+{
+    if (owned_ == nullptr)
+        return nullptr;
+    SetKeep(true);
+    return std::move(owned_);
+}
+
+}  // namespace morvaine

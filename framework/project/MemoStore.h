@@ -1,0 +1,175 @@
+// The accessor of one host memo record (an element's memo or an attribute's definition): it hands out
+// the record's handle fields, and their addresses for a Memo to fill. The kinds of store say which
+// record they serve and whether it is theirs to free.
+#pragma once
+
+#include "framework/project/Attribute.h"
+#include "host/gs/Types.h"
+
+#include <cstdint>
+#include <memory>
+
+struct API_AttributeDef;
+struct API_ContourRecord;
+struct API_ElementMemo;
+
+namespace morvaine {
+
+// Gives a host element memo back: its handles through the host, then the record.
+struct ElementMemoDeleter {
+    void operator()(API_ElementMemo* memo) const;
+};
+// A host element memo on the heap with its handles, owned.
+using ElementMemoPtr = std::unique_ptr<API_ElementMemo, ElementMemoDeleter>;
+
+// The handle fields a store serves, by their role. An element memo and an attribute definition share
+// the parts that mean the same: a placed element's library-part parameters and a zone category's stamp
+// parameters are both kParameters, so that one parameter memo reads either. The fields of an element
+// memo that no framework class names yet keep their numbers in the host record (kField9 is its ninth
+// field).
+enum class MemoPart : uint8_t {
+    // Element memo fields 1 to 4: the polygon.
+    kCoordinates,
+    kSubPolygonEnds,
+    kArcs,
+    kVertexIds,
+    // Element memo field 7; attribute definition field 15.
+    kParameters,
+    // Element memo fields 8 to 21.
+    kGables,
+    kField9,
+    kHeights,  // a real value per polygon coordinate, kept with the coordinates
+    kField11,
+    kField12,
+    kField13,
+    kField14,
+    kTextContent,
+    kTextLineStarts,
+    kField17,
+    kField18,
+    kField19,
+    kParagraphs,
+    kField21,
+    // Attribute definition fields 1 to 4, 12, 13 and 14.
+    kAttributeItems1,
+    kAttributeItems2,
+    kAttributeItems3,
+    kAttributeItems4,
+    kCompositeCores,
+    kCompositeEdges,
+    kLayerStates,
+    // Element memo fields 26, 29 to 32, 34 to 40, 47 and 60: read from the source record.
+    kField26,
+    kField29,
+    kField30,
+    kField31,
+    kField32,
+    kField34,
+    kField35,
+    kField36,
+    kField37,
+    kField38,
+    kField39,
+    kField40,
+    kField47,
+    kField60,
+    // Element memo fields 41 to 44, 61 and 62: read from the destination record as well.
+    kField41,
+    kField42,
+    kField43,
+    kField44,
+    kField61,
+    kField62,
+    // Element memo field 48: only its address is handed out.
+    kField48,
+};
+
+class MemoStore {
+public:
+    MemoStore() = default;
+    MemoStore(const MemoStore&) = delete;
+    MemoStore& operator=(const MemoStore&) = delete;
+    // A store frees the record it owns with its handles unless it is told to keep them.
+    virtual ~MemoStore();
+
+    // The handle held in the part's field of the record read from; null when the field is empty.
+    // Throws BadAllocation ("bad allocation") for a part the record kind lacks.
+    virtual GSHandle GetHandle(MemoPart part) const;
+    // The address of the part's field in the record written to, through which a memo stores a new
+    // handle (freeing the one there first, when it replaces it). Throws as GetHandle.
+    virtual GSHandle* GetHandleAddress(MemoPart part);
+    // Element memo field 33, which holds a pointer block with one contour record: the record read
+    // from, and the address of the field in the record written to, where a new zeroed record is made
+    // first when the field is empty. Throws as GetHandle for a record kind without the field.
+    virtual API_ContourRecord* GetContourRecord() const;
+    virtual API_ContourRecord** GetContourRecordAddress();
+
+    // With keep set, the store leaves the handles of its record alone when it goes: the caller has taken
+    // them (handed them to the host, or keeps the record).
+    void SetKeep(bool keep) { keep_ = keep; }
+    bool GetKeep() const { return keep_; }
+
+private:
+    bool keep_ = false;
+};
+
+// The store of a host element memo. It writes into a destination record and reads from a source
+// record, which is the destination unless another is given.
+class ElementMemoStore : public MemoStore {
+public:
+    // Over a new zeroed record of its own.
+    ElementMemoStore();
+    // Over the record, which it owns from now on (a new zeroed one for null).
+    explicit ElementMemoStore(ElementMemoPtr destination);
+    // Over a record the caller lends (a new zeroed one of the store's own for null), reading from the
+    // source (the destination for null). A lent record stays the caller's, but its handles are the
+    // store's to dispose of unless it keeps them.
+    ElementMemoStore(API_ElementMemo* destination, const API_ElementMemo* source);
+    // Unless kept, disposes of every handle of the destination (the host's memo disposal); frees the
+    // record when it is the store's own.
+    ~ElementMemoStore() override;
+
+    GSHandle GetHandle(MemoPart part) const override;
+    GSHandle* GetHandleAddress(MemoPart part) override;
+    API_ContourRecord* GetContourRecord() const override;
+    API_ContourRecord** GetContourRecordAddress() override;
+
+    API_ElementMemo& GetDestination() { return *destination_; }
+    const API_ElementMemo& GetSource() const { return *source_; }
+    // Hands the store's own record over with its handles, which the store then keeps; null for a lent
+    // record.
+    ElementMemoPtr Release();
+
+private:
+    ElementMemoPtr owned_;
+    API_ElementMemo* destination_;
+    const API_ElementMemo* source_;
+};
+
+// The store of a host attribute definition: it reads from and writes into its one record.
+class AttributeMemoStore : public MemoStore {
+public:
+    // Over a new zeroed record of its own.
+    AttributeMemoStore();
+    // Over the record, which it owns from now on (a new zeroed one for null).
+    explicit AttributeMemoStore(AttributeDefinition record);
+    // Over a record the caller lends (a new zeroed one of the store's own for null); its handles are
+    // the store's to dispose of unless it keeps them.
+    explicit AttributeMemoStore(API_AttributeDef* record);
+    // Unless kept, disposes of the record's handles; frees the record when it is the store's own.
+    ~AttributeMemoStore() override;
+
+    GSHandle GetHandle(MemoPart part) const override;
+    GSHandle* GetHandleAddress(MemoPart part) override;
+
+    API_AttributeDef& GetRecord() { return *record_; }
+    // Hands the store's own record over with its handles, which the store then keeps; null for a lent
+    // record.
+    AttributeDefinition Release();
+
+private:
+    AttributeDefinition owned_;
+    API_AttributeDef* record_;
+};
+
+}  // namespace morvaine

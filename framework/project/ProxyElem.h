@@ -1,0 +1,40 @@
+// The section element: what a section, elevation or detail view shows of a model element in its place.
+// It keeps a copy of the host's section-element record, which names the element it stands for.
+#pragma once
+
+#include "framework/project/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class ProxyElem : public Element {
+public:
+    // The host's element type of the section element.
+    static constexpr int32_t kType = 29;
+
+    // The section-element part of the record (its header included) and the link.
+    ProxyElem(const API_Element& record, const ElementVuve& link);
+    ProxyElem(const ProxyElem& other) = default;
+    ~ProxyElem() override;
+
+    // The creator of the registry: a ProxyElem for a record of the section element's type, else null.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    Element* Clone() const override;
+    // A new record holding the section-element record, with the header the link gives.
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // A section element has no memo.
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override { return record_; }
+    API_Element& GetHostRecord() override { return record_; }
+
+    // The Guid of the element it stands for.
+    Guid GetSourceGuid() const;
+
+private:
+    API_Element record_;
+};
+
+}  // namespace morvaine

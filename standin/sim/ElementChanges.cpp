@@ -1,0 +1,453 @@
+// What the module makes and changes of the project's elements, and how it finds them: creating
+// ('ELCR'), changing ('ELCH'), changing parameters ('ELCP'), reading memos ('ELMG'), the element list
+// ('ELLS') and the filter ('ELFI'), the trim type and trimming ('TRMT', 'TRMW'), and the element of the
+// notification being handled ('NPAR').
+//
+// The host's rules: the module makes an element in the current database (the floor plan's for the 3D
+// window) and the host gives it a new Guid whatever the record says, unlocked, with its first stamp.
+// The record's layer must be a layer of the project and not locked; an element of the floor plan
+// stands on a storey of the project; a section element (type 29) stands for an element of the project
+// in a view that cuts or looks at the model. A header that says it has a memo needs a memo.
+//
+// A change takes from the record the fields the mask marks: of the header the floor index, layer,
+// renovation status, memo flag, drawing order and group Guid (the rest of the header is the host's), and
+// of the kind's part the kind's fields (standin/sim/ToolDefaults.h). The memo parts the memo mask names
+// are replaced, removed (with-delete) or kept, and every other part stays as it was. An element that
+// is locked or on a locked layer is not changed, nor put on a locked layer. Every change counts in the
+// element's stamp. Creations, changes and trims are told in the host's notices; the module is not told
+// of its own through its element handlers.
+//
+// The element list names the elements of the current database in the order they were made. Of the
+// filter bits the host knows one: 0x2 (acapi::kFilterEditable), elements the user may edit, not locked
+// and on a layer neither locked nor hidden. The host keeps no renovation filters.
+//
+// Trimming puts the trimmed element in a trim relation with the trimming one (which the trim query
+// answers) and keeps the trim type with it; the trim type of two elements is 'TRNO' until a trim or
+// the project gives them one.
+
+#include "standin/sim/Elements.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/Array.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
+#include "standin/sim/ToolDefaults.h"
+
+namespace sim {
+namespace {
+
+// What a notice of a creation or change tells beyond the element: a text's place, box and characters.
+std::string KindDetail(const Element& element)
+{
+    if (element.type != acapi::kTextElementType)
+        return std::string();
+    API_Element record;
+    element.GetRecord(record);
+    return ": " + DescribeText(record.text, &element.memo);
+}
+
+std::string GuidText(const GS::Guid& guid)
+{
+    char text[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(text);
+    return text;
+}
+
+std::string MaskText(uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+std::string PartsText(size_t count) { return std::to_string(count) + (count == 1 ? " memo part" : " memo parts"); }
+
+// The header fields a change takes; the others are the host's.
+constexpr ToolDefaults::Field kChangedHeadFields[] = {
+    {offsetof(API_Elem_Head, floorInd), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, layer), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, renovationStatus), sizeof(int16_t)},
+    {offsetof(API_Elem_Head, hasMemo), sizeof(bool)},
+    {offsetof(API_Elem_Head, drawIndex), sizeof(uint8_t)},
+    {offsetof(API_Elem_Head, groupGuid), sizeof(API_Guid)},
+};
+
+// Takes from `from` into `into` each field whose first byte the mask marks; the number taken.
+size_t TakeMarked(API_Element& into, const API_Element& from, const API_Element& mask,
+                  const std::vector<ToolDefaults::Field>& kindFields)
+{
+    size_t taken = 0;
+    auto take = [&](const ToolDefaults::Field& field) {
+        if (mask.bytes[field.offset] != acapi::kMaskTakeField)
+            return;
+        std::memcpy(into.bytes + field.offset, from.bytes + field.offset, field.size);
+        ++taken;
+    };
+    for (const ToolDefaults::Field& field : kChangedHeadFields)
+        take(field);
+    for (const ToolDefaults::Field& field : kindFields)
+        take(field);
+    return taken;
+}
+
+std::string FieldsText(size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
+
+}  // namespace
+
+GSErrCode Elements::CheckPlace(const API_Elem_Head& head, const Database& database, std::string& why) const
+{
+    const API_Attribute* layer = host_.Attributes().Find(acapi::kAttrLayer, head.layer);
+    if (layer == nullptr) {
+        why = "the project has no layer " + std::to_string(head.layer);
+        return acapi::kErrBadParameter;
+    }
+    if ((layer->header.flags & acapi::kLayerLocked) != 0) {
+        why = "layer " + std::to_string(head.layer) + " is locked";
+        return acapi::kErrNotEditable;
+    }
+    if (database.type == acapi::kDatabaseFloorPlan && !host_.Storeys().Find(head.floorInd)) {
+        why = "the project has no storey " + std::to_string(head.floorInd);
+        return acapi::kErrBadParameter;
+    }
+    return acapi::kNoError;
+}
+
+bool Elements::IsEditable(const Element& element) const
+{
+    if (element.lockId != 0)
+        return false;
+    const API_Attribute* layer = host_.Attributes().Find(acapi::kAttrLayer, element.layer);
+    return layer != nullptr && (layer->header.flags & (acapi::kLayerLocked | acapi::kLayerHidden)) == 0;
+}
+
+GSErrCode Elements::CheckChangeable(const Element& element, std::string& why) const
+{
+    if (element.lockId != 0) {
+        why = Describe(element) + " is locked";
+        return acapi::kErrNotEditable;
+    }
+    const API_Attribute* layer = host_.Attributes().Find(acapi::kAttrLayer, element.layer);
+    if (layer != nullptr && (layer->header.flags & acapi::kLayerLocked) != 0) {
+        why = Describe(element) + " is on the locked layer " + std::to_string(element.layer);
+        return acapi::kErrNotEditable;
+    }
+    return acapi::kNoError;
+}
+
+void Elements::SetChangeHandlers(Host& host)
+{
+    host.SetHandler(Family::Element, acapi::kElementCreate, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* record = static_cast<API_Element*>(par1);
+        auto* memo = static_cast<const API_ElementMemo*>(par2);
+        if (record == nullptr)
+            return acapi::kErrBadParameter;
+        const API_Elem_Head& head = record->header;
+        host.LogDetail("type " + std::to_string(head.typeID));
+        if (head.typeID < 1 || head.typeID > 255)
+            return acapi::kErrBadParameter;
+        if (!host_.Project().IsOpen())
+            return acapi::kErrNoProject;
+        if (head.hasMemo && memo == nullptr) {
+            host.LogDetail("says it has a memo and comes without one");
+            return acapi::kErrBadParameter;
+        }
+        Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
+        std::string why;
+        if (const GSErrCode refused = CheckPlace(head, database, why); refused != acapi::kNoError) {
+            host.LogDetail(why);
+            return refused;
+        }
+        Element element;
+        element.SetRecord(*record);
+        if (element.type == acapi::kSectionElementType &&
+            (!ShowsModel(database.type) || Find(element.GetParentGuid()) == nullptr)) {
+            host.LogDetail("a section element standing for no element of the project, or outside a view that "
+                           "cuts or looks at the model");
+            return acapi::kErrBadParameter;
+        }
+        if (memo != nullptr) {
+            std::optional<MemoParts> parts = MemoParts::Take(*memo);
+            if (!parts) {
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                return acapi::kErrBadParameter;
+            }
+            element.memo = std::move(*parts);
+        }
+        element.database = database.guid;
+        element.lockId = 0;
+        element.lockValue = 0;
+        element.modiStamp = 1;
+        element.hotlink = GS::Guid();
+        Element* made = Add(std::move(element));
+        if (made == nullptr)
+            return acapi::kErrGeneral;
+        record->header = made->GetHead();
+        host.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
+        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) + KindDetail(*made));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementChange, [this, &host](void* par1, void* par2, void* par3,
+                                                                          void* par4) {
+        auto* record = static_cast<API_Element*>(par1);
+        auto* mask = static_cast<const API_Element*>(par2);
+        auto* memo = static_cast<const API_ElementMemo*>(par3);
+        auto* query = static_cast<const acapi::ElementChangeQuery*>(par4);
+        if (record == nullptr || query == nullptr)
+            return acapi::kErrBadParameter;
+        Element* element = Find(record->header.guid);
+        if (element == nullptr) {
+            host.LogDetail("no element " + GuidText(record->header.guid));
+            return acapi::kErrBadParameter;
+        }
+        host.LogDetail(Describe(*element));
+        if (record->header.typeID != 0 && record->header.typeID != element->type)
+            return acapi::kErrBadParameter;
+        std::string why;
+        if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
+            host.LogDetail(why);
+            return refused;
+        }
+        API_Element changed;
+        element->GetRecord(changed);
+        const std::vector<ToolDefaults::Field>& kindFields = host_.ToolDefaults().GetKindFields(element->type);
+        const size_t taken = mask != nullptr ? TakeMarked(changed, *record, *mask, kindFields) : 0;
+        if (changed.header.layer != element->layer || changed.header.floorInd != element->floor) {
+            const Database* database = host_.Databases().FindElementDatabase(element->database);
+            if (const GSErrCode refused = CheckPlace(changed.header, *database, why); refused != acapi::kNoError) {
+                host.LogDetail(why);
+                return refused;
+            }
+        }
+        std::optional<MemoParts> parts;
+        if (memo != nullptr) {
+            parts = MemoParts::Take(*memo);
+            if (!parts) {
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                return acapi::kErrBadParameter;
+            }
+        }
+        element->SetRecord(changed);
+        if (parts)
+            element->memo.Replace(*parts, query->memoMask, query->withDelete);
+        ++element->modiStamp;
+        record->header = element->GetHead();
+        std::string detail = ": " + FieldsText(taken);
+        if (parts)
+            detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
+        host.LogDetail(detail);
+        host.Notice("changed " + Describe(*element) + KindDetail(*element));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementChangeParameters, [this, &host](void* par1, void* par2,
+                                                                                    void* par3, void* par4) {
+        auto* heads = static_cast<const GS::Array<API_Elem_Head>*>(par1);
+        auto* values = static_cast<const API_Element*>(par2);
+        auto* memo = static_cast<const API_ElementMemo*>(par3);
+        auto* mask = static_cast<const API_Element*>(par4);
+        if (heads == nullptr || heads->IsEmpty() || values == nullptr || mask == nullptr)
+            return acapi::kErrBadParameter;
+        std::vector<Element*> targets;
+        for (const API_Elem_Head& head : *heads) {
+            Element* element = Find(head.guid);
+            if (element == nullptr) {
+                host.LogDetail("no element " + GuidText(head.guid));
+                return acapi::kErrBadParameter;
+            }
+            if (std::find(targets.begin(), targets.end(), element) == targets.end())
+                targets.push_back(element);
+        }
+        std::optional<MemoParts> parts;
+        if (memo != nullptr) {
+            parts = MemoParts::Take(*memo);
+            if (!parts) {
+                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                return acapi::kErrBadParameter;
+            }
+        }
+        // All or none: every element is checked before any changes.
+        std::vector<API_Element> changed(targets.size());
+        size_t taken = 0;
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const Element& element = *targets[i];
+            std::string why;
+            GSErrCode refused = CheckChangeable(element, why);
+            element.GetRecord(changed[i]);
+            taken = TakeMarked(changed[i], *values, *mask, host_.ToolDefaults().GetKindFields(element.type));
+            if (refused == acapi::kNoError &&
+                (changed[i].header.layer != element.layer || changed[i].header.floorInd != element.floor))
+                refused = CheckPlace(changed[i].header, *host_.Databases().FindElementDatabase(element.database), why);
+            if (refused != acapi::kNoError) {
+                host.LogDetail(why);
+                return refused;
+            }
+        }
+        for (size_t i = 0; i < targets.size(); ++i) {
+            Element& element = *targets[i];
+            element.SetRecord(changed[i]);
+            if (parts)
+                element.memo.Merge(*parts);
+            ++element.modiStamp;
+            host.Notice("changed " + Describe(element) + KindDetail(element));
+        }
+        host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +
+                       FieldsText(taken) + (parts ? ", " + PartsText(parts->GetCount()) : std::string()));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementGetMemo, [this, &host](void* par1, void* par2, void* par3, void*) {
+        auto* guid = static_cast<const API_Guid*>(par1);
+        auto* memo = static_cast<API_ElementMemo*>(par2);
+        const uint32_t mask = par3 != nullptr ? *static_cast<const uint32_t*>(par3) : acapi::kMemoEveryPart;
+        Element* element = guid != nullptr && memo != nullptr ? Find(*guid) : nullptr;
+        if (element == nullptr)
+            return acapi::kErrBadParameter;
+        size_t count = 0;
+        if (!element->memo.HandOut(*memo, mask, &count))
+            return acapi::kErrGeneral;
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element) + ": mask " + MaskText(mask) + ", " + PartsText(count));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Notify, acapi::kGetParentElement, [this, &host](void* par1, void* par2, void* par3, void*) {
+        auto* record = static_cast<API_Element*>(par1);
+        auto* memo = static_cast<API_ElementMemo*>(par2);
+        const uint32_t mask = par3 != nullptr ? *static_cast<const uint32_t*>(par3) : acapi::kMemoEveryPart;
+        if (record == nullptr)
+            return acapi::kErrBadParameter;
+        if (notifiedElement_ == nullptr) {
+            host.LogDetail("outside an element notification");
+            return acapi::kErrGeneral;
+        }
+        const Element* now = Find(notifiedElement_->guid);
+        const Element& element = now != nullptr ? *now : *notifiedElement_;
+        size_t count = 0;
+        if (memo != nullptr && !element.memo.HandOut(*memo, mask, &count))
+            return acapi::kErrGeneral;
+        FillRecord(element, *record);
+        host.LogDetail(Describe(element) + (now != nullptr ? "" : " (deleted)") +
+                       (memo != nullptr ? ": " + PartsText(count) : std::string()));
+        return acapi::kNoError;
+    });
+}
+
+void Elements::SetListHandlers(Host& host)
+{
+    host.SetHandler(Family::Element, acapi::kElementGetElemList, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* query = static_cast<const acapi::ElementListQuery*>(par1);
+        auto* list = static_cast<GS::Array<API_Guid>*>(par2);
+        if (query == nullptr || list == nullptr)
+            return acapi::kErrBadParameter;
+        list->Clear();
+        if (query->typeID < 0 || query->typeID > 255 || (query->filterBits & ~acapi::kFilterEditable) != 0 ||
+            !query->renovationFilter.IsNull()) {
+            host.LogDetail("type " + std::to_string(query->typeID) + ", filter " + MaskText(query->filterBits));
+            return acapi::kErrBadParameter;
+        }
+        Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
+        const bool editable = (query->filterBits & acapi::kFilterEditable) != 0;
+        if (auto found = byDatabase_.find(database.guid); found != byDatabase_.end()) {
+            list->SetCapacity(static_cast<uint32_t>(found->second.size()));
+            for (const InDatabase& entry : found->second) {
+                const Element& element = *entry.element;
+                if ((query->typeID != 0 && element.type != query->typeID) ||
+                    (query->variationID != 0 && element.variation != query->variationID) ||
+                    (editable && !IsEditable(element)))
+                    continue;
+                list->Push(entry.guid);
+            }
+        }
+        if (host.IsLogging())
+            host.LogDetail(Databases::Describe(database) + ", type " + std::to_string(query->typeID) + ", filter " +
+                           MaskText(query->filterBits) + ": " + std::to_string(list->GetSize()));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementFilter, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* guid = static_cast<const API_Guid*>(par1);
+        auto* query = static_cast<acapi::ElementFilterQuery*>(par2);
+        if (guid == nullptr || query == nullptr)
+            return acapi::kErrBadParameter;
+        query->passes = false;
+        const Element* element = Find(*guid);
+        if (element == nullptr || (query->filterBits & ~acapi::kFilterEditable) != 0 ||
+            !query->renovationFilter.IsNull())
+            return acapi::kErrBadParameter;
+        query->passes = (query->variationID == 0 || query->variationID == element->variation) &&
+                        ((query->filterBits & acapi::kFilterEditable) == 0 || IsEditable(*element));
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element) + ", filter " + MaskText(query->filterBits) + ": " +
+                           (query->passes ? "passes" : "fails"));
+        return acapi::kNoError;
+    });
+}
+
+void Elements::SetTrimHandlers(Host& host)
+{
+    host.SetHandler(Family::Element, acapi::kElementGetTrimType, [this, &host](void* par1, void* par2, void* par3,
+                                                                               void*) {
+        auto* guid1 = static_cast<const API_Guid*>(par1);
+        auto* guid2 = static_cast<const API_Guid*>(par2);
+        auto* type = static_cast<uint32_t*>(par3);
+        const Element* trimmed = guid1 != nullptr ? Find(*guid1) : nullptr;
+        const Element* trimming = guid2 != nullptr ? Find(*guid2) : nullptr;
+        if (trimmed == nullptr || trimming == nullptr || trimmed == trimming || type == nullptr)
+            return acapi::kErrBadParameter;
+        *type = GetTrimType(*guid1, *guid2);
+        host.LogDetail(Describe(*trimmed) + " by " + Describe(*trimming) + ": " + SelectorText(*type));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementTrimElementsWith, [this, &host](void* par1, void* par2,
+                                                                                    void* par3, void*) {
+        auto* guids = static_cast<const GS::Array<API_Guid>*>(par1);
+        auto* with = static_cast<const API_Guid*>(par2);
+        auto* type = static_cast<const uint32_t*>(par3);
+        const Element* trimming = with != nullptr ? Find(*with) : nullptr;
+        if (guids == nullptr || guids->IsEmpty() || trimming == nullptr || type == nullptr ||
+            *type == acapi::kTrimNone)
+            return acapi::kErrBadParameter;
+        std::vector<std::pair<API_Guid, Element*>> targets;
+        for (const API_Guid& guid : *guids) {
+            Element* target = Find(guid);
+            if (target == nullptr || target == trimming)
+                return acapi::kErrBadParameter;
+            std::string why;
+            if (const GSErrCode refused = CheckChangeable(*target, why); refused != acapi::kNoError) {
+                host.LogDetail(why);
+                return refused;
+            }
+            if (std::none_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == target; }))
+                targets.emplace_back(guid, target);
+        }
+        host.LogDetail(std::to_string(targets.size()) + " with " + Describe(*trimming) + ", " + SelectorText(*type));
+        for (const auto& [guid, target] : targets) {
+            SetTrimType(guid, *with, *type);
+            ++target->modiStamp;
+            host.Notice("trimmed " + Describe(*target) + " with " + Describe(*trimming) + " (" + SelectorText(*type) +
+                        ")");
+        }
+        return acapi::kNoError;
+    });
+}
+
+}  // namespace sim

@@ -1,0 +1,273 @@
+// What the preset layer's tests share. The product registers no preset record type, so every test
+// registers this one: a record with a name as its item 2, a material and a width, a time stamp by which a
+// later record replaces an earlier one, and a highlight flag. Its type name is also its tag, and a test
+// may register it under several type names. Fixtures: the simulated host with the runtime (for the
+// framework's texts), and the module started with the project, library and preset layers installed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/presets/PresetDatabase.h"
+#include "framework/presets/PresetRecord.h"
+#include "framework/presets/PresetsLayer.h"
+#include "framework/library/LibraryLayer.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/LibraryServices.h"
+#include "framework/runtime/Parameter.h"
+#include "framework/runtime/PresetServices.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/DateTime.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/Setting.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/Units.h"
+#include "framework/foundation/XMLDateTime.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/StartedAddonTesting.h"
+#include "tests/support/TestProductHooks.h"
+
+namespace presettest {
+
+using morvaine::DateTime;
+using morvaine::Guid;
+using morvaine::PresetDatabase;
+using morvaine::PresetRecord;
+using morvaine::Shipping;
+using morvaine::String;
+
+constexpr const char* kWallType = "wallPreset";
+constexpr const char* kDoorType = "doorPreset";
+
+class TestPreset : public PresetRecord {
+public:
+    // Attributes first, then child elements; the name is item 2.
+    static constexpr const char* kItemNames[] = {"deleted", "highlighted", "name", "material", "timestamp", "width"};
+
+    explicit TestPreset(const char* type = kWallType, const char* name = "") : name(name), type_(type) {}
+    TestPreset(const TestPreset&) = default;
+
+    // ---- XML record ----
+    const char* GetTagName() const override { return type_; }
+    uint32_t GetItemCount() const override { return 6; }
+    std::unique_ptr<Shipping> GetItem(uint32_t index, bool) override
+    {
+        switch (index) {
+        case 0:
+            return std::make_unique<morvaine::XMLTypeProxy<bool>>(&deleted, kItemNames[0], true);
+        case 1:
+            return std::make_unique<morvaine::XMLTypeProxy<bool>>(&highlighted, kItemNames[1], true);
+        case 2:
+            return std::make_unique<morvaine::XMLTypeProxy<String>>(&name, kItemNames[2], true);
+        case 3:
+            return std::make_unique<morvaine::XMLTypeProxy<String>>(&material, kItemNames[3], true);
+        case 4:
+            return std::make_unique<morvaine::XMLDateTime>(&timestamp, kItemNames[4]);
+        case 5:
+            return std::make_unique<morvaine::XMLTypeProxy<double>>(&width, kItemNames[5]);
+        default:
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Shipping> GetItemByName(const String& itemName, const String&) override
+    {
+        return GetItemFromTable(itemName, kItemNames);
+    }
+    void SetDefault() override
+    {
+        name.Clear();
+        material.Clear();
+        timestamp = DateTime();
+        width = 0.0;
+        deleted = false;
+        highlighted = false;
+    }
+
+    // ---- Preset record ----
+    String GetName() const override { return name; }
+    String GetDisplayName() const override { return name; }
+    // A record made later takes the place of an earlier one.
+    bool IsReplacedBy(const PresetRecord& incoming) const override
+    {
+        const auto* other = dynamic_cast<const TestPreset*>(&incoming);
+        return other != nullptr && other->timestamp > timestamp;
+    }
+    bool IsDeleted() const override { return deleted; }
+    bool IsHighlighted() const override { return highlighted; }
+    void SetName(const String& newName) override { name = newName; }
+    void SetDeleted(bool value) override { deleted = value; }
+    void SetTimestamp(const DateTime& value) override { timestamp = value; }
+    std::unique_ptr<PresetRecord> Clone() const override { return std::make_unique<TestPreset>(*this); }
+    String GetType() const override { return type_; }
+    // The fields' own objects are no part of these tests.
+    morvaine::PresetField* GetField(const String&, const String&) override { return nullptr; }
+    const morvaine::PresetField* GetField(const String&, const String&) const override { return nullptr; }
+    uint32_t GetFieldCount() const override { return 2; }
+    String GetFieldName(uint32_t index) const override { return index == 0 ? "material" : index == 1 ? "width" : ""; }
+    PresetRecord* GetSubRecord(uint32_t) override { return nullptr; }
+    const PresetRecord* GetSubRecord(uint32_t) const override { return nullptr; }
+    void SetFieldValue(const String& field, const morvaine::Setting& value, uint32_t) override
+    {
+        if (field == "material")
+            value.GetText(material);
+        else if (field == "width")
+            value.GetDouble(width);
+    }
+    void SetLegacyImport(bool importing) override { legacyImport = importing; }
+
+    String name;
+    String material;
+    DateTime timestamp;
+    double width = 0.0;
+    bool deleted = false;
+    bool highlighted = false;
+    bool legacyImport = false;
+
+private:
+    const char* type_;
+};
+
+// The record of a database entry as the test's record type; null for none.
+inline TestPreset* AsTest(const std::shared_ptr<PresetRecord>& record)
+{
+    return dynamic_cast<TestPreset*>(record.get());
+}
+
+// A key given by its last digits, so that the keys of a test sort as their numbers do.
+inline Guid Key(int number)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", number);
+    return Guid(String(text));
+}
+
+inline std::string Text(const String& text) { return text.GetCString(); }
+
+// The names of every record of the database, in key order.
+inline std::vector<std::string> Names(const PresetDatabase& database)
+{
+    std::vector<std::string> names;
+    for (auto at = database.Begin(); at != database.End(); ++at)
+        names.push_back(at->second != nullptr ? Text(at->second->GetName()) : "(none)");
+    return names;
+}
+
+// A date and time at noon of a day of 2014.
+inline DateTime Day(int day)
+{
+    DateTime time;
+    time.Set(2014, 3, day, 12, 0, 0);
+    return time;
+}
+
+// A filter that takes the records of one type.
+class TypeFilter : public PresetDatabase::Filter {
+public:
+    explicit TypeFilter(const char* type) : type_(type) {}
+    bool Accept(const PresetDatabase::Entry& entry) const override
+    {
+        return entry.record != nullptr && entry.record->GetType() == type_;
+    }
+
+private:
+    const char* type_;
+};
+
+// A filter that takes the records whose name begins with a text.
+class PrefixFilter : public PresetDatabase::Filter {
+public:
+    explicit PrefixFilter(const char* prefix) : prefix_(prefix) {}
+    bool Accept(const PresetDatabase::Entry& entry) const override
+    {
+        return entry.record != nullptr && Text(entry.record->GetName()).rfind(prefix_, 0) == 0;
+    }
+
+private:
+    std::string prefix_;
+};
+
+// Registers the test's record type under the type name with a display name (and a legacy name).
+inline void RegisterType(const char* type, const char* displayName, const char* legacyName = "")
+{
+    PresetDatabase::RegisterRecordType(std::make_unique<TestPreset>(type), displayName, legacyName);
+}
+
+// The simulated host with the runtime installed and the wall type registered; no add-on.
+class PresetFixture : public testsupport::RuntimeFixture {
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        RegisterType(kWallType, "Walls");
+    }
+    void TearDown() override
+    {
+        PresetDatabase::ReleaseRecordTypes();
+        RuntimeFixture::TearDown();
+    }
+
+    // Inserts a record of the current type under the key, named name, and answers it.
+    TestPreset& Insert(PresetDatabase& database, int key, const char* name, const DateTime& time = DateTime())
+    {
+        const Guid made = database.InsertRecord(Guid(), name, Key(key));
+        TestPreset* record = AsTest(database.FindRecord(made, false));
+        record->timestamp = time;
+        return *record;
+    }
+};
+
+// The module started through its entry functions, with the project, library and preset layers installed
+// by the product's hooks, as the product installs them.
+class StartedPresetFixture : public testsupport::StartedAddon {
+protected:
+    void SetUp() override
+    {
+        StartedAddon::SetUp();
+        projectBefore_ = morvaine::GetProjectFactory();
+        projectExistsBefore_ = morvaine::GetProjectExistsHook();
+        libraryServicesBefore_ = morvaine::GetLibraryServices();
+        libraryFactoryBefore_ = morvaine::GetLibraryFactory();
+        parameterFactoryBefore_ = morvaine::GetLibraryParameterFactory();
+        presetServicesBefore_ = morvaine::GetPresetServices();
+        testsupport::Hooks().onCreate = [] {
+            morvaine::InstallProjectLayer();
+            morvaine::InstallLibraryLayer();
+            morvaine::InstallPresetsLayer();
+        };
+    }
+    void TearDown() override
+    {
+        StartedAddon::TearDown();
+        PresetDatabase::ReleaseRecordTypes();
+        morvaine::InstallPresetServices(presetServicesBefore_);
+        morvaine::InstallLibraryParameterFactory(parameterFactoryBefore_);
+        morvaine::InstallLibraryFactory(libraryFactoryBefore_);
+        morvaine::InstallLibraryServices(libraryServicesBefore_);
+        morvaine::InstallProjectExistsHook(projectExistsBefore_);
+        morvaine::InstallProjectFactory(projectBefore_);
+    }
+
+    // The project's preset database, or null.
+    static PresetDatabase* ProjectPresets()
+    {
+        return dynamic_cast<PresetDatabase*>(
+            morvaine::HostEnvironment::Get().GetProject().GetPackage(PresetDatabase::kType));
+    }
+
+private:
+    morvaine::ProjectFactory projectBefore_ = nullptr;
+    morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
+    morvaine::LibraryServices* libraryServicesBefore_ = nullptr;
+    morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
+    morvaine::LibraryParameterFactory parameterFactoryBefore_ = nullptr;
+    morvaine::PresetServices* presetServicesBefore_ = nullptr;
+};
+
+}  // namespace presettest
