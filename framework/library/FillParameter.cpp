@@ -10,7 +10,7 @@
 namespace morvaine {
 namespace {
 
-const AttributeParameterKind kKind{
+const AttributeParameterKind kFillKind{
     [](const Parameter& parameter) { return dynamic_cast<const FillParameter*>(&parameter) != nullptr; },
     [](const String& name, const String& description, bool array) -> std::unique_ptr<IntegerParameter> {
         return std::make_unique<FillParameter>(name, description, int16_t{0}, 0, 1, 1, array);
@@ -49,7 +49,7 @@ FillParameter* FillParameter::FindOrCreate(const Fill& fill, ParameterList* list
 {
     // Every parameter the search answers passed the kind's test or was made by it.
     return static_cast<FillParameter*>(
-        FindOrCreateAttributeParameter(kKind, fill.GetIndex().GetIndex(), list, name, description, mode, row));
+        FindOrCreateAttributeParameter(kFillKind, fill.GetIndex().GetIndex(), list, name, description, mode, row));
 }
 
 }  // namespace morvaine

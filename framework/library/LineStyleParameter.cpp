@@ -10,7 +10,7 @@
 namespace morvaine {
 namespace {
 
-const AttributeParameterKind kKind{
+const AttributeParameterKind kLineStyleKind{
     [](const Parameter& parameter) { return dynamic_cast<const LineStyleParameter*>(&parameter) != nullptr; },
     [](const String& name, const String& description, bool array) -> std::unique_ptr<IntegerParameter> {
         return std::make_unique<LineStyleParameter>(name, description, int16_t{0}, 0, 1, 1, array);
@@ -49,7 +49,7 @@ LineStyleParameter* LineStyleParameter::FindOrCreate(const LineStyle& lineType, 
 {
     // Every parameter the search answers passed the kind's test or was made by it.
     return static_cast<LineStyleParameter*>(
-        FindOrCreateAttributeParameter(kKind, lineType.GetIndex().GetIndex(), list, name, description, mode, row));
+        FindOrCreateAttributeParameter(kLineStyleKind, lineType.GetIndex().GetIndex(), list, name, description, mode, row));
 }
 
 }  // namespace morvaine

@@ -10,7 +10,7 @@
 namespace morvaine {
 namespace {
 
-const AttributeParameterKind kKind{
+const AttributeParameterKind kMaterialKind{
     [](const Parameter& parameter) { return dynamic_cast<const MaterialParameter*>(&parameter) != nullptr; },
     [](const String& name, const String& description, bool array) -> std::unique_ptr<IntegerParameter> {
         return std::make_unique<MaterialParameter>(name, description, int16_t{0}, 0, 1, 1, array);
@@ -54,7 +54,7 @@ MaterialParameter* MaterialParameter::FindOrCreate(const Finish& surface, Parame
 {
     // Every parameter the search answers passed the kind's test or was made by it.
     return static_cast<MaterialParameter*>(
-        FindOrCreateAttributeParameter(kKind, surface.GetIndex().GetIndex(), list, name, description, mode, row));
+        FindOrCreateAttributeParameter(kMaterialKind, surface.GetIndex().GetIndex(), list, name, description, mode, row));
 }
 
 }  // namespace morvaine

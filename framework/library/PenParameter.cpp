@@ -10,7 +10,7 @@
 namespace morvaine {
 namespace {
 
-const AttributeParameterKind kKind{
+const AttributeParameterKind kPenKind{
     [](const Parameter& parameter) { return dynamic_cast<const PenParameter*>(&parameter) != nullptr; },
     [](const String& name, const String& description, bool array) -> std::unique_ptr<IntegerParameter> {
         return std::make_unique<PenParameter>(name, description, int16_t{0}, 0, 1, 1, array);
@@ -49,7 +49,7 @@ PenParameter* PenParameter::FindOrCreate(const Pen& pen, ParameterList* list, co
 {
     // Every parameter the search answers passed the kind's test or was made by it.
     return static_cast<PenParameter*>(
-        FindOrCreateAttributeParameter(kKind, pen.GetIndex().GetIndex(), list, name, description, mode, row));
+        FindOrCreateAttributeParameter(kPenKind, pen.GetIndex().GetIndex(), list, name, description, mode, row));
 }
 
 }  // namespace morvaine

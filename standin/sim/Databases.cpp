@@ -58,21 +58,6 @@ bool IsView(int32_t type)
     return type != acapi::kDatabaseFloorPlan && type != acapi::kDatabase3D && DatabaseKindName(type) != nullptr;
 }
 
-std::string GuidText(const GS::Guid& guid)
-{
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
-}
-
-GS::Guid GuidFromText(const std::string& text)
-{
-    GS::Guid guid;
-    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
-        throw std::runtime_error("\"" + text + "\" is no Guid");
-    return guid;
-}
-
 // A UTF-16 field of the module's record: up to its terminator, and no further than the characters the
 // field holds besides one (a field without a terminator is cut there).
 std::string FromField(const GS::UniChar* field, size_t length)

@@ -44,6 +44,7 @@
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
@@ -61,13 +62,6 @@ std::string KindDetail(const Element& element)
     API_Element record;
     element.GetRecord(record);
     return ": " + DescribeText(record.text, &element.memo);
-}
-
-std::string GuidText(const GS::Guid& guid)
-{
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
 }
 
 std::string MaskText(uint32_t value)

@@ -65,13 +65,6 @@ const std::map<uint32_t, int32_t>& ElementTypesByNeig()
     return table;
 }
 
-std::string GuidText(const GS::Guid& guid)
-{
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
-}
-
 std::optional<GS::Guid> ParseGuid(const std::string& text)
 {
     GS::Guid guid;

@@ -5,11 +5,27 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "host/acapi/Errors.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 
 namespace sim {
+
+std::string GuidText(const GS::Guid& guid)
+{
+    char text[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(text);
+    return text;
+}
+
+GS::Guid GuidFromText(const std::string& text)
+{
+    GS::Guid guid;
+    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
+        throw std::runtime_error("\"" + text + "\" is no Guid");
+    return guid;
+}
 
 GS::Guid Guids::Nth(uint64_t n)
 {

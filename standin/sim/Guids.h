@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "host/gs/Guid.h"
 #include "standin/sim/ProjectFile.h"
@@ -14,6 +15,10 @@
 namespace sim {
 
 class Host;
+
+// A Guid as the project file and the log write it, and back (an error for a text that is no Guid).
+std::string GuidText(const GS::Guid& guid);
+GS::Guid GuidFromText(const std::string& text);
 
 class Guids : public ProjectSection {
 public:

@@ -15,6 +15,7 @@
 #include "host/acapi/Teamwork.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 
@@ -29,13 +30,6 @@ void ToUnicodeField(GS::UniChar* field, size_t length, const std::string& text)
     const size_t used = std::min<size_t>(unicode.GetLength(), length - 1);
     std::copy_n(unicode.ToUStr(), used, field);
     field[used] = 0;
-}
-
-std::string GuidText(const GS::Guid& guid)
-{
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
 }
 
 }  // namespace

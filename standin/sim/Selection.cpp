@@ -13,17 +13,11 @@
 #include "host/gs/Memory.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 
 namespace sim {
 namespace {
-
-std::string GuidText(const GS::Guid& guid)
-{
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
-}
 
 template <typename Record>
 GSHandle NewHandleOf(const std::vector<Record>& records)

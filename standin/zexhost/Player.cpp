@@ -84,8 +84,10 @@ std::string Indented(const std::string& text, const std::string& indent)
 
 std::string BoxText(const API_Box3D& box)
 {
-    return "(" + Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (" + Number(box.xMax) +
-           ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+    std::string text = "(";
+    text += Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (";
+    text += Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+    return text;
 }
 
 // ---- Interactive input ---------------------------------------------------------------------------
