@@ -102,9 +102,38 @@ static_assert(offsetof(API_TextType, pen) == 96 && offsetof(API_TextType, faceBi
               offsetof(API_TextType, option) == 160 && offsetof(API_TextType, multiStyle) == 161 &&
               offsetof(API_TextType, nLine) == 164);
 
+// The marker of a section (type 25) or an elevation (type 33) on the floor plan: the line along which
+// the view cuts or looks at the model, the heights between which it does, and the view it opens. The
+// points of the section line are a memo part of their own (host/acapi/ElementMemo.h); the host counts
+// them: whatever a record says, creating or changing a marker with a memo that has a section line sets
+// nSectionCoords and the counts record from that line (its number of points, one sub-polygon when it
+// has any, no arcs), and the counts of a marker whose line the memo leaves as it was stay.
+struct API_CutPlaneType {
+    API_Elem_Head head;
+    int32_t pen;  // the pen's attribute index
+    int32_t filler1;
+    double baseLevel;  // where the view begins, above the project zero
+    double topLevel;  // where it ends, above the project zero
+    API_Guid referredElement;  // the element the marker refers to; null when none
+    uint8_t option;  // a flag of the marker's: which side of its line the view looks to
+    uint8_t filler2[7];
+    API_Guid viewDatabase;  // the view database the marker opens
+    int32_t nSectionCoords;  // the number of points of the section line
+    API_Polygon poly;  // the section line's counts
+    uint8_t filler3[16];
+};
+static_assert(offsetof(API_CutPlaneType, pen) == 96 && offsetof(API_CutPlaneType, baseLevel) == 104 &&
+              offsetof(API_CutPlaneType, topLevel) == 112 && offsetof(API_CutPlaneType, referredElement) == 120 &&
+              offsetof(API_CutPlaneType, option) == 136 && offsetof(API_CutPlaneType, viewDatabase) == 144 &&
+              offsetof(API_CutPlaneType, nSectionCoords) == 160 && offsetof(API_CutPlaneType, poly) == 164);
+static_assert(sizeof(API_CutPlaneType) == 192);
+
 namespace acapi {
 
 constexpr int32_t kTextElementType = 15;
+// The markers of sections and of elevations share one record (API_CutPlaneType).
+constexpr int32_t kSectionMarkerType = 25;
+constexpr int32_t kElevationMarkerType = 33;
 
 }  // namespace acapi
 
@@ -119,6 +148,7 @@ union API_Element {
     API_Elem_Head header;
     API_SectionElemType sectElem;
     API_TextType text;
+    API_CutPlaneType cutPlane;  // a section marker (type 25) or an elevation marker (type 33)
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_Element) == API_Element::kSize);

@@ -31,6 +31,9 @@ static_assert(offsetof(API_ContourRecord, coords) == 16 && offsetof(API_ContourR
 // names; the others keep their numbers until a kind of element uses them. The host hands out new
 // handles, which the receiver frees with ACAPI_DisposeElemMemoHdls.
 //
+// The section line of a section or elevation marker (field 21) is a 0-based array of API_Coord, one
+// per point, without a header entry or a closing point.
+//
 // The polygon fields hold (1-based arrays with a header entry 0): coordinates as API_Coord, contour ends
 // as int32_t, vertex ids as uint32_t and heights as double; the arcs are a 0-based array of API_PolyArc.
 //
@@ -40,6 +43,8 @@ static_assert(offsetof(API_ContourRecord, coords) == 16 && offsetof(API_ContourR
 //   0x2 gables: field 8                     0x100 paragraphs: field 20
 //   0x4 library-part parameters: field 7   0x400000 contour record: field 33
 //   0x10 heights: field 10                  0x800000 to 0x8000000: fields 34 to 38, one bit each
+//   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
+//          is what it has of a polygon), so that either bit reads, replaces or removes it
 // A field no bit names yet goes with a mask that holds every bit of acapi::kMemoEveryPart only. A kind
 // of element that gives such a field its name gives it its bit here as well.
 struct API_ElementMemo {
@@ -63,7 +68,7 @@ struct API_ElementMemo {
     GSHandle field18;
     GSHandle field19;
     GSHandle paragraphs;  // 20: paragraph records
-    GSHandle field21;
+    GSHandle sectionLine;  // 21: a marker's section line
     GSHandle field22;
     GSHandle field23;
     GSHandle field24;
@@ -109,6 +114,7 @@ struct API_ElementMemo {
 static_assert(sizeof(API_ElementMemo) == 62 * 8);
 static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_ElementMemo, heights) == 9 * 8 &&
               offsetof(API_ElementMemo, textContent) == 14 * 8 && offsetof(API_ElementMemo, paragraphs) == 19 * 8 &&
+              offsetof(API_ElementMemo, sectionLine) == 20 * 8 &&
               offsetof(API_ElementMemo, field33) == 32 * 8 && offsetof(API_ElementMemo, field62) == 61 * 8);
 
 namespace acapi {
@@ -120,6 +126,7 @@ constexpr uint32_t kMemoParameters = 0x4;
 constexpr uint32_t kMemoHeights = 0x10;
 constexpr uint32_t kMemoTextContent = 0x80;
 constexpr uint32_t kMemoParagraphs = 0x100;
+constexpr uint32_t kMemoSectionLine = 0x8000;
 constexpr uint32_t kMemoContour = 0x400000;
 constexpr uint32_t kMemoField34 = 0x800000;
 constexpr uint32_t kMemoField35 = 0x1000000;

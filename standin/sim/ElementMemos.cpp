@@ -104,6 +104,8 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoTextContent;
     case 20:
         return acapi::kMemoParagraphs;
+    case kSectionLineField:
+        return acapi::kMemoSectionLine | acapi::kMemoPolygon;
     case kContourField:
         return acapi::kMemoContour;
     case 34:
@@ -123,8 +125,8 @@ uint32_t MemoMaskOf(int field)
 
 bool MaskNamesField(uint32_t mask, int field)
 {
-    const uint32_t bit = MemoMaskOf(field);
-    return bit != 0 ? (mask & bit) != 0 : (mask & acapi::kMemoEveryPart) == acapi::kMemoEveryPart;
+    const uint32_t bits = MemoMaskOf(field);
+    return bits != 0 ? (mask & bits) != 0 : (mask & acapi::kMemoEveryPart) == acapi::kMemoEveryPart;
 }
 
 std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)

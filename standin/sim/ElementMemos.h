@@ -22,11 +22,12 @@ namespace sim {
 // The memo's fields are numbered from 1 as host/acapi/ElementMemo.h declares them.
 constexpr int kMemoFields = 62;
 constexpr int kContourField = 33;
+constexpr int kSectionLineField = 21;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 
-// The memo mask bit of a field (host/acapi/ElementMemo.h); 0 for a field no bit names, which a mask
-// names only when it holds every bit of acapi::kMemoEveryPart.
+// The memo mask bits of a field (host/acapi/ElementMemo.h), any of which names it; 0 for a field no bit
+// names, which a mask names only when it holds every bit of acapi::kMemoEveryPart.
 uint32_t MemoMaskOf(int field);
 bool MaskNamesField(uint32_t mask, int field);
 
