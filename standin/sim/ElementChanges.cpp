@@ -14,8 +14,9 @@
 // of the kind's part the kind's fields (standin/sim/ToolDefaults.h). The memo parts the memo mask names
 // are replaced, removed (with-delete) or kept, and every other part stays as it was. An element that
 // is locked or on a locked layer is not changed, nor put on a locked layer. Every change counts in the
-// element's stamp. Creations, changes and trims are told in the host's notices; the module is not told
-// of its own through its element handlers.
+// element's stamp. A section or elevation marker made or changed with a memo counts the points of the
+// section line it then has in its record (standin/sim/CutPlaneMarkers.h). Creations, changes and trims
+// are told in the host's notices; the module is not told of its own through its element handlers.
 //
 // The element list names the elements of the current database in the order they were made. Of the
 // filter bits the host knows one: 0x2 (acapi::kFilterEditable), elements the user may edit, not locked
@@ -42,6 +43,7 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/Array.h"
 #include "standin/sim/Attributes.h"
+#include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Guids.h"
@@ -57,6 +59,8 @@ namespace {
 // What a notice of a creation or change tells beyond the element: a text's place, box and characters.
 std::string KindDetail(const Element& element)
 {
+    if (IsCutPlaneMarker(element.type))
+        return ": " + DescribeCutPlaneMarker(element);
     if (element.type != acapi::kTextElementType)
         return std::string();
     API_Element record;
@@ -184,6 +188,7 @@ void Elements::SetChangeHandlers(Host& host)
             }
             element.memo = std::move(*parts);
         }
+        CountSectionLine(element);
         element.database = database.guid;
         element.lockId = 0;
         element.lockValue = 0;
@@ -239,8 +244,10 @@ void Elements::SetChangeHandlers(Host& host)
             }
         }
         element->SetRecord(changed);
-        if (parts)
+        if (parts) {
             element->memo.Replace(*parts, query->memoMask, query->withDelete);
+            CountSectionLine(*element);
+        }
         ++element->modiStamp;
         record->header = element->GetHead();
         std::string detail = ": " + FieldsText(taken);
@@ -297,8 +304,10 @@ void Elements::SetChangeHandlers(Host& host)
         for (size_t i = 0; i < targets.size(); ++i) {
             Element& element = *targets[i];
             element.SetRecord(changed[i]);
-            if (parts)
+            if (parts) {
                 element.memo.Merge(*parts);
+                CountSectionLine(element);
+            }
             ++element.modiStamp;
             host.Notice("changed " + Describe(element) + KindDetail(element));
         }

@@ -13,10 +13,10 @@
 //
 // An element keeps what the module attached to it (user data, links to other elements, whether the
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
-// relations. An element keeps its memo parts by field number, and a copy takes them. The host knows
-// the box in space of an element a test, a session or its kind gave one; every move moves it, a copy
-// takes the moved box, and an element without one has no bounds. A move moves a text's location (its
-// record's) as well.
+// relations. An element keeps its memo parts by field number and its IFC data (standin/sim/IFCData.h),
+// and a copy takes both. The host knows the box in space of an element a test, a session or its kind
+// gave one; every move moves it, a copy takes the moved box, and an element without one has no bounds.
+// A move moves a text's location (its record's) as well.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -42,9 +42,11 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Memory.h"
+#include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/IFCData.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -144,6 +146,7 @@ void MoveBy(Element& element, double dx, double dy, double dz)
         record.text.loc.y += dy;
         element.SetRecord(record);
     }
+    MoveCutPlaneMarker(element, dx, dy, dz);
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;
@@ -441,6 +444,7 @@ void Elements::SetFunctionHandlers(Host& host)
                 Element* made = Add(std::move(copy));
                 if (made == nullptr)
                     return acapi::kErrGeneral;
+                host_.IFCData().Copy(*ParseGuid(element->guid), *ParseGuid(made->guid));
                 host.Notice("copied " + Describe(*element) + " to " + made->guid + by);
                 neig.guid = *ParseGuid(made->guid);
                 continue;
@@ -785,6 +789,7 @@ void Elements::Remove(const GS::Guid& guid)
         byDatabase_.erase(element.database);
     elements_.erase(found->second.element);
     index_.erase(found);
+    host_.IFCData().Forget(guid);
 }
 
 bool Elements::AddTrimRelation(const GS::Guid& one, const GS::Guid& other)

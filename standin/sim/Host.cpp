@@ -22,6 +22,7 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Environment.h"
 #include "standin/sim/Guids.h"
+#include "standin/sim/IFCData.h"
 #include "standin/sim/Input.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
@@ -188,6 +189,7 @@ Host::Host()
     attributes_ = std::make_unique<sim::Attributes>(*this);
     storeys_ = std::make_unique<sim::Storeys>(*this);
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
+    ifcData_ = std::make_unique<sim::IFCData>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*databases_);
@@ -196,6 +198,7 @@ Host::Host()
     project_->AddSection(*guids_);
     project_->AddSection(*attributes_);
     project_->AddSection(*storeys_);
+    project_->AddSection(*ifcData_);
 }
 
 Host::~Host()

@@ -56,6 +56,7 @@ class Databases;
 class Elements;
 class Environment;
 class Guids;
+class IFCData;
 class Input;
 class Library;
 class Menus;
@@ -139,6 +140,7 @@ public:
     sim::Attributes& Attributes() { return *attributes_; }
     sim::Storeys& Storeys() { return *storeys_; }
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
+    sim::IFCData& IFCData() { return *ifcData_; }
 
 private:
     // The fault set for the request, or its handler's answer.
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<sim::Attributes> attributes_;
     std::unique_ptr<sim::Storeys> storeys_;
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
+    std::unique_ptr<sim::IFCData> ifcData_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

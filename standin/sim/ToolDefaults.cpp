@@ -33,6 +33,7 @@
 #include "host/gs/Memory.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
+#include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Texts.h"
 
@@ -69,6 +70,11 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     for (const auto& [offset, size] : TextRecordFields())
         textFields.push_back(Field{offset, size});
     SetKindFields(acapi::kTextElementType, std::move(textFields));
+    std::vector<Field> markerFields;
+    for (const auto& [offset, size] : CutPlaneMarkerFields())
+        markerFields.push_back(Field{offset, size});
+    SetKindFields(acapi::kSectionMarkerType, markerFields);
+    SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
 }
 
 int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const

@@ -6,6 +6,7 @@
 #include "standin/libs/ScriptedUser.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
@@ -42,6 +43,7 @@
 #include <optional>
 #include <sstream>
 #include <variant>
+#include <vector>
 
 namespace zexhost {
 namespace {
@@ -448,6 +450,36 @@ void Player::RunProjectStep(const ProjectStep& step)
         out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
         break;
     }
+    case ProjectStep::Kind::PlaceMarker: {
+        sim::Databases& databases = host_.Databases();
+        const sim::Database* view = databases.FindByName(step.type, step.name);
+        if (view == nullptr) {
+            Problem("the project has no " + std::string(sim::DatabaseKindName(step.type)) + " \"" + step.name + "\"");
+            break;
+        }
+        const int32_t type =
+            step.type == acapi::kDatabaseSection ? acapi::kSectionMarkerType : acapi::kElevationMarkerType;
+        std::vector<API_Coord> line;
+        for (const std::array<double, 2>& point : step.line)
+            line.push_back(API_Coord{point[0], point[1]});
+        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+        sim::Element element = sim::MakeCutPlaneMarker(type, view->guid, line, step.levels[0], step.levels[1]);
+        element.database = target.guid;
+        // The tool puts it on its default layer, and on the floor plan in the current storey.
+        element.layer = host_.ToolDefaults().GetLayer(type);
+        if (target.type == acapi::kDatabaseFloorPlan)
+            element.floor = host_.Storeys().GetCurrent();
+        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+            Refused("no marker was placed (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        out_ << "  placed the marker of " << sim::Databases::Describe(*view);
+        if (target.type != acapi::kDatabaseFloorPlan)
+            out_ << " in " << sim::Databases::Describe(target);
+        out_ << ": " << element.guid << " type " << type << ", " << sim::DescribeCutPlaneMarker(element) << '\n';
+        break;
+    }
     case ProjectStep::Kind::View: {
         std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
         sim::Database* made = !project.IsOpen() || !guid ? nullptr
@@ -559,6 +591,8 @@ void Player::List()
                 element->GetRecord(record);
                 out_ << ", text " << sim::DescribeText(record.text, &element->memo);
             }
+            if (sim::IsCutPlaneMarker(element->type))
+                out_ << ", " << sim::DescribeCutPlaneMarker(*element);
             out_ << '\n';
         }
     }

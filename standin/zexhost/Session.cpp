@@ -276,7 +276,8 @@ int32_t ViewKind(const std::string& word)
 }
 
 // new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
-// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] | place text X Y "CONTENT" | view KIND "NAME" [GUID] |
+// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] | place text X Y "CONTENT" |
+// place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP] | view KIND "NAME" [GUID] |
 // window plan|3d|KIND ["NAME"] |
 // select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
 // another verb.
@@ -315,6 +316,23 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
         step.kind = ProjectStep::Kind::PlaceText;
         step.location = {Real(words[2]), Real(words[3])};
         step.data = words[4];
+    } else if (verb == "place" && words.size() > 1 && words[1] == "marker") {
+        static const char* const kForm = "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
+        Expect(words, 8, 64, kForm);
+        step.kind = ProjectStep::Kind::PlaceMarker;
+        step.type = sim::DatabaseKindOf(words[2]);
+        if (step.type != acapi::kDatabaseSection && step.type != acapi::kDatabaseElevation)
+            throw SyntaxError(std::string("expected: ") + kForm);
+        step.name = words[3];
+        size_t end = words.size();
+        if (words[end - 3] == "levels") {
+            step.levels = {Real(words[end - 2]), Real(words[end - 1])};
+            end -= 3;
+        }
+        if (end < 8 || (end - 4) % 2 != 0)
+            throw SyntaxError(std::string("expected: ") + kForm);
+        for (size_t i = 4; i < end; i += 2)
+            step.line.push_back({Real(words[i]), Real(words[i + 1])});
     } else if (verb == "place") {
         static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]";
         Expect(words, 2, 12, kForm);

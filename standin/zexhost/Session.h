@@ -35,24 +35,27 @@ struct FreeStep {};
 // ---- The project's life ----------------------------------------------------------------------------
 // The user works with the project in the host: makes a new one, opens, saves or closes it, sends or
 // receives the changes of a shared project, changes the libraries, places an element or writes a text
-// with the host's text tool, makes a view or
+// with the host's text tool, places the marker of a section or an elevation, makes a view or
 // brings one to the front, selects elements, sets the drawing scale or the project's notes, lists the
 // views and elements, or quits.
 struct ProjectStep {
-    enum class Kind : uint8_t { New, Open, Save, Close, Send, Receive, Libraries, Place, PlaceText, View, Window,
-                                Select, Scale, Notes, List, Quit };
+    enum class Kind : uint8_t { New, Open, Save, Close, Send, Receive, Libraries, Place, PlaceText, PlaceMarker,
+                                View, Window, Select, Scale, Notes, List, Quit };
 
     Kind kind = Kind::New;
     std::string path;  // Open: the project file; Save: the file to save as (empty: the project's own)
     // Receive: the incoming module data under the empty name; PlaceText: the characters (UTF-8 text)
     std::string data;
     int32_t mode = 1;  // Receive: the merge mode
-    int32_t type = 0;  // Place: the element type; View, Window: the database type
+    // Place: the element type; PlaceMarker: the kind of the view it opens; View, Window: the database type
+    int32_t type = 0;
     std::string guid;  // Place, View: the Guid (empty: a new one)
     std::string parent;  // Place: the element a section element stands for (empty: none)
     std::optional<std::array<double, 6>> box;  // Place: the corners of its box in space (none: no box)
     std::array<double, 2> location{};  // PlaceText: where the text stands
-    std::string name;  // View, Window: the view's name; Notes: the text
+    std::vector<std::array<double, 2>> line;  // PlaceMarker: the section line's points
+    std::array<double, 2> levels{0.0, 3.0};  // PlaceMarker: its base and top level
+    std::string name;  // View, Window, PlaceMarker: the view's name; Notes: the text
     std::vector<std::string> guids;  // Select: the elements, in order (none: deselect)
     bool marquee = false;  // Select: with a marquee
     double scale = 0.0;  // Scale: the drawing scale's denominator

@@ -16,6 +16,8 @@
 #include "standin/libs/Resources.h"
 #include "tests/support/HostFixture.h"
 
+// The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
+namespace graphicstest {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -346,3 +348,4 @@ TEST(Graphics, TheImagesAndIconsOfAModulesResourcesDecode)
 }
 
 }  // namespace
+}  // namespace graphicstest

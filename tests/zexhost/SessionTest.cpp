@@ -269,6 +269,8 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
     for (const zexhost::SessionStep& each : session.steps)
         EXPECT_TRUE(each.StartsBlock()) << each.text;
 
+    const std::string kMarkerForm =
+        "line 1: expected: place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"view plan \"P\"\n", "line 1: \"plan\" is no kind of view: section, detail, elevation, "
                                      "interior-elevation, worksheet, layout, master-layout or 3d-document"},
@@ -281,6 +283,11 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"place 1 box 0 0 0 1 1 top\n", "line 1: \"top\" is no number"},
              {"place text 1 2\n", "line 1: expected: place text X Y \"CONTENT\""},
              {"place text 1 \"Ab\"\n", "line 1: expected: place text X Y \"CONTENT\""},
+             {"place marker detail \"D\" 0 0 1 0\n", kMarkerForm},
+             {"place marker section \"A\" 0 0 1\n", kMarkerForm},
+             {"place marker section \"A\" 0 0 1 0 2\n", kMarkerForm},
+             {"place marker section \"A\" 0 0 levels 1 2\n", kMarkerForm},
+             {"place marker section \"A\" 0 0 1 x\n", "line 1: \"x\" is no number"},
              {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
              {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
@@ -614,6 +621,40 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "  the drawing scale of elevation 00000000-0000-4000-8000-000000000001 \"North\" is 1:20\n"
         "> select none\n"
         "  selected in elevation 00000000-0000-4000-8000-000000000001 \"North\": none\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// The markers the user places for views on the floor plan, and what the list tells of them.
+TEST_F(Playing, TheUserPlacesTheMarkersOfASectionAndAnElevation)
+{
+    const std::string transcript = Play(
+        "view section \"A\"\n"
+        "view elevation \"North\"\n"
+        "place marker section \"A\" 0 0 5 0\n"
+        "place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n"
+        "place marker section \"B\" 0 0 1 0\n"
+        "list\n",
+        false);
+    const std::string a = "00000000-0000-4000-8000-000000000001";
+    const std::string north = "00000000-0000-4000-8000-000000000002";
+    const std::string expected =
+        "> place marker section \"A\" 0 0 5 0\n"
+        "  placed the marker of section " + a + " \"A\": 00000000-0000-4000-8000-000000000003 type 25, "
+        "section line (0, 0) (5, 0), levels 0 to 3, opens " + a + "\n"
+        "> place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n"
+        "  placed the marker of elevation " + north + " \"North\": 00000000-0000-4000-8000-000000000004 type 33, "
+        "section line (0, -1) (4, -1) (4, 2), levels -1 to 6, opens " + north + "\n"
+        "> place marker section \"B\" 0 0 1 0\n"
+        "  problem: the project has no section \"B\"\n"
+        "> list\n"
+        "  floor plan scale 1:100\n"
+        "    element 00000000-0000-4000-8000-000000000003 type 25 at (0, 0) with 1 memo part, section line (0, 0) "
+        "(5, 0), levels 0 to 3, opens " + a + "\n"
+        "    element 00000000-0000-4000-8000-000000000004 type 33 at (0, 0) with 1 memo part, section line (0, -1) "
+        "(4, -1) (4, 2), levels -1 to 6, opens " + north + "\n"
+        "  3D window scale 1:100\n"
+        "  section " + a + " \"A\" scale 1:100\n"
+        "  elevation " + north + " \"North\" scale 1:100\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
 
