@@ -5,6 +5,7 @@
 
 #include "framework/element/ElementLayer.h"
 #include "framework/element/IFCAttribute.h"
+#include "framework/element/IFCClassificationReference.h"
 #include "framework/element/IFCDataList.h"
 #include "framework/element/IFCEnumeratedValue.h"
 #include "framework/element/IFCProperty.h"
@@ -23,6 +24,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/IFC.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/IFCData.h"
 #include "tests/project/PolygonElement.h"
 #include "tests/project/ProjectTesting.h"
 
@@ -95,7 +97,7 @@ API_IFCAttribute AttributeRecord(const std::string& name, const std::string& val
 }
 
 // A wall on the floor plan with IFC data in the host: three properties of one set, a tag in another
-// with its flag byte set, and a global id.
+// with its flag byte set, a global id, an attribute without a type and a classification reference.
 class IFCMemos : public projecttest::ProjectFixture {
 protected:
     void SetUp() override
@@ -110,6 +112,15 @@ protected:
                   acapi::kNoError);
         ASSERT_EQ(ACAPI_Element_SetIFCAttribute(guid, AttributeRecord("GlobalId", "2O2Fr$t4X7Zf8NOew3FLOH")),
                   acapi::kNoError);
+        // Records a host has that the module cannot hold are left out: an attribute without a type name.
+        API_IFCAttribute untyped = AttributeRecord("Untyped", "1");
+        untyped.attributeType = GS::UniString();
+        sim::ElementIFCData& data = host_.IFCData().Get(guid);
+        data.attributes.push_back(untyped);
+        API_IFCClassificationReference reference;
+        reference.name = String("Ss_25").ToUniString();
+        reference.classification.name = String("Uniclass").ToUniString();
+        data.classificationReferences.push_back(reference);
         host_.ClearLog();
     }
     void TearDown() override
@@ -162,6 +173,11 @@ TEST_F(IFCMemos, TheDataLoadOnceAndACopyAsksTheHostNothing)
     EXPECT_NE(wall->FindProperty("LoadBearing", ""), nullptr);
     EXPECT_EQ(wall->FindProperty("LoadBearing", "Pset_Marks"), nullptr);
     EXPECT_EQ(std::string(wall->GetGlobalId().GetCString()), "2O2Fr$t4X7Zf8NOew3FLOH");
+    EXPECT_EQ(wall->FindAttribute("Untyped"), nullptr);
+    const morvaine::IFCClassificationReference* reference = wall->FindClassificationReference("Ss_25");
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(std::string(reference->GetClassification().GetName().GetCString()), "Uniclass");
+    EXPECT_EQ(wall->GetClassificationIndex().at(""), std::vector<String>{"Ss_25"});
     EXPECT_EQ(Calls(acapi::kElementGetIFCProperties), 1u);
     EXPECT_EQ(Calls(acapi::kElementGetIFCAttributes), 1u);
     EXPECT_EQ(Calls(acapi::kElementGetIFCClassificationReferences), 1u);
