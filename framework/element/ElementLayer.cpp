@@ -1,7 +1,10 @@
 #include "framework/element/ElementLayer.h"
 
+#include "framework/element/IFCTypeMaps.h"
+#include "framework/project/Project.h"
+
 namespace morvaine {
 
-void InstallElementLayer() {}
+void InstallElementLayer() { InstallIFCPoolsReset(&ClearIFCTypeMaps); }
 
 }  // namespace morvaine

@@ -3,6 +3,18 @@
 
 namespace morvaine {
 
+class IFCAttribute;
+class IFCBoundedValue;
+class IFCClassification;
+class IFCClassificationReference;
+class IFCData;
+class IFCDataList;
+class IFCEnumeratedValue;
+class IFCListValue;
+class IFCMemo;
+class IFCProperty;
+class IFCSingleValue;
+class IFCTableValue;
 class StyledString;
 class Text;
 class TextMemo;

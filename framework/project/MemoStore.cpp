@@ -40,7 +40,7 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kField18: return {18, ReadFrom::kSource};
     case MemoPart::kField19: return {19, ReadFrom::kSource};
     case MemoPart::kParagraphs: return {20, ReadFrom::kSource};
-    case MemoPart::kField21: return {21, ReadFrom::kSource};
+    case MemoPart::kSectionLine: return {21, ReadFrom::kSource};
     case MemoPart::kField26: return {26, ReadFrom::kSource};
     case MemoPart::kField29: return {29, ReadFrom::kSource};
     case MemoPart::kField30: return {30, ReadFrom::kSource};

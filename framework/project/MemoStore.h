@@ -49,7 +49,7 @@ enum class MemoPart : uint8_t {
     kField18,
     kField19,
     kParagraphs,
-    kField21,
+    kSectionLine,  // a section or elevation marker's section line
     // Attribute definition fields 1 to 4, 12, 13 and 14.
     kAttributeItems1,
     kAttributeItems2,

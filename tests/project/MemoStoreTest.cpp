@@ -73,7 +73,7 @@ const PartRow kElementParts[] = {
     {"text line starts", MemoPart::kTextLineStarts, 16, false},
     {"field 17", MemoPart::kField17, 17, false},
     {"paragraphs", MemoPart::kParagraphs, 20, false},
-    {"field 21", MemoPart::kField21, 21, false},
+    {"section line", MemoPart::kSectionLine, 21, false},
     {"field 26", MemoPart::kField26, 26, false},
     {"field 29", MemoPart::kField29, 29, false},
     {"field 32", MemoPart::kField32, 32, false},

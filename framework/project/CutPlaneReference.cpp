@@ -1,0 +1,155 @@
+#include "framework/project/CutPlaneReference.h"
+
+#include "framework/project/Drawing.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Line.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
+#include "host/acapi/ElementMemo.h"
+
+#include <utility>
+
+namespace morvaine {
+
+CutPlaneReference::CutPlaneReference(const ElementVuve& link) : Element(link) {}
+
+CutPlaneReference::CutPlaneReference(const API_Element& record, const ElementVuve& link)
+    : Element(link), record_(record)
+{
+}
+
+CutPlaneReference::CutPlaneReference(const CutPlaneReference& other)
+    : Element(other), SectionLineMemo(other), record_(other.record_)
+{
+}
+
+CutPlaneReference::~CutPlaneReference() = default;
+
+Element* CutPlaneReference::Clone() const { return new CutPlaneReference(*this); }
+
+Pen CutPlaneReference::GetPen(int32_t part)
+{
+    if (part != 0 && part != 1)
+        return Pen();
+    return Pen(AttributeVuve(static_cast<int16_t>(record_.cutPlane.pen), Pen::kTypeCode, nullptr));
+}
+
+void CutPlaneReference::SetPen(const Pen& pen, int32_t part)
+{
+    if (part == 0 || part == 1)
+        record_.cutPlane.pen = pen.GetIndex().GetIndex();
+}
+
+MorPoint CutPlaneReference::GetReferencePoint()
+{
+    const MorPolygon* line = GetLine();
+    if (line == nullptr || line->GetSize() == 0)
+        return Element::GetReferencePoint();
+    const PolyPoint* first = line->GetVertex(0);
+    return MorPoint(first->GetX(), first->GetY(), GetElevation(true));
+}
+
+double CutPlaneReference::GetElevation(bool absolute)
+{
+    return absolute ? record_.cutPlane.baseLevel : record_.cutPlane.baseLevel - GetStoreyLevel();
+}
+
+double CutPlaneReference::GetHeight() { return record_.cutPlane.topLevel - record_.cutPlane.baseLevel; }
+
+void CutPlaneReference::SetReferencePoint(const MorPoint& point)
+{
+    const MorPoint current = GetReferencePoint();
+    if (MorPolygon* line = GetLine(); line != nullptr)
+        *line += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+    SetElevation(point.GetZ(), true);
+}
+
+void CutPlaneReference::SetElevation(double elevation, bool absolute)
+{
+    record_.cutPlane.baseLevel = absolute ? elevation : elevation + GetStoreyLevel();
+}
+
+std::unique_ptr<API_Element> CutPlaneReference::CreateHostRecord()
+{
+    auto record = std::make_unique<API_Element>(record_);
+    GetVuve().FillHead(record->header);
+    return record;
+}
+
+void CutPlaneReference::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    if (!MemoLoadOnDemand && !(GetLoadedFlag() && IsLoaded()))
+        mask |= GetMemoMask();
+    if (store == nullptr) {
+        if (Drawing* drawing = GetDrawing(); drawing != nullptr)
+            if (ElementMemoPtr memo = drawing->GetMemo(GetVuve(), mask); memo != nullptr)
+                store = std::make_unique<ElementMemoStore>(std::move(memo));
+    }
+    if (store == nullptr) {
+        SetLoadedFlag(true);
+        return;
+    }
+    if ((mask & GetMemoMask()) != 0)
+        ReadFrom(*store);
+}
+
+ElementMemoPtr CutPlaneReference::CreateHostMemo(uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!WriteTo(store))
+        return nullptr;
+    // The section line is the one part a marker writes.
+    if (store.GetHandle(MemoPart::kSectionLine) != nullptr)
+        mask |= acapi::kMemoSectionLine;
+    return store.Release();
+}
+
+const API_Element& CutPlaneReference::GetHostRecord() const { return record_; }
+
+API_Element& CutPlaneReference::GetHostRecord() { return record_; }
+
+API_Polygon& CutPlaneReference::GetPolygonCountsRecord()
+{
+    record_.cutPlane.poly = API_Polygon{};
+    record_.cutPlane.poly.nCoords = record_.cutPlane.nSectionCoords;
+    return record_.cutPlane.poly;
+}
+
+bool CutPlaneReference::IsOptionSet() const { return record_.cutPlane.option != 0; }
+
+ElementVuve CutPlaneReference::GetReferencedVuve() const
+{
+    return ElementVuve(Guid(record_.cutPlane.referredElement), GetDrawing());
+}
+
+Guid CutPlaneReference::GetReferencedDatabaseGuid() const { return Guid(record_.cutPlane.viewDatabase); }
+
+double CutPlaneReference::GetDirection()
+{
+    MorPoint start;
+    MorPoint end(1.0, 0.0, 0.0);
+    if (const MorPolygon* line = GetLine(); line != nullptr && IsLoaded()) {
+        start = *line->GetVertex(0);
+        end = *line->GetVertex(1);
+    }
+    if (!IsOptionSet())
+        std::swap(start, end);
+    return Line(start, end).GetAngle();
+}
+
+void CutPlaneReference::SetRelativeValue(double value)
+{
+    record_.cutPlane.topLevel = record_.cutPlane.baseLevel + value;
+}
+
+double CutPlaneReference::GetStoreyLevel() const
+{
+    const Storey* storey = GetStorey(true);
+    return storey != nullptr ? storey->GetLevel() : 0.0;
+}
+
+}  // namespace morvaine
