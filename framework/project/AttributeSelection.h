@@ -10,6 +10,7 @@
 #include "framework/foundation/Vector.h"
 
 #include <memory>
+#include <utility>
 
 namespace morvaine {
 

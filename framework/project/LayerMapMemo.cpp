@@ -11,6 +11,10 @@
 #include "framework/foundation/ScopeExit.h"
 #include "host/acapi/Attributes.h"
 
+#include <cstddef>
+#include <memory>
+#include <utility>
+
 namespace morvaine {
 
 LayerMapMemo::LayerMapMemo(const LayerMapMemo& other)

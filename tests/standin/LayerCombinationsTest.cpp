@@ -138,10 +138,12 @@ TEST_F(HostCombinations, TheProjectFileKeepsTheCombinationsAndTheCurrentOne)
     std::string error;
     ASSERT_TRUE(sim::ReadProjectFile("C:\\Projects\\Combinations.pln", file, error)) << error;
     EXPECT_EQ(file.at("layerCombinations"), nlohmann::json({{"current", 2}}));
-    for (const nlohmann::json& table : file.at("attributes"))
-        if (table.at("type") == acapi::kAttrLayerCombination)
+    for (const nlohmann::json& table : file.at("attributes")) {
+        if (table.at("type") == acapi::kAttrLayerCombination) {
             EXPECT_EQ(table.at("attributes").at(0).at("layerStates").at(1),
                       nlohmann::json({{"layer", 2}, {"flags", acapi::kLayerLocked}, {"value", 6}}));
+        }
+    }
 }
 
 }  // namespace
