@@ -21,7 +21,7 @@
 #include "standin/sim/ProjectFile.h"
 #include "tests/support/HostFixture.h"
 
-namespace {
+namespace hostcombinationstest {
 
 using sim::Attributes;
 using sim::LayerCombinations;
@@ -146,4 +146,4 @@ TEST_F(HostCombinations, TheProjectFileKeepsTheCombinationsAndTheCurrentOne)
     }
 }
 
-}  // namespace
+}  // namespace hostcombinationstest
