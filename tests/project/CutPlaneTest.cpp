@@ -5,6 +5,7 @@
 // saved and opened again.
 #include "framework/project/CutPlane.h"
 
+#include "framework/project/AttributeVuve.h"
 #include "framework/project/CutPlaneReference.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
@@ -28,6 +29,7 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Geometry.h"
+#include "host/gs/Types.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
@@ -37,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
