@@ -32,6 +32,7 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
@@ -188,6 +189,7 @@ Host::Host()
     guids_ = std::make_unique<sim::Guids>(*this);
     attributes_ = std::make_unique<sim::Attributes>(*this);
     storeys_ = std::make_unique<sim::Storeys>(*this);
+    layerCombinations_ = std::make_unique<sim::LayerCombinations>(*this);
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     ifcData_ = std::make_unique<sim::IFCData>(*this);
     // The sections of the project file, each kept by its area.
@@ -198,6 +200,7 @@ Host::Host()
     project_->AddSection(*guids_);
     project_->AddSection(*attributes_);
     project_->AddSection(*storeys_);
+    project_->AddSection(*layerCombinations_);
     project_->AddSection(*ifcData_);
 }
 

@@ -58,6 +58,7 @@ class Environment;
 class Guids;
 class IFCData;
 class Input;
+class LayerCombinations;
 class Library;
 class Menus;
 class ModuleData;
@@ -139,6 +140,7 @@ public:
     sim::Guids& Guids() { return *guids_; }
     sim::Attributes& Attributes() { return *attributes_; }
     sim::Storeys& Storeys() { return *storeys_; }
+    sim::LayerCombinations& LayerCombinations() { return *layerCombinations_; }
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
     sim::IFCData& IFCData() { return *ifcData_; }
 
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<sim::Guids> guids_;
     std::unique_ptr<sim::Attributes> attributes_;
     std::unique_ptr<sim::Storeys> storeys_;
+    std::unique_ptr<sim::LayerCombinations> layerCombinations_;
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
     std::unique_ptr<sim::IFCData> ifcData_;
 
