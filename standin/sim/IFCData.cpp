@@ -40,8 +40,14 @@ GS::UniString IFCTextAt(const Json& entry, const char* key)
     return entry.contains(key) ? IFCFromUtf8(entry.at(key).get<std::string>()) : GS::UniString();
 }
 
-// "IfcLabel" / "Pset_WallCommon" in the log and the notices.
-std::string IFCQuoted(const GS::UniString& text) { return "\"" + IFCUtf8(text) + "\""; }
+// "Pset_WallCommon" in the log and the notices.
+std::string IFCQuoted(const GS::UniString& text)
+{
+    std::string quoted(1, '"');
+    quoted += IFCUtf8(text);
+    quoted += '"';
+    return quoted;
+}
 
 std::string PropertyText(const API_IFCPropertyHead& head)
 {
