@@ -196,6 +196,7 @@ Host::Host()
     project_->AddSection(*guids_);
     project_->AddSection(*attributes_);
     project_->AddSection(*storeys_);
+    project_->AddSection(*library_);
 }
 
 Host::~Host()
