@@ -56,10 +56,12 @@ GSErrCode SwitchOverwriting(bool on)
     return ACAPI_Environment(acapi::kOverwriteLibPart, reinterpret_cast<void*>(static_cast<intptr_t>(on ? 1 : 0)));
 }
 
-// The details the host is to keep with the part's parameter definitions.
-GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef)
+// The details the host is to keep with the part's parameter definitions: of the part at the index, or
+// with index 0 of the part being made.
+GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef, int32_t index)
 {
     API_LibPart record = source.GetRecord();
+    record.index = index;
     return ACAPI_LibPart_SetDetails_ParamDef(&record, paramDef, &source.GetDetails());
 }
 
@@ -72,7 +74,7 @@ bool UpdateSections(ParametricSource& source)
     for (uint32_t position = 0; position < count; ++position) {
         uint32_t code = 0;
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get()) != acapi::kNoError)
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), index) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
@@ -101,7 +103,7 @@ bool AddSections(ParametricSource& source)
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
         if (!data)
             continue;
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get()) != acapi::kNoError)
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), 0) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
@@ -203,8 +205,10 @@ bool Library::SavePart(ComponentSource& source)
         return true;
     }
 
-    // The record's location is the source's own: the host may replace it, never delete it.
+    // The record's location is the source's own: the host may replace it, never delete it. The part is
+    // new to this library, so it has no index here yet.
     API_LibPart record = source.GetRecord();
+    record.index = 0;
     IO::Location* const own = record.location;
     ScopeExit dropHostLocation([&record, own] {
         if (record.location != own)
