@@ -29,6 +29,7 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/LibraryRecords.h"
 #include "standin/sim/Project.h"
@@ -129,10 +130,18 @@ void Library::AddFolder(const std::string& path, bool embedded)
         embedded_ = static_cast<int32_t>(folders_.size()) - 1;
 }
 
+std::string Library::NewPartId(const std::string& id)
+{
+    std::string main = libpart::MainId(id);
+    if (main.empty())
+        main = "{" + GuidText(host_.Guids().New()) + "}";
+    return main + "-{" + GuidText(host_.Guids().New()) + "}";
+}
+
 int32_t Library::AddPart(LibraryPart part)
 {
     if (part.ownId.empty())
-        part.ownId = libpart::NewLibraryPartId();
+        part.ownId = NewPartId();
     parts_.push_back(std::move(part));
     return static_cast<int32_t>(parts_.size());
 }
@@ -184,7 +193,7 @@ GSErrCode Library::PutPart(int32_t type, const std::string& path, const std::str
     part.fileName = fileName;
     part.name = fileName.substr(0, fileName.rfind('.'));
     part.path = path;
-    part.ownId = ownId.empty() ? libpart::NewLibraryPartId() : ownId;
+    part.ownId = ownId.empty() ? NewPartId() : ownId;
     part.parentId = parentId;
     IO::Location location(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
     if (IO::File(location).GetStatus() != acapi::kNoError) {
@@ -374,6 +383,15 @@ void Library::SetHandlers(Host& host)
                        SelectorText(record->creator) + "'");
         if (IO::File(*record->location).GetStatus() != acapi::kNoError)
             return acapi::kErrGeneral;
+        // A file that is a part of the library already stays that part.
+        IO::Location* given = record->location;
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].path == path) {
+                libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
+                delete record->location;
+                record->location = given;
+                return acapi::kNoError;
+            }
         IO::Name name;
         record->location->GetLastLocalName(&name);
         LibraryPart part;

@@ -85,11 +85,12 @@ public:
     const std::vector<std::string>& GetFolders() const { return folders_; }
     int32_t GetEmbeddedIndex() const { return embedded_; }
 
-    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new one.
+    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new one from
+    // the host's counter of Guids (standin/sim/Guids.h).
     int32_t AddPart(LibraryPart part);
     // Adds `count` parts made from the pattern, each named "<pattern's name> <n>" with the file
-    // "<that name>.gsm" and identifiers of its own, n from 1; answers the index of the first. Quick
-    // enough to make a library of ten thousand parts for a benchmark.
+    // "<that name>.gsm" and random identifiers of its own, n from 1; answers the index of the first.
+    // Quick enough to make a library of ten thousand parts for a benchmark.
     int32_t AddParts(const LibraryPart& pattern, int32_t count);
     const std::vector<LibraryPart>& GetParts() const { return parts_; }
     // The part of that index (from 1); null for none.
@@ -140,6 +141,9 @@ private:
         double b = 0.0;
     };
 
+    // A new identifier from the host's counter of Guids: the main identifier of `id` (a new one when it
+    // has none) with a new revision.
+    std::string NewPartId(const std::string& id = {});
     void SetHandlers(Host& host);
     void SetPartHandlers(Host& host);
     void SetMakingHandlers(Host& host);

@@ -204,7 +204,7 @@ void Library::SetPartHandlers(Host& host)
         if (GSErrCode refused = TakeSection(changed, *query))
             return refused;
         changed.recordWord = static_cast<uint16_t>(changed.recordWord + 1);
-        changed.ownId = libpart::NewRevision(changed.ownId);
+        changed.ownId = NewPartId(changed.ownId);
         if (changed.hostFile && !WriteFile(changed))
             return acapi::kErrGeneral;
         *part = std::move(changed);
@@ -287,7 +287,7 @@ void Library::SetMakingHandlers(Host& host)
             return acapi::kErrGeneral;
         LibraryPart part = std::move(making_->part);
         making_.reset();
-        part.ownId = libpart::NewRevision(part.ownId);
+        part.ownId = NewPartId(part.ownId);
         part.recordWord = 1;
         if (!WriteFile(part)) {
             host.Notice("cannot write the library part " + part.path);
