@@ -3,6 +3,7 @@
 // an owner's parameters. The library belongs to the open project and is kept in its file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,7 +94,8 @@ public:
     // Quick enough to make a library of ten thousand parts for a benchmark.
     int32_t AddParts(const LibraryPart& pattern, int32_t count);
     const std::vector<LibraryPart>& GetParts() const { return parts_; }
-    // The part of that index (from 1); null for none.
+    // The part of that index (from 1); null for none. A test may change the part it gives, all but the
+    // main part of its own identifier (the host finds parts by it through an index of its own).
     LibraryPart* GetPart(int32_t index);
     // The first part of that name; null for none.
     LibraryPart* FindPart(const std::string& name);
@@ -144,6 +146,12 @@ private:
     // A new identifier from the host's counter of Guids: the main identifier of `id` (a new one when it
     // has none) with a new revision.
     std::string NewPartId(const std::string& id = {});
+    // The index (from 0) of the first part whose own identifier has that main identifier; none when no
+    // part has. The host's index of main identifiers is made again when the parts changed.
+    std::optional<size_t> FindByMainId(const std::string& main) const;
+    // Whether the part's main identifier descends from the parent's, through the subtype relations the
+    // host was given and the parts' parent identifiers.
+    bool Descends(const std::string& childMain, const std::string& parentMain) const;
     void SetHandlers(Host& host);
     void SetPartHandlers(Host& host);
     void SetMakingHandlers(Host& host);
@@ -162,6 +170,13 @@ private:
     int32_t embedded_ = -1;
     std::vector<LibraryPart> parts_;
     std::map<std::string, std::string> subtypes_;
+    // Caches of the lookups by main identifier: the first part of each, made for parts_ of
+    // indexedParts_ parts (SIZE_MAX: to be made again), and the subtype relations by normalised main
+    // identifier.
+    mutable std::map<std::string, size_t> partByMain_;
+    mutable size_t indexedParts_ = SIZE_MAX;
+    mutable std::map<std::string, std::string> subtypeParents_;
+    mutable bool subtypesRead_ = false;
     bool overwrite_ = false;
     std::unique_ptr<Making> making_;
     std::unique_ptr<OpenOwner> open_;

@@ -208,6 +208,7 @@ void Library::SetPartHandlers(Host& host)
         if (changed.hostFile && !WriteFile(changed))
             return acapi::kErrGeneral;
         *part = std::move(changed);
+        indexedParts_ = SIZE_MAX;
         return acapi::kNoError;
     });
 }
@@ -299,6 +300,7 @@ void Library::SetMakingHandlers(Host& host)
         int32_t index = 0;
         if (same != parts_.end()) {
             *same = std::move(part);
+            indexedParts_ = SIZE_MAX;
             index = static_cast<int32_t>(same - parts_.begin()) + 1;
         } else {
             index = AddPart(std::move(part));
