@@ -29,6 +29,7 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/LibraryRecords.h"
 #include "standin/sim/Project.h"
@@ -129,10 +130,18 @@ void Library::AddFolder(const std::string& path, bool embedded)
         embedded_ = static_cast<int32_t>(folders_.size()) - 1;
 }
 
+std::string Library::NewPartId(const std::string& id)
+{
+    std::string main = libpart::MainId(id);
+    if (main.empty())
+        main = "{" + GuidText(host_.Guids().New()) + "}";
+    return main + "-{" + GuidText(host_.Guids().New()) + "}";
+}
+
 int32_t Library::AddPart(LibraryPart part)
 {
     if (part.ownId.empty())
-        part.ownId = libpart::NewLibraryPartId();
+        part.ownId = NewPartId();
     parts_.push_back(std::move(part));
     return static_cast<int32_t>(parts_.size());
 }
@@ -184,7 +193,7 @@ GSErrCode Library::PutPart(int32_t type, const std::string& path, const std::str
     part.fileName = fileName;
     part.name = fileName.substr(0, fileName.rfind('.'));
     part.path = path;
-    part.ownId = ownId.empty() ? libpart::NewLibraryPartId() : ownId;
+    part.ownId = ownId.empty() ? NewPartId() : ownId;
     part.parentId = parentId;
     IO::Location location(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
     if (IO::File(location).GetStatus() != acapi::kNoError) {
@@ -203,6 +212,59 @@ GSErrCode Library::PutPart(int32_t type, const std::string& path, const std::str
 void Library::AddSubtype(const std::string& childMainId, const std::string& parentMainId)
 {
     subtypes_[childMainId] = parentMainId;
+    subtypesRead_ = false;
+}
+
+std::optional<size_t> Library::FindByMainId(const std::string& main) const
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (indexedParts_ != parts_.size()) {
+            partByMain_.clear();
+            for (size_t i = 0; i < parts_.size(); ++i)
+                partByMain_.emplace(libpart::MainId(parts_[i].ownId), i);
+            indexedParts_ = parts_.size();
+        }
+        auto found = partByMain_.find(main);
+        if (found == partByMain_.end())
+            return std::nullopt;
+        if (libpart::MainId(parts_[found->second].ownId) == main)
+            return found->second;
+        indexedParts_ = SIZE_MAX;  // a part changed its identifier: the index is made again
+    }
+    return std::nullopt;
+}
+
+bool Library::Descends(const std::string& childMain, const std::string& parentMain) const
+{
+    if (!subtypesRead_) {
+        subtypeParents_.clear();
+        for (const auto& [childText, parentText] : subtypes_) {
+            const std::string from = libpart::MainId(childText);
+            const std::string to = libpart::MainId(parentText);
+            if (!from.empty() && !to.empty())
+                subtypeParents_[from] = to;
+        }
+        subtypesRead_ = true;
+    }
+    std::string current = childMain;
+    std::set<std::string> seen;
+    while (seen.insert(current).second) {
+        if (current == parentMain)
+            return true;
+        // A part's own parent first, then the relations the host was given.
+        if (std::optional<size_t> part = FindByMainId(current)) {
+            const std::string up = libpart::MainId(parts_[*part].parentId);
+            if (!up.empty()) {
+                current = up;
+                continue;
+            }
+        }
+        auto up = subtypeParents_.find(current);
+        if (up == subtypeParents_.end())
+            return false;
+        current = up->second;
+    }
+    return false;
 }
 
 std::string Library::Describe(int32_t index) const
@@ -249,6 +311,7 @@ std::function<void()> Library::Load(const Json& section)
         folders_ = std::move(folders);
         embedded_ = embedded;
         parts_ = std::move(parts);
+        indexedParts_ = SIZE_MAX;
     };
 }
 
@@ -257,6 +320,7 @@ void Library::Clear()
     folders_.clear();
     embedded_ = -1;
     parts_.clear();
+    indexedParts_ = SIZE_MAX;
     making_.reset();
     open_.reset();
 }
@@ -374,6 +438,15 @@ void Library::SetHandlers(Host& host)
                        SelectorText(record->creator) + "'");
         if (IO::File(*record->location).GetStatus() != acapi::kNoError)
             return acapi::kErrGeneral;
+        // A file that is a part of the library already stays that part.
+        IO::Location* given = record->location;
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].path == path) {
+                libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
+                delete record->location;
+                record->location = given;
+                return acapi::kNoError;
+            }
         IO::Name name;
         record->location->GetLastLocalName(&name);
         LibraryPart part;
@@ -409,6 +482,17 @@ void Library::SetHandlers(Host& host)
         const std::string parentMain = libpart::MainId(parentId);
         if ((!ownId.empty() && ownMain.empty()) || (ownId.empty() && !parentId.empty() && parentMain.empty()))
             return acapi::kErrGeneral;
+        if (!ownMain.empty()) {
+            // The first part of that main identifier, of the type asked for.
+            std::optional<size_t> found = FindByMainId(ownMain);
+            for (size_t i = found.value_or(parts_.size()); i < parts_.size(); ++i) {
+                if (Matches(parts_[i], static_cast<int32_t>(i + 1), *record, ownMain, parentMain, name, fileName)) {
+                    libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
+                    return acapi::kNoError;
+                }
+            }
+            return acapi::kErrGeneral;
+        }
         for (size_t i = 0; i < parts_.size(); ++i) {
             const auto index = static_cast<int32_t>(i + 1);
             if (Matches(parts_[i], index, *record, ownMain, parentMain, name, fileName)) {
@@ -447,32 +531,7 @@ void Library::SetHandlers(Host& host)
         auto parent = libpart::ReadId(static_cast<const char*>(par2));
         if (!child || !parent)
             return acapi::kErrGeneral;
-        // The relations as the host keeps them, by normalised main identifier: those it was given, and
-        // those of the parts of the library to their parents.
-        std::map<std::string, std::string> parents;
-        for (const auto& [childText, parentText] : subtypes_) {
-            const std::string from = libpart::MainId(childText);
-            const std::string to = libpart::MainId(parentText);
-            if (!from.empty() && !to.empty())
-                parents[from] = to;
-        }
-        for (const LibraryPart& part : parts_) {
-            const std::string from = libpart::MainId(part.ownId);
-            const std::string to = libpart::MainId(part.parentId);
-            if (!from.empty() && !to.empty())
-                parents.emplace(from, to);
-        }
-        std::string current = child->mainText;
-        std::set<std::string> seen;
-        while (seen.insert(current).second) {
-            if (current == parent->mainText)
-                return acapi::kNoError;
-            auto up = parents.find(current);
-            if (up == parents.end())
-                break;
-            current = up->second;
-        }
-        return acapi::kErrGeneral;
+        return Descends(child->mainText, parent->mainText) ? acapi::kNoError : acapi::kErrGeneral;
     });
     host.SetHandler(Family::Goodies, acapi::kCompareLibPartIds, [](void* par1, void* par2, void*, void*) {
         if (par1 == nullptr || par2 == nullptr)

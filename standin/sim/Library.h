@@ -3,6 +3,7 @@
 // an owner's parameters. The library belongs to the open project and is kept in its file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -85,14 +86,16 @@ public:
     const std::vector<std::string>& GetFolders() const { return folders_; }
     int32_t GetEmbeddedIndex() const { return embedded_; }
 
-    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new one.
+    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new one from
+    // the host's counter of Guids (standin/sim/Guids.h).
     int32_t AddPart(LibraryPart part);
     // Adds `count` parts made from the pattern, each named "<pattern's name> <n>" with the file
-    // "<that name>.gsm" and identifiers of its own, n from 1; answers the index of the first. Quick
-    // enough to make a library of ten thousand parts for a benchmark.
+    // "<that name>.gsm" and random identifiers of its own, n from 1; answers the index of the first.
+    // Quick enough to make a library of ten thousand parts for a benchmark.
     int32_t AddParts(const LibraryPart& pattern, int32_t count);
     const std::vector<LibraryPart>& GetParts() const { return parts_; }
-    // The part of that index (from 1); null for none.
+    // The part of that index (from 1); null for none. A test may change the part it gives, all but the
+    // main part of its own identifier (the host finds parts by it through an index of its own).
     LibraryPart* GetPart(int32_t index);
     // The first part of that name; null for none.
     LibraryPart* FindPart(const std::string& name);
@@ -140,6 +143,15 @@ private:
         double b = 0.0;
     };
 
+    // A new identifier from the host's counter of Guids: the main identifier of `id` (a new one when it
+    // has none) with a new revision.
+    std::string NewPartId(const std::string& id = {});
+    // The index (from 0) of the first part whose own identifier has that main identifier; none when no
+    // part has. The host's index of main identifiers is made again when the parts changed.
+    std::optional<size_t> FindByMainId(const std::string& main) const;
+    // Whether the part's main identifier descends from the parent's, through the subtype relations the
+    // host was given and the parts' parent identifiers.
+    bool Descends(const std::string& childMain, const std::string& parentMain) const;
     void SetHandlers(Host& host);
     void SetPartHandlers(Host& host);
     void SetMakingHandlers(Host& host);
@@ -158,6 +170,13 @@ private:
     int32_t embedded_ = -1;
     std::vector<LibraryPart> parts_;
     std::map<std::string, std::string> subtypes_;
+    // Caches of the lookups by main identifier: the first part of each, made for parts_ of
+    // indexedParts_ parts (SIZE_MAX: to be made again), and the subtype relations by normalised main
+    // identifier.
+    mutable std::map<std::string, size_t> partByMain_;
+    mutable size_t indexedParts_ = SIZE_MAX;
+    mutable std::map<std::string, std::string> subtypeParents_;
+    mutable bool subtypesRead_ = false;
     bool overwrite_ = false;
     std::unique_ptr<Making> making_;
     std::unique_ptr<OpenOwner> open_;

@@ -204,10 +204,11 @@ void Library::SetPartHandlers(Host& host)
         if (GSErrCode refused = TakeSection(changed, *query))
             return refused;
         changed.recordWord = static_cast<uint16_t>(changed.recordWord + 1);
-        changed.ownId = libpart::NewRevision(changed.ownId);
+        changed.ownId = NewPartId(changed.ownId);
         if (changed.hostFile && !WriteFile(changed))
             return acapi::kErrGeneral;
         *part = std::move(changed);
+        indexedParts_ = SIZE_MAX;
         return acapi::kNoError;
     });
 }
@@ -287,7 +288,7 @@ void Library::SetMakingHandlers(Host& host)
             return acapi::kErrGeneral;
         LibraryPart part = std::move(making_->part);
         making_.reset();
-        part.ownId = libpart::NewRevision(part.ownId);
+        part.ownId = NewPartId(part.ownId);
         part.recordWord = 1;
         if (!WriteFile(part)) {
             host.Notice("cannot write the library part " + part.path);
@@ -299,6 +300,7 @@ void Library::SetMakingHandlers(Host& host)
         int32_t index = 0;
         if (same != parts_.end()) {
             *same = std::move(part);
+            indexedParts_ = SIZE_MAX;
             index = static_cast<int32_t>(same - parts_.begin()) + 1;
         } else {
             index = AddPart(std::move(part));

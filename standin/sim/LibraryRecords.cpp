@@ -156,12 +156,6 @@ std::string MainId(const std::string& id)
 
 std::string NewLibraryPartId() { return NewBracedGuid() + "-" + NewBracedGuid(); }
 
-std::string NewRevision(const std::string& id)
-{
-    std::optional<LibPartId> read = ReadId(id);
-    return read ? read->mainText + "-" + NewBracedGuid() : NewLibraryPartId();
-}
-
 std::string CodeText(uint32_t code)
 {
     std::string text(4, ' ');

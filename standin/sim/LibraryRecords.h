@@ -50,10 +50,8 @@ struct LibPartId {
 std::optional<LibPartId> ReadId(const std::string& text);
 // The main identifier "{MAIN}" of an identifier, upper-cased; empty for a text that is none.
 std::string MainId(const std::string& id);
+// A new identifier of random Guids.
 std::string NewLibraryPartId();
-// The identifier with the same main identifier and a new revision; a new identifier for a text that is
-// none.
-std::string NewRevision(const std::string& id);
 
 // "1DSC" for the code FourCC("1DSC"), and back (nullopt for a text that is not four characters).
 std::string CodeText(uint32_t code);

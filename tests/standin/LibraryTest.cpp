@@ -711,6 +711,16 @@ TEST_F(HostLibrary, TheUserPutsPartsInTheLibrary)
     EXPECT_EQ(lamp.ownId.size(), 77u);
     EXPECT_EQ(IO::File(IO::Location("C:\\Parts\\Lamp 2.gsm")).GetStatus(), 0);
     EXPECT_EQ(host_.Library().PutPart(4, "C:\\Parts\\", "", "", &index), acapi::kErrBadParameter);
+
+    // A file registered again stays the part it is.
+    IO::Location file("C:\\Parts\\Lamp 2.gsm");
+    API_LibPart registered{};
+    registered.typeID = 4;
+    registered.location = &file;
+    ASSERT_EQ(ACAPI_LibPart_Register(&registered), acapi::kNoError);
+    EXPECT_EQ(registered.index, 4);
+    EXPECT_EQ(registered.location, &file) << "the location stays the caller's";
+    EXPECT_EQ(host_.Library().GetParts().size(), 4u);
     host_.Project().Close();
     EXPECT_EQ(host_.Library().PutPart(4, "C:\\Parts\\Desk.gsm", "", "", &index), acapi::kErrNoProject);
 }
