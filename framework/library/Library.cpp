@@ -16,6 +16,7 @@
 #include "host/io/Location.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace morvaine {
@@ -49,6 +50,19 @@ int32_t FoundIndex(GSErrCode result, const API_LibPart& record, int32_t& type)
 {
     type = Library::GetSubtypeCode(IdFieldText(record.ownUnID), record.typeID);
     return result == acapi::kNoError ? record.index : 0;
+}
+
+// Whether the part's name matches the pattern. A walk refuses most names on their first characters, so
+// the pattern's fixed start is compared byte for byte before the whole match: both texts start on a
+// character, so equal leading bytes are equal leading characters in any code page.
+bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
+{
+    const String name = NameFieldText(record.docu_UName);
+    const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
+    const uint32_t startBytes = start.GetByteLength();
+    if (startBytes > name.GetByteLength() || std::memcmp(name.GetCString(), start.GetCString(), startBytes) != 0)
+        return false;
+    return pattern.Matches(name);
 }
 
 GSErrCode SwitchOverwriting(bool on)
@@ -280,8 +294,7 @@ std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link
     record.typeID = copy.GetType();
     if (ACAPI_LibPart_Get(&record) != acapi::kNoError)
         return nullptr;
-    if (filter != nullptr && !filter->GetPattern().IsEmpty() &&
-        !filter->GetPattern().Matches(NameFieldText(record.docu_UName)))
+    if (filter != nullptr && !filter->GetPattern().IsEmpty() && !NameMatches(filter->GetPattern(), record))
         return nullptr;
     if (record.typeID == 0)
         record.typeID = copy.GetType();
