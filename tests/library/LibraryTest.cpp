@@ -104,7 +104,7 @@ TEST_F(Libraries, ARegisteredFileBecomesAPartOfItsKind)
     DataFile macro = MakeFile("C:\\Images\\refresh.gdl");
     EXPECT_NE(dynamic_cast<morvaine::MacroSource*>(TheLibrary().RegisterFile(10, macro, 0).get()), nullptr);
     // A kind no creator makes gives no source.
-    EXPECT_EQ(TheLibrary().RegisterFile(12, macro, 0), nullptr);
+    EXPECT_EQ(TheLibrary().RegisterFile(12, MakeFile("C:\\Images\\other.gdl"), 0), nullptr);
 
     const size_t registrations = host_.CountCalls(Family::LibPart, acapi::kRegisterLibPart);
     EXPECT_EQ(TheLibrary().RegisterFile(11, DataFile(String("C:\\Images\\none.bmp"), 3, false), 0), nullptr);
