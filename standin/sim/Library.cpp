@@ -133,8 +133,10 @@ void Library::AddFolder(const std::string& path, bool embedded)
 std::string Library::NewPartId(const std::string& id)
 {
     std::string main = libpart::MainId(id);
-    if (main.empty())
-        main = "{" + GuidText(host_.Guids().New()) + "}";
+    if (main.empty()) {
+        main = std::string(1, '{') + GuidText(host_.Guids().New());
+        main += '}';
+    }
     return main + "-{" + GuidText(host_.Guids().New()) + "}";
 }
 
