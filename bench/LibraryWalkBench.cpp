@@ -1,14 +1,17 @@
 // What a walk over the library's parts costs beside the host's own calls, and how it grows: the add-on
 // finds the parts it wants by walking the library with a name filter. Each run walks a library of 1,000
-// and 10,000 object parts, a tenth of them named "Chair ..." and the rest "Table ...":
-//   FilteredWalk  Library::begin with a filter on the name pattern "Chair*" and the cached-count flag,
-//                 to the end: one source made for each chair;
-//   HostWalk      the host's calls alone: ACAPI_LibPart_Get of every index, the location it gives
-//                 deleted.
-// The host's call log is switched off, as it is no part of a host. The aim: the walk within 2 times the
-// host's calls at both sizes, and its time per part not growing with the library (the part count is
-// asked once per walk, not once per step). The table after the runs gives the processor times per part,
-// the ratios, the growth and the number of part counts asked for in one walk.
+// and 10,000 object parts: every tenth is named "Chair ...", one in a hundred "Lamp ...", the rest
+// "Table ...":
+//   ChairWalk  Library::begin with a filter on the name pattern "Chair*" and the cached-count flag, to the
+//              end: a source made for each chair (a tenth of the parts);
+//   LampWalk   the same with "Lamp*": a source made for one part in a hundred;
+//   HostWalk   the host's calls alone: ACAPI_LibPart_Get of every index, the location it gives deleted.
+// Every part a walk takes costs the host's six answers to whether it descends from one of its templates
+// (the part's kind), besides the part's record; a part the filter refuses costs its record and its name.
+// The host's call log is switched off, as it is no part of a host. The aim: a walk within 2 times the
+// host's calls, and its time per part not growing with the library (the part count is asked once per
+// walk, not once per step). The tables after the runs give the processor times per part, the ratios, the
+// growth and the number of part counts asked for in one walk.
 #include "framework/library/Library.h"
 
 #include "framework/library/ComponentSource.h"
@@ -45,8 +48,8 @@ namespace {
 
 constexpr int32_t kObjectType = 4;
 
-// A host with a library of `count` object parts, every tenth a chair, and the module's project and
-// library over it.
+// A host with a library of `count` object parts, every tenth a chair and one in a hundred a lamp, and
+// the module's project and library over it.
 class Fixture {
 public:
     explicit Fixture(int64_t count)
@@ -59,7 +62,7 @@ public:
         for (int64_t i = 0; i < count; ++i) {
             sim::LibraryPart part;
             part.type = kObjectType;
-            part.name = (i % 10 == 0 ? "Chair " : "Table ") + std::to_string(i);
+            part.name = (i % 10 == 0 ? "Chair " : i % 100 == 1 ? "Lamp " : "Table ") + std::to_string(i);
             part.fileName = part.name + ".gsm";
             part.path = "C:\\Library\\" + part.fileName;
             host_.Library().AddPart(part);
@@ -91,33 +94,37 @@ void SetPerPart(benchmark::State& state)
                                                         benchmark::Counter::kInvert);
 }
 
-int64_t WalkChairs(morvaine::Library& library, const morvaine::Library::Filter& chairs)
+int64_t Walk(morvaine::Library& library, const morvaine::Library::Filter& filter)
 {
     int64_t found = 0;
-    for (morvaine::Library::iterator part = library.begin(chairs, false); !part.IsEnd(); ++part) {
+    for (morvaine::Library::iterator part = library.begin(filter, false); !part.IsEnd(); ++part) {
         benchmark::DoNotOptimize(part.Get());
         ++found;
     }
     return found;
 }
 
-void FilteredWalk(benchmark::State& state)
+void FilteredWalk(benchmark::State& state, const char* pattern, int64_t expected)
 {
     Fixture fixture(state.range(0));
-    const morvaine::Library::Filter chairs("Chair*", 0, true);
+    const morvaine::Library::Filter filter(pattern, 0, true);
     int64_t found = 0;
     for (auto _ : state)
-        found = WalkChairs(fixture.TheLibrary(), chairs);
-    if (found != (state.range(0) + 9) / 10)
-        state.SkipWithError("the walk did not find every chair");
+        found = Walk(fixture.TheLibrary(), filter);
+    if (found != expected)
+        state.SkipWithError("the walk did not find every part it looks for");
     // One more walk, logged, to count the host's calls of one walk.
     fixture.Host().SetLogging(true);
     fixture.Host().ClearLog();
-    WalkChairs(fixture.TheLibrary(), chairs);
+    Walk(fixture.TheLibrary(), filter);
     state.counters["count_calls"] =
         static_cast<double>(fixture.Host().CountCalls(sim::Family::LibPart, acapi::kGetLibPartCount));
     SetPerPart(state);
 }
+
+void ChairWalk(benchmark::State& state) { FilteredWalk(state, "Chair*", (state.range(0) + 9) / 10); }
+
+void LampWalk(benchmark::State& state) { FilteredWalk(state, "Lamp*", (state.range(0) + 98) / 100); }
 
 void HostWalk(benchmark::State& state)
 {
@@ -148,7 +155,8 @@ void Sizes(benchmark::internal::Benchmark* run)
     run->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(FilteredWalk)->Apply(Sizes);
+BENCHMARK(ChairWalk)->Apply(Sizes);
+BENCHMARK(LampWalk)->Apply(Sizes);
 BENCHMARK(HostWalk)->Apply(Sizes);
 
 // Keeps the time per part of every run by its name and size, and the part counts a walk asked for.
@@ -170,23 +178,23 @@ public:
             times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
             const auto calls = run.counters.find("count_calls");
             if (calls != run.counters.end())
-                countCalls[count] = calls->second.value;
+                countCalls[run.run_name.function_name][count] = calls->second.value;
         }
     }
 
     // Per part, by benchmark and number of parts, in the reporter's time unit.
     std::map<std::string, std::map<int64_t, double>> times;
-    std::map<int64_t, double> countCalls;
+    std::map<std::string, std::map<int64_t, double>> countCalls;
 };
 
-void PrintComparison(const CollectingReporter& reporter)
+void PrintComparison(const CollectingReporter& reporter, const std::string& name)
 {
-    const auto walk = reporter.times.find("FilteredWalk");
+    const auto walk = reporter.times.find(name);
     const auto host = reporter.times.find("HostWalk");
     if (walk == reporter.times.end() || host == reporter.times.end())
         return;
-    std::printf("\n%8s %14s %14s %8s %14s %14s %12s\n", "parts", "walk (us/part)", "host (us/part)", "ratio",
-                "walk vs first", "host vs first", "count calls");
+    std::printf("\n%-10s %8s %14s %14s %8s %14s %14s %12s\n", name.c_str(), "parts", "walk (us/part)",
+                "host (us/part)", "ratio", "walk vs first", "host vs first", "count calls");
     double firstWalk = 0.0;
     double firstHost = 0.0;
     for (const auto& [count, walkTime] : walk->second) {
@@ -200,10 +208,13 @@ void PrintComparison(const CollectingReporter& reporter)
             firstWalk = walkMicros;
             firstHost = hostMicros;
         }
-        const auto calls = reporter.countCalls.find(count);
-        std::printf("%8lld %14.3f %14.3f %8.2f %13.2fx %13.2fx %12.0f\n", static_cast<long long>(count), walkMicros,
-                    hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost,
-                    calls != reporter.countCalls.end() ? calls->second : -1.0);
+        double calls = -1.0;
+        if (const auto counted = reporter.countCalls.find(name); counted != reporter.countCalls.end())
+            if (const auto atSize = counted->second.find(count); atSize != counted->second.end())
+                calls = atSize->second;
+        std::printf("%-10s %8lld %14.3f %14.3f %8.2f %13.2fx %13.2fx %12.0f\n", "", static_cast<long long>(count),
+                    walkMicros, hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost,
+                    calls);
     }
 }
 
@@ -216,7 +227,8 @@ int main(int argc, char** argv)
         return 1;
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintComparison(reporter);
+    PrintComparison(reporter, "ChairWalk");
+    PrintComparison(reporter, "LampWalk");
     benchmark::Shutdown();
     return 0;
 }

@@ -55,9 +55,10 @@ public:
     virtual bool ApplyParameterLinks(const ParameterVuveList& links, bool isDefault, bool storeDefaults);
     // Reads the part's definition again (nothing when neither of the first two flags is set): with
     // resetDefaults the default sizes are read anew; with reloadParameters the list follows the part's
-    // parameters: with fromDefaults every parameter takes its default value, otherwise the list becomes
-    // the part's list and each parameter the part still has keeps its value. The sizes keep theirs
-    // unless resetDefaults.
+    // parameters. With fromDefaults every parameter takes its default value, the size parameters ("A",
+    // "B", "ZZYZX") only with resetDefaults. Otherwise the list becomes the part's list, in which each
+    // parameter the part still has keeps its value and a new one has its default; the size parameters
+    // keep theirs only with resetDefaults, else they take the part's.
     virtual void Reload(bool resetDefaults, bool reloadParameters, bool fromDefaults);
     // Writes the owner as the host's defaults before its defaults are edited; true when done.
     virtual bool StoreAsDefaults() = 0;

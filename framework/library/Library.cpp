@@ -16,6 +16,7 @@
 #include "host/io/Location.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace morvaine {
@@ -51,15 +52,30 @@ int32_t FoundIndex(GSErrCode result, const API_LibPart& record, int32_t& type)
     return result == acapi::kNoError ? record.index : 0;
 }
 
+// Whether the part's name matches the pattern. A walk refuses most names on their first characters, so
+// the pattern's fixed start is compared byte for byte before the whole match: both texts start on a
+// character, so equal leading bytes are equal leading characters in any code page.
+bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
+{
+    const String name = NameFieldText(record.docu_UName);
+    const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
+    const uint32_t startBytes = start.GetByteLength();
+    if (startBytes > name.GetByteLength() || std::memcmp(name.GetCString(), start.GetCString(), startBytes) != 0)
+        return false;
+    return pattern.Matches(name);
+}
+
 GSErrCode SwitchOverwriting(bool on)
 {
     return ACAPI_Environment(acapi::kOverwriteLibPart, reinterpret_cast<void*>(static_cast<intptr_t>(on ? 1 : 0)));
 }
 
-// The details the host is to keep with the part's parameter definitions.
-GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef)
+// The details the host is to keep with the part's parameter definitions: of the part at the index, or
+// with index 0 of the part being made.
+GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef, int32_t index)
 {
     API_LibPart record = source.GetRecord();
+    record.index = index;
     return ACAPI_LibPart_SetDetails_ParamDef(&record, paramDef, &source.GetDetails());
 }
 
@@ -72,7 +88,7 @@ bool UpdateSections(ParametricSource& source)
     for (uint32_t position = 0; position < count; ++position) {
         uint32_t code = 0;
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get()) != acapi::kNoError)
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), index) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
@@ -101,7 +117,7 @@ bool AddSections(ParametricSource& source)
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
         if (!data)
             continue;
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get()) != acapi::kNoError)
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), 0) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
@@ -203,8 +219,10 @@ bool Library::SavePart(ComponentSource& source)
         return true;
     }
 
-    // The record's location is the source's own: the host may replace it, never delete it.
+    // The record's location is the source's own: the host may replace it, never delete it. The part is
+    // new to this library, so it has no index here yet.
     API_LibPart record = source.GetRecord();
+    record.index = 0;
     IO::Location* const own = record.location;
     ScopeExit dropHostLocation([&record, own] {
         if (record.location != own)
@@ -276,8 +294,7 @@ std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link
     record.typeID = copy.GetType();
     if (ACAPI_LibPart_Get(&record) != acapi::kNoError)
         return nullptr;
-    if (filter != nullptr && !filter->GetPattern().IsEmpty() &&
-        !filter->GetPattern().Matches(NameFieldText(record.docu_UName)))
+    if (filter != nullptr && !filter->GetPattern().IsEmpty() && !NameMatches(filter->GetPattern(), record))
         return nullptr;
     if (record.typeID == 0)
         record.typeID = copy.GetType();
