@@ -224,7 +224,7 @@ GSErrCode ACAPI_LibPart_GetNum(int32_t* count);
 // Registers the existing file at the record's location as a part of the record's type and creator
 // code in the embedded library; on success the record's index is the new part's, its names the file's
 // (the part's name is the file's name without its extension) and its identifier a new one. A file that
-// is a part of the library already stays that part: the record describes it. kErrBadParameter for a
+// is a part of that type already stays that part: the record describes it. kErrBadParameter for a
 // record without location, kErrGeneral for a file that does not exist.
 GSErrCode ACAPI_LibPart_Register(API_LibPart* part);
 // Finds a part of the record's type (0: any type) by the first of these the record holds:

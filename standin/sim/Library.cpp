@@ -133,15 +133,17 @@ void Library::AddFolder(const std::string& path, bool embedded)
 std::string Library::NewPartId(const std::string& id)
 {
     std::string main = libpart::MainId(id);
-    if (main.empty())
-        main = "{" + GuidText(host_.Guids().New()) + "}";
+    if (main.empty()) {
+        main = std::string(1, '{') + GuidText(host_.Guids().New());
+        main += '}';
+    }
     return main + "-{" + GuidText(host_.Guids().New()) + "}";
 }
 
 int32_t Library::AddPart(LibraryPart part)
 {
     if (part.ownId.empty())
-        part.ownId = NewPartId();
+        part.ownId = libpart::NewLibraryPartId();
     parts_.push_back(std::move(part));
     return static_cast<int32_t>(parts_.size());
 }
@@ -438,10 +440,10 @@ void Library::SetHandlers(Host& host)
                        SelectorText(record->creator) + "'");
         if (IO::File(*record->location).GetStatus() != acapi::kNoError)
             return acapi::kErrGeneral;
-        // A file that is a part of the library already stays that part.
+        // A file that is a part of that type already stays that part.
         IO::Location* given = record->location;
         for (size_t i = 0; i < parts_.size(); ++i)
-            if (parts_[i].path == path) {
+            if (parts_[i].path == path && parts_[i].type == record->typeID) {
                 libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
                 delete record->location;
                 record->location = given;
@@ -455,6 +457,7 @@ void Library::SetHandlers(Host& host)
         part.name = part.fileName.substr(0, part.fileName.rfind('.'));
         part.path = path;
         part.creator = record->creator;
+        part.ownId = NewPartId();
         int32_t index = AddPart(part);
         // The record describes the new part; its location stays the caller's.
         IO::Location* location = record->location;

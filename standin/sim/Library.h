@@ -86,8 +86,9 @@ public:
     const std::vector<std::string>& GetFolders() const { return folders_; }
     int32_t GetEmbeddedIndex() const { return embedded_; }
 
-    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new one from
-    // the host's counter of Guids (standin/sim/Guids.h).
+    // Parts by index - 1. AddPart answers the new part's index; an empty identifier gets a new random
+    // one (the parts the host makes itself take theirs from its counter of Guids, standin/sim/Guids.h, so
+    // that a session runs the same on every run).
     int32_t AddPart(LibraryPart part);
     // Adds `count` parts made from the pattern, each named "<pattern's name> <n>" with the file
     // "<that name>.gsm" and random identifiers of its own, n from 1; answers the index of the first.

@@ -153,7 +153,7 @@ void Library::SetParameterHandlers(Host& host)
         if (change == nullptr)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
-            host.LogDetail("\"" + libpart::Ascii(change->name, sizeof change->name) + "\" [" +
+            host.LogDetail(std::string(1, '"') + libpart::Ascii(change->name, sizeof change->name) + "\" [" +
                            std::to_string(change->ind1) + ", " + std::to_string(change->ind2) + "]");
         if (open_ == nullptr)
             return acapi::kErrGeneral;

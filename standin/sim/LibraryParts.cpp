@@ -197,7 +197,8 @@ void Library::SetPartHandlers(Host& host)
         if (part == nullptr)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
-            host.LogDetail("'" + libpart::CodeText(query->section->sectType) + "' of the " + Describe(query->index));
+            host.LogDetail(std::string(1, '\'') + libpart::CodeText(query->section->sectType) + "' of the " +
+                           Describe(query->index));
         if (part->readOnly)
             return acapi::kErrGeneral;
         LibraryPart changed = *part;

@@ -32,7 +32,10 @@ std::string Braced(const GS::Guid& guid)
 {
     char buffer[GS::Guid::kTextLength + 1];
     guid.ConvertToString(buffer);
-    return "{" + std::string(buffer) + "}";
+    std::string text(1, '{');
+    text += buffer;
+    text += '}';
+    return text;
 }
 
 std::string NewBracedGuid()

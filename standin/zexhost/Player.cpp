@@ -9,6 +9,7 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Module.h"
@@ -577,6 +578,8 @@ void Player::List()
              << '\n';
     for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayer))
         out_ << "  " << sim::Attributes::Describe(*host_.Attributes().Find(acapi::kAttrLayer, index)) << '\n';
+    for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayerCombination))
+        out_ << "  " << host_.LayerCombinations().Describe(index) << '\n';
     // Then the library list and the library's parts.
     sim::Library& library = host_.Library();
     for (size_t i = 0; i < library.GetFolders().size(); ++i)

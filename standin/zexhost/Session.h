@@ -60,14 +60,22 @@ struct ProjectStep {
 };
 
 // ---- The project's set-up --------------------------------------------------------------------------
-// The user sets the project up in the host: makes or changes a layer or a storey, goes to a storey,
-// gives a tool its default layer, adds a folder to the library list, or puts a part in the library.
+// The user sets the project up in the host: makes or changes a layer, a storey or a layer combination,
+// goes to a storey, gives a tool its default layer, locks or unlocks an element, adds a folder to the
+// library list, or puts a part in the library.
 struct SetupStep {
-    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Library, Part };
+    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Combination, Lock, Unlock, Library, Part };
+
+    // A layer a combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
+    // shown).
+    struct CombinationLayer {
+        std::string name;
+        uint16_t flags = 0;
+    };
 
     Kind kind = Kind::Layer;
-    // Layer, Storey: the name; ToolLayer: the layer's name (UTF-8); Library: the folder; Part: the
-    // part's file (Windows paths)
+    // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8); Library: the folder;
+    // Part: the part's file (Windows paths)
     std::string name;
     uint16_t flags = 0;  // Layer: the flags hidden, locked and outside (acapi::kLayerHidden ...)
     int16_t index = 0;  // Storey, GoToStorey: the storey's index
@@ -75,6 +83,9 @@ struct SetupStep {
     double height = 0.0;  // Storey
     std::optional<int16_t> floorId;  // Storey: the floor id (none: the index)
     int32_t type = 0;  // ToolLayer: the tool's element type; Part: the library-part type
+    bool current = false;  // Combination: it becomes the current one
+    std::vector<CombinationLayer> layers;  // Combination: the layers named, in order
+    std::string guid;  // Lock, Unlock: the element
     bool embedded = false;  // Library: the folder is the project's embedded library
     std::string ownId;  // Part: its own identifier (empty: a new one)
     std::string parentId;  // Part: its parent's identifier (empty: none)

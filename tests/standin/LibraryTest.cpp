@@ -712,7 +712,7 @@ TEST_F(HostLibrary, TheUserPutsPartsInTheLibrary)
     EXPECT_EQ(IO::File(IO::Location("C:\\Parts\\Lamp 2.gsm")).GetStatus(), 0);
     EXPECT_EQ(host_.Library().PutPart(4, "C:\\Parts\\", "", "", &index), acapi::kErrBadParameter);
 
-    // A file registered again stays the part it is.
+    // A file registered again as a part of its type stays the part it is.
     IO::Location file("C:\\Parts\\Lamp 2.gsm");
     API_LibPart registered{};
     registered.typeID = 4;
