@@ -1,7 +1,7 @@
 # Shared by the scripts: install what is missing, never what is there.
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev libpng-dev nlohmann-json3-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev libpng-dev libjpeg62-turbo-dev nlohmann-json3-dev)
 # The benchmarks need these as well.
 BENCH_PACKAGES=(libbenchmark-dev libxml2-dev libpugixml-dev)
 

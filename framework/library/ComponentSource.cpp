@@ -1,28 +1,9 @@
 #include "framework/library/ComponentSource.h"
 
-#include "host/gs/UniString.h"
+#include "framework/library/LibPartFields.h"
 #include "host/io/Location.h"
 
 namespace morvaine {
-namespace {
-
-String UnicodeField(const GS::UniChar* text, size_t capacity)
-{
-    size_t length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return String(GS::UniString(text, static_cast<uint32_t>(length)));
-}
-
-String NarrowField(const char* text, size_t capacity)
-{
-    size_t length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return String(text, static_cast<uint32_t>(length));
-}
-
-}  // namespace
 
 ComponentSource::ComponentSource(const ComponentVuve& link) : record_{}, link_(link)
 {
@@ -53,21 +34,21 @@ int32_t ComponentSource::GetPartIndex() const { return link_.GetIndex(); }
 
 FamilyGuid ComponentSource::GetOwnID() const
 {
-    return FamilyGuid(NarrowField(record_.ownUnID, sizeof record_.ownUnID));
+    return FamilyGuid(IdFieldText(record_.ownUnID));
 }
 
 FamilyGuid ComponentSource::GetParentID() const
 {
-    return FamilyGuid(NarrowField(record_.parentUnID, sizeof record_.parentUnID));
+    return FamilyGuid(IdFieldText(record_.parentUnID));
 }
 
 const API_LibPart& ComponentSource::GetRecord() const { return record_; }
 
-String ComponentSource::GetName() const { return UnicodeField(record_.docu_UName, std::size(record_.docu_UName)); }
+String ComponentSource::GetName() const { return NameFieldText(record_.docu_UName); }
 
 String ComponentSource::GetFileName() const
 {
-    return UnicodeField(record_.file_UName, std::size(record_.file_UName));
+    return NameFieldText(record_.file_UName);
 }
 
 String ComponentSource::GetBaseName() const
@@ -92,6 +73,22 @@ void ComponentSource::ClearVuve()
 {
     link_.SetIndex(0);
     link_.SetLibrary(nullptr);
+}
+
+void ComponentSource::SetOwnID(const String& id) { SetIdField(record_.ownUnID, id); }
+
+void ComponentSource::SetParentID(const String& id) { SetIdField(record_.parentUnID, id); }
+
+bool ComponentSource::IsSubtypeOf(const FamilyGuid& parentId) const { return GetOwnID().IsSubtypeOf(parentId); }
+
+int32_t ComponentSource::CompareID(const FamilyGuid& id) const { return GetOwnID().Compare(id); }
+
+void ComponentSource::SetFile(const File& file)
+{
+    const IO::Location location = file.GetLocation();
+    TakeLocation(&location);
+    SetNameField(record_.docu_UName, file.GetName());
+    SetNameField(record_.file_UName, file.GetName());
 }
 
 std::unique_ptr<DataFile> ComponentSource::OpenFile() const

@@ -6,6 +6,7 @@
 #include "framework/library/Forward.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/FamilyGuid.h"
+#include "framework/foundation/File.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Library.h"
 
@@ -43,6 +44,24 @@ public:
     void SetVuve(const ComponentVuve& link);
     // Index 0 and no library; the type stays.
     void ClearVuve();
+    // The identifier texts of the part and of its parent, at most their first 127 bytes.
+    void SetOwnID(const String& id);
+    void SetParentID(const String& id);
+    // The record's word after the creator code, which the host renews when it saves a part.
+    uint16_t GetRecordWord() const { return record_.recordWord; }
+    void SetRecordWord(uint16_t value) { record_.recordWord = value; }
+    // The record's third and fourth flag bytes, as they stand.
+    bool GetThirdFlag() const { return record_.flag3; }
+    void SetThirdFlag(bool flag) { record_.flag3 = flag; }
+    bool GetFourthFlag() const { return record_.flag4; }
+    void SetFourthFlag(bool flag) { record_.flag4 = flag; }
+    // The host library counts this part as the parent or as one of the parent's subtypes.
+    bool IsSubtypeOf(const FamilyGuid& parentId) const;
+    // How the host library relates this part's identifier to the other (FamilyGuid::Compare).
+    int32_t CompareID(const FamilyGuid& id) const;
+    // The part's file becomes the given one: its location (none for a file without one) and its name as
+    // both the part's name and the file's name (at most 127 characters).
+    void SetFile(const File& file);
 
     // A new data file (read and write, never created) on the part's file; null when the part has no
     // location.

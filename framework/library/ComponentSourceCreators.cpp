@@ -1,7 +1,15 @@
 #include "framework/library/ComponentSourceCreators.h"
 
+#include "framework/library/DoorSource.h"
+#include "framework/library/LabelSource.h"
+#include "framework/library/LampSource.h"
 #include "framework/library/MacroSource.h"
+#include "framework/library/ObjectSource.h"
 #include "framework/library/PictureSource.h"
+#include "framework/library/PropertySource.h"
+#include "framework/library/SkylightSource.h"
+#include "framework/library/WindowSource.h"
+#include "framework/library/ZoneSource.h"
 #include "host/acapi/Library.h"
 
 #include <map>
@@ -39,10 +47,16 @@ std::unique_ptr<ComponentSource> Search(const CreatorList* creators, int32_t par
 int32_t RegisterComponentSourceCreators()
 {
     gBuiltIn = std::make_unique<CreatorList>();
-    // The parametric kinds (doors, labels, lamps, objects, properties, zone stamps, windows and
-    // skylights) join this table with their classes.
+    gBuiltIn->emplace(acapi::kLibPartDoor, &Create<DoorSource, acapi::kLibPartDoor>);
+    gBuiltIn->emplace(acapi::kLibPartLabel, &Create<LabelSource, acapi::kLibPartLabel>);
+    gBuiltIn->emplace(acapi::kLibPartLamp, &Create<LampSource, acapi::kLibPartLamp>);
     gBuiltIn->emplace(acapi::kLibPartMacro, &Create<MacroSource, acapi::kLibPartMacro>);
     gBuiltIn->emplace(acapi::kLibPartPicture, &Create<PictureSource, acapi::kLibPartPicture>);
+    gBuiltIn->emplace(acapi::kLibPartObject, &Create<ObjectSource, acapi::kLibPartObject>);
+    gBuiltIn->emplace(acapi::kLibPartProperty, &Create<PropertySource, acapi::kLibPartProperty>);
+    gBuiltIn->emplace(acapi::kLibPartZoneStamp, &Create<ZoneSource, acapi::kLibPartZoneStamp>);
+    gBuiltIn->emplace(acapi::kLibPartWindow, &Create<WindowSource, acapi::kLibPartWindow>);
+    gBuiltIn->emplace(acapi::kLibPartSkylight, &Create<SkylightSource, acapi::kLibPartSkylight>);
     return 0;
 }
 

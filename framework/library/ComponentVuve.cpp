@@ -37,6 +37,17 @@ ComponentVuve::ComponentVuve(const String& name, int32_t type, Library* library)
         type_ = found;
 }
 
+ComponentVuve::ComponentVuve(const FamilyGuid& uniqueId, int32_t type, Library* library)
+    : type_(type), library_(library != nullptr ? library : HostEnvironment::Get().GetLibrary())
+{
+    if (library_ == nullptr)
+        return;
+    int32_t found = type;
+    index_ = library_->FindByID(uniqueId, found);
+    if (found != 0)
+        type_ = found;
+}
+
 ComponentVuve& ComponentVuve::operator=(const API_LibPart& record)
 {
     type_ = record.typeID;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/library/Forward.h"
+#include "framework/foundation/FamilyGuid.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     // with ".gsm" as its file's name. The type is the part's, or the given one when the lookup gives
     // none; the index 0 when there is no such part.
     ComponentVuve(const String& name, int32_t type, Library* library);
+    // The part with that identifier in the library (the project's when null), as the name constructor
+    // finds one by its name.
+    ComponentVuve(const FamilyGuid& uniqueId, int32_t type, Library* library);
     ComponentVuve(const ComponentVuve& other) = default;
     ComponentVuve& operator=(const ComponentVuve& other) = default;
     // Type and index of the record; no library.

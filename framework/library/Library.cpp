@@ -1,10 +1,12 @@
 #include "framework/library/Library.h"
 
-#include "framework/library/ComponentSource.h"
+#include "framework/library/ComponentResourceMemo.h"
 #include "framework/library/ComponentSourceCreators.h"
-#include "framework/library/ComponentVuve.h"
-#include "framework/foundation/FamilyGuid.h"
+#include "framework/library/LibPartFields.h"
+#include "framework/library/ParametricSource.h"
+#include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
+#include "framework/foundation/ScopeExit.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
@@ -13,8 +15,9 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace morvaine {
 namespace {
@@ -35,25 +38,111 @@ constexpr Template kTemplates[] = {
     {"{A73622DE-E40A-4E63-ADB7-52D13422BD06}-{8BAE3C2B-6B64-4F5B-8144-851BE94F4F39}", 6},
 };
 
+// The highest library-part type code the type steps run through.
+constexpr int32_t kLastStepType = 12;
+
 // A part's record with the location the host (or the caller, to register a file) put in it, deleted when
 // the scope ends; a source keeps a copy of its own.
 using LibPartRecord = LocatedRecord<API_LibPart, &API_LibPart::location>;
 
-// Only the first 127 characters of a name take part in a search.
-constexpr uint32_t kNameCharacters = 127;
-
-template <size_t N>
-void CopyName(GS::UniChar (&target)[N], const String& name)
+// The part a search found, or 0; the type becomes the found part's subtype code either way.
+int32_t FoundIndex(GSErrCode result, const API_LibPart& record, int32_t& type)
 {
-    name.GetSubString(0, kNameCharacters).CopyToUnicode(target, sizeof target);
+    type = Library::GetSubtypeCode(IdFieldText(record.ownUnID), record.typeID);
+    return result == acapi::kNoError ? record.index : 0;
 }
 
-String OwnId(const API_LibPart& record)
+// Whether the part's name matches the pattern. A walk refuses most names on their first characters, so
+// the pattern's fixed start is compared byte for byte before the whole match: both texts start on a
+// character, so equal leading bytes are equal leading characters in any code page.
+bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
 {
-    return String(record.ownUnID, static_cast<uint32_t>(strnlen(record.ownUnID, sizeof record.ownUnID)));
+    const String name = NameFieldText(record.docu_UName);
+    const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
+    const uint32_t startBytes = start.GetByteLength();
+    if (startBytes > name.GetByteLength() || std::memcmp(name.GetCString(), start.GetCString(), startBytes) != 0)
+        return false;
+    return pattern.Matches(name);
+}
+
+GSErrCode SwitchOverwriting(bool on)
+{
+    return ACAPI_Environment(acapi::kOverwriteLibPart, reinterpret_cast<void*>(static_cast<intptr_t>(on ? 1 : 0)));
+}
+
+// The details the host is to keep with the part's parameter definitions: of the part at the index, or
+// with index 0 of the part being made.
+GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef, int32_t index)
+{
+    API_LibPart record = source.GetRecord();
+    record.index = index;
+    return ACAPI_LibPart_SetDetails_ParamDef(&record, paramDef, &source.GetDetails());
+}
+
+// Updates every section of a part of the library in the host, in section order; false at the first
+// that fails.
+bool UpdateSections(ParametricSource& source)
+{
+    const int32_t index = source.GetPartIndex();
+    const uint32_t count = source.GetSectionCount();
+    for (uint32_t position = 0; position < count; ++position) {
+        uint32_t code = 0;
+        const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), index) != acapi::kNoError)
+            return false;
+        API_LibPartSection section{};
+        section.sectType = code;
+        GS::UniString text;
+        if (ComponentResourceMemo::IsTextSection(code)) {
+            String held;
+            GSHandle handle = data.Get();
+            HandleToString(&handle, held);
+            text = held.ToUniString();
+        }
+        if (ACAPI_LibPart_UpdateSection(index, &section, data.Get(),
+                                        ComponentResourceMemo::IsTextSection(code) ? &text : nullptr) !=
+            acapi::kNoError)
+            return false;
+    }
+    return true;
+}
+
+// Adds every section of a part being made, in section order; an empty section counts as added. False
+// at the first that fails.
+bool AddSections(ParametricSource& source)
+{
+    const uint32_t count = source.GetSectionCount();
+    for (uint32_t position = 0; position < count; ++position) {
+        uint32_t code = 0;
+        const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
+        if (!data)
+            continue;
+        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), 0) != acapi::kNoError)
+            return false;
+        API_LibPartSection section{};
+        section.sectType = code;
+        if (ACAPI_LibPart_AddSection(&section, data.Get(), nullptr) != acapi::kNoError)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+// ---- Filter -----------------------------------------------------------------------------------------------
+
+Library::Filter::Filter(const String& pattern, int32_t type, bool useCachedCount, bool secondFlag)
+    : pattern_(pattern), type_(type), useCachedCount_(useCachedCount), secondFlag_(secondFlag)
+{
+}
+
+Library::Filter::~Filter() = default;
+
+Library::Filter* Library::Filter::Clone() const { return new Filter(*this); }
+
+bool Library::Filter::Accept(ComponentSource&) const { return true; }
+
+// ---- Library ----------------------------------------------------------------------------------------------
 
 Library::Library(int32_t value) : value_(value) {}
 
@@ -74,24 +163,127 @@ int32_t Library::FindByName(const String& name, int32_t& type)
     LibPartRecord found;
     API_LibPart& record = found.Get();
     record.typeID = type;
-    CopyName(record.docu_UName, name);
+    SetNameField(record.docu_UName, name);
     GSErrCode result = ACAPI_LibPart_Search(&record, false, false);
     if (result != acapi::kNoError) {
         found.Reset();
-        CopyName(record.docu_UName, name);
+        SetNameField(record.docu_UName, name);
         result = ACAPI_LibPart_Search(&record, false, false);
     }
     if (result != acapi::kNoError) {
         found.Reset();
-        CopyName(record.file_UName, name + ".gsm");
+        SetNameField(record.file_UName, name + ".gsm");
         result = ACAPI_LibPart_Search(&record, false, false);
     }
-    SetLastError(result);
-    type = GetSubtypeCode(OwnId(record), record.typeID);
-    return result == acapi::kNoError ? record.index : 0;
+    return FoundIndex(result, record, type);
 }
 
-std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link)
+int32_t Library::FindByID(const FamilyGuid& uniqueId, int32_t& type)
+{
+    LibPartRecord found;
+    API_LibPart& record = found.Get();
+    record.typeID = type;
+    SetIdField(record.ownUnID, uniqueId);
+    const GSErrCode result = ACAPI_LibPart_Search(&record, false, false);
+    return FoundIndex(result, record, type);
+}
+
+int32_t Library::FindByParentID(const FamilyGuid& parentId, int32_t& type, int32_t startIndex)
+{
+    LibPartRecord found;
+    API_LibPart& record = found.Get();
+    SetIdField(record.parentUnID, parentId);
+    record.typeID = type;
+    record.index = startIndex;
+    const GSErrCode result = ACAPI_LibPart_Search(&record, false, false);
+    return FoundIndex(result, record, type);
+}
+
+bool Library::SavePart(ComponentSource& source)
+{
+    auto* parametric = dynamic_cast<ParametricSource*>(&source);
+    if (parametric == nullptr)
+        return false;
+
+    if (source.GetPartIndex() != 0 && source.GetVuve().GetLibrary() == this) {
+        if (!UpdateSections(*parametric))
+            return false;
+        LibPartRecord saved;
+        saved->index = source.GetPartIndex();
+        saved->typeID = source.GetVuve().GetType();
+        if (ACAPI_LibPart_Get(&saved.Get()) != acapi::kNoError)
+            return true;
+        source.SetRecordWord(saved->recordWord);
+        source.SetOwnID(IdFieldText(saved->ownUnID));
+        source.SetParentID(IdFieldText(saved->parentUnID));
+        return true;
+    }
+
+    // The record's location is the source's own: the host may replace it, never delete it. The part is
+    // new to this library, so it has no index here yet.
+    API_LibPart record = source.GetRecord();
+    record.index = 0;
+    IO::Location* const own = record.location;
+    ScopeExit dropHostLocation([&record, own] {
+        if (record.location != own)
+            delete record.location;
+    });
+    {
+        // Overwriting is the host's setting for every later create as well: it is on only for this one.
+        SwitchOverwriting(true);
+        ScopeExit overwriteOff([] { SwitchOverwriting(false); });
+        SetLastError(ACAPI_LibPart_Create(&record));
+    }
+    if (GetLastError() != acapi::kNoError)
+        return false;
+    // A part whose sections could not all be added is not saved: it would stand in the library as a
+    // part without them.
+    if (!AddSections(*parametric))
+        return false;
+    SetLastError(ACAPI_LibPart_Save(&record));
+    if (GetLastError() != acapi::kNoError)
+        return false;
+    source.SetVuve(ComponentVuve(record.index, record.typeID, this));
+    source.SetOwnID(IdFieldText(record.ownUnID));
+    source.SetParentID(IdFieldText(record.parentUnID));
+    source.SetRecordWord(record.recordWord);
+    return true;
+}
+
+int32_t Library::GetPartCount()
+{
+    int32_t count = 0;
+    return ACAPI_LibPart_GetNum(&count) == acapi::kNoError ? count : 0;
+}
+
+std::unique_ptr<ComponentSource> Library::GetNextSource(const ComponentVuve& link, bool forward, Filter& filter)
+{
+    ComponentVuve next(link);
+    if (filter.GetType() != 0)
+        next.SetType(filter.GetType());
+    if (forward) {
+        const int32_t count = filter.UsesCachedCount() && filter.GetCachedCount() != 0 ? filter.GetCachedCount()
+                                                                                         : GetPartCount();
+        while (next.GetIndex() < count) {
+            next.SetIndex(next.GetIndex() + 1);
+            if (std::unique_ptr<ComponentSource> source = CreateSource(next, &filter)) {
+                filter.SetCachedCount(count);
+                return source;
+            }
+        }
+        return nullptr;
+    }
+    while (next.GetIndex() > 1) {
+        next.SetIndex(next.GetIndex() - 1);
+        if (std::unique_ptr<ComponentSource> source = CreateSource(next, &filter)) {
+            filter.SetCachedCount(0);
+            return source;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link, const Filter* filter)
 {
     if (link.GetType() == 0 && link.GetIndex() < 1)
         return nullptr;
@@ -100,16 +292,23 @@ std::unique_ptr<ComponentSource> Library::CreateSource(const ComponentVuve& link
     API_LibPart& record = found.Get();
     record.index = copy.GetIndex();
     record.typeID = copy.GetType();
-    GSErrCode result = ACAPI_LibPart_Get(&record);
-    SetLastError(result);
-    if (result != acapi::kNoError)
+    if (ACAPI_LibPart_Get(&record) != acapi::kNoError)
+        return nullptr;
+    if (filter != nullptr && !filter->GetPattern().IsEmpty() && !NameMatches(filter->GetPattern(), record))
         return nullptr;
     if (record.typeID == 0)
         record.typeID = copy.GetType();
     else
         copy.SetType(record.typeID);
     copy.SetLibrary(this);
-    return CreateSourceFromRecord(record, copy);
+    std::unique_ptr<ComponentSource> source = CreateSourceFromRecord(record, copy);
+    if (source == nullptr || filter == nullptr)
+        return source;
+    // The type of the part decides, as its subtype gives it: a walk sets its links to the filter's type,
+    // so the link's type tells nothing of the part.
+    if (filter->GetType() != 0 && source->GetVuve().GetType() != filter->GetType())
+        return nullptr;
+    return filter->Accept(*source) ? std::move(source) : nullptr;
 }
 
 int32_t Library::GetSubtypeCode(const String& uniqueId, int32_t defaultType)
@@ -126,10 +325,20 @@ int32_t Library::GetSubtypeCode(const String& uniqueId, int32_t defaultType)
 
 std::unique_ptr<ComponentSource> Library::CreateSourceFromRecord(API_LibPart& record, ComponentVuve& link)
 {
-    const int32_t type = GetSubtypeCode(OwnId(record), record.typeID);
+    const int32_t type = GetSubtypeCode(IdFieldText(record.ownUnID), record.typeID);
     record.typeID = type;
     link.SetType(type);
     return CreateRegisteredSource(type, record, link);
+}
+
+ParameterHandle Library::GetPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b)
+{
+    if (count == nullptr)
+        return ParameterHandle();
+    ParameterHandle parameters;
+    if (ACAPI_LibPart_GetParams(link.GetIndex(), a, b, count, parameters.Slot()) != acapi::kNoError)
+        parameters.Reset();
+    return parameters;
 }
 
 std::unique_ptr<ComponentSource> Library::RegisterFile(int32_t partType, const DataFile& file, uint32_t creator)
@@ -141,9 +350,7 @@ std::unique_ptr<ComponentSource> Library::RegisterFile(int32_t partType, const D
     record.typeID = partType;
     record.creator = creator;
     record.location = new IO::Location(file.GetLocation());
-    GSErrCode result = ACAPI_LibPart_Register(&record);
-    SetLastError(result);
-    if (result != acapi::kNoError)
+    if (ACAPI_LibPart_Register(&record) != acapi::kNoError)
         return nullptr;
     ComponentVuve link(record.index, partType, this);
     return CreateSourceFromRecord(record, link);
@@ -178,5 +385,109 @@ std::unique_ptr<Directory> Library::GetEmbeddedLibraryFolder()
     auto* folder = dynamic_cast<const Directory*>(folders[static_cast<uint32_t>(embeddedFolder_)]);
     return folder != nullptr ? std::make_unique<Directory>(*folder) : nullptr;
 }
+
+bool Library::ContainsFolderOf(const File& item)
+{
+    const IO::Location location = item.GetLocation();
+    for (const File* folder : GetFolderList())
+        if (folder != nullptr && location.IsAncestorOf(folder->GetLocation()))
+            return true;
+    return false;
+}
+
+bool Library::AddLibraryFolder(const Directory& folder)
+{
+    if (!folder.Exists())
+        return false;
+    ClearCache();
+    IO::Location location = folder.GetLocation();
+    return ACAPI_Environment(acapi::kAddLibrary, &location) == acapi::kNoError;
+}
+
+bool Library::SetLibraryFolders(const FileList& folders)
+{
+    ClearCache();
+    acapi::LibraryList libraries;
+    libraries.reserve(folders.size());
+    for (const File* folder : folders)
+        if (folder != nullptr)
+            libraries.push_back(acapi::LibraryInfo{folder->GetLocation()});
+    return ACAPI_Environment(acapi::kSetLibraries, &libraries) == acapi::kNoError;
+}
+
+bool Library::ReloadLibraries()
+{
+    acapi::LibraryList libraries;
+    int32_t embedded = -1;
+    if (ACAPI_Environment(acapi::kGetLibraries, &libraries, &embedded) != acapi::kNoError)
+        return false;
+    return ACAPI_Automate(acapi::kReloadLibraries, &libraries) == acapi::kNoError;
+}
+
+FamilyGuid Library::GetUniqueIDForNumber(int16_t number)
+{
+    char id[128] = {};
+    if (ACAPI_Goodies(acapi::kGetLibPartUnIdByIndex, &number, id) != acapi::kNoError)
+        return FamilyGuid();
+    return FamilyGuid(IdFieldText(id));
+}
+
+int32_t Library::FindByNumber(int16_t number)
+{
+    const FamilyGuid id = GetUniqueIDForNumber(number);
+    if (!id.IsValid())
+        return 0;
+    int32_t type = 0;
+    return FindByID(id, type);
+}
+
+bool Library::IsAvailable(const ComponentVuve& link) { return GetSource(link) != nullptr; }
+
+int32_t Library::CollectChildren(const ComponentVuve& link, std::vector<ComponentVuve>& links)
+{
+    std::unique_ptr<ComponentSource> source = GetSource(link);
+    if (source == nullptr)
+        return 0;
+    const FamilyGuid own = source->GetOwnID();
+    int32_t type = link.GetType();
+    for (int32_t start = 0;;) {
+        const int32_t found = FindByParentID(own, type, start);
+        if (found <= 0)
+            break;
+        links.emplace_back(found, 0, nullptr);
+        start = found;
+    }
+    return static_cast<int32_t>(links.size());
+}
+
+Library::iterator Library::begin(const Filter& filter, bool writeBack)
+{
+    std::unique_ptr<Filter> walk(filter.Clone());
+    const ComponentVuve start(0, filter.GetType() != 0 ? filter.GetType() : 1, this);
+    std::unique_ptr<ComponentSource> first = GetNextSource(start, true, *walk);
+    iterator walker(first.release(), *walk);
+    walker.SetWriteBack(writeBack);
+    return walker;
+}
+
+Library::reverse_iterator Library::rbegin(const Filter& filter, bool writeBack)
+{
+    std::unique_ptr<Filter> walk(filter.Clone());
+    // A backward step goes down before it tries, so the walk starts one past the last index: the part at
+    // the count is the first it visits.
+    const ComponentVuve start(GetPartCount() + 1, filter.GetType() != 0 ? filter.GetType() : 12, this);
+    std::unique_ptr<ComponentSource> first = GetNextSource(start, false, *walk);
+    reverse_iterator walker(first.release(), *walk);
+    walker.SetWriteBack(writeBack);
+    return walker;
+}
+
+int32_t NextLibPartType(int32_t type) { return type >= kLastStepType ? 0 : type + 1; }
+
+int32_t PreviousLibPartType(int32_t type) { return type <= 0 ? kLastStepType : type - 1; }
+
+int32_t StepLibPartTypeUp(int32_t& type) { return type = NextLibPartType(type); }
+
+int32_t StepLibPartTypeDown(int32_t& type) { return type = PreviousLibPartType(type); }
 
 }  // namespace morvaine

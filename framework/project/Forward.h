@@ -9,6 +9,7 @@ class Attribute;
 class AttributeVuve;
 class City;
 class ComplexProfile;
+class ConstructionMemo;
 class CutPlane;
 class CutPlaneReference;
 class Database;

@@ -225,6 +225,35 @@ struct API_LayerStat {
 static_assert(sizeof(API_LayerStat) == 8);
 static_assert(offsetof(API_LayerStat, flags) == 2 && offsetof(API_LayerStat, value) == 4);
 
+// The structure of a composite is a stack of cores (skins), with an edge line before the first, between
+// each two and after the last: n cores have n + 1 edges. Field 12 of a composite's definition is a
+// handle of its core records one after the other, field 13 one of its edge records; the host takes
+// either only as whole records.
+//
+// One core: its building material, the pens of its cut fill, its flags and its thickness.
+struct API_CompositeCore {
+    int16_t buildingMaterial;  // the index of the core's building material
+    int16_t fillPen;
+    int16_t fillBackgroundPen;
+    uint16_t flags;  // the host's switches of the core, kept as they are given
+    double thickness;  // in model units
+    uint8_t reserved[8];
+};
+static_assert(sizeof(API_CompositeCore) == 24);
+static_assert(offsetof(API_CompositeCore, fillPen) == 2 && offsetof(API_CompositeCore, flags) == 6 &&
+              offsetof(API_CompositeCore, thickness) == 8);
+
+// One edge: its line type and pen, and its flags.
+struct API_CompositeEdge {
+    int16_t lineType;  // the index of the edge's line type
+    int16_t linePen;
+    uint16_t flags;  // the host's switches of the edge, kept as they are given
+    uint16_t filler;
+    uint8_t reserved[8];
+};
+static_assert(sizeof(API_CompositeEdge) == 16);
+static_assert(offsetof(API_CompositeEdge, linePen) == 2 && offsetof(API_CompositeEdge, flags) == 4);
+
 // The variable-length parts of an attribute: sixteen fields, each a handle or null, numbered from 1 in
 // declaration order. The host hands out new handles, which the receiver frees with
 // ACAPI_DisposeAttrDefsHdls; handles the module passes in stay the module's.
@@ -234,8 +263,8 @@ struct API_AttributeDef {
     GSHandle items3;
     GSHandle items4;
     GSHandle reserved5[7];  // fields 5 to 11
-    GSHandle cores;  // field 12: a composite's core records
-    GSHandle edges;  // field 13: a composite's edge records
+    GSHandle cores;  // field 12: a composite's API_CompositeCore records
+    GSHandle edges;  // field 13: a composite's API_CompositeEdge records
     GSHandle layerStats;  // field 14: a layer combination's API_LayerStat records
     GSHandle zoneParams;  // field 15: a zone category's stamp parameters
     GSHandle reserved16;  // field 16
@@ -273,13 +302,14 @@ GSErrCode ACAPI_Attribute_Search(API_Attr_Head* head);
 // Creates an attribute of the record's type under the index after the highest the type ever gave, and
 // writes that index into the record's header (the index passed in is ignored). With a definition, the
 // host keeps a copy of the bytes of each of its handles (the handles stay the caller's).
-// kErrBadParameter for an empty name or one without terminator; kErrNameInUse for a name the type holds
-// already; kErrGeneral when the type has given its last index (32767).
+// kErrBadParameter for an empty name or one without terminator, or a field 12 or 13 that holds a part
+// of a record; kErrNameInUse for a name the type holds already; kErrGeneral when the type has given its
+// last index (32767).
 GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDef* defs);
 // Replaces the attribute that the record's type and index name by the record. With a definition, each
 // handle the definition holds replaces that field of the attribute's definition (a null field keeps
-// it). kErrBadParameter for an index not in use or an empty name; kErrNameInUse for a name another
-// attribute of the type holds.
+// it). kErrBadParameter for an index not in use, an empty name, or a field 12 or 13 that holds a part of
+// a record; kErrNameInUse for a name another attribute of the type holds.
 GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDef* defs);
 // Deletes the attribute of head->typeID and head->index. kErrBadParameter for an index not in use and
 // for layer 1.

@@ -3,6 +3,8 @@
 // of 8 bits are in the system code page.
 #pragma once
 
+#include "host/acapi/FourCC.h"
+#include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 
 #include <cstddef>
@@ -59,3 +61,65 @@ struct API_ChangeParamType {
 static_assert(sizeof(API_ChangeParamType) == 80);
 static_assert(offsetof(API_ChangeParamType, index) == 32 && offsetof(API_ChangeParamType, uStrValue) == 48 &&
               offsetof(API_ChangeParamType, realValue) == 56);
+
+namespace acapi {
+
+// Parameter types the host tells apart: a text parameter takes a change's text, every other type its
+// real (an integer, a boolean or an attribute index is a real too).
+constexpr int32_t kParameterTypeText = 12;
+
+}  // namespace acapi
+
+// The owner of the parameters to edit: a placed element, the defaults of an element tool, or the
+// defaults of a library part.
+struct API_ParamOwnerType {
+    int32_t typeID;  // the element type of the tool whose defaults are meant; 0 for none
+    uint32_t variationID;  // the tool's variation
+    GS::Guid guid;  // the placed element, when isDefault is false
+    int32_t libInd;  // the library part, when isDefault is true and typeID is 0
+    bool isDefault;
+    uint8_t filler[3];
+    uint8_t reserved[8];
+};
+static_assert(sizeof(API_ParamOwnerType) == 40);
+static_assert(offsetof(API_ParamOwnerType, guid) == 8 && offsetof(API_ParamOwnerType, libInd) == 24 &&
+              offsetof(API_ParamOwnerType, isDefault) == 28);
+
+// The owner's parameters as they are now: a new handle of API_AddParType records, which the caller frees
+// with ACAPI_DisposeAddParHdl, and its sizes A and B (the values of its "A" and "B" parameters, else
+// its defaults).
+struct API_GetParamsType {
+    GSHandle params;
+    double a;
+    double b;
+    uint8_t reserved[16];
+};
+static_assert(sizeof(API_GetParamsType) == 40);
+static_assert(offsetof(API_GetParamsType, a) == 8 && offsetof(API_GetParamsType, b) == 16);
+
+namespace acapi {
+
+// Editing an owner's parameters, one owner at a time, as a user edits them in a settings dialog: the
+// host runs the part's parameter script after each change, so that values that depend on the one
+// changed follow it. The stand-in runs no script: a part may declare that a parameter takes another's
+// value whenever a change sets that one, which is what a script's answer looks like to the module.
+// Every request answers kErrBadParameter for a null argument and kErrGeneral out of order (a change, a
+// read or a close with no owner open, an open while one is).
+//
+// 'OPAR': ACAPI_Goodies(kOpenParameters, API_ParamOwnerType* owner). Opens the owner's parameters: a
+// placed element's memo parameters, a tool's default parameters, or a part's defaults. kErrBadParameter
+// for an element the project lacks, or a part index the library does not have.
+constexpr uint32_t kOpenParameters = FourCC("OPAR");
+// 'CHGP': ACAPI_Goodies(kChangeParameter, API_ChangeParamType* change). Changes one value: the
+// parameter of change->name (when it is not empty; else of change->index), at change->ind1 (row) and
+// change->ind2 (column), both from 1 for an array and 0 for a single value. kErrBadParameter for a name
+// or index the owner has no parameter of, a cell outside its array, or a text parameter without text.
+constexpr uint32_t kChangeParameter = FourCC("CHGP");
+// 'GPAR': ACAPI_Goodies(kGetParameters, API_GetParamsType* params). The owner's parameters as they are
+// now, with the changes so far.
+constexpr uint32_t kGetParameters = FourCC("GPAR");
+// 'CPAR': ACAPI_Goodies(kCloseParameters). Closes the owner: the values changed are its own from then
+// on.
+constexpr uint32_t kCloseParameters = FourCC("CPAR");
+
+}  // namespace acapi

@@ -1,10 +1,11 @@
 // GX's images: a decoded picture that can be read from and written to the encoded forms of the image
 // file types the host knows, turned into pixel maps and written to files.
 //
-// The host knows two image types, registered with the file-type manager from the start: PNG
-// ("image/png", extension "png") and BMP ("image/bmp", extension "bmp"). A type id names an image type
-// when its registered type has one of these MIME types or extensions; kUnknownType is taken as PNG,
-// the host's default. The colour depth of a picture is 32 when it has an alpha channel and 24 when it
+// The host knows three image types, registered with the file-type manager from the start: PNG
+// ("image/png", extension "png"), BMP ("image/bmp", extension "bmp") and JPEG ("image/jpeg", extension
+// "jpg"). A type id names an image type when its registered type has one of these MIME types or
+// extensions; kUnknownType is taken as PNG, the host's default. JPEG keeps no alpha channel: a picture
+// decoded from it has depth 24, and encoding to it drops the alpha channel at any depth. The colour depth of a picture is 32 when it has an alpha channel and 24 when it
 // has none; encoding at depth 32 keeps the alpha channel, at any other depth drops it. The resolution
 // is 72 dots per inch unless the encoded data gives another.
 #pragma once

@@ -1,6 +1,6 @@
 // The file-type manager: the file types the host knows, each registered by a named manager, and the
 // root group through which a type is looked up whichever manager registered it. The host's graphics
-// library registers its image types (PNG and BMP, host/gx/Image.h) under the manager "GX" before
+// library registers its image types (PNG, BMP and JPEG, host/gx/Image.h) under the manager "GX" before
 // anybody else.
 #pragma once
 

@@ -265,8 +265,22 @@ std::string StateOf(const API_Attribute& record)
     return quote != std::string::npos ? text.substr(quote) : text;
 }
 
+// The size of the records of a definition field that holds records one after the other (fields 12 and
+// 13, a composite's cores and edges); 0 for a field of any bytes.
+size_t RecordSizeOfField(size_t field)
+{
+    switch (field) {
+    case 12:
+        return sizeof(API_CompositeCore);
+    case 13:
+        return sizeof(API_CompositeEdge);
+    default:
+        return 0;
+    }
+}
+
 // The bytes of each handle of the module's definition, by field; kErrBadParameter for a field that
-// holds no handle of the host's memory.
+// holds no handle of the host's memory, or a part of a record in a field of records.
 GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& parts)
 {
     const DefinitionHandles fields = HandlesOf(defs);
@@ -276,6 +290,8 @@ GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& p
             continue;
         const GSSize size = BMGetHandleSize(handle);
         if (BMError() != 0)
+            return acapi::kErrBadParameter;
+        if (const size_t record = RecordSizeOfField(i + 1); record != 0 && static_cast<size_t>(size) % record != 0)
             return acapi::kErrBadParameter;
         std::vector<uint8_t> bytes(static_cast<size_t>(size));
         if (size > 0)

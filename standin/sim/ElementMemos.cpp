@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/gs/Memory.h"
+#include "standin/sim/PartParameters.h"
 #include "standin/sim/ProjectFile.h"
 
 namespace sim {
@@ -72,6 +73,31 @@ void DisposeContour(API_ContourRecord*& record)
     auto block = reinterpret_cast<GSPtr>(record);
     BMKillPtr(&block);
     record = nullptr;
+}
+
+constexpr int kParametersField = 7;
+
+// The library-part parameters of field 7 as the host keeps them: the records with their arrays' values,
+// as the host's 'PARD' form has them, so that no value handle of the module's is kept. Bytes that are no
+// handle of parameter records (a test may put any bytes there) are kept as they are.
+std::vector<uint8_t> TakeParameterField(GSConstHandle handle)
+{
+    std::vector<uint8_t> bytes = HandleBytes(handle);
+    if (bytes.empty())
+        return bytes;
+    std::optional<PartParameters> parameters = ReadParameterHandle(handle);
+    return parameters ? WriteParamDefinition(ParamDefinition{0.0, 0.0, std::move(*parameters)}) : bytes;
+}
+
+// A new handle of field 7: parameter records with new value handles, or the bytes kept.
+GSHandle HandOutParameterField(const std::vector<uint8_t>& bytes)
+{
+    if (std::optional<ParamDefinition> definition = ReadParamDefinition(bytes.data(), bytes.size())) {
+        if (definition->parameters.empty())
+            return BMAllocateHandle(0, 0, 0);
+        return MakeParameterHandle(definition->parameters);
+    }
+    return NewHandle(bytes);
 }
 
 int FieldNumber(const std::string& key)
@@ -144,6 +170,11 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
             parts.paragraphs_ = std::make_shared<const Paragraphs>(std::move(*paragraphs));
             continue;
         }
+        if (field == kParametersField) {
+            parts.handles_.emplace_back(static_cast<uint8_t>(field),
+                                        TakeParameterField(static_cast<GSConstHandle>(value)));
+            continue;
+        }
         if (field != kContourField) {
             parts.handles_.emplace_back(static_cast<uint8_t>(field), HandleBytes(static_cast<GSConstHandle>(value)));
             continue;
@@ -171,7 +202,7 @@ bool MemoParts::HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count) con
     for (const auto& [field, bytes] : handles_) {
         if (!MaskNamesField(mask, field))
             continue;
-        GSHandle handle = NewHandle(bytes);
+        GSHandle handle = field == kParametersField ? HandOutParameterField(bytes) : NewHandle(bytes);
         fields[Slot(field)] = handle;
         made = handle != nullptr;
         if (!made)
@@ -362,6 +393,12 @@ void DisposeMemo(API_ElementMemo& memo)
         } else if (field == kParagraphsField) {
             auto handle = static_cast<GSHandle>(value);
             DisposeParagraphs(handle);
+        } else if (field == kParametersField) {
+            // The value handles of its arrays go with it, as the disposal of parameters frees them.
+            auto handle = static_cast<GSHandle>(value);
+            if (handle != nullptr && ReadParameterHandle(handle))
+                DisposeParameterHandle(handle);
+            Kill(handle);
         } else {
             auto handle = static_cast<GSHandle>(value);
             Kill(handle);

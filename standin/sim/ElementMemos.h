@@ -99,8 +99,13 @@ private:
     std::shared_ptr<const Paragraphs> paragraphs_;
 };
 
+// Field 7, library-part parameters, is kept with the values of its arrays (standin/sim/PartParameters.h)
+// when it is a handle of parameter records, and handed out with new value handles; other bytes there
+// are kept as they are.
+//
 // The host's disposal of a memo: frees every handle (of field 33 the contour record's handles, then the
-// record; of field 20 each paragraph's blocks, then the handle) and sets the fields null.
+// record; of field 20 each paragraph's blocks, then the handle; of field 7 the value handles of its
+// arrays, then the handle) and sets the fields null.
 void DisposeMemo(API_ElementMemo& memo);
 
 }  // namespace sim

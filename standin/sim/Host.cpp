@@ -202,6 +202,7 @@ Host::Host()
     project_->AddSection(*storeys_);
     project_->AddSection(*layerCombinations_);
     project_->AddSection(*ifcData_);
+    project_->AddSection(*library_);
 }
 
 Host::~Host()

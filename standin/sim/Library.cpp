@@ -1,158 +1,127 @@
-// The library: its folder list ('GLIB'), registering a file as a part ('LREG'), finding and reading
-// parts ('LSRC', 'LGET'), and the relations between library-part unique identifiers ('CLPS', 'COMP').
+// The library: its folder list ('GLIB', 'SLIB', 'ALIB', 'LLIB'), finding, counting and reading parts
+// ('LSRC', 'LGET', 'LNUM', 'GLUI'), registering a file as a part ('LREG'), the relations between
+// library-part unique identifiers ('CLPS', 'COMP'), the conversion of preview images ('CMPI'), and the
+// library's section of the project file. A part's contents and the making of parts are in
+// LibraryParts.cpp, the editing of parameters in LibraryParameters.cpp.
 //
-// A part is found by its main identifier (either revision), else by its name, else by its file name,
-// within the type asked for (0: any). Registering a file makes it a part named after the file without
-// its extension; a file that does not exist is refused. A record the host fills gets a new location,
-// which the caller then owns; a registered record keeps the caller's. Identifiers are
-// "{MAIN}-{REVISION}" or a single "{MAIN}" (braces optional), compared as host/acapi/Requests.h
-// documents; a subtype descends from its parents' parents too.
+// A record the host fills gets a new location, which the caller then owns; a record the caller hands in
+// keeps the caller's. Identifiers are compared as host/acapi/Requests.h documents; a subtype descends
+// from its parents' parents too.
 
 #include "standin/sim/Library.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
 #include "host/acapi/Requests.h"
-#include "host/gs/Guid.h"
+#include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "host/gx/Image.h"
 #include "host/io/File.h"
+#include "host/io/FileTypeManager.h"
+#include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/LibraryRecords.h"
+#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {
 
-std::string Utf8(const GS::UniChar* text, size_t capacity)
+using Json = nlohmann::json;
+
+// The folder paths of a library list.
+std::vector<std::string> PathsOf(const acapi::LibraryList& list)
 {
-    size_t length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return GS::UniString(text, static_cast<uint32_t>(length)).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    std::vector<std::string> paths;
+    for (const acapi::LibraryInfo& info : list)
+        paths.push_back(libpart::PathOf(info.location));
+    return paths;
 }
 
-template <size_t N>
-void CopyUnicode(GS::UniChar (&target)[N], const std::string& utf8)
+// Whether the part is the one a search record asks for, by the first of its keys the record holds.
+bool Matches(const LibraryPart& part, int32_t index, const API_LibPart& record, const std::string& ownMain,
+             const std::string& parentMain, const std::string& name, const std::string& fileName)
 {
-    GS::UniString text(utf8.c_str(), GS::kCharCodeUTF8);
-    size_t length = std::min<size_t>(text.GetLength(), N - 1);
-    std::copy_n(text.ToUStr(), length, target);
-    target[length] = 0;
+    if (record.typeID != 0 && part.type != record.typeID)
+        return false;
+    if (!ownMain.empty())
+        return libpart::MainId(part.ownId) == ownMain;
+    if (!parentMain.empty())
+        return index > record.index && libpart::MainId(part.parentId) == parentMain;
+    if (!name.empty())
+        return part.name == name;
+    if (!fileName.empty())
+        return part.fileName == fileName;
+    return false;
 }
 
-template <size_t N>
-void CopyAscii(char (&target)[N], const std::string& text)
+// The image after the MIME type at the start of the data, as a new handle; null for data without one.
+GSHandle ImageAfterMime(GSConstHandle input, std::string& mime)
 {
-    size_t length = std::min(text.size(), N - 1);
-    std::memcpy(target, text.data(), length);
-    target[length] = 0;
-}
-
-std::string PathOf(const IO::Location& location)
-{
-    GS::UniString path;
-    location.ToPath(&path);
-    return path.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
-}
-
-// The main identifier "{MAIN}" of "{MAIN}-{REVISION}" (or of a single identifier), upper-cased; empty
-// for a text that is no identifier.
-std::string MainId(const std::string& id)
-{
-    std::string main = id.substr(0, id.find("}-{") == std::string::npos ? id.size() : id.find("}-{") + 1);
-    GS::Guid guid;
-    if (guid.ConvertFromString(main.c_str()) != acapi::kNoError)
-        return {};
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
-}
-
-void Fill(API_LibPart& record, const LibraryPart& part, int32_t index)
-{
-    record.typeID = part.type;
-    record.index = index;
-    CopyUnicode(record.docu_UName, part.name);
-    CopyUnicode(record.file_UName, part.fileName);
-    record.creator = part.creator;
-    record.missingDef = false;
-    CopyAscii(record.ownUnID, part.ownId);
-    CopyAscii(record.parentUnID, part.parentId);
-    record.location = new IO::Location(GS::UniString(part.path.c_str(), GS::kCharCodeUTF8));
-}
-
-// A new library-part identifier "{MAIN}-{REVISION}".
-std::string NewLibraryPartId()
-{
-    std::string id;
-    for (int i = 0; i < 2; ++i) {
-        GS::Guid guid;
-        guid.Generate();
-        char text[GS::Guid::kTextLength + 1];
-        guid.ConvertToString(text);
-        id += (i == 0 ? "{" : "-{") + std::string(text) + "}";
-    }
-    return id;
-}
-
-struct LibPartId {
-    GS::Guid main;
-    GS::Guid revision;
-    std::string mainText;  // "{MAIN}" as written, upper-cased
-};
-
-// A GUID with or without braces.
-std::optional<GS::Guid> ReadGuid(const std::string& text)
-{
-    GS::Guid guid;
-    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
-        return std::nullopt;
-    return guid;
-}
-
-std::string Braced(const GS::Guid& guid)
-{
-    char buffer[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(buffer);
-    std::string text = "{";
-    text += buffer;
-    text += "}";
-    return text;
-}
-
-std::optional<LibPartId> ReadId(const char* text)
-{
-    if (text == nullptr)
-        return std::nullopt;
-    std::string id(text);
-    LibPartId result;
-    if (auto single = ReadGuid(id)) {
-        result.main = *single;
-    } else if (id.size() == 77 && id[0] == '{' && id[38] == '-') {
-        auto main = ReadGuid(id.substr(0, 38));
-        auto revision = ReadGuid(id.substr(39));
-        if (!main || !revision)
-            return std::nullopt;
-        result.main = *main;
-        result.revision = *revision;
-    } else {
-        return std::nullopt;
-    }
-    result.mainText = Braced(result.main);
-    return result;
+    std::optional<std::vector<uint8_t>> bytes = libpart::BytesOf(input);
+    if (!bytes)
+        return nullptr;
+    const auto end = std::find(bytes->begin(), bytes->end(), uint8_t{0});
+    if (end == bytes->end())
+        return nullptr;
+    mime.assign(bytes->begin(), end);
+    return libpart::NewHandle(std::vector<uint8_t>(end + 1, bytes->end()));
 }
 
 }  // namespace
 
-Library::Library(Host& host) { SetHandlers(host); }
+// ---- Parts ----------------------------------------------------------------------------------------------
+
+const PartSection* LibraryPart::FindSection(uint32_t code) const
+{
+    for (const PartSection& section : sections)
+        if (section.code == code)
+            return &section;
+    return nullptr;
+}
+
+PartSection* LibraryPart::FindSection(uint32_t code)
+{
+    return const_cast<PartSection*>(static_cast<const LibraryPart&>(*this).FindSection(code));
+}
+
+void LibraryPart::SetText(uint32_t code, const std::string& text) { SetBytes(code, libpart::SystemText(text), text); }
+
+void LibraryPart::SetBytes(uint32_t code, std::vector<uint8_t> bytes, std::string text)
+{
+    PartSection* section = FindSection(code);
+    if (section == nullptr) {
+        sections.push_back(PartSection{code, {}, {}, false});
+        section = &sections.back();
+    }
+    section->bytes = std::move(bytes);
+    section->text = std::move(text);
+    section->unavailable = false;
+}
+
+PartParameter* LibraryPart::FindParameter(const std::string& name)
+{
+    for (PartParameter& parameter : parameters)
+        if (parameter.GetName() == name)
+            return &parameter;
+    return nullptr;
+}
+
+// ---- The library ----------------------------------------------------------------------------------------
+
+Library::Library(Host& host) : host_(host) { SetHandlers(host); }
+
+Library::~Library() = default;
 
 void Library::AddFolder(const std::string& path, bool embedded)
 {
@@ -161,18 +130,204 @@ void Library::AddFolder(const std::string& path, bool embedded)
         embedded_ = static_cast<int32_t>(folders_.size()) - 1;
 }
 
+std::string Library::NewPartId(const std::string& id)
+{
+    std::string main = libpart::MainId(id);
+    if (main.empty()) {
+        main = std::string(1, '{') + GuidText(host_.Guids().New());
+        main += '}';
+    }
+    return main + "-{" + GuidText(host_.Guids().New()) + "}";
+}
+
 int32_t Library::AddPart(LibraryPart part)
 {
     if (part.ownId.empty())
-        part.ownId = NewLibraryPartId();
+        part.ownId = libpart::NewLibraryPartId();
     parts_.push_back(std::move(part));
     return static_cast<int32_t>(parts_.size());
+}
+
+int32_t Library::AddParts(const LibraryPart& pattern, int32_t count)
+{
+    const auto first = static_cast<int32_t>(parts_.size()) + 1;
+    parts_.reserve(parts_.size() + static_cast<size_t>(std::max(count, 0)));
+    for (int32_t n = 1; n <= count; ++n) {
+        LibraryPart part = pattern;
+        part.name = pattern.name + " " + std::to_string(n);
+        part.fileName = part.name + ".gsm";
+        part.ownId = libpart::NewLibraryPartId();
+        parts_.push_back(std::move(part));
+    }
+    return first;
+}
+
+LibraryPart* Library::GetPart(int32_t index)
+{
+    if (index < 1 || index > static_cast<int32_t>(parts_.size()))
+        return nullptr;
+    return &parts_[static_cast<size_t>(index - 1)];
+}
+
+LibraryPart* Library::FindPart(const std::string& name)
+{
+    for (LibraryPart& part : parts_)
+        if (part.name == name)
+            return &part;
+    return nullptr;
+}
+
+GSErrCode Library::PutPart(int32_t type, const std::string& path, const std::string& ownId,
+                           const std::string& parentId, int32_t* index)
+{
+    if (!host_.Project().IsOpen()) {
+        host_.Notice("cannot put a part in the library: no project is open");
+        return acapi::kErrNoProject;
+    }
+    const size_t slash = path.find_last_of('\\');
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (fileName.empty()) {
+        host_.Notice("cannot put a part in the library: " + path + " names no file");
+        return acapi::kErrBadParameter;
+    }
+    LibraryPart part;
+    part.type = type;
+    part.fileName = fileName;
+    part.name = fileName.substr(0, fileName.rfind('.'));
+    part.path = path;
+    part.ownId = ownId.empty() ? NewPartId() : ownId;
+    part.parentId = parentId;
+    IO::Location location(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
+    if (IO::File(location).GetStatus() != acapi::kNoError) {
+        part.hostFile = true;
+        if (!WriteFile(part)) {
+            host_.Notice("cannot put a part in the library: its file " + path + " cannot be made");
+            return acapi::kErrGeneral;
+        }
+    }
+    const int32_t added = AddPart(std::move(part));
+    if (index != nullptr)
+        *index = added;
+    return acapi::kNoError;
 }
 
 void Library::AddSubtype(const std::string& childMainId, const std::string& parentMainId)
 {
     subtypes_[childMainId] = parentMainId;
+    subtypesRead_ = false;
 }
+
+std::optional<size_t> Library::FindByMainId(const std::string& main) const
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (indexedParts_ != parts_.size()) {
+            partByMain_.clear();
+            for (size_t i = 0; i < parts_.size(); ++i)
+                partByMain_.emplace(libpart::MainId(parts_[i].ownId), i);
+            indexedParts_ = parts_.size();
+        }
+        auto found = partByMain_.find(main);
+        if (found == partByMain_.end())
+            return std::nullopt;
+        if (libpart::MainId(parts_[found->second].ownId) == main)
+            return found->second;
+        indexedParts_ = SIZE_MAX;  // a part changed its identifier: the index is made again
+    }
+    return std::nullopt;
+}
+
+bool Library::Descends(const std::string& childMain, const std::string& parentMain) const
+{
+    if (!subtypesRead_) {
+        subtypeParents_.clear();
+        for (const auto& [childText, parentText] : subtypes_) {
+            const std::string from = libpart::MainId(childText);
+            const std::string to = libpart::MainId(parentText);
+            if (!from.empty() && !to.empty())
+                subtypeParents_[from] = to;
+        }
+        subtypesRead_ = true;
+    }
+    std::string current = childMain;
+    std::set<std::string> seen;
+    while (seen.insert(current).second) {
+        if (current == parentMain)
+            return true;
+        // A part's own parent first, then the relations the host was given.
+        if (std::optional<size_t> part = FindByMainId(current)) {
+            const std::string up = libpart::MainId(parts_[*part].parentId);
+            if (!up.empty()) {
+                current = up;
+                continue;
+            }
+        }
+        auto up = subtypeParents_.find(current);
+        if (up == subtypeParents_.end())
+            return false;
+        current = up->second;
+    }
+    return false;
+}
+
+std::string Library::Describe(int32_t index) const
+{
+    if (index < 1 || index > static_cast<int32_t>(parts_.size()))
+        return "part " + std::to_string(index);
+    const LibraryPart& part = parts_[static_cast<size_t>(index - 1)];
+    return "part " + std::to_string(index) + " \"" + part.name + "\" (type " + std::to_string(part.type) + ") " +
+           part.path;
+}
+
+bool Library::WriteFile(const LibraryPart& part) const
+{
+    std::string error;
+    return !part.path.empty() && WriteProjectFile(part.path, Json{{"zexhostLibraryPart", 1},
+                                                                  {"part", libpart::SavePart(part)}},
+                                                  error);
+}
+
+// ---- The project file ------------------------------------------------------------------------------------
+
+Json Library::Save() const
+{
+    Json parts = Json::array();
+    for (const LibraryPart& part : parts_)
+        parts.push_back(libpart::SavePart(part));
+    return Json{{"folders", folders_}, {"embedded", embedded_}, {"parts", std::move(parts)}};
+}
+
+std::function<void()> Library::Load(const Json& section)
+{
+    std::vector<std::string> folders;
+    int32_t embedded = -1;
+    std::vector<LibraryPart> parts;
+    if (!section.is_null()) {
+        folders = section.value("folders", std::vector<std::string>());
+        embedded = section.value("embedded", -1);
+        if (embedded < -1 || embedded >= static_cast<int32_t>(folders.size()))
+            throw std::runtime_error("an embedded library outside the library list");
+        for (const Json& part : section.value("parts", Json::array()))
+            parts.push_back(libpart::LoadPart(part));
+    }
+    return [this, folders = std::move(folders), embedded, parts = std::move(parts)]() mutable {
+        folders_ = std::move(folders);
+        embedded_ = embedded;
+        parts_ = std::move(parts);
+        indexedParts_ = SIZE_MAX;
+    };
+}
+
+void Library::Clear()
+{
+    folders_.clear();
+    embedded_ = -1;
+    parts_.clear();
+    indexedParts_ = SIZE_MAX;
+    making_.reset();
+    open_.reset();
+}
+
+// ---- Requests --------------------------------------------------------------------------------------------
 
 void Library::SetHandlers(Host& host)
 {
@@ -188,15 +343,112 @@ void Library::SetHandlers(Host& host)
         return acapi::kNoError;
     });
 
+    // The embedded library keeps its place when its folder is in the new list.
+    auto replaceList = [this](const std::vector<std::string>& paths) {
+        const std::string embeddedPath = embedded_ >= 0 ? folders_[static_cast<size_t>(embedded_)] : std::string();
+        folders_ = paths;
+        embedded_ = -1;
+        for (size_t i = 0; i < folders_.size() && !embeddedPath.empty(); ++i)
+            if (folders_[i] == embeddedPath) {
+                embedded_ = static_cast<int32_t>(i);
+                break;
+            }
+    };
+    host.SetHandler(Family::Environment, acapi::kSetLibraries,
+                    [this, &host, replaceList](void* par1, void*, void*, void*) {
+                        const auto* list = static_cast<const acapi::LibraryList*>(par1);
+                        if (list == nullptr)
+                            return acapi::kErrBadParameter;
+                        if (!host.Project().IsOpen())
+                            return acapi::kErrNoProject;
+                        replaceList(PathsOf(*list));
+                        host.LogDetail(std::to_string(folders_.size()) + " folders");
+                        return acapi::kNoError;
+                    });
+    host.SetHandler(Family::Environment, acapi::kAddLibrary, [this, &host](void* par1, void*, void*, void*) {
+        const auto* folder = static_cast<const IO::Location*>(par1);
+        if (folder == nullptr)
+            return acapi::kErrBadParameter;
+        const std::string path = libpart::PathOf(*folder);
+        host.LogDetail(path);
+        if (!host.Project().IsOpen())
+            return acapi::kErrNoProject;
+        if (IO::Folder(*folder).GetStatus() != acapi::kNoError)
+            return acapi::kErrGeneral;
+        if (std::find(folders_.begin(), folders_.end(), path) == folders_.end())
+            folders_.push_back(path);
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Environment, acapi::kOverwriteLibPart, [this, &host](void* par1, void*, void*, void*) {
+        overwrite_ = par1 != nullptr;
+        host.LogDetail(overwrite_ ? "on" : "off");
+        return acapi::kNoError;
+    });
+    host.SetHandler(Family::Automate, acapi::kReloadLibraries,
+                    [&host, replaceList](void* par1, void*, void*, void*) {
+                        if (!host.Project().IsOpen())
+                            return acapi::kErrNoProject;
+                        if (const auto* list = static_cast<const acapi::LibraryList*>(par1))
+                            replaceList(PathsOf(*list));
+                        return host.Project().ChangeLibraries();
+                    });
+
+    host.SetHandler(Family::Goodies, acapi::kGetLibPartUnIdByIndex, [this](void* par1, void* par2, void*, void*) {
+        const auto* index = static_cast<const int16_t*>(par1);
+        auto* buffer = static_cast<char*>(par2);
+        if (index == nullptr || buffer == nullptr)
+            return acapi::kErrBadParameter;
+        const LibraryPart* part = GetPart(*index);
+        if (part == nullptr)
+            return acapi::kErrBadParameter;
+        libpart::CopyAscii(buffer, 128, part->ownId);
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Goodies, acapi::kConvertMimeImage, [&host](void* par1, void*, void*, void*) {
+        auto* conversion = static_cast<acapi::MimeConversion*>(par1);
+        if (conversion == nullptr || conversion->input == nullptr)
+            return acapi::kErrBadParameter;
+        conversion->output = nullptr;
+        const std::string outputMime = conversion->outputMime != nullptr ? conversion->outputMime : "";
+        const FTM::TypeID outputType = FTM::FileTypeManager::SearchForMime(outputMime.c_str());
+        if (outputType == FTM::kUnknownType || outputMime == "image/jpeg")
+            return acapi::kErrBadParameter;
+        std::string inputMime;
+        GSHandle image = ImageAfterMime(conversion->input, inputMime);
+        host.LogDetail(inputMime + " to " + outputMime);
+        if (image == nullptr)
+            return acapi::kErrGeneral;
+        const FTM::TypeID inputType = FTM::FileTypeManager::SearchForMime(inputMime.c_str());
+        GX::Image decoded = inputType != FTM::kUnknownType ? GX::Image(image, inputType) : GX::Image();
+        BMKillHandle(&image);
+        if (decoded.IsEmpty())
+            return acapi::kErrGeneral;
+        GSHandle output = nullptr;
+        if (decoded.ToEncodedData(outputType, GX::ImageSaveOptions(32), &output) != 0)
+            return acapi::kErrGeneral;
+        conversion->output = output;
+        return acapi::kNoError;
+    });
+
     host.SetHandler(Family::LibPart, acapi::kRegisterLibPart, [this, &host](void* par1, void*, void*, void*) {
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr || record->location == nullptr)
             return acapi::kErrBadParameter;
-        std::string path = PathOf(*record->location);
+        std::string path = libpart::PathOf(*record->location);
         host.LogDetail(path + " type " + std::to_string(record->typeID) + " creator '" +
                        SelectorText(record->creator) + "'");
         if (IO::File(*record->location).GetStatus() != acapi::kNoError)
             return acapi::kErrGeneral;
+        // A file that is a part of that type already stays that part.
+        IO::Location* given = record->location;
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].path == path && parts_[i].type == record->typeID) {
+                libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
+                delete record->location;
+                record->location = given;
+                return acapi::kNoError;
+            }
         IO::Name name;
         record->location->GetLastLocalName(&name);
         LibraryPart part;
@@ -205,10 +457,11 @@ void Library::SetHandlers(Host& host)
         part.name = part.fileName.substr(0, part.fileName.rfind('.'));
         part.path = path;
         part.creator = record->creator;
+        part.ownId = NewPartId();
         int32_t index = AddPart(part);
         // The record describes the new part; its location stays the caller's.
         IO::Location* location = record->location;
-        Fill(*record, parts_.back(), index);
+        libpart::Fill(*record, parts_.back(), index);
         delete record->location;
         record->location = location;
         return acapi::kNoError;
@@ -218,21 +471,35 @@ void Library::SetHandlers(Host& host)
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr)
             return acapi::kErrBadParameter;
-        std::string ownId(record->ownUnID, strnlen(record->ownUnID, sizeof record->ownUnID));
-        std::string name = Utf8(record->docu_UName, std::size(record->docu_UName));
-        std::string fileName = Utf8(record->file_UName, std::size(record->file_UName));
-        host.LogDetail(!ownId.empty() ? ownId : !name.empty() ? '"' + name + '"' : "file \"" + fileName + '"');
-        const std::vector<LibraryPart>& parts = parts_;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const LibraryPart& part = parts[i];
-            if (record->typeID != 0 && part.type != record->typeID)
-                continue;
-            bool match = !ownId.empty()      ? MainId(ownId) == MainId(part.ownId) && !MainId(ownId).empty()
-                         : !name.empty()     ? part.name == name
-                         : !fileName.empty() ? part.fileName == fileName
-                                             : false;
-            if (match) {
-                Fill(*record, part, static_cast<int32_t>(i + 1));
+        const std::string ownId = libpart::Ascii(record->ownUnID, sizeof record->ownUnID);
+        const std::string parentId = libpart::Ascii(record->parentUnID, sizeof record->parentUnID);
+        const std::string name = libpart::Utf8(record->docu_UName, std::size(record->docu_UName));
+        const std::string fileName = libpart::Utf8(record->file_UName, std::size(record->file_UName));
+        if (host.IsLogging())
+            host.LogDetail(!ownId.empty()      ? ownId
+                           : !parentId.empty() ? "parent " + parentId + " after " + std::to_string(record->index)
+                           : !name.empty()     ? '"' + name + '"'
+                                               : "file \"" + fileName + '"');
+        // A key the record holds that is no identifier finds nothing.
+        const std::string ownMain = libpart::MainId(ownId);
+        const std::string parentMain = libpart::MainId(parentId);
+        if ((!ownId.empty() && ownMain.empty()) || (ownId.empty() && !parentId.empty() && parentMain.empty()))
+            return acapi::kErrGeneral;
+        if (!ownMain.empty()) {
+            // The first part of that main identifier, of the type asked for.
+            std::optional<size_t> found = FindByMainId(ownMain);
+            for (size_t i = found.value_or(parts_.size()); i < parts_.size(); ++i) {
+                if (Matches(parts_[i], static_cast<int32_t>(i + 1), *record, ownMain, parentMain, name, fileName)) {
+                    libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
+                    return acapi::kNoError;
+                }
+            }
+            return acapi::kErrGeneral;
+        }
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            const auto index = static_cast<int32_t>(i + 1);
+            if (Matches(parts_[i], index, *record, ownMain, parentMain, name, fileName)) {
+                libpart::Fill(*record, parts_[i], index);
                 return acapi::kNoError;
             }
         }
@@ -243,47 +510,46 @@ void Library::SetHandlers(Host& host)
         auto* record = static_cast<API_LibPart*>(par1);
         if (record == nullptr)
             return acapi::kErrBadParameter;
-        host.LogDetail(std::to_string(record->index));
-        const std::vector<LibraryPart>& parts = parts_;
-        if (record->index < 1 || record->index > static_cast<int32_t>(parts.size()))
+        if (host.IsLogging())
+            host.LogDetail(std::to_string(record->index));
+        const LibraryPart* part = GetPart(record->index);
+        if (part == nullptr)
             return acapi::kErrBadParameter;
-        Fill(*record, parts[static_cast<size_t>(record->index - 1)], record->index);
+        libpart::Fill(*record, *part, record->index);
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::LibPart, acapi::kGetLibPartCount, [this](void* par1, void*, void*, void*) {
+        auto* count = static_cast<int32_t*>(par1);
+        if (count == nullptr)
+            return acapi::kErrBadParameter;
+        *count = static_cast<int32_t>(parts_.size());
         return acapi::kNoError;
     });
 
     host.SetHandler(Family::Goodies, acapi::kIsLibPartSubtype, [this](void* par1, void* par2, void*, void*) {
-        auto child = ReadId(static_cast<const char*>(par1));
-        auto parent = ReadId(static_cast<const char*>(par2));
+        if (par1 == nullptr || par2 == nullptr)
+            return acapi::kErrGeneral;
+        auto child = libpart::ReadId(static_cast<const char*>(par1));
+        auto parent = libpart::ReadId(static_cast<const char*>(par2));
         if (!child || !parent)
             return acapi::kErrGeneral;
-        // The relations as the host keeps them, by normalised main identifier.
-        std::map<std::string, std::string> parents;
-        for (const auto& [childText, parentText] : subtypes_) {
-            auto from = ReadId(childText.c_str());
-            auto to = ReadId(parentText.c_str());
-            if (from && to)
-                parents[from->mainText] = to->mainText;
-        }
-        std::string current = child->mainText;
-        std::set<std::string> seen;
-        while (seen.insert(current).second) {
-            if (current == parent->mainText)
-                return acapi::kNoError;
-            auto up = parents.find(current);
-            if (up == parents.end())
-                break;
-            current = up->second;
-        }
-        return acapi::kErrGeneral;
+        return Descends(child->mainText, parent->mainText) ? acapi::kNoError : acapi::kErrGeneral;
     });
     host.SetHandler(Family::Goodies, acapi::kCompareLibPartIds, [](void* par1, void* par2, void*, void*) {
-        auto first = ReadId(static_cast<const char*>(par1));
-        auto second = ReadId(static_cast<const char*>(par2));
+        if (par1 == nullptr || par2 == nullptr)
+            return acapi::kErrGeneral;
+        auto first = libpart::ReadId(static_cast<const char*>(par1));
+        auto second = libpart::ReadId(static_cast<const char*>(par2));
         if (!first || !second || !(first->main == second->main))
             return acapi::kErrGeneral;
         int32_t order = first->revision.Compare(second->revision);
         return order == 0 ? acapi::kNoError : order < 0 ? acapi::kErrLibPartOlder : acapi::kErrLibPartNewer;
     });
+
+    SetPartHandlers(host);
+    SetMakingHandlers(host);
+    SetParameterHandlers(host);
 }
 
 }  // namespace sim

@@ -120,6 +120,38 @@ const std::vector<ToolDefaults::Field>& ToolDefaults::GetKindFields(int32_t type
     return kEachByte;
 }
 
+ToolDefaults::Settings& ToolDefaults::OwnSettings(int32_t type, uint32_t variation)
+{
+    // A variation's first settings start from its type's.
+    auto [found, made] = settings_.try_emplace({type, variation});
+    Settings& settings = found->second;
+    if (made) {
+        const Settings* typeSettings = variation != 0 ? FindSettings(type, 0) : nullptr;
+        settings.record.assign(sizeof(API_Element), 0);
+        settings.taken.assign(sizeof(API_Element), false);
+        if (typeSettings != nullptr) {
+            settings.record = typeSettings->record;
+            settings.taken = typeSettings->taken;
+            settings.memo = typeSettings->memo;
+        }
+    }
+    return settings;
+}
+
+const std::vector<uint8_t>* ToolDefaults::GetParameterField(int32_t type, uint32_t variation) const
+{
+    const Settings* settings = FindSettings(type, variation);
+    return settings != nullptr && settings->memo ? settings->memo->Get(7) : nullptr;
+}
+
+void ToolDefaults::SetParameterField(int32_t type, uint32_t variation, std::vector<uint8_t> bytes)
+{
+    Settings& settings = OwnSettings(type, variation);
+    if (!settings.memo)
+        settings.memo = MemoParts();
+    settings.memo->Set(7, std::move(bytes));
+}
+
 std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
 {
     std::vector<Field> fields(std::begin(kHeaderSettings), std::end(kHeaderSettings));
@@ -180,19 +212,7 @@ void ToolDefaults::SetHandlers(Host& host)
                 return acapi::kErrBadParameter;
             }
         }
-        // A variation's first settings start from its type's.
-        auto [found, made] = settings_.try_emplace({type, variation});
-        Settings& settings = found->second;
-        if (made) {
-            const Settings* typeSettings = variation != 0 ? FindSettings(type, 0) : nullptr;
-            settings.record.assign(sizeof(API_Element), 0);
-            settings.taken.assign(sizeof(API_Element), false);
-            if (typeSettings != nullptr) {
-                settings.record = typeSettings->record;
-                settings.taken = typeSettings->taken;
-                settings.memo = typeSettings->memo;
-            }
-        }
+        Settings& settings = OwnSettings(type, variation);
         size_t taken = 0;
         std::string layer;
         for (const Field& field : FieldsOf(type)) {

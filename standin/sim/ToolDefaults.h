@@ -42,6 +42,12 @@ public:
     void SetKindFields(int32_t type, std::vector<Field> fields);
     const std::vector<Field>& GetKindFields(int32_t type) const;
 
+    // The tool's default library-part parameters: memo field 7 of its defaults, as the host keeps it
+    // (standin/sim/ElementMemos.h); none when no change gave the tool any. Setting them gives the tool
+    // settings of its own as a change of defaults does (a variation's first start from its type's).
+    const std::vector<uint8_t>* GetParameterField(int32_t type, uint32_t variation) const;
+    void SetParameterField(int32_t type, uint32_t variation, std::vector<uint8_t> bytes);
+
 private:
     // What changes gave a tool beside its layer: the bytes of a record, those taken marked, and the
     // memo parts of the last change that gave a memo.
@@ -54,6 +60,8 @@ private:
     void SetHandlers(Host& host);
     // The settings of the tool: the variation's own, else its type's; null when no change gave any.
     const Settings* FindSettings(int32_t type, uint32_t variation) const;
+    // The tool's own settings, made from its type's when the variation has none yet.
+    Settings& OwnSettings(int32_t type, uint32_t variation);
     // The fields of the record a change may take for an element type.
     std::vector<Field> FieldsOf(int32_t type) const;
 

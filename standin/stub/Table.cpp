@@ -7,7 +7,6 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
-#include "host/acapi/Library.h"
 #include "host/acapi/Module.h"
 #include "host/acapi/Session.h"
 #include "standin/libs/Resources.h"
@@ -117,24 +116,6 @@ GSErrCode ACAPI_Command_Call(const API_ModulID* module, uint32_t commandId, int3
 {
     acapi::CommandCall call{module, commandId, commandVersion, parameters, resultData, silent};
     return stub::ForwardTo(&acapi::FunctionTable::command, acapi::kCallCommand, static_cast<void*>(&call), nullptr,
-                           nullptr, nullptr);
-}
-
-GSErrCode ACAPI_LibPart_Register(API_LibPart* part)
-{
-    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kRegisterLibPart, static_cast<void*>(part), nullptr,
-                           nullptr, nullptr);
-}
-
-GSErrCode ACAPI_LibPart_Search(API_LibPart* part, bool createIfMissing, bool onlyPlaceable)
-{
-    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kSearchLibPart, static_cast<void*>(part),
-                           static_cast<void*>(&createIfMissing), static_cast<void*>(&onlyPlaceable), nullptr);
-}
-
-GSErrCode ACAPI_LibPart_Get(API_LibPart* part)
-{
-    return stub::ForwardTo(&acapi::FunctionTable::libPart, acapi::kGetLibPart, static_cast<void*>(part), nullptr,
                            nullptr, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/LayerCombinations.h"
+#include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
@@ -145,6 +146,13 @@ std::string Describe(const sim::Call& call)
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
             return "registered the library part " + call.detail + failed;
+        // A save or an update refused before the host found the part has no detail.
+        if (call.selector == acapi::kSaveLibPart)
+            return call.detail.empty() ? "asked to save a new library part (refused: " + Code(call.result) + ")"
+                                       : "made the library " + call.detail + failed;
+        if (call.selector == acapi::kUpdateLibPartSection)
+            return call.detail.empty() ? "asked to update a library part (refused: " + Code(call.result) + ")"
+                                       : "updated the section " + call.detail + failed;
         return "";
     // ---- Menus, module data and notifications ----
     case sim::Family::ModuleData:
@@ -598,6 +606,18 @@ void Player::List()
         out_ << "  " << sim::Attributes::Describe(*host_.Attributes().Find(acapi::kAttrLayer, index)) << '\n';
     for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayerCombination))
         out_ << "  " << host_.LayerCombinations().Describe(index) << '\n';
+    // Then the library list and the library's parts.
+    sim::Library& library = host_.Library();
+    for (size_t i = 0; i < library.GetFolders().size(); ++i)
+        out_ << "  library " << library.GetFolders()[i]
+             << (static_cast<int32_t>(i) == library.GetEmbeddedIndex() ? ", embedded" : "") << '\n';
+    for (size_t i = 0; i < library.GetParts().size(); ++i) {
+        const sim::LibraryPart& part = library.GetParts()[i];
+        out_ << "  " << library.Describe(static_cast<int32_t>(i + 1)) << ", id " << part.ownId;
+        if (!part.parentId.empty())
+            out_ << ", parent " << part.parentId;
+        out_ << '\n';
+    }
 }
 
 void Player::Refused(const std::string& text)

@@ -210,7 +210,8 @@ standin::Step InputStep(const std::vector<std::string>& words)
 // ---- The project's set-up --------------------------------------------------------------------------
 // layer "NAME" [hidden] [locked] [outside] | storey INDEX "NAME" LEVEL HEIGHT [id FLOORID] |
 // storey go INDEX | tool TYPE layer "NAME" | combination "NAME" [current] ["LAYER" hidden|locked|shown ...] |
-// lock GUID | unlock GUID; nullopt for another verb.
+// lock GUID | unlock GUID | library PATH [embedded] | part TYPE "PATH" [ID [PARENT]]; nullopt for another
+// verb.
 int16_t ShortInteger(const std::string& word)
 {
     const int32_t value = Integer(word);
@@ -296,6 +297,20 @@ std::optional<SetupStep> SetupLine(const std::vector<std::string>& words, const 
         step.kind = SetupStep::Kind::ToolLayer;
         step.type = Integer(words[1]);
         step.name = words[3];
+    } else if (verb == "library") {
+        Expect(words, 2, 3, "library PATH [embedded]");
+        step.kind = SetupStep::Kind::Library;
+        step.name = words[1];
+        if (words.size() == 3 && words[2] != "embedded")
+            throw SyntaxError("expected: library PATH [embedded]");
+        step.embedded = words.size() == 3;
+    } else if (verb == "part") {
+        Expect(words, 3, 5, "part TYPE \"PATH\" [ID [PARENT]]");
+        step.kind = SetupStep::Kind::Part;
+        step.type = Integer(words[1]);
+        step.name = words[2];
+        step.ownId = words.size() > 3 ? words[3] : std::string();
+        step.parentId = words.size() > 4 ? words[4] : std::string();
     } else {
         return std::nullopt;
     }

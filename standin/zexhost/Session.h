@@ -64,9 +64,10 @@ struct ProjectStep {
 
 // ---- The project's set-up --------------------------------------------------------------------------
 // The user sets the project up in the host: makes or changes a layer, a storey or a layer combination,
-// goes to a storey, gives a tool its default layer, or locks or unlocks an element.
+// goes to a storey, gives a tool its default layer, locks or unlocks an element, adds a folder to the
+// library list, or puts a part in the library.
 struct SetupStep {
-    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Combination, Lock, Unlock };
+    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Combination, Lock, Unlock, Library, Part };
 
     // A layer a combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
     // shown).
@@ -76,16 +77,21 @@ struct SetupStep {
     };
 
     Kind kind = Kind::Layer;
-    std::string name;  // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8)
+    // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8); Library: the folder;
+    // Part: the part's file (Windows paths)
+    std::string name;
     uint16_t flags = 0;  // Layer: the flags hidden, locked and outside (acapi::kLayerHidden ...)
     int16_t index = 0;  // Storey, GoToStorey: the storey's index
     double level = 0.0;  // Storey
     double height = 0.0;  // Storey
     std::optional<int16_t> floorId;  // Storey: the floor id (none: the index)
-    int32_t type = 0;  // ToolLayer: the tool's element type
+    int32_t type = 0;  // ToolLayer: the tool's element type; Part: the library-part type
     bool current = false;  // Combination: it becomes the current one
     std::vector<CombinationLayer> layers;  // Combination: the layers named, in order
     std::string guid;  // Lock, Unlock: the element
+    bool embedded = false;  // Library: the folder is the project's embedded library
+    std::string ownId;  // Part: its own identifier (empty: a new one)
+    std::string parentId;  // Part: its parent's identifier (empty: none)
 };
 
 struct SessionStep {

@@ -1,6 +1,6 @@
-// The steps that set the project up: layers, storeys, the tools' default layers, layer combinations and
-// the elements' locks. What the host made or changed goes to the transcript; a refusal is a problem,
-// after the host's reason.
+// The steps that set the project up: layers, storeys, the tools' default layers, layer combinations,
+// the elements' locks and the library. What the host made or changed goes to the transcript; a refusal
+// is a problem, after the host's reason.
 
 #include "standin/zexhost/Player.h"
 
@@ -8,10 +8,15 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/LayerCombinations.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
+#include "host/io/Folder.h"
+#include "host/io/Location.h"
 
 #include <ostream>
 #include <string>
@@ -97,6 +102,34 @@ void Player::RunSetupStep(const SetupStep& step)
         Report();
         out_ << "  " << (lock ? "locked" : "unlocked") << " the "
              << sim::Elements::Describe(*host_.Elements().Find(step.guid)) << '\n';
+        break;
+    }
+    case SetupStep::Kind::Library: {
+        if (!host_.Project().IsOpen()) {
+            Refused("the library " + step.name + " was not added (" + Refusal(acapi::kErrNoProject) + ")");
+            break;
+        }
+        // The folder is made when missing, as the user would make it to hold the library.
+        const IO::Location folder(GS::UniString(step.name.c_str(), GS::kCharCodeUTF8));
+        if (IO::Folder(folder, IO::Folder::OnNotFound::Create).GetStatus() != acapi::kNoError) {
+            Problem("the folder " + step.name + " cannot be made");
+            break;
+        }
+        host_.Library().AddFolder(step.name, step.embedded);
+        out_ << "  added the " << (step.embedded ? "embedded library " : "library ") << step.name << '\n';
+        host_.Project().ChangeLibraries();
+        Report();
+        break;
+    }
+    case SetupStep::Kind::Part: {
+        int32_t index = 0;
+        if (GSErrCode answer = host_.Library().PutPart(step.type, step.name, step.ownId, step.parentId, &index);
+            answer != acapi::kNoError) {
+            Refused("the part " + step.name + " was not put in the library (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        out_ << "  put the " << host_.Library().Describe(index) << " in the library\n";
         break;
     }
     }

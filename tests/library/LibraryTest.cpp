@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/MacroSource.h"
+#include "framework/library/ObjectSource.h"
 #include "framework/library/PictureSource.h"
+#include "framework/library/PropertySource.h"
+#include "framework/library/WindowSource.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -30,16 +35,7 @@ using morvaine::Library;
 using morvaine::String;
 using sim::Family;
 
-class Libraries : public librarytest::LibraryFixture {
-protected:
-    // A file on the host's drive.
-    static DataFile MakeFile(const char* path)
-    {
-        DataFile file{String(path), DataFile::kDefaultMode, true};
-        file.Close();
-        return file;
-    }
-};
+class Libraries : public librarytest::LibraryFixture {};
 
 TEST_F(Libraries, TheEmbeddedFolderIsTheOneTheHostNames)
 {
@@ -108,7 +104,7 @@ TEST_F(Libraries, ARegisteredFileBecomesAPartOfItsKind)
     DataFile macro = MakeFile("C:\\Images\\refresh.gdl");
     EXPECT_NE(dynamic_cast<morvaine::MacroSource*>(TheLibrary().RegisterFile(10, macro, 0).get()), nullptr);
     // A kind no creator makes gives no source.
-    EXPECT_EQ(TheLibrary().RegisterFile(12, macro, 0), nullptr);
+    EXPECT_EQ(TheLibrary().RegisterFile(12, MakeFile("C:\\Images\\other.gdl"), 0), nullptr);
 
     const size_t registrations = host_.CountCalls(Family::LibPart, acapi::kRegisterLibPart);
     EXPECT_EQ(TheLibrary().RegisterFile(11, DataFile(String("C:\\Images\\none.bmp"), 3, false), 0), nullptr);
@@ -201,3 +197,229 @@ TEST_F(Libraries, TheRuntimeOpensAPartsFileByName)
 }
 
 }  // namespace
+
+namespace partlookuptest {
+
+using librarytest::MakePart;
+using morvaine::ComponentSource;
+using morvaine::ComponentVuve;
+using morvaine::DataFile;
+using morvaine::Library;
+using morvaine::String;
+using sim::Family;
+
+constexpr const char* kWindowTemplate = "{4ABD0A6E-634B-4931-B3AA-9BEE01F35CDF}-{71F409AA-4D0A-4152-BF03-8E77782C8DD6}";
+constexpr const char* kShelfId = "{0C0C0C0C-1111-2222-3333-444444444444}-{0D0D0D0D-1111-2222-3333-444444444444}";
+
+class PartLookups : public librarytest::LibraryFixture {
+protected:
+    size_t Searches() const { return host_.CountCalls(Family::LibPart, acapi::kSearchLibPart); }
+    size_t Reads() const { return host_.CountCalls(Family::LibPart, acapi::kGetLibPart); }
+};
+
+TEST_F(PartLookups, ANameIsSearchedByNameThenWithAnyTypeThenAsAFileName)
+{
+    sim::LibraryPart door = MakePart(3, "Front Door");
+    door.fileName = "Door7.gsm";
+    host_.Library().AddPart(door);
+    const std::string longName(200, 'N');
+    host_.Library().AddPart(MakePart(4, longName.substr(0, 127)));
+
+    const size_t before = Searches();
+    int32_t type = 3;
+    EXPECT_EQ(TheLibrary().FindByName("Door7", type), 1);
+    EXPECT_EQ(type, 3);
+    EXPECT_EQ(Searches() - before, 3u) << "the file name is the third search";
+
+    // Only the first 127 characters of a name take part.
+    type = 4;
+    EXPECT_EQ(TheLibrary().FindByName(longName.c_str(), type), 2);
+    EXPECT_EQ(Searches() - before, 4u);
+
+    type = 3;
+    EXPECT_EQ(TheLibrary().FindByName("Nothing", type), 0);
+    EXPECT_EQ(type, 0);
+}
+
+TEST_F(PartLookups, APartDescendingFromTheWindowTemplateIsAWindow)
+{
+    sim::LibraryPart window = MakePart(4, "Casement");
+    window.ownId = "{0A0A0A0A-1111-2222-3333-444444444444}-{0B0B0B0B-1111-2222-3333-444444444444}";
+    host_.Library().AddPart(window);
+    host_.Library().AddSubtype("{0A0A0A0A-1111-2222-3333-444444444444}", "{4ABD0A6E-634B-4931-B3AA-9BEE01F35CDF}");
+    host_.Library().AddPart(MakePart(4, "Table"));
+
+    std::unique_ptr<ComponentSource> source = TheLibrary().GetSource(ComponentVuve(1, 4, nullptr));
+    ASSERT_NE(dynamic_cast<morvaine::WindowSource*>(source.get()), nullptr);
+    EXPECT_EQ(source->GetVuve().GetType(), 2);
+    EXPECT_EQ(source->GetRecord().typeID, 2);
+    EXPECT_TRUE(source->IsSubtypeOf(morvaine::FamilyGuid(String(kWindowTemplate))));
+
+    std::unique_ptr<ComponentSource> table = TheLibrary().GetSource(ComponentVuve(2, 4, nullptr));
+    ASSERT_NE(dynamic_cast<morvaine::ObjectSource*>(table.get()), nullptr);
+    EXPECT_EQ(table->GetVuve().GetType(), 4);
+}
+
+TEST_F(PartLookups, ALinkOfNoTypeAndNoIndexAsksTheHostNothing)
+{
+    host_.Library().AddPart(MakePart(5, "Lamp"));
+    size_t reads = Reads();
+    EXPECT_EQ(TheLibrary().GetSource(ComponentVuve(0, 0, nullptr)), nullptr);
+    EXPECT_EQ(Reads(), reads);
+    EXPECT_EQ(TheLibrary().GetSource(ComponentVuve(0, 5, nullptr)), nullptr) << "the host has no index 0";
+    EXPECT_EQ(Reads(), reads + 1);
+    EXPECT_FALSE(TheLibrary().IsAvailable(ComponentVuve(2, 5, nullptr)));
+    EXPECT_TRUE(TheLibrary().IsAvailable(ComponentVuve(1, 5, nullptr)));
+}
+
+TEST_F(PartLookups, AnOverridingCreatorWinsAndOneThatMakesNothingLeavesTheBuiltInOne)
+{
+    host_.Library().AddPart(MakePart(4, "Chair"));
+    static int asked = 0;
+    asked = 0;
+    morvaine::RegisterComponentSourceCreator(4, [](const API_LibPart&, const ComponentVuve&) {
+        ++asked;
+        return std::unique_ptr<ComponentSource>();
+    });
+    EXPECT_NE(dynamic_cast<morvaine::ObjectSource*>(TheLibrary().GetSource(ComponentVuve(1, 4, nullptr)).get()),
+              nullptr);
+    EXPECT_EQ(asked, 1);
+    morvaine::RegisterComponentSourceCreator(
+        4, [](const API_LibPart& record, const ComponentVuve& link) -> std::unique_ptr<ComponentSource> {
+            return std::make_unique<morvaine::PropertySource>(record, link);
+        });
+    EXPECT_NE(dynamic_cast<morvaine::PropertySource*>(TheLibrary().GetSource(ComponentVuve(1, 4, nullptr)).get()),
+              nullptr);
+    EXPECT_EQ(asked, 2) << "the creators of a type are asked in the order they came";
+}
+
+TEST_F(PartLookups, PartsAreFoundByTheirIdentifiersTheirParentsAndTheirNumbers)
+{
+    sim::LibraryPart shelf = MakePart(4, "Shelf");
+    shelf.ownId = kShelfId;
+    host_.Library().AddPart(shelf);  // 1
+    sim::LibraryPart board = MakePart(4, "Board");
+    board.parentId = kShelfId;
+    host_.Library().AddPart(board);  // 2
+    host_.Library().AddPart(MakePart(4, "Stool"));  // 3
+    sim::LibraryPart bracket = MakePart(4, "Bracket");
+    bracket.parentId = kShelfId;
+    host_.Library().AddPart(bracket);  // 4
+
+    int32_t type = 0;
+    EXPECT_EQ(TheLibrary().FindByID(morvaine::FamilyGuid(String(kShelfId)), type), 1);
+    EXPECT_EQ(type, 4);
+    ComponentVuve byId(morvaine::FamilyGuid(String(kShelfId)), 0, nullptr);
+    EXPECT_EQ(byId.GetIndex(), 1);
+    EXPECT_EQ(byId.GetType(), 4);
+    EXPECT_EQ(byId.GetLibrary(), &TheLibrary());
+    ComponentVuve otherType(morvaine::FamilyGuid(String(kShelfId)), 9, nullptr);
+    EXPECT_EQ(otherType.GetIndex(), 0) << "the identifier is searched within the type";
+    EXPECT_EQ(otherType.GetType(), 9);
+
+    type = 4;
+    EXPECT_EQ(TheLibrary().FindByParentID(morvaine::FamilyGuid(String(kShelfId)), type, 0), 2);
+    EXPECT_EQ(TheLibrary().FindByParentID(morvaine::FamilyGuid(String(kShelfId)), type, 2), 4);
+    EXPECT_EQ(TheLibrary().FindByParentID(morvaine::FamilyGuid(String(kShelfId)), type, 4), 0);
+
+    std::vector<ComponentVuve> children{ComponentVuve(3, 4, nullptr)};
+    EXPECT_EQ(TheLibrary().CollectChildren(ComponentVuve(1, 4, nullptr), children), 3);
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[1].GetIndex(), 2);
+    EXPECT_EQ(children[2].GetIndex(), 4);
+    EXPECT_EQ(children[2].GetType(), 0);
+    EXPECT_EQ(children[2].GetLibrary(), &TheLibrary());
+    EXPECT_EQ(TheLibrary().CollectChildren(ComponentVuve(9, 4, nullptr), children), 0);
+
+    EXPECT_EQ(TheLibrary().GetUniqueIDForNumber(1), kShelfId);
+    EXPECT_EQ(TheLibrary().FindByNumber(1), 1);
+    EXPECT_FALSE(TheLibrary().GetUniqueIDForNumber(9).IsValid());
+    EXPECT_EQ(TheLibrary().FindByNumber(9), 0);
+}
+
+TEST_F(PartLookups, ASourceKeepsTheRecordFieldsItIsGiven)
+{
+    sim::LibraryPart chair = MakePart(4, "Chair");
+    chair.ownId = kShelfId;
+    chair.recordWord = 5;
+    chair.flag3 = true;
+    host_.Library().AddPart(chair);
+    std::unique_ptr<ComponentSource> source = TheLibrary().GetSource(ComponentVuve(1, 4, nullptr));
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetRecordWord(), 5);
+    EXPECT_TRUE(source->GetThirdFlag());
+    EXPECT_FALSE(source->GetFourthFlag());
+    source->SetFourthFlag(true);
+    source->SetRecordWord(9);
+    EXPECT_TRUE(source->GetRecord().flag4);
+    EXPECT_EQ(source->GetRecord().recordWord, 9);
+    EXPECT_EQ(source->CompareID(morvaine::FamilyGuid(String(kShelfId))), morvaine::FamilyGuid::kEqual);
+
+    // An identifier is cut to the 127 bytes of its field.
+    source->SetParentID(String(std::string(200, 'P').c_str()));
+    EXPECT_EQ(source->GetParentID().GetLength(), 127u);
+    source->SetOwnID("{00000000-0000-0000-0000-000000000001}");
+    EXPECT_EQ(source->GetOwnID(), "{00000000-0000-0000-0000-000000000001}");
+
+    MakeFolder("C:\\Parts\\");
+    DataFile file = MakeFile("C:\\Parts\\Bench.gsm");
+    source->SetFile(file);
+    EXPECT_EQ(source->GetName(), "Bench.gsm");
+    EXPECT_EQ(source->GetFileName(), "Bench.gsm");
+    EXPECT_EQ(source->GetBaseName(), "Bench");
+    ASSERT_NE(source->OpenFile(), nullptr);
+    EXPECT_EQ(source->OpenFile()->GetPath(), "C:\\Parts\\Bench.gsm");
+    source->SetFile(DataFile());
+    EXPECT_EQ(source->OpenFile(), nullptr) << "a file without location leaves the part none";
+}
+
+TEST_F(PartLookups, TheLibraryListChangesThroughTheHost)
+{
+    MakeFolder("C:\\Shared\\");
+    MakeFolder("C:\\Shared\\Doors\\");
+    MakeFolder("C:\\Other\\");
+    host_.Library().AddFolder("C:\\Shared\\Doors");
+    EXPECT_EQ(TheLibrary().GetFolderList().size(), 1u);
+
+    EXPECT_FALSE(TheLibrary().AddLibraryFolder(morvaine::Directory(String("C:\\Missing\\"), false)));
+    ASSERT_TRUE(TheLibrary().AddLibraryFolder(morvaine::Directory(String("C:\\Other\\"), false)));
+    EXPECT_EQ(TheLibrary().GetFolderList().size(), 2u) << "the list is read again";
+
+    // The folder above a library folder contains it; the library folder itself and a file in it do not.
+    EXPECT_TRUE(TheLibrary().ContainsFolderOf(morvaine::Directory(String("C:\\Shared\\"), false)));
+    EXPECT_FALSE(TheLibrary().ContainsFolderOf(morvaine::Directory(String("C:\\Shared\\Doors\\"), false)));
+
+    morvaine::FileList folders;
+    folders.push_back(new morvaine::Directory(String("C:\\Other\\"), false));
+    folders.push_back(new morvaine::Directory(String("C:\\Shared\\"), false));
+    ASSERT_TRUE(TheLibrary().SetLibraryFolders(folders));
+    EXPECT_EQ(host_.Library().GetFolders(), (std::vector<std::string>{"C:\\Other", "C:\\Shared"}));
+    ASSERT_EQ(TheLibrary().GetFolderList().size(), 2u);
+    EXPECT_EQ(TheLibrary().GetFolderList()[0]->GetPath(), "C:\\Other\\");
+
+    EXPECT_TRUE(Library::ReloadLibraries());
+    EXPECT_EQ(host_.CountCalls(Family::Automate, acapi::kReloadLibraries), 1u);
+    host_.FailCall(Family::Environment, acapi::kGetLibraries, acapi::kErrGeneral);
+    EXPECT_FALSE(Library::ReloadLibraries());
+    EXPECT_EQ(host_.CountCalls(Family::Automate, acapi::kReloadLibraries), 1u);
+}
+
+TEST(LibraryPartTypes, TheTypeStepsRunThroughZeroToTwelveInACycle)
+{
+    struct Row {
+        int32_t type;
+        int32_t next;
+        int32_t previous;
+    };
+    for (const Row& row : {Row{0, 1, 12}, Row{4, 5, 3}, Row{12, 0, 11}}) {
+        SCOPED_TRACE(row.type);
+        EXPECT_EQ(morvaine::NextLibPartType(row.type), row.next);
+        EXPECT_EQ(morvaine::PreviousLibPartType(row.type), row.previous);
+        int32_t stepped = row.type;
+        EXPECT_EQ(morvaine::StepLibPartTypeUp(stepped), row.next);
+        EXPECT_EQ(stepped, row.next);
+        EXPECT_EQ(morvaine::StepLibPartTypeDown(stepped), row.type);
+    }
+}
+
+}  // namespace partlookuptest

@@ -3,6 +3,7 @@
 // text record.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@
 #include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/Parameter.h"
 #include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/Units.h"
+#include "standin/sim/Library.h"
 #include "tests/support/HostFixture.h"
 
 namespace librarytest {
@@ -52,6 +55,13 @@ protected:
     morvaine::Library& TheLibrary() { return *morvaine::HostEnvironment::Get().GetLibrary(); }
     // Makes the folder (a Windows path) on the host's drive.
     static void MakeFolder(const char* path) { morvaine::Directory(morvaine::String(path), true); }
+    // A file on the host's drive.
+    static morvaine::DataFile MakeFile(const char* path)
+    {
+        morvaine::DataFile file{morvaine::String(path), morvaine::DataFile::kDefaultMode, true};
+        file.Close();
+        return file;
+    }
 
 private:
     morvaine::LibraryServices* libraryBefore_ = nullptr;
@@ -60,6 +70,17 @@ private:
     morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
     morvaine::LibraryParameterFactory factoryBefore_ = nullptr;
 };
+
+// A part of the type, named `name`, whose file is "<name>.gsm" in a shared library folder.
+inline sim::LibraryPart MakePart(int32_t type, const std::string& name)
+{
+    sim::LibraryPart part;
+    part.type = type;
+    part.name = name;
+    part.fileName = name + ".gsm";
+    part.path = "C:\\Shared Library\\" + part.fileName;
+    return part;
+}
 
 // The texts of a text record's fields, in order; none for a null record.
 inline std::vector<std::string> FieldTexts(const morvaine::TextRecord* record)

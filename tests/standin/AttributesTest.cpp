@@ -287,12 +287,12 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
     API_Attribute record{};
     ASSERT_EQ(Get(acapi::kAttrLayerCombination, index, &record), acapi::kNoError);
     API_AttributeDef change{};
-    change.cores = BytesHandle("cores");
+    change.items2 = BytesHandle("items");
     ASSERT_EQ(ACAPI_Attribute_Modify(&record, &change), acapi::kNoError);
     ACAPI_DisposeAttrDefsHdls(&change);
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, index, &read), acapi::kNoError);
     EXPECT_EQ(HandleText(read.layerStats), "states!!");
-    EXPECT_EQ(HandleText(read.cores), "cores");
+    EXPECT_EQ(HandleText(read.items2), "items");
     ACAPI_DisposeAttrDefsHdls(&read);
 
     EXPECT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, 2, &read), acapi::kErrBadParameter);
@@ -302,6 +302,52 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
     broken.edges = &master;
     API_Attribute other = Attributes::MakeRecord(acapi::kAttrComposite, "Brick");
     EXPECT_EQ(ACAPI_Attribute_Create(&other, &broken), acapi::kErrBadParameter);
+}
+
+// A composite's cores and edges (fields 12 and 13) go in and come out record for record; a field that
+// holds a part of a record is refused, by a creation and a change alike, and changes nothing.
+TEST_F(HostAttributes, CompositeStructuresAreWholeRecords)
+{
+    auto records = [](const auto& values) {
+        GSHandle handle = BMAllocateHandle(static_cast<GSSize>(sizeof values), kBMClear, 0);
+        std::memcpy(*handle, &values, sizeof values);
+        return handle;
+    };
+    API_CompositeCore cores[2]{};
+    cores[0].buildingMaterial = 1;
+    cores[0].thickness = 0.2;
+    cores[1].buildingMaterial = 1;
+    cores[1].thickness = 0.05;
+    cores[1].flags = 0x3;
+    API_CompositeEdge edges[3]{};
+    edges[1].lineType = 1;
+    edges[1].linePen = 4;
+    API_AttributeDef given{};
+    given.cores = records(cores);
+    given.edges = records(edges);
+    const int16_t index = Create(Attributes::MakeRecord(acapi::kAttrComposite, "Brick wall"), &given);
+    ACAPI_DisposeAttrDefsHdls(&given);
+    ASSERT_EQ(index, 1);
+
+    API_AttributeDef read{};
+    ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrComposite, index, &read), acapi::kNoError);
+    ASSERT_EQ(BMGetHandleSize(read.cores), static_cast<GSSize>(sizeof cores));
+    ASSERT_EQ(BMGetHandleSize(read.edges), static_cast<GSSize>(sizeof edges));
+    EXPECT_EQ(std::memcmp(*read.cores, cores, sizeof cores), 0);
+    EXPECT_EQ(std::memcmp(*read.edges, edges, sizeof edges), 0);
+    ACAPI_DisposeAttrDefsHdls(&read);
+
+    API_Attribute record{};
+    ASSERT_EQ(Get(acapi::kAttrComposite, index, &record), acapi::kNoError);
+    API_AttributeDef partial{};
+    partial.edges = BMAllocateHandle(static_cast<GSSize>(sizeof(API_CompositeEdge) + 2), kBMClear, 0);
+    EXPECT_EQ(ACAPI_Attribute_Modify(&record, &partial), acapi::kErrBadParameter);
+    API_Attribute other = Attributes::MakeRecord(acapi::kAttrComposite, "Partial");
+    EXPECT_EQ(ACAPI_Attribute_Create(&other, &partial), acapi::kErrBadParameter);
+    ACAPI_DisposeAttrDefsHdls(&partial);
+    ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrComposite, index, &read), acapi::kNoError);
+    EXPECT_EQ(BMGetHandleSize(read.edges), static_cast<GSSize>(sizeof edges)) << "the refused change changed nothing";
+    ACAPI_DisposeAttrDefsHdls(&read);
 }
 
 // The module's creations, changes and deletions are told; a store that changes nothing is not.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,53 @@ TEST(Graphics, PicturesSurviveEncodingInEveryTypeAndDepth)
     }
 }
 
+// JPEG keeps no alpha channel and changes colours a little: a picture comes back opaque, of its size and
+// resolution, each colour within a few steps; data cut short or damaged decode to the empty image.
+TEST(Graphics, JpegPicturesComeBackOpaqueAndCloseInColour)
+{
+    GSPixMapHandle map = Pattern(6, 4, false);
+    GX::Image source(map);
+    source.SetDPI(96, 120);
+    const Bytes original = PixelsOf(map);
+    GXDeleteGSPixMap(map);
+    const Bytes encoded = Encoded(source, "image/jpeg", 32);
+    Handle data(encoded);
+    const FTM::TypeID jpeg = FTM::FileTypeManager::SearchForMime("image/jpeg");
+    ASSERT_EQ(GX::ImageBase::GetType(data.Get()), jpeg);
+    GX::Image decoded(data.Get(), jpeg);
+    ASSERT_FALSE(decoded.IsEmpty());
+    EXPECT_EQ(decoded.GetWidth(), 6u);
+    EXPECT_EQ(decoded.GetHeight(), 4u);
+    EXPECT_EQ(decoded.GetColorDepth(), 24);
+    uint32_t horizontal = 0;
+    uint32_t vertical = 0;
+    decoded.GetDPI(&horizontal, &vertical);
+    EXPECT_EQ(horizontal, 96u);
+    EXPECT_EQ(vertical, 120u);
+    const Bytes pixels = PixelsOf(decoded);
+    ASSERT_EQ(pixels.size(), original.size());
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (i % 4 == 3)
+            EXPECT_EQ(pixels[i], 255) << "opaque";
+        else
+            worst = std::max(worst, std::abs(int{pixels[i]} - int{original[i]}));
+    }
+    EXPECT_LE(worst, 48) << "colours stay close to the original's";
+
+    for (size_t kept : {size_t{3}, encoded.size() / 2}) {
+        SCOPED_TRACE("cut to " + std::to_string(kept) + " bytes");
+        Handle cut(Bytes(encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(kept)));
+        EXPECT_TRUE(GX::Image(cut.Get(), jpeg).IsEmpty());
+    }
+    Bytes damaged = encoded;
+    for (size_t i = 20; i < damaged.size(); i += 7)
+        damaged[i] = 0xFF;
+    Handle broken(damaged);
+    GX::Image fromDamaged(broken.Get(), jpeg);  // decodes or not, but never ends the process
+    (void) fromDamaged;
+}
+
 TEST(Graphics, DataOfNoPictureDecodeToTheEmptyImage)
 {
     GSPixMapHandle map = Pattern(4, 4);
@@ -218,7 +266,10 @@ TEST(Graphics, TheImageTypesAreKnownByMimeTypeAndOtherTypesAreNotImages)
     ASSERT_NE(png, FTM::kUnknownType);
     ASSERT_NE(bmp, FTM::kUnknownType);
     EXPECT_EQ(FTM::FileTypeManager::GetType(png)->GetExtension(), GS::UniString("png"));
-    EXPECT_EQ(FTM::FileTypeManager::SearchForMime("image/jpeg"), FTM::kUnknownType);
+    const FTM::TypeID jpeg = FTM::FileTypeManager::SearchForMime("image/jpeg");
+    ASSERT_NE(jpeg, FTM::kUnknownType);
+    EXPECT_EQ(FTM::FileTypeManager::GetType(jpeg)->GetExtension(), GS::UniString("jpg"));
+    EXPECT_EQ(FTM::FileTypeManager::SearchForMime("image/gif"), FTM::kUnknownType);
 
     GSPixMapHandle map = Pattern(2, 2);
     GX::Image picture(map);

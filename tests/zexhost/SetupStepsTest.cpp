@@ -81,7 +81,28 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
         {"storey 40000 \"High\" 3 3\n", "line 1: \"40000\" is out of range"},
         {"tool 15 pen \"Notes\"\n", "line 1: expected: tool TYPE layer \"NAME\""},
         {"settings pen \"Notes\"\n", "line 1: expected: settings layer \"NAME\" | settings close"},
+        {"library \"C:\\\\Lib\" shared\n", "line 1: expected: library PATH [embedded]"},
+        {"part 4\n", "line 1: expected: part TYPE \"PATH\" [ID [PARENT]]"},
     };
+    const zexhost::Session library = ParseSetup("library \"C:\\\\Lib\"\n"
+                                                "library \"C:\\\\Own\" embedded\n"
+                                                "part 4 \"C:\\\\Lib\\\\Chair.gsm\"\n"
+                                                "part 2 \"C:\\\\Lib\\\\W.gsm\" {A} {B}\n");
+    ASSERT_EQ(library.steps.size(), 4u);
+    const auto& shared = std::get<SetupStep>(library.steps[0].action);
+    EXPECT_EQ(shared.kind, SetupStep::Kind::Library);
+    EXPECT_EQ(shared.name, "C:\\Lib");
+    EXPECT_FALSE(shared.embedded);
+    EXPECT_TRUE(std::get<SetupStep>(library.steps[1].action).embedded);
+    const auto& chair = std::get<SetupStep>(library.steps[2].action);
+    EXPECT_EQ(chair.kind, SetupStep::Kind::Part);
+    EXPECT_EQ(chair.type, 4);
+    EXPECT_EQ(chair.name, "C:\\Lib\\Chair.gsm");
+    EXPECT_TRUE(chair.ownId.empty());
+    const auto& window = std::get<SetupStep>(library.steps[3].action);
+    EXPECT_EQ(window.ownId, "{A}");
+    EXPECT_EQ(window.parentId, "{B}");
+
     for (const auto& [text, error] : mistakes) {
         SCOPED_TRACE(text);
         std::string message;
@@ -203,7 +224,9 @@ TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
                                         "storey go 4\n"
                                         "tool 15 layer \"Missing\"\n"
                                         "close\n"
-                                        "layer \"Late\"\n",
+                                        "layer \"Late\"\n"
+                                        "library \"C:\\\\Lib\"\n"
+                                        "part 4 \"C:\\\\Lib\\\\Chair.gsm\"\n",
                                         false);
     EXPECT_NE(transcript.find("> storey 5 \"High\" 30 3\n"
                               "  host: cannot set the storey 5: the storeys run from 0 to 0 and a new one goes "
@@ -219,7 +242,13 @@ TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
         << transcript;
     EXPECT_NE(transcript.find("> layer \"Late\"\n"
                               "  host: cannot make the layer \"Late\": no project is open\n"
-                              "  problem: the layer \"Late\" was not set (0x810600CC: no project is open)\n"),
+                              "  problem: the layer \"Late\" was not set (0x810600CC: no project is open)\n"
+                              "> library \"C:\\\\Lib\"\n"
+                              "  problem: the library C:\\Lib was not added (0x810600CC: no project is open)\n"
+                              "> part 4 \"C:\\\\Lib\\\\Chair.gsm\"\n"
+                              "  host: cannot put a part in the library: no project is open\n"
+                              "  problem: the part C:\\Lib\\Chair.gsm was not put in the library (0x810600CC: no "
+                              "project is open)\n"),
               std::string::npos)
         << transcript;
 }

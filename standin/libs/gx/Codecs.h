@@ -27,7 +27,7 @@ using Bytes = std::vector<unsigned char>;
 constexpr uint32_t kMaxSide = 32767;
 constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
 
-enum class Codec : uint8_t { None, Png, Bmp };
+enum class Codec : uint8_t { None, Png, Bmp, Jpeg };
 
 // The codec of the data, from its first bytes.
 Codec DetectCodec(const unsigned char* data, size_t size);
@@ -40,9 +40,12 @@ FTM::TypeID TypeOfCodec(Codec codec);
 // False for data that are no picture of the kind (the bitmap is left undefined).
 bool DecodePng(const unsigned char* data, size_t size, Bitmap& bitmap);
 bool DecodeBmp(const unsigned char* data, size_t size, Bitmap& bitmap);
+// JPEG has no alpha channel: a decoded picture is opaque, and encoding writes the colours alone.
+bool DecodeJpeg(const unsigned char* data, size_t size, Bitmap& bitmap);
 // With alpha the alpha channel is written, else only the colours.
 bool EncodePng(const Bitmap& bitmap, bool withAlpha, Bytes& data);
 bool EncodeBmp(const Bitmap& bitmap, bool withAlpha, Bytes& data);
+bool EncodeJpeg(const Bitmap& bitmap, bool withAlpha, Bytes& data);
 
 // Dots per inch from pixels per metre and back, rounded.
 uint32_t DpiFromPixelsPerMetre(uint32_t pixelsPerMetre);

@@ -28,6 +28,8 @@ bool Decode(GSConstHandle data, Codec codec, Bitmap& bitmap)
         return standin::gx::DecodePng(bytes, size, bitmap);
     case Codec::Bmp:
         return standin::gx::DecodeBmp(bytes, size, bitmap);
+    case Codec::Jpeg:
+        return standin::gx::DecodeJpeg(bytes, size, bitmap);
     case Codec::None:
         break;
     }
@@ -116,8 +118,9 @@ GSErrCode Image::ToEncodedData(FTM::TypeID type, const ImageSaveOptions& options
     Bitmap bitmap{width_, height_, pixels_, colorDepth_ == 32, horizontalDPI_, verticalDPI_};
     bool withAlpha = options.GetColorDepth() == 32;
     standin::gx::Bytes bytes;
-    bool encoded = codec == Codec::Png ? standin::gx::EncodePng(bitmap, withAlpha, bytes)
-                                       : standin::gx::EncodeBmp(bitmap, withAlpha, bytes);
+    bool encoded = codec == Codec::Png   ? standin::gx::EncodePng(bitmap, withAlpha, bytes)
+                   : codec == Codec::Jpeg ? standin::gx::EncodeJpeg(bitmap, withAlpha, bytes)
+                                          : standin::gx::EncodeBmp(bitmap, withAlpha, bytes);
     if (!encoded || bytes.size() > static_cast<size_t>(INT32_MAX))
         return kErrEncode;
     GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), 0, 0);

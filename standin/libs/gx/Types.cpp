@@ -32,6 +32,9 @@ Codec DetectCodec(const unsigned char* data, size_t size)
     // The file header and the size word of the information header.
     if (size >= 18 && data[0] == 'B' && data[1] == 'M')
         return Codec::Bmp;
+    // The start-of-image marker and the first marker after it.
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return Codec::Jpeg;
     return Codec::None;
 }
 
@@ -46,6 +49,8 @@ Codec CodecOfType(FTM::TypeID type)
         return Codec::Png;
     if (SameText(registered->GetMimeType(), u"image/bmp") || SameText(registered->GetExtension(), u"bmp"))
         return Codec::Bmp;
+    if (SameText(registered->GetMimeType(), u"image/jpeg") || SameText(registered->GetExtension(), u"jpg"))
+        return Codec::Jpeg;
     return Codec::None;
 }
 
@@ -56,6 +61,8 @@ FTM::TypeID TypeOfCodec(Codec codec)
         return FTM::FileTypeManager::SearchForMime("image/png");
     case Codec::Bmp:
         return FTM::FileTypeManager::SearchForMime("image/bmp");
+    case Codec::Jpeg:
+        return FTM::FileTypeManager::SearchForMime("image/jpeg");
     case Codec::None:
         break;
     }

@@ -19,6 +19,7 @@ std::deque<Registered>& Registry()
     static std::deque<Registered>* registry = new std::deque<Registered>{
         {GS::UniString("GX"), FileType("PNG image", "png", 0x504E4766, 0, 0, nullptr, "image/png", true)},
         {GS::UniString("GX"), FileType("BMP image", "bmp", 0x424D5066, 0, 0, nullptr, "image/bmp", true)},
+        {GS::UniString("GX"), FileType("JPEG image", "jpg", 0x4A504547, 0, 0, nullptr, "image/jpeg", true)},
     };  // the host's, for good
     return *registry;
 }

@@ -1,0 +1,234 @@
+// What a walk over the library's parts costs beside the host's own calls, and how it grows: the add-on
+// finds the parts it wants by walking the library with a name filter. Each run walks a library of 1,000
+// and 10,000 object parts: every tenth is named "Chair ...", one in a hundred "Lamp ...", the rest
+// "Table ...":
+//   ChairWalk  Library::begin with a filter on the name pattern "Chair*" and the cached-count flag, to the
+//              end: a source made for each chair (a tenth of the parts);
+//   LampWalk   the same with "Lamp*": a source made for one part in a hundred;
+//   HostWalk   the host's calls alone: ACAPI_LibPart_Get of every index, the location it gives deleted.
+// Every part a walk takes costs the host's six answers to whether it descends from one of its templates
+// (the part's kind), besides the part's record; a part the filter refuses costs its record and its name.
+// The host's call log is switched off, as it is no part of a host. The aim: a walk within 2 times the
+// host's calls, and its time per part not growing with the library (the part count is asked once per
+// walk, not once per step). The tables after the runs give the processor times per part, the ratios, the
+// growth and the number of part counts asked for in one walk.
+#include "framework/library/Library.h"
+
+#include "framework/library/ComponentSource.h"
+#include "framework/library/LibraryLayer.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/Framework.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/LibraryServices.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FunctionTable.h"
+#include "host/acapi/Library.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+// The module's entry hooks, which the runtime declares and this program never calls.
+namespace morvaine {
+int32_t CreateAddon() { return 0; }
+int32_t DestroyAddon() { return 0; }
+void ShowInternalErrorAlert() {}
+}  // namespace morvaine
+
+namespace {
+
+constexpr int32_t kObjectType = 4;
+
+// A host with a library of `count` object parts, every tenth a chair and one in a hundred a lamp, and
+// the module's project and library over it.
+class Fixture {
+public:
+    explicit Fixture(int64_t count)
+    {
+        host_.Install();
+        SetImportedFuncAddrs(&host_.GetTable());
+        morvaine::InstallProjectLayer();
+        morvaine::InstallLibraryLayer();
+        morvaine::InitializeFramework();
+        for (int64_t i = 0; i < count; ++i) {
+            sim::LibraryPart part;
+            part.type = kObjectType;
+            part.name = (i % 10 == 0 ? "Chair " : i % 100 == 1 ? "Lamp " : "Table ") + std::to_string(i);
+            part.fileName = part.name + ".gsm";
+            part.path = "C:\\Library\\" + part.fileName;
+            host_.Library().AddPart(part);
+        }
+        host_.SetLogging(false);
+    }
+    ~Fixture()
+    {
+        morvaine::TerminateFramework();
+        morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallLibraryServices(nullptr);
+        morvaine::InstallLibraryFactory(nullptr);
+        morvaine::InstallProjectFactory(nullptr);
+        SetImportedFuncAddrs(nullptr);
+    }
+
+    morvaine::Library& TheLibrary() { return *morvaine::HostEnvironment::Get().GetLibrary(); }
+    sim::Host& Host() { return host_; }
+
+private:
+    sim::Host host_;
+};
+
+void SetPerPart(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_part"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+int64_t Walk(morvaine::Library& library, const morvaine::Library::Filter& filter)
+{
+    int64_t found = 0;
+    for (morvaine::Library::iterator part = library.begin(filter, false); !part.IsEnd(); ++part) {
+        benchmark::DoNotOptimize(part.Get());
+        ++found;
+    }
+    return found;
+}
+
+void FilteredWalk(benchmark::State& state, const char* pattern, int64_t expected)
+{
+    Fixture fixture(state.range(0));
+    const morvaine::Library::Filter filter(pattern, 0, true);
+    int64_t found = 0;
+    for (auto _ : state)
+        found = Walk(fixture.TheLibrary(), filter);
+    if (found != expected)
+        state.SkipWithError("the walk did not find every part it looks for");
+    // One more walk, logged, to count the host's calls of one walk.
+    fixture.Host().SetLogging(true);
+    fixture.Host().ClearLog();
+    Walk(fixture.TheLibrary(), filter);
+    state.counters["count_calls"] =
+        static_cast<double>(fixture.Host().CountCalls(sim::Family::LibPart, acapi::kGetLibPartCount));
+    SetPerPart(state);
+}
+
+void ChairWalk(benchmark::State& state) { FilteredWalk(state, "Chair*", (state.range(0) + 9) / 10); }
+
+void LampWalk(benchmark::State& state) { FilteredWalk(state, "Lamp*", (state.range(0) + 98) / 100); }
+
+void HostWalk(benchmark::State& state)
+{
+    Fixture fixture(state.range(0));
+    int64_t read = 0;
+    for (auto _ : state) {
+        read = 0;
+        int32_t count = 0;
+        if (ACAPI_LibPart_GetNum(&count) != acapi::kNoError)
+            state.SkipWithError("no part count");
+        for (int32_t index = 1; index <= count; ++index) {
+            API_LibPart record{};
+            record.index = index;
+            if (ACAPI_LibPart_Get(&record) == acapi::kNoError) {
+                benchmark::DoNotOptimize(record.docu_UName);
+                ++read;
+            }
+            delete record.location;
+        }
+    }
+    if (read != state.range(0))
+        state.SkipWithError("the host did not give every part");
+    SetPerPart(state);
+}
+
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    run->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ChairWalk)->Apply(Sizes);
+BENCHMARK(LampWalk)->Apply(Sizes);
+BENCHMARK(HostWalk)->Apply(Sizes);
+
+// Keeps the time per part of every run by its name and size, and the part counts a walk asked for.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (!single && !mean)
+                continue;
+            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
+            if (count <= 0)
+                continue;
+            // Processor time: other programs on the machine then count for less than they would in the
+            // time on the clock.
+            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
+            const auto calls = run.counters.find("count_calls");
+            if (calls != run.counters.end())
+                countCalls[run.run_name.function_name][count] = calls->second.value;
+        }
+    }
+
+    // Per part, by benchmark and number of parts, in the reporter's time unit.
+    std::map<std::string, std::map<int64_t, double>> times;
+    std::map<std::string, std::map<int64_t, double>> countCalls;
+};
+
+void PrintComparison(const CollectingReporter& reporter, const std::string& name)
+{
+    const auto walk = reporter.times.find(name);
+    const auto host = reporter.times.find("HostWalk");
+    if (walk == reporter.times.end() || host == reporter.times.end())
+        return;
+    std::printf("\n%-10s %8s %14s %14s %8s %14s %14s %12s\n", name.c_str(), "parts", "walk (us/part)",
+                "host (us/part)", "ratio", "walk vs first", "host vs first", "count calls");
+    double firstWalk = 0.0;
+    double firstHost = 0.0;
+    for (const auto& [count, walkTime] : walk->second) {
+        const auto found = host->second.find(count);
+        if (found == host->second.end())
+            continue;
+        // Milliseconds per part to microseconds per part.
+        const double walkMicros = walkTime * 1000.0;
+        const double hostMicros = found->second * 1000.0;
+        if (firstWalk == 0.0) {
+            firstWalk = walkMicros;
+            firstHost = hostMicros;
+        }
+        double calls = -1.0;
+        if (const auto counted = reporter.countCalls.find(name); counted != reporter.countCalls.end())
+            if (const auto atSize = counted->second.find(count); atSize != counted->second.end())
+                calls = atSize->second;
+        std::printf("%-10s %8lld %14.3f %14.3f %8.2f %13.2fx %13.2fx %12.0f\n", "", static_cast<long long>(count),
+                    walkMicros, hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost,
+                    calls);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintComparison(reporter, "ChairWalk");
+    PrintComparison(reporter, "LampWalk");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "framework/library/OpeningSource.h"
+
+namespace morvaine {
+
+OpeningSource::~OpeningSource() = default;
+
+}  // namespace morvaine

@@ -1,0 +1,174 @@
+// Saving parametric parts: a part of the library section by section, a new part made, given its sections
+// and saved into the embedded library (and kept with the project), the host's overwriting switched on
+// only for the one create, and the parts that cannot be saved.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/library/ComponentVuve.h"
+#include "framework/library/Library.h"
+#include "framework/library/MacroSource.h"
+#include "framework/library/ObjectSource.h"
+#include "framework/library/ParametricSource.h"
+#include "framework/foundation/DataFile.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/Project.h"
+#include "tests/library/LibraryTesting.h"
+
+namespace librarysavetest {
+
+using morvaine::ComponentVuve;
+using morvaine::ParametricSource;
+using morvaine::String;
+using sim::Family;
+
+class PartSaves : public librarytest::LibraryFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryFixture::SetUp();
+        MakeFolder("C:\\Shared Library\\");
+        MakeFolder("C:\\Project Library\\");
+        host_.Library().AddFolder("C:\\Shared Library");
+        host_.Library().AddFolder("C:\\Project Library", true);
+        sim::LibraryPart chair = librarytest::MakePart(4, "Chair");
+        chair.ownId = "{11111111-2222-3333-4444-555555555555}-{66666666-7777-8888-9999-AAAAAAAAAAAA}";
+        chair.recordWord = 3;
+        chair.details.flag2 = 1;
+        chair.parameters = {sim::RealParameter("A", 0.6, 2), sim::TextParameter("mat", "Wood")};
+        chair.SetText(acapi::kSectMasterScript, "! master");
+        chair.SetText(acapi::kSect2DScript, "PROJECT2 3, 270, 2");
+        host_.Library().AddPart(chair);
+    }
+
+    std::unique_ptr<ParametricSource> Chair()
+    {
+        std::unique_ptr<morvaine::ComponentSource> source = TheLibrary().GetSource(ComponentVuve(1, 4, nullptr));
+        return std::unique_ptr<ParametricSource>(dynamic_cast<ParametricSource*>(source.release()));
+    }
+
+    // The Environment 'OWLP' calls in order: 1 for on, 0 for off.
+    std::vector<std::string> OverwriteCalls() const
+    {
+        std::vector<std::string> calls;
+        for (const sim::Call& call : host_.GetLog())
+            if (call.family == Family::Environment && call.selector == acapi::kOverwriteLibPart)
+                calls.push_back(call.detail);
+        return calls;
+    }
+};
+
+TEST_F(PartSaves, APartOfTheLibraryIsUpdatedSectionBySection)
+{
+    std::unique_ptr<ParametricSource> chair = Chair();
+    ASSERT_NE(chair, nullptr);
+    chair->SetMasterScript("! a new master script");
+    chair->Set3DScript("BLOCK A, B, 1");
+    chair->SetA(0.8);
+    const std::string ownBefore = chair->GetOwnID().GetCString();
+    ASSERT_TRUE(TheLibrary().SavePart(*chair));
+
+    sim::LibraryPart& saved = *host_.Library().GetPart(1);
+    EXPECT_EQ(saved.FindSection(acapi::kSectMasterScript)->text, "! a new master script");
+    EXPECT_EQ(saved.FindSection(acapi::kSect3DScript)->text, "BLOCK A, B, 1");
+    EXPECT_EQ(saved.FindSection(acapi::kSect2DScript)->text, "PROJECT2 3, 270, 2");
+    ASSERT_NE(saved.FindParameter("A"), nullptr);
+    EXPECT_DOUBLE_EQ(saved.FindParameter("A")->GetReal(), 0.8);
+    EXPECT_DOUBLE_EQ(saved.a, 0.8) << "the default size goes with the parameter";
+    EXPECT_EQ(saved.details.flag2, 1) << "the details go back as they were";
+    // The source takes what the host renewed.
+    EXPECT_EQ(chair->GetRecordWord(), saved.recordWord);
+    EXPECT_NE(chair->GetOwnID(), ownBefore.c_str());
+    EXPECT_EQ(chair->GetOwnID(), saved.ownId.c_str());
+    EXPECT_EQ(chair->GetPartIndex(), 1);
+    // Every section went: the parameter definitions and the three scripts.
+    EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection), 4u);
+}
+
+TEST_F(PartSaves, AFailedUpdateStopsTheSave)
+{
+    std::unique_ptr<ParametricSource> chair = Chair();
+    chair->SetMasterScript("! changed");
+    host_.Library().GetPart(1)->readOnly = true;
+    EXPECT_FALSE(TheLibrary().SavePart(*chair));
+    EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection), 1u);
+    EXPECT_EQ(host_.Library().GetPart(1)->FindSection(acapi::kSectMasterScript)->text, "! master");
+
+    morvaine::MacroSource macro(ComponentVuve(1, 10, &TheLibrary()));
+    EXPECT_FALSE(TheLibrary().SavePart(macro)) << "only a parametric part can be saved";
+}
+
+TEST_F(PartSaves, ANewObjectIsMadeGivenItsSectionsAndSavedAndStaysWithTheProject)
+{
+    morvaine::ObjectSource bench;
+    EXPECT_EQ(bench.GetVuve().GetType(), 4);
+    EXPECT_EQ(bench.GetVuve().GetLibrary(), nullptr);
+    EXPECT_EQ(bench.GetPartIndex(), 0);
+    bench.SetFile(morvaine::DataFile(String("C:\\Project Library\\Bench.gsm"), morvaine::DataFile::kDefaultMode, false));
+    bench.SetMasterScript("! bench");
+    bench.SetParameterScript("VALUES \"mat\" \"Oak\", \"Ash\"");
+    ASSERT_TRUE(TheLibrary().SavePart(bench));
+    EXPECT_EQ(TheLibrary().GetLastError(), acapi::kNoError);
+    EXPECT_EQ(OverwriteCalls(), (std::vector<std::string>{"on", "off"}));
+
+    EXPECT_EQ(bench.GetVuve().GetLibrary(), &TheLibrary());
+    EXPECT_EQ(bench.GetPartIndex(), 2);
+    EXPECT_TRUE(bench.GetOwnID().IsValid());
+    EXPECT_EQ(bench.GetRecordWord(), 1);
+    ComponentVuve found("Bench", 4, nullptr);
+    EXPECT_EQ(found.GetIndex(), 2);
+    const sim::LibraryPart* made = host_.Library().GetPart(2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->path, "C:\\Project Library\\Bench.gsm");
+    EXPECT_EQ(made->FindSection(acapi::kSectMasterScript)->text, "! bench");
+
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\House.pln"), acapi::kNoError);
+    host_.Project().New();
+    EXPECT_EQ(ComponentVuve("Bench", 4, nullptr).GetIndex(), 0);
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\House.pln"), acapi::kNoError);
+    EXPECT_EQ(ComponentVuve("Bench", 4, nullptr).GetIndex(), 2);
+    std::unique_ptr<morvaine::ComponentSource> again = TheLibrary().GetSource(ComponentVuve(2, 4, nullptr));
+    ASSERT_NE(dynamic_cast<ParametricSource*>(again.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ParametricSource&>(*again).GetMasterScript(), "! bench");
+    EXPECT_EQ(dynamic_cast<ParametricSource&>(*again).GetValueLists("mat")->size(), 2u);
+}
+
+TEST_F(PartSaves, OverwritingIsSwitchedOffAgainWhenTheCreateFails)
+{
+    morvaine::ObjectSource stool;
+    stool.SetFile(morvaine::DataFile(String("C:\\Project Library\\Stool.gsm"), morvaine::DataFile::kDefaultMode, false));
+    host_.FailCall(Family::LibPart, acapi::kCreateLibPart, acapi::kErrGeneral);
+    EXPECT_FALSE(TheLibrary().SavePart(stool));
+    EXPECT_EQ(TheLibrary().GetLastError(), acapi::kErrGeneral);
+    EXPECT_EQ(OverwriteCalls(), (std::vector<std::string>{"on", "off"}));
+    EXPECT_FALSE(host_.Library().GetOverwrite());
+    EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kSaveLibPart), 0u);
+    EXPECT_EQ(stool.GetPartIndex(), 0);
+
+    // A part whose sections cannot all be added is not saved.
+    stool.SetMasterScript("! stool");
+    host_.FailCall(Family::LibPart, acapi::kAddLibPartSection, acapi::kErrGeneral);
+    EXPECT_FALSE(TheLibrary().SavePart(stool));
+    EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kSaveLibPart), 0u);
+    EXPECT_EQ(host_.Library().GetParts().size(), 1u);
+
+    // A part of another library is saved as a new one.
+    morvaine::Library other;
+    std::unique_ptr<ParametricSource> chair = Chair();
+    chair->SetVuve(ComponentVuve(1, 4, &other));
+    chair->SetFile(morvaine::DataFile(String("C:\\Project Library\\Chair Copy.gsm"), morvaine::DataFile::kDefaultMode, false));
+    ASSERT_TRUE(TheLibrary().SavePart(*chair));
+    EXPECT_EQ(chair->GetPartIndex(), 2);
+    EXPECT_EQ(chair->GetVuve().GetLibrary(), &TheLibrary());
+    sim::LibraryPart* copy = host_.Library().GetPart(2);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->FindSection(acapi::kSect2DScript)->text, "PROJECT2 3, 270, 2");
+    ASSERT_NE(copy->FindParameter("mat"), nullptr);
+    EXPECT_EQ(copy->FindParameter("mat")->GetText(), "Wood");
+    EXPECT_EQ(copy->details.flag2, 1);
+}
+
+}  // namespace librarysavetest
