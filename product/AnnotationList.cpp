@@ -61,6 +61,9 @@ bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
 
 uint32_t AnnotationList::FilterByText(const String& text)
 {
+    // Every text holds the empty text, which the string search never finds.
+    if (text.IsEmpty())
+        return static_cast<uint32_t>(size());
     const String searched = text.ToLower();
     std::erase_if(*this, [&searched](const Annotation& record) {
         return record.originalDisplayTitle.ToLower().Find(searched) == morvaine::kNone &&

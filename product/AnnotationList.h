@@ -39,8 +39,8 @@ public:
     // records no clause names keep their states. True, with hasDifferences cleared, when no record
     // differs; false, with hasDifferences set, otherwise.
     bool MergeRetrieved(const AnnotationList& clauses);
-    // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside;
-    // answers how many are left.
+    // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside
+    // (an empty text keeps them all); answers how many are left.
     uint32_t FilterByText(const String& text);
     // Keeps each record's Ignored elements and the records that have any; answers how many are left.
     uint32_t KeepIgnored();
