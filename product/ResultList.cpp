@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kResultParentName = "parent";
 constexpr const char* kResultVersionName = "version";
 
-std::unique_ptr<ResultList::Index>& IndexSlot()
+std::unique_ptr<ResultList::Index>& ResultIndexSlot()
 {
     static std::unique_ptr<ResultList::Index> index;
     return index;
@@ -21,7 +21,7 @@ std::unique_ptr<ResultList::Index>& IndexSlot()
 
 // A result under its own element: an array through an array proxy, a record through a record proxy;
 // null for a result that is neither.
-std::unique_ptr<morvaine::Shipping> ResultItem(Result& result)
+std::unique_ptr<morvaine::Shipping> ResultListItem(Result& result)
 {
     if (auto* array = dynamic_cast<morvaine::XMLArray*>(&result))
         return std::make_unique<morvaine::XMLArrayProxy>(*array);
@@ -34,7 +34,7 @@ std::unique_ptr<morvaine::Shipping> ResultItem(Result& result)
 
 ResultList::Index& ResultList::GetIndex()
 {
-    std::unique_ptr<Index>& index = IndexSlot();
+    std::unique_ptr<Index>& index = ResultIndexSlot();
     if (index == nullptr) {
         auto made = std::make_unique<Index>();
         made->push_back(new RetrieveAnnotationResult());
@@ -45,9 +45,9 @@ ResultList::Index& ResultList::GetIndex()
     return *index;
 }
 
-bool ResultList::HasIndex() { return IndexSlot() != nullptr; }
+bool ResultList::HasIndex() { return ResultIndexSlot() != nullptr; }
 
-void ResultList::DeleteIndex() { IndexSlot().reset(); }
+void ResultList::DeleteIndex() { ResultIndexSlot().reset(); }
 
 ResultList::ResultList() = default;
 
@@ -70,7 +70,7 @@ std::unique_ptr<morvaine::Shipping> ResultList::GetItem(uint32_t index, bool att
     if (attributesOnly || index - 2 >= size())
         return nullptr;
     Result* result = (*this)[index - 2];
-    return result != nullptr ? ResultItem(*result) : nullptr;
+    return result != nullptr ? ResultListItem(*result) : nullptr;
 }
 
 std::unique_ptr<morvaine::Shipping> ResultList::NewItem(const String& name, const String&)
@@ -83,7 +83,7 @@ std::unique_ptr<morvaine::Shipping> ResultList::NewItem(const String& name, cons
         if (prototype == nullptr || std::strcmp(prototype->GetTagName(), name.GetCString()) != 0)
             continue;
         push_back(prototype->Clone());
-        return ResultItem(*back());
+        return ResultListItem(*back());
     }
     return nullptr;
 }
