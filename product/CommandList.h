@@ -4,6 +4,7 @@
 #pragma once
 
 #include "product/Command.h"
+#include "product/ProductCommands.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/foundation/String.h"
@@ -24,7 +25,7 @@ namespace zexlink {
 
 class CommandList : public morvaine::Event, public morvaine::XMLArray, public morvaine::Vector<Command> {
 public:
-    static constexpr morvaine::EventKey kEventKey{acapi::FourCC("ZEXL"), acapi::FourCC("TZEX")};
+    static constexpr morvaine::EventKey kEventKey{kProductFamily, acapi::FourCC("TZEX")};
     static constexpr const char* kTagName = "zexCommand";
     static constexpr const char* kParent = "ArchiCAD";
     static constexpr const char* kVersion = "17";

@@ -46,6 +46,9 @@ public:
     // A copy of every member, the unsaved ones included.
     std::unique_ptr<morvaine::Package> Clone() const override;
     uint32_t GetType() const override;
+    // False: the settings belong to one project, so a closed project's go back to the defaults, and a
+    // new project (which has no module data to read them from) does not take over the last one's.
+    bool SurvivesReset() const override;
     const char* GetTagName() const override;
     uint32_t GetItemCount() const override;
     // A proxy bound to the member of the item; null from kItemCount on.
