@@ -7,6 +7,7 @@
 #include "framework/project/Finish.h"
 #include "framework/project/Font.h"
 #include "framework/project/Layer.h"
+#include "framework/project/LayerCombination.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Material.h"
 #include "framework/project/Pen.h"
@@ -45,6 +46,7 @@ int32_t RegisterBuiltInAttributeCreators()
     gBuiltIn->emplace(Fill::kTypeCode, &Fill::Create);
     gBuiltIn->emplace(Font::kTypeCode, &Font::Create);
     gBuiltIn->emplace(Layer::kTypeCode, &Layer::Create);
+    gBuiltIn->emplace(LayerCombination::kTypeCode, &LayerCombination::Create);
     gBuiltIn->emplace(LineStyle::kTypeCode, &LineStyle::Create);
     gBuiltIn->emplace(Finish::kTypeCode, &Finish::Create);
     gBuiltIn->emplace(Material::kTypeCode, &Material::Create);

@@ -7,6 +7,8 @@
 #include "framework/project/Elevation.h"
 #include "framework/project/InteriorElevation.h"
 #include "framework/project/Layer.h"
+#include "framework/project/LayerCombination.h"
+#include "framework/project/LayerMap.h"
 #include "framework/project/Layout.h"
 #include "framework/project/Model.h"
 #include "framework/project/Navigator.h"
@@ -477,6 +479,28 @@ std::unique_ptr<City> Project::GetLocation()
     city->SetFirstCoordinate(place.latitude);
     city->SetThirdValue(place.timeZone);
     return city;
+}
+
+void Project::GetCurrentLayerCombination(std::unique_ptr<LayerCombination>& combination)
+{
+    combination.reset();
+    int16_t index = 0;
+    if (ACAPI_Environment(acapi::kGetCurrentLayerCombination, &index) != acapi::kNoError)
+        return;
+    combination = std::make_unique<LayerCombination>(AttributeVuve(index, LayerCombination::kTypeCode, nullptr));
+}
+
+void Project::GetLayerMap(std::unique_ptr<LayerMap>& map)
+{
+    std::unique_ptr<LayerCombination> combination;
+    GetCurrentLayerCombination(combination);
+    if (combination != nullptr) {
+        if (const LayerMap* states = combination->GetLayerMap()) {
+            map = std::make_unique<LayerMap>(*states);
+            return;
+        }
+    }
+    map = std::make_unique<LayerMap>(true);
 }
 
 // ---- The layer check -----------------------------------------------------------------------------------

@@ -166,6 +166,11 @@ public:
     // coordinates (within a degree), given the place's latitude and third value; otherwise a new one
     // named after the project notes' city, at the place. Null when the host has no place information.
     std::unique_ptr<City> GetLocation();
+    // The layer combination the user made current ('GCLC'), unloaded; empty when the host names none.
+    void GetCurrentLayerCombination(std::unique_ptr<LayerCombination>& combination);
+    // A copy of the current layer combination's states when there is a combination that holds some;
+    // otherwise a snapshot of every layer of the project.
+    void GetLayerMap(std::unique_ptr<LayerMap>& map);
 
     // ---- The layer check before an element is made ----
     // True when the layer the tool's default settings give a new element of the link's kind and

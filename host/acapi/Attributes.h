@@ -184,6 +184,17 @@ static_assert(sizeof(API_CityType) == 296);
 static_assert(offsetof(API_CityType, latitude) == 288 && offsetof(API_CityType, longitude) == 290 &&
               offsetof(API_CityType, timeZone) == 292);
 
+// A layer combination: the header, then the number of layers whose states its definition holds (field
+// 14, one API_LayerStat each) and a second 16-bit field of the host's, kept as it is.
+struct API_LayerCombType {
+    API_Attr_Head head;
+    int16_t layerCount;
+    int16_t reserved;
+    int32_t filler;
+};
+static_assert(sizeof(API_LayerCombType) == 296);
+static_assert(offsetof(API_LayerCombType, layerCount) == 288 && offsetof(API_LayerCombType, reserved) == 290);
+
 // An attribute record: the header, then the part of the attribute's kind. Every record has the same
 // size; the bytes a kind does not use stay zero.
 union API_Attribute {
@@ -196,6 +207,7 @@ union API_Attribute {
     API_FilltypeType filltype;
     API_MaterialType material;
     API_CityType city;
+    API_LayerCombType layerComb;
     API_FontType font;
     API_ProfileType profile;
     API_BuildingMaterialType buildingMaterial;

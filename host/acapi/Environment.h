@@ -69,6 +69,10 @@ static_assert(offsetof(ApplicationInfo, language) == 16);
 // 'APPL': ACAPI_Environment(kGetApplicationInfo, ApplicationInfo* info).
 constexpr uint32_t kGetApplicationInfo = FourCC("APPL");
 
+// 'GCLC': ACAPI_Environment(kGetCurrentLayerCombination, int16_t* index). The index of the layer
+// combination the user made current; kErrGeneral when none is (none was chosen, or it was deleted).
+constexpr uint32_t kGetCurrentLayerCombination = FourCC("GCLC");
+
 }  // namespace acapi
 
 // The project's place on the earth. A project has place information only once it was given; until then

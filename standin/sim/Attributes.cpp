@@ -89,6 +89,9 @@ const std::vector<KindField>& KindFields(int32_t type)
          {{"latitude", offsetof(API_CityType, latitude), FieldKind::Int16},
           {"longitude", offsetof(API_CityType, longitude), FieldKind::Int16},
           {"timeZone", offsetof(API_CityType, timeZone), FieldKind::Int16}}},
+        {acapi::kAttrLayerCombination,
+         {{"layerCount", offsetof(API_LayerCombType, layerCount), FieldKind::Int16},
+          {"reserved", offsetof(API_LayerCombType, reserved), FieldKind::Int16}}},
         {acapi::kAttrProfile,
          {{"flag1", offsetof(API_ProfileType, flag1), FieldKind::UInt8},
           {"flag2", offsetof(API_ProfileType, flag2), FieldKind::UInt8},
@@ -282,7 +285,48 @@ GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& p
     return acapi::kNoError;
 }
 
+// A layer combination's definition field 14 holds whole layer-state records.
+GSErrCode CheckDefinition(int32_t type, const Attributes::Definition& parts)
+{
+    const auto& states = parts[Attributes::kLayerStatesField];
+    if (type == acapi::kAttrLayerCombination && states && states->size() % sizeof(API_LayerStat) != 0)
+        return acapi::kErrBadParameter;
+    return acapi::kNoError;
+}
+
+// What a change of a layer's flags did to it: "unlocked, shown"; empty when it neither locked, unlocked,
+// hid nor showed it.
+std::string LayerFlagChanges(uint16_t before, uint16_t after)
+{
+    std::string text;
+    auto add = [&text](const char* what) { text += (text.empty() ? "" : ", ") + std::string(what); };
+    if ((before & acapi::kLayerLocked) != (after & acapi::kLayerLocked))
+        add((after & acapi::kLayerLocked) != 0 ? "locked" : "unlocked");
+    if ((before & acapi::kLayerHidden) != (after & acapi::kLayerHidden))
+        add((after & acapi::kLayerHidden) != 0 ? "hidden" : "shown");
+    return text;
+}
+
 }  // namespace
+
+std::vector<API_LayerStat> Attributes::LayerStatesOf(const Definition& definition)
+{
+    std::vector<API_LayerStat> states;
+    if (const auto& bytes = definition[kLayerStatesField]) {
+        states.resize(bytes->size() / sizeof(API_LayerStat));
+        if (!states.empty())
+            std::memcpy(states.data(), bytes->data(), states.size() * sizeof(API_LayerStat));
+    }
+    return states;
+}
+
+std::vector<uint8_t> Attributes::LayerStatesBytes(const std::vector<API_LayerStat>& states)
+{
+    std::vector<uint8_t> bytes(states.size() * sizeof(API_LayerStat));
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), states.data(), bytes.size());
+    return bytes;
+}
 
 Attributes::Attributes(Host& host) : host_(host), tables_(NewProjectTables()) { SetHandlers(host); }
 
@@ -437,6 +481,8 @@ GSErrCode Attributes::Create(API_Attribute& record, const API_AttributeDef* defs
     if (defs != nullptr)
         if (GSErrCode refused = ReadDefinition(*defs, parts))
             return refused;
+    if (GSErrCode refused = CheckDefinition(type, parts))
+        return refused;
     Table& table = tables_[type];
     if (table.lastIndex >= kLastIndex)
         return acapi::kErrGeneral;
@@ -457,6 +503,8 @@ GSErrCode Attributes::Modify(const API_Attribute& record, const API_AttributeDef
     if (defs != nullptr) {
         Definition given;
         if (GSErrCode refused = ReadDefinition(*defs, given))
+            return refused;
+        if (GSErrCode refused = CheckDefinition(type, given))
             return refused;
         for (size_t i = 0; i < kDefinitionFields; ++i)
             if (given[i])
@@ -673,8 +721,15 @@ void Attributes::SetHandlers(Host& host)
             return result;
         const Entry& after = *FindEntry(record->header.typeID, record->header.index);
         if (std::memcmp(before->record.bytes, after.record.bytes, API_Attribute::kSize) != 0 ||
-            before->definition != after.definition || before->textureFile != after.textureFile)
-            host.Notice("attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")");
+            before->definition != after.definition || before->textureFile != after.textureFile) {
+            // A layer's change says what it did: what the module unlocks, shows, locks and hides.
+            std::string text = "attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")";
+            if (record->header.typeID == acapi::kAttrLayer)
+                if (std::string changes = LayerFlagChanges(before->record.header.flags, after.record.header.flags);
+                    !changes.empty())
+                    text += ": " + changes;
+            host.Notice(text);
+        }
         return acapi::kNoError;
     });
     // Deletes the attributes, all or none, telling each one deleted once.
@@ -774,9 +829,18 @@ Json Attributes::Save() const
             if (std::vector<uint8_t> rest = RestOf(record); !rest.empty())
                 item["rest"] = Base64(rest);
             Json definition = Json::object();
-            for (size_t i = 0; i < kDefinitionFields; ++i)
-                if (entry.definition[i])
-                    definition[std::to_string(i + 1)] = Base64(*entry.definition[i]);
+            for (size_t i = 0; i < kDefinitionFields; ++i) {
+                if (!entry.definition[i])
+                    continue;
+                if (type == acapi::kAttrLayerCombination && i == kLayerStatesField) {
+                    Json states = Json::array();
+                    for (const API_LayerStat& state : LayerStatesOf(entry.definition))
+                        states.push_back({{"layer", state.index}, {"flags", state.flags}, {"value", state.value}});
+                    item["layerStates"] = std::move(states);
+                    continue;
+                }
+                definition[std::to_string(i + 1)] = Base64(*entry.definition[i]);
+            }
             if (!definition.empty())
                 item["definition"] = std::move(definition);
             attributes.push_back(std::move(item));
@@ -831,6 +895,14 @@ std::function<void()> Attributes::Load(const Json& section)
                             throw std::runtime_error("no definition field " + key);
                         entry.definition[static_cast<size_t>(field - 1)] = FromBase64(value.get<std::string>());
                     }
+                }
+                if (type == acapi::kAttrLayerCombination && item.contains("layerStates")) {
+                    std::vector<API_LayerStat> states;
+                    for (const Json& state : item.at("layerStates"))
+                        states.push_back(API_LayerStat{state.at("layer").get<int16_t>(),
+                                                       state.value("flags", uint16_t{0}),
+                                                       state.value("value", int32_t{0})});
+                    entry.definition[kLayerStatesField] = LayerStatesBytes(states);
                 }
                 table.entries[index] = std::move(entry);
             }

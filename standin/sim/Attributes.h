@@ -25,6 +25,10 @@ public:
     // nothing for a field without one.
     using Definition = std::array<std::optional<std::vector<uint8_t>>, 16>;
 
+    // The definition field (0 for field 1) of a layer combination's layer states: whole API_LayerStat
+    // records, which create and modify refuse otherwise (kErrBadParameter).
+    static constexpr size_t kLayerStatesField = 13;
+
     // The name the host gives layer 1 in a new project.
     static constexpr const char* kFirstLayerName = "ArchiCAD Layer";
 
@@ -36,6 +40,9 @@ public:
     static API_Attribute MakeRecord(int32_t type, const std::string& name, uint16_t flags = 0);
     // "layer", "pen", ... ("attribute type 12" for the types without a name).
     static std::string KindName(int32_t type);
+    // The layer states of a combination's definition, in the order kept, and their bytes.
+    static std::vector<API_LayerStat> LayerStatesOf(const Definition& definition);
+    static std::vector<uint8_t> LayerStatesBytes(const std::vector<API_LayerStat>& states);
     // "layer 3 \"Notes\" hidden locked": the kind, index and name (UTF-8), and a layer's flags by name
     // (another kind's flags as a number when there are any).
     static std::string Describe(const API_Attribute& record);
@@ -83,11 +90,12 @@ public:
     // name (a pen's "colour" and "width"; a surface's "surfaceType", reflections, colours and texture
     // fields, with its texture file as a Windows path under "textureFile"; a location's "latitude",
     // "longitude" and "timeZone"; a profile's three flags; a building material's fill, pens, surface and
-    // physical values); "rest" holds the other bytes of the record (left out when they are all zero),
-    // "definition" the bytes of each definition field that has a handle, by field number. "lastIndex" is
-    // the highest index the type ever gave, so that a reopened project gives no index twice. A file
-    // without the section gets the tables of a new project; one whose layers lack layer 1 gets layer 1 as
-    // a new project has it.
+    // physical values; a layer combination's "layerCount" and "reserved", and its layer states as
+    // "layerStates": [{"layer": 2, "flags": 1, "value": 0}]); "rest" holds the other bytes of the record
+    // (left out when they are all zero), "definition" the bytes of each other definition field that has a
+    // handle, by field number. "lastIndex" is the highest index the type ever gave, so that a reopened
+    // project gives no index twice. A file without the section gets the tables of a new project; one
+    // whose layers lack layer 1 gets layer 1 as a new project has it.
     const char* GetKey() const override { return "attributes"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;

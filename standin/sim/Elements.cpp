@@ -7,7 +7,9 @@
 //
 // The host's rules: every element belongs to one database of the open project (the floor plan unless
 // it names a view) and is found by its Guid through an index, in whichever database it is: the element
-// functions work whatever database is current. No two elements or databases of the project share a
+// functions work whatever database is current. The tool commands work as the user's tools do, in the
+// current database (the floor plan's for the 3D window): an element of another database fails the
+// command, and nothing is changed then. No two elements or databases of the project share a
 // Guid; the host gives what it makes Guids from the project's counter (standin/sim/Guids.h). Each
 // database lists its elements in the order made.
 //
@@ -658,6 +660,13 @@ void Elements::SetToolHandlers(Host& host)
             if (!FindAll(*this, heads, static_cast<const int32_t*>(par2), found))
                 return acapi::kErrBadParameter;
             host.LogDetail(std::to_string(found.size()));
+            const GS::Guid current = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent()).guid;
+            for (const Element* element : found) {
+                if (element->database != current) {
+                    host.LogDetail(Describe(*element) + " is not in the current database");
+                    return acapi::kErrBadParameter;
+                }
+            }
             const GS::Guid group =
                 command.selector == acapi::kToolGroup && !found.empty() ? host_.Guids().New() : GS::Guid();
             for (Element* element : found) {
@@ -839,6 +848,16 @@ uint32_t Elements::GetTrimType(const GS::Guid& one, const GS::Guid& by)
     return acapi::kTrimNone;
 }
 
+
+GSErrCode Elements::SetLocked(const std::string& guid, bool locked)
+{
+    Element* element = Find(guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    element->lockId = locked ? 1 : 0;
+    ++element->modiStamp;
+    return acapi::kNoError;
+}
 
 void Elements::DeleteAllIn(const GS::Guid& database)
 {

@@ -153,6 +153,9 @@ public:
     // has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
     // kErrBadParameter for an element the project does not have.
     GSErrCode Edit(const standin::ElementEdit& edit);
+    // The user locks or unlocks the element (its header's lock field), in whichever database it is;
+    // nobody is told. kErrBadParameter for an element the project does not have.
+    GSErrCode SetLocked(const std::string& guid, bool locked);
     // Deletes the elements a database holds, as deleting the database does; nobody is told.
     void DeleteAllIn(const GS::Guid& database);
 

@@ -31,6 +31,7 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
@@ -187,6 +188,7 @@ Host::Host()
     guids_ = std::make_unique<sim::Guids>(*this);
     attributes_ = std::make_unique<sim::Attributes>(*this);
     storeys_ = std::make_unique<sim::Storeys>(*this);
+    layerCombinations_ = std::make_unique<sim::LayerCombinations>(*this);
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
@@ -196,6 +198,7 @@ Host::Host()
     project_->AddSection(*guids_);
     project_->AddSection(*attributes_);
     project_->AddSection(*storeys_);
+    project_->AddSection(*layerCombinations_);
 }
 
 Host::~Host()

@@ -57,6 +57,7 @@ class Elements;
 class Environment;
 class Guids;
 class Input;
+class LayerCombinations;
 class Library;
 class Menus;
 class ModuleData;
@@ -138,6 +139,7 @@ public:
     sim::Guids& Guids() { return *guids_; }
     sim::Attributes& Attributes() { return *attributes_; }
     sim::Storeys& Storeys() { return *storeys_; }
+    sim::LayerCombinations& LayerCombinations() { return *layerCombinations_; }
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
 
 private:
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<sim::Guids> guids_;
     std::unique_ptr<sim::Attributes> attributes_;
     std::unique_ptr<sim::Storeys> storeys_;
+    std::unique_ptr<sim::LayerCombinations> layerCombinations_;
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
 
     Host* previous_ = nullptr;

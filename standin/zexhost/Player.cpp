@@ -9,6 +9,7 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
@@ -570,6 +571,8 @@ void Player::List()
              << '\n';
     for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayer))
         out_ << "  " << sim::Attributes::Describe(*host_.Attributes().Find(acapi::kAttrLayer, index)) << '\n';
+    for (int16_t index : host_.Attributes().GetIndexes(acapi::kAttrLayerCombination))
+        out_ << "  " << host_.LayerCombinations().Describe(index) << '\n';
 }
 
 void Player::Refused(const std::string& text)

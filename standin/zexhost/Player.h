@@ -40,7 +40,7 @@ private:
     // The project's set-up (standin/zexhost/SetupSteps.cpp).
     void RunSetupStep(const SetupStep& step);
     // The project's views, each with the elements it holds in the order made, then the floor plan's
-    // storeys and the layers (the `list` step).
+    // storeys, the layers and the layer combinations (the `list` step).
     void List();
     // What happened since the last report: the host calls worth telling (with what the host did to the
     // module before each), then the alerts and dialogs the user saw, in the order shown.

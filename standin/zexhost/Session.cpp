@@ -209,7 +209,8 @@ standin::Step InputStep(const std::vector<std::string>& words)
 
 // ---- The project's set-up --------------------------------------------------------------------------
 // layer "NAME" [hidden] [locked] [outside] | storey INDEX "NAME" LEVEL HEIGHT [id FLOORID] |
-// storey go INDEX | tool TYPE layer "NAME"; nullopt for another verb.
+// storey go INDEX | tool TYPE layer "NAME" | combination "NAME" [current] ["LAYER" hidden|locked|shown ...] |
+// lock GUID | unlock GUID; nullopt for another verb.
 int16_t ShortInteger(const std::string& word)
 {
     const int32_t value = Integer(word);
@@ -218,7 +219,38 @@ int16_t ShortInteger(const std::string& word)
     return static_cast<int16_t>(value);
 }
 
-std::optional<SetupStep> SetupLine(const std::vector<std::string>& words)
+// combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
+// plain words after it give its flags.
+SetupStep CombinationLine(const std::vector<std::string>& words, const std::vector<bool>& quoted)
+{
+    static const char* const kForm = "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]";
+    Expect(words, 2, 400, kForm);
+    SetupStep step;
+    step.kind = SetupStep::Kind::Combination;
+    step.name = words[1];
+    size_t next = 2;
+    if (next < words.size() && !quoted[next] && words[next] == "current") {
+        step.current = true;
+        ++next;
+    }
+    for (; next < words.size(); ++next) {
+        if (quoted[next]) {
+            step.layers.push_back(SetupStep::CombinationLayer{words[next], 0});
+            continue;
+        }
+        if (step.layers.empty())
+            throw SyntaxError(std::string("expected: ") + kForm);
+        if (words[next] == "hidden")
+            step.layers.back().flags |= acapi::kLayerHidden;
+        else if (words[next] == "locked")
+            step.layers.back().flags |= acapi::kLayerLocked;
+        else if (words[next] != "shown")
+            throw SyntaxError("\"" + words[next] + "\" is no layer state (hidden, locked, shown)");
+    }
+    return step;
+}
+
+std::optional<SetupStep> SetupLine(const std::vector<std::string>& words, const std::vector<bool>& quoted)
 {
     const std::string& verb = words[0];
     SetupStep step;
@@ -251,6 +283,12 @@ std::optional<SetupStep> SetupLine(const std::vector<std::string>& words)
             step.floorId = ShortInteger(words[6]);
         else if (words.size() != 5)
             throw SyntaxError(std::string("expected: ") + kForm);
+    } else if (verb == "combination") {
+        step = CombinationLine(words, quoted);
+    } else if (verb == "lock" || verb == "unlock") {
+        Expect(words, 2, 2, verb == "lock" ? "lock GUID" : "unlock GUID");
+        step.kind = verb == "lock" ? SetupStep::Kind::Lock : SetupStep::Kind::Unlock;
+        step.guid = words[1];
     } else if (verb == "tool") {
         Expect(words, 4, 4, "tool TYPE layer \"NAME\"");
         if (words[2] != "layer")
@@ -460,7 +498,7 @@ SessionStep ParseLine(const std::string& line)
             step.action = standin::Step(standin::ToolSettings::ChooseLayer(words[2]));
         else
             throw SyntaxError("expected: settings layer \"NAME\" | settings close");
-    } else if (std::optional<SetupStep> setup = SetupLine(words)) {
+    } else if (std::optional<SetupStep> setup = SetupLine(words, quoted)) {
         step.action = *setup;
     } else if (std::optional<ProjectStep> project = ProjectLine(words)) {
         step.action = *project;

@@ -60,19 +60,29 @@ struct ProjectStep {
 };
 
 // ---- The project's set-up --------------------------------------------------------------------------
-// The user sets the project up in the host: makes or changes a layer or a storey, goes to a storey, or
-// gives a tool its default layer.
+// The user sets the project up in the host: makes or changes a layer, a storey or a layer combination,
+// goes to a storey, gives a tool its default layer, or locks or unlocks an element.
 struct SetupStep {
-    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer };
+    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Combination, Lock, Unlock };
+
+    // A layer a combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
+    // shown).
+    struct CombinationLayer {
+        std::string name;
+        uint16_t flags = 0;
+    };
 
     Kind kind = Kind::Layer;
-    std::string name;  // Layer, Storey: the name; ToolLayer: the layer's name (UTF-8)
+    std::string name;  // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8)
     uint16_t flags = 0;  // Layer: the flags hidden, locked and outside (acapi::kLayerHidden ...)
     int16_t index = 0;  // Storey, GoToStorey: the storey's index
     double level = 0.0;  // Storey
     double height = 0.0;  // Storey
     std::optional<int16_t> floorId;  // Storey: the floor id (none: the index)
     int32_t type = 0;  // ToolLayer: the tool's element type
+    bool current = false;  // Combination: it becomes the current one
+    std::vector<CombinationLayer> layers;  // Combination: the layers named, in order
+    std::string guid;  // Lock, Unlock: the element
 };
 
 struct SessionStep {

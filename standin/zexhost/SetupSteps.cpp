@@ -1,10 +1,13 @@
-// The steps that set the project up: layers, storeys and the tools' default layers. What the host made
-// or changed goes to the transcript; a refusal is a problem, after the host's reason.
+// The steps that set the project up: layers, storeys, the tools' default layers, layer combinations and
+// the elements' locks. What the host made or changed goes to the transcript; a refusal is a problem,
+// after the host's reason.
 
 #include "standin/zexhost/Player.h"
 
 #include "standin/sim/Attributes.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "host/acapi/Attributes.h"
@@ -12,6 +15,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zexhost {
 
@@ -66,6 +70,33 @@ void Player::RunSetupStep(const SetupStep& step)
         host_.ToolDefaults().SetLayer(step.type, 0, layer->header.index);
         out_ << "  the tool of type " << step.type << " puts new elements on the "
              << sim::Attributes::Describe(*layer) << '\n';
+        break;
+    }
+    case SetupStep::Kind::Combination: {
+        const bool existed = host_.Attributes().FindByName(acapi::kAttrLayerCombination, step.name) != nullptr;
+        std::vector<sim::LayerCombinations::NamedLayer> layers;
+        for (const SetupStep::CombinationLayer& layer : step.layers)
+            layers.push_back(sim::LayerCombinations::NamedLayer{layer.name, layer.flags});
+        int16_t index = 0;
+        if (GSErrCode answer = host_.LayerCombinations().Set(step.name, step.current, layers, &index);
+            answer != acapi::kNoError) {
+            Refused("the layer combination \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
+            break;
+        }
+        Report();
+        out_ << "  " << (existed ? "changed" : "made") << " the " << host_.LayerCombinations().Describe(index) << '\n';
+        break;
+    }
+    case SetupStep::Kind::Lock:
+    case SetupStep::Kind::Unlock: {
+        const bool lock = step.kind == SetupStep::Kind::Lock;
+        if (host_.Elements().SetLocked(step.guid, lock) != acapi::kNoError) {
+            Problem("the project has no element " + step.guid + " to " + (lock ? "lock" : "unlock"));
+            break;
+        }
+        Report();
+        out_ << "  " << (lock ? "locked" : "unlocked") << " the "
+             << sim::Elements::Describe(*host_.Elements().Find(step.guid)) << '\n';
         break;
     }
     }

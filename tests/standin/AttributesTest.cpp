@@ -269,7 +269,7 @@ TEST_F(HostAttributes, DeletingSeveralIsAllOrNone)
 TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
 {
     API_AttributeDef given{};
-    given.layerStats = BytesHandle("states");
+    given.layerStats = BytesHandle("states!!");  // one whole layer-state record
     given.items1 = BytesHandle("");
     const int16_t index = Create(Attributes::MakeRecord(acapi::kAttrLayerCombination, "All"), &given);
     ASSERT_EQ(index, 1);
@@ -278,7 +278,7 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
 
     API_AttributeDef read{};
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, index, &read), acapi::kNoError);
-    EXPECT_EQ(HandleText(read.layerStats), "states");
+    EXPECT_EQ(HandleText(read.layerStats), "states!!");
     EXPECT_EQ(HandleText(read.items1), "") << "a part of no bytes is a handle still";
     EXPECT_EQ(read.cores, nullptr);
     ACAPI_DisposeAttrDefsHdls(&read);
@@ -291,7 +291,7 @@ TEST_F(HostAttributes, DefinitionsAreCopiedInAndHandedOutAnew)
     ASSERT_EQ(ACAPI_Attribute_Modify(&record, &change), acapi::kNoError);
     ACAPI_DisposeAttrDefsHdls(&change);
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrLayerCombination, index, &read), acapi::kNoError);
-    EXPECT_EQ(HandleText(read.layerStats), "states");
+    EXPECT_EQ(HandleText(read.layerStats), "states!!");
     EXPECT_EQ(HandleText(read.cores), "cores");
     ACAPI_DisposeAttrDefsHdls(&read);
 
@@ -316,7 +316,7 @@ TEST_F(HostAttributes, TheModulesChangesAreTold)
     ASSERT_EQ(ACAPI_Attribute_Delete(&record.header), acapi::kNoError);
     EXPECT_EQ(Notices(), (std::vector<std::string>{
                              "attribute created: layer 2 \"Notes\" hidden locked",
-                             "attribute changed: layer 2 \"Notes\" (was \"Notes\" hidden locked)",
+                             "attribute changed: layer 2 \"Notes\" (was \"Notes\" hidden locked): unlocked, shown",
                              "attribute deleted: layer 2 \"Notes\"",
                          }));
 }

@@ -22,6 +22,7 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Selection.h"
 #include "tests/support/HostFixture.h"
@@ -367,6 +368,32 @@ TEST_F(ElementFunctions, ToolCommandsGroupAndLockTheElements)
         EXPECT_EQ(ACAPI_Element_Tool(missing.Get(), 2, command), acapi::kErrBadParameter);
     }
     EXPECT_EQ(Of(first).lockId, 0) << "a refused command changes nothing";
+}
+
+// The tool commands work in the current database, as the user's tools do; the user's own lock reaches an
+// element in any view.
+TEST_F(ElementFunctions, ToolCommandsReachTheElementsOfTheCurrentDatabase)
+{
+    sim::Database* sheet = host_.Databases().Make(acapi::kDatabaseWorksheet, "Sheet");
+    ASSERT_NE(sheet, nullptr);
+    const GS::Guid onSheet = Add(1, sheet->guid);
+    const GS::Guid onPlan = Add(5);
+    Handle<API_Elem_Head> both(std::vector<API_Elem_Head>{Head(onPlan), Head(onSheet)});
+    EXPECT_EQ(ACAPI_Element_Tool(both.Get(), 2, acapi::kToolLock), acapi::kErrBadParameter);
+    EXPECT_EQ(Of(onPlan).lockId, 0) << "a refused command changes nothing";
+
+    host_.Databases().MakeCurrent(*sheet);
+    Handle<API_Elem_Head> one(std::vector<API_Elem_Head>{Head(onSheet)});
+    ASSERT_EQ(ACAPI_Element_Tool(one.Get(), 1, acapi::kToolLock), acapi::kNoError);
+    EXPECT_NE(Of(onSheet).lockId, 0);
+    host_.FailCall(sim::Family::Tool, acapi::kToolUnlock, acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_Element_Tool(one.Get(), 1, acapi::kToolUnlock), acapi::kErrGeneral);
+    EXPECT_NE(Of(onSheet).lockId, 0) << "a test makes an unlock fail";
+
+    host_.Databases().MakeCurrent(host_.Databases().GetPlan());
+    ASSERT_EQ(host_.Elements().SetLocked(Text(onSheet), false), acapi::kNoError);
+    EXPECT_EQ(Of(onSheet).lockId, 0);
+    EXPECT_EQ(host_.Elements().SetLocked(Text(Nth(0x99)), true), acapi::kErrBadParameter);
 }
 
 TEST_F(ElementFunctions, UserDataObserversAndLinks)

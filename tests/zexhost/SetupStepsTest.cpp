@@ -1,6 +1,6 @@
-// zexhost's steps that set the project up (layers, storeys, the tools' default layers) and the user's
-// answers in a tool's settings dialog: reading them, and two runs over one root, the second opening what
-// the first set up and saved.
+// zexhost's steps that set the project up (layers, storeys, the tools' default layers, layer
+// combinations and the elements' locks) and the user's answers in a tool's settings dialog: reading
+// them, and two runs over one root, the second opening what the first set up and saved.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -81,6 +81,48 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
         {"storey 40000 \"High\" 3 3\n", "line 1: \"40000\" is out of range"},
         {"tool 15 pen \"Notes\"\n", "line 1: expected: tool TYPE layer \"NAME\""},
         {"settings pen \"Notes\"\n", "line 1: expected: settings layer \"NAME\" | settings close"},
+    };
+    for (const auto& [text, error] : mistakes) {
+        SCOPED_TRACE(text);
+        std::string message;
+        EXPECT_FALSE(zexhost::ParseSession(text, message).has_value());
+        EXPECT_EQ(message, error);
+    }
+}
+
+TEST(SetupSteps, CombinationsAndLocksAreReadWithTheirLayers)
+{
+    const zexhost::Session session = ParseSetup(
+        "combination \"Plans\" current \"Walls\" hidden locked \"current\" shown \"Notes\"\n"
+        "combination \"Empty\"\n"
+        "lock 00000000-0000-4000-8000-000000000001\n"
+        "unlock 00000000-0000-4000-8000-000000000001\n");
+    ASSERT_EQ(session.steps.size(), 4u);
+    const auto& plans = std::get<SetupStep>(session.steps[0].action);
+    EXPECT_EQ(plans.kind, SetupStep::Kind::Combination);
+    EXPECT_EQ(plans.name, "Plans");
+    EXPECT_TRUE(plans.current);
+    ASSERT_EQ(plans.layers.size(), 3u);
+    EXPECT_EQ(plans.layers[0].name, "Walls");
+    EXPECT_EQ(plans.layers[0].flags, acapi::kLayerHidden | acapi::kLayerLocked);
+    EXPECT_EQ(plans.layers[1].name, "current") << "a quoted word names a layer";
+    EXPECT_EQ(plans.layers[1].flags, 0);
+    EXPECT_EQ(plans.layers[2].flags, 0);
+    const auto& empty = std::get<SetupStep>(session.steps[1].action);
+    EXPECT_FALSE(empty.current);
+    EXPECT_TRUE(empty.layers.empty());
+    const auto& lock = std::get<SetupStep>(session.steps[2].action);
+    EXPECT_EQ(lock.kind, SetupStep::Kind::Lock);
+    EXPECT_EQ(lock.guid, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(std::get<SetupStep>(session.steps[3].action).kind, SetupStep::Kind::Unlock);
+
+    const std::vector<std::pair<std::string, std::string>> mistakes = {
+        {"combination \"Plans\" hidden\n",
+         "line 1: expected: combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]"},
+        {"combination \"Plans\" \"Walls\" outside\n", "line 1: \"outside\" is no layer state (hidden, locked, shown)"},
+        {"combination\n", "line 1: expected: combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]"},
+        {"lock\n", "line 1: expected: lock GUID"},
+        {"unlock A B\n", "line 1: expected: unlock GUID"},
     };
     for (const auto& [text, error] : mistakes) {
         SCOPED_TRACE(text);
