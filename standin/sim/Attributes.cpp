@@ -767,8 +767,10 @@ void Attributes::SetHandlers(Host& host)
                         std::vector<int16_t> indexes(static_cast<size_t>(size / 2));
                         std::memcpy(indexes.data(), block, indexes.size() * sizeof(int16_t));
                         std::string detail = KindName(head->typeID);
-                        for (int16_t index : indexes)
-                            detail += " " + std::to_string(index);
+                        for (int16_t index : indexes) {
+                            detail += ' ';
+                            detail += std::to_string(index);
+                        }
                         host.LogDetail(detail);
                         if (GSErrCode refused = CheckRequest(head->typeID))
                             return refused;

@@ -156,12 +156,6 @@ void MoveBy(Element& element, double dx, double dy, double dz)
     }
 }
 
-std::string BoxText(const API_Box3D& box)
-{
-    return "(" + Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (" +
-           Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
-}
-
 std::string BytesText(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 std::string FlagsText(uint32_t flags)
@@ -183,6 +177,14 @@ API_ActTranPars ReportOf(const API_EditPars& pars)
 }
 
 }  // namespace
+
+std::string BoxText(const API_Box3D& box)
+{
+    std::string text = "(";
+    text += Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (";
+    text += Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+    return text;
+}
 
 std::string Elements::Describe(const Element& element)
 {

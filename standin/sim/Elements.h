@@ -114,6 +114,9 @@ struct Element {
 // The host's neig id of an element type's own neig (0 for a type without one), and back.
 uint32_t NeigIdOfType(int32_t type);
 
+// A box as the log and the transcript write it: "(xMin, yMin, zMin) to (xMax, yMax, zMax)".
+std::string BoxText(const API_Box3D& box);
+
 class Elements : public ProjectSection {
 public:
     // A request for new elements of a type (0: of every type) and variation.

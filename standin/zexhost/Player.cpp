@@ -84,14 +84,6 @@ std::string Indented(const std::string& text, const std::string& indent)
     return result;
 }
 
-std::string BoxText(const API_Box3D& box)
-{
-    std::string text = "(";
-    text += Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (";
-    text += Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
-    return text;
-}
-
 // ---- Interactive input ---------------------------------------------------------------------------
 
 // The inputs the module asked for, with what the user gave, and the rubber lines it drew; empty for
@@ -422,7 +414,7 @@ void Player::RunProjectStep(const ProjectStep& step)
             out_ << " for " << host_.Elements().Find(step.parent)->guid;
         out_ << ": " << element.guid;
         if (element.box)
-            out_ << " with the box " << BoxText(*element.box);
+            out_ << " with the box " << sim::BoxText(*element.box);
         out_ << '\n';
         break;
     }
@@ -549,7 +541,7 @@ void Player::List()
             if (element->lockId != 0)
                 out_ << " locked";
             if (element->box)
-                out_ << " box " << BoxText(*element->box);
+                out_ << " box " << sim::BoxText(*element->box);
             if (const size_t links = element->links.size(); links > 0)
                 out_ << " with " << links << (links == 1 ? " link" : " links");
             if (element->userData)

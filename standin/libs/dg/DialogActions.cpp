@@ -214,8 +214,10 @@ std::string DescribeItems(const HostDialog& dialog)
             text += ", ";
         text += std::to_string(number) + " " + ItemKindName(item.kind);
         std::string itemText = ToUtf8(item.text);
-        if (!itemText.empty() || item.kind == ItemKind::TextEdit)
-            text += " " + Quoted(itemText);
+        if (!itemText.empty() || item.kind == ItemKind::TextEdit) {
+            text += ' ';
+            text += Quoted(itemText);
+        }
         if ((item.kind == ItemKind::CheckBox || item.kind == ItemKind::RadioButton) && item.value != 0)
             text += " (checked)";
         if (!item.visible)

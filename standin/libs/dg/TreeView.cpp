@@ -162,7 +162,10 @@ uint32_t TreeViewState::FindByText(const std::string& text) const
 std::string TreeViewState::DescribeSubtree(uint32_t number) const
 {
     const TreeItem& item = items_.at(number);
-    std::string text = (item.expanded ? "+" : "") + ToUtf8(item.text) + (item.selected ? "*" : "");
+    std::string text = item.expanded ? "+" : "";
+    text += ToUtf8(item.text);
+    if (item.selected)
+        text += '*';
     if (item.children.empty())
         return text;
     text += " [";
@@ -428,7 +431,9 @@ int32_t DGTreeViewGetSelItems(int16_t dialogId, int16_t item, uint32_t* items, i
             if (written >= capacity)
                 break;
             items[written++] = number;
-            answer += (answer.empty() ? "" : " ") + std::to_string(number);
+            if (!answer.empty())
+                answer += ' ';
+            answer += std::to_string(number);
         }
     }
     standin::AddAnswerToLastCall(answer.empty() ? "none" : answer);
