@@ -3,6 +3,7 @@
 
 #include "product/ZEXVuveAddon.h"
 #include "framework/presets/PresetsLayer.h"
+#include "framework/elements/ElementsLayer.h"
 #include "framework/element/ElementLayer.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/ProjectLayer.h"
@@ -35,6 +36,7 @@ int32_t CreateAddon()
     InstallProjectLayer();
     InstallLibraryLayer();
     InstallElementLayer();
+    InstallElementsLayer();
     InstallPresetsLayer();
     if (int32_t code = InitializeFramework(); code != 0)
         return code;

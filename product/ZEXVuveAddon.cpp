@@ -1,5 +1,9 @@
 #include "product/ZEXVuveAddon.h"
 
+#include "product/AboutDialog.h"
+#include "product/AnnotationMenu.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/elements/ElementClasses.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Numbers.h"
@@ -43,14 +47,21 @@ String ZEXVuveAddon::GetName() const { return kName; }
 
 void ZEXVuveAddon::CreateTools()
 {
-    // The tools are made in this order, each appended to the tool list as soon as it exists:
-    //  1. the element classes are registered (RegisterElementClasses);
-    //  2. AnnotationMenu, 3. AboutDialog, 4. Communicator, 5. DisplayClause, 6. DisplayGuidance,
-    //  7. DisplayManufacturer, 8. FindAnnotation, 9. PlaceAnnotation, 10. PlaceLabel,
-    //  11. RestoreIgnored, 12. ReviewAnnotation, 13. SelectSpecification, 14. UpdateAnnotation;
-    //  15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns;
-    //  16. the preferences (ZEXVuvePrefs with default values) are registered as a project package.
-    // Each comes with the layer or tool it belongs to, in its place above; none is built yet.
+    // The tools are made in this order, each appended to the tool list as soon as it exists; the steps
+    // still to come are named in their places.
+    // 1. The element kinds' creators (registered already by the elements layer's start step: this adds
+    //    none, but the tools below may rely on them whoever started the framework).
+    morvaine::RegisterElementClasses();
+    // 2. The menu and 3. the About box.
+    tools_->push_back(new AnnotationMenu);
+    tools_->push_back(new AboutDialog);
+    // 4. Communicator, 5. DisplayClause, 6. DisplayGuidance, 7. DisplayManufacturer, 8. FindAnnotation,
+    // 9. PlaceAnnotation, 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation,
+    // 13. SelectSpecification, 14. UpdateAnnotation;
+    // 15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns.
+
+    // 16. The preferences with their defaults, as a project package: the add-on keeps the copies.
+    RegisterPackage(ZEXVuvePrefs(), kProjectStorage);
 
     // 17. Every tool is subscribed, front to back.
     for (morvaine::Subscriber* tool : *tools_)

@@ -74,4 +74,14 @@ std::unique_ptr<Element> CreateRegisteredElement(const API_Element& record, cons
     return Search(gBuiltIn.get(), record, link);
 }
 
+size_t CountElementCreators()
+{
+    size_t count = 0;
+    for (const CreatorList* registry : {gBuiltIn.get(), gOverriding.get()})
+        if (registry != nullptr)
+            for (const auto& [type, creators] : *registry)
+                count += creators.size();
+    return count;
+}
+
 }  // namespace morvaine

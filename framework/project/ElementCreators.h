@@ -7,6 +7,7 @@
 #include "framework/project/Forward.h"
 #include "framework/runtime/ElementId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -33,5 +34,7 @@ void ReleaseElementCreators();
 // the overriding registry first, then the built-in one, each in the order registered. Null when none
 // makes one.
 std::unique_ptr<Element> CreateRegisteredElement(const API_Element& record, const ElementVuve& link);
+// The number of registrations both registries hold, for a check that registering again added none.
+size_t CountElementCreators();
 
 }  // namespace morvaine

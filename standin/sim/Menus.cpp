@@ -3,12 +3,16 @@
 //
 // A menu list's item 1 is the menu's title and each further item an entry: "-" is a separator line,
 // and an entry's text may be followed by "^" and the host's control letters and digits, which are kept
-// apart from the text the user sees. Item k of the prompt list is the prompt of item k of the menu list.
+// apart from the text the user sees. The control codes are separated by "^"; a code of digits alone is
+// the number of the item's icon, a bitmap resource ('GBMP') of the module: a number that names none is a
+// problem of the module's, which the host reports and otherwise passes over. Item k of the prompt list is
+// the prompt of item k of the menu list.
 
 #include "standin/sim/Menus.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/acapi/Errors.h"
@@ -52,6 +56,31 @@ std::string LoadString(HMODULE module, int16_t listId, int32_t item)
     std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
     LoadIndexedStringA(module, listId, item, text.data(), length + 1);
     return SystemToUtf8(text.data());
+}
+
+// The numbers among the control codes ("E3^ED^32509" has 32509).
+std::vector<std::string> IconNumbers(const std::string& control)
+{
+    std::vector<std::string> numbers;
+    size_t start = 0;
+    while (start <= control.size()) {
+        size_t end = control.find('^', start);
+        if (end == std::string::npos)
+            end = control.size();
+        const std::string code = control.substr(start, end - start);
+        if (!code.empty() && code.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(code);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+bool HasBitmap(HMODULE module, const std::string& number)
+{
+    if (number.size() > 5)
+        return false;
+    const long id = std::stol(number);
+    return id <= 32767 && FindResourceA(module, MakeIntResourceA(static_cast<uint16_t>(id)), "GBMP") != nullptr;
 }
 
 }  // namespace
@@ -101,6 +130,11 @@ void Menus::SetHandlers(Host& host)
             item.control = control == std::string::npos ? std::string() : entry.substr(control + 1);
             item.separator = entry == "-";
             item.prompt = LoadString(registration->module, menu.promptId, index + 1);
+            for (const std::string& number : IconNumbers(item.control))
+                if (!HasBitmap(registration->module, number))
+                    problems_.push_back("menu " + std::to_string(menu.menuId) + " item " + std::to_string(index) +
+                                        " \"" + item.text + "\" names the icon " + number +
+                                        ", which is no bitmap resource of the module");
             items_[{menu.menuId, index}] = item;
         }
         host.LogDetail('"' + menu.title + "\" with " + std::to_string(menu.itemCount) + " items");
@@ -146,6 +180,13 @@ void Menus::SetHandlers(Host& host)
         host.LogDetail('"' + item->text + '"');
         return acapi::kNoError;
     });
+}
+
+std::vector<std::string> Menus::TakeProblems()
+{
+    std::vector<std::string> problems = std::move(problems_);
+    problems_.clear();
+    return problems;
 }
 
 Menu* Menus::Find(int16_t menuId)

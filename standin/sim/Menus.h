@@ -59,12 +59,19 @@ public:
     // otherwise the handler's answer.
     GSErrCode Choose(const standin::MenuChoice& choice);
 
+    // What the host found wrong in the module's menus as it built them, one line each, in order: a
+    // number among an item's control codes that names no bitmap resource of the module. The host still
+    // builds the menu (the item shows no icon). Taking them empties the list.
+    const std::vector<std::string>& GetProblems() const { return problems_; }
+    std::vector<std::string> TakeProblems();
+
 private:
     void SetHandlers(Host& host);
 
     Host& host_;
     std::map<std::pair<int16_t, int32_t>, MenuItem> items_;
     std::vector<Menu> menus_;
+    std::vector<std::string> problems_;
 };
 
 }  // namespace sim

@@ -635,12 +635,17 @@ void Player::Report()
         // What the host did to the module before the module made this call.
         for (; hostNotices_ < notices.size() && notices[hostNotices_].logPosition <= loggedCalls_; ++hostNotices_)
             out_ << "  host: " << notices[hostNotices_].text << '\n';
-        std::string line = Describe(calls[loggedCalls_]);
+        const sim::Call& call = calls[loggedCalls_];
+        std::string line = Describe(call);
         if (!line.empty())
             out_ << "  " << line << '\n';
+        if (call.family == sim::Family::Registration && call.selector == acapi::kRegisterMenu && call.result == 0)
+            ListMenu();
     }
     for (; hostNotices_ < notices.size(); ++hostNotices_)
         out_ << "  host: " << notices[hostNotices_].text << '\n';
+    for (const std::string& problem : host_.Menus().TakeProblems())
+        Problem(problem);
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
     const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
     while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {
@@ -657,6 +662,28 @@ void Player::Report()
         if (!alert.request.detail.empty())
             out_ << " / " << alert.request.detail;
         out_ << " -> button " << alert.answer << '\n';
+    }
+}
+
+void Player::ListMenu()
+{
+    const std::vector<sim::Menu>& menus = host_.Menus().GetAll();
+    if (listedMenus_ >= menus.size())
+        return;
+    const sim::Menu& menu = menus[listedMenus_++];
+    for (int32_t index = 1; index <= menu.itemCount; ++index) {
+        const sim::MenuItem* item = host_.Menus().FindItem(menu.menuId, index);
+        if (item == nullptr)
+            continue;
+        out_ << "    item " << index;
+        if (item->separator) {
+            out_ << " separator\n";
+            continue;
+        }
+        out_ << " \"" << item->text << '"';
+        if (!item->control.empty())
+            out_ << " ^" << item->control;
+        out_ << ": " << item->prompt << '\n';
     }
 }
 

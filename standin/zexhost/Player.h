@@ -45,6 +45,9 @@ private:
     // What happened since the last report: the host calls worth telling (with what the host did to the
     // module before each), then the alerts and dialogs the user saw, in the order shown.
     void Report();
+    // The entries of the menu registered next after those listed before: each with its text, its
+    // control codes and its prompt.
+    void ListMenu();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
     void Problem(const std::string& text);
@@ -58,6 +61,7 @@ private:
     size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;
     size_t shownDialogNotes_ = 0;
+    size_t listedMenus_ = 0;
     int problems_ = 0;
     bool started_ = false;
     bool freed_ = false;

@@ -184,6 +184,19 @@ TEST(Layering, LayersStandOnlyOnEarlierLayers)
     }
 }
 
+// The layers link in one order, each standing only on those before it; a layer that is built comes in
+// its place.
+TEST(Layering, TheLayersComeInTheirOrder)
+{
+    const std::vector<std::string> order = {
+        "framework/foundation", "framework/geometry", "framework/runtime", "framework/project",
+        "framework/library",    "framework/element",  "framework/elements", "framework/presets", "product"};
+    std::vector<std::string> built;
+    for (const Layer& layer : LayerTable())
+        built.push_back(layer.folder);
+    EXPECT_EQ(built, order);
+}
+
 // A folder of framework/ with a build file, and product/, is a layer: the table names each of them.
 TEST(Layering, TheTableNamesEveryLayerThatIsBuilt)
 {

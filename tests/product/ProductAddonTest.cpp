@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "product/AboutDialog.h"
+#include "product/AnnotationMenu.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/AddonPublisher.h"
@@ -81,7 +83,11 @@ TEST_F(Product, TheModuleDescribesItselfToTheHost)
     ASSERT_NE(addon, nullptr);
     EXPECT_EQ(addon->GetName(), "ZEX Rara");
     EXPECT_EQ(addon->GetProductName(), "ZEX Rara");
-    EXPECT_TRUE(addon->GetTools().empty());
+    // The tools built so far, in their order.
+    const ZEXVuveAddon::ToolList& tools = addon->GetTools();
+    ASSERT_EQ(tools.size(), 2u);
+    EXPECT_NE(dynamic_cast<zexlink::AnnotationMenu*>(tools.front()), nullptr);
+    EXPECT_NE(dynamic_cast<zexlink::AboutDialog*>(tools.back()), nullptr);
 }
 
 TEST_F(Product, TheHostsOrderFromStartToEnd)

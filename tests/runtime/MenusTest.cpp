@@ -166,4 +166,22 @@ TEST_F(Menus, AMenuWithoutItsListIsRefused)
     EXPECT_FALSE(again.RegisterInterface()) << "registered once";
 }
 
+// The number among an entry's control codes names the entry's icon: the host builds the menu either way,
+// and reports an icon that is no bitmap of the module.
+TEST_F(Menus, AnIconThatIsNoBitmapOfTheModuleIsReported)
+{
+    resources_
+        .Add(acapi::FourCC("STR#"), 32520,
+             TestResources::StringList({"Icons", "Drawn^E3^ED^32621", "Missing^ES^32622", "Plain^R"}))
+        .Add(acapi::FourCC("GBMP"), 32621, TestResources::WithLength(1, {0}));
+    Start([&](testsupport::TestAddon&) { resources_.Register(); });
+    MenuTool icons(32520);
+    EXPECT_TRUE(icons.RegisterInterface());
+    EXPECT_EQ(host_.Menus().GetProblems(),
+              (std::vector<std::string>{
+                  "menu 32520 item 2 \"Missing\" names the icon 32622, which is no bitmap resource of the module"}));
+    EXPECT_EQ(host_.Menus().TakeProblems().size(), 1u);
+    EXPECT_TRUE(host_.Menus().GetProblems().empty());
+}
+
 }  // namespace

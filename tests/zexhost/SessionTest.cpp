@@ -323,10 +323,35 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleDid)
               "RegisterInterface: 0\n"
               "  registered the module-data handler\n"
               "  registered the supported service 'GSUP' version 1\n"
+              "  registered the menu 32500 prompts 32510 position 17 \"ZEX Annotation\" with 14 items\n"
+              "    item 1 \"Select Specification...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32509: Select the ZEX specification "
+              "to be applied to this project\n"
+              "    item 2 \"Label Element...\" ^E3^ED^ES^EE^EL^EI^EW^ET^R^32503: Add annotation from the "
+              "specification (optionally linked to one or more selected ArchiCAD elements) using a standard label\n"
+              "    item 3 \"Place Annotation...\" ^E3^ED^ES^EE^EL^EI^EW^ET^R^32506: Add annotation from the "
+              "specification as a simple text block\n"
+              "    item 4 separator\n"
+              "    item 5 \"Review Annotation...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32508: Compare annotation placed in this "
+              "project with the latest specification text\n"
+              "    item 6 \"Find Annotation...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32501: Find annotation placed in this "
+              "project\n"
+              "    item 7 \"Update Annotation...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32510: Update annotation placed in this "
+              "project with the latest specification text\n"
+              "    item 8 \"Restore Ignored Clauses...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32507: Restored ignored clauses so "
+              "they can be found and updated again\n"
+              "    item 9 separator\n"
+              "    item 10 \"View Clause...\" ^E3^ED^ES^EE^EL^EI^EW^ET^S^R^32511: View the full specification clause "
+              "for the selected annotation\n"
+              "    item 11 \"Guidance Notes...\" ^E3^ED^ES^EE^EL^EI^EW^ET^R^32502: View the ZEX Guidance Notes\n"
+              "    item 12 \"Manufacturer Info...\" ^E3^ED^ES^EE^EL^EI^EW^ET^R^32504: View the ZEX Manufacturer "
+              "Information\n"
+              "    item 13 separator\n"
+              "    item 14 \"About ZEX Rara...\" ^E3^ED^ES^EE^EL^EI^EW^ET^32505: About the ZEX Rara add-on\n"
               "Initialize: 0\n"
               "  asked for the project notifications 0x033D8FFF\n"
               "  installed the module-data merge handler\n"
               "  installed the command handler of 'GSUP' version 1\n"
+              "  installed the menu handler of 32500\n"
               "> command GSUP 1 command_id='GSUP' command_version=1\n"
               "  answered 0; the result data hold a pointer\n"
               "FreeData: 0\n");
@@ -338,11 +363,11 @@ TEST_F(Playing, AnswersNobodyAskedForAndActionsNobodyTakesAreProblems)
     const std::string transcript = Play(
         "command GSUP 1\n"
         "alert 1\n"
-        "menu 32500 1\n"
+        "menu 32501 1\n"
         "command GSUP 9\n",
         false);
     EXPECT_NE(transcript.find("  problem: step left over: alert answer button 1\n"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("  problem: nothing in the host answers the menu choice menu 32500 item 1\n"),
+    EXPECT_NE(transcript.find("  problem: nothing in the host answers the menu choice menu 32501 item 1\n"),
               std::string::npos);
     EXPECT_NE(transcript.find("> command GSUP 9\n  answered 0x81060391; the result data are untouched\n"),
               std::string::npos);
@@ -364,13 +389,14 @@ TEST_F(Playing, TheProjectsStepsTellTheModule)
         true);
     EXPECT_NE(transcript.find("> save \"C:\\\\Projects\\\\Sample.pln\"\n"
                               "  host: project notification 0x8 (before saving)\n"
+                              "  stored the module data \"\" version 1, 378 bytes\n"
                               "  host: project notification 0x10 (project saved)\n"
                               "  saved C:\\Projects\\Sample.pln\n"
                               "> close\n"
                               "  host: project notification 0x20 (project closed)\n"
                               "> open \"C:\\\\Projects\\\\Sample.pln\"\n"
                               "  host: project notification 0x4 (project opened)\n"
-                              "  asked for the module data \"\": the project has none\n"),
+                              "  read the module data \"\" version 1, 378 bytes\n"),
               std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"),

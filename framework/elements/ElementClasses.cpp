@@ -1,0 +1,88 @@
+#include "framework/elements/ElementClasses.h"
+
+#include "framework/element/Text.h"
+#include "framework/runtime/ElementId.h"
+
+namespace morvaine {
+namespace {
+
+// 2D drafting: dimensions, lines and arcs, hatches, hotspots, labels, texts, pictures and placed
+// drawings.
+constexpr ElementKindRow kDraftingKinds[] = {
+    {14, nullptr, "AngularDimension"},
+    {21, nullptr, "Circle"},  // an arc
+    {22, nullptr, "Circle"},  // a circle: the arc's creator, which takes both
+    {11, nullptr, "LinearDimension"},
+    {18, nullptr, "Hatch"},
+    {24, nullptr, "Hotspot"},
+    {16, nullptr, "Label"},
+    {13, nullptr, "LevelDimension"},
+    {19, nullptr, "LineElement"},
+    {31, nullptr, "ImageElement"},
+    {30, nullptr, "PlacedDrawing"},
+    {20, nullptr, "PolyLine"},
+    {12, nullptr, "RadialDimension"},
+    {23, nullptr, "Spline"},
+    {15, &Text::Create, "Text"},
+};
+
+// The building model. A shell is an Extrusion, a Morph or a Sweep by its class (0, 2, 1), a roof a
+// PolyRoof or a Roof (1, 0); each of their creators takes only its own class.
+constexpr ElementKindRow kModelKinds[] = {
+    {3, nullptr, "Beam"},
+    {2, nullptr, "Column"},
+    {5, nullptr, "Door"},
+    {7, nullptr, "Lamp"},
+    {10, nullptr, "Mesh"},
+    {45, nullptr, "FreeForm"},
+    {43, nullptr, "Extrusion"},
+    {43, nullptr, "Morph"},
+    {43, nullptr, "Sweep"},
+    {9, nullptr, "PolyRoof"},
+    {44, nullptr, "Skylight"},
+    {9, nullptr, "Roof"},
+    {8, nullptr, "Slab"},
+    {1, nullptr, "Wall"},
+    {4, nullptr, "Window"},
+    {17, nullptr, "ZoneElement"},
+};
+
+// Curtain walls and their parts.
+constexpr ElementKindRow kCurtainWallKinds[] = {
+    {42, nullptr, "CurtainWallAccessory"},
+    {39, nullptr, "CurtainWallFrame"},
+    {41, nullptr, "CurtainWallJunction"},
+    {40, nullptr, "CurtainWallPanel"},
+    {37, nullptr, "CurtainWall"},
+    {38, nullptr, "CurtainWallSegment"},
+};
+
+void RegisterRows(std::span<const ElementKindRow> rows)
+{
+    for (const ElementKindRow& row : rows)
+        if (row.creator != nullptr)
+            RegisterElementCreator(element_id(row.type, 0), row.creator, false);
+}
+
+}  // namespace
+
+std::span<const ElementKindRow> GetDraftingElementKinds() { return kDraftingKinds; }
+
+std::span<const ElementKindRow> GetModelElementKinds() { return kModelKinds; }
+
+std::span<const ElementKindRow> GetCurtainWallElementKinds() { return kCurtainWallKinds; }
+
+void RegisterDraftingElementCreators() { RegisterRows(kDraftingKinds); }
+
+void RegisterModelElementCreators() { RegisterRows(kModelKinds); }
+
+void RegisterCurtainWallElementCreators() { RegisterRows(kCurtainWallKinds); }
+
+void RegisterElementClasses()
+{
+    RegisterDraftingElementCreators();
+    RegisterModelElementCreators();
+    RegisterCurtainWallElementCreators();
+}
+
+}  // namespace morvaine

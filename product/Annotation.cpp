@@ -1,0 +1,278 @@
+#include "product/Annotation.h"
+
+#include "framework/element/StyledString.h"
+#include "framework/element/TextMemo.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/Element.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/StringUtilities.h"
+#include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "framework/foundation/XMLWriter.h"
+#include "host/acapi/Errors.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+namespace zexlink {
+namespace {
+
+using morvaine::Shipping;
+using morvaine::XMLTypeProxy;
+
+// The child elements in the order in which they are written.
+constexpr const char* kAnnotationItemNames[] = {
+    "section", "code", "number", "revision", "zexTitle", "hiddenNumber",
+    "originalDisplayTitle", "modelDisplayTitle", "hasBeenReassigned", "isAccepted",
+};
+constexpr uint32_t kAnnotationAcceptedItem = 9;
+
+}  // namespace
+
+Annotation::Annotation() { SetDefault(); }
+
+Annotation::Annotation(const Annotation& other) = default;
+
+Annotation& Annotation::operator=(const Annotation& other) = default;
+
+Annotation::~Annotation() = default;
+
+uint32_t Annotation::GetGroupCount() const { return static_cast<uint32_t>(links_.size()); }
+
+uint32_t Annotation::GetItemCount() const { return static_cast<uint32_t>(std::size(kAnnotationItemNames)); }
+
+std::unique_ptr<Shipping> Annotation::GetItem(uint32_t index, bool attributePass)
+{
+    // No member is an attribute.
+    if (attributePass)
+        return nullptr;
+    String* texts[] = {&section, &code, &number, &revision, &zexTitle, &hiddenNumber, &originalDisplayTitle,
+                       &modelDisplayTitle};
+    if (index < std::size(texts))
+        return std::make_unique<XMLTypeProxy<String>>(texts[index], kAnnotationItemNames[index]);
+    if (index == 8)
+        return std::make_unique<XMLTypeProxy<bool>>(&hasBeenReassigned, kAnnotationItemNames[index]);
+    if (index == kAnnotationAcceptedItem) {
+        auto accepted = std::make_unique<XMLTypeProxy<bool>>(&isAccepted, kAnnotationItemNames[index]);
+        accepted->SetEnabled(writeAccepted);
+        return accepted;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Shipping> Annotation::GetItemByName(const String& name, const String&)
+{
+    return GetItemFromTable(name, kAnnotationItemNames);
+}
+
+void Annotation::SetDefault()
+{
+    links_.clear();
+    section.Clear();
+    revision.Clear();
+    zexTitle.Clear();
+    originalDisplayTitle.Clear();
+    modelDisplayTitle.Clear();
+    code.Clear();
+    number.Clear();
+    hiddenNumber.Clear();
+    hasBeenReassigned = false;
+    isAccepted = false;
+}
+
+void Annotation::TrimTexts()
+{
+    for (String* text : {&section, &revision, &zexTitle, &originalDisplayTitle, &modelDisplayTitle, &code, &number,
+                         &hiddenNumber})
+        morvaine::Trim(*text, " \t\r\n");
+}
+
+bool Annotation::IsValid() const
+{
+    // The test tidies what it tests. Records are never made const: they live in lists, commands and
+    // results, and only their readers see them through a const view.
+    const_cast<Annotation*>(this)->TrimTexts();
+    return !number.IsEmpty();
+}
+
+bool Annotation::operator<(const Annotation& other) const
+{
+    if (section != other.section)
+        return section < other.section;
+    if (code != other.code)
+        return code < other.code;
+    return revision < other.revision;
+}
+
+bool Annotation::operator>(const Annotation& other) const { return other < *this; }
+
+bool Annotation::ReadFrom(morvaine::Element& element)
+{
+    std::unique_ptr<morvaine::MemoryBlock> block = element.GetUserData();
+    if (block == nullptr || block->GetSize() == 0)
+        return false;
+    bool read;
+    {
+        morvaine::DataBufferIn input(*block, 0);
+        morvaine::XMLReader reader(&input);
+        read = reader.Read(*this);
+    }
+    if (auto* text = dynamic_cast<morvaine::TextMemo*>(&element))
+        modelDisplayTitle = String(text->GetContent());
+    return read;
+}
+
+std::unique_ptr<morvaine::MemoryBlock> Annotation::WriteBlock() const
+{
+    auto block = std::make_unique<morvaine::MemoryBlock>();
+    bool written;
+    {
+        morvaine::DataBufferOut output(*block);
+        morvaine::XMLWriter writer(&output);
+        // The writer hands out proxies bound to the members; it changes none of them.
+        written = writer.Write(const_cast<Annotation&>(*this), false, true, true, true);
+        output.Flush();
+        written = written && output.GetStatus() == 0 && output.GetError() == acapi::kNoError;
+    }
+    if (!written || block->GetSize() == 0)
+        return nullptr;
+    return block;
+}
+
+bool Annotation::StoreOn(morvaine::Element& element, bool observe) const
+{
+    std::unique_ptr<morvaine::MemoryBlock> block = WriteBlock();
+    return block != nullptr && element.SetUserData(*block, false, observe, kUserDataFlags);
+}
+
+void Annotation::AddVuve(const LinkedElement& entry, const morvaine::Storey* storey)
+{
+    morvaine::DatabaseKey key = entry.vuve.GetHomeKey();
+    if (storey != nullptr)
+        key.SetStorey(*storey);
+    links_[key].push_back(entry);
+}
+
+AnnotationStatus Annotation::GetStatus() const
+{
+    if (links_.empty())
+        return isAccepted ? AnnotationStatus::kIgnored : AnnotationStatus::kCurrent;
+    bool anyIgnored = false;
+    bool anyDifferent = false;
+    AnnotationStatus lastDifferent = AnnotationStatus::kCurrent;
+    for (const auto& [key, entries] : links_)
+        for (const LinkedElement& entry : entries) {
+            if (entry.status == AnnotationStatus::kIgnored) {
+                anyIgnored = true;
+            } else if (entry.status != AnnotationStatus::kCurrent) {
+                anyDifferent = true;
+                lastDifferent = entry.status;
+            }
+        }
+    if (anyDifferent)
+        return lastDifferent;
+    return anyIgnored ? AnnotationStatus::kIgnored : AnnotationStatus::kCurrent;
+}
+
+bool Annotation::IsDifferent() const
+{
+    const AnnotationStatus status = GetStatus();
+    return status != AnnotationStatus::kCurrent && status != AnnotationStatus::kIgnored;
+}
+
+bool Annotation::KeepIgnoredLinks()
+{
+    for (auto group = links_.begin(); group != links_.end();) {
+        std::vector<LinkedElement>& entries = group->second;
+        std::erase_if(entries, [](const LinkedElement& entry) { return entry.status != AnnotationStatus::kIgnored; });
+        group = entries.empty() ? links_.erase(group) : std::next(group);
+    }
+    return !links_.empty();
+}
+
+bool Annotation::CheckAgainst(const Annotation& clause)
+{
+    const String clauseSection = clause.section.ToLower();
+    const String clauseRevision = clause.revision.ToLower();
+    const String clauseTitle = clause.zexTitle.ToLower();
+    const String clauseText = clause.originalDisplayTitle.ToLower();
+    const String clauseCode = clause.code.ToLower();
+    const String clauseNumber = clause.number.ToLower();
+
+    morvaine::ProjectServices& project = morvaine::HostEnvironment::Get().GetProject();
+    for (auto& [key, entries] : links_) {
+        morvaine::Drawing* drawing = project.GetDatabase(key);
+        if (drawing == nullptr)
+            continue;
+        for (LinkedElement& entry : entries) {
+            if (entry.status == AnnotationStatus::kIgnored)
+                continue;
+            std::unique_ptr<morvaine::Element> element = drawing->GetElement(entry.vuve);
+            if (element == nullptr)
+                continue;
+            Annotation stored;
+            if (!stored.ReadFrom(*element)) {
+                entry.status = AnnotationStatus::kUnknown;
+            } else if (stored.isAccepted) {
+                entry.status = AnnotationStatus::kIgnored;
+            } else {
+                const bool same = stored.section.ToLower() == clauseSection &&
+                                  stored.revision.ToLower() == clauseRevision &&
+                                  stored.zexTitle.ToLower() == clauseTitle && stored.code.ToLower() == clauseCode &&
+                                  stored.number.ToLower() == clauseNumber &&
+                                  stored.modelDisplayTitle.ToLower() == clauseText;
+                entry.status = same ? AnnotationStatus::kCurrent : AnnotationStatus::kChanged;
+            }
+        }
+    }
+    if (IsDifferent()) {
+        section = clause.section;
+        revision = clause.revision;
+        zexTitle = clause.zexTitle;
+        originalDisplayTitle = clause.originalDisplayTitle;
+        modelDisplayTitle = clause.modelDisplayTitle;
+        code = clause.code;
+        number = clause.number;
+        hiddenNumber = clause.hiddenNumber;
+        hasBeenReassigned = clause.hasBeenReassigned;
+        return false;
+    }
+    return true;
+}
+
+uint32_t Annotation::RestoreIgnoredLinks(uint32_t& refused)
+{
+    refused = 0;
+    uint32_t restored = 0;
+    morvaine::ProjectServices& project = morvaine::HostEnvironment::Get().GetProject();
+    for (auto& [key, entries] : links_) {
+        morvaine::Drawing* drawing = project.GetDatabase(key);
+        if (drawing == nullptr)
+            continue;
+        for (const LinkedElement& entry : entries) {
+            if (entry.status != AnnotationStatus::kIgnored)
+                continue;
+            std::unique_ptr<morvaine::Element> element = drawing->GetElement(entry.vuve);
+            if (element == nullptr)
+                continue;
+            Annotation stored;
+            if (!stored.ReadFrom(*element) || !stored.isAccepted)
+                continue;
+            // The mark goes whatever the writing switch says at this moment.
+            stored.isAccepted = false;
+            if (stored.StoreOn(*element, false))
+                ++restored;
+            else
+                ++refused;
+        }
+    }
+    return restored;
+}
+
+}  // namespace zexlink

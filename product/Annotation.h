@@ -1,0 +1,152 @@
+// The annotation record: one clause of the written specification as the project shows it. Every text
+// and label that displays the clause carries its own copy of the record as XML in its user data; in
+// memory a record also collects those elements, grouped by the view that holds them, with the state
+// each of them is in.
+#pragma once
+
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLAssembly.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace morvaine {
+class Element;
+class MemoryBlock;
+class Storey;
+}  // namespace morvaine
+
+namespace zexlink {
+
+using morvaine::String;
+
+// Where one element stands against the specification. The values are those the palette shows through
+// its string list (value + 1).
+enum class AnnotationStatus : uint32_t {
+    // The element's record could not be read during the last comparison.
+    kUnknown = 0,
+    // The element shows the clause as the specification has it now.
+    kCurrent = 1,
+    // The clause or the text shown differ from the specification.
+    kChanged = 2,
+    // The specification did not return the clause; every gathered element starts so.
+    kDeleted = 3,
+    // The element's record is marked to ignore differences.
+    kIgnored = 4,
+};
+
+// One element that carries a record, and its state.
+struct LinkedElement {
+    morvaine::ElementVuve vuve;
+    AnnotationStatus status = AnnotationStatus::kDeleted;
+};
+
+class Annotation : public morvaine::XMLAssembly {
+public:
+    // The elements of a clause by the view that holds them; the floor plan's per storey. Within one view
+    // the elements keep the order in which they were added.
+    using VuveMap = std::map<morvaine::DatabaseKey, std::vector<LinkedElement>>;
+
+    // The flags word of the user data that holds a record.
+    static constexpr uint32_t kUserDataFlags = 0x0100000C;
+    static constexpr const char* kTagName = "annotation";
+
+    // Whether "isAccepted" is written. Off unless a tool turns it on for the writes that mark elements
+    // as ignored, so that every other write drops the mark. Reading always takes the element.
+    static inline bool writeAccepted = false;
+
+    // Every text empty, both flags false, no elements.
+    Annotation();
+    Annotation(const Annotation& other);
+    Annotation& operator=(const Annotation& other);
+    ~Annotation() override;
+
+    // The number of views that hold elements of the record.
+    virtual uint32_t GetGroupCount() const;
+
+    // ---- The XML form: the element "annotation" with ten child elements and no attributes ----
+    const char* GetTagName() const override { return kTagName; }
+    bool HasAttributes() const override { return false; }
+    uint32_t GetItemCount() const override;
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    // Forgets the elements, empties the eight texts and clears both flags.
+    void SetDefault() override;
+    // Trims spaces, tabs and line ends from both ends of the eight texts, then answers whether the
+    // record has a number. The reader asks it of every record it has filled, so a record read is a
+    // record trimmed.
+    bool IsValid() const override;
+
+    // Ordered by section, then code, then revision.
+    bool operator<(const Annotation& other) const;
+    bool operator>(const Annotation& other) const;
+
+    // The clause has a title.
+    bool HasTitle() const { return !zexTitle.IsEmpty(); }
+
+    // Reads the record stored on the element. False, leaving the record as it was, when the element
+    // has no user data; otherwise whether the data read as a record. A text or a label then gives its
+    // current text as modelDisplayTitle, whatever the data held.
+    bool ReadFrom(morvaine::Element& element);
+    // Stores the record as the element's user data (writing "isAccepted" as writeAccepted says at this
+    // moment), observing the element afterwards when asked to. True when the host took the data.
+    bool StoreOn(morvaine::Element& element, bool observe) const;
+    // The record as the bytes of an element's user data; null when it cannot be written.
+    std::unique_ptr<morvaine::MemoryBlock> WriteBlock() const;
+
+    // ---- The elements ----
+    const VuveMap& GetLinks() const { return links_; }
+    VuveMap& GetLinks() { return links_; }
+    // Appends the element under its home view; with a storey, under that storey of the floor plan.
+    void AddVuve(const LinkedElement& entry, const morvaine::Storey* storey = nullptr);
+    // The state of the whole record. Without elements it is Ignored when the record is marked so,
+    // otherwise Current. With elements it is Current when every element is, Ignored when every element
+    // that is not Current is Ignored, and otherwise the last Unknown, Changed or Deleted met in map
+    // order: an ignored element never hides one that differs, whichever view comes first.
+    AnnotationStatus GetStatus() const;
+    // The status is neither Current nor Ignored.
+    bool IsDifferent() const;
+    // Keeps only the Ignored elements (in their order) and the views that still have one; answers
+    // whether any view is left.
+    bool KeepIgnoredLinks();
+    // Compares every element that is not Ignored with the clause as the specification has it now,
+    // letter case aside: an element whose record or text differs becomes Changed, one that agrees
+    // Current, one marked in its own record Ignored, one whose record cannot be read Unknown; an element
+    // or view that is gone keeps its state. When the record then differs, it takes the clause's texts
+    // and identity (not its mark), so that an update can write them. Answers whether the record is
+    // Current or Ignored.
+    bool CheckAgainst(const Annotation& clause);
+    // Rewrites, without the ignore mark, the record of every Ignored element whose stored record still
+    // carries it. Answers the number of elements rewritten; refused receives the number of records the
+    // host would not store. An element that is gone or whose record cannot be read counts in neither.
+    uint32_t RestoreIgnoredLinks(uint32_t& refused);
+
+    // ---- The clause ----
+    String section;
+    String revision;
+    String zexTitle;
+    // The clause text as the specification delivered it: the text placed in the drawing.
+    String originalDisplayTitle;
+    // The text the model shows: the element's own text whenever the record is read from a text or a
+    // label.
+    String modelDisplayTitle;
+    String code;
+    String number;
+    // The clause's identity: two records are the same clause exactly when these are equal.
+    String hiddenNumber;
+    // Set by the specification program and carried through unchanged.
+    bool hasBeenReassigned = false;
+    // The user chose to ignore the differences of this element's annotation.
+    bool isAccepted = false;
+
+private:
+    void TrimTexts();
+
+    VuveMap links_;
+};
+
+}  // namespace zexlink

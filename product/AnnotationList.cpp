@@ -1,0 +1,87 @@
+#include "product/AnnotationList.h"
+
+#include "framework/foundation/XMLAssemblyProxy.h"
+
+#include <algorithm>
+
+namespace zexlink {
+
+AnnotationList::AnnotationList() = default;
+
+AnnotationList::AnnotationList(const AnnotationList& other) = default;
+
+AnnotationList& AnnotationList::operator=(const AnnotationList& other) = default;
+
+AnnotationList::~AnnotationList() = default;
+
+uint32_t AnnotationList::GetItemCount() const { return static_cast<uint32_t>(size()); }
+
+std::unique_ptr<morvaine::Shipping> AnnotationList::GetItem(uint32_t index, bool attributePass)
+{
+    if (attributePass)
+        return nullptr;
+    return std::make_unique<morvaine::XMLAssemblyProxy>(at(index));
+}
+
+std::unique_ptr<morvaine::Shipping> AnnotationList::NewItem(const String& name, const String&)
+{
+    if (name != Annotation::kTagName)
+        return nullptr;
+    emplace_back();
+    return std::make_unique<morvaine::XMLAssemblyProxy>(back());
+}
+
+void AnnotationList::SetDefault() { clear(); }
+
+AnnotationList::iterator AnnotationList::FindByHiddenNumber(const String& hiddenNumber)
+{
+    return std::find_if(begin(), end(),
+                        [&hiddenNumber](const Annotation& record) { return record.hiddenNumber == hiddenNumber; });
+}
+
+AnnotationList::const_iterator AnnotationList::FindByHiddenNumber(const String& hiddenNumber) const
+{
+    return std::find_if(begin(), end(),
+                        [&hiddenNumber](const Annotation& record) { return record.hiddenNumber == hiddenNumber; });
+}
+
+bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
+{
+    for (const Annotation& clause : clauses) {
+        const iterator record = FindByHiddenNumber(clause.hiddenNumber);
+        if (record != end())
+            record->CheckAgainst(clause);
+    }
+    hasDifferences = true;
+    if (std::any_of(begin(), end(), [](const Annotation& record) { return record.IsDifferent(); }))
+        return false;
+    hasDifferences = false;
+    return true;
+}
+
+uint32_t AnnotationList::FilterByText(const String& text)
+{
+    // Every text holds the empty text, which the string search never finds.
+    if (text.IsEmpty())
+        return static_cast<uint32_t>(size());
+    const String searched = text.ToLower();
+    std::erase_if(*this, [&searched](const Annotation& record) {
+        return record.originalDisplayTitle.ToLower().Find(searched) == morvaine::kNone &&
+               record.modelDisplayTitle.ToLower().Find(searched) == morvaine::kNone;
+    });
+    return static_cast<uint32_t>(size());
+}
+
+uint32_t AnnotationList::KeepIgnored()
+{
+    std::erase_if(*this, [](Annotation& record) { return !record.KeepIgnoredLinks(); });
+    return static_cast<uint32_t>(size());
+}
+
+uint32_t AnnotationList::KeepTitled()
+{
+    std::erase_if(*this, [](const Annotation& record) { return !record.HasTitle(); });
+    return static_cast<uint32_t>(size());
+}
+
+}  // namespace zexlink

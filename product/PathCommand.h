@@ -1,0 +1,41 @@
+// A command that names the project's specification file and the project's own file, as they are at
+// the moment the command is made.
+#pragma once
+
+#include "product/Command.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLAssembly.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zexlink {
+
+class PathCommand : public Command, public morvaine::XMLAssembly {
+public:
+    static constexpr const char* kZexPathName = "zexPath";
+    static constexpr const char* kModelPathName = "modelPath";
+
+    // The paths of this moment (see SetDefault).
+    explicit PathCommand(uint32_t commandID);
+    PathCommand(const PathCommand& other);
+    PathCommand& operator=(const PathCommand& other);
+    ~PathCommand() override;
+
+    // The command id, "zexPath" and "modelPath".
+    uint32_t GetItemCount() const override;
+    // Command id 0; zexPath the specification the project's preferences name (empty without them),
+    // modelPath the project's file (empty for an untitled project).
+    void SetDefault() override;
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+
+    String zexPath;
+    String modelPath;
+
+private:
+    void TakePaths();
+};
+
+}  // namespace zexlink

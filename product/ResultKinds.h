@@ -1,0 +1,93 @@
+// The kinds of answer the specification program gives, each the element of the command it answers
+// with its payload as item 2, and each the XML record it is read as.
+//
+//   kind                        element               payload            valid after reading when
+//   SelectSpecificationResult   "selectSpecification" "zexPath" text     cancelled, or a path came
+//   SelectAnnotationResult      "selectAnnotation"    "annotation"       cancelled, or the record is valid
+//   RetrieveAnnotationResult    "retrieveClause"      "annotations"      always
+#pragma once
+
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/Result.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLAssembly.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zexlink {
+
+class SelectSpecificationResult : public Result, public morvaine::XMLAssembly {
+public:
+    static constexpr const char* kTagName = "selectSpecification";
+
+    explicit SelectSpecificationResult(uint32_t commandID = 0);
+    SelectSpecificationResult(const SelectSpecificationResult& other);
+    ~SelectSpecificationResult() override;
+
+    SelectSpecificationResult* Clone() const override;
+    uint32_t GetItemCount() const override;
+    const char* GetTagName() const override { return kTagName; }
+    // Command id 0, no path.
+    void SetDefault() override;
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    bool IsValid() const override;
+
+    // The specification file the user chose in the specification program.
+    String path;
+};
+
+class SelectAnnotationResult : public Result, public morvaine::XMLAssembly {
+public:
+    static constexpr const char* kTagName = "selectAnnotation";
+
+    explicit SelectAnnotationResult(uint32_t commandID = 0);
+    SelectAnnotationResult(const SelectAnnotationResult& other);
+    ~SelectAnnotationResult() override;
+
+    SelectAnnotationResult* Clone() const override;
+    uint32_t GetItemCount() const override;
+    const char* GetTagName() const override { return kTagName; }
+    // Command id 0, the record reset, no record carried.
+    void SetDefault() override;
+    // Asking for the record outside the attributes marks it carried.
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    bool IsValid() const override;
+
+    // The clause the user picked.
+    Annotation annotation;
+    // The answer carried the element "annotation".
+    bool hasAnnotation = false;
+};
+
+class RetrieveAnnotationResult : public Result, public morvaine::XMLAssembly {
+public:
+    static constexpr const char* kTagName = "retrieveClause";
+
+    explicit RetrieveAnnotationResult(uint32_t commandID = 0);
+    RetrieveAnnotationResult(const RetrieveAnnotationResult& other);
+    ~RetrieveAnnotationResult() override;
+
+    RetrieveAnnotationResult* Clone() const override;
+    uint32_t GetItemCount() const override;
+    const char* GetTagName() const override { return kTagName; }
+    // Command id 0, the list emptied, no list carried.
+    void SetDefault() override;
+    // Asking for the list outside the attributes marks it carried.
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    bool IsValid() const override;
+
+    // The clauses as the specification has them now.
+    AnnotationList annotations;
+    // The answer carried the element "annotations".
+    bool hasAnnotations = false;
+};
+
+}  // namespace zexlink

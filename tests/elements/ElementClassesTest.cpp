@@ -1,0 +1,105 @@
+// The element kinds' creators in the registry: the order of the three tables, the framework's start
+// registering them (so that the host's elements come back as their kinds), and a second registration
+// adding nothing.
+#include "framework/elements/ElementClasses.h"
+
+#include "framework/elements/ElementsLayer.h"
+#include "framework/element/Text.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/String.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Texts.h"
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/TestProductHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace elementclassestest {
+namespace {
+
+using morvaine::ElementKindRow;
+using Rows = std::vector<std::pair<int, std::string>>;
+
+Rows Listed(std::span<const ElementKindRow> rows)
+{
+    Rows listed;
+    for (const ElementKindRow& row : rows)
+        listed.emplace_back(row.type, row.kind);
+    return listed;
+}
+
+// Where several kinds share a type, the registry tries their creators in table order; the tables also
+// keep every kind still to come in its place, so that a kind that arrives takes that place.
+TEST(ElementClasses, TheTablesListEveryKindInItsPlace)
+{
+    EXPECT_EQ(Listed(morvaine::GetDraftingElementKinds()),
+              (Rows{{14, "AngularDimension"}, {21, "Circle"}, {22, "Circle"}, {11, "LinearDimension"},
+                    {18, "Hatch"}, {24, "Hotspot"}, {16, "Label"}, {13, "LevelDimension"}, {19, "LineElement"},
+                    {31, "ImageElement"}, {30, "PlacedDrawing"}, {20, "PolyLine"}, {12, "RadialDimension"},
+                    {23, "Spline"}, {15, "Text"}}));
+    EXPECT_EQ(Listed(morvaine::GetModelElementKinds()),
+              (Rows{{3, "Beam"}, {2, "Column"}, {5, "Door"}, {7, "Lamp"}, {10, "Mesh"}, {45, "FreeForm"},
+                    {43, "Extrusion"}, {43, "Morph"}, {43, "Sweep"}, {9, "PolyRoof"}, {44, "Skylight"},
+                    {9, "Roof"}, {8, "Slab"}, {1, "Wall"}, {4, "Window"}, {17, "ZoneElement"}}));
+    EXPECT_EQ(Listed(morvaine::GetCurtainWallElementKinds()),
+              (Rows{{42, "CurtainWallAccessory"}, {39, "CurtainWallFrame"}, {41, "CurtainWallJunction"},
+                    {40, "CurtainWallPanel"}, {37, "CurtainWall"}, {38, "CurtainWallSegment"}}));
+    // The kinds built so far.
+    EXPECT_EQ(morvaine::GetDraftingElementKinds().back().creator, &morvaine::Text::Create);
+}
+
+// The module started as the host starts it, with the layers the elements stand on and this one
+// installed by the product's start.
+class StartedElements : public projecttest::StartedProjectFixture {
+protected:
+    void SetUp() override
+    {
+        StartedProjectFixture::SetUp();
+        testsupport::Hooks().onCreate = [] {
+            morvaine::InstallProjectLayer();
+            morvaine::InstallElementsLayer();
+        };
+        Start();
+    }
+};
+
+TEST_F(StartedElements, AHostTextComesBackAsAText)
+{
+    sim::Element element;
+    sim::MakeUserText(element, 1.0, 2.0, "Brick wall");
+    const sim::Element* added = host_.Elements().Add(element);
+    ASSERT_NE(added, nullptr);
+
+    morvaine::Plan* plan =
+        dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).GetPlan();
+    ASSERT_NE(plan, nullptr);
+    std::unique_ptr<morvaine::Element> read =
+        plan->GetElement(morvaine::ElementVuve(morvaine::Guid(morvaine::String(added->guid.c_str())), plan));
+    auto* text = dynamic_cast<morvaine::Text*>(read.get());
+    ASSERT_NE(text, nullptr);
+}
+
+TEST_F(StartedElements, RegisteringAgainAddsNothing)
+{
+    const size_t registered = morvaine::CountElementCreators();
+    EXPECT_GT(registered, 0u);
+    morvaine::RegisterElementClasses();
+    morvaine::RegisterDraftingElementCreators();
+    morvaine::RegisterModelElementCreators();
+    morvaine::RegisterCurtainWallElementCreators();
+    EXPECT_EQ(morvaine::CountElementCreators(), registered);
+}
+
+}  // namespace
+}  // namespace elementclassestest
