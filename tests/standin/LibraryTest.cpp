@@ -16,6 +16,7 @@
 #include "host/acapi/Library.h"
 #include "host/acapi/Notify.h"
 #include "host/acapi/Parameters.h"
+#include "host/acapi/Requests.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "host/gx/Image.h"
