@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "host/acapi/Errors.h"
@@ -333,44 +334,24 @@ Element* IFCData::FindElement(Host& host, const void* guid)
 
 void IFCData::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kElementGetIFCProperties, [this, &host](void* par1, void* par2, void*,
-                                                                                     void*) {
-        auto* properties = static_cast<std::vector<API_IFCProperty>*>(par2);
-        const Element* element = FindElement(host, par1);
-        if (element == nullptr || properties == nullptr)
-            return acapi::kErrBadParameter;
-        const ElementIFCData* data = Find(*static_cast<const API_Guid*>(par1));
-        *properties = data != nullptr ? data->properties : std::vector<API_IFCProperty>();
-        host.LogDetail(Elements::Describe(*element) + ": " + IFCCount(properties->size(), "property", "properties"));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementGetIFCAttributes, [this, &host](void* par1, void* par2, void*,
-                                                                                     void*) {
-        auto* attributes = static_cast<std::vector<API_IFCAttribute>*>(par2);
-        const Element* element = FindElement(host, par1);
-        if (element == nullptr || attributes == nullptr)
-            return acapi::kErrBadParameter;
-        const ElementIFCData* data = Find(*static_cast<const API_Guid*>(par1));
-        *attributes = data != nullptr ? data->attributes : std::vector<API_IFCAttribute>();
-        host.LogDetail(Elements::Describe(*element) + ": " + IFCCount(attributes->size(), "attribute", "attributes"));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementGetIFCClassificationReferences,
-                    [this, &host](void* par1, void* par2, void*, void*) {
-                        auto* references = static_cast<std::vector<API_IFCClassificationReference>*>(par2);
-                        const Element* element = FindElement(host, par1);
-                        if (element == nullptr || references == nullptr)
-                            return acapi::kErrBadParameter;
-                        const ElementIFCData* data = Find(*static_cast<const API_Guid*>(par1));
-                        *references = data != nullptr ? data->classificationReferences
-                                                      : std::vector<API_IFCClassificationReference>();
-                        host.LogDetail(Elements::Describe(*element) + ": " +
-                                       IFCCount(references->size(), "classification reference",
-                                             "classification references"));
-                        return acapi::kNoError;
-                    });
+    // The three readers differ only in the list they copy out and the word the log counts it by.
+    auto setReader = [this, &host](uint32_t request, auto ElementIFCData::*list, const char* one, const char* many) {
+        using List = std::remove_reference_t<decltype(ElementIFCData().*list)>;
+        host.SetHandler(Family::Element, request, [this, &host, list, one, many](void* par1, void* par2, void*, void*) {
+            auto* answer = static_cast<List*>(par2);
+            const Element* element = FindElement(host, par1);
+            if (element == nullptr || answer == nullptr)
+                return acapi::kErrBadParameter;
+            const ElementIFCData* data = Find(*static_cast<const API_Guid*>(par1));
+            *answer = data != nullptr ? data->*list : List();
+            host.LogDetail(Elements::Describe(*element) + ": " + IFCCount(answer->size(), one, many));
+            return acapi::kNoError;
+        });
+    };
+    setReader(acapi::kElementGetIFCProperties, &ElementIFCData::properties, "property", "properties");
+    setReader(acapi::kElementGetIFCAttributes, &ElementIFCData::attributes, "attribute", "attributes");
+    setReader(acapi::kElementGetIFCClassificationReferences, &ElementIFCData::classificationReferences,
+              "classification reference", "classification references");
 
     host.SetHandler(Family::Element, acapi::kElementSetIFCProperty, [this, &host](void* par1, void* par2, void*,
                                                                                    void*) {
