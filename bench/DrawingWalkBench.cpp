@@ -16,17 +16,14 @@
 // start). The table after the runs gives the processor times per element, the ratios and the growth.
 #include "framework/project/Drawing.h"
 
+#include "bench/ProjectBench.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
-#include "framework/project/ProjectLayer.h"
-#include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/FunctionTable.h"
 #include "host/acapi/Selection.h"
 #include "host/gs/Array.h"
 #include "host/gs/Memory.h"
@@ -38,23 +35,15 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-// The module's entry hooks, which the runtime declares and this program never calls.
-namespace morvaine {
-int32_t CreateAddon() { return 0; }
-int32_t DestroyAddon() { return 0; }
-void ShowInternalErrorAlert() {}
-}  // namespace morvaine
 
 namespace {
 
 using morvaine::Drawing;
 using morvaine::ElementVuve;
+using projectbench::SetPerElement;
 
 constexpr int32_t kType = 15;
 
@@ -82,13 +71,10 @@ private:
 
 // A host with a project of `count` elements on the floor plan, every tenth with user data and, when
 // asked, every tenth of the others selected, and the module's project over it.
-class Fixture {
+class Fixture : public projectbench::ProjectHost {
 public:
     Fixture(int64_t count, bool select)
     {
-        host_.Install();
-        SetImportedFuncAddrs(&host_.GetTable());
-        morvaine::InstallProjectLayer();
         morvaine::RegisterElementCreator(morvaine::element_id(kType, 0), &BareElement::Create, false);
         std::vector<GS::Guid> selected;
         for (int64_t i = 0; i < count; ++i) {
@@ -96,24 +82,12 @@ public:
             element.type = kType;
             if (i % 10 == 0)
                 element.userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, {'x', 'y', 'z'}}, 0);
-            sim::Element* added = host_.Elements().Add(element);
+            sim::Element* added = GetHost().Elements().Add(element);
             if (select && i % 10 == 5)
                 selected.push_back(ParseGuid(added->guid));
         }
-        host_.Selection().Select(selected, false);
-        host_.SetLogging(false);
-    }
-    ~Fixture()
-    {
-        morvaine::ReleaseElementCreators();
-        morvaine::HostEnvironment::Get().Release();
-        morvaine::InstallProjectFactory(nullptr);
-        SetImportedFuncAddrs(nullptr);
-    }
-
-    morvaine::Project& TheProject()
-    {
-        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+        GetHost().Selection().Select(selected, false);
+        GetHost().SetLogging(false);
     }
 
 private:
@@ -123,17 +97,7 @@ private:
         guid.ConvertFromString(text.c_str());
         return guid;
     }
-
-    sim::Host host_;
 };
-
-void SetPerElement(benchmark::State& state)
-{
-    state.SetComplexityN(state.range(0));
-    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-}
 
 int64_t WalkPlan(Fixture& fixture, const Drawing::Filter& filter)
 {
@@ -242,33 +206,7 @@ BENCHMARK(HostUserDataWalk)->Apply(Sizes);
 BENCHMARK(SelectedWalk)->Apply(Sizes);
 BENCHMARK(HostSelectedWalk)->Apply(Sizes);
 
-// Keeps the time of every run by its name and size, for the table after the runs.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or with repetitions their mean, which comes after them (and carries the
-            // number of elements only in its name).
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (!single && !mean)
-                continue;
-            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
-            if (count <= 0)
-                continue;
-            // Processor time: other programs on the machine then count for less than they would in the
-            // time on the clock.
-            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
-        }
-    }
-
-    // Per element, by benchmark and number of elements, in the reporter's time unit.
-    std::map<std::string, std::map<int64_t, double>> times;
-};
-
-void PrintComparison(const CollectingReporter& reporter, const std::string& walk, const std::string& host)
+void PrintComparison(const projectbench::CollectingReporter& reporter, const std::string& walk, const std::string& host)
 {
     const auto framework = reporter.times.find(walk);
     const auto bare = reporter.times.find(host);
@@ -298,7 +236,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CollectingReporter reporter;
+    projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintComparison(reporter, "UserDataWalk", "HostUserDataWalk");
     PrintComparison(reporter, "SelectedWalk", "HostSelectedWalk");

@@ -4,21 +4,20 @@
 // plan, once through Element::GetUserData and once through bare ACAPI_Element_GetUserData calls on the
 // elements' headers. Both should grow linearly (the _BigO lines), and the element base should stay
 // within 1.5 times the bare calls: the drawing is made current only when it is not ('CDAT' is sent only
-// on a change of database). The table after the runs gives both times per element, their ratio and the
-// growth of each from one size to the next.
+// on a change of database, which the counter "changes_of_database" counts in one pass made with the
+// host's call log on). The host's call log is off while the passes are timed, as it is no part of a
+// host. The table after the runs gives both processor times per element (with repetitions, their
+// medians), their ratio and the growth of each from one size to the next.
 #include "framework/project/Element.h"
 
+#include "bench/ProjectBench.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
-#include "framework/project/ProjectLayer.h"
-#include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/FunctionTable.h"
 #include "host/gs/Memory.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
@@ -27,23 +26,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
-
-// The module's entry hooks, which the runtime declares and this program never calls.
-namespace morvaine {
-int32_t CreateAddon() { return 0; }
-int32_t DestroyAddon() { return 0; }
-void ShowInternalErrorAlert() {}
-}  // namespace morvaine
 
 namespace {
 
 using morvaine::ElementVuve;
+using projectbench::SetPerElement;
 
 constexpr size_t kUserDataSize = 2048;
 
@@ -66,14 +55,12 @@ private:
 };
 
 // A host with a project of `count` text elements on the floor plan, each with 2 KB of user data, and
-// the module's project over it; the elements' headers as the host gives them.
-class Fixture {
+// the module's project over it; the elements' headers as the host gives them. The host's call log is
+// off.
+class Fixture : public projectbench::ProjectHost {
 public:
     explicit Fixture(int64_t count)
     {
-        host_.Install();
-        SetImportedFuncAddrs(&host_.GetTable());
-        morvaine::InstallProjectLayer();
         std::vector<uint8_t> bytes(kUserDataSize);
         for (size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<uint8_t>('a' + i % 26);
@@ -81,62 +68,50 @@ public:
             sim::Element element;
             element.type = 15;
             element.userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, bytes}, 0x0100000C);
-            sim::Element* added = host_.Elements().Add(element);
+            sim::Element* added = GetHost().Elements().Add(element);
             heads_.push_back(added->GetHead());
         }
-        auto& project = dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
         for (const API_Elem_Head& head : heads_)
-            elements_.emplace_back(ElementVuve(head, project.GetPlan()));
-        host_.ClearLog();
+            elements_.emplace_back(ElementVuve(head, TheProject().GetPlan()));
+        GetHost().ClearLog();
+        GetHost().SetLogging(false);
     }
     ~Fixture()
     {
+        // The elements go before the project they name.
         elements_.clear();
-        morvaine::HostEnvironment::Get().Release();
-        morvaine::InstallProjectFactory(nullptr);
-        SetImportedFuncAddrs(nullptr);
     }
 
-    sim::Host& GetHost() { return host_; }
     std::vector<API_Elem_Head>& GetHeads() { return heads_; }
     std::vector<BareElement>& GetElements() { return elements_; }
 
 private:
-    sim::Host host_;
     std::vector<API_Elem_Head> heads_;
     std::vector<BareElement> elements_;
 };
 
-void SetPerElement(benchmark::State& state)
+void ReadThroughElements(Fixture& fixture)
 {
-    state.SetComplexityN(state.range(0));
-    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-}
-
-// The host logs every call; the log is emptied between passes so that it does not grow with the run.
-void ClearHostLog(benchmark::State& state, sim::Host& host)
-{
-    state.PauseTiming();
-    host.ClearLog();
-    state.ResumeTiming();
+    for (BareElement& element : fixture.GetElements()) {
+        std::unique_ptr<morvaine::MemoryBlock> data = element.GetUserData();
+        benchmark::DoNotOptimize(data->GetHandle());
+    }
 }
 
 void ThroughElement(benchmark::State& state)
 {
     Fixture fixture(state.range(0));
-    size_t changes = 0;
-    for (auto _ : state) {
-        for (BareElement& element : fixture.GetElements()) {
-            std::unique_ptr<morvaine::MemoryBlock> data = element.GetUserData();
-            benchmark::DoNotOptimize(data->GetHandle());
-        }
-        changes += fixture.GetHost().CountCalls(sim::Family::Database, acapi::kChangeCurrentDatabase);
-        ClearHostLog(state, fixture.GetHost());
-    }
+    for (auto _ : state)
+        ReadThroughElements(fixture);
     SetPerElement(state);
-    state.counters["changes_of_database"] = static_cast<double>(changes);
+    // One more pass with the log on, to count the changes of database it asks for.
+    sim::Host& host = fixture.GetHost();
+    host.SetLogging(true);
+    ReadThroughElements(fixture);
+    state.counters["changes_of_database"] =
+        static_cast<double>(host.CountCalls(sim::Family::Database, acapi::kChangeCurrentDatabase));
+    host.SetLogging(false);
+    host.ClearLog();
 }
 
 void BareCalls(benchmark::State& state)
@@ -149,7 +124,6 @@ void BareCalls(benchmark::State& state)
                 benchmark::DoNotOptimize(record.dataHdl);
             BMKillHandle(&record.dataHdl);
         }
-        ClearHostLog(state, fixture.GetHost());
     }
     SetPerElement(state);
 }
@@ -157,31 +131,7 @@ void BareCalls(benchmark::State& state)
 BENCHMARK(ThroughElement)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareCalls)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// Keeps the time of every run by its name and size, for the table after the runs.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or with repetitions their mean, which comes after them (and carries the
-            // number of elements only in its name).
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (!single && !mean)
-                continue;
-            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
-            if (count <= 0)
-                continue;
-            times[run.run_name.function_name][count] = run.GetAdjustedRealTime() / static_cast<double>(count);
-        }
-    }
-
-    // Per element, by benchmark and number of elements, in the reporter's time unit.
-    std::map<std::string, std::map<int64_t, double>> times;
-};
-
-void PrintComparison(const CollectingReporter& reporter)
+void PrintComparison(const projectbench::CollectingReporter& reporter)
 {
     const auto element = reporter.times.find("ThroughElement");
     const auto bare = reporter.times.find("BareCalls");
@@ -222,7 +172,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CollectingReporter reporter;
+    projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintComparison(reporter);
     benchmark::Shutdown();

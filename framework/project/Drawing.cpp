@@ -32,7 +32,7 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace morvaine {
 namespace {
@@ -242,16 +242,20 @@ bool Drawing::LoadSelection()
     }
     auto list = std::make_unique<ElementVuveList>(count);
     // Each link is the one ElementVuve(neig, this) makes, but the element database is made current once
-    // for all of them rather than once for each.
+    // for all of them rather than once for each, and this drawing's key is worked out once as well.
     const bool current = MakeElementDatabaseCurrent();
+    ElementVuve homed;
+    homed.SetHomeDrawing(this);
     for (uint32_t i = 0; i < count; ++i) {
         const API_Neig neig = neigs[i];
         if (!current) {
             list->push_back(new ElementVuve(neig, this));
             continue;
         }
-        auto link = std::make_unique<ElementVuve>(neig);
-        link->SetHomeDrawing(this);
+        auto link = std::make_unique<ElementVuve>(homed);
+        link->SetNeigPart(ElementVuve(neig));
+        // The home key is set already: the Guid alone changes.
+        link->SetGuid(Guid(neig.guid), nullptr);
         API_Elem_Head head;
         if (ReadHeader(neig.guid, head)) {
             link->SetElementID(element_id(static_cast<uint8_t>(head.typeID & 0xFF), 0));
@@ -269,9 +273,9 @@ bool Drawing::LoadSelection()
 
 // ---- Elements as wrappers ------------------------------------------------------------------------------
 
-// What makes the selection's entry of a link quick to find: the Guids of the selection, which tell at
-// once that a link has none, and where the entry after the last one found stands, which a walk over the
-// selection itself, in its order, finds next.
+// What makes the selection's entry of a link quick to find: the entry after the last one found, which a
+// walk over the selection itself, in its order, wants next; and, made when first needed, where the first
+// entry of each Guid stands in the selection, which tells at once that a link has none.
 struct Drawing::SelectionIndex {
     struct GuidHash {
         size_t operator()(const GS::Guid& guid) const
@@ -293,10 +297,41 @@ struct Drawing::SelectionIndex {
         }
     };
 
-    std::unordered_set<GS::Guid, GuidHash, GuidEqual> guids;
     size_t next = 0;
+    std::unordered_map<GS::Guid, size_t, GuidHash, GuidEqual> firsts;  // empty until a guess fails
     size_t builtFor = 0;  // the number of entries the selection had; a list changed since is indexed anew
 };
+
+namespace {
+
+// Whether the entry at `at` of the sorted selection is the one of the link: the first entry not ordered
+// before the link, naming its Guid. The selection is ordered by type, Guid and variation, so this needs
+// no comparison of Guids: an entry of the link's type and Guid is not ordered before it unless its
+// variation is smaller, and an entry of that type before it names a smaller Guid when it names
+// another. False, too, when the entry is of another type than the link: that is for a search to tell.
+bool IsSelectionEntryOf(const ElementVuveList& selection, size_t at, const ElementVuve& link)
+{
+    if (at >= selection.size())
+        return false;
+    const ElementVuve* entry = selection[at];
+    if (entry == nullptr || entry->GetGuid() != link.GetGuid())
+        return false;
+    const element_id wanted = link.GetElementID();
+    const element_id own = entry->GetElementID();
+    if (own.GetType() != wanted.GetType() || own.GetVariation() < wanted.GetVariation())
+        return false;
+    if (at == 0)
+        return true;
+    const ElementVuve* before = selection[at - 1];
+    if (before == nullptr)
+        return false;
+    const element_id previous = before->GetElementID();
+    return previous.GetType() < wanted.GetType() ||
+           (previous.GetType() == wanted.GetType() &&
+            (before->GetGuid() != link.GetGuid() || previous.GetVariation() < wanted.GetVariation()));
+}
+
+}  // namespace
 
 void Drawing::KeepSelection(std::unique_ptr<ElementVuveList> selection)
 {
@@ -312,32 +347,35 @@ const ElementVuve* Drawing::FindSelected(const ElementVuve& link)
     if (selectionIndex_ == nullptr || selectionIndex_->builtFor != selection_->size()) {
         selectionIndex_ = std::make_unique<SelectionIndex>();
         selectionIndex_->builtFor = selection_->size();
-        selectionIndex_->guids.reserve(selection_->size());
-        for (const ElementVuve* entry : *selection_)
-            if (entry != nullptr)
-                selectionIndex_->guids.insert(entry->GetGuid().GetHostGuid());
     }
     SelectionIndex& index = *selectionIndex_;
-    // The entry wanted is the first one not ordered before the link, when it names the same Guid; a
-    // link whose Guid the selection lacks has none.
-    if (index.guids.count(link.GetGuid().GetHostGuid()) == 0)
-        return nullptr;
-    const auto before = [](const ElementVuve* entry, const ElementVuve* wanted) {
-        return entry != nullptr && *entry < *wanted;
-    };
-    const size_t size = selection_->size();
+    const ElementVuveList& selection = *selection_;
     size_t found = index.next;
-    // The selection is sorted (null links last): the entry after the last one found is tried first,
-    // and otherwise the entry is found by halving rather than by a walk from the start.
-    const bool isNext = found < size && !before((*selection_)[found], &link) &&
-                        (found == 0 || before((*selection_)[found - 1], &link));
-    if (!isNext)
-        found = static_cast<size_t>(std::lower_bound(selection_->begin(), selection_->end(), &link, before) -
-                                    selection_->begin());
-    if (found == size || (*selection_)[found] == nullptr || (*selection_)[found]->GetGuid() != link.GetGuid())
-        return nullptr;
+    if (!IsSelectionEntryOf(selection, found, link)) {
+        if (index.firsts.empty()) {
+            index.firsts.reserve(selection.size());
+            for (size_t i = 0; i < selection.size(); ++i)
+                if (const ElementVuve* entry = selection[i]; entry != nullptr)
+                    index.firsts.try_emplace(entry->GetGuid().GetHostGuid(), i);
+        }
+        const auto first = index.firsts.find(link.GetGuid().GetHostGuid());
+        if (first == index.firsts.end())
+            return nullptr;
+        found = first->second;
+        if (!IsSelectionEntryOf(selection, found, link)) {
+            // By halving in the sorted selection (null links last), rather than by a walk from its start.
+            const auto before = [](const ElementVuve* entry, const ElementVuve* wanted) {
+                return entry != nullptr && *entry < *wanted;
+            };
+            found = static_cast<size_t>(std::lower_bound(selection.begin(), selection.end(), &link, before) -
+                                        selection.begin());
+            if (found == selection.size() || selection[found] == nullptr ||
+                selection[found]->GetGuid() != link.GetGuid())
+                return nullptr;
+        }
+    }
     index.next = found + 1;
-    return (*selection_)[found];
+    return selection[found];
 }
 
 std::unique_ptr<Element> Drawing::GetElement(const ElementVuve& link)

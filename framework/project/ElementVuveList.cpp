@@ -37,12 +37,15 @@ void ElementVuveList::Sort()
 {
     if (sorted_)
         return;
-    // A stable sort keeps links that order alike in the order they came in.
-    std::stable_sort(items_.begin(), items_.end(), [](const ElementVuve* a, const ElementVuve* b) {
+    const auto before = [](const ElementVuve* a, const ElementVuve* b) {
         if (a == nullptr || b == nullptr)
             return a != nullptr && b == nullptr;
         return *a < *b;
-    });
+    };
+    // The host often lists its elements in order already (a selection made in creation order), and
+    // one pass tells it. Otherwise a stable sort keeps links that order alike in the order they came in.
+    if (!std::is_sorted(items_.begin(), items_.end(), before))
+        std::stable_sort(items_.begin(), items_.end(), before);
     sorted_ = true;
 }
 

@@ -266,7 +266,8 @@ void Databases::SetHandlers(Host& host)
             return acapi::kErrBadParameter;
         info->typeID = database.type;
         info->databaseUnId = database.guid;
-        host.LogDetail(Describe(database));
+        if (host.IsLogging())
+            host.LogDetail(Describe(database));
         return acapi::kNoError;
     };
     host.SetHandler(Family::Database, acapi::kGetCurrentDatabase,

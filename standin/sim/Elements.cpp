@@ -386,7 +386,8 @@ void Elements::SetFunctionHandlers(Host& host)
         Element* element = head != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element));
         *head = element->GetHead();
         return acapi::kNoError;
     });

@@ -1,0 +1,97 @@
+// What the benchmarks of the project layer share: a simulated host with the module's project over it,
+// the per-element counter, and a reporter that keeps each run's time per element for the comparison
+// printed after the runs. Each benchmark program is one file and includes this header once: the module's
+// entry hooks are defined here.
+#pragma once
+
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Project.h"
+#include "framework/project/ProjectLayer.h"
+#include "framework/runtime/AddonHooks.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "host/acapi/FunctionTable.h"
+#include "standin/sim/Host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+// The module's entry hooks, which the runtime declares and a benchmark never calls.
+namespace morvaine {
+int32_t CreateAddon() { return 0; }
+int32_t DestroyAddon() { return 0; }
+void ShowInternalErrorAlert() {}
+}  // namespace morvaine
+
+namespace projectbench {
+
+// The simulated host, installed as the module's host, and the project layer over it, for the lifetime
+// of the object. A benchmark's fixture derives from it and fills the host's project.
+class ProjectHost {
+public:
+    ProjectHost()
+    {
+        host_.Install();
+        SetImportedFuncAddrs(&host_.GetTable());
+        morvaine::InstallProjectLayer();
+    }
+    ~ProjectHost()
+    {
+        morvaine::ReleaseElementCreators();
+        morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallProjectFactory(nullptr);
+        SetImportedFuncAddrs(nullptr);
+    }
+    ProjectHost(const ProjectHost&) = delete;
+    ProjectHost& operator=(const ProjectHost&) = delete;
+
+    sim::Host& GetHost() { return host_; }
+    morvaine::Project& TheProject()
+    {
+        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    }
+
+private:
+    sim::Host host_;
+};
+
+// Gives the run its number of elements (for the _BigO lines) and a counter of the time per element.
+inline void SetPerElement(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+// Keeps the processor time of every run per element, by the benchmark's name and the number of
+// elements: other programs on the machine then count for less than they would in the time on the clock.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // Single runs, or with repetitions their median, which comes after them (and carries the
+            // number of elements only in its name): a run slowed by the rest of the machine moves it
+            // least.
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!single && !median)
+                continue;
+            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
+            if (count <= 0)
+                continue;
+            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
+        }
+    }
+
+    // Per element, by benchmark and number of elements, in the reporter's time unit.
+    std::map<std::string, std::map<int64_t, double>> times;
+};
+
+}  // namespace projectbench
