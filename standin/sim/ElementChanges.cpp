@@ -16,7 +16,14 @@
 // is locked or on a locked layer is not changed, nor put on a locked layer. Every change counts in the
 // element's stamp. A section or elevation marker made or changed with a memo counts the points of the
 // section line it then has in its record (standin/sim/CutPlaneMarkers.h). Creations, changes and trims
-// are told in the host's notices; the module is not told of its own through its element handlers.
+// are told in the host's notices.
+//
+// A change or a trim of an element the element observer watches is the module's own edit of it: the
+// observer hears it as an edit (kNotifyElementEdit) at the end of the call, with no transformation to
+// report (ACAPI_Notify_GetTranParams answers kErrGeneral), in a run of its own; made while a handler
+// runs, in a new run once the outermost handler has returned. An element the module creates has no
+// observer yet, and requests for new elements hear only of what the user places: its creation is told
+// to no handler.
 //
 // The element list names the elements of the current database in the order they were made. Of the
 // filter bits the host knows one: 0x2 (acapi::kFilterEditable), elements the user may edit, not locked
@@ -255,6 +262,9 @@ void Elements::SetChangeHandlers(Host& host)
             detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
         host.LogDetail(detail);
         host.Notice("changed " + Describe(*element) + KindDetail(*element));
+        std::vector<Pending> pending;
+        NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
+        Deliver(std::move(pending));
         return acapi::kNoError;
     });
 
@@ -301,6 +311,7 @@ void Elements::SetChangeHandlers(Host& host)
                 return refused;
             }
         }
+        std::vector<Pending> pending;
         for (size_t i = 0; i < targets.size(); ++i) {
             Element& element = *targets[i];
             element.SetRecord(changed[i]);
@@ -310,9 +321,11 @@ void Elements::SetChangeHandlers(Host& host)
             }
             ++element.modiStamp;
             host.Notice("changed " + Describe(element) + KindDetail(element));
+            NotifyObserver(pending, acapi::kNotifyElementEdit, element);
         }
         host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +
                        FieldsText(taken) + (parts ? ", " + PartsText(parts->GetCount()) : std::string()));
+        Deliver(std::move(pending));
         return acapi::kNoError;
     });
 
@@ -443,12 +456,15 @@ void Elements::SetTrimHandlers(Host& host)
                 targets.emplace_back(guid, target);
         }
         host.LogDetail(std::to_string(targets.size()) + " with " + Describe(*trimming) + ", " + SelectorText(*type));
+        std::vector<Pending> pending;
         for (const auto& [guid, target] : targets) {
             SetTrimType(guid, *with, *type);
             ++target->modiStamp;
             host.Notice("trimmed " + Describe(*target) + " with " + Describe(*trimming) + " (" + SelectorText(*type) +
                         ")");
+            NotifyObserver(pending, acapi::kNotifyElementEdit, *target);
         }
+        Deliver(std::move(pending));
         return acapi::kNoError;
     });
 }

@@ -250,7 +250,7 @@ private:
     // handler is never called from inside another: what arises while one runs is told in a new run
     // once the outermost has returned.
     void Deliver(std::vector<Pending> pending);
-    // The observer's notification of an element the module edited or deleted.
+    // The observer's notification of an element the module edited, changed, trimmed or deleted.
     void NotifyObserver(std::vector<Pending>& pending, int32_t notification, const Element& element,
                         const std::optional<API_ActTranPars>& edit = std::nullopt);
 

@@ -3,13 +3,16 @@
 // and the call log switched off.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
@@ -144,12 +147,58 @@ GSErrCode AskForParent(const API_NotifyElementType* notification)
     return acapi::kNoError;
 }
 
+// What the element observer heard, one entry a notification: "begin", "end", or "edit <guid> layer <n>:
+// <what ACAPI_Notify_GetTranParams answered>".
+std::vector<std::string> gHeard;
+// While set, the observer puts this element on the layer gChangeToLayer when it hears of the first edit.
+GS::Guid gChangeOnNotice;
+int16_t gChangeToLayer = 1;
+
+std::string TextOf(const API_Guid& guid)
+{
+    char text[GS::Guid::kTextLength + 1];
+    guid.ConvertToString(text);
+    return text;
+}
+
+GSErrCode Listen(const API_NotifyElementType* notification)
+{
+    switch (notification->notifID) {
+    case acapi::kNotifyElementBegin:
+        gHeard.push_back("begin");
+        return acapi::kNoError;
+    case acapi::kNotifyElementEnd:
+        gHeard.push_back("end");
+        return acapi::kNoError;
+    default:
+        break;
+    }
+    API_ActTranPars transformation{};
+    const GSErrCode report = ACAPI_Notify_GetTranParams(&transformation);
+    gHeard.push_back((notification->notifID == acapi::kNotifyElementEdit ? "edit " : "other ") +
+                     TextOf(notification->elemHead.guid) + " layer " + std::to_string(notification->elemHead.layer) +
+                     ": " + (report == acapi::kNoError ? "moved" : "no transformation"));
+    if (!gChangeOnNotice.IsNull()) {
+        API_Element values;
+        values.header.guid = gChangeOnNotice;
+        values.header.layer = gChangeToLayer;
+        gChangeOnNotice.Clear();
+        API_Element mask;
+        mask.bytes[offsetof(API_Elem_Head, layer)] = acapi::kMaskTakeField;
+        EXPECT_EQ(ACAPI_Element_Change(&values, &mask, nullptr, 0, false), acapi::kNoError);
+        gHeard.push_back("changed " + TextOf(values.header.guid));
+    }
+    return acapi::kNoError;
+}
+
 class ElementChanges : public testsupport::HostFixture {
 protected:
     void SetUp() override
     {
         HostFixture::SetUp();
         gParents.clear();
+        gHeard.clear();
+        gChangeOnNotice.Clear();
     }
     // Creates an element of the record (and memo) in the current database; null when refused.
     sim::Element* Create(API_Element record, API_ElementMemo* memo = nullptr, GSErrCode* result = nullptr)
@@ -657,6 +706,99 @@ TEST_F(ElementChanges, WithTheLogOffCallsAreAnsweredAsEverAndNotLogged)
     EXPECT_EQ(List(0), std::vector<GS::Guid>{guid});
     ASSERT_EQ(host_.GetLog().size(), 1u);
     EXPECT_EQ(host_.GetLog().back().detail, "floor plan, type 0, filter 0x0: 1");
+}
+
+// The module's changes and trims of the elements the observer watches reach it as edits without a
+// transformation, one run for each call; what it creates or changes of other elements, and what the
+// host refuses, reach nobody.
+TEST_F(ElementChanges, ChangesAndTrimsOfObservedElementsAreToldToTheObserverAsEdits)
+{
+    const int16_t other = Layer("Other", 0);
+    const int16_t locked = Layer("Locked", acapi::kLayerLocked);
+    sim::Element* first = Create(RecordOf(1));
+    sim::Element* second = Create(RecordOf(1));
+    sim::Element* quiet = Create(RecordOf(1));
+    ASSERT_TRUE(first != nullptr && second != nullptr && quiet != nullptr);
+    first->observed = second->observed = true;
+    const GS::Guid one = GuidOf(*first);
+    const GS::Guid two = GuidOf(*second);
+    const GS::Guid three = GuidOf(*quiet);
+    ASSERT_EQ(ACAPI_Notify_InstallElementObserver(&Listen), acapi::kNoError);
+
+    const auto change = [](const GS::Guid& guid, int16_t layer) {
+        API_Element values = RecordOf(1, layer);
+        values.header.guid = guid;
+        const API_Element all = FullMask();
+        return ACAPI_Element_Change(&values, &all, nullptr, 0, false);
+    };
+    const auto changeParameters = [](const std::vector<GS::Guid>& guids) {
+        GS::Array<API_Elem_Head> heads;
+        for (const GS::Guid& guid : guids) {
+            API_Elem_Head head{};
+            head.guid = guid;
+            heads.Push(head);
+        }
+        API_Element values = RecordOf(1, 1);
+        API_Element mask;
+        mask.bytes[offsetof(API_Elem_Head, layer)] = acapi::kMaskTakeField;
+        return ACAPI_Element_ChangeParameters(heads, &values, nullptr, &mask);
+    };
+    const auto trim = [](const std::vector<GS::Guid>& guids, const GS::Guid& with) {
+        GS::Array<API_Guid> targets;
+        for (const GS::Guid& guid : guids)
+            targets.Push(guid);
+        return ACAPI_Element_Trim_ElementsWith(targets, with, acapi::kTrimKeepInside);
+    };
+    const std::string edit = "edit ";
+    const std::string untransformed = " layer 1: no transformation";
+    struct Case {
+        const char* name;
+        std::function<GSErrCode()> call;
+        GSErrCode expected;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a change", [&] { return change(one, 1); }, acapi::kNoError,
+         {"begin", edit + TextOf(one) + untransformed, "end"}},
+        {"a change of an element nobody watches", [&] { return change(three, 1); }, acapi::kNoError, {}},
+        {"a change the host refuses", [&] { return change(one, locked); }, acapi::kErrNotEditable, {}},
+        {"parameters of three elements, in one run in their order",
+         [&] { return changeParameters({two, three, one}); }, acapi::kNoError,
+         {"begin", edit + TextOf(two) + untransformed, edit + TextOf(one) + untransformed, "end"}},
+        {"parameters the host refuses", [&] { return changeParameters({one, sim::Guids::Nth(90)}); },
+         acapi::kErrBadParameter, {}},
+        {"a trim", [&] { return trim({three, two}, one); }, acapi::kNoError,
+         {"begin", edit + TextOf(two) + untransformed, "end"}},
+        {"a creation", [&] { return Create(RecordOf(1)) != nullptr ? acapi::kNoError : acapi::kErrGeneral; },
+         acapi::kNoError, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gHeard.clear();
+        EXPECT_EQ(c.call(), c.expected);
+        EXPECT_EQ(gHeard, c.heard);
+    }
+
+    // What the observer changes while it handles a notification is told in a run of its own after it,
+    // with the header the element has then.
+    gHeard.clear();
+    gChangeOnNotice = two;
+    gChangeToLayer = other;
+    const size_t notices = host_.GetNotices().size();
+    ASSERT_EQ(change(one, 1), acapi::kNoError);
+    const std::string secondRun = edit + TextOf(two) + " layer " + std::to_string(other) + ": no transformation";
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", edit + TextOf(one) + untransformed, "changed " + TextOf(two),
+                                                "end", "begin", secondRun, "end"}));
+    std::vector<std::string> told;
+    for (size_t i = notices; i < host_.GetNotices().size(); ++i)
+        told.push_back(host_.GetNotices()[i].text);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "changed element " + TextOf(one) + " (type 1)",
+                        "element notification edit of type 1 " + TextOf(one),
+                        "changed element " + TextOf(two) + " (type 1)",
+                        "element notification edit of type 1 " + TextOf(two),
+                    }));
+    ACAPI_Notify_InstallElementObserver(nullptr);
 }
 
 }  // namespace
