@@ -34,6 +34,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Notify.h"
 #include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
@@ -374,6 +375,55 @@ TEST_F(StoredElements, TheSelectedElementOfNoKindIsTheOneTheHostListedFirst)
     EXPECT_FALSE(unselected->GetVuve().IsFromNeig());
     Plan().ClearSelection();
     EXPECT_EQ(Plan().GetSelectedElement(element_id()), nullptr);
+}
+
+// The selection's entry whose neig data an element takes is the first one not ordered before its link
+// (by type, Guid and variation), when it names the same element: found in whichever order links come.
+TEST_F(StoredElements, AnElementTakesTheNeigDataOfItsEntryInTheSortedSelection)
+{
+    const Guid low = AddElement(15);
+    const Guid high = AddElement(15);
+    const Guid wall = AddElement(1);
+    const Guid unselected = AddElement(15);
+    ASSERT_LT(low.GetHostGuid(), high.GetHostGuid());
+    ASSERT_EQ(host_.Selection().Select({low.GetHostGuid(), wall.GetHostGuid(), high.GetHostGuid()}, false),
+              acapi::kNoError);
+    // Each entry tells itself by its in-index: 11, 12, 13 in the host's order.
+    std::vector<sim::SelectedElement>& entries = host_.Databases().GetPlan().selection;
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].inIndex = static_cast<uint32_t>(11 + i);
+
+    struct Case {
+        const char* name;
+        Guid guid;
+        uint8_t type;  // 0: the link as the drawing makes it from the Guid
+        uint32_t inIndex;  // 0: the element takes no neig data
+    };
+    // The sorted selection: the wall, then the low and the high text.
+    const Case cases[] = {
+        {"the first text", low, 0, 11},
+        {"the one after it", high, 0, 13},
+        {"the first of the selection, after the last", wall, 0, 12},
+        {"the same again", wall, 0, 12},
+        {"back to the middle", low, 0, 11},
+        {"a smaller type than the element's, past the wall", low, 3, 11},
+        {"a smaller type, with the low text's entry in the way", high, 3, 0},
+        {"a larger type than every entry's", low, 16, 0},
+        {"an element outside the selection", unselected, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElementVuve link(c.guid, &Plan());
+        if (c.type != 0) {
+            link = ElementVuve(element_id(c.type, 0), &Plan(), 0);
+            link.SetGuid(c.guid, &Plan());
+        }
+        std::unique_ptr<Element> element = Plan().GetElement(link);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetGuid(), c.guid);
+        EXPECT_EQ(element->GetVuve().IsFromNeig(), c.inIndex != 0);
+        EXPECT_EQ(element->GetVuve().GetInIndex(), c.inIndex != 0 ? c.inIndex : 1u);
+    }
 }
 
 // The element a notification tells of, as the handler below finds it.
