@@ -23,10 +23,9 @@
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
 // that request's handler and gets an observer; edits and deletions of elements with an observer go to
-// the element observer, the module's own as the user's (its changes and trims too, as edits), at the end
-// of the call that made them. A
-// handler is never called from inside another: what the module does while a handler runs is told in a
-// new run once the outermost handler has returned.
+// the element observer, the module's own as the user's (its changes and trims too, as edits), at the
+// end of the call that made them. A handler is never called from inside another: what the module does
+// while a handler runs is told in a new run once the outermost handler has returned.
 
 #include "standin/sim/Elements.h"
 
@@ -338,8 +337,8 @@ void Elements::SetHandlers(Host& host)
         if (transformation == nullptr)
             return acapi::kErrBadParameter;
         if (!notifiedEdit_) {
-            // A change or a trim of the element is notified as an edit without a transformation.
-            host.LogDetail(notifiedElement_ != nullptr ? "an edit without a transformation" : "outside an edit");
+            // A change or a trim of the element, and a deletion, have no transformation to report.
+            host.LogDetail(notifiedElement_ != nullptr ? "no transformation to report" : "outside an edit");
             return acapi::kErrGeneral;
         }
         *transformation = *notifiedEdit_;
