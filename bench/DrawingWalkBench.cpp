@@ -13,7 +13,8 @@
 // host's call log is switched off, as it is no part of a host. The aim: each walk within 3 times its
 // host-only walk at every size, and the time per element growing by no more than half from 1,000 to
 // 100,000 elements (a link is looked up in the sorted selection by halving, not by a walk from its
-// start). The table after the runs gives the processor times per element, the ratios and the growth.
+// start). The table after the runs gives the processor times per element (with repetitions, their
+// medians), the ratios and the growth of each walk and of its host-only walk.
 #include "framework/project/Drawing.h"
 
 #include "bench/ProjectBench.h"
@@ -212,9 +213,12 @@ void PrintComparison(const projectbench::CollectingReporter& reporter, const std
     const auto bare = reporter.times.find(host);
     if (framework == reporter.times.end() || bare == reporter.times.end())
         return;
-    std::printf("\n%-14s %10s %14s %14s %8s %16s\n", walk.c_str(), "elements", "walk (us/el)", "host (us/el)", "ratio",
-                "per element vs 1k");
-    double first = 0.0;
+    // Beside the walk's growth, the host-only walk's own: the host's lookups slow down as its project
+    // outgrows the processor's caches, for both walks alike.
+    std::printf("\n%-14s %10s %14s %14s %8s %14s %14s\n", walk.c_str(), "elements", "walk (us/el)", "host (us/el)",
+                "ratio", "walk vs 1k", "host vs 1k");
+    double firstWalk = 0.0;
+    double firstHost = 0.0;
     for (const auto& [count, walkTime] : framework->second) {
         const auto found = bare->second.find(count);
         if (found == bare->second.end())
@@ -222,10 +226,12 @@ void PrintComparison(const projectbench::CollectingReporter& reporter, const std
         // Milliseconds per element to microseconds per element.
         const double walkMicros = walkTime * 1000.0;
         const double hostMicros = found->second * 1000.0;
-        if (first == 0.0)
-            first = walkMicros;
-        std::printf("%-14s %10lld %14.3f %14.3f %8.2f %15.2fx\n", "", static_cast<long long>(count), walkMicros,
-                    hostMicros, walkMicros / hostMicros, walkMicros / first);
+        if (firstWalk == 0.0) {
+            firstWalk = walkMicros;
+            firstHost = hostMicros;
+        }
+        std::printf("%-14s %10lld %14.3f %14.3f %8.2f %13.2fx %13.2fx\n", "", static_cast<long long>(count), walkMicros,
+                    hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost);
     }
 }
 
