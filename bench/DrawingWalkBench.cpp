@@ -207,34 +207,6 @@ BENCHMARK(HostUserDataWalk)->Apply(Sizes);
 BENCHMARK(SelectedWalk)->Apply(Sizes);
 BENCHMARK(HostSelectedWalk)->Apply(Sizes);
 
-void PrintComparison(const projectbench::CollectingReporter& reporter, const std::string& walk, const std::string& host)
-{
-    const auto framework = reporter.times.find(walk);
-    const auto bare = reporter.times.find(host);
-    if (framework == reporter.times.end() || bare == reporter.times.end())
-        return;
-    // Beside the walk's growth, the host-only walk's own: the host's lookups slow down as its project
-    // outgrows the processor's caches, for both walks alike.
-    std::printf("\n%-14s %10s %14s %14s %8s %14s %14s\n", walk.c_str(), "elements", "walk (us/el)", "host (us/el)",
-                "ratio", "walk vs 1k", "host vs 1k");
-    double firstWalk = 0.0;
-    double firstHost = 0.0;
-    for (const auto& [count, walkTime] : framework->second) {
-        const auto found = bare->second.find(count);
-        if (found == bare->second.end())
-            continue;
-        // Milliseconds per element to microseconds per element.
-        const double walkMicros = walkTime * 1000.0;
-        const double hostMicros = found->second * 1000.0;
-        if (firstWalk == 0.0) {
-            firstWalk = walkMicros;
-            firstHost = hostMicros;
-        }
-        std::printf("%-14s %10lld %14.3f %14.3f %8.2f %13.2fx %13.2fx\n", "", static_cast<long long>(count), walkMicros,
-                    hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,8 +216,8 @@ int main(int argc, char** argv)
         return 1;
     projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintComparison(reporter, "UserDataWalk", "HostUserDataWalk");
-    PrintComparison(reporter, "SelectedWalk", "HostSelectedWalk");
+    projectbench::PrintComparison(reporter, "UserDataWalk", "HostUserDataWalk", "elements");
+    projectbench::PrintComparison(reporter, "SelectedWalk", "HostSelectedWalk", "elements");
     benchmark::Shutdown();
     return 0;
 }

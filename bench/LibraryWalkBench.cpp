@@ -14,6 +14,7 @@
 // growth and the number of part counts asked for in one walk.
 #include "framework/library/Library.h"
 
+#include "bench/ProjectBench.h"
 #include "framework/library/ComponentSource.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/Project.h"
@@ -36,13 +37,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// The module's entry hooks, which the runtime declares and this program never calls.
-namespace morvaine {
-int32_t CreateAddon() { return 0; }
-int32_t DestroyAddon() { return 0; }
-void ShowInternalErrorAlert() {}
-}  // namespace morvaine
 
 namespace {
 
@@ -86,14 +80,6 @@ private:
     sim::Host host_;
 };
 
-void SetPerPart(benchmark::State& state)
-{
-    state.SetComplexityN(state.range(0));
-    state.counters["per_part"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
-
 int64_t Walk(morvaine::Library& library, const morvaine::Library::Filter& filter)
 {
     int64_t found = 0;
@@ -119,7 +105,7 @@ void FilteredWalk(benchmark::State& state, const char* pattern, int64_t expected
     Walk(fixture.TheLibrary(), filter);
     state.counters["count_calls"] =
         static_cast<double>(fixture.Host().CountCalls(sim::Family::LibPart, acapi::kGetLibPartCount));
-    SetPerPart(state);
+    projectbench::SetPerElement(state, "per_part");
 }
 
 void ChairWalk(benchmark::State& state) { FilteredWalk(state, "Chair*", (state.range(0) + 9) / 10); }
@@ -147,7 +133,7 @@ void HostWalk(benchmark::State& state)
     }
     if (read != state.range(0))
         state.SkipWithError("the host did not give every part");
-    SetPerPart(state);
+    projectbench::SetPerElement(state, "per_part");
 }
 
 void Sizes(benchmark::internal::Benchmark* run)
@@ -159,65 +145,6 @@ BENCHMARK(ChairWalk)->Apply(Sizes);
 BENCHMARK(LampWalk)->Apply(Sizes);
 BENCHMARK(HostWalk)->Apply(Sizes);
 
-// Keeps the time per part of every run by its name and size, and the part counts a walk asked for.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (!single && !mean)
-                continue;
-            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
-            if (count <= 0)
-                continue;
-            // Processor time: other programs on the machine then count for less than they would in the
-            // time on the clock.
-            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
-            const auto calls = run.counters.find("count_calls");
-            if (calls != run.counters.end())
-                countCalls[run.run_name.function_name][count] = calls->second.value;
-        }
-    }
-
-    // Per part, by benchmark and number of parts, in the reporter's time unit.
-    std::map<std::string, std::map<int64_t, double>> times;
-    std::map<std::string, std::map<int64_t, double>> countCalls;
-};
-
-void PrintComparison(const CollectingReporter& reporter, const std::string& name)
-{
-    const auto walk = reporter.times.find(name);
-    const auto host = reporter.times.find("HostWalk");
-    if (walk == reporter.times.end() || host == reporter.times.end())
-        return;
-    std::printf("\n%-10s %8s %14s %14s %8s %14s %14s %12s\n", name.c_str(), "parts", "walk (us/part)",
-                "host (us/part)", "ratio", "walk vs first", "host vs first", "count calls");
-    double firstWalk = 0.0;
-    double firstHost = 0.0;
-    for (const auto& [count, walkTime] : walk->second) {
-        const auto found = host->second.find(count);
-        if (found == host->second.end())
-            continue;
-        // Milliseconds per part to microseconds per part.
-        const double walkMicros = walkTime * 1000.0;
-        const double hostMicros = found->second * 1000.0;
-        if (firstWalk == 0.0) {
-            firstWalk = walkMicros;
-            firstHost = hostMicros;
-        }
-        double calls = -1.0;
-        if (const auto counted = reporter.countCalls.find(name); counted != reporter.countCalls.end())
-            if (const auto atSize = counted->second.find(count); atSize != counted->second.end())
-                calls = atSize->second;
-        std::printf("%-10s %8lld %14.3f %14.3f %8.2f %13.2fx %13.2fx %12.0f\n", "", static_cast<long long>(count),
-                    walkMicros, hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost,
-                    calls);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -225,10 +152,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CollectingReporter reporter;
+    projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintComparison(reporter, "ChairWalk");
-    PrintComparison(reporter, "LampWalk");
+    projectbench::PrintComparison(reporter, "ChairWalk", "HostWalk", "parts", "count_calls");
+    projectbench::PrintComparison(reporter, "LampWalk", "HostWalk", "parts", "count_calls");
     benchmark::Shutdown();
     return 0;
 }

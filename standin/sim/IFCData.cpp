@@ -85,17 +85,18 @@ Json ValuesToJson(const std::vector<API_IFCPropertyValue>& values)
     return array;
 }
 
-std::vector<API_IFCPropertyValue> ValuesFromJson(const Json& entry, const char* key)
+template <typename Record, typename Read>
+std::vector<Record> ArrayFromJson(const Json& entry, const char* key, Read read)
 {
-    std::vector<API_IFCPropertyValue> values;
+    std::vector<Record> records;
     if (!entry.contains(key))
-        return values;
+        return records;
     const Json& array = entry.at(key);
     if (!array.is_array())
-        throw std::runtime_error(std::string("IFC values \"") + key + "\" that are no array");
-    for (const Json& value : array)
-        values.push_back(ValueFromJson(value));
-    return values;
+        throw std::runtime_error(std::string("\"") + key + "\" that is no array");
+    for (const Json& record : array)
+        records.push_back(read(record));
+    return records;
 }
 
 // The record's value parts, by their keys in the file.
@@ -151,7 +152,7 @@ API_IFCProperty PropertyFromJson(const Json& json)
         if (json.contains(part.key))
             property.*part.value = ValueFromJson(json.at(part.key));
     for (const ValueArrayPart& part : kValueArrayParts)
-        property.*part.values = ValuesFromJson(json, part.key);
+        property.*part.values = ArrayFromJson<API_IFCPropertyValue>(json, part.key, ValueFromJson);
     return property;
 }
 
@@ -216,20 +217,6 @@ API_IFCClassificationReference ReferenceFromJson(const Json& json)
         reference.classification.name = IFCTextAt(classification, "name");
     }
     return reference;
-}
-
-template <typename Record, typename Read>
-std::vector<Record> ArrayFromJson(const Json& entry, const char* key, Read read)
-{
-    std::vector<Record> records;
-    if (!entry.contains(key))
-        return records;
-    const Json& array = entry.at(key);
-    if (!array.is_array())
-        throw std::runtime_error(std::string("\"") + key + "\" that is no array");
-    for (const Json& record : array)
-        records.push_back(read(record));
-    return records;
 }
 
 template <typename Record, typename Write>
