@@ -134,6 +134,10 @@ constexpr uint32_t kGetElementFromAnywhere = FourCC("GEFA");
 // element moves its box. kErrBadParameter, with the box untouched, for an element the project lacks,
 // one the host knows no box of, or a null argument.
 constexpr uint32_t kCalcBounds = FourCC("CABO");
+// 'RFSH': ACAPI_Database(kRedrawElement, const API_Elem_Head* head). Draws the element of the header's
+// Guid anew wherever it is shown, whichever database holds it. kErrBadParameter for an element the
+// project lacks or a null header.
+constexpr uint32_t kRedrawElement = FourCC("RFSH");
 // 'DRWE': ACAPI_Database(kDrawElement, const API_Elem_Head* head). Draws the element in the current
 // window at once.
 constexpr uint32_t kDrawElement = FourCC("DRWE");

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/acapi/Arrows.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Array.h"
@@ -102,6 +103,85 @@ static_assert(offsetof(API_TextType, pen) == 96 && offsetof(API_TextType, faceBi
               offsetof(API_TextType, option) == 160 && offsetof(API_TextType, multiStyle) == 161 &&
               offsetof(API_TextType, nLine) == 164);
 
+// The label element (type 16): a leader line from a point of the drawing to a text or to a symbol drawn
+// by a library part of the label type (9). The class tells the two apart: 'TEXT' or 'SYMB'. A text
+// label's characters and their formatting are memo parts as a text's are (host/acapi/Text.h); a symbol
+// label's parameters are the memo's library-part parameters (field 7).
+//
+// The text part and the symbol part share their storage: a record is one or the other, by its class.
+// The symbol option lies where the text size does, the symbol angle where the text spacing does.
+//
+// The label tool's defaults (ACAPI_Element_GetDefaults), until the module changes them: a text label
+// whose text has the text tool's default style (pen 1, font 1, anchor 6, size and spacing 3.0), leader
+// pens and line type 1, an arrow of type 1 with pen 1 and size 2.0, a symbol text style of font 1,
+// size 3.0 and anchor row 2, and all points at the origin. Its default memo holds an empty text (field
+// 15: one zero byte); when the defaults are a symbol label, the memo holds the default parameters of
+// its symbol part instead (field 7), and none when the library has no such part.
+struct API_LabelTextPart {
+    int16_t pen;  // the pen's attribute index
+    uint16_t faceBits;  // 1 bold, 2 italic, 4 underline; the other bits are the host's
+    uint16_t font;  // the font's attribute index
+    uint16_t filler1;
+    uint32_t anchor;  // the anchor code (host/acapi/Text.h)
+    uint32_t just;  // the host's justification code
+    double size;  // the character size in paper millimetres
+    double spacing;  // the line spacing
+    double value;  // a value of the host's, kept with the text
+    double width;  // the text box in paper millimetres
+    double height;
+};
+struct API_LabelSymbolPart {
+    uint8_t filler1[16];
+    uint8_t symbolOption;  // a flag of the host's
+    // Set: A and B are lengths; clear: factors of the part's default A and B.
+    uint8_t sizeMode;
+    uint8_t filler2[6];
+    double angle;  // the symbol's angle in radians
+    double a;  // the symbol's sizes, lengths or factors by the size mode
+    double b;
+    uint32_t partIndex;  // the library part's index
+    uint32_t filler3;
+};
+static_assert(sizeof(API_LabelTextPart) == 56 && sizeof(API_LabelSymbolPart) == 56);
+static_assert(offsetof(API_LabelSymbolPart, symbolOption) == offsetof(API_LabelTextPart, size) &&
+              offsetof(API_LabelSymbolPart, angle) == offsetof(API_LabelTextPart, spacing));
+
+struct API_LabelType {
+    API_Elem_Head head;
+    union {
+        API_LabelTextPart text;  // class 'TEXT'
+        API_LabelSymbolPart symbol;  // class 'SYMB'
+    };
+    API_Coord labelPoint;  // a point of the host's, kept with the label
+    uint32_t labelClass;  // acapi::kLabelClassText or acapi::kLabelClassSymbol
+    uint8_t leaderOption;  // a flag of the host's
+    uint8_t filler1;
+    uint16_t symbolFont;  // a symbol label's text style: font, face bits and size
+    uint16_t symbolFaceBits;
+    uint8_t filler2[6];
+    double symbolSize;
+    uint16_t pen;  // the pen of the label's part 8
+    uint16_t leaderPen;  // the pen of the label's parts 0 and 1 (the leader), and a symbol label's text pen
+    uint16_t lineType;  // the line type's attribute index of parts 0 and 1
+    uint16_t filler3;
+    API_ArrowData arrow;  // the leader's arrow
+    uint32_t symbolAnchor;  // a symbol label's text anchor: the row of the anchor code (0 top, 1 middle, 2 bottom)
+    uint32_t filler4;
+    API_Coord begC;  // the leader: where it begins (on what the label tells of), its middle and its end
+    API_Coord midC;
+    API_Coord endC;
+    uint8_t filler5[32];
+};
+static_assert(offsetof(API_LabelType, text) == 96 && offsetof(API_LabelType, labelPoint) == 152 &&
+              offsetof(API_LabelType, labelClass) == 168 && offsetof(API_LabelType, leaderOption) == 172 &&
+              offsetof(API_LabelType, symbolFont) == 174 && offsetof(API_LabelType, symbolFaceBits) == 176 &&
+              offsetof(API_LabelType, symbolSize) == 184 && offsetof(API_LabelType, pen) == 192 &&
+              offsetof(API_LabelType, leaderPen) == 194 && offsetof(API_LabelType, lineType) == 196 &&
+              offsetof(API_LabelType, arrow) == 200 && offsetof(API_LabelType, symbolAnchor) == 216 &&
+              offsetof(API_LabelType, begC) == 224 && offsetof(API_LabelType, midC) == 240 &&
+              offsetof(API_LabelType, endC) == 256);
+static_assert(sizeof(API_LabelType) == 304);
+
 // The marker of a section (type 25) or an elevation (type 33) on the floor plan: the line along which
 // the view cuts or looks at the model, the heights between which it does, and the view it opens. The
 // points of the section line are a memo part of their own (host/acapi/ElementMemo.h); the host counts
@@ -131,6 +211,10 @@ static_assert(sizeof(API_CutPlaneType) == 192);
 namespace acapi {
 
 constexpr int32_t kTextElementType = 15;
+constexpr int32_t kLabelElementType = 16;
+// The label classes.
+constexpr uint32_t kLabelClassText = FourCC("TEXT");
+constexpr uint32_t kLabelClassSymbol = FourCC("SYMB");
 // The markers of sections and of elevations share one record (API_CutPlaneType).
 constexpr int32_t kSectionMarkerType = 25;
 constexpr int32_t kElevationMarkerType = 33;
@@ -148,6 +232,7 @@ union API_Element {
     API_Elem_Head header;
     API_SectionElemType sectElem;
     API_TextType text;
+    API_LabelType label;
     API_CutPlaneType cutPlane;  // a section marker (type 25) or an elevation marker (type 33)
     uint8_t bytes[kSize];
 };

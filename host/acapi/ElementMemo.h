@@ -26,6 +26,21 @@ static_assert(sizeof(API_ContourRecord) == 48);
 static_assert(offsetof(API_ContourRecord, coords) == 16 && offsetof(API_ContourRecord, pends) == 24 &&
               offsetof(API_ContourRecord, parcs) == 32 && offsetof(API_ContourRecord, vertexIDs) == 40);
 
+// One gable of an element: a plane that cuts the element, the part on the plane's outer side (where
+// a x + b y + c z > d) cut away. The memo's gable field (8) is a handle of these records, one after the
+// other; only whole records count. The host keeps and hands out their bytes as they were given.
+struct API_Gable {
+    double a;  // the plane's normal (need not be of unit length)
+    double b;
+    double c;
+    double d;  // the plane's offset along the normal
+    uint8_t invertedSide;  // non-zero: the part on the inner side is cut away instead
+    uint8_t filler1[7];
+    uint8_t reserved[24];
+};
+static_assert(sizeof(API_Gable) == 64);
+static_assert(offsetof(API_Gable, d) == 24 && offsetof(API_Gable, invertedSide) == 32);
+
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
 // pointer block of one API_ContourRecord) or null. The fields the module names so far carry their
 // names; the others keep their numbers until a kind of element uses them. The host hands out new
@@ -54,8 +69,8 @@ struct API_ElementMemo {
     GSHandle vertexIDs;  // 4: its vertex ids
     GSHandle field5;
     GSHandle field6;
-    GSHandle params;  // 7: library-part parameters
-    GSHandle gables;  // 8: gables
+    GSHandle params;  // 7: library-part parameters (API_AddParType records, host/acapi/Parameters.h)
+    GSHandle gables;  // 8: gables (API_Gable records)
     GSHandle field9;
     GSHandle heights;  // 10: a height per polygon coordinate
     GSHandle field11;
@@ -112,7 +127,8 @@ struct API_ElementMemo {
     GSHandle field62;
 };
 static_assert(sizeof(API_ElementMemo) == 62 * 8);
-static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_ElementMemo, heights) == 9 * 8 &&
+static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_ElementMemo, gables) == 7 * 8 &&
+              offsetof(API_ElementMemo, heights) == 9 * 8 &&
               offsetof(API_ElementMemo, textContent) == 14 * 8 && offsetof(API_ElementMemo, paragraphs) == 19 * 8 &&
               offsetof(API_ElementMemo, sectionLine) == 20 * 8 &&
               offsetof(API_ElementMemo, field33) == 32 * 8 && offsetof(API_ElementMemo, field62) == 61 * 8);

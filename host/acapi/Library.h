@@ -148,6 +148,13 @@ constexpr uint32_t kReloadLibraries = FourCC("LLIB");
 // library, 1 to 32767. kErrBadParameter for a null argument or an index the library does not have.
 constexpr uint32_t kGetLibPartUnIdByIndex = FourCC("GLUI");
 
+// 'GULN': ACAPI_Goodies(kGetElementLibPartName, const API_Guid* guid, GS::UniString* name). The name of
+// the library part the record of the element the Guid names is placed from (a symbol label's symbol
+// part, the parts of the kinds placed from library parts), whichever database holds the element.
+// kErrBadParameter, with the name untouched, for an element the project lacks, an element whose record
+// names no part of the library, or a null argument.
+constexpr uint32_t kGetElementLibPartName = FourCC("GULN");
+
 // The conversion of an image from one MIME type to another.
 struct MimeConversion {
     // The image to convert: a zero-terminated MIME type ("image/jpeg"), then the encoded image. It

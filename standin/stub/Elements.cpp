@@ -4,6 +4,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Notify.h"
+#include "host/acapi/Quantities.h"
 #include "host/acapi/Selection.h"
 #include "host/acapi/Teamwork.h"
 #include "standin/stub/Table.h"
@@ -102,6 +103,12 @@ GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& 
 GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType)
 {
     return Element(acapi::kElementTrimElementsWith, &guids, &with, &trimType);
+}
+
+GSErrCode ACAPI_Element_GetQuantities(API_Guid elemGuid, const API_QuantityPar* params, API_Quantities* quantities,
+                                      const API_ElementQuantity* mask)
+{
+    return Element(acapi::kElementGetQuantities, &elemGuid, params, quantities, mask);
 }
 
 GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, uint32_t memoMask)
