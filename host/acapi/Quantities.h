@@ -76,6 +76,21 @@ inline constexpr QuantityField kElementQuantityFields[] = {
 
 #undef ACAPI_QUANTITY_FIELD
 
+// Every row lies within the record, and no two rows of one type share a byte.
+constexpr bool QuantityFieldsAreSound()
+{
+    for (const QuantityField& field : kElementQuantityFields) {
+        if (field.size == 0 || field.offset + field.size > API_ElementQuantity::kSize)
+            return false;
+        for (const QuantityField& other : kElementQuantityFields)
+            if (&other != &field && other.typeID == field.typeID && other.offset < field.offset + field.size &&
+                field.offset < other.offset + other.size)
+                return false;
+    }
+    return true;
+}
+static_assert(QuantityFieldsAreSound());
+
 // The value of a field's first byte in the quantity mask that asks for the field.
 constexpr uint8_t kQuantityAsked = 0xFF;
 

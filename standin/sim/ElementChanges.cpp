@@ -55,6 +55,8 @@
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Labels.h"
+#include "standin/sim/Library.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
@@ -63,15 +65,18 @@
 namespace sim {
 namespace {
 
-// What a notice of a creation or change tells beyond the element: a text's place, box and characters.
-std::string KindDetail(const Element& element)
+// What a notice of a creation or change tells beyond the element: a text's place, box and characters; a
+// label's class, leader, and text or symbol part.
+std::string KindDetail(const Element& element, const Library& library)
 {
     if (IsCutPlaneMarker(element.type))
         return ": " + DescribeCutPlaneMarker(element);
-    if (element.type != acapi::kTextElementType)
+    if (element.type != acapi::kTextElementType && element.type != acapi::kLabelElementType)
         return std::string();
     API_Element record;
     element.GetRecord(record);
+    if (element.type == acapi::kLabelElementType)
+        return ": " + DescribeLabel(record.label, &element.memo, library);
     return ": " + DescribeText(record.text, &element.memo);
 }
 
@@ -206,7 +211,8 @@ void Elements::SetChangeHandlers(Host& host)
             return acapi::kErrGeneral;
         record->header = made->GetHead();
         host.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
-        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) + KindDetail(*made));
+        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) +
+                    KindDetail(*made, host_.Library()));
         return acapi::kNoError;
     });
 
@@ -261,7 +267,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (parts)
             detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
         host.LogDetail(detail);
-        host.Notice("changed " + Describe(*element) + KindDetail(*element));
+        host.Notice("changed " + Describe(*element) + KindDetail(*element, host_.Library()));
         std::vector<Pending> pending;
         NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
         Deliver(std::move(pending));
@@ -320,7 +326,7 @@ void Elements::SetChangeHandlers(Host& host)
                 CountSectionLine(element);
             }
             ++element.modiStamp;
-            host.Notice("changed " + Describe(element) + KindDetail(element));
+            host.Notice("changed " + Describe(element) + KindDetail(element, host_.Library()));
             NotifyObserver(pending, acapi::kNotifyElementEdit, element);
         }
         host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +

@@ -18,7 +18,7 @@
 // relations. An element keeps its memo parts by field number and its IFC data (standin/sim/IFCData.h),
 // and a copy takes both. The host knows the box in space of an element a test, a session or its kind
 // gave one; every move moves it, a copy takes the moved box, and an element without one has no bounds.
-// A move moves a text's location (its record's) as well.
+// A move moves a text's location (its record's) as well, and a label's points.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -49,6 +49,7 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/IFCData.h"
+#include "standin/sim/Labels.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -135,7 +136,7 @@ Record** NewHandleOf(const std::vector<Record>& records)
     return reinterpret_cast<Record**>(handle);
 }
 
-// Moves the element and its box by the offset, and a text's location with them.
+// Moves the element and its box by the offset, and a text's location and a label's points with them.
 void MoveBy(Element& element, double dx, double dy, double dz)
 {
     element.position.x += dx;
@@ -149,6 +150,7 @@ void MoveBy(Element& element, double dx, double dy, double dz)
         element.SetRecord(record);
     }
     MoveCutPlaneMarker(element, dx, dy, dz);
+    MoveLabel(element, dx, dy);
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;
@@ -299,6 +301,7 @@ Elements::Elements(Host& host) : host_(host)
     SetChangeHandlers(host);
     SetListHandlers(host);
     SetTrimHandlers(host);
+    SetQueryHandlers(host);
 }
 
 void Elements::FillRecord(const Element& element, API_Element& record)
@@ -1060,6 +1063,8 @@ Json Elements::Save() const
         }
         if (!element.memo.IsEmpty())
             entry["memo"] = element.memo.Save();
+        if (!element.quantities.empty())
+            entry["quantities"] = Base64(element.quantities);
         if (element.box) {
             const API_Box3D& box = *element.box;
             entry["box"] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
@@ -1133,6 +1138,11 @@ std::function<void()> Elements::Load(const Json& section)
             }
             if (entry.contains("memo"))
                 element.memo = MemoParts::Load(entry.at("memo"));
+            if (entry.contains("quantities")) {
+                element.quantities = FromBase64(entry.at("quantities").get<std::string>());
+                if (element.quantities.size() > API_ElementQuantity::kSize)
+                    throw std::runtime_error("element quantities longer than the host's");
+            }
             if (entry.contains("box")) {
                 const Json& box = entry.at("box");
                 if (!box.is_array() || box.size() != 6)

@@ -16,6 +16,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Notify.h"
+#include "host/acapi/Quantities.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
@@ -96,6 +97,9 @@ struct Element {
     std::vector<ElementTrim> trimTypes;
     // The variable-length parts of its record, by memo field.
     MemoParts memo;
+    // The quantities the host answers of it (API_ElementQuantity), without the zero bytes at their end:
+    // what a test, a file or its kind gave it; none is all zero.
+    std::vector<uint8_t> quantities;
 
     // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
     API_Elem_Head GetHead() const;
@@ -103,6 +107,9 @@ struct Element {
     // The whole record: the header, then the kind's part.
     void GetRecord(API_Element& element) const;
     void SetRecord(const API_Element& element);
+    // The quantities as the host's record, and the record as its quantities.
+    void GetQuantities(API_ElementQuantity& values) const;
+    void SetQuantities(const API_ElementQuantity& values);
     // Gives the element the box between two corners, in whichever order their coordinates come.
     void SetBox(const API_Coord3D& corner, const API_Coord3D& otherCorner);
     // A section element (type 29) standing for the element of that type and Guid.
@@ -110,6 +117,10 @@ struct Element {
     // What a section element stands for (from its record): null Guid for any other element.
     GS::Guid GetParentGuid() const;
 };
+
+// The index of the library part the element's record names (a symbol label's symbol part); none for
+// an element whose record names none. The kinds placed from library parts add theirs here.
+std::optional<int32_t> LibraryPartOf(const Element& element);
 
 // The host's neig id of an element type's own neig (0 for a type without one), and back.
 uint32_t NeigIdOfType(int32_t type);
@@ -231,6 +242,8 @@ private:
     void SetChangeHandlers(Host& host);
     void SetListHandlers(Host& host);
     void SetTrimHandlers(Host& host);
+    // The name of an element's library part, redrawing an element, and an element's quantities.
+    void SetQueryHandlers(Host& host);
     // Why the host would refuse an element of that header in the database: kErrBadParameter for a layer
     // the project lacks, or a floor plan element on a storey it lacks; kErrNotEditable for a locked
     // layer. `why` tells it.

@@ -338,7 +338,7 @@ void MakeUserText(Element& element, double x, double y, const std::string& utf8)
     element.memo.SetParagraphs(Paragraphs{paragraph});
 }
 
-std::string DescribeText(const API_TextType& text, const MemoParts* memo)
+std::string QuotedCharacters(const MemoParts* memo)
 {
     std::string content;
     const std::vector<uint8_t>* bytes = memo != nullptr ? memo->Get(kTextContentField) : nullptr;
@@ -357,8 +357,13 @@ std::string DescribeText(const API_TextType& text, const MemoParts* memo)
         else
             quoted += c;
     }
+    return "\"" + quoted + "\"";
+}
+
+std::string DescribeText(const API_TextType& text, const MemoParts* memo)
+{
     return "at (" + Number(text.loc.x) + ", " + Number(text.loc.y) + "), " + Number(text.width) + " by " +
-           Number(text.height) + ", \"" + quoted + "\"";
+           Number(text.height) + ", " + QuotedCharacters(memo);
 }
 
 }  // namespace sim

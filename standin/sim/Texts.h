@@ -68,6 +68,10 @@ std::vector<std::pair<size_t, size_t>> TextRecordFields();
 // (layer, storey, database) are the caller's.
 void MakeUserText(Element& element, double x, double y, const std::string& utf8);
 
+// The characters of a memo's text content (field 15) in UTF-8 between double quotes, each line break,
+// quote and backslash written with a backslash before it; two quotes alone for a memo without text.
+std::string QuotedCharacters(const MemoParts* memo);
+
 // What a transcript tells of a text element: its location, box and characters, from its record and its
 // memo.
 std::string DescribeText(const API_TextType& text, const MemoParts* memo);

@@ -4,7 +4,8 @@
 // A tool's default record carries the tool's default layer in its header; the module may give a tool
 // other settings of the header and of its kind's part, and a default memo, which the default record
 // carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
-// defaults come with the kinds (the text tool's: standin/sim/Texts.h), under what the module gave. A
+// defaults come with the kinds (the text tool's: standin/sim/Texts.h; the label tool's, with its default
+// memo: standin/sim/Labels.h), under what the module gave. A
 // tool whose variation has no defaults of its own takes those of its type; a change to a variation
 // starts from its type's. The defaults belong to the running host:
 // opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
@@ -35,6 +36,8 @@
 #include "standin/sim/Attributes.h"
 #include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Labels.h"
+#include "standin/sim/Library.h"
 #include "standin/sim/Texts.h"
 
 namespace sim {
@@ -70,6 +73,10 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     for (const auto& [offset, size] : TextRecordFields())
         textFields.push_back(Field{offset, size});
     SetKindFields(acapi::kTextElementType, std::move(textFields));
+    std::vector<Field> labelFields;
+    for (const auto& [offset, size] : LabelRecordFields())
+        labelFields.push_back(Field{offset, size});
+    SetKindFields(acapi::kLabelElementType, std::move(labelFields));
     std::vector<Field> markerFields;
     for (const auto& [offset, size] : CutPlaneMarkerFields())
         markerFields.push_back(Field{offset, size});
@@ -175,6 +182,8 @@ void ToolDefaults::SetHandlers(Host& host)
         // The kinds' own defaults, under what the module gave the tool.
         if (head->typeID == acapi::kTextElementType)
             ApplyTextDefaults(element->text);
+        if (head->typeID == acapi::kLabelElementType)
+            ApplyLabelDefaults(element->label);
         const Settings* settings = FindSettings(head->typeID, head->variationID);
         if (settings != nullptr)
             for (size_t i = 0; i < settings->taken.size(); ++i)
@@ -183,6 +192,9 @@ void ToolDefaults::SetHandlers(Host& host)
         if (memo != nullptr) {
             if (settings != nullptr && settings->memo) {
                 if (!settings->memo->HandOut(*memo, kWholeMemo))
+                    return acapi::kErrGeneral;
+            } else if (head->typeID == acapi::kLabelElementType) {
+                if (!LabelDefaultMemo(element->label, host.Library()).HandOut(*memo, kWholeMemo))
                     return acapi::kErrGeneral;
             } else {
                 *memo = API_ElementMemo{};

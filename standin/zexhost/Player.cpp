@@ -10,6 +10,7 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Labels.h"
 #include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
@@ -591,6 +592,11 @@ void Player::List()
                 API_Element record;
                 element->GetRecord(record);
                 out_ << ", text " << sim::DescribeText(record.text, &element->memo);
+            }
+            if (element->type == acapi::kLabelElementType) {
+                API_Element record;
+                element->GetRecord(record);
+                out_ << ", label " << sim::DescribeLabel(record.label, &element->memo, host_.Library());
             }
             if (sim::IsCutPlaneMarker(element->type))
                 out_ << ", " << sim::DescribeCutPlaneMarker(*element);
