@@ -3,6 +3,10 @@
 
 namespace morvaine {
 
+class ComponentElem;
+class Gable;
+class GableList;
+class GableMemo;
 class IFCAttribute;
 class IFCBoundedValue;
 class IFCClassification;
@@ -15,6 +19,8 @@ class IFCMemo;
 class IFCProperty;
 class IFCSingleValue;
 class IFCTableValue;
+class Label;
+class QuantityQuery;
 class StyledString;
 class Text;
 class TextMemo;
