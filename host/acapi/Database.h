@@ -12,6 +12,7 @@
 
 #include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
+#include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
 
 namespace acapi {
@@ -50,6 +51,16 @@ static_assert(offsetof(API_DatabaseInfo, databaseUnId) == 8 && offsetof(API_Data
               offsetof(API_DatabaseInfo, name) == 536 && offsetof(API_DatabaseInfo, ref) == 1048 &&
               offsetof(API_DatabaseInfo, masterLayoutUnId) == 1560);
 
+// What a placed drawing (type 30) shows, as 'GDLN' tells it.
+struct API_DrawingLinkInfo {
+    int32_t linkTypeID;  // acapi::kDrawingLinkNone, or acapi::kDrawingLinkView: a view of the project
+    int32_t filler1;
+    API_Guid linkGuid;  // the view it shows; null when none
+    uint8_t reserved[40];
+};
+static_assert(sizeof(API_DrawingLinkInfo) == 64);
+static_assert(offsetof(API_DrawingLinkInfo, linkGuid) == 8);
+
 // A window of the host: the database it shows.
 struct API_WindowInfo {
     int32_t typeID;  // the database type
@@ -59,16 +70,6 @@ struct API_WindowInfo {
 };
 static_assert(sizeof(API_WindowInfo) == 64);
 static_assert(offsetof(API_WindowInfo, databaseUnId) == 8);
-
-// A box in plan.
-struct API_Box {
-    double xMin;
-    double yMin;
-    double xMax;
-    double yMax;
-};
-static_assert(sizeof(API_Box) == 32);
-static_assert(offsetof(API_Box, yMin) == 8 && offsetof(API_Box, xMax) == 16 && offsetof(API_Box, yMax) == 24);
 
 // A pixel of a window: v the row, h the column, from the window's top left.
 struct API_Point {
@@ -138,6 +139,13 @@ constexpr uint32_t kCalcBounds = FourCC("CABO");
 // Guid anew wherever it is shown, whichever database holds it. kErrBadParameter for an element the
 // project lacks or a null header.
 constexpr uint32_t kRedrawElement = FourCC("RFSH");
+// 'GDLN': ACAPI_Database(kGetDrawingLink, const API_Guid* guid, API_DrawingLinkInfo* link). What the
+// placed drawing (type 30) of the Guid shows, whichever database holds it: the link the project gives
+// it, kDrawingLinkNone with the null Guid when it gives none. kErrBadParameter, with the record
+// untouched, for an element the project lacks, an element of another type, or a null argument.
+constexpr uint32_t kGetDrawingLink = FourCC("GDLN");
+constexpr int32_t kDrawingLinkNone = 0;
+constexpr int32_t kDrawingLinkView = 1;
 // 'DRWE': ACAPI_Database(kDrawElement, const API_Elem_Head* head). Draws the element in the current
 // window at once.
 constexpr uint32_t kDrawElement = FourCC("DRWE");

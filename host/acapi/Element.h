@@ -13,6 +13,7 @@
 #include "host/acapi/Arrows.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
+#include "host/acapi/Text.h"
 #include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
@@ -208,6 +209,281 @@ static_assert(offsetof(API_CutPlaneType, pen) == 96 && offsetof(API_CutPlaneType
               offsetof(API_CutPlaneType, nSectionCoords) == 160 && offsetof(API_CutPlaneType, poly) == 164);
 static_assert(sizeof(API_CutPlaneType) == 192);
 
+// ---- The drafting kinds: lines, arcs, polylines, splines, fills, hotspots, drawings, pictures and
+// dimensions ----------------------------------------------------------------------------------------------
+// Pens, line types and fills are attribute indexes. A field that holds a part's pen is named after what
+// it draws; the element part codes of the module name the same pens by number. The texts of these
+// records are 8-bit texts of the system code page, terminated with a zero within their field.
+//
+// The host's defaults of these kinds (ACAPI_Element_GetDefaults), until the module changes them: every
+// pen, line type and fill index 1, arrows of type 1 with pen 1 and size 2.0, text settings of pen 1,
+// font 1 and size 3.0, every point at the origin; besides what each kind says.
+
+// The line (type 19): a straight segment.
+struct API_LineType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    int16_t lineType;  // parts 0 and 1
+    bool lineFlag;  // a flag of the host's
+    uint8_t filler1[3];
+    API_ArrowData arrow;  // its pen is the pen of part 17
+    API_Coord begC;
+    API_Coord endC;
+};
+static_assert(offsetof(API_LineType, pen) == 96 && offsetof(API_LineType, lineType) == 98 &&
+              offsetof(API_LineType, lineFlag) == 100 && offsetof(API_LineType, arrow) == 104 &&
+              offsetof(API_LineType, begC) == 120 && offsetof(API_LineType, endC) == 136);
+static_assert(sizeof(API_LineType) == 152);
+
+// The polyline (type 20): an open path of straight and curved edges. Its vertices and arcs are the
+// memo's polygon (fields 1 to 4, without closing coordinates); the record counts them. Whatever a record
+// says, creating or changing a polyline with a memo that has its coordinates sets the counts from the
+// memo (coordinates and arcs as the memo's handles hold them, one contour), and the counts of a
+// polyline whose polygon the memo leaves as it was stay.
+struct API_PolyLineType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    int16_t lineType;  // parts 0 and 1
+    bool lineFlag;  // a flag of the host's
+    uint8_t filler1;
+    int16_t arrowPen;  // the pen of part 17: the arrows'
+    API_Polygon poly;
+    uint8_t filler2[4];
+};
+static_assert(offsetof(API_PolyLineType, pen) == 96 && offsetof(API_PolyLineType, lineType) == 98 &&
+              offsetof(API_PolyLineType, lineFlag) == 100 && offsetof(API_PolyLineType, arrowPen) == 102 &&
+              offsetof(API_PolyLineType, poly) == 104);
+static_assert(sizeof(API_PolyLineType) == 120);
+
+// The arc (type 21) and the circle (type 22): an arc of an ellipse from the start angle to the end
+// angle about its centre. The host's defaults: radius 1.0, ratio 1.0, angles 0.
+struct API_ArcType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    int16_t lineType;  // parts 0 and 1
+    bool lineFlag;  // a flag of the host's
+    uint8_t filler1;
+    int16_t arrowPen;  // the pen of part 17: the arrows'
+    char recordText[16];  // a short text of the element's
+    API_Coord origC;  // the centre
+    double r;  // the radius (along the main axis)
+    double mainAxisDir;  // the main axis's angle in radians
+    double ratio;  // the other axis over the main axis: 1.0 for a circular arc
+    double begAng;  // radians
+    double endAng;
+    bool reversed;  // the arc runs clockwise from the start angle to the end angle
+    uint8_t filler2[7];
+};
+static_assert(offsetof(API_ArcType, pen) == 96 && offsetof(API_ArcType, lineFlag) == 100 &&
+              offsetof(API_ArcType, arrowPen) == 102 && offsetof(API_ArcType, recordText) == 104 &&
+              offsetof(API_ArcType, origC) == 120 && offsetof(API_ArcType, r) == 136 &&
+              offsetof(API_ArcType, mainAxisDir) == 144 && offsetof(API_ArcType, ratio) == 152 &&
+              offsetof(API_ArcType, begAng) == 160 && offsetof(API_ArcType, endAng) == 168 &&
+              offsetof(API_ArcType, reversed) == 176);
+static_assert(sizeof(API_ArcType) == 184);
+
+// The spline (type 23): a Bézier curve through its points. Its points are the memo's coordinates
+// (field 1, laid out as a polygon's: entry 0 a header entry, then one per point, no closing point)
+// and their directions the memo's spline directions (field 17, host/acapi/ElementMemo.h); the record
+// keeps no counts.
+struct API_SplineType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    int16_t lineType;  // parts 0 and 1
+    int16_t arrowPen;  // the pen of part 17: the arrows'
+    bool autoSmooth;  // the host works out the directions itself; the memo need hold none
+    uint8_t filler1[9];
+};
+static_assert(offsetof(API_SplineType, pen) == 96 && offsetof(API_SplineType, lineType) == 98 &&
+              offsetof(API_SplineType, arrowPen) == 100 && offsetof(API_SplineType, autoSmooth) == 102);
+static_assert(sizeof(API_SplineType) == 112);
+
+// The fill (type 18): a closed polygon with holes and arcs, filled. Its polygon is the memo's (fields 1
+// to 4, each contour closed by its first coordinate repeated); the record counts it, and the host sets
+// the counts from the memo as it does a polyline's.
+struct API_HatchType {
+    API_Elem_Head head;
+    int16_t pen;  // the contour's: parts 0 and 1
+    int16_t fillPen;  // the fill pattern's: part 6
+    int16_t backgroundPen;  // the fill's background: part 8
+    int16_t fill;  // the fill's attribute index, 0 for none: parts 0 and 1
+    int16_t lineType;  // the contour's: parts 0 and 1
+    bool hatchFlag;  // a flag of the host's
+    uint8_t filler1;
+    char recordText[16];  // a short text of the element's
+    uint8_t filler2[4];
+    API_CompactTextType textStyle;  // the text of its area
+    API_Polygon poly;
+    uint8_t filler3[4];
+};
+static_assert(offsetof(API_HatchType, pen) == 96 && offsetof(API_HatchType, fillPen) == 98 &&
+              offsetof(API_HatchType, backgroundPen) == 100 && offsetof(API_HatchType, fill) == 102 &&
+              offsetof(API_HatchType, lineType) == 104 && offsetof(API_HatchType, hatchFlag) == 106 &&
+              offsetof(API_HatchType, recordText) == 108 && offsetof(API_HatchType, textStyle) == 128 &&
+              offsetof(API_HatchType, poly) == 144);
+static_assert(sizeof(API_HatchType) == 160);
+
+// The hotspot (type 24): a point that snaps.
+struct API_HotspotType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    uint8_t filler1[6];
+    API_Coord pos;
+};
+static_assert(offsetof(API_HotspotType, pen) == 96 && offsetof(API_HotspotType, pos) == 104);
+static_assert(sizeof(API_HotspotType) == 120);
+
+namespace acapi {
+
+// The length of a placed drawing's two names, the terminator included.
+constexpr size_t kDrawingNameLength = 256;
+// How a placed drawing's name or number is made: 2 is the module's own text; the host makes the others
+// from the view (0 its name, 1 its reference id).
+constexpr int32_t kDrawingNameCustom = 2;
+
+}  // namespace acapi
+
+// The placed drawing (type 30): a view of the project placed on a layout or in another view. Its
+// clipping polygon is the memo's polygon (fields 1 to 4, contours closed), which the record counts, and
+// the host's drawing data is the memo's drawing-data block (field 19), bytes the host keeps as they are.
+// The host's defaults: names of the view's (naming 0), scale 1.0, placement 4 (its centre), no title.
+struct API_DrawingType {
+    API_Elem_Head head;
+    char name[acapi::kDrawingNameLength];
+    int32_t nameType;  // how the name is made (acapi::kDrawingNameCustom ...)
+    int32_t numberingType;  // how the number is made
+    char number[acapi::kDrawingNameLength];
+    uint8_t drawingFlag;  // a flag of the host's
+    uint8_t filler1[7];
+    double scale;  // the drawing's own scale over the view's; 1.0 keeps the view's
+    int32_t anchorPoint;  // which point of its box the position is: 0 to 8 as text anchors, row by row
+    int16_t pen;  // parts 0 and 1
+    int16_t filler2;
+    int32_t titleIndex;  // the library index of the title's part; 0 for no title
+    int32_t filler3;
+    API_Box bounds;  // its box in plan
+    API_Coord pos;
+    API_Polygon poly;  // the clipping polygon's counts
+    int32_t filler4;
+    API_Guid drawingGuid;  // the view it shows
+    API_Coord pos2;  // a second point of the host's, kept with the position
+};
+static_assert(offsetof(API_DrawingType, name) == 96 && offsetof(API_DrawingType, nameType) == 352 &&
+              offsetof(API_DrawingType, numberingType) == 356 && offsetof(API_DrawingType, number) == 360 &&
+              offsetof(API_DrawingType, drawingFlag) == 616 && offsetof(API_DrawingType, scale) == 624 &&
+              offsetof(API_DrawingType, anchorPoint) == 632 && offsetof(API_DrawingType, pen) == 636 &&
+              offsetof(API_DrawingType, titleIndex) == 640 && offsetof(API_DrawingType, bounds) == 648 &&
+              offsetof(API_DrawingType, pos) == 680 && offsetof(API_DrawingType, poly) == 696 &&
+              offsetof(API_DrawingType, drawingGuid) == 712 && offsetof(API_DrawingType, pos2) == 728);
+static_assert(sizeof(API_DrawingType) == 744);
+
+// The picture (type 31): an image placed in a box of the plan. The image is the memo's picture handle
+// (field 14): the encoded image's bytes, which the host keeps as they are. The host's defaults: placement
+// 4, an empty box at the origin.
+struct API_PictureType {
+    API_Elem_Head head;
+    API_Box bounds;  // its box in plan
+    int32_t anchorPoint;  // which point of its box is fixed: 0 to 8 as text anchors, row by row
+    uint8_t filler1[4];
+};
+static_assert(offsetof(API_PictureType, bounds) == 96 && offsetof(API_PictureType, anchorPoint) == 128);
+static_assert(sizeof(API_PictureType) == 136);
+
+// The linear dimension (type 11): a chain of measured points along its direction, the memo's dimension
+// elements (field 18, API_DimElem records, host/acapi/ElementMemo.h). The record's count of points is
+// the module's to keep; the host does not set it. The host's defaults: direction (1, 0), orientation 0,
+// witness form 1 and value 1.0, every mode and option 0.
+struct API_DimensionType {
+    API_Elem_Head head;
+    int16_t linPen;  // the dimension line's: parts 0 and 1
+    int16_t filler1;
+    int32_t mode1;  // where the texts stand (the host's code)
+    int32_t orientation;  // 0 free, 1 horizontal (along x), 2 vertical (along y)
+    int32_t mode2;  // how the texts turn (the host's code)
+    bool option1;  // four flags of the host's
+    bool option2;
+    bool option3;
+    bool option4;
+    int32_t witnessForm;  // the witness lines' form (the host's code), given to new points
+    double witnessVal;  // the witness lines' length, given to new points
+    API_CompactTextType textStyle;  // its pen is the pen of part 16
+    bool option5;  // two flags of the host's
+    bool option6;
+    int16_t markerPen;  // the pen of part 8: the markers'
+    int16_t witnessPen;  // the pen of part 2: the witness lines'
+    int16_t filler2;
+    API_ArrowData arrow;  // its pen is the pen of part 17
+    uint8_t arrowValue;  // three values of the arrows the host keeps beside their record
+    uint8_t arrowFlag1;
+    uint8_t arrowFlag2;
+    bool option7;  // a flag of the host's
+    int32_t filler3;
+    API_Coord refC;  // the reference point: on the dimension line
+    API_Coord direction;  // the dimension line's direction (any length but 0)
+    int32_t nDimElem;  // the number of points
+    int32_t filler4;
+};
+static_assert(offsetof(API_DimensionType, linPen) == 96 && offsetof(API_DimensionType, mode1) == 100 &&
+              offsetof(API_DimensionType, orientation) == 104 && offsetof(API_DimensionType, mode2) == 108 &&
+              offsetof(API_DimensionType, option1) == 112 && offsetof(API_DimensionType, option4) == 115 &&
+              offsetof(API_DimensionType, witnessForm) == 116 && offsetof(API_DimensionType, witnessVal) == 120 &&
+              offsetof(API_DimensionType, textStyle) == 128 && offsetof(API_DimensionType, option5) == 144 &&
+              offsetof(API_DimensionType, option6) == 145 && offsetof(API_DimensionType, markerPen) == 146 &&
+              offsetof(API_DimensionType, witnessPen) == 148 && offsetof(API_DimensionType, arrow) == 152 &&
+              offsetof(API_DimensionType, arrowValue) == 168 && offsetof(API_DimensionType, arrowFlag2) == 170 &&
+              offsetof(API_DimensionType, option7) == 171 && offsetof(API_DimensionType, refC) == 176 &&
+              offsetof(API_DimensionType, direction) == 192 && offsetof(API_DimensionType, nDimElem) == 208);
+static_assert(sizeof(API_DimensionType) == 216);
+
+// The radial dimension (type 12): the radius of an arc, written at its reference point.
+struct API_RadialDimensionType {
+    API_Elem_Head head;
+    int16_t linPen;  // the dimension line's: parts 0 and 1
+    int16_t filler1;
+    int32_t mode1;  // where the text stands (the host's code)
+    int32_t orientation;  // how the text turns (the host's code)
+    int32_t filler2;
+    API_ArrowData arrow;  // its pen is the pen of part 17
+    API_CompactTextType textStyle;  // its pen is the pen of part 16
+    API_Coord refC;
+};
+static_assert(offsetof(API_RadialDimensionType, linPen) == 96 && offsetof(API_RadialDimensionType, mode1) == 100 &&
+              offsetof(API_RadialDimensionType, orientation) == 104 && offsetof(API_RadialDimensionType, arrow) == 112 &&
+              offsetof(API_RadialDimensionType, textStyle) == 128 && offsetof(API_RadialDimensionType, refC) == 144);
+static_assert(sizeof(API_RadialDimensionType) == 160);
+
+// The level dimension (type 13): the height of a point, written at its reference point.
+struct API_LevelDimensionType {
+    API_Elem_Head head;
+    int16_t pen;  // the marker's: parts 0 and 1
+    uint8_t filler1[6];
+    API_CompactTextType textStyle;  // its pen is the pen of part 16
+    API_Coord refC;
+};
+static_assert(offsetof(API_LevelDimensionType, pen) == 96 && offsetof(API_LevelDimensionType, textStyle) == 104 &&
+              offsetof(API_LevelDimensionType, refC) == 120);
+static_assert(sizeof(API_LevelDimensionType) == 136);
+
+// The angular dimension (type 14): the angle between two lines, each given by two base points. The
+// first base point is the element's reference point.
+struct API_AngleDimensionType {
+    API_Elem_Head head;
+    int16_t linPen;  // the dimension arc's: parts 0 and 1
+    int16_t filler1;
+    int32_t mode1;  // where the text stands (the host's code)
+    int32_t orientation;  // how the text turns (the host's code)
+    int32_t mode2;  // which of the angles it measures (the host's code)
+    double dimValue;  // the measured angle as the host last worked it out
+    API_ArrowData arrow;  // its pen is the pen of part 17
+    API_CompactTextType textStyle;  // its pen is the pen of part 16
+    API_Coord base[4];  // the first line's two points, then the second's
+};
+static_assert(offsetof(API_AngleDimensionType, linPen) == 96 && offsetof(API_AngleDimensionType, mode1) == 100 &&
+              offsetof(API_AngleDimensionType, orientation) == 104 && offsetof(API_AngleDimensionType, mode2) == 108 &&
+              offsetof(API_AngleDimensionType, dimValue) == 112 && offsetof(API_AngleDimensionType, arrow) == 120 &&
+              offsetof(API_AngleDimensionType, textStyle) == 136 && offsetof(API_AngleDimensionType, base) == 152);
+static_assert(sizeof(API_AngleDimensionType) == 216);
+
 namespace acapi {
 
 constexpr int32_t kTextElementType = 15;
@@ -218,6 +494,20 @@ constexpr uint32_t kLabelClassSymbol = FourCC("SYMB");
 // The markers of sections and of elevations share one record (API_CutPlaneType).
 constexpr int32_t kSectionMarkerType = 25;
 constexpr int32_t kElevationMarkerType = 33;
+// The drafting kinds.
+constexpr int32_t kLinearDimensionType = 11;
+constexpr int32_t kRadialDimensionType = 12;
+constexpr int32_t kLevelDimensionType = 13;
+constexpr int32_t kAngularDimensionType = 14;
+constexpr int32_t kHatchType = 18;
+constexpr int32_t kLineType = 19;
+constexpr int32_t kPolyLineType = 20;
+constexpr int32_t kArcType = 21;  // the arc and the circle share one record (API_ArcType)
+constexpr int32_t kCircleType = 22;
+constexpr int32_t kSplineType = 23;
+constexpr int32_t kHotspotType = 24;
+constexpr int32_t kDrawingType = 30;
+constexpr int32_t kPictureType = 31;
 
 }  // namespace acapi
 
@@ -234,6 +524,18 @@ union API_Element {
     API_TextType text;
     API_LabelType label;
     API_CutPlaneType cutPlane;  // a section marker (type 25) or an elevation marker (type 33)
+    API_DimensionType dimension;
+    API_RadialDimensionType radialDimension;
+    API_LevelDimensionType levelDimension;
+    API_AngleDimensionType angleDimension;
+    API_HatchType hatch;
+    API_LineType line;
+    API_PolyLineType polyLine;
+    API_ArcType arc;  // an arc (type 21) or a circle (type 22)
+    API_SplineType spline;
+    API_HotspotType hotspot;
+    API_DrawingType drawing;
+    API_PictureType picture;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_Element) == API_Element::kSize);
@@ -262,6 +564,15 @@ constexpr int32_t kSectionElementType = 29;
 // of a neig id (the host's number for a selectable element kind). kErrBadParameter for a neig id that
 // names no element type, or a null argument; *typeID is untouched then.
 constexpr uint32_t kNeigToElementType = FourCC("NTOE");
+// 'NTOC': ACAPI_Goodies(kNeigToCoord, const API_Neig* neig, API_Coord* coord, API_Coord3D* coord3D).
+// The point of the vertex neig->inIndex of the element neig->guid names (whichever database holds
+// it), as the project keeps the element: in plan into *coord and, when coord3D is not null, in space
+// into *coord3D (at the height the element stands at). The vertices count from 1: of an element whose
+// memo holds polygon coordinates (field 1) they are its coordinates, closing ones included; of a line
+// its begin and end point; of a hotspot its position. kErrBadParameter, with the points untouched, for
+// an element the project lacks, an element without vertices, a vertex index of 0 or past the last
+// vertex, or a null neig or coord.
+constexpr uint32_t kNeigToCoord = FourCC("NTOC");
 
 // Element tool commands (ACAPI_Element_Tool below). Those on elements take no parameters; a count of 0
 // is valid and does nothing.

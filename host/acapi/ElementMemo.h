@@ -7,6 +7,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
+#include "host/acapi/Text.h"
 #include "host/gs/Types.h"
 
 // A contour kept apart from the memo's own polygon arrays (field 33 of the memo points to one): its
@@ -41,10 +42,47 @@ struct API_Gable {
 static_assert(sizeof(API_Gable) == 64);
 static_assert(offsetof(API_Gable, d) == 24 && offsetof(API_Gable, invertedSide) == 32);
 
+// The direction of a spline at one of its points: the lengths of its tangent before and after the point
+// and the tangent's angle in radians. The memo's spline directions (field 17) are a handle of these
+// records laid out as the spline's coordinates are (field 1): entry 0 a header entry, then one per
+// point, so that entry k belongs to coordinate k.
+struct API_SplineDir {
+    double lenPrev;
+    double lenNext;
+    double dirAng;
+};
+static_assert(sizeof(API_SplineDir) == 24);
+static_assert(offsetof(API_SplineDir, lenNext) == 8 && offsetof(API_SplineDir, dirAng) == 16);
+
+// One measured point of a linear dimension: which vertex of which element it measures, where, and its
+// text and witness line. The memo's dimension elements (field 18) are a handle of these records in the
+// chain's order; only whole records count. The host keeps their bytes as they are given.
+struct API_DimElem {
+    int32_t elemType;  // the type of the element measured
+    int32_t inIndex;  // its vertex (0 for none)
+    API_Guid guid;  // the element measured
+    API_Coord loc;  // the point measured
+    API_Coord3D loc3D;  // the point in space: its z is the point's height
+    API_CompactTextType textStyle;  // the text written at the point
+    void* hostRef;  // the host's own: a record the module copies in holds none
+    double witnessVal;  // the witness line's length
+    int32_t witnessForm;  // the witness line's form (the host's code)
+    uint8_t searchFlag;  // the module found no vertex of the element at the point
+    uint8_t filler1[3];
+    API_Coord pos;  // where the point stands on the dimension line
+};
+static_assert(sizeof(API_DimElem) == 120);
+static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid) == 8 &&
+              offsetof(API_DimElem, loc) == 24 && offsetof(API_DimElem, loc3D) == 40 &&
+              offsetof(API_DimElem, textStyle) == 64 && offsetof(API_DimElem, hostRef) == 80 &&
+              offsetof(API_DimElem, witnessVal) == 88 && offsetof(API_DimElem, witnessForm) == 96 &&
+              offsetof(API_DimElem, searchFlag) == 100 && offsetof(API_DimElem, pos) == 104);
+
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
-// pointer block of one API_ContourRecord) or null. The fields the module names so far carry their
-// names; the others keep their numbers until a kind of element uses them. The host hands out new
-// handles, which the receiver frees with ACAPI_DisposeElemMemoHdls.
+// pointer block of one API_ContourRecord, field 19 a pointer block of bytes) or null. The fields the
+// module names so far carry their names; the others keep their numbers until a kind of element uses
+// them. The host hands out new handles and blocks, which the receiver frees with
+// ACAPI_DisposeElemMemoHdls.
 //
 // The section line of a section or elevation marker (field 21) is a 0-based array of API_Coord, one
 // per point, without a header entry or a closing point.
@@ -58,9 +96,12 @@ static_assert(offsetof(API_Gable, d) == 24 && offsetof(API_Gable, invertedSide) 
 //   0x2 gables: field 8                     0x100 paragraphs: field 20
 //   0x4 library-part parameters: field 7   0x400000 contour record: field 33
 //   0x10 heights: field 10                  0x800000 to 0x8000000: fields 34 to 38, one bit each
+//   0x800 drawing data: field 19
+//   0x1 names a spline's directions (field 17) as well: they belong to its coordinates
 //   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
 //          is what it has of a polygon), so that either bit reads, replaces or removes it
-// A field no bit names yet goes with a mask that holds every bit of acapi::kMemoEveryPart only. A kind
+// A field no bit names goes with a mask that holds every bit of acapi::kMemoEveryPart only: a picture
+// (field 14) and a linear dimension's points (field 18) so. A kind
 // of element that gives such a field its name gives it its bit here as well.
 struct API_ElementMemo {
     GSHandle coords;  // 1: the polygon's coordinates
@@ -76,12 +117,12 @@ struct API_ElementMemo {
     GSHandle field11;
     GSHandle field12;
     GSHandle field13;
-    GSHandle field14;
+    GSHandle picture;  // 14: a picture's encoded image (its bytes as the image's file holds them)
     GSHandle textContent;  // 15: text content
     GSHandle textLineStarts;  // 16: the starts of the text's lines
-    GSHandle field17;
-    GSHandle field18;
-    GSHandle field19;
+    GSHandle splineDirs;  // 17: a spline's directions (API_SplineDir records)
+    GSHandle dimElems;  // 18: a linear dimension's points (API_DimElem records)
+    GSPtr drawingData;  // 19: a placed drawing's data: a pointer block of bytes only the host reads
     GSHandle paragraphs;  // 20: paragraph records
     GSHandle sectionLine;  // 21: a marker's section line
     GSHandle field22;
@@ -130,6 +171,8 @@ static_assert(sizeof(API_ElementMemo) == 62 * 8);
 static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_ElementMemo, gables) == 7 * 8 &&
               offsetof(API_ElementMemo, heights) == 9 * 8 &&
               offsetof(API_ElementMemo, textContent) == 14 * 8 && offsetof(API_ElementMemo, paragraphs) == 19 * 8 &&
+              offsetof(API_ElementMemo, picture) == 13 * 8 && offsetof(API_ElementMemo, splineDirs) == 16 * 8 &&
+              offsetof(API_ElementMemo, dimElems) == 17 * 8 && offsetof(API_ElementMemo, drawingData) == 18 * 8 &&
               offsetof(API_ElementMemo, sectionLine) == 20 * 8 &&
               offsetof(API_ElementMemo, field33) == 32 * 8 && offsetof(API_ElementMemo, field62) == 61 * 8);
 
@@ -140,6 +183,7 @@ constexpr uint32_t kMemoPolygon = 0x1;
 constexpr uint32_t kMemoGables = 0x2;
 constexpr uint32_t kMemoParameters = 0x4;
 constexpr uint32_t kMemoHeights = 0x10;
+constexpr uint32_t kMemoDrawingData = 0x800;
 constexpr uint32_t kMemoTextContent = 0x80;
 constexpr uint32_t kMemoParagraphs = 0x100;
 constexpr uint32_t kMemoSectionLine = 0x8000;

@@ -31,6 +31,14 @@ struct API_Box3D {
     double zMax;
 };
 
+// A box in plan: its minimum corner, then its maximum corner.
+struct API_Box {
+    double xMin;
+    double yMin;
+    double xMax;
+    double yMax;
+};
+
 struct API_RGBColor {
     double f_red;
     double f_green;
@@ -76,6 +84,8 @@ static_assert(sizeof(API_Sector) == 32);
 static_assert(offsetof(API_Sector, c2) == 16);
 static_assert(sizeof(API_Box3D) == 48);
 static_assert(offsetof(API_Box3D, zMin) == 16 && offsetof(API_Box3D, xMax) == 24 && offsetof(API_Box3D, zMax) == 40);
+static_assert(sizeof(API_Box) == 32);
+static_assert(offsetof(API_Box, yMin) == 8 && offsetof(API_Box, xMax) == 16 && offsetof(API_Box, yMax) == 24);
 static_assert(sizeof(API_RGBColor) == 24);
 static_assert(offsetof(API_RGBColor, f_green) == 8 && offsetof(API_RGBColor, f_blue) == 16);
 static_assert(sizeof(API_Tranmat) == 96);

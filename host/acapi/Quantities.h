@@ -25,6 +25,15 @@ struct API_ObjectQuantity {
 static_assert(sizeof(API_ObjectQuantity) == 16);
 static_assert(offsetof(API_ObjectQuantity, volume) == 8);
 
+// A fill's (type 18) quantities.
+struct API_HatchQuantity {
+    double surface;  // the area of the fill, its holes taken away
+    double holesPerimeter;  // the length of the holes' edges
+    double holesSurface;  // the area of the holes
+};
+static_assert(sizeof(API_HatchQuantity) == 24);
+static_assert(offsetof(API_HatchQuantity, holesPerimeter) == 8 && offsetof(API_HatchQuantity, holesSurface) == 16);
+
 // The quantities of an element: each element kind has its member, all members starting at the
 // record's first byte. A kind that gets quantities adds its member here and one row per field to
 // acapi::kElementQuantityFields below. A record is made cleared.
@@ -34,6 +43,7 @@ union API_ElementQuantity {
     API_ElementQuantity() : bytes{} {}
 
     API_ObjectQuantity object;
+    API_HatchQuantity hatch;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -72,6 +82,9 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(6, object, volume),
     ACAPI_QUANTITY_FIELD(7, object, surface),
     ACAPI_QUANTITY_FIELD(7, object, volume),
+    ACAPI_QUANTITY_FIELD(18, hatch, surface),
+    ACAPI_QUANTITY_FIELD(18, hatch, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(18, hatch, holesSurface),
 };
 
 #undef ACAPI_QUANTITY_FIELD
