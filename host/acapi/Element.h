@@ -236,10 +236,8 @@ static_assert(offsetof(API_LineType, pen) == 96 && offsetof(API_LineType, lineTy
 static_assert(sizeof(API_LineType) == 152);
 
 // The polyline (type 20): an open path of straight and curved edges. Its vertices and arcs are the
-// memo's polygon (fields 1 to 4, without closing coordinates); the record counts them. Whatever a record
-// says, creating or changing a polyline with a memo that has its coordinates sets the counts from the
-// memo (coordinates and arcs as the memo's handles hold them, one contour), and the counts of a
-// polyline whose polygon the memo leaves as it was stay.
+// memo's polygon (fields 1 to 4, without closing coordinates); the record counts them, as the module
+// gives the counts.
 struct API_PolyLineType {
     API_Elem_Head head;
     int16_t pen;  // parts 0 and 1
@@ -299,8 +297,7 @@ static_assert(offsetof(API_SplineType, pen) == 96 && offsetof(API_SplineType, li
 static_assert(sizeof(API_SplineType) == 112);
 
 // The fill (type 18): a closed polygon with holes and arcs, filled. Its polygon is the memo's (fields 1
-// to 4, each contour closed by its first coordinate repeated); the record counts it, and the host sets
-// the counts from the memo as it does a polyline's.
+// to 4, each contour closed by its first coordinate repeated); the record counts it.
 struct API_HatchType {
     API_Elem_Head head;
     int16_t pen;  // the contour's: parts 0 and 1
