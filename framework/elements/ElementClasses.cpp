@@ -1,5 +1,11 @@
 #include "framework/elements/ElementClasses.h"
 
+#include "framework/elements/Circle.h"
+#include "framework/elements/Hatch.h"
+#include "framework/elements/Hotspot.h"
+#include "framework/elements/LineElement.h"
+#include "framework/elements/PolyLine.h"
+#include "framework/elements/Spline.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
 
@@ -10,19 +16,19 @@ namespace {
 // drawings.
 constexpr ElementKindRow kDraftingKinds[] = {
     {14, nullptr, "AngularDimension"},
-    {21, nullptr, "Circle"},  // an arc
-    {22, nullptr, "Circle"},  // a circle: the arc's creator, which takes both
+    {21, &Circle::Create, "Circle"},  // an arc
+    {22, &Circle::Create, "Circle"},  // a circle: the arc's creator, which takes both
     {11, nullptr, "LinearDimension"},
-    {18, nullptr, "Hatch"},
-    {24, nullptr, "Hotspot"},
+    {18, &Hatch::Create, "Hatch"},
+    {24, &Hotspot::Create, "Hotspot"},
     {16, nullptr, "Label"},
     {13, nullptr, "LevelDimension"},
-    {19, nullptr, "LineElement"},
+    {19, &LineElement::Create, "LineElement"},
     {31, nullptr, "ImageElement"},
     {30, nullptr, "PlacedDrawing"},
-    {20, nullptr, "PolyLine"},
+    {20, &PolyLine::Create, "PolyLine"},
     {12, nullptr, "RadialDimension"},
-    {23, nullptr, "Spline"},
+    {23, &Spline::Create, "Spline"},
     {15, &Text::Create, "Text"},
 };
 

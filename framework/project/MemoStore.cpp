@@ -33,12 +33,11 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kField11: return {11, ReadFrom::kSource};
     case MemoPart::kField12: return {12, ReadFrom::kSource};
     case MemoPart::kField13: return {13, ReadFrom::kSource};
-    case MemoPart::kField14: return {14, ReadFrom::kSource};
+    case MemoPart::kPicture: return {14, ReadFrom::kSource};
     case MemoPart::kTextContent: return {15, ReadFrom::kSource};
     case MemoPart::kTextLineStarts: return {16, ReadFrom::kSource};
-    case MemoPart::kField17: return {17, ReadFrom::kSource};
-    case MemoPart::kField18: return {18, ReadFrom::kSource};
-    case MemoPart::kField19: return {19, ReadFrom::kSource};
+    case MemoPart::kSplineDirections: return {17, ReadFrom::kSource};
+    case MemoPart::kDimensionElements: return {18, ReadFrom::kSource};
     case MemoPart::kParagraphs: return {20, ReadFrom::kSource};
     case MemoPart::kSectionLine: return {21, ReadFrom::kSource};
     case MemoPart::kField26: return {26, ReadFrom::kSource};
@@ -118,6 +117,10 @@ API_ContourRecord* MemoStore::GetContourRecord() const { throw BadAllocation(); 
 
 API_ContourRecord** MemoStore::GetContourRecordAddress() { throw BadAllocation(); }
 
+GSPtr MemoStore::GetDrawingData() const { throw BadAllocation(); }
+
+GSPtr* MemoStore::GetDrawingDataAddress() { throw BadAllocation(); }
+
 // ---- ElementMemoStore -------------------------------------------------------------------------------------
 
 ElementMemoStore::ElementMemoStore() : ElementMemoStore(ElementMemoPtr()) {}
@@ -175,6 +178,10 @@ API_ContourRecord** ElementMemoStore::GetContourRecordAddress()
         destination_->field33 = reinterpret_cast<API_ContourRecord*>(AllocatePtr(sizeof(API_ContourRecord)));
     return &destination_->field33;
 }
+
+GSPtr ElementMemoStore::GetDrawingData() const { return source_->drawingData; }
+
+GSPtr* ElementMemoStore::GetDrawingDataAddress() { return &destination_->drawingData; }
 
 ElementMemoPtr ElementMemoStore::Release()
 {

@@ -35,19 +35,18 @@ enum class MemoPart : uint8_t {
     kVertexIds,
     // Element memo field 7; attribute definition field 15.
     kParameters,
-    // Element memo fields 8 to 21.
+    // Element memo fields 8 to 18, 20 and 21 (field 19 is a pointer block: GetDrawingData).
     kGables,
     kField9,
     kHeights,  // a real value per polygon coordinate, kept with the coordinates
     kField11,
     kField12,
     kField13,
-    kField14,
+    kPicture,  // a picture's encoded image
     kTextContent,
     kTextLineStarts,
-    kField17,
-    kField18,
-    kField19,
+    kSplineDirections,  // a direction record per spline coordinate, kept with the coordinates
+    kDimensionElements,  // a linear dimension's measured points
     kParagraphs,
     kSectionLine,  // a section or elevation marker's section line
     // Attribute definition fields 1 to 4, 12, 13 and 14.
@@ -103,6 +102,11 @@ public:
     // first when the field is empty. Throws as GetHandle for a record kind without the field.
     virtual API_ContourRecord* GetContourRecord() const;
     virtual API_ContourRecord** GetContourRecordAddress();
+    // Element memo field 19, a pointer block of bytes only the host reads (a placed drawing's data): the
+    // block of the record read from (null when none), and the address of the field in the record written
+    // to, through which a memo stores a new block. Throws as GetHandle for a record kind without it.
+    virtual GSPtr GetDrawingData() const;
+    virtual GSPtr* GetDrawingDataAddress();
 
     // With keep set, the store leaves the handles of its record alone when it goes: the caller has taken
     // them (handed them to the host, or keeps the record).
@@ -133,6 +137,8 @@ public:
     GSHandle* GetHandleAddress(MemoPart part) override;
     API_ContourRecord* GetContourRecord() const override;
     API_ContourRecord** GetContourRecordAddress() override;
+    GSPtr GetDrawingData() const override;
+    GSPtr* GetDrawingDataAddress() override;
 
     API_ElementMemo& GetDestination() { return *destination_; }
     const API_ElementMemo& GetSource() const { return *source_; }

@@ -244,7 +244,9 @@ void PolygonMemo::WriteArrays(MemoStore& store, const MorPolygon& polygon, const
 {
     const bool closed = IsClosedPolygon();
     arrays.coordinates[0] = API_Coord{closed ? 0.0 : -1.0, 0.0};
-    arrays.ends[0] = 0;
+    // A kind whose memo keeps no contour ends or arcs (a spline's points) hands out none.
+    if (arrays.ends != nullptr)
+        arrays.ends[0] = 0;
     if (arrays.vertexIds != nullptr)
         arrays.vertexIds[0] = polygon.GetLastVertexId();
     if (arrays.heights != nullptr)
@@ -264,11 +266,12 @@ void PolygonMemo::WriteArrays(MemoStore& store, const MorPolygon& polygon, const
                 arrays.vertexIds[coordinate] = vertex.GetId();
             if (arrays.heights != nullptr)
                 arrays.heights[coordinate] = vertex.GetZ();
-            if (index > 0 && IsCurved(vertex))
+            if (arrays.arcs != nullptr && index > 0 && IsCurved(vertex))
                 arrays.arcs[arc++] = API_PolyArc{coordinate - 1, coordinate, vertex.GetArcAngle()};
             WriteVertexData(vertex, store, coordinate);
         }
-        arrays.ends[++contourNumber] = coordinate;
+        if (arrays.ends != nullptr)
+            arrays.ends[++contourNumber] = coordinate;
     }
 }
 

@@ -68,10 +68,11 @@ const PartRow kElementParts[] = {
     {"field 9", MemoPart::kField9, 9, false},
     {"heights", MemoPart::kHeights, 10, false},
     {"field 11", MemoPart::kField11, 11, false},
-    {"field 14", MemoPart::kField14, 14, false},
+    {"picture", MemoPart::kPicture, 14, false},
     {"text content", MemoPart::kTextContent, 15, false},
     {"text line starts", MemoPart::kTextLineStarts, 16, false},
-    {"field 17", MemoPart::kField17, 17, false},
+    {"spline directions", MemoPart::kSplineDirections, 17, false},
+    {"dimension elements", MemoPart::kDimensionElements, 18, false},
     {"paragraphs", MemoPart::kParagraphs, 20, false},
     {"section line", MemoPart::kSectionLine, 21, false},
     {"field 26", MemoPart::kField26, 26, false},
@@ -119,6 +120,9 @@ TEST_F(MemoStores, AnElementStoreReadsEachPartFromItsFieldAndHandsOutTheDestinat
             EXPECT_EQ(store.GetHandle(row.part), Field(row.readFromDestination ? destination : source, row.field));
             EXPECT_EQ(store.GetHandleAddress(row.part), &Field(destination, row.field));
         }
+        // Field 19 is a pointer block, served apart from the handles.
+        EXPECT_EQ(reinterpret_cast<GSHandle>(store.GetDrawingData()), Field(source, 19));
+        EXPECT_EQ(reinterpret_cast<GSHandle*>(store.GetDrawingDataAddress()), &Field(destination, 19));
         // Field 48 is written only.
         EXPECT_EQ(store.GetHandleAddress(MemoPart::kField48), &Field(destination, 48));
         EXPECT_EQ(MessageOf([&] { store.GetHandle(MemoPart::kField48); }), "bad allocation");
@@ -150,6 +154,7 @@ TEST_F(MemoStores, AnAttributeStoreServesTheDefinitionsFieldsAndThrowsForAnEleme
         EXPECT_EQ(MessageOf([&] { store.GetHandleAddress(part); }), "bad allocation");
     }
     EXPECT_EQ(MessageOf([&] { store.GetContourRecordAddress(); }), "bad allocation");
+    EXPECT_EQ(MessageOf([&] { store.GetDrawingData(); }), "bad allocation");
 }
 
 TEST_F(MemoStores, TheContourRecordIsMadeZeroedWhenItsAddressIsAskedFor)

@@ -1,0 +1,53 @@
+#include "framework/elements/KindMemo.h"
+
+#include "framework/project/Drawing.h"
+#include "framework/project/Memo.h"
+#include "framework/runtime/ElementVuve.h"
+
+namespace morvaine {
+namespace {
+
+bool NeedsLoading(const Memo& part) { return !part.GetLoadedFlag() || !part.IsLoaded(); }
+
+}  // namespace
+
+void LoadKindMemo(const ElementVuve& link, std::span<const KindMemoPart> parts, uint32_t mask,
+                  std::unique_ptr<MemoStore>& store)
+{
+    if (!MemoLoadOnDemand)
+        for (const KindMemoPart& entry : parts)
+            if (NeedsLoading(*entry.part))
+                mask |= entry.mask;
+    if (store == nullptr) {
+        ElementMemoPtr memo;
+        if (Drawing* drawing = link.GetDrawing())
+            memo = drawing->GetMemo(link, mask);
+        if (memo == nullptr) {
+            // Not stored yet, or the host keeps nothing of it: the parts are what the element holds.
+            for (const KindMemoPart& entry : parts)
+                entry.part->SetLoadedFlag(true);
+            return;
+        }
+        store = std::make_unique<ElementMemoStore>(std::move(memo));
+    }
+    for (const KindMemoPart& entry : parts)
+        if ((mask & entry.mask) != 0)
+            entry.part->ReadFrom(*store);
+}
+
+ElementMemoPtr CreateKindMemo(std::span<const KindMemoPart> parts, uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    for (const KindMemoPart& entry : parts)
+        if (!entry.part->WriteTo(store))
+            return nullptr;
+    for (const KindMemoPart& entry : parts)
+        if (entry.written(store))
+            mask |= entry.mask;
+    return store.Release();
+}
+
+bool HoldsCoordinates(const MemoStore& store) { return store.GetHandle(MemoPart::kCoordinates) != nullptr; }
+
+}  // namespace morvaine

@@ -1,0 +1,49 @@
+#include "framework/elements/KindRecord.h"
+
+#include "framework/project/Attribute.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Element.h"
+#include "framework/runtime/ElementVuve.h"
+
+#include <cstring>
+#include <string>
+
+namespace morvaine {
+
+std::unique_ptr<API_Element> CopyHostRecord(const API_Element& record, const ElementVuve& link)
+{
+    auto copy = std::make_unique<API_Element>(record);
+    link.FillHead(copy->header);
+    return copy;
+}
+
+bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo)
+{
+    API_Element defaults;
+    const bool given = element.GetDefaults(defaults, nullptr);
+    if (given)
+        record = defaults;
+    record.header.hasMemo = hasMemo;
+    return given;
+}
+
+Pen PenOfIndex(int16_t index) { return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr)); }
+
+LineStyle LineStyleOfIndex(int16_t index) { return LineStyle(AttributeVuve(index, LineStyle::kTypeCode, nullptr)); }
+
+int16_t IndexOf(const Attribute& attribute) { return attribute.GetIndex().GetIndex(); }
+
+String ReadRecordText(const char* field, size_t size)
+{
+    const void* end = std::memchr(field, 0, size);
+    const size_t length = end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - field) : size;
+    return String(std::string(field, length).c_str());
+}
+
+void WriteRecordText(char* field, size_t size, const String& text)
+{
+    std::memset(field, 0, size);
+    text.CopyTo(field, static_cast<uint32_t>(size));
+}
+
+}  // namespace morvaine

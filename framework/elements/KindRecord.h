@@ -1,0 +1,51 @@
+// What the element kinds do alike with the copy of their host record: a new host record from it, the
+// host's defaults into it, attributes by their indexes, and the short texts some kinds keep in it.
+#pragma once
+
+#include "framework/project/LineStyle.h"
+#include "framework/project/Pen.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Element;
+class ElementVuve;
+
+// A new zero-filled host record, owned by the caller, holding a copy of the record with the header
+// written from the link.
+std::unique_ptr<API_Element> CopyHostRecord(const API_Element& record, const ElementVuve& link);
+// The record becomes the host's defaults of the element's type and variation (it stays as it is when
+// the host has none), and its header's memo flag the one given. True when the host gave them.
+bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo);
+
+// Part 0 (the whole element) or part 1 (its main part).
+inline bool IsMainPart(int32_t part) { return part == 0 || part == 1; }
+
+// The pen and the line type of those indexes in the current project.
+Pen PenOfIndex(int16_t index);
+LineStyle LineStyleOfIndex(int16_t index);
+// The index an element record keeps of the attribute.
+int16_t IndexOf(const Attribute& attribute);
+
+// A text field of a record: the text up to its terminator, never past the field.
+String ReadRecordText(const char* field, size_t size);
+// Whole characters of the text that fit the field with a terminator.
+void WriteRecordText(char* field, size_t size, const String& text);
+
+template <size_t kSize>
+String ReadRecordText(const char (&field)[kSize])
+{
+    return ReadRecordText(field, kSize);
+}
+template <size_t kSize>
+void WriteRecordText(char (&field)[kSize], const String& text)
+{
+    WriteRecordText(field, kSize, text);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,97 @@
+#include "framework/elements/PolyLine.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/runtime/ElementId.h"
+
+namespace morvaine {
+
+std::unique_ptr<Element> PolyLine::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<PolyLine>(record, link);
+}
+
+PolyLine::PolyLine(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+PolyLine::PolyLine(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+    SetPolygon(std::move(polygon));
+}
+
+PolyLine::PolyLine(const PolyLine& other) = default;
+
+PolyLine::~PolyLine() = default;
+
+Element* PolyLine::Clone() const { return new PolyLine(*this); }
+
+Pen PolyLine::GetPen(int32_t part)
+{
+    if (IsMainPart(part))
+        return PenOfIndex(Record().pen);
+    return PenOfIndex(part == kArrowPart ? Record().arrowPen : int16_t{0});
+}
+
+LineStyle PolyLine::GetLineStyle(int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
+}
+
+void PolyLine::SetPen(const Pen& pen, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().pen = IndexOf(pen);
+    else if (part == kArrowPart)
+        Record().arrowPen = IndexOf(pen);
+}
+
+void PolyLine::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().lineType = IndexOf(lineStyle);
+}
+
+std::unique_ptr<MorPolygon> PolyLine::GetPolygon()
+{
+    const MorPolygon* path = PolygonMemo::GetPolygon();
+    return std::unique_ptr<MorPolygon>(path != nullptr ? path->Clone() : nullptr);
+}
+
+std::unique_ptr<API_Element> PolyLine::CreateHostRecord()
+{
+    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    GetPolygonCounts(record->polyLine.poly);
+    return record;
+}
+
+void PolyLine::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr PolyLine::CreateHostMemo(uint32_t& mask)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
+    return CreateKindMemo(parts, mask);
+}
+
+const API_Element& PolyLine::GetHostRecord() const { return record_; }
+
+API_Element& PolyLine::GetHostRecord() { return record_; }
+
+bool PolyLine::IsClosedPolygon() const { return false; }
+
+const API_Polygon& PolyLine::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
+
+bool PolyLine::GetFlag1() const { return Record().lineFlag; }
+
+void PolyLine::SetFlag1(bool flag) { Record().lineFlag = flag; }
+
+void PolyLine::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+
+}  // namespace morvaine

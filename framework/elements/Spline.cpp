@@ -1,0 +1,197 @@
+#include "framework/elements/Spline.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/project/MemoStore.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/foundation/HostMemory.h"
+#include "host/acapi/Geometry.h"
+
+namespace morvaine {
+namespace {
+
+// The number of whole entries of that size a handle holds; 0 for none.
+int64_t SplineEntries(GSConstHandle handle, size_t entrySize)
+{
+    if (handle == nullptr || *handle == nullptr)
+        return 0;
+    return static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(entrySize);
+}
+
+}  // namespace
+
+// ---- SplinePoint ------------------------------------------------------------------------------------------
+
+SplinePoint::SplinePoint(const MorPoint& point, const API_SplineDir& direction)
+    : PolyPoint(point, 0.0, 0), direction_(direction)
+{
+}
+
+SplinePoint* SplinePoint::Clone() const { return new SplinePoint(*this); }
+
+// ---- SplinePolygonMemo ------------------------------------------------------------------------------------
+
+SplinePolygonMemo::~SplinePolygonMemo() = default;
+
+std::unique_ptr<PolyPoint> SplinePolygonMemo::CreateVertex(const MorPoint& coordinate, int32_t /*vertexIndex*/,
+                                                           uint32_t /*vertexId*/, double /*arcAngle*/,
+                                                           MemoStore& store, int32_t coordinateIndex)
+{
+    API_SplineDir direction{};
+    const GSHandle directions = store.GetHandle(MemoPart::kSplineDirections);
+    if (coordinateIndex >= 0 && coordinateIndex < SplineEntries(directions, sizeof(API_SplineDir)))
+        direction = reinterpret_cast<const API_SplineDir*>(*directions)[coordinateIndex];
+    return std::make_unique<SplinePoint>(coordinate, direction);
+}
+
+void SplinePolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex)
+{
+    const GSHandle directions = *target.GetHandleAddress(MemoPart::kSplineDirections);
+    if (coordinateIndex < 0 || coordinateIndex >= SplineEntries(directions, sizeof(API_SplineDir)))
+        return;
+    const auto* point = dynamic_cast<const SplinePoint*>(&vertex);
+    reinterpret_cast<API_SplineDir*>(*directions)[coordinateIndex] =
+        point != nullptr ? point->GetDirectionData() : API_SplineDir{};
+}
+
+bool SplinePolygonMemo::IsClosedPolygon() const { return false; }
+
+API_Polygon& SplinePolygonMemo::GetPolygonCountsRecord() { return counts_; }
+
+const API_Polygon& SplinePolygonMemo::GetReadCounts(MemoStore& store)
+{
+    const int64_t entries = SplineEntries(store.GetHandle(MemoPart::kCoordinates), sizeof(API_Coord));
+    counts_ = API_Polygon{};
+    // The coordinate array begins with its header entry.
+    counts_.nCoords = entries > 1 ? static_cast<int32_t>(entries - 1) : 0;
+    counts_.nSubPolys = 1;
+    counts_.nArcs = 0;
+    return counts_;
+}
+
+bool SplinePolygonMemo::AllocateHandles(MemoStore& store, const API_Polygon& counts, PolygonArrays& arrays)
+{
+    arrays = PolygonArrays{};
+    if (counts.nCoords < 1)
+        return false;
+    // A spline's points have no arcs and make one path, whatever its polygon said.
+    counts_.nCoords = counts.nCoords;
+    counts_.nSubPolys = 1;
+    counts_.nArcs = 0;
+    const GSSize entries = static_cast<GSSize>(counts_.nCoords) + 1;
+    GSHandle* directions = store.GetHandleAddress(MemoPart::kSplineDirections);
+    if (*directions != nullptr)
+        KillHandle(directions);
+    if (!IsAutoSmooth())
+        *directions = AllocateHandle(entries * static_cast<GSSize>(sizeof(API_SplineDir)));
+    GSHandle* coordinates = store.GetHandleAddress(MemoPart::kCoordinates);
+    if (*coordinates != nullptr)
+        KillHandle(coordinates);
+    *coordinates = AllocateHandle(entries * static_cast<GSSize>(sizeof(API_Coord)));
+    return GetHandles(store, counts_, arrays);
+}
+
+bool SplinePolygonMemo::GetHandles(MemoStore& store, const API_Polygon& counts, PolygonArrays& arrays)
+{
+    arrays = PolygonArrays{};
+    if (counts.nCoords < 1)
+        return false;
+    const int64_t entries = static_cast<int64_t>(counts.nCoords) + 1;
+    const GSHandle coordinates = store.GetHandle(MemoPart::kCoordinates);
+    const GSHandle directions = store.GetHandle(MemoPart::kSplineDirections);
+    if (SplineEntries(coordinates, sizeof(API_Coord)) < entries)
+        return false;
+    LockHandle(coordinates);
+    if (directions != nullptr)
+        LockHandle(directions);
+    arrays.coordinates = reinterpret_cast<API_Coord*>(*coordinates);
+    return true;
+}
+
+void SplinePolygonMemo::UnlockHandles(MemoStore& store)
+{
+    for (MemoPart part : {MemoPart::kCoordinates, MemoPart::kSplineDirections})
+        if (GSHandle handle = store.GetHandle(part); handle != nullptr)
+            UnlockHandle(handle);
+}
+
+// ---- Spline -----------------------------------------------------------------------------------------------
+
+std::unique_ptr<Element> Spline::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Spline>(record, link);
+}
+
+Spline::Spline(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+Spline::Spline(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+    SetPolygon(std::move(polygon));
+}
+
+Spline::Spline(const Spline& other) = default;
+
+Spline::~Spline() = default;
+
+Element* Spline::Clone() const { return new Spline(*this); }
+
+Pen Spline::GetPen(int32_t part)
+{
+    if (IsMainPart(part))
+        return PenOfIndex(Record().pen);
+    return PenOfIndex(part == kArrowPart ? Record().arrowPen : int16_t{0});
+}
+
+LineStyle Spline::GetLineStyle(int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
+}
+
+void Spline::SetPen(const Pen& pen, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().pen = IndexOf(pen);
+    else if (part == kArrowPart)
+        Record().arrowPen = IndexOf(pen);
+}
+
+void Spline::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().lineType = IndexOf(lineStyle);
+}
+
+std::unique_ptr<MorPolygon> Spline::GetPolygon()
+{
+    const MorPolygon* points = PolygonMemo::GetPolygon();
+    return std::unique_ptr<MorPolygon>(points != nullptr ? points->Clone() : nullptr);
+}
+
+std::unique_ptr<API_Element> Spline::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+void Spline::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr Spline::CreateHostMemo(uint32_t& mask)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
+    return CreateKindMemo(parts, mask);
+}
+
+const API_Element& Spline::GetHostRecord() const { return record_; }
+
+API_Element& Spline::GetHostRecord() { return record_; }
+
+bool Spline::IsAutoSmooth() const { return Record().autoSmooth; }
+
+void Spline::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+
+}  // namespace morvaine
