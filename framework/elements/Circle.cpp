@@ -7,7 +7,18 @@
 #include "framework/geometry/Vector3.h"
 #include "framework/runtime/ElementId.h"
 
+#include <array>
+
 namespace morvaine {
+namespace {
+
+// The pens of the record by part: the arc's own, and the arrows'.
+std::array<PartPen, 2> ArcPens(API_ArcType& record)
+{
+    return {{{1, &record.pen, true}, {Circle::kArrowPart, &record.arrowPen, false}}};
+}
+
+}  // namespace
 
 std::unique_ptr<Element> Circle::Create(const API_Element& record, const ElementVuve& link)
 {
@@ -40,25 +51,14 @@ String Circle::GetRecordText() const { return ReadRecordText(Record().recordText
 
 void Circle::SetRecordText(const String& text) { WriteRecordText(Record().recordText, text); }
 
-Pen Circle::GetPen(int32_t part)
-{
-    if (IsMainPart(part))
-        return PenOfIndex(Record().pen);
-    return PenOfIndex(part == kArrowPart ? Record().arrowPen : int16_t{0});
-}
+Pen Circle::GetPen(int32_t part) { return GetPartPen(ArcPens(Record()), part); }
 
 LineStyle Circle::GetLineStyle(int32_t part)
 {
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Circle::SetPen(const Pen& pen, int32_t part)
-{
-    if (IsMainPart(part))
-        Record().pen = IndexOf(pen);
-    else if (part == kArrowPart)
-        Record().arrowPen = IndexOf(pen);
-}
+void Circle::SetPen(const Pen& pen, int32_t part) { SetPartPen(ArcPens(Record()), pen, part); }
 
 void Circle::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

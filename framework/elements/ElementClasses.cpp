@@ -1,10 +1,16 @@
 #include "framework/elements/ElementClasses.h"
 
+#include "framework/elements/AngularDimension.h"
 #include "framework/elements/Circle.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
+#include "framework/elements/ImageElement.h"
+#include "framework/elements/LevelDimension.h"
 #include "framework/elements/LineElement.h"
+#include "framework/elements/LinearDimension.h"
+#include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/PolyLine.h"
+#include "framework/elements/RadialDimension.h"
 #include "framework/elements/Spline.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
@@ -15,19 +21,19 @@ namespace {
 // 2D drafting: dimensions, lines and arcs, hatches, hotspots, labels, texts, pictures and placed
 // drawings.
 constexpr ElementKindRow kDraftingKinds[] = {
-    {14, nullptr, "AngularDimension"},
+    {14, &AngularDimension::Create, "AngularDimension"},
     {21, &Circle::Create, "Circle"},  // an arc
     {22, &Circle::Create, "Circle"},  // a circle: the arc's creator, which takes both
-    {11, nullptr, "LinearDimension"},
+    {11, &LinearDimension::Create, "LinearDimension"},
     {18, &Hatch::Create, "Hatch"},
     {24, &Hotspot::Create, "Hotspot"},
     {16, nullptr, "Label"},
-    {13, nullptr, "LevelDimension"},
+    {13, &LevelDimension::Create, "LevelDimension"},
     {19, &LineElement::Create, "LineElement"},
-    {31, nullptr, "ImageElement"},
-    {30, nullptr, "PlacedDrawing"},
+    {31, &ImageElement::Create, "ImageElement"},
+    {30, &PlacedDrawing::Create, "PlacedDrawing"},
     {20, &PolyLine::Create, "PolyLine"},
-    {12, nullptr, "RadialDimension"},
+    {12, &RadialDimension::Create, "RadialDimension"},
     {23, &Spline::Create, "Spline"},
     {15, &Text::Create, "Text"},
 };

@@ -9,6 +9,8 @@
 #include "framework/runtime/ElementId.h"
 #include "host/acapi/Quantities.h"
 
+#include <array>
+
 namespace morvaine {
 namespace {
 
@@ -20,6 +22,15 @@ double HatchQuantity(const ElementVuve& link, double API_HatchQuantity::*field)
     if (!query.QueryQuantities(link))
         return 0.0;
     return query.GetValues().hatch.*field;
+}
+
+// The pens of the record by part: the contour's, the fill pattern's and the background's, all three set
+// for the whole fill.
+std::array<PartPen, 3> HatchPens(API_HatchType& record)
+{
+    return {{{1, &record.pen, true},
+             {Hatch::kFillPenPart, &record.fillPen, true},
+             {Hatch::kBackgroundPenPart, &record.backgroundPen, true}}};
 }
 
 }  // namespace
@@ -62,16 +73,7 @@ int32_t Hatch::GetHoleCount()
     return polygon != nullptr ? polygon->GetHoleCount() : 0;
 }
 
-Pen Hatch::GetPen(int32_t part)
-{
-    if (IsMainPart(part))
-        return PenOfIndex(Record().pen);
-    if (part == kFillPenPart)
-        return PenOfIndex(Record().fillPen);
-    if (part == kBackgroundPenPart)
-        return PenOfIndex(Record().backgroundPen);
-    return PenOfIndex(0);
-}
+Pen Hatch::GetPen(int32_t part) { return GetPartPen(HatchPens(Record()), part); }
 
 LineStyle Hatch::GetLineStyle(int32_t part)
 {
@@ -92,16 +94,7 @@ std::unique_ptr<TextStyle> Hatch::GetTextStyle(int32_t part)
     return std::make_unique<TextStyle>(Record().textStyle);
 }
 
-void Hatch::SetPen(const Pen& pen, int32_t part)
-{
-    const int16_t index = IndexOf(pen);
-    if (IsMainPart(part))
-        Record().pen = index;
-    if (part == 0 || part == kFillPenPart)
-        Record().fillPen = index;
-    if (part == 0 || part == kBackgroundPenPart)
-        Record().backgroundPen = index;
-}
+void Hatch::SetPen(const Pen& pen, int32_t part) { SetPartPen(HatchPens(Record()), pen, part); }
 
 void Hatch::SetFill(const Pattern& fill, int32_t part)
 {

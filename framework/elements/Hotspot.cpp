@@ -3,7 +3,15 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/runtime/ElementId.h"
 
+#include <array>
+
 namespace morvaine {
+namespace {
+
+// The one pen of the record, of parts 0 and 1.
+std::array<PartPen, 1> HotspotPens(API_HotspotType& record) { return {{{1, &record.pen, true}}}; }
+
+}  // namespace
 
 std::unique_ptr<Element> Hotspot::Create(const API_Element& record, const ElementVuve& link)
 {
@@ -26,13 +34,9 @@ Hotspot::~Hotspot() = default;
 
 Element* Hotspot::Clone() const { return new Hotspot(*this); }
 
-Pen Hotspot::GetPen(int32_t part) { return PenOfIndex(IsMainPart(part) ? Record().pen : int16_t{0}); }
+Pen Hotspot::GetPen(int32_t part) { return GetPartPen(HotspotPens(Record()), part); }
 
-void Hotspot::SetPen(const Pen& pen, int32_t part)
-{
-    if (IsMainPart(part))
-        Record().pen = IndexOf(pen);
-}
+void Hotspot::SetPen(const Pen& pen, int32_t part) { SetPartPen(HotspotPens(Record()), pen, part); }
 
 MorPoint Hotspot::GetReferencePoint() { return MorPoint(Record().pos); }
 

@@ -27,6 +27,22 @@ bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo)
     return given;
 }
 
+Pen GetPartPen(std::span<const PartPen> pens, int32_t part)
+{
+    const int32_t named = part == 0 ? 1 : part;
+    for (const PartPen& pen : pens)
+        if (pen.part == named)
+            return PenOfIndex(*pen.field);
+    return PenOfIndex(0);
+}
+
+void SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part)
+{
+    for (const PartPen& slot : pens)
+        if (part == 0 ? slot.wholeElement : slot.part == part)
+            *slot.field = IndexOf(pen);
+}
+
 Pen PenOfIndex(int16_t index) { return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr)); }
 
 LineStyle LineStyleOfIndex(int16_t index) { return LineStyle(AttributeVuve(index, LineStyle::kTypeCode, nullptr)); }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace morvaine {
 
@@ -25,6 +26,18 @@ bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo);
 
 // Part 0 (the whole element) or part 1 (its main part).
 inline bool IsMainPart(int32_t part) { return part == 0 || part == 1; }
+
+// A pen field of a kind's record and the part code that names it. Part 0, the whole element, reads the
+// pen of part 1 and sets every field marked for it.
+struct PartPen {
+    int32_t part;
+    int16_t* field;
+    bool wholeElement;
+};
+// The pen of the part's field; pen 0 for a part no field has.
+Pen GetPartPen(std::span<const PartPen> pens, int32_t part);
+// Sets the part's field (part 0: the fields marked for it); a part no field has changes nothing.
+void SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part);
 
 // The pen and the line type of those indexes in the current project.
 Pen PenOfIndex(int16_t index);

@@ -5,7 +5,18 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/runtime/ElementId.h"
 
+#include <array>
+
 namespace morvaine {
+namespace {
+
+// The pens of the record by part: the line's own, and the arrows'.
+std::array<PartPen, 2> LinePens(API_LineType& record)
+{
+    return {{{1, &record.pen, true}, {LineElement::kArrowPart, &record.arrow.arrowPen, false}}};
+}
+
+}  // namespace
 
 std::unique_ptr<Element> LineElement::Create(const API_Element& record, const ElementVuve& link)
 {
@@ -28,12 +39,7 @@ LineElement::~LineElement() = default;
 
 Element* LineElement::Clone() const { return new LineElement(*this); }
 
-Pen LineElement::GetPen(int32_t part)
-{
-    if (IsMainPart(part))
-        return PenOfIndex(Record().pen);
-    return PenOfIndex(part == kArrowPart ? Record().arrow.arrowPen : int16_t{0});
-}
+Pen LineElement::GetPen(int32_t part) { return GetPartPen(LinePens(Record()), part); }
 
 LineStyle LineElement::GetLineStyle(int32_t part)
 {
@@ -47,13 +53,7 @@ std::unique_ptr<ArrowStyle> LineElement::GetArrowStyle(int32_t part)
     return std::make_unique<ArrowStyle>(Record().arrow);
 }
 
-void LineElement::SetPen(const Pen& pen, int32_t part)
-{
-    if (IsMainPart(part))
-        Record().pen = IndexOf(pen);
-    else if (part == kArrowPart)
-        Record().arrow.arrowPen = IndexOf(pen);
-}
+void LineElement::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinePens(Record()), pen, part); }
 
 void LineElement::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

@@ -5,7 +5,18 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/runtime/ElementId.h"
 
+#include <array>
+
 namespace morvaine {
+namespace {
+
+// The pens of the record by part: the path's own, and the arrows'.
+std::array<PartPen, 2> PolyLinePens(API_PolyLineType& record)
+{
+    return {{{1, &record.pen, true}, {PolyLine::kArrowPart, &record.arrowPen, false}}};
+}
+
+}  // namespace
 
 std::unique_ptr<Element> PolyLine::Create(const API_Element& record, const ElementVuve& link)
 {
@@ -29,25 +40,14 @@ PolyLine::~PolyLine() = default;
 
 Element* PolyLine::Clone() const { return new PolyLine(*this); }
 
-Pen PolyLine::GetPen(int32_t part)
-{
-    if (IsMainPart(part))
-        return PenOfIndex(Record().pen);
-    return PenOfIndex(part == kArrowPart ? Record().arrowPen : int16_t{0});
-}
+Pen PolyLine::GetPen(int32_t part) { return GetPartPen(PolyLinePens(Record()), part); }
 
 LineStyle PolyLine::GetLineStyle(int32_t part)
 {
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void PolyLine::SetPen(const Pen& pen, int32_t part)
-{
-    if (IsMainPart(part))
-        Record().pen = IndexOf(pen);
-    else if (part == kArrowPart)
-        Record().arrowPen = IndexOf(pen);
-}
+void PolyLine::SetPen(const Pen& pen, int32_t part) { SetPartPen(PolyLinePens(Record()), pen, part); }
 
 void PolyLine::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

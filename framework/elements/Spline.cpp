@@ -5,11 +5,19 @@
 #include "framework/project/MemoStore.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/runtime/ElementId.h"
+
+#include <array>
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/Geometry.h"
 
 namespace morvaine {
 namespace {
+
+// The pens of the record by part: the spline's own, and the arrows'.
+std::array<PartPen, 2> SplinePens(API_SplineType& record)
+{
+    return {{{1, &record.pen, true}, {Spline::kArrowPart, &record.arrowPen, false}}};
+}
 
 // The number of whole entries of that size a handle holds; 0 for none.
 int64_t SplineEntries(GSConstHandle handle, size_t entrySize)
@@ -140,25 +148,14 @@ Spline::~Spline() = default;
 
 Element* Spline::Clone() const { return new Spline(*this); }
 
-Pen Spline::GetPen(int32_t part)
-{
-    if (IsMainPart(part))
-        return PenOfIndex(Record().pen);
-    return PenOfIndex(part == kArrowPart ? Record().arrowPen : int16_t{0});
-}
+Pen Spline::GetPen(int32_t part) { return GetPartPen(SplinePens(Record()), part); }
 
 LineStyle Spline::GetLineStyle(int32_t part)
 {
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Spline::SetPen(const Pen& pen, int32_t part)
-{
-    if (IsMainPart(part))
-        Record().pen = IndexOf(pen);
-    else if (part == kArrowPart)
-        Record().arrowPen = IndexOf(pen);
-}
+void Spline::SetPen(const Pen& pen, int32_t part) { SetPartPen(SplinePens(Record()), pen, part); }
 
 void Spline::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

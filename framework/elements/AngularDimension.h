@@ -1,0 +1,89 @@
+// The host's angular dimension (type 14): the angle between two lines, each given by two base points,
+// written with a text and arrows. Its first base point is its reference point: moving it moves all
+// four. It keeps a copy of its host record and has no memo parts.
+#pragma once
+
+#include "framework/elements/Dimension.h"
+#include "framework/project/ArrowStyle.h"
+#include "framework/project/Font.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/geometry/MorPoint.h"
+#include "host/acapi/Arrows.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class AngularDimension : public Dimension {
+public:
+    static constexpr uint8_t kType = 14;
+    // The parts whose pens are the text's and the arrows'.
+    static constexpr int32_t kTextPart = 16;
+    static constexpr int32_t kArrowPart = 17;
+
+    // The creator of the element registry: an angular dimension of the record for type 14, null for any
+    // other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    AngularDimension(const API_Element& record, const ElementVuve& link);
+    // A new dimension, not stored yet, with the host's defaults of its tool (ApplyDefaults).
+    AngularDimension();
+    AngularDimension(const AngularDimension& other);
+    ~AngularDimension() override;
+
+    Element* Clone() const override;
+
+    // Parts 0 and 1: the dimension arc's pen; 16 the text's, 17 the arrows'; pen 0 for any other part.
+    // Setting part 0 sets all three.
+    Pen GetPen(int32_t part) override;
+    // Parts 0 and 1: a new style of the text settings; null for any other part.
+    std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
+    // Parts 0 and 1: a new arrow style of the arrow record's shape, pen and size; null for any other.
+    std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
+    void SetPen(const Pen& pen, int32_t part) override;
+    void SetTextStyle(const TextStyle& style, int32_t part) override;
+    void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
+    // The first base point, at z 0.
+    MorPoint GetReferencePoint() override;
+    // Every base point moves by the point less the first base point.
+    void SetReferencePoint(const MorPoint& point) override;
+
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // None: the dimension has no memo parts (mask 0).
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+
+    virtual Font GetFont() const;
+    virtual Pen GetTextPen() const;
+    virtual int32_t GetOrientation() const;
+    virtual int32_t GetMode1() const;
+    virtual double GetTextSize() const;
+    virtual int32_t GetMode2() const;
+    virtual double GetDimensionValue() const;
+    virtual API_ArrowData GetArrowRecord() const;
+    virtual void SetFont(AttributeIndex font);
+    virtual void SetTextPen(AttributeIndex pen);
+    virtual void SetOrientation(int32_t orientation);
+    virtual void SetMode1(int32_t mode);
+    virtual void SetTextSize(double size);
+    virtual void SetMode2(int32_t mode);
+    virtual void SetDimensionValue(const double& value);
+    virtual void SetArrowRecord(const API_ArrowData& arrow);
+    // The record becomes the host's defaults of the tool. It has no memo, so that a new dimension can
+    // be stored.
+    virtual void ApplyDefaults();
+
+private:
+    API_AngleDimensionType& Record() { return record_.angleDimension; }
+    const API_AngleDimensionType& Record() const { return record_.angleDimension; }
+
+    API_Element record_;
+};
+
+}  // namespace morvaine

@@ -1,0 +1,86 @@
+#include "framework/elements/LevelDimension.h"
+
+#include "framework/elements/KindRecord.h"
+#include "framework/runtime/ElementId.h"
+
+#include <array>
+
+namespace morvaine {
+namespace {
+
+// The pens of the record by part: the marker's and the text's, both set for the whole dimension.
+std::array<PartPen, 2> LevelDimensionPens(API_LevelDimensionType& record)
+{
+    return {{{1, &record.pen, true}, {LevelDimension::kTextPart, &record.textStyle.pen, true}}};
+}
+
+}  // namespace
+
+std::unique_ptr<Element> LevelDimension::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<LevelDimension>(record, link);
+}
+
+LevelDimension::LevelDimension(const API_Element& record, const ElementVuve& link) : Dimension(link), record_(record)
+{
+}
+
+LevelDimension::LevelDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+}
+
+LevelDimension::LevelDimension(const LevelDimension& other) = default;
+
+LevelDimension::~LevelDimension() = default;
+
+Element* LevelDimension::Clone() const { return new LevelDimension(*this); }
+
+Pen LevelDimension::GetPen(int32_t part) { return GetPartPen(LevelDimensionPens(Record()), part); }
+
+std::unique_ptr<TextStyle> LevelDimension::GetTextStyle(int32_t part)
+{
+    return GetTextSettings(Record().textStyle, part);
+}
+
+void LevelDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LevelDimensionPens(Record()), pen, part); }
+
+void LevelDimension::SetTextStyle(const TextStyle& style, int32_t part)
+{
+    SetTextSettings(Record().textStyle, style, part);
+}
+
+MorPoint LevelDimension::GetReferencePoint() { return MorPoint(Record().refC); }
+
+void LevelDimension::SetReferencePoint(const MorPoint& point) { Record().refC = point.GetCoord(); }
+
+std::unique_ptr<API_Element> LevelDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+ElementMemoPtr LevelDimension::CreateHostMemo(uint32_t& mask)
+{
+    mask = 0;
+    return nullptr;
+}
+
+const API_Element& LevelDimension::GetHostRecord() const { return record_; }
+
+API_Element& LevelDimension::GetHostRecord() { return record_; }
+
+Font LevelDimension::GetFont() const { return GetTextFont(Record().textStyle); }
+
+Pen LevelDimension::GetTextPen() const { return PenOfIndex(Record().textStyle.pen); }
+
+double LevelDimension::GetTextSize() const { return Record().textStyle.size; }
+
+void LevelDimension::SetFont(AttributeIndex font) { Record().textStyle.font = font.GetIndex(); }
+
+void LevelDimension::SetTextPen(AttributeIndex pen) { Record().textStyle.pen = pen.GetIndex(); }
+
+void LevelDimension::SetTextSize(double size) { Record().textStyle.size = size; }
+
+void LevelDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, false); }
+
+}  // namespace morvaine

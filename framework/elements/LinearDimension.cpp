@@ -1,0 +1,304 @@
+#include "framework/elements/LinearDimension.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/project/MemoStore.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/geometry/Angles.h"
+#include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/Vector3.h"
+#include "framework/geometry/ZRotater.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace morvaine {
+namespace {
+
+// The pens of the record by part: the dimension line's, the witness lines', the markers', the text's
+// and the arrows'; the whole dimension sets the line's, the text's and the arrows'.
+std::array<PartPen, 5> LinearDimensionPens(API_DimensionType& record)
+{
+    return {{{1, &record.linPen, true},
+             {LinearDimension::kWitnessPart, &record.witnessPen, false},
+             {LinearDimension::kMarkerPart, &record.markerPen, false},
+             {LinearDimension::kTextPart, &record.textStyle.pen, true},
+             {LinearDimension::kArrowPart, &record.arrow.arrowPen, true}}};
+}
+
+bool HoldsDimensionElements(const MemoStore& store)
+{
+    return store.GetHandle(MemoPart::kDimensionElements) != nullptr;
+}
+
+// -1, 0 or 1 by the value's sign, 0 within the tolerance of 0.
+double SignWithin(double value, double tolerance)
+{
+    if (std::fabs(value) <= tolerance)
+        return 0.0;
+    return value < 0.0 ? -1.0 : 1.0;
+}
+
+}  // namespace
+
+std::unique_ptr<Element> LinearDimension::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<LinearDimension>(record, link);
+}
+
+LinearDimension::LinearDimension(const API_Element& record, const ElementVuve& link)
+    : Dimension(link), record_(record)
+{
+}
+
+LinearDimension::LinearDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+}
+
+LinearDimension::LinearDimension(const LinearDimension& other) = default;
+
+LinearDimension& LinearDimension::operator=(const LinearDimension& other) = default;
+
+LinearDimension::~LinearDimension() = default;
+
+Element* LinearDimension::Clone() const { return new LinearDimension(*this); }
+
+Pen LinearDimension::GetPen(int32_t part) { return GetPartPen(LinearDimensionPens(Record()), part); }
+
+std::unique_ptr<TextStyle> LinearDimension::GetTextStyle(int32_t part)
+{
+    return GetTextSettings(Record().textStyle, part);
+}
+
+std::unique_ptr<ArrowStyle> LinearDimension::GetArrowStyle(int32_t part)
+{
+    if (!IsMainPart(part))
+        return nullptr;
+    auto style = std::make_unique<ArrowStyle>(Record().arrow);
+    style->SetValue(Record().arrowValue);
+    style->SetFlag1(Record().arrowFlag1 != 0);
+    style->SetFlag2(Record().arrowFlag2 != 0);
+    return style;
+}
+
+void LinearDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinearDimensionPens(Record()), pen, part); }
+
+void LinearDimension::SetTextStyle(const TextStyle& style, int32_t part)
+{
+    SetTextSettings(Record().textStyle, style, part);
+}
+
+void LinearDimension::SetArrowStyle(const ArrowStyle& arrow, int32_t part)
+{
+    if (!IsMainPart(part))
+        return;
+    arrow.WriteTo(Record().arrow);
+    Record().arrowValue = arrow.GetValue();
+    Record().arrowFlag1 = arrow.GetFlag1() ? 1 : 0;
+    Record().arrowFlag2 = arrow.GetFlag2() ? 1 : 0;
+}
+
+MorPoint LinearDimension::GetReferencePoint() { return MorPoint(Record().refC); }
+
+void LinearDimension::SetReferencePoint(const MorPoint& point) { Record().refC = OrderPoints(point).GetCoord(); }
+
+std::unique_ptr<API_Element> LinearDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+void LinearDimension::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsDimensionElements}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr LinearDimension::CreateHostMemo(uint32_t& mask)
+{
+    const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsDimensionElements}};
+    return CreateKindMemo(parts, mask);
+}
+
+const API_Element& LinearDimension::GetHostRecord() const { return record_; }
+
+API_Element& LinearDimension::GetHostRecord() { return record_; }
+
+// ---- The chain ----
+
+void LinearDimension::SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+{
+    DimensionMemo::SetPoint(std::move(point), index);
+    Reorder();
+}
+
+void LinearDimension::InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+{
+    DimensionMemo::InsertPoint(std::move(point), index);
+    Reorder();
+}
+
+void LinearDimension::ReleasePoints()
+{
+    DimensionMemo::ReleasePoints();
+    Record().nDimElem = 0;
+}
+
+void LinearDimension::RemovePoint(uint32_t index)
+{
+    DimensionMemo::RemovePoint(index);
+    Reorder();
+}
+
+// ---- The record's fields ----
+
+Font LinearDimension::GetFont() const { return GetTextFont(Record().textStyle); }
+
+Pen LinearDimension::GetTextPen() const { return PenOfIndex(Record().textStyle.pen); }
+
+int32_t LinearDimension::GetOrientation() const { return Record().orientation; }
+
+int32_t LinearDimension::GetMode1() const { return Record().mode1; }
+
+double LinearDimension::GetTextSize() const { return Record().textStyle.size; }
+
+int32_t LinearDimension::GetMode2() const { return Record().mode2; }
+
+bool LinearDimension::GetOption1() const { return Record().option1; }
+
+bool LinearDimension::GetOption2() const { return Record().option2; }
+
+bool LinearDimension::GetOption3() const { return Record().option3; }
+
+bool LinearDimension::GetOption4() const { return Record().option4; }
+
+bool LinearDimension::GetOption5() const { return Record().option5; }
+
+bool LinearDimension::GetOption6() const { return Record().option6; }
+
+bool LinearDimension::GetOption7() const { return Record().option7; }
+
+int32_t LinearDimension::GetWitnessForm() const { return Record().witnessForm; }
+
+double LinearDimension::GetWitnessValue() const { return Record().witnessVal; }
+
+int32_t LinearDimension::GetArrowType() const { return Record().arrow.arrowType; }
+
+Pen LinearDimension::GetArrowPen() const { return PenOfIndex(Record().arrow.arrowPen); }
+
+double LinearDimension::GetArrowSize() const { return Record().arrow.arrowSize; }
+
+void LinearDimension::SetFont(AttributeIndex font) { Record().textStyle.font = font.GetIndex(); }
+
+void LinearDimension::SetTextPen(AttributeIndex pen) { Record().textStyle.pen = pen.GetIndex(); }
+
+void LinearDimension::SetOrientation(int32_t orientation) { Record().orientation = orientation; }
+
+void LinearDimension::SetMode1(int32_t mode) { Record().mode1 = mode; }
+
+void LinearDimension::SetTextSize(double size) { Record().textStyle.size = size; }
+
+void LinearDimension::SetMode2(int32_t mode) { Record().mode2 = mode; }
+
+void LinearDimension::SetOption1(bool option) { Record().option1 = option; }
+
+void LinearDimension::SetOption2(bool option) { Record().option2 = option; }
+
+void LinearDimension::SetOption3(bool option) { Record().option3 = option; }
+
+void LinearDimension::SetOption4(bool option) { Record().option4 = option; }
+
+void LinearDimension::SetOption5(bool option) { Record().option5 = option; }
+
+void LinearDimension::SetOption6(bool option) { Record().option6 = option; }
+
+void LinearDimension::SetOption7(bool option) { Record().option7 = option; }
+
+void LinearDimension::SetWitnessForm(int32_t form) { Record().witnessForm = form; }
+
+void LinearDimension::SetWitnessValue(const double& value) { Record().witnessVal = value; }
+
+void LinearDimension::SetArrowType(int32_t type) { Record().arrow.arrowType = type; }
+
+void LinearDimension::SetArrowPen(AttributeIndex pen) { Record().arrow.arrowPen = pen.GetIndex(); }
+
+void LinearDimension::SetArrowSize(double size) { Record().arrow.arrowSize = size; }
+
+// ---- Direction and points ----
+
+void LinearDimension::SetDirection(const Vector3& direction, bool snap, double tolerance)
+{
+    const MorPoint vector(direction.GetX(), direction.GetY(), 0.0);
+    if (vector.IsEqual2D(MorPoint(), tolerance))
+        return;
+    int32_t orientation = kFree;
+    API_Coord taken{direction.GetX(), direction.GetY()};
+    if (snap) {
+        const double angle = std::fmod(MorPoint().GetAngle(vector), kPi);
+        if (std::fabs(angle - kPi / 2.0) <= tolerance) {
+            orientation = kVertical;
+            taken = API_Coord{0.0, SignWithin(direction.GetY(), tolerance)};
+        } else if (std::fabs(std::fmod(angle + kPi / 2.0, kPi) - kPi / 2.0) <= tolerance) {
+            orientation = kHorizontal;
+            taken = API_Coord{SignWithin(direction.GetX(), tolerance), 0.0};
+        }
+    }
+    Record().orientation = orientation;
+    Record().direction = taken;
+    Reorder();
+}
+
+std::unique_ptr<DimensionPoint> LinearDimension::AddPoint(std::unique_ptr<DimensionPoint> point, bool applyDefaults)
+{
+    if (point == nullptr || !point->IsValid())
+        return point;
+    if (applyDefaults) {
+        point->GetRecord().witnessForm = Record().witnessForm;
+        point->GetRecord().witnessVal = Record().witnessVal;
+    }
+    DimensionMemo::AddPoint(std::move(point));
+    Reorder();
+    return nullptr;
+}
+
+void LinearDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+
+MorPoint LinearDimension::OrderPoints(const MorPoint& through)
+{
+    PointList& points = Points();
+    if (points.empty())
+        return MorPoint();
+    const double angle = MorPoint().GetAngle(MorPoint(Record().direction));
+    const LinearEquation line(angle, through);
+    ZRotater toAxis;
+    toAxis.SetAngle(-angle, kLineTolerance);
+    std::vector<std::pair<double, DimensionPoint*>> keyed;
+    keyed.reserve(points.size());
+    for (DimensionPoint* point : points) {
+        const MorPoint position = line.Project(point->GetLocation());
+        point->SetPosition(position);
+        MorPoint key = position;
+        toAxis.Rotate(key);
+        keyed.emplace_back(key.GetX(), point);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& one, const auto& other) { return one.first < other.first; });
+    // The same points in their new order: the list lets them go and takes them back, deleting none.
+    PointList ordered;
+    ordered.reserve(points.size());
+    while (!points.empty())
+        static_cast<void>(points.Release(points.begin()));
+    for (const auto& [key, point] : keyed)
+        ordered.push_back(point);
+    points.swap(ordered);
+    Record().nDimElem = static_cast<int32_t>(points.size());
+    Record().refC = points.front()->GetPosition().GetCoord();
+    return MorPoint(Record().refC);
+}
+
+void LinearDimension::Reorder() { Record().refC = OrderPoints(GetReferencePoint()).GetCoord(); }
+
+}  // namespace morvaine

@@ -1,0 +1,156 @@
+// The host's linear dimension (type 11): a chain of measured points along one direction. It keeps a copy
+// of its host record and its chain as its memo part, and keeps the points in order along the dimension
+// line: each change of the chain, the direction or the reference point orders them again, projects each
+// onto the line as its position, and makes the first one's position the reference point.
+#pragma once
+
+#include "framework/elements/Dimension.h"
+#include "framework/elements/DimensionMemo.h"
+#include "framework/elements/DimensionPoint.h"
+#include "framework/project/ArrowStyle.h"
+#include "framework/project/Font.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/geometry/MorPoint.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Vector3;
+
+class LinearDimension : public Dimension, public DimensionMemo {
+public:
+    static constexpr uint8_t kType = 11;
+    // The parts whose pens are the witness lines', the markers', the text's and the arrows'.
+    static constexpr int32_t kWitnessPart = 2;
+    static constexpr int32_t kMarkerPart = 8;
+    static constexpr int32_t kTextPart = 16;
+    static constexpr int32_t kArrowPart = 17;
+    // The orientations: free, along x, along y.
+    static constexpr int32_t kFree = 0;
+    static constexpr int32_t kHorizontal = 1;
+    static constexpr int32_t kVertical = 2;
+    // How far a point must lie from the dimension line, and how large its angle must be, to be projected
+    // and turned.
+    static constexpr double kLineTolerance = 1e-5;
+
+    // The creator of the element registry: a dimension of the record (its chain not read yet) for type
+    // 11, null for any other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    // The dimension of the record with an empty chain, not loaded.
+    LinearDimension(const API_Element& record, const ElementVuve& link);
+    // A new dimension, not stored yet, with the host's defaults of the dimension tool (ApplyDefaults).
+    LinearDimension();
+    // The element part, copies of the points and the record.
+    LinearDimension(const LinearDimension& other);
+    LinearDimension& operator=(const LinearDimension& other);
+    ~LinearDimension() override;
+
+    Element* Clone() const override;
+
+    // Parts 0 and 1: the dimension line's pen; 2, 8, 16 and 17: the witness lines', the markers', the
+    // text's and the arrows'; pen 0 for any other part. Setting part 0 sets the line's, the text's and
+    // the arrows' pens.
+    Pen GetPen(int32_t part) override;
+    // Parts 0 and 1: a new style of the text settings; null for any other part.
+    std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
+    // Parts 0 and 1: a new arrow style of the arrow record and the three values beside it; null for any
+    // other part.
+    std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
+    void SetPen(const Pen& pen, int32_t part) override;
+    void SetTextStyle(const TextStyle& style, int32_t part) override;
+    // Parts 0 and 1: the style's shape, pen, size and three values.
+    void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
+    // The reference point, at z 0.
+    MorPoint GetReferencePoint() override;
+    // The points are ordered along the line through the point (OrderPoints).
+    void SetReferencePoint(const MorPoint& point) override;
+
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // Reads the chain from the host's memo of the element when the mask names it (KindMemo.h).
+    void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
+    // A new host memo of the chain; in mask every part when it holds points, else none.
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+
+    // ---- The chain: each change orders the points again; releasing them sets the count to 0 ----
+    void SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
+    void InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
+    void ReleasePoints() override;
+    void RemovePoint(uint32_t index) override;
+
+    // ---- The record's fields ----
+    virtual Font GetFont() const;
+    virtual Pen GetTextPen() const;
+    virtual int32_t GetOrientation() const;
+    virtual int32_t GetMode1() const;
+    virtual double GetTextSize() const;
+    virtual int32_t GetMode2() const;
+    virtual bool GetOption1() const;
+    virtual bool GetOption2() const;
+    virtual bool GetOption3() const;
+    virtual bool GetOption4() const;
+    virtual bool GetOption5() const;
+    virtual bool GetOption6() const;
+    virtual bool GetOption7() const;
+    virtual int32_t GetWitnessForm() const;
+    virtual double GetWitnessValue() const;
+    virtual int32_t GetArrowType() const;
+    virtual Pen GetArrowPen() const;
+    virtual double GetArrowSize() const;
+    virtual void SetFont(AttributeIndex font);
+    virtual void SetTextPen(AttributeIndex pen);
+    virtual void SetOrientation(int32_t orientation);
+    virtual void SetMode1(int32_t mode);
+    virtual void SetTextSize(double size);
+    virtual void SetMode2(int32_t mode);
+    virtual void SetOption1(bool option);
+    virtual void SetOption2(bool option);
+    virtual void SetOption3(bool option);
+    virtual void SetOption4(bool option);
+    virtual void SetOption5(bool option);
+    virtual void SetOption6(bool option);
+    virtual void SetOption7(bool option);
+    virtual void SetWitnessForm(int32_t form);
+    virtual void SetWitnessValue(const double& value);
+    virtual void SetArrowType(int32_t type);
+    virtual void SetArrowPen(AttributeIndex pen);
+    virtual void SetArrowSize(double size);
+
+    // ---- Direction and points ----
+    // The direction becomes the vector's, and the points are ordered again. With snap, a vector within
+    // the tolerance (an angle in radians) of the y axis becomes (0, +-1) and orientation 2, one within it
+    // of the x axis (+-1, 0) and orientation 1; any other vector is taken as it is, orientation 0. A
+    // vector within the tolerance of zero changes nothing.
+    virtual void SetDirection(const Vector3& direction, bool snap, double tolerance);
+    // Appends the point, then orders the points again. With applyDefaults, the point takes the
+    // dimension's witness form and value first. A point that is not valid is refused: the answer gives it
+    // back (null when it was taken, or for null).
+    virtual std::unique_ptr<DimensionPoint> AddPoint(std::unique_ptr<DimensionPoint> point, bool applyDefaults);
+    // The record becomes the host's defaults of the dimension tool, with a memo.
+    virtual void ApplyDefaults();
+    // Orders the points along the dimension line through the point in the direction: each point's
+    // location projected onto the line becomes its position, the points are sorted by where their
+    // positions lie along the direction (points at the same place keep their order), the count is made
+    // the chain's, and the reference point becomes the first point's position, which is the answer (at
+    // z 0). Without points, the origin, and nothing changes. The chain is ordered as it is: this never
+    // reads it from the host.
+    virtual MorPoint OrderPoints(const MorPoint& through);
+
+private:
+    API_DimensionType& Record() { return record_.dimension; }
+    const API_DimensionType& Record() const { return record_.dimension; }
+    // The reference point after the points were ordered through the current one.
+    void Reorder();
+
+    API_Element record_;
+};
+
+}  // namespace morvaine
