@@ -117,6 +117,11 @@ size_t TakeMarked(API_Element& into, const API_Element& from, const API_Element&
     return taken;
 }
 
+// Why the host takes no parts of a memo (MemoParts::Take).
+constexpr const char* kUntakenMemo =
+    "a drawing-data field that is no block, a contour record too small, or a paragraph with a block that is "
+    "none of the host's";
+
 std::string FieldsText(size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
 
 }  // namespace
@@ -195,7 +200,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             std::optional<MemoParts> parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                host.LogDetail(kUntakenMemo);
                 return acapi::kErrBadParameter;
             }
             element.memo = std::move(*parts);
@@ -252,7 +257,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                host.LogDetail(kUntakenMemo);
                 return acapi::kErrBadParameter;
             }
         }
@@ -296,7 +301,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (memo != nullptr) {
             parts = MemoParts::Take(*memo);
             if (!parts) {
-                host.LogDetail("a contour record too small, or a paragraph with a block that is none of the host's");
+                host.LogDetail(kUntakenMemo);
                 return acapi::kErrBadParameter;
             }
         }

@@ -48,6 +48,25 @@ GSHandle NewHandle(const std::vector<uint8_t>& bytes)
     return handle;
 }
 
+// The bytes of a pointer block of the host's; none for an address that is no block.
+std::optional<std::vector<uint8_t>> PtrBytes(GSConstPtr block)
+{
+    const auto size = static_cast<size_t>(BMGetPtrSize(block));
+    if (BMError() != 0)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(block);
+    return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+// A new pointer block of the bytes; null when memory runs out.
+GSPtr NewPtr(const std::vector<uint8_t>& bytes)
+{
+    GSPtr block = BMAllocatePtr(static_cast<GSSize>(bytes.size()), 0, 0);
+    if (block != nullptr && !bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+    return block;
+}
+
 void Kill(GSHandle& handle)
 {
     if (handle != nullptr)
@@ -125,6 +144,10 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoGables;
     case 10:
         return acapi::kMemoHeights;
+    case kSplineDirectionsField:
+        return acapi::kMemoPolygon;
+    case kDrawingDataField:
+        return acapi::kMemoDrawingData;
     case 15:
     case 16:
         return acapi::kMemoTextContent;
@@ -175,6 +198,13 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
                                         TakeParameterField(static_cast<GSConstHandle>(value)));
             continue;
         }
+        if (field == kDrawingDataField) {
+            std::optional<std::vector<uint8_t>> bytes = PtrBytes(static_cast<GSConstPtr>(value));
+            if (!bytes)
+                return std::nullopt;
+            parts.handles_.emplace_back(static_cast<uint8_t>(field), std::move(*bytes));
+            continue;
+        }
         if (field != kContourField) {
             parts.handles_.emplace_back(static_cast<uint8_t>(field), HandleBytes(static_cast<GSConstHandle>(value)));
             continue;
@@ -202,9 +232,11 @@ bool MemoParts::HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count) con
     for (const auto& [field, bytes] : handles_) {
         if (!MaskNamesField(mask, field))
             continue;
-        GSHandle handle = field == kParametersField ? HandOutParameterField(bytes) : NewHandle(bytes);
-        fields[Slot(field)] = handle;
-        made = handle != nullptr;
+        void* value = field == kParametersField   ? HandOutParameterField(bytes)
+                      : field == kDrawingDataField ? static_cast<void*>(NewPtr(bytes))
+                                                   : NewHandle(bytes);
+        fields[Slot(field)] = value;
+        made = value != nullptr;
         if (!made)
             break;
         ++written;
@@ -393,6 +425,10 @@ void DisposeMemo(API_ElementMemo& memo)
         } else if (field == kParagraphsField) {
             auto handle = static_cast<GSHandle>(value);
             DisposeParagraphs(handle);
+        } else if (field == kDrawingDataField) {
+            auto block = static_cast<GSPtr>(value);
+            if (block != nullptr)
+                BMKillPtr(&block);
         } else if (field == kParametersField) {
             // The value handles of its arrays go with it, as the disposal of parameters frees them.
             auto handle = static_cast<GSHandle>(value);

@@ -23,6 +23,10 @@ namespace sim {
 constexpr int kMemoFields = 62;
 constexpr int kContourField = 33;
 constexpr int kSectionLineField = 21;
+// A spline's directions, with its coordinates (field 1).
+constexpr int kSplineDirectionsField = 17;
+// A placed drawing's data: a pointer block, where the other fields but 33 hold handles.
+constexpr int kDrawingDataField = 19;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 
@@ -47,13 +51,14 @@ public:
     };
 
     // Copies of the parts of a memo: every field that holds a handle (a handle of size 0 is a part with no
-    // bytes), field 33's contour record, and field 20's paragraphs with their blocks. None when field 33
-    // points to a block smaller than a contour record, or a paragraph names a block that is none.
+    // bytes), field 19's pointer block, field 33's contour record, and field 20's paragraphs with their
+    // blocks. None when field 19 holds no pointer block of the host's, field 33 points to a block smaller
+    // than a contour record, or a paragraph names a block that is none.
     static std::optional<MemoParts> Take(const API_ElementMemo& memo);
 
-    // Clears the memo, then writes new handles of the parts the mask names into it (field 33 as a new
-    // contour record with new handles, field 20 as new paragraphs with new blocks), and the number of
-    // parts written to *count. False, with the memo
+    // Clears the memo, then writes new handles of the parts the mask names into it (field 19 as a new
+    // pointer block, field 33 as a new contour record with new handles, field 20 as new paragraphs with
+    // new blocks), and the number of parts written to *count. False, with the memo
     // cleared and nothing left allocated, when memory runs out.
     bool HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count = nullptr) const;
 
@@ -103,8 +108,8 @@ private:
 // when it is a handle of parameter records, and handed out with new value handles; other bytes there
 // are kept as they are.
 //
-// The host's disposal of a memo: frees every handle (of field 33 the contour record's handles, then the
-// record; of field 20 each paragraph's blocks, then the handle; of field 7 the value handles of its
+// The host's disposal of a memo: frees every handle (field 19's pointer block; of field 33 the contour
+// record's handles, then the record; of field 20 each paragraph's blocks, then the handle; of field 7 the value handles of its
 // arrays, then the handle) and sets the fields null.
 void DisposeMemo(API_ElementMemo& memo);
 

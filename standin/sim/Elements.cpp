@@ -46,6 +46,7 @@
 #include "host/gs/Memory.h"
 #include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
+#include "standin/sim/DraftingElements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/IFCData.h"
@@ -151,6 +152,7 @@ void MoveBy(Element& element, double dx, double dy, double dz)
     }
     MoveCutPlaneMarker(element, dx, dy, dz);
     MoveLabel(element, dx, dy);
+    MoveDrafting(element, dx, dy);
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;
@@ -302,6 +304,7 @@ Elements::Elements(Host& host) : host_(host)
     SetListHandlers(host);
     SetTrimHandlers(host);
     SetQueryHandlers(host);
+    SetDraftingHandlers(host);
 }
 
 void Elements::FillRecord(const Element& element, API_Element& record)
@@ -1041,6 +1044,8 @@ Json Elements::Save() const
             entry["group"] = GuidText(element.group);
         if (!element.hotlink.IsNull())
             entry["hotlink"] = GuidText(element.hotlink);
+        if (!element.drawingLink.IsNull())
+            entry["drawingLink"] = GuidText(element.drawingLink);
         if (!element.record.empty())
             entry["record"] = Base64(element.record);
         if (!element.links.empty()) {
@@ -1114,6 +1119,8 @@ std::function<void()> Elements::Load(const Json& section)
                 element.group = guidOf(entry, "group");
             if (entry.contains("hotlink"))
                 element.hotlink = guidOf(entry, "hotlink");
+            if (entry.contains("drawingLink"))
+                element.drawingLink = guidOf(entry, "drawingLink");
             if (entry.contains("record")) {
                 element.record = FromBase64(entry.at("record").get<std::string>());
                 if (element.record.size() > sizeof(API_Element) - kHeadSize)

@@ -100,6 +100,8 @@ struct Element {
     // The quantities the host answers of it (API_ElementQuantity), without the zero bytes at their end:
     // what a test, a file or its kind gave it; none is all zero.
     std::vector<uint8_t> quantities;
+    // What a placed drawing shows ('GDLN'): the view a test or a file links it to; null for none.
+    GS::Guid drawingLink;
 
     // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
     API_Elem_Head GetHead() const;
@@ -207,8 +209,9 @@ public:
     // base64, "links": [{"guid": ..., "flags": ...}], "trims": [guid, ...], "trimTypes": [{"by": guid,
     // "type": "TRIN"}], "box": [x1, y1, z1, x2, y2, z2], "userData": {"version": ..., "platform": ...,
     // "flags": ..., "text" or "base64": ...}, "memo": {by field number, as MemoParts::Save keeps
-    // it}, "quantities": base64}]. An element without "database" is on the floor plan, as every element
-    // of files written before views were kept; user data without "flags" have flags 0.
+    // it}, "quantities": base64, "drawingLink": guid}]. An element without "database" is on the floor
+    // plan, as every element of files written before views were kept; user data without "flags" have
+    // flags 0.
     const char* GetKey() const override { return "elements"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
@@ -244,6 +247,8 @@ private:
     void SetTrimHandlers(Host& host);
     // The name of an element's library part, redrawing an element, and an element's quantities.
     void SetQueryHandlers(Host& host);
+    // The vertices of an element ('NTOC') and the link of a placed drawing ('GDLN').
+    void SetDraftingHandlers(Host& host);
     // Why the host would refuse an element of that header in the database: kErrBadParameter for a layer
     // the project lacks, or a floor plan element on a storey it lacks; kErrNotEditable for a locked
     // layer. `why` tells it.

@@ -5,7 +5,8 @@
 // other settings of the header and of its kind's part, and a default memo, which the default record
 // carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
 // defaults come with the kinds (the text tool's: standin/sim/Texts.h; the label tool's, with its default
-// memo: standin/sim/Labels.h), under what the module gave. A
+// memo: standin/sim/Labels.h; the drafting kinds': standin/sim/DraftingElements.h), under what the
+// module gave. A
 // tool whose variation has no defaults of its own takes those of its type; a change to a variation
 // starts from its type's. The defaults belong to the running host:
 // opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
@@ -35,6 +36,7 @@
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/CutPlaneMarkers.h"
+#include "standin/sim/DraftingElements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/Library.h"
@@ -82,6 +84,12 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
         markerFields.push_back(Field{offset, size});
     SetKindFields(acapi::kSectionMarkerType, markerFields);
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
+    for (const int32_t type : DraftingTypes()) {
+        std::vector<Field> draftingFields;
+        for (const auto& [offset, size] : DraftingRecordFields(type))
+            draftingFields.push_back(Field{offset, size});
+        SetKindFields(type, std::move(draftingFields));
+    }
 }
 
 int16_t ToolDefaults::GetLayer(int32_t type, uint32_t variation) const
@@ -184,6 +192,7 @@ void ToolDefaults::SetHandlers(Host& host)
             ApplyTextDefaults(element->text);
         if (head->typeID == acapi::kLabelElementType)
             ApplyLabelDefaults(element->label);
+        ApplyDraftingDefaults(*element);
         const Settings* settings = FindSettings(head->typeID, head->variationID);
         if (settings != nullptr)
             for (size_t i = 0; i < settings->taken.size(); ++i)

@@ -34,6 +34,8 @@ namespace elementchanges {
 namespace {
 
 constexpr size_t kKindPart = sizeof(API_Elem_Head);  // the first byte of a record's kind's part
+// The elements of these tests are mostly of type 27, a kind that gives no fields of its own: each byte
+// of its part is a field.
 
 GSHandle HandleOf(const std::string& bytes)
 {
@@ -233,7 +235,7 @@ TEST_F(ElementChanges, AMemoIsReadByMaskAndKeptApartFromTheCallersHandles)
 {
     HeldMemo given;
     FillEveryKind(given);
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.header.hasMemo = true;
     sim::Element* made = Create(record, &given.memo);
     ASSERT_NE(made, nullptr);
@@ -281,7 +283,7 @@ TEST_F(ElementChanges, CreatingMakesAnElementInTheCurrentDatabaseWithANewGuid)
 {
     sim::Database* section = host_.Databases().Make(acapi::kDatabaseSection, "A");
     host_.Databases().MakeCurrent(*section);
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.header.guid = sim::Guids::Nth(50);  // the host gives its own
     record.header.lockId = 1;
     record.header.floorInd = 3;  // a section's element stands on no storey
@@ -295,12 +297,12 @@ TEST_F(ElementChanges, CreatingMakesAnElementInTheCurrentDatabaseWithANewGuid)
     EXPECT_EQ(record.header.lockId, 0) << "an element is made unlocked";
     EXPECT_EQ(record.header.modiStamp, 1u);
     EXPECT_TRUE(made->memo.IsEmpty());
-    EXPECT_EQ(host_.GetNotices().back().text, "created element " + made->guid + " (type 14) in the " +
+    EXPECT_EQ(host_.GetNotices().back().text, "created element " + made->guid + " (type 27) in the " +
                                                   sim::Databases::Describe(*section));
 
     // The 3D window's elements are the floor plan's.
     host_.Databases().MakeCurrent(host_.Databases().Get3D());
-    const sim::Element* inPlan = Create(RecordOf(14));
+    const sim::Element* inPlan = Create(RecordOf(27));
     ASSERT_NE(inPlan, nullptr);
     EXPECT_TRUE(inPlan->database.IsNull());
 }
@@ -318,9 +320,9 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         API_ElementMemo* memo;
         GSErrCode expected;
     };
-    API_Element promisesMemo = RecordOf(14);
+    API_Element promisesMemo = RecordOf(27);
     promisesMemo.header.hasMemo = true;
-    API_Element noStorey = RecordOf(14);
+    API_Element noStorey = RecordOf(27);
     noStorey.header.floorInd = 4;
     API_Element sectionElement = RecordOf(acapi::kSectionElementType);
     sectionElement.sectElem.parentGuid = wall;
@@ -328,10 +330,10 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         {"type 0", RecordOf(0), nullptr, acapi::kErrBadParameter},
         {"type 256", RecordOf(256), nullptr, acapi::kErrBadParameter},
         {"a memo promised and not given", promisesMemo, nullptr, acapi::kErrBadParameter},
-        {"a layer the project lacks", RecordOf(14, 40), nullptr, acapi::kErrBadParameter},
-        {"a locked layer", RecordOf(14, locked), nullptr, acapi::kErrNotEditable},
+        {"a layer the project lacks", RecordOf(27, 40), nullptr, acapi::kErrBadParameter},
+        {"a locked layer", RecordOf(27, locked), nullptr, acapi::kErrNotEditable},
         {"a storey the project lacks", noStorey, nullptr, acapi::kErrBadParameter},
-        {"a contour record too small", RecordOf(14), &small.memo, acapi::kErrBadParameter},
+        {"a contour record too small", RecordOf(27), &small.memo, acapi::kErrBadParameter},
         {"a section element on the floor plan", sectionElement, nullptr, acapi::kErrBadParameter},
     };
     const size_t before = host_.Elements().GetCount();
@@ -342,7 +344,7 @@ TEST_F(ElementChanges, CreatingRefusesWhatTheHostCannotMake)
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(host_.Elements().GetCount(), before);
     }
-    EXPECT_NE(Create(RecordOf(14, hidden)), nullptr) << "a hidden layer takes new elements";
+    EXPECT_NE(Create(RecordOf(27, hidden)), nullptr) << "a hidden layer takes new elements";
     EXPECT_EQ(ACAPI_Element_Create(nullptr, nullptr), acapi::kErrBadParameter);
 }
 
@@ -352,7 +354,7 @@ TEST_F(ElementChanges, AChangeReplacesExactlyTheMemoPartsTheMaskNames)
 {
     HeldMemo first;
     FillEveryKind(first);
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.header.hasMemo = true;
     const GS::Guid guid = GuidOf(*Create(record, &first.memo));
     const std::map<int, std::string> before = first.Parts();
@@ -407,14 +409,14 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
 {
     const int16_t other = Layer("Other", 0);
     const int16_t locked = Layer("Locked", acapi::kLayerLocked);
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.bytes[kKindPart] = 1;
     record.bytes[kKindPart + 1] = 2;
     sim::Element* element = Create(record);
     ASSERT_NE(element, nullptr);
     const GS::Guid guid = GuidOf(*element);
 
-    API_Element values = RecordOf(14, other);
+    API_Element values = RecordOf(27, other);
     values.header.guid = guid;
     values.header.renovationStatus = 2;
     values.header.lockId = 1;  // the lock is the host's
@@ -442,10 +444,10 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
         GSErrCode expected;
     };
     const Case cases[] = {
-        {"a locked element", other, 1, other, 14, acapi::kErrNotEditable},
-        {"an element on a locked layer", locked, 0, other, 14, acapi::kErrNotEditable},
-        {"to a locked layer", other, 0, locked, 14, acapi::kErrNotEditable},
-        {"to a layer the project lacks", other, 0, 90, 14, acapi::kErrBadParameter},
+        {"a locked element", other, 1, other, 27, acapi::kErrNotEditable},
+        {"an element on a locked layer", locked, 0, other, 27, acapi::kErrNotEditable},
+        {"to a locked layer", other, 0, locked, 27, acapi::kErrNotEditable},
+        {"to a layer the project lacks", other, 0, 90, 27, acapi::kErrBadParameter},
         {"another type", other, 0, other, 16, acapi::kErrBadParameter},
     };
     for (const Case& c : cases) {
@@ -462,7 +464,7 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
         EXPECT_EQ(element->record.at(1), 8);
         EXPECT_EQ(element->modiStamp, stamp);
     }
-    API_Element missing = RecordOf(14);
+    API_Element missing = RecordOf(27);
     missing.header.guid = sim::Guids::Nth(80);
     EXPECT_EQ(ACAPI_Element_Change(&missing, nullptr, nullptr, 0, false), acapi::kErrBadParameter);
 }
@@ -470,13 +472,13 @@ TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLay
 TEST_F(ElementChanges, ChangingParametersTakesTheMarkedFieldsOfEveryElementOrOfNone)
 {
     const int16_t other = Layer("Other", 0);
-    sim::Element* first = Create(RecordOf(14));
+    sim::Element* first = Create(RecordOf(27));
     sim::Element* second = Create(RecordOf(16));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     HeldMemo memo;
     memo.Field(7) = HandleOf("params");
-    API_Element values = RecordOf(14, other);
+    API_Element values = RecordOf(27, other);
     values.header.groupGuid = sim::Guids::Nth(60);
     values.header.renovationStatus = 3;
     values.bytes[kKindPart] = 5;
@@ -521,17 +523,17 @@ TEST_F(ElementChanges, TheListAndTheFilterKeepTheElementsTheUserMayEdit)
     const int16_t locked = Layer("Locked", acapi::kLayerLocked);
     const int16_t hidden = Layer("Hidden", acapi::kLayerHidden);
     const int16_t outside = Layer("Outside", acapi::kLayerOutsideWorkspace);
-    sim::Element* plain = Create(RecordOf(14));
+    sim::Element* plain = Create(RecordOf(27));
     sim::Element* wall = Create(RecordOf(1));
-    sim::Element* lockedElement = Create(RecordOf(14));
+    sim::Element* lockedElement = Create(RecordOf(27));
     lockedElement->lockId = 1;
-    sim::Element* onLocked = Create(RecordOf(14));
+    sim::Element* onLocked = Create(RecordOf(27));
     onLocked->layer = locked;
-    sim::Element* onHidden = Create(RecordOf(14, hidden));
-    sim::Element* onOutside = Create(RecordOf(14, outside));
+    sim::Element* onHidden = Create(RecordOf(27, hidden));
+    sim::Element* onOutside = Create(RecordOf(27, outside));
     sim::Database* section = host_.Databases().Make(acapi::kDatabaseSection, "A");
     host_.Databases().MakeCurrent(*section);
-    sim::Element* inSection = Create(RecordOf(14));
+    sim::Element* inSection = Create(RecordOf(27));
     host_.Databases().MakeCurrent(host_.Databases().GetPlan());
     const auto guids = [](std::initializer_list<const sim::Element*> elements) {
         std::vector<GS::Guid> list;
@@ -541,9 +543,9 @@ TEST_F(ElementChanges, TheListAndTheFilterKeepTheElementsTheUserMayEdit)
     };
 
     EXPECT_EQ(List(0), guids({plain, wall, lockedElement, onLocked, onHidden, onOutside}));
-    EXPECT_EQ(List(14), guids({plain, lockedElement, onLocked, onHidden, onOutside}));
+    EXPECT_EQ(List(27), guids({plain, lockedElement, onLocked, onHidden, onOutside}));
     EXPECT_EQ(List(0, acapi::kFilterEditable), guids({plain, wall, onOutside}));
-    EXPECT_TRUE(List(14, 0x1, acapi::kErrBadParameter).empty()) << "a bit the host does not know";
+    EXPECT_TRUE(List(27, 0x1, acapi::kErrBadParameter).empty()) << "a bit the host does not know";
     List(300, 0, acapi::kErrBadParameter);
     GS::Array<API_Guid> list;
     EXPECT_EQ(ACAPI_Element_GetElemList(0, &list, 0, 0, sim::Guids::Nth(5)), acapi::kErrBadParameter)
@@ -643,7 +645,7 @@ TEST_F(ElementChanges, TheProjectFileKeepsMemosByFieldAndTrimTypes)
     HeldMemo given;
     FillEveryKind(given);
     given.Field(62) = HandleOf("");  // a handle with no bytes is a part too
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.header.hasMemo = true;
     const GS::Guid text = GuidOf(*Create(record, &given.memo));
     const GS::Guid wall = GuidOf(*Create(RecordOf(1)));
@@ -665,7 +667,7 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
     HeldMemo given;
     given.Field(1) = HandleOf("poly");
     given.Field(7) = HandleOf("params");
-    API_Element record = RecordOf(14);
+    API_Element record = RecordOf(27);
     record.header.hasMemo = true;
     record.bytes[kKindPart] = 6;
     sim::Element* element = Create(record, &given.memo);
@@ -682,10 +684,10 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
               acapi::kNoError);
     const std::vector<std::string> expected = {
         "-1: refused",
-        "4: " + guid + " type 14 byte 6 parts 1 poly",
+        "4: " + guid + " type 27 byte 6 parts 1 poly",
         "-2: refused",
         "-1: refused",
-        "5: " + guid + " type 14 byte 6 parts 1 poly",  // gone, as it was
+        "5: " + guid + " type 27 byte 6 parts 1 poly",  // gone, as it was
         "-2: refused",
     };
     EXPECT_EQ(gParents, expected);
@@ -694,7 +696,7 @@ TEST_F(ElementChanges, TheNotifiedElementIsAnsweredWhileItsNotificationRuns)
 
 TEST_F(ElementChanges, WithTheLogOffCallsAreAnsweredAsEverAndNotLogged)
 {
-    const GS::Guid guid = GuidOf(*Create(RecordOf(14)));
+    const GS::Guid guid = GuidOf(*Create(RecordOf(27)));
     host_.ClearLog();
     host_.SetLogging(false);
     EXPECT_EQ(List(0), std::vector<GS::Guid>{guid});

@@ -103,13 +103,13 @@ TEST_F(HostToolDefaults, TheMemoComesClearedAndItsDisposalFreesEveryPart)
 }
 
 // A change of defaults takes exactly the fields whose first mask byte is 0xFF, and the memo's parts;
-// the default record and memo answer them from then on, in any project. Type 14 is of a kind that gives
+// the default record and memo answer them from then on, in any project. Type 27 is of a kind that gives
 // no fields of its own, so that each byte of its part is a field.
 TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
 {
     constexpr size_t kKind = sizeof(API_Elem_Head);  // the first byte of the kind's part
     API_Element settings;
-    settings.header.typeID = 14;
+    settings.header.typeID = 27;
     settings.header.guid = sim::Guids::Nth(4);
     settings.header.floorInd = 5;
     settings.header.layer = 3;
@@ -135,7 +135,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     memo.field33->poly.nCoords = 4;
     memo.field33->pends = reinterpret_cast<int32_t**>(BMAllocateHandle(8, kBMClear, 0));
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, &memo, &mask), acapi::kNoError);
-    EXPECT_EQ(host_.GetLog().back().detail, "type 14: 1956 fields, layer 3, a memo of 2 parts")
+    EXPECT_EQ(host_.GetLog().back().detail, "type 27: 1956 fields, layer 3, a memo of 2 parts")
         << "five settings of the header and each byte of the kind's part but one";
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&memo), acapi::kNoError) << "the memo stays the caller's";
 
@@ -151,7 +151,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     };
     host_.Project().New();
     API_ElementMemo read{};
-    API_Element record = defaults(14, 0, &read);
+    API_Element record = defaults(27, 0, &read);
     EXPECT_EQ(record.header.layer, 3);
     EXPECT_EQ(record.header.renovationStatus, 2);
     EXPECT_EQ(record.header.drawIndex, 9) << "not taken: the caller's";
@@ -173,7 +173,7 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
 
     // A variation's change starts from its type's; the type keeps its own.
     API_Element layerOnly;
-    layerOnly.header.typeID = 14;
+    layerOnly.header.typeID = 27;
     layerOnly.header.variationID = 8;
     layerOnly.header.layer = 6;
     layerOnly.header.renovationStatus = 3;
@@ -181,40 +181,40 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     layerMask.bytes[offsetof(API_Elem_Head, layer)] = acapi::kMaskTakeField;
     layerMask.bytes[offsetof(API_Elem_Head, renovationStatus) + 1] = acapi::kMaskTakeField;
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&layerOnly, nullptr, &layerMask), acapi::kNoError);
-    EXPECT_EQ(host_.GetLog().back().detail, "type 14 variation 8: 1 field, layer 6")
+    EXPECT_EQ(host_.GetLog().back().detail, "type 27 variation 8: 1 field, layer 6")
         << "a field is taken by its first mask byte alone";
-    record = defaults(14, 8, &read);
+    record = defaults(27, 8, &read);
     EXPECT_EQ(record.header.layer, 6);
     EXPECT_EQ(record.header.renovationStatus, 2);
     EXPECT_EQ(record.bytes[kKind], 0x11);
     EXPECT_NE(read.coords, nullptr);
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&read), acapi::kNoError);
-    EXPECT_EQ(defaults(14, 0, nullptr).header.layer, 3);
+    EXPECT_EQ(defaults(27, 0, nullptr).header.layer, 3);
 
-    // A kind that gives its fields has them taken whole by their first mask byte (type 24 has no
+    // A kind that gives its fields has them taken whole by their first mask byte (type 28 has no
     // defaults of its own).
-    host_.ToolDefaults().SetKindFields(24, {{kKind, 4}});
+    host_.ToolDefaults().SetKindFields(28, {{kKind, 4}});
     API_Element kind;
-    kind.header.typeID = 24;
+    kind.header.typeID = 28;
     std::memcpy(kind.bytes + kKind, "wxyz", 4);
     kind.bytes[kKind + 4] = 'v';
     API_Element kindMask;
     kindMask.bytes[kKind] = acapi::kMaskTakeField;
     kindMask.bytes[kKind + 4] = acapi::kMaskTakeField;
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&kind, nullptr, &kindMask), acapi::kNoError);
-    record = defaults(24, 0, nullptr);
+    record = defaults(28, 0, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.bytes + kKind), 5), std::string("wxyz\0", 5));
 
     // Refused, nothing changes.
     settings.header.typeID = 0;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kErrBadParameter);
-    settings.header.typeID = 14;
+    settings.header.typeID = 27;
     settings.header.layer = 9;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, nullptr), acapi::kErrBadParameter);
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(nullptr, nullptr, &mask), acapi::kErrBadParameter);
     host_.FailCall(sim::Family::Element, acapi::kElementChangeDefaults, acapi::kErrGeneral);
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kErrGeneral);
-    EXPECT_EQ(DefaultLayer(14), 3);
+    EXPECT_EQ(DefaultLayer(27), 3);
 }
 
 // In the tool's settings dialog the user chooses a layer of the project by name, or closes it; either

@@ -1,0 +1,397 @@
+// The drafting kinds: their tools' default records, the fields of their records, their move, the
+// vertices of an element ('NTOC') and the link of a placed drawing ('GDLN').
+//
+// The host's rules: a drafting element keeps its record as the module gives it, and its memo parts
+// (a polyline's, a fill's and a placed drawing's polygon, a spline's coordinates and directions, a
+// placed drawing's data, a picture's image, a linear dimension's points) as bytes it never reads but
+// to move an element and to tell its vertices: what the module writes it reads back unchanged. A
+// placed drawing shows what the project links it to; a test or a file gives that link, and a drawing
+// without one shows nothing.
+
+#include "standin/sim/DraftingElements.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "host/acapi/Arrows.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Text.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+
+namespace sim {
+namespace {
+
+constexpr int kCoordinatesField = 1;
+
+// The defaults every drafting kind shares.
+constexpr int16_t kDefaultPen = 1;
+constexpr int16_t kDefaultLineType = 1;
+constexpr int16_t kDefaultFill = 1;
+
+API_ArrowData DefaultArrow()
+{
+    API_ArrowData arrow{};
+    arrow.arrowType = 1;
+    arrow.arrowPen = kDefaultPen;
+    arrow.arrowSize = 2.0;
+    return arrow;
+}
+
+API_CompactTextType DefaultTextStyle()
+{
+    API_CompactTextType text{};
+    text.pen = kDefaultPen;
+    text.font = 1;
+    text.size = 3.0;
+    return text;
+}
+
+// The kind's member of the record made anew with its defaults; the header stays.
+template <typename Record>
+Record& Renew(Record& member)
+{
+    const API_Elem_Head head = member.head;
+    member = Record{};
+    member.head = head;
+    return member;
+}
+
+void Move(API_Coord& point, double dx, double dy)
+{
+    point.x += dx;
+    point.y += dy;
+}
+
+void MoveBox(API_Box& box, double dx, double dy)
+{
+    box.xMin += dx;
+    box.xMax += dx;
+    box.yMin += dy;
+    box.yMax += dy;
+}
+
+// The memo's polygon coordinates (field 1) after the header entry: how many there are.
+size_t CoordinateCount(const std::vector<uint8_t>& bytes)
+{
+    const size_t entries = bytes.size() / sizeof(API_Coord);
+    return entries > 0 ? entries - 1 : 0;
+}
+
+bool HasMemoPolygon(int32_t type)
+{
+    return type == acapi::kPolyLineType || type == acapi::kHatchType || type == acapi::kSplineType ||
+           type == acapi::kDrawingType;
+}
+
+}  // namespace
+
+const std::vector<int32_t>& DraftingTypes()
+{
+    static const std::vector<int32_t> types = {
+        acapi::kLinearDimensionType, acapi::kRadialDimensionType, acapi::kLevelDimensionType,
+        acapi::kAngularDimensionType, acapi::kHatchType,          acapi::kLineType,
+        acapi::kPolyLineType,         acapi::kArcType,            acapi::kCircleType,
+        acapi::kSplineType,           acapi::kHotspotType,        acapi::kDrawingType,
+        acapi::kPictureType,
+    };
+    return types;
+}
+
+bool IsDraftingType(int32_t type)
+{
+    const std::vector<int32_t>& types = DraftingTypes();
+    return std::binary_search(types.begin(), types.end(), type);
+}
+
+bool ApplyDraftingDefaults(API_Element& element)
+{
+    switch (element.header.typeID) {
+    case acapi::kLineType: {
+        API_LineType& line = Renew(element.line);
+        line.pen = kDefaultPen;
+        line.lineType = kDefaultLineType;
+        line.arrow = DefaultArrow();
+        return true;
+    }
+    case acapi::kPolyLineType: {
+        API_PolyLineType& polyLine = Renew(element.polyLine);
+        polyLine.pen = kDefaultPen;
+        polyLine.lineType = kDefaultLineType;
+        polyLine.arrowPen = kDefaultPen;
+        return true;
+    }
+    case acapi::kArcType:
+    case acapi::kCircleType: {
+        API_ArcType& arc = Renew(element.arc);
+        arc.pen = kDefaultPen;
+        arc.lineType = kDefaultLineType;
+        arc.arrowPen = kDefaultPen;
+        arc.r = 1.0;
+        arc.ratio = 1.0;
+        return true;
+    }
+    case acapi::kSplineType: {
+        API_SplineType& spline = Renew(element.spline);
+        spline.pen = kDefaultPen;
+        spline.lineType = kDefaultLineType;
+        spline.arrowPen = kDefaultPen;
+        return true;
+    }
+    case acapi::kHatchType: {
+        API_HatchType& hatch = Renew(element.hatch);
+        hatch.pen = kDefaultPen;
+        hatch.fillPen = kDefaultPen;
+        hatch.backgroundPen = kDefaultPen;
+        hatch.fill = kDefaultFill;
+        hatch.lineType = kDefaultLineType;
+        hatch.textStyle = DefaultTextStyle();
+        return true;
+    }
+    case acapi::kHotspotType:
+        Renew(element.hotspot).pen = kDefaultPen;
+        return true;
+    case acapi::kDrawingType: {
+        API_DrawingType& drawing = Renew(element.drawing);
+        drawing.scale = 1.0;
+        drawing.anchorPoint = 4;
+        drawing.pen = kDefaultPen;
+        return true;
+    }
+    case acapi::kPictureType:
+        Renew(element.picture).anchorPoint = 4;
+        return true;
+    case acapi::kLinearDimensionType: {
+        API_DimensionType& dimension = Renew(element.dimension);
+        dimension.linPen = kDefaultPen;
+        dimension.witnessForm = 1;
+        dimension.witnessVal = 1.0;
+        dimension.textStyle = DefaultTextStyle();
+        dimension.markerPen = kDefaultPen;
+        dimension.witnessPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.direction = API_Coord{1.0, 0.0};
+        return true;
+    }
+    case acapi::kRadialDimensionType: {
+        API_RadialDimensionType& dimension = Renew(element.radialDimension);
+        dimension.linPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    case acapi::kLevelDimensionType: {
+        API_LevelDimensionType& dimension = Renew(element.levelDimension);
+        dimension.pen = kDefaultPen;
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    case acapi::kAngularDimensionType: {
+        API_AngleDimensionType& dimension = Renew(element.angleDimension);
+        dimension.linPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+std::vector<std::pair<size_t, size_t>> DraftingRecordFields(int32_t type)
+{
+#define DRAFTING_FIELD(member, name)                                                                              \
+    std::pair<size_t, size_t> { offsetof(API_Element, member.name), sizeof(API_Element::member.name) }
+    switch (type) {
+    case acapi::kLineType:
+        return {DRAFTING_FIELD(line, pen), DRAFTING_FIELD(line, lineType), DRAFTING_FIELD(line, lineFlag),
+                DRAFTING_FIELD(line, arrow), DRAFTING_FIELD(line, begC), DRAFTING_FIELD(line, endC)};
+    case acapi::kPolyLineType:
+        return {DRAFTING_FIELD(polyLine, pen), DRAFTING_FIELD(polyLine, lineType), DRAFTING_FIELD(polyLine, lineFlag),
+                DRAFTING_FIELD(polyLine, arrowPen), DRAFTING_FIELD(polyLine, poly)};
+    case acapi::kArcType:
+    case acapi::kCircleType:
+        return {DRAFTING_FIELD(arc, pen),         DRAFTING_FIELD(arc, lineType), DRAFTING_FIELD(arc, lineFlag),
+                DRAFTING_FIELD(arc, arrowPen),    DRAFTING_FIELD(arc, recordText), DRAFTING_FIELD(arc, origC),
+                DRAFTING_FIELD(arc, r),           DRAFTING_FIELD(arc, mainAxisDir), DRAFTING_FIELD(arc, ratio),
+                DRAFTING_FIELD(arc, begAng),      DRAFTING_FIELD(arc, endAng),   DRAFTING_FIELD(arc, reversed)};
+    case acapi::kSplineType:
+        return {DRAFTING_FIELD(spline, pen), DRAFTING_FIELD(spline, lineType), DRAFTING_FIELD(spline, arrowPen),
+                DRAFTING_FIELD(spline, autoSmooth)};
+    case acapi::kHatchType:
+        return {DRAFTING_FIELD(hatch, pen),        DRAFTING_FIELD(hatch, fillPen),   DRAFTING_FIELD(hatch, backgroundPen),
+                DRAFTING_FIELD(hatch, fill),       DRAFTING_FIELD(hatch, lineType),  DRAFTING_FIELD(hatch, hatchFlag),
+                DRAFTING_FIELD(hatch, recordText), DRAFTING_FIELD(hatch, textStyle), DRAFTING_FIELD(hatch, poly)};
+    case acapi::kHotspotType:
+        return {DRAFTING_FIELD(hotspot, pen), DRAFTING_FIELD(hotspot, pos)};
+    case acapi::kDrawingType:
+        return {DRAFTING_FIELD(drawing, name),       DRAFTING_FIELD(drawing, nameType),
+                DRAFTING_FIELD(drawing, numberingType), DRAFTING_FIELD(drawing, number),
+                DRAFTING_FIELD(drawing, drawingFlag), DRAFTING_FIELD(drawing, scale),
+                DRAFTING_FIELD(drawing, anchorPoint), DRAFTING_FIELD(drawing, pen),
+                DRAFTING_FIELD(drawing, titleIndex), DRAFTING_FIELD(drawing, bounds),
+                DRAFTING_FIELD(drawing, pos),        DRAFTING_FIELD(drawing, poly),
+                DRAFTING_FIELD(drawing, drawingGuid), DRAFTING_FIELD(drawing, pos2)};
+    case acapi::kPictureType:
+        return {DRAFTING_FIELD(picture, bounds), DRAFTING_FIELD(picture, anchorPoint)};
+    case acapi::kLinearDimensionType:
+        return {DRAFTING_FIELD(dimension, linPen),     DRAFTING_FIELD(dimension, mode1),
+                DRAFTING_FIELD(dimension, orientation), DRAFTING_FIELD(dimension, mode2),
+                DRAFTING_FIELD(dimension, option1),    DRAFTING_FIELD(dimension, option2),
+                DRAFTING_FIELD(dimension, option3),    DRAFTING_FIELD(dimension, option4),
+                DRAFTING_FIELD(dimension, witnessForm), DRAFTING_FIELD(dimension, witnessVal),
+                DRAFTING_FIELD(dimension, textStyle),  DRAFTING_FIELD(dimension, option5),
+                DRAFTING_FIELD(dimension, option6),    DRAFTING_FIELD(dimension, markerPen),
+                DRAFTING_FIELD(dimension, witnessPen), DRAFTING_FIELD(dimension, arrow),
+                DRAFTING_FIELD(dimension, arrowValue), DRAFTING_FIELD(dimension, arrowFlag1),
+                DRAFTING_FIELD(dimension, arrowFlag2), DRAFTING_FIELD(dimension, option7),
+                DRAFTING_FIELD(dimension, refC),       DRAFTING_FIELD(dimension, direction),
+                DRAFTING_FIELD(dimension, nDimElem)};
+    case acapi::kRadialDimensionType:
+        return {DRAFTING_FIELD(radialDimension, linPen), DRAFTING_FIELD(radialDimension, mode1),
+                DRAFTING_FIELD(radialDimension, orientation), DRAFTING_FIELD(radialDimension, arrow),
+                DRAFTING_FIELD(radialDimension, textStyle), DRAFTING_FIELD(radialDimension, refC)};
+    case acapi::kLevelDimensionType:
+        return {DRAFTING_FIELD(levelDimension, pen), DRAFTING_FIELD(levelDimension, textStyle),
+                DRAFTING_FIELD(levelDimension, refC)};
+    case acapi::kAngularDimensionType:
+        return {DRAFTING_FIELD(angleDimension, linPen),    DRAFTING_FIELD(angleDimension, mode1),
+                DRAFTING_FIELD(angleDimension, orientation), DRAFTING_FIELD(angleDimension, mode2),
+                DRAFTING_FIELD(angleDimension, dimValue),  DRAFTING_FIELD(angleDimension, arrow),
+                DRAFTING_FIELD(angleDimension, textStyle), DRAFTING_FIELD(angleDimension, base)};
+    default:
+        return {};
+    }
+#undef DRAFTING_FIELD
+}
+
+void MoveDrafting(Element& element, double dx, double dy)
+{
+    if (!IsDraftingType(element.type))
+        return;
+    API_Element record;
+    element.GetRecord(record);
+    switch (element.type) {
+    case acapi::kLineType:
+        Move(record.line.begC, dx, dy);
+        Move(record.line.endC, dx, dy);
+        break;
+    case acapi::kArcType:
+    case acapi::kCircleType:
+        Move(record.arc.origC, dx, dy);
+        break;
+    case acapi::kHotspotType:
+        Move(record.hotspot.pos, dx, dy);
+        break;
+    case acapi::kDrawingType:
+        MoveBox(record.drawing.bounds, dx, dy);
+        Move(record.drawing.pos, dx, dy);
+        Move(record.drawing.pos2, dx, dy);
+        break;
+    case acapi::kPictureType:
+        MoveBox(record.picture.bounds, dx, dy);
+        break;
+    case acapi::kLinearDimensionType:
+        Move(record.dimension.refC, dx, dy);
+        break;
+    case acapi::kRadialDimensionType:
+        Move(record.radialDimension.refC, dx, dy);
+        break;
+    case acapi::kLevelDimensionType:
+        Move(record.levelDimension.refC, dx, dy);
+        break;
+    case acapi::kAngularDimensionType:
+        for (API_Coord& base : record.angleDimension.base)
+            Move(base, dx, dy);
+        break;
+    default:
+        break;
+    }
+    element.SetRecord(record);
+    const std::vector<uint8_t>* coordinates = element.memo.Get(kCoordinatesField);
+    if (!HasMemoPolygon(element.type) || coordinates == nullptr)
+        return;
+    std::vector<uint8_t> moved = *coordinates;
+    for (size_t i = 1; i <= CoordinateCount(moved); ++i) {
+        API_Coord point;
+        std::memcpy(&point, moved.data() + i * sizeof point, sizeof point);
+        Move(point, dx, dy);
+        std::memcpy(moved.data() + i * sizeof point, &point, sizeof point);
+    }
+    element.memo.Set(kCoordinatesField, std::move(moved));
+}
+
+std::optional<API_Coord> VertexOf(const Element& element, uint32_t index)
+{
+    if (index == 0)
+        return std::nullopt;
+    if (const std::vector<uint8_t>* coordinates = element.memo.Get(kCoordinatesField); coordinates != nullptr) {
+        if (index > CoordinateCount(*coordinates))
+            return std::nullopt;
+        API_Coord point;
+        std::memcpy(&point, coordinates->data() + index * sizeof point, sizeof point);
+        return point;
+    }
+    API_Element record;
+    element.GetRecord(record);
+    if (element.type == acapi::kLineType && index <= 2)
+        return index == 1 ? record.line.begC : record.line.endC;
+    if (element.type == acapi::kHotspotType && index == 1)
+        return record.hotspot.pos;
+    return std::nullopt;
+}
+
+void Elements::SetDraftingHandlers(Host& host)
+{
+    host.SetHandler(Family::Goodies, acapi::kNeigToCoord, [this, &host](void* par1, void* par2, void* par3, void*) {
+        auto* neig = static_cast<const API_Neig*>(par1);
+        auto* coord = static_cast<API_Coord*>(par2);
+        auto* coord3D = static_cast<API_Coord3D*>(par3);
+        const Element* element = neig != nullptr ? Find(neig->guid) : nullptr;
+        if (element == nullptr || coord == nullptr) {
+            host.LogDetail(neig != nullptr ? "no element " + GuidText(neig->guid) : "no neig");
+            return acapi::kErrBadParameter;
+        }
+        const std::optional<API_Coord> vertex = VertexOf(*element, neig->inIndex);
+        if (!vertex) {
+            host.LogDetail(Describe(*element) + ": no vertex " + std::to_string(neig->inIndex));
+            return acapi::kErrBadParameter;
+        }
+        *coord = *vertex;
+        if (coord3D != nullptr)
+            *coord3D = API_Coord3D{vertex->x, vertex->y, element->position.z};
+        if (host.IsLogging())
+            host.LogDetail(Describe(*element) + ": vertex " + std::to_string(neig->inIndex));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Database, acapi::kGetDrawingLink, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* guid = static_cast<const API_Guid*>(par1);
+        auto* link = static_cast<API_DrawingLinkInfo*>(par2);
+        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
+        if (element == nullptr || link == nullptr) {
+            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
+            return acapi::kErrBadParameter;
+        }
+        if (element->type != acapi::kDrawingType) {
+            host.LogDetail(Describe(*element) + " is no placed drawing");
+            return acapi::kErrBadParameter;
+        }
+        *link = API_DrawingLinkInfo{};
+        if (!element->drawingLink.IsNull()) {
+            link->linkTypeID = acapi::kDrawingLinkView;
+            link->linkGuid = element->drawingLink;
+        }
+        host.LogDetail(Describe(*element) + ": " +
+                       (element->drawingLink.IsNull() ? std::string("no link") : GuidText(element->drawingLink)));
+        return acapi::kNoError;
+    });
+}
+
+}  // namespace sim
