@@ -55,8 +55,13 @@ TEST(ElementClasses, TheTablesListEveryKindInItsPlace)
     EXPECT_EQ(Listed(morvaine::GetCurtainWallElementKinds()),
               (Rows{{42, "CurtainWallAccessory"}, {39, "CurtainWallFrame"}, {41, "CurtainWallJunction"},
                     {40, "CurtainWallPanel"}, {37, "CurtainWall"}, {38, "CurtainWallSegment"}}));
-    // The kinds built so far.
+    // The kinds built so far: every drafting kind but the label.
     EXPECT_EQ(morvaine::GetDraftingElementKinds().back().creator, &morvaine::Text::Create);
+    for (const ElementKindRow& row : morvaine::GetDraftingElementKinds()) {
+        if (row.type != 16) {
+            EXPECT_NE(row.creator, nullptr) << row.kind;
+        }
+    }
 }
 
 // The module started as the host starts it, with the layers the elements stand on and this one

@@ -1,0 +1,329 @@
+// Linear dimensions and their points: the points kept in order along the dimension line, the direction
+// snapped to the axes, the chain read from the host once and never over the points collected since, and
+// a point that finds the vertex of an element it stands on through the host.
+#include "framework/elements/DimensionMemo.h"
+#include "framework/elements/DimensionPoint.h"
+#include "framework/elements/LinearDimension.h"
+#include "framework/elements/PolyLine.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
+#include "framework/geometry/Vector3.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/HostMemory.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "tests/elements/DraftingTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace lineardimensiontest {
+namespace {
+
+using morvaine::DimensionMemo;
+using morvaine::DimensionPoint;
+using morvaine::ElementVuve;
+using morvaine::Guid;
+using morvaine::LinearDimension;
+using morvaine::MorPoint;
+using morvaine::Vector3;
+
+constexpr double kTolerance = 1e-9;
+
+API_DimElem PointRecord(double x, double y, int32_t vertex = 0)
+{
+    API_DimElem record{};
+    record.elemType = 20;
+    record.inIndex = vertex;
+    record.guid = sim::Guids::Nth(70);
+    record.loc = API_Coord{x, y};
+    record.loc3D = API_Coord3D{x, y, 0.0};
+    return record;
+}
+
+std::unique_ptr<DimensionPoint> PointAt(double x, double y, int32_t vertex = 0)
+{
+    return std::make_unique<DimensionPoint>(PointRecord(x, y, vertex));
+}
+
+// The x of each point's location, in chain order.
+std::vector<double> LocationsX(DimensionMemo& chain)
+{
+    std::vector<double> xs;
+    for (uint32_t index = 0; index < chain.GetCount(); ++index)
+        xs.push_back(chain.GetPoint(index)->GetLocation().GetX());
+    return xs;
+}
+
+class LinearDimensions : public draftingtest::DraftingFixture {
+protected:
+    // A dimension the host keeps with the chain of points at those x (y 0), read through the floor plan.
+    std::unique_ptr<LinearDimension> ReadWithChain(const std::vector<double>& xs, Guid* guid = nullptr)
+    {
+        API_Element record = draftingtest::RecordOfType(11);
+        record.header.hasMemo = true;
+        record.dimension.direction = API_Coord{1.0, 0.0};
+        record.dimension.nDimElem = static_cast<int32_t>(xs.size());
+        const Guid added = AddHost(record, ChainParts(xs));
+        if (guid != nullptr)
+            *guid = added;
+        return Read<LinearDimension>(added);
+    }
+    static sim::MemoParts ChainParts(const std::vector<double>& xs)
+    {
+        std::vector<API_DimElem> points;
+        for (double x : xs)
+            points.push_back(PointRecord(x, 0.0));
+        sim::MemoParts parts;
+        parts.Set(18, draftingtest::Bytes(points));
+        return parts;
+    }
+    size_t MemoReads() const { return host_.CountCalls(sim::Family::Element, acapi::kElementGetMemo); }
+    // A polyline the host keeps from (0, 0) to (2, 0) to (2, 2); its link in the floor plan, without a
+    // vertex.
+    ElementVuve StorePolyLine()
+    {
+        auto path = std::make_unique<morvaine::MorPolygon>(3, 0, false);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}})
+            path->push_back(new morvaine::PolyPoint(MorPoint(x, y, 0.0), 0.0, 0));
+        morvaine::PolyLine polyline(std::move(path));
+        const Guid guid = StoreNew(polyline);
+        EXPECT_TRUE(guid.IsValid());
+        ElementVuve link(guid, &Plan());
+        link.SetInIndex(0);
+        return link;
+    }
+};
+
+TEST_F(LinearDimensions, PointsAreOrderedAlongTheLineThroughTheReferencePoint)
+{
+    struct Case {
+        const char* name;
+        API_Coord direction;
+        MorPoint through;
+        std::vector<double> xs;  // the points' locations, at y = x + 3
+        std::vector<double> ordered;
+        MorPoint reference;
+    };
+    const Case cases[] = {
+        {"along x", {1.0, 0.0}, MorPoint(0.0, 2.0, 0.0), {5.0, 1.0, 3.0}, {1.0, 3.0, 5.0}, MorPoint(1.0, 2.0, 0.0)},
+        {"along -x", {-2.0, 0.0}, MorPoint(0.0, 2.0, 0.0), {5.0, 1.0, 3.0}, {5.0, 3.0, 1.0}, MorPoint(5.0, 2.0, 0.0)},
+        {"along y", {0.0, 1.0}, MorPoint(-1.0, 0.0, 0.0), {5.0, 1.0, 3.0}, {1.0, 3.0, 5.0}, MorPoint(-1.0, 4.0, 0.0)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LinearDimension dimension;
+        dimension.GetHostRecord().dimension.direction = test.direction;
+        for (double x : test.xs)
+            dimension.DimensionMemo::AddPoint(PointAt(x, x + 3.0));
+        dimension.SetReferencePoint(test.through);
+        EXPECT_EQ(LocationsX(dimension), test.ordered);
+        for (uint32_t index = 0; index < dimension.GetCount(); ++index) {
+            // Each position is its location's foot on the dimension line.
+            const MorPoint position = dimension.GetPoint(index)->GetPosition();
+            const MorPoint location = dimension.GetPoint(index)->GetLocation();
+            if (test.direction.y == 0.0) {
+                EXPECT_NEAR(position.GetY(), test.through.GetY(), kTolerance);
+                EXPECT_NEAR(position.GetX(), location.GetX(), kTolerance);
+            } else {
+                EXPECT_NEAR(position.GetX(), test.through.GetX(), kTolerance);
+                EXPECT_NEAR(position.GetY(), location.GetY(), kTolerance);
+            }
+        }
+        const MorPoint reference = dimension.GetReferencePoint();
+        EXPECT_NEAR(reference.GetX(), test.reference.GetX(), kTolerance);
+        EXPECT_NEAR(reference.GetY(), test.reference.GetY(), kTolerance);
+        EXPECT_EQ(reference.GetZ(), 0.0);
+        EXPECT_EQ(dimension.GetHostRecord().dimension.nDimElem, 3);
+    }
+}
+
+TEST_F(LinearDimensions, PointsAtTheSamePlaceAlongTheLineKeepTheirOrder)
+{
+    LinearDimension dimension;
+    dimension.DimensionMemo::AddPoint(PointAt(2.0, 0.0, 1));
+    dimension.DimensionMemo::AddPoint(PointAt(2.0, 5.0, 2));
+    dimension.DimensionMemo::AddPoint(PointAt(1.0, 0.0, 3));
+    dimension.DimensionMemo::AddPoint(PointAt(2.0, -5.0, 4));
+    dimension.SetReferencePoint(MorPoint());
+    std::vector<int32_t> vertices;
+    for (uint32_t index = 0; index < dimension.GetCount(); ++index)
+        vertices.push_back(dimension.GetPoint(index)->GetRecord().inIndex);
+    EXPECT_EQ(vertices, (std::vector<int32_t>{3, 1, 2, 4}));
+}
+
+TEST_F(LinearDimensions, ADirectionNearAnAxisSnapsToIt)
+{
+    struct Case {
+        const char* name;
+        Vector3 vector;
+        int32_t orientation;
+        API_Coord direction;
+    };
+    const Case cases[] = {
+        {"nearly up", Vector3(0.0001, 5.0, 0.0), 2, {0.0, 1.0}},
+        {"nearly left", Vector3(-3.0, 0.0004, 0.0), 1, {-1.0, 0.0}},
+        {"nearly down", Vector3(0.0002, -2.0, 0.0), 2, {0.0, -1.0}},
+        {"diagonal", Vector3(1.0, 1.0, 0.0), 0, {1.0, 1.0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LinearDimension dimension;
+        dimension.SetDirection(test.vector, true, 0.001);
+        const API_DimensionType& record = dimension.GetHostRecord().dimension;
+        EXPECT_EQ(record.orientation, test.orientation);
+        EXPECT_EQ(record.direction.x, test.direction.x);
+        EXPECT_EQ(record.direction.y, test.direction.y);
+    }
+    // Without snapping the vector is taken as it is; a null vector changes nothing at all.
+    LinearDimension dimension;
+    dimension.SetDirection(Vector3(0.0001, 5.0, 0.0), false, 0.001);
+    EXPECT_EQ(dimension.GetOrientation(), 0);
+    EXPECT_EQ(dimension.GetHostRecord().dimension.direction.x, 0.0001);
+    dimension.SetOrientation(2);
+    dimension.DimensionMemo::AddPoint(PointAt(4.0, 1.0));
+    dimension.GetHostRecord().dimension.refC = API_Coord{7.0, 7.0};
+    dimension.SetDirection(Vector3(0.0, 0.0, 0.0), true, 0.001);
+    EXPECT_EQ(dimension.GetOrientation(), 2);
+    EXPECT_EQ(dimension.GetHostRecord().dimension.direction.x, 0.0001);
+    EXPECT_EQ(dimension.GetReferencePoint().GetX(), 7.0);
+}
+
+// Taking a point out of a chain of two read from the host, then ordering, leaves the one point: the
+// chain is not read again over the points, which would free the point the ordering holds.
+TEST_F(LinearDimensions, AChainReadFromTheHostIsNeverReadAgainOverItsPoints)
+{
+    Guid guid;
+    const std::unique_ptr<LinearDimension> dimension = ReadWithChain({1.0, 3.0}, &guid);
+    ASSERT_NE(dimension, nullptr);
+    EXPECT_EQ(dimension->GetCount(), 2u);
+    const size_t reads = MemoReads();
+    // The host's chain changes meanwhile: the dimension keeps the one it read.
+    HostElement(guid).memo = ChainParts({7.0, 8.0, 9.0});
+
+    dimension->RemovePoint(0);
+    EXPECT_EQ(LocationsX(*dimension), std::vector<double>{3.0});
+    dimension->SetReferencePoint(MorPoint(0.0, 1.0, 0.0));
+    EXPECT_EQ(LocationsX(*dimension), std::vector<double>{3.0});
+    EXPECT_EQ(dimension->GetHostRecord().dimension.nDimElem, 1);
+
+    // Released points stay with who holds them; appending afterwards reads nothing either.
+    std::unique_ptr<DimensionPoint> held(dimension->GetPoint(0));
+    dimension->ReleasePoints();
+    EXPECT_EQ(dimension->GetCount(), 0u);
+    EXPECT_EQ(dimension->GetHostRecord().dimension.nDimElem, 0);
+    EXPECT_EQ(dimension->AddPoint(std::move(held), false), nullptr);
+    EXPECT_EQ(LocationsX(*dimension), std::vector<double>{3.0});
+
+    // Written back, the chain is the dimension's, not the host's.
+    uint32_t mask = 0;
+    const morvaine::ElementMemoPtr memo = dimension->CreateHostMemo(mask);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(mask, 0xEFFFFFFFu);
+    EXPECT_EQ(morvaine::GetHandleSize(memo->dimElems), static_cast<GSSize>(sizeof(API_DimElem)));
+    EXPECT_EQ(MemoReads(), reads);
+}
+
+TEST_F(LinearDimensions, AChainOfOnePointFromTheHostCountsAsLoaded)
+{
+    const std::unique_ptr<LinearDimension> dimension = ReadWithChain({4.0});
+    ASSERT_NE(dimension, nullptr);
+    EXPECT_EQ(dimension->GetCount(), 1u);
+    const size_t reads = MemoReads();
+    EXPECT_TRUE(dimension->Load(dimension->GetMemoMask()));
+    dimension->DimensionMemo::AddPoint(PointAt(6.0, 0.0));
+    EXPECT_EQ(LocationsX(*dimension), (std::vector<double>{4.0, 6.0}));
+    EXPECT_EQ(MemoReads(), reads);
+
+    // A dimension whose host memo has no chain starts from an empty one and keeps what it is given.
+    const std::unique_ptr<LinearDimension> empty = ReadWithChain({});
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->AddPoint(PointAt(1.0, 0.0), false), nullptr);
+    EXPECT_EQ(empty->AddPoint(PointAt(2.0, 0.0), false), nullptr);
+    EXPECT_EQ(LocationsX(*empty), (std::vector<double>{1.0, 2.0}));
+}
+
+TEST_F(LinearDimensions, AddingAPointGivesItTheDimensionsWitnessAndRefusesAPointNotFound)
+{
+    LinearDimension dimension;
+    dimension.SetWitnessForm(3);
+    dimension.SetWitnessValue(2.5);
+    EXPECT_EQ(dimension.AddPoint(PointAt(1.0, 0.0), true), nullptr);
+    ASSERT_EQ(dimension.GetCount(), 1u);
+    EXPECT_EQ(dimension.GetPoint(0)->GetRecord().witnessForm, 3);
+    EXPECT_EQ(dimension.GetPoint(0)->GetRecord().witnessVal, 2.5);
+    EXPECT_EQ(dimension.AddPoint(PointAt(2.0, 0.0), false), nullptr);
+    EXPECT_EQ(dimension.GetPoint(1)->GetRecord().witnessForm, 0);
+
+    // A point on a vertex the host does not know is given back.
+    std::unique_ptr<DimensionPoint> notFound =
+        std::make_unique<DimensionPoint>(ElementVuve(Guid(sim::Guids::Nth(99)), nullptr));
+    ASSERT_FALSE(notFound->IsValid());
+    DimensionPoint* given = notFound.get();
+    EXPECT_EQ(dimension.AddPoint(std::move(notFound), true).get(), given);
+    EXPECT_EQ(dimension.GetCount(), 2u);
+}
+
+TEST_F(LinearDimensions, APointOnAPolylinesCornerFindsItsVertexThroughTheHost)
+{
+    const ElementVuve link = StorePolyLine();
+    const MorPoint corner(2.0, 2.0, 0.0);
+    const DimensionPoint found(link, &corner);
+    EXPECT_EQ(found.GetRecord().inIndex, 3);
+    EXPECT_FALSE(found.IsSearchFailed());
+    EXPECT_EQ(found.GetRecord().elemType, 20);
+    EXPECT_EQ(Guid(found.GetRecord().guid), link.GetGuid());
+    EXPECT_TRUE(found.GetLocation().IsEqual2D(corner, kTolerance));
+    EXPECT_TRUE(found.GetPosition().IsEqual2D(corner, kTolerance));
+
+    // A link that names another vertex: the search finds the right one.
+    ElementVuve second(link);
+    second.SetInIndex(2);
+    EXPECT_EQ(DimensionPoint(second, &corner).GetRecord().inIndex, 3);
+
+    // No vertex there: without a vertex of its own the point is marked, with one it keeps it.
+    const MorPoint elsewhere(5.0, 5.0, 0.0);
+    const DimensionPoint missed(link, &elsewhere);
+    EXPECT_TRUE(missed.IsSearchFailed());
+    EXPECT_EQ(missed.GetRecord().inIndex, 0);
+    EXPECT_TRUE(missed.GetLocation().IsEqual2D(elsewhere, kTolerance));
+    const DimensionPoint kept(second, &elsewhere);
+    EXPECT_FALSE(kept.IsSearchFailed());
+    EXPECT_EQ(kept.GetRecord().inIndex, 2);
+
+    // Without a point the location is the host's point of the link's vertex.
+    const DimensionPoint atVertex(second);
+    EXPECT_TRUE(atVertex.IsValid());
+    EXPECT_TRUE(atVertex.GetLocation().IsEqual2D(MorPoint(2.0, 0.0, 0.0), kTolerance));
+    ElementVuve past(link);
+    past.SetInIndex(9);
+    EXPECT_FALSE(DimensionPoint(past).IsValid());
+}
+
+// A host that answers every vertex index (wrapping it round the polygon) does not keep the search going:
+// it ends after the element's own vertices.
+TEST_F(LinearDimensions, TheVertexSearchEndsAtTheElementsLastVertex)
+{
+    const ElementVuve link = StorePolyLine();
+    host_.SetHandler(sim::Family::Goodies, acapi::kNeigToCoord, [](void*, void* par2, void*, void*) {
+        *static_cast<API_Coord*>(par2) = API_Coord{0.0, 0.0};
+        return acapi::kNoError;
+    });
+    const size_t before = host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord);
+    const MorPoint elsewhere(5.0, 5.0, 0.0);
+    const DimensionPoint missed(link, &elsewhere);
+    EXPECT_TRUE(missed.IsSearchFailed());
+    EXPECT_EQ(host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord) - before, 3u);
+}
+
+}  // namespace
+}  // namespace lineardimensiontest
