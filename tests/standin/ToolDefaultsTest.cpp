@@ -191,17 +191,18 @@ TEST_F(HostToolDefaults, AChangeTakesTheMaskedFieldsAndTheMemo)
     ASSERT_EQ(ACAPI_DisposeElemMemoHdls(&read), acapi::kNoError);
     EXPECT_EQ(defaults(14, 0, nullptr).header.layer, 3);
 
-    // A kind that gives its fields has them taken whole by their first mask byte.
-    host_.ToolDefaults().SetKindFields(16, {{kKind, 4}});
+    // A kind that gives its fields has them taken whole by their first mask byte (type 24 has no
+    // defaults of its own).
+    host_.ToolDefaults().SetKindFields(24, {{kKind, 4}});
     API_Element kind;
-    kind.header.typeID = 16;
+    kind.header.typeID = 24;
     std::memcpy(kind.bytes + kKind, "wxyz", 4);
     kind.bytes[kKind + 4] = 'v';
     API_Element kindMask;
     kindMask.bytes[kKind] = acapi::kMaskTakeField;
     kindMask.bytes[kKind + 4] = acapi::kMaskTakeField;
     ASSERT_EQ(ACAPI_Element_ChangeDefaults(&kind, nullptr, &kindMask), acapi::kNoError);
-    record = defaults(16, 0, nullptr);
+    record = defaults(24, 0, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.bytes + kKind), 5), std::string("wxyz\0", 5));
 
     // Refused, nothing changes.
