@@ -207,8 +207,8 @@ public:
     // base64, "links": [{"guid": ..., "flags": ...}], "trims": [guid, ...], "trimTypes": [{"by": guid,
     // "type": "TRIN"}], "box": [x1, y1, z1, x2, y2, z2], "userData": {"version": ..., "platform": ...,
     // "flags": ..., "text" or "base64": ...}, "memo": {by field number, as MemoParts::Save keeps
-    // it}}]. An element without "database" is on the floor plan, as every element of files written
-    // before views were kept; user data without "flags" have flags 0.
+    // it}, "quantities": base64}]. An element without "database" is on the floor plan, as every element
+    // of files written before views were kept; user data without "flags" have flags 0.
     const char* GetKey() const override { return "elements"; }
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
