@@ -3,6 +3,7 @@
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
 #include "product/Communicator.h"
+#include "product/PlaceAnnotation.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/elements/ElementClasses.h"
@@ -59,8 +60,10 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new AboutDialog);
     // 4. The communicator, which carries every exchange with the specification program.
     tools_->push_back(new Communicator);
-    // 5. DisplayClause, 6. DisplayGuidance, 7. DisplayManufacturer, 8. FindAnnotation,
-    // 9. PlaceAnnotation, 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
+    // 5. DisplayClause, 6. DisplayGuidance, 7. DisplayManufacturer, 8. FindAnnotation;
+    // 9. the placing of a clause as a text;
+    tools_->push_back(new PlaceAnnotation);
+    // 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
     // 13. the choice of the specification;
     tools_->push_back(new SelectSpecification);
     // 14. UpdateAnnotation;
