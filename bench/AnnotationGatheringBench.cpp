@@ -25,6 +25,7 @@
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/Guid.h"
+#include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLReader.h"
@@ -155,12 +156,13 @@ void ReadRecords(benchmark::State& state)
                 if (reader.Read(record))
                     ++read;
             }
+            // The content as text: the memo's characters, which the record's shown text takes.
             API_ElementMemo memo{};
             if (ACAPI_Element_GetMemo(head.guid, &memo, acapi::kMemoTextContent | acapi::kMemoParagraphs) ==
                 acapi::kNoError)
-                benchmark::DoNotOptimize(memo.textContent);
+                morvaine::HandleToString(&memo.textContent, record.modelDisplayTitle);
             ACAPI_DisposeElemMemoHdls(&memo);
-            benchmark::DoNotOptimize(record.hiddenNumber.GetCString());
+            benchmark::DoNotOptimize(record.modelDisplayTitle.GetCString());
         }
     }
     if (read != static_cast<int64_t>(fixture.GetHeads().size()))

@@ -76,13 +76,17 @@ String GatheringText(int16_t item)
 
 }  // namespace
 
-bool AnnotationList::AddElement(morvaine::Element& element) { return AddIndexed(element); }
-
-bool AnnotationList::AddIndexed(morvaine::Element& element)
+bool AnnotationList::AddElement(morvaine::Element& element)
 {
-    Annotation record;
-    // A record that does not read is no record: its element is left with its data as they are, whatever
-    // made the read fail (a passing host error among the causes).
+    Annotation scratch;
+    return AddIndexed(element, scratch);
+}
+
+bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
+{
+    // The reader empties the record before it fills it. A record that does not read is no record: its
+    // element is left with its data as they are, whatever made the read fail (a passing host error among
+    // the causes), and what the read left in the record is not used.
     if (!record.ReadFrom(element))
         return false;
     const LinkedElement entry{element.GetVuve(),
@@ -96,8 +100,8 @@ bool AnnotationList::AddIndexed(morvaine::Element& element)
             found->modelDisplayTitle = record.modelDisplayTitle;
         return true;
     }
-    record.AddVuve(entry, storey);
     push_back(record);
+    back().AddVuve(entry, storey);
     positions_.try_emplace(std::string(HiddenNumberKey(back().hiddenNumber)), size() - 1);
     indexed_ = size();
     return true;
@@ -140,6 +144,7 @@ uint32_t AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selected
                                        morvaine::ProgressMonitor* monitor)
 {
     const size_t before = size();
+    Annotation scratch;
     for (const uint8_t kind : kGatheredKinds) {
         const morvaine::Drawing::Filter filter(morvaine::element_id(kind, 0), selectedOnly, true, true);
         morvaine::Drawing::iterator element;
@@ -147,7 +152,7 @@ uint32_t AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selected
         // The walk never writes an element back: gathering changes nothing in the project.
         drawing.GetElements(element, false, filter);
         for (; !element.IsEnd(); ++element)
-            AddIndexed(*element);
+            AddIndexed(*element, scratch);
     }
     return static_cast<uint32_t>(size() - before);
 }

@@ -101,8 +101,9 @@ private:
     Annotation* FindIndexed(const String& hiddenNumber);
     // Makes the index of the records as the list holds them now.
     void RebuildIndex();
-    // AddElement with an index that fits the list.
-    bool AddIndexed(morvaine::Element& element);
+    // AddElement with an index that fits the list, reading the element's record into the scratch record
+    // (whose texts keep their storage from one element to the next).
+    bool AddIndexed(morvaine::Element& element, Annotation& scratch);
     uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
 
     // Hashes the hidden number's text, so that a lookup needs no copy of it.
