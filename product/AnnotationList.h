@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -103,10 +105,17 @@ private:
     bool AddIndexed(morvaine::Element& element);
     uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
 
+    // Hashes the hidden number's text, so that a lookup needs no copy of it.
+    struct HiddenNumberHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
     // The position of each clause's first record by its hiddenNumber, covering the first indexed_
-    // records. Records appended since are taken in when next looked up; every gathering call starts
-    // from a fresh index, so changes made to the list in between cannot mislead it.
-    std::unordered_map<std::string, size_t> positions_;
+    // records. Records appended since are taken in at the next lookup, and an entry that no longer names
+    // its record has the index made again. GatherFromDatabase and GatherProject start from a fresh index,
+    // so that other changes made to the list in between cannot mislead them.
+    std::unordered_map<std::string, size_t, HiddenNumberHash, std::equal_to<>> positions_;
     size_t indexed_ = 0;
 };
 
