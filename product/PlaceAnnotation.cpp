@@ -3,6 +3,7 @@
 #include "product/Annotation.h"
 #include "product/AnnotationPlacement.h"
 #include "product/Communicator.h"
+#include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/RubberBander.h"
@@ -12,7 +13,6 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
 
 #include <memory>
@@ -59,11 +59,10 @@ void PlaceAnnotation::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
 
 bool PlaceAnnotation::Receive(morvaine::Event&)
 {
-    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-    morvaine::Drawing* current = host.GetCurrentDatabase();
+    CurrentDatabaseKeeper database;
+    morvaine::Drawing* current = database.GetRemembered();
     if (current == nullptr)
         return true;
-    const auto restore = morvaine::MakeScopeExit([current] { morvaine::HostEnvironment::Get().SetCurrentDatabase(current); });
 
     String annotatorPath;
     String specificationPath;
@@ -84,7 +83,7 @@ bool PlaceAnnotation::Receive(morvaine::Event&)
 
     // The text goes where the person clicked. The placement closes its step before the database of the
     // command's start is made current again.
-    morvaine::Drawing* target = host.GetCurrentDatabase();
+    morvaine::Drawing* target = morvaine::HostEnvironment::Get().GetCurrentDatabase();
     AnnotationPlacement placement(record, target != nullptr ? target : current);
     placement.PlaceText(*path[0], *path[1]);
     return true;

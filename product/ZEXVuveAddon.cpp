@@ -4,6 +4,7 @@
 #include "product/AnnotationMenu.h"
 #include "product/Communicator.h"
 #include "product/DisplayTools.h"
+#include "product/PlaceAnnotation.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/elements/ElementClasses.h"
@@ -65,8 +66,10 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new DisplayClause);
     tools_->push_back(new DisplayGuidance);
     tools_->push_back(new DisplayManufacturer);
-    // 8. FindAnnotation,
-    // 9. PlaceAnnotation, 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
+    // 8. FindAnnotation;
+    // 9. the placing of a clause as a text;
+    tools_->push_back(new PlaceAnnotation);
+    // 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
     // 13. the choice of the specification;
     tools_->push_back(new SelectSpecification);
     // 14. UpdateAnnotation;

@@ -15,6 +15,7 @@
 #include "product/AnnotationMenu.h"
 #include "product/Communicator.h"
 #include "product/DisplayTools.h"
+#include "product/PlaceAnnotation.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
@@ -60,6 +61,8 @@ std::string ToolKind(const morvaine::Subscriber* tool)
         return "guidance";
     if (dynamic_cast<const zexlink::DisplayManufacturer*>(tool) != nullptr)
         return "manufacturer";
+    if (dynamic_cast<const zexlink::PlaceAnnotation*>(tool) != nullptr)
+        return "place annotation";
     if (dynamic_cast<const zexlink::SelectSpecification*>(tool) != nullptr)
         return "select specification";
     return "other";
@@ -112,7 +115,7 @@ TEST_F(Product, TheModuleDescribesItselfToTheHost)
     for (const morvaine::Subscriber* tool : addon->GetTools())
         kinds.push_back(ToolKind(tool));
     EXPECT_EQ(kinds, (std::vector<std::string>{"menu", "about", "communicator", "view clause", "guidance",
-                                               "manufacturer", "select specification"}));
+                                               "manufacturer", "place annotation", "select specification"}));
 }
 
 TEST_F(Product, TheHostsOrderFromStartToEnd)
