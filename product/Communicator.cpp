@@ -77,12 +77,28 @@ bool WriteCommandFile(morvaine::DataFile& file, CommandList& list)
     return file.Close() && written;
 }
 
-// Reads the answer into a new list; null when the reader rejects it.
+// A result list that notes whether its own element was read to its end. The reader passes over text
+// and elements that no item asks for, so a file that is no XML, or a document of another kind, reads
+// without an error and without an answer in it: that too is a faulty answer, not an empty one.
+class AnswerList : public ResultList {
+public:
+    bool IsValid() const override
+    {
+        complete_ = true;
+        return ResultList::IsValid();
+    }
+    bool IsComplete() const { return complete_; }
+
+private:
+    mutable bool complete_ = false;
+};
+
+// Reads the answer into a new list; null when the reader rejects it or finds no answer in it.
 std::shared_ptr<ResultList> ReadResultFile(morvaine::DataFile& file)
 {
     if (!file.Open(morvaine::DataFile::kReadMode))
         return nullptr;
-    auto results = std::make_shared<ResultList>();
+    auto results = std::make_shared<AnswerList>();
     bool read;
     {
         morvaine::DataBufferIn input(file, 0);
@@ -90,7 +106,9 @@ std::shared_ptr<ResultList> ReadResultFile(morvaine::DataFile& file)
         read = reader.Read(*results);
     }
     file.Close();
-    return read ? std::move(results) : nullptr;
+    if (!read || !results->IsComplete())
+        return nullptr;
+    return results;
 }
 
 enum class WaitEnd : uint8_t { Answered, Cancelled, TimedOut };

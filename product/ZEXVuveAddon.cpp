@@ -3,6 +3,7 @@
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
 #include "product/Communicator.h"
+#include "product/DisplayTools.h"
 #include "product/PlaceAnnotation.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
@@ -60,7 +61,12 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new AboutDialog);
     // 4. The communicator, which carries every exchange with the specification program.
     tools_->push_back(new Communicator);
-    // 5. DisplayClause, 6. DisplayGuidance, 7. DisplayManufacturer, 8. FindAnnotation;
+    // 5. to 7. The tools that have the program show a clause, its guidance notes and its manufacturer
+    // information.
+    tools_->push_back(new DisplayClause);
+    tools_->push_back(new DisplayGuidance);
+    tools_->push_back(new DisplayManufacturer);
+    // 8. FindAnnotation;
     // 9. the placing of a clause as a text;
     tools_->push_back(new PlaceAnnotation);
     // 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;

@@ -135,6 +135,7 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
                                                "</annotation>"),
          {kEmptyClause}},
         {"text that is not XML", "this is no answer", {kFaultyAnswer}},
+        {"a document of another kind", "<?xml version=\"1.0\"?><html><body/></html>", {kFaultyAnswer}},
         {"a record the reader rejects", SelectAnswer(good, "<annotation><code>C1</code></annotation>"),
          {kFaultyAnswer}},
         {"a flag without a result file", "", {}},
@@ -146,6 +147,7 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
         } else {
             AnswerWith(c.result);
         }
+        WillSeeAlerts(c.alerts.size());
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
         EXPECT_EQ(TakeAlerts(), c.alerts);
@@ -185,6 +187,7 @@ TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
     // An answer that came late is left to the next exchange, which deletes it first.
     WriteFile(DataFile("ZEXResult.xml"), SelectAnswer("commandID=\"1\" error=\"noError\""));
     const uint64_t before = clock_.GetSleptMilliseconds();
+    WillSeeAlerts(1);
     EXPECT_FALSE(zexlink::SelectAnnotation(clause));
     EXPECT_EQ(clock_.GetSleptMilliseconds() - before,
               uint64_t{Communicator::kPollLimit} * Communicator::kPollMilliseconds);
@@ -218,6 +221,7 @@ TEST_F(Exchange, NoProgramShowsItsAlertAndAwaitsNothing)
         const uint64_t slept = clock_.GetSleptMilliseconds();
         const int32_t windows = host_.ProcessWindow().GetTimesOpened();
 
+        WillSeeAlerts(1);
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kNoAnnotator});

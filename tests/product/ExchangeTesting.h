@@ -142,6 +142,12 @@ protected:
         prefs->specificationPath = path;
     }
 
+    // The person will answer each of these alerts with its first button.
+    void WillSeeAlerts(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            User().Add(standin::AlertAnswer{1});
+    }
     // The messages of the alerts shown since the last call, and forgets them.
     static std::vector<std::string> TakeAlerts()
     {
