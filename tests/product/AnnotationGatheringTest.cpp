@@ -41,6 +41,7 @@
 #include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
 #include "tests/product/RecordTesting.h"
+#include "tests/project/PolygonElement.h"
 
 namespace annotationgatheringtest {
 namespace {
@@ -163,6 +164,28 @@ TEST_F(Gathering, ElementsOfOneClauseGroupByViewAndStoreyAndClausesKeepTheOrderF
     EXPECT_EQ(list.GatherProject(nullptr), 0u);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].GetLinks().begin()->second.size(), 2u);
+}
+
+// Labels are read before the texts of each view: a label's clause made after a text's comes first.
+TEST_F(Gathering, TheLabelsOfAViewAreReadBeforeItsTexts)
+{
+    projecttest::PolygonElement::Register({16});
+    Place(ClauseOf("H1"));
+    const Guid label = AddElement(16);
+    Annotation labelled = ClauseOf("H2", "Timber");
+    labelled.modelDisplayTitle = "Timber (label)";
+    std::unique_ptr<morvaine::MemoryBlock> bytes = labelled.WriteBlock();
+    ASSERT_NE(bytes, nullptr);
+    std::unique_ptr<morvaine::Element> element = GetElement(label);
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->SetUserData(*bytes, false, false, Annotation::kUserDataFlags));
+
+    AnnotationList list;
+    EXPECT_EQ(list.GatherProject(nullptr), 2u);
+    EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H2", "H1"}));
+    EXPECT_EQ(LinkedGuids(list[0]), std::vector<Guid>{label});
+    // A label that keeps no text of its own shows the text its record holds.
+    EXPECT_EQ(list[0].modelDisplayTitle, "Timber (label)");
 }
 
 // The first element met decides a record's texts; a later element of the clause replaces only the shown
