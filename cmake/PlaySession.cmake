@@ -1,11 +1,20 @@
 # Plays a session with zexhost in a fresh root folder and compares the transcript with the expected one.
 #
 #   cmake -DZEXHOST=<program> -DSESSION=<session, relative to SOURCE> -DEXPECTED=<transcript>
-#         -DSOURCE=<source root> -DWORK=<scratch folder> -P PlaySession.cmake
+#         -DSOURCE=<source root> -DWORK=<scratch folder> [-DANNOTATOR=<program>] -P PlaySession.cmake
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/root")
 set(ENV{ZEXHOST_ROOT} "${WORK}/root")
+# With ANNOTATOR given, the stand-in Annotator is installed into the root first, as its installer would.
+if(ANNOTATOR)
+  execute_process(
+    COMMAND bash "${SOURCE}/scripts/install-annotator.sh" "${WORK}/root" "${ANNOTATOR}"
+    RESULT_VARIABLE installed)
+  if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "The Annotator could not be installed into ${WORK}/root")
+  endif()
+endif()
 execute_process(
   COMMAND "${ZEXHOST}" "${SESSION}"
   WORKING_DIRECTORY "${SOURCE}"

@@ -3,13 +3,23 @@
 # lines the `list` steps print must also be the same in every run.
 #
 #   cmake -DZEXHOST=<program> -DSESSIONS=<session|...> -DEXPECTED=<transcript|...>
-#         -DSOURCE=<source root> -DWORK=<scratch folder> [-DSAME_LISTS=ON] -P PlaySessions.cmake
+#         -DSOURCE=<source root> -DWORK=<scratch folder> [-DSAME_LISTS=ON] [-DANNOTATOR=<program>]
+#         -P PlaySessions.cmake
 
 string(REPLACE "|" ";" SESSIONS "${SESSIONS}")
 string(REPLACE "|" ";" EXPECTED "${EXPECTED}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/root")
 set(ENV{ZEXHOST_ROOT} "${WORK}/root")
+# With ANNOTATOR given, the stand-in Annotator is installed into the root first, as its installer would.
+if(ANNOTATOR)
+  execute_process(
+    COMMAND bash "${SOURCE}/scripts/install-annotator.sh" "${WORK}/root" "${ANNOTATOR}"
+    RESULT_VARIABLE installed)
+  if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "The Annotator could not be installed into ${WORK}/root")
+  endif()
+endif()
 list(LENGTH SESSIONS count)
 math(EXPR last "${count} - 1")
 set(first_list "")

@@ -11,6 +11,7 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/StringUtilities.h"
+#include "framework/foundation/XMLAssemblyProxy.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "framework/foundation/XMLWriter.h"
@@ -32,6 +33,32 @@ constexpr const char* kAnnotationItemNames[] = {
     "originalDisplayTitle", "modelDisplayTitle", "hasBeenReassigned", "isAccepted",
 };
 constexpr uint32_t kAnnotationAcceptedItem = 9;
+
+// The bytes of an element's user data as a document that must hold an "annotation" element. The reader
+// takes any text, and elements it has no item for, as a document without content; reading through this
+// outer level tells such data from a record.
+class StoredRecordDocument : public morvaine::XMLAssembly {
+public:
+    explicit StoredRecordDocument(Annotation& record) : record_(record) {}
+
+    // No element has an empty name, so the document's own name matches none.
+    const char* GetTagName() const override { return ""; }
+    uint32_t GetItemCount() const override { return 1; }
+    std::unique_ptr<Shipping> GetItem(uint32_t, bool) override { return nullptr; }
+    std::unique_ptr<Shipping> GetItemByName(const String& name, const String&) override
+    {
+        if (name != Annotation::kTagName)
+            return nullptr;
+        found_ = true;
+        return std::make_unique<morvaine::XMLAssemblyProxy>(record_);
+    }
+
+    bool HasRecord() const { return found_; }
+
+private:
+    Annotation& record_;
+    bool found_ = false;
+};
 
 }  // namespace
 
@@ -121,7 +148,8 @@ bool Annotation::ReadFrom(morvaine::Element& element)
     {
         morvaine::DataBufferIn input(*block, 0);
         morvaine::XMLReader reader(&input);
-        read = reader.Read(*this);
+        StoredRecordDocument document(*this);
+        read = reader.Read(document) && document.HasRecord();
     }
     if (auto* text = dynamic_cast<morvaine::TextMemo*>(&element))
         modelDisplayTitle = String(text->GetContent());

@@ -7,9 +7,22 @@
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLArray.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+namespace morvaine {
+class Drawing;
+class Element;
+class ProgressMonitor;
+class ProgressWindow;
+class Project;
+}  // namespace morvaine
 
 namespace zexlink {
 
@@ -47,8 +60,64 @@ public:
     // Keeps the records that have a title; answers how many are left.
     uint32_t KeepTitled();
 
+    // ---- Gathering the records that the project's labels and texts carry ----
+    // Gathering only reads: an element whose record cannot be read is passed by with its user data as
+    // they are, and no element is written back. The records keep the order in which their clauses were
+    // first met, one record per clause.
+
+    // Adds the element's record: under the record of its clause when the list has one (which then shows
+    // the element's edited text while its own is unedited), else as a new record at the end. The
+    // element is linked under its view, on the floor plan under its storey, starting Ignored when its
+    // record is marked so and Deleted otherwise. False, with the list and the element unchanged, when
+    // the element carries no readable record.
+    bool AddElement(morvaine::Element& element);
+    // Adds the records of the drawing's labels, then its texts, that carry user data (only the selected
+    // ones when asked), stepping the monitor (none: null) once per element tried. Answers the number of
+    // records added to the list.
+    uint32_t GatherFromDatabase(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
+    // The records of the drawing's selected labels and texts.
+    uint32_t GatherSelected(morvaine::Drawing& drawing);
+    // The records of every view of the project: the floor plan, then the details, elevations, interior
+    // elevations, layouts, sections, worksheets and 3D documents, each list from its last view to its
+    // first. With a window, a first phase counts each view's labels and texts and a second reads only
+    // the views that have some. Answers the number of records added; 0, with the list unchanged, when
+    // no project is open.
+    uint32_t GatherProject(morvaine::ProgressWindow* window);
+    // The number of the drawing's labels and texts; the drawing joins the list when it has any. Steps
+    // the monitor once.
+    static uint32_t CountInDatabase(morvaine::Drawing& drawing, std::vector<morvaine::Drawing*>& databases,
+                                    morvaine::ProgressMonitor& monitor);
+    // Counts the labels and texts of every view in the order GatherProject reads them, listing the views
+    // that have any, in a phase of the window with one step per view. Answers the total.
+    static uint32_t FindAnnotatedDatabases(morvaine::Project& project, std::vector<morvaine::Drawing*>& databases,
+                                           morvaine::ProgressWindow& window);
+
     // A merge found a record that differs from the specification.
     bool hasDifferences = false;
+
+private:
+    // The record of the clause, found through the index (made again when it no longer fits the list);
+    // null when the list has none.
+    Annotation* FindIndexed(const String& hiddenNumber);
+    // Makes the index of the records as the list holds them now.
+    void RebuildIndex();
+    // AddElement with an index that fits the list, reading the element's record into the scratch record
+    // (whose texts keep their storage from one element to the next).
+    bool AddIndexed(morvaine::Element& element, Annotation& scratch);
+    uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
+
+    // Hashes the hidden number's text, so that a lookup needs no copy of it.
+    struct HiddenNumberHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
+    // The position of each clause's first record by its hiddenNumber, covering the first indexed_
+    // records. Records appended since are taken in at the next lookup, and an entry that no longer names
+    // its record has the index made again. GatherFromDatabase and GatherProject start from a fresh index,
+    // so that other changes made to the list in between cannot mislead them.
+    std::unordered_map<std::string, size_t, HiddenNumberHash, std::equal_to<>> positions_;
+    size_t indexed_ = 0;
 };
 
 }  // namespace zexlink

@@ -2,6 +2,10 @@
 
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
+#include "product/Communicator.h"
+#include "product/DisplayTools.h"
+#include "product/PlaceAnnotation.h"
+#include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/runtime/AddonHooks.h"
@@ -55,9 +59,20 @@ void ZEXVuveAddon::CreateTools()
     // 2. The menu and 3. the About box.
     tools_->push_back(new AnnotationMenu);
     tools_->push_back(new AboutDialog);
-    // 4. Communicator, 5. DisplayClause, 6. DisplayGuidance, 7. DisplayManufacturer, 8. FindAnnotation,
-    // 9. PlaceAnnotation, 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation,
-    // 13. SelectSpecification, 14. UpdateAnnotation;
+    // 4. The communicator, which carries every exchange with the specification program.
+    tools_->push_back(new Communicator);
+    // 5. to 7. The tools that have the program show a clause, its guidance notes and its manufacturer
+    // information.
+    tools_->push_back(new DisplayClause);
+    tools_->push_back(new DisplayGuidance);
+    tools_->push_back(new DisplayManufacturer);
+    // 8. FindAnnotation;
+    // 9. the placing of a clause as a text;
+    tools_->push_back(new PlaceAnnotation);
+    // 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
+    // 13. the choice of the specification;
+    tools_->push_back(new SelectSpecification);
+    // 14. UpdateAnnotation;
     // 15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns.
 
     // 16. The preferences with their defaults, as a project package: the add-on keeps the copies.

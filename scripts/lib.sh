@@ -1,9 +1,9 @@
 # Shared by the scripts: install what is missing, never what is there.
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev libpng-dev libjpeg62-turbo-dev nlohmann-json3-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libboost-dev libpng-dev libjpeg62-turbo-dev nlohmann-json3-dev libpugixml-dev)
 # The benchmarks need these as well.
-BENCH_PACKAGES=(libbenchmark-dev libxml2-dev libpugixml-dev)
+BENCH_PACKAGES=(libbenchmark-dev libxml2-dev)
 
 ensure_packages() {
     local missing=()

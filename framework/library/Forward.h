@@ -40,6 +40,7 @@ class TextField;
 class TextRecord;
 class TitleParameter;
 class WindowSource;
+class ZoneCategory;
 class ZoneSource;
 
 }  // namespace morvaine

@@ -5,6 +5,8 @@
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/ParameterKinds.h"
+#include "framework/library/ZoneCategory.h"
+#include "framework/project/AttributeCreators.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/LibraryServices.h"
@@ -55,6 +57,7 @@ void InstallLibraryLayer()
     InstallLibraryServices(&services);
     InstallFrameworkSteps(&RegisterComponentSourceCreators, &ClearComponentSourceCreators);
     InstallLibraryParameterFactory(&CreateParameterOfType);
+    InstallZoneCategoryCreator(&ZoneCategory::Create);
 }
 
 }  // namespace morvaine

@@ -2,6 +2,7 @@
 
 #include "framework/project/Attribute.h"
 #include "framework/project/City.h"
+#include "framework/project/Composite.h"
 #include "framework/project/ComplexProfile.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Finish.h"
@@ -14,6 +15,7 @@
 #include "host/acapi/Attributes.h"
 
 #include <map>
+#include <utility>
 
 namespace morvaine {
 namespace {
@@ -22,6 +24,7 @@ using CreatorList = std::multimap<uint8_t, AttributeCreator>;
 
 std::unique_ptr<CreatorList> gBuiltIn;
 std::unique_ptr<CreatorList> gOverriding;
+AttributeCreator gZoneCategoryCreator = nullptr;
 
 std::unique_ptr<Attribute> Search(const CreatorList* creators, const API_Attribute& record, const AttributeVuve& link)
 {
@@ -41,8 +44,9 @@ int32_t RegisterBuiltInAttributeCreators()
     gBuiltIn = std::make_unique<CreatorList>();
     // In this order, which only decides anything within one type code: locations, composites, fills,
     // fonts, layers, layer combinations, line types, surfaces, building materials, pens, zone
-    // categories, profiles. The kinds still to come join at their places.
+    // categories, profiles.
     gBuiltIn->emplace(City::kTypeCode, &City::Create);
+    gBuiltIn->emplace(Composite::kTypeCode, &Composite::Create);
     gBuiltIn->emplace(Fill::kTypeCode, &Fill::Create);
     gBuiltIn->emplace(Font::kTypeCode, &Font::Create);
     gBuiltIn->emplace(Layer::kTypeCode, &Layer::Create);
@@ -51,8 +55,15 @@ int32_t RegisterBuiltInAttributeCreators()
     gBuiltIn->emplace(Finish::kTypeCode, &Finish::Create);
     gBuiltIn->emplace(Material::kTypeCode, &Material::Create);
     gBuiltIn->emplace(Pen::kTypeCode, &Pen::Create);
+    if (gZoneCategoryCreator != nullptr)
+        gBuiltIn->emplace(static_cast<uint8_t>(acapi::kAttrZoneCategory), gZoneCategoryCreator);
     gBuiltIn->emplace(ComplexProfile::kTypeCode, &ComplexProfile::Create);
     return 0;
+}
+
+AttributeCreator InstallZoneCategoryCreator(AttributeCreator creator)
+{
+    return std::exchange(gZoneCategoryCreator, creator);
 }
 
 void RegisterAttributeCreator(uint8_t type, AttributeCreator creator)

@@ -21,6 +21,10 @@ using AttributeCreator = std::unique_ptr<Attribute> (*)(const API_Attribute& rec
 
 // Framework start: makes and fills the built-in registry (a second call starts it afresh). Answers 0.
 int32_t RegisterBuiltInAttributeCreators();
+// The creator of zone categories, a kind that stands on the library layer's parameter memo: the library
+// layer installs it before the framework starts, and the built-in registry takes it at its place. Null
+// (the start) leaves zone categories out. Answers the creator installed before.
+AttributeCreator InstallZoneCategoryCreator(AttributeCreator creator);
 // Adds a creator of the add-on's own under the type code, after those registered under it before.
 void RegisterAttributeCreator(uint8_t type, AttributeCreator creator);
 // Framework stop: deletes both registries.

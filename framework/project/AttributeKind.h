@@ -110,6 +110,9 @@ protected:
 
     // Whether a record is held yet.
     bool IsLoaded() const { return record_ != nullptr; }
+    // Called once the record has been taken over from the link's database (not for a default record):
+    // a kind that keeps more beside its record learns here that the record is the database's.
+    virtual void TookRecordFromDatabase() {}
 
     // The way of the kinds that can be made from a name: a new attribute of that name when the
     // project has none of it (the link's search found nothing), nothing otherwise. An empty name leaves
@@ -151,8 +154,10 @@ private:
         std::unique_ptr<Attribute> found = FetchFromDatabase();
         if (auto* same = dynamic_cast<AttributeKind*>(found.get()); same != nullptr && same->GetType() == GetType()) {
             record_ = std::move(same->record_);
-            if (record_ != nullptr)
+            if (record_ != nullptr) {
+                TookRecordFromDatabase();
                 return;
+            }
         }
         ResetRecord();
         if (!Kind::kKeepsLinkWhenNew)

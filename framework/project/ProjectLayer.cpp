@@ -5,12 +5,15 @@
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/MemoStore.h"
+#include "framework/project/Model.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/DatabaseEvent.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/ModelBounds.h"
 #include "framework/foundation/Units.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
@@ -42,6 +45,14 @@ Element* MakeParentElement(const DatabaseEvent& /*event*/, bool withMemo)
     return Drawing::CreateElementObject(record, link, store != nullptr ? &store : nullptr).release();
 }
 
+// The bounds of the project's 3D window's model, which a parallel view stands in front of.
+std::unique_ptr<Cube> ProjectModelBounds()
+{
+    auto* project = dynamic_cast<Project*>(&HostEnvironment::Get().GetProject());
+    Model* model = project != nullptr ? project->GetModel() : nullptr;
+    return model != nullptr ? model->GetBounds() : nullptr;
+}
+
 }  // namespace
 
 void InstallProjectLayer()
@@ -49,6 +60,7 @@ void InstallProjectLayer()
     InstallProjectFactory(&MakeProject);
     InstallProjectExistsHook(&ProjectIsOpen);
     InstallParentElementCreator(&MakeParentElement);
+    InstallModelBoundsHook(&ProjectModelBounds);
     // Started in this order and stopped the other way round, so that the element creators go first.
     InstallFrameworkSteps(&RegisterBuiltInAttributeCreators, &ReleaseAttributeCreators);
     InstallFrameworkSteps(&RegisterBuiltInElementCreators, &ReleaseElementCreators);

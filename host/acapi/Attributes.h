@@ -195,6 +195,36 @@ struct API_LayerCombType {
 static_assert(sizeof(API_LayerCombType) == 296);
 static_assert(offsetof(API_LayerCombType, layerCount) == 288 && offsetof(API_LayerCombType, reserved) == 290);
 
+// A composite: the header, then two fields of the host's. Its structure (cores and edges) is definition
+// fields 12 and 13; the host keeps the core count in step with field 12 whatever the record says.
+struct API_CompositeType {
+    API_Attr_Head head;
+    int16_t coreCount;  // the number of cores of the structure
+    uint16_t useFlags;  // the host's switches of the element kinds that may take it, kept as they are given
+    int32_t filler;
+};
+static_assert(sizeof(API_CompositeType) == 296);
+static_assert(offsetof(API_CompositeType, coreCount) == 288 && offsetof(API_CompositeType, useFlags) == 290);
+
+namespace acapi {
+
+// The length of a zone category's code and stamp name fields in wide characters, terminator included.
+constexpr size_t kZoneCategoryTextLength = 256;
+
+}  // namespace acapi
+
+// A zone category: a kind of room with its code, its colour and the zone stamp (a library part) whose
+// parameters it carries. The stamp's parameters are definition field 15.
+struct API_ZoneCatType {
+    API_Attr_Head head;
+    GS::UniChar catCode[acapi::kZoneCategoryTextLength];  // NUL-terminated: at most 255 characters
+    GS::UniChar stampName[acapi::kZoneCategoryTextLength];  // the stamp part's name, likewise
+    API_RGBColor rgb;  // each component 0.0 to 1.0
+};
+static_assert(sizeof(API_ZoneCatType) == 1336);
+static_assert(offsetof(API_ZoneCatType, catCode) == 288 && offsetof(API_ZoneCatType, stampName) == 800 &&
+              offsetof(API_ZoneCatType, rgb) == 1312);
+
 // An attribute record: the header, then the part of the attribute's kind. Every record has the same
 // size; the bytes a kind does not use stay zero.
 union API_Attribute {
@@ -205,9 +235,11 @@ union API_Attribute {
     API_LayerType layer;
     API_LinetypeType linetype;
     API_FilltypeType filltype;
+    API_CompositeType composite;
     API_MaterialType material;
     API_CityType city;
     API_LayerCombType layerComb;
+    API_ZoneCatType zoneCat;
     API_FontType font;
     API_ProfileType profile;
     API_BuildingMaterialType buildingMaterial;
@@ -257,6 +289,11 @@ static_assert(offsetof(API_CompositeEdge, linePen) == 2 && offsetof(API_Composit
 // The variable-length parts of an attribute: sixteen fields, each a handle or null, numbered from 1 in
 // declaration order. The host hands out new handles, which the receiver frees with
 // ACAPI_DisposeAttrDefsHdls; handles the module passes in stay the module's.
+//
+// Field 15 holds a zone category's stamp parameters as a library part's parameters are handed out: a
+// handle of API_AddParType records (host/acapi/Parameters.h), each array with a value handle of its own.
+// The host takes it only as whole records whose arrays' value handles are live, and copies the values;
+// ACAPI_DisposeAttrDefsHdls frees the value handles with the field.
 struct API_AttributeDef {
     GSHandle items1;  // fields 1 to 4: item lists of the line and fill kinds
     GSHandle items2;
@@ -266,7 +303,7 @@ struct API_AttributeDef {
     GSHandle cores;  // field 12: a composite's API_CompositeCore records
     GSHandle edges;  // field 13: a composite's API_CompositeEdge records
     GSHandle layerStats;  // field 14: a layer combination's API_LayerStat records
-    GSHandle zoneParams;  // field 15: a zone category's stamp parameters
+    GSHandle zoneParams;  // field 15: a zone category's stamp parameters (below)
     GSHandle reserved16;  // field 16
 };
 static_assert(sizeof(API_AttributeDef) == 128);
@@ -302,14 +339,14 @@ GSErrCode ACAPI_Attribute_Search(API_Attr_Head* head);
 // Creates an attribute of the record's type under the index after the highest the type ever gave, and
 // writes that index into the record's header (the index passed in is ignored). With a definition, the
 // host keeps a copy of the bytes of each of its handles (the handles stay the caller's).
-// kErrBadParameter for an empty name or one without terminator, or a field 12 or 13 that holds a part
-// of a record; kErrNameInUse for a name the type holds already; kErrGeneral when the type has given its
+// kErrBadParameter for an empty name or one without terminator, or a field 12, 13 or 15 that holds a
+// part of a record; kErrNameInUse for a name the type holds already; kErrGeneral when the type has given its
 // last index (32767).
 GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDef* defs);
 // Replaces the attribute that the record's type and index name by the record. With a definition, each
 // handle the definition holds replaces that field of the attribute's definition (a null field keeps
-// it). kErrBadParameter for an index not in use, an empty name, or a field 12 or 13 that holds a part of
-// a record; kErrNameInUse for a name another attribute of the type holds.
+// it). kErrBadParameter for an index not in use, an empty name, or a field 12, 13 or 15 that holds a
+// part of a record; kErrNameInUse for a name another attribute of the type holds.
 GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDef* defs);
 // Deletes the attribute of head->typeID and head->index. kErrBadParameter for an index not in use and
 // for layer 1.

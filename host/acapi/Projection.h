@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 
 // The camera of a perspective view.
@@ -46,3 +47,15 @@ static_assert(sizeof(API_AxonoPars) == 288);
 static_assert(offsetof(API_AxonoPars, tranmat) == 32 && offsetof(API_AxonoPars, invtranmat) == 128);
 static_assert(sizeof(API_3DProjectionInfo) == 328);
 static_assert(offsetof(API_3DProjectionInfo, u) == 40);
+
+namespace acapi {
+
+// 'GP3D': ACAPI_Environment(kGet3DProjection, API_3DProjectionInfo* info). The 3D window's projection,
+// the whole record as it was last set (each project keeps its own; a new project has a parallel view
+// whose transformations are the identity). 'CP3D': ACAPI_Environment(kChange3DProjection,
+// API_3DProjectionInfo* info) replaces it with the record, every byte kept as given. kErrBadParameter
+// for a null record; kErrNoProject when no project is open.
+constexpr uint32_t kGet3DProjection = FourCC("GP3D");
+constexpr uint32_t kChange3DProjection = FourCC("CP3D");
+
+}  // namespace acapi

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "standin/libs/Shell.h"
+
 namespace standin {
 namespace {
 
@@ -45,6 +47,12 @@ void FixedClock::Sleep(uint32_t milliseconds)
     int64_t nanoseconds = now_.tv_nsec + static_cast<int64_t>(milliseconds % 1000) * 1000000;
     now_.tv_sec += static_cast<time_t>(milliseconds / 1000 + nanoseconds / 1000000000);
     now_.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
+}
+
+void ProgramWaitingClock::Sleep(uint32_t milliseconds)
+{
+    WaitForPrograms();
+    FixedClock::Sleep(milliseconds);
 }
 
 }  // namespace standin

@@ -35,4 +35,13 @@ private:
     uint64_t slept_ = 0;
 };
 
+// The clock of a session that starts programs: Sleep first waits until every program the system shell
+// started has ended, then moves the clock on by the time slept at once. A loop that polls for what a
+// program writes sees it at its first poll, and one that waits in vain ends in no real time.
+class ProgramWaitingClock : public FixedClock {
+public:
+    using FixedClock::FixedClock;
+    void Sleep(uint32_t milliseconds) override;
+};
+
 }  // namespace standin

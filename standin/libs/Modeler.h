@@ -1,15 +1,21 @@
-// The stand-in's records behind the 3D model's materials and textures: what the model (and a test, in
-// the model's place) fills before it hands a ModelerAPI::Material or ModelerAPI::Texture out.
+// The stand-in's records behind the 3D model: what the host (and a test, in the host's place) fills
+// before it hands a ModelerAPI::Model, Element, Material or Texture out, and the sight through which the
+// host shows the model of its 3D window.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 #include "host/modeler/Material.h"
+#include "host/modeler/Model.h"
 #include "host/modeler/Primitives.h"
+#include "host/modeler/Sight.h"
 #include "host/modeler/Texture.h"
 
 namespace ModelerAPI {
@@ -45,7 +51,37 @@ struct TextureData {
     std::vector<Texture::Pixel> pixels;
 };
 
+struct ElementData {
+    GS::Guid guid;  // the project's element it is the 3D form of
+};
+
+// A model: element i, material i and texture i are the entries at i - 1.
+struct ModelData {
+    std::vector<ElementData> elements;
+    Bounds bounds{};
+    std::vector<MaterialData> materials;
+    std::vector<TextureData> textures;
+};
+
 }  // namespace ModelerAPI
+
+namespace Modeler {
+
+// What a 3D window shows, asked of the host each time a model is exported from it.
+class Sight {
+public:
+    // The host's model of the window now; null when there is none to show any more.
+    using Source = std::function<std::shared_ptr<const ModelerAPI::ModelData>()>;
+
+    explicit Sight(Source source) : source_(std::move(source)) {}
+
+    std::shared_ptr<const ModelerAPI::ModelData> Export() const { return source_ ? source_() : nullptr; }
+
+private:
+    Source source_;
+};
+
+}  // namespace Modeler
 
 namespace standin {
 
@@ -57,6 +93,11 @@ inline ModelerAPI::Material MakeMaterial(const ModelerAPI::MaterialData& data)
 inline ModelerAPI::Texture MakeTexture(const ModelerAPI::TextureData& data)
 {
     return ModelerAPI::Texture(std::make_shared<const ModelerAPI::TextureData>(data));
+}
+// A model of the record, as EXPGetModel fills one.
+inline ModelerAPI::Model MakeModel(ModelerAPI::ModelData data)
+{
+    return ModelerAPI::Model(std::make_shared<const ModelerAPI::ModelData>(std::move(data)));
 }
 
 }  // namespace standin

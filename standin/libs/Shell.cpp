@@ -64,6 +64,19 @@ public:
         return waited == process ? ExitStatus(status) : -1;
     }
 
+    void WaitForAll()
+    {
+        for (pid_t process : running_) {
+            int status = 0;
+            pid_t waited;
+            do {
+                waited = waitpid(process, &status, 0);
+            } while (waited < 0 && errno == EINTR);
+            finished_[process] = waited == process ? ExitStatus(status) : -1;
+        }
+        running_.clear();
+    }
+
 private:
     // Collects the processes that ended, so that none is left a zombie.
     void ReapFinished()
@@ -90,6 +103,7 @@ SystemShell& TheSystemShell()
 }
 
 Shell* gInstalled = nullptr;
+LaunchObserver* gObserver = nullptr;
 
 std::vector<Launch>& Launches()
 {
@@ -110,10 +124,24 @@ Shell* InstallShell(Shell* shell)
 
 int WaitForProgram(pid_t process) { return TheSystemShell().Wait(process); }
 
+void WaitForPrograms() { TheSystemShell().WaitForAll(); }
+
 const std::vector<Launch>& GetLaunches() { return Launches(); }
 
 void ClearLaunches() { Launches().clear(); }
 
-void RecordLaunch(Launch launch) { Launches().push_back(std::move(launch)); }
+void RecordLaunch(Launch launch)
+{
+    Launches().push_back(std::move(launch));
+    if (gObserver != nullptr)
+        gObserver->Launched(Launches().back());
+}
+
+LaunchObserver* InstallLaunchObserver(LaunchObserver* observer)
+{
+    LaunchObserver* previous = gObserver;
+    gObserver = observer;
+    return previous;
+}
 
 }  // namespace standin

@@ -31,6 +31,8 @@ Shell* InstallShell(Shell* shell);
 // Waits for a process the system shell started and answers its exit status (128 + the signal for a
 // process killed by one), or -1 for a process it did not start or already reported.
 int WaitForProgram(pid_t process);
+// Waits until every process the system shell started has ended; their statuses stay for WaitForProgram.
+void WaitForPrograms();
 
 // One call of ShellExecuteA. Texts are UTF-8, converted from the system page they were given in.
 struct Launch {
@@ -56,5 +58,16 @@ const std::vector<Launch>& GetLaunches();
 void ClearLaunches();
 // For ShellExecuteA.
 void RecordLaunch(Launch launch);
+
+// Told of each launch as it is recorded, inside the call that asked for it, so that a transcript can
+// place it among the host's other calls.
+class LaunchObserver {
+public:
+    virtual ~LaunchObserver() = default;
+    virtual void Launched(const Launch& launch) = 0;
+};
+// Installs the observer (not owned; it must outlive its installation; null: none). Answers the one
+// installed before.
+LaunchObserver* InstallLaunchObserver(LaunchObserver* observer);
 
 }  // namespace standin

@@ -12,7 +12,10 @@
 //
 // The host keeps a copy of the bytes of each definition handle the module hands it; the module's
 // handles stay the module's. Reading a definition hands out new handles, which the module frees through
-// 'ATDD'.
+// 'ATDD'. A zone category's stamp parameters (field 15) are parameter records whose arrays hold their
+// values in handles of their own: the host copies the values out of the module's value handles, hands
+// out new ones, and frees them with the field. A composite's record tells the count of the cores its
+// definition holds, whatever the module's record said.
 //
 // A surface's texture file is kept as the path its location names. A record handed in keeps its location
 // the module's; every surface record handed out that names a file carries a new location, which the
@@ -36,6 +39,7 @@
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/PartParameters.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -85,6 +89,13 @@ const std::vector<KindField>& KindFields(int32_t type)
           {"textureRotation", kTexture + offsetof(API_Texture, rotAng), FieldKind::Double},
           {"textureName", kTexture + offsetof(API_Texture, texName), FieldKind::WideText,
            acapi::kTextureNameLength}}},
+        {acapi::kAttrComposite,
+         {{"coreCount", offsetof(API_CompositeType, coreCount), FieldKind::Int16},
+          {"useFlags", offsetof(API_CompositeType, useFlags), FieldKind::UInt16}}},
+        {acapi::kAttrZoneCategory,
+         {{"code", offsetof(API_ZoneCatType, catCode), FieldKind::WideText, acapi::kZoneCategoryTextLength},
+          {"stampName", offsetof(API_ZoneCatType, stampName), FieldKind::WideText, acapi::kZoneCategoryTextLength},
+          {"colour", offsetof(API_ZoneCatType, rgb), FieldKind::Colour}}},
         {acapi::kAttrLocation,
          {{"latitude", offsetof(API_CityType, latitude), FieldKind::Int16},
           {"longitude", offsetof(API_CityType, longitude), FieldKind::Int16},
@@ -131,20 +142,21 @@ size_t FieldSize(const KindField& field)
 }
 
 template <typename T>
-T ReadAt(const API_Attribute& record, size_t offset)
+T ReadAt(const uint8_t* record, size_t offset)
 {
     T value;
-    std::memcpy(&value, record.bytes + offset, sizeof value);
+    std::memcpy(&value, record + offset, sizeof value);
     return value;
 }
 
 template <typename T>
-void WriteAt(API_Attribute& record, size_t offset, T value)
+void WriteAt(uint8_t* record, size_t offset, T value)
 {
-    std::memcpy(record.bytes + offset, &value, sizeof value);
+    std::memcpy(record + offset, &value, sizeof value);
 }
 
-Json FieldToJson(const API_Attribute& record, const KindField& field)
+// A field of the record's bytes (an attribute record, or a record of a definition field).
+Json FieldToJson(const uint8_t* record, const KindField& field)
 {
     switch (field.kind) {
     case FieldKind::UInt8:
@@ -165,7 +177,7 @@ Json FieldToJson(const API_Attribute& record, const KindField& field)
     }
     case FieldKind::WideText: {
         std::u16string text(field.units, u'\0');
-        std::memcpy(text.data(), record.bytes + field.offset, FieldSize(field));
+        std::memcpy(text.data(), record + field.offset, FieldSize(field));
         text.resize(std::min(text.find(u'\0'), text.size()));
         return GS::UniString(std::move(text)).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
     }
@@ -173,7 +185,7 @@ Json FieldToJson(const API_Attribute& record, const KindField& field)
     return nullptr;
 }
 
-void FieldFromJson(API_Attribute& record, const KindField& field, const Json& value)
+void FieldFromJson(uint8_t* record, const KindField& field, const Json& value)
 {
     switch (field.kind) {
     case FieldKind::UInt8:
@@ -203,8 +215,8 @@ void FieldFromJson(API_Attribute& record, const KindField& field, const Json& va
         const std::u16string text = GS::UniString(value.get<std::string>().c_str(), GS::kCharCodeUTF8).GetText();
         if (text.size() >= field.units)
             throw std::runtime_error(std::string("the text \"") + field.key + "\" is longer than the host's field");
-        std::memset(record.bytes + field.offset, 0, FieldSize(field));
-        std::memcpy(record.bytes + field.offset, text.data(), text.size() * sizeof(char16_t));
+        std::memset(record + field.offset, 0, FieldSize(field));
+        std::memcpy(record + field.offset, text.data(), text.size() * sizeof(char16_t));
         break;
     }
     }
@@ -293,12 +305,110 @@ GSErrCode ReadDefinition(const API_AttributeDef& defs, Attributes::Definition& p
             return acapi::kErrBadParameter;
         if (const size_t record = RecordSizeOfField(i + 1); record != 0 && static_cast<size_t>(size) % record != 0)
             return acapi::kErrBadParameter;
+        if (i == Attributes::kZoneParametersField) {
+            // The values of the parameters' arrays are copied out of their handles, which stay the module's.
+            std::optional<PartParameters> parameters = ReadParameterHandle(handle);
+            if (!parameters)
+                return acapi::kErrBadParameter;
+            parts[i] = Attributes::ZoneParametersBytes(*parameters);
+            continue;
+        }
         std::vector<uint8_t> bytes(static_cast<size_t>(size));
         if (size > 0)
             std::memcpy(bytes.data(), *handle, bytes.size());
         parts[i] = std::move(bytes);
     }
     return acapi::kNoError;
+}
+
+// A new handle of a definition field as the host keeps it: a zone category's parameters as parameter
+// records, each array with a new value handle; any other field (and parameters kept as bytes of another
+// form) as its bytes.
+GSHandle HandOutDefinitionField(size_t field, const std::vector<uint8_t>& bytes)
+{
+    if (field == Attributes::kZoneParametersField)
+        if (std::optional<ParamDefinition> kept = ReadParamDefinition(bytes.data(), bytes.size())) {
+            if (kept->parameters.empty())
+                return BMAllocateHandle(0, kBMClear, 0);
+            return MakeParameterHandle(kept->parameters);
+        }
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
+    if (handle != nullptr && !bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    return handle;
+}
+
+// A composite's record tells the count of the cores its definition holds.
+void KeepCoreCount(API_Attribute& record, const Attributes::Definition& definition)
+{
+    if (record.header.typeID != acapi::kAttrComposite)
+        return;
+    const auto& cores = definition[Attributes::kCompositeCoresField];
+    record.composite.coreCount = static_cast<int16_t>(cores ? cores->size() / sizeof(API_CompositeCore) : 0);
+}
+
+// The fields of the records of a composite's cores and edges that the project file keeps by name; the
+// other bytes of each record go to its "rest".
+const std::vector<KindField>& CoreFields()
+{
+    static const std::vector<KindField> fields = {
+        {"buildingMaterial", offsetof(API_CompositeCore, buildingMaterial), FieldKind::Int16},
+        {"fillPen", offsetof(API_CompositeCore, fillPen), FieldKind::Int16},
+        {"fillBackgroundPen", offsetof(API_CompositeCore, fillBackgroundPen), FieldKind::Int16},
+        {"flags", offsetof(API_CompositeCore, flags), FieldKind::UInt16},
+        {"thickness", offsetof(API_CompositeCore, thickness), FieldKind::Double},
+    };
+    return fields;
+}
+
+const std::vector<KindField>& EdgeFields()
+{
+    static const std::vector<KindField> fields = {
+        {"lineType", offsetof(API_CompositeEdge, lineType), FieldKind::Int16},
+        {"linePen", offsetof(API_CompositeEdge, linePen), FieldKind::Int16},
+        {"flags", offsetof(API_CompositeEdge, flags), FieldKind::UInt16},
+    };
+    return fields;
+}
+
+// [{"buildingMaterial": 1, ..., "rest": "<base64>"}]: the field's records one after the other.
+Json RecordsToJson(const std::vector<uint8_t>& bytes, size_t recordSize, const std::vector<KindField>& fields)
+{
+    Json list = Json::array();
+    for (size_t offset = 0; offset + recordSize <= bytes.size(); offset += recordSize) {
+        std::vector<uint8_t> record(bytes.begin() + static_cast<ptrdiff_t>(offset),
+                                    bytes.begin() + static_cast<ptrdiff_t>(offset + recordSize));
+        Json item = Json::object();
+        for (const KindField& field : fields) {
+            item[field.key] = FieldToJson(record.data(), field);
+            std::memset(record.data() + field.offset, 0, FieldSize(field));
+        }
+        while (!record.empty() && record.back() == 0)
+            record.pop_back();
+        if (!record.empty())
+            item["rest"] = Base64(record);
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+std::vector<uint8_t> RecordsFromJson(const Json& list, size_t recordSize, const std::vector<KindField>& fields)
+{
+    std::vector<uint8_t> bytes;
+    for (const Json& item : list) {
+        std::vector<uint8_t> record(recordSize);
+        if (item.contains("rest")) {
+            const std::vector<uint8_t> rest = FromBase64(item.at("rest").get<std::string>());
+            if (rest.size() > recordSize)
+                throw std::runtime_error("a record of a definition longer than the host's");
+            std::copy(rest.begin(), rest.end(), record.begin());
+        }
+        for (const KindField& field : fields)
+            if (item.contains(field.key))
+                FieldFromJson(record.data(), field, item.at(field.key));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
 }
 
 // A layer combination's definition field 14 holds whole layer-state records.
@@ -342,6 +452,22 @@ std::vector<uint8_t> Attributes::LayerStatesBytes(const std::vector<API_LayerSta
     if (!bytes.empty())
         std::memcpy(bytes.data(), states.data(), bytes.size());
     return bytes;
+}
+
+std::optional<PartParameters> Attributes::ZoneParametersOf(const Definition& definition)
+{
+    const auto& bytes = definition[kZoneParametersField];
+    if (!bytes)
+        return PartParameters();
+    std::optional<ParamDefinition> kept = ReadParamDefinition(bytes->data(), bytes->size());
+    if (!kept)
+        return std::nullopt;
+    return std::move(kept->parameters);
+}
+
+std::vector<uint8_t> Attributes::ZoneParametersBytes(const PartParameters& parameters)
+{
+    return WriteParamDefinition(ParamDefinition{0.0, 0.0, parameters});
 }
 
 Attributes::Attributes(Host& host) : host_(host), tables_(NewProjectTables()) { SetHandlers(host); }
@@ -594,6 +720,7 @@ void Attributes::ClearToFirstLayer()
 Attributes::Entry Attributes::MakeEntry(const API_Attribute& record, Definition definition)
 {
     Entry entry{record, std::move(definition), {}};
+    KeepCoreCount(entry.record, entry.definition);
     if (record.header.typeID == acapi::kAttrSurface) {
         IO::Location* location = record.material.texture.fileLoc;
         GS::UniString path;
@@ -809,10 +936,7 @@ void Attributes::SetHandlers(Host& host)
                         for (size_t i = 0; i < kDefinitionFields; ++i) {
                             if (!(*parts)[i])
                                 continue;
-                            const std::vector<uint8_t>& bytes = *(*parts)[i];
-                            fields[i] = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
-                            if (!bytes.empty())
-                                std::memcpy(*fields[i], bytes.data(), bytes.size());
+                            fields[i] = HandOutDefinitionField(i, *(*parts)[i]);
                         }
                         SetHandles(*defs, fields);
                         return acapi::kNoError;
@@ -822,6 +946,10 @@ void Attributes::SetHandlers(Host& host)
         if (defs == nullptr)
             return acapi::kErrBadParameter;
         DefinitionHandles fields = HandlesOf(*defs);
+        // The value handles of the parameters' arrays go with field 15, as the disposal of parameters
+        // frees them.
+        if (GSHandle& parameters = fields[kZoneParametersField]; parameters != nullptr && ReadParameterHandle(parameters))
+            DisposeParameterHandle(parameters);
         for (GSHandle& handle : fields)
             if (handle != nullptr)
                 BMKillHandle(&handle);
@@ -841,7 +969,7 @@ Json Attributes::Save() const
             const API_Attribute& record = entry.record;
             Json item = {{"index", index}, {"flags", record.header.flags}, {"name", NameOf(record.header)}};
             for (const KindField& field : KindFields(type))
-                item[field.key] = FieldToJson(record, field);
+                item[field.key] = FieldToJson(record.bytes, field);
             if (!entry.textureFile.empty())
                 item["textureFile"] = entry.textureFile;
             if (std::vector<uint8_t> rest = RestOf(record); !rest.empty())
@@ -850,6 +978,20 @@ Json Attributes::Save() const
             for (size_t i = 0; i < kDefinitionFields; ++i) {
                 if (!entry.definition[i])
                     continue;
+                if (type == acapi::kAttrComposite && i == kCompositeCoresField) {
+                    item["cores"] = RecordsToJson(*entry.definition[i], sizeof(API_CompositeCore), CoreFields());
+                    continue;
+                }
+                if (type == acapi::kAttrComposite && i == kCompositeEdgesField) {
+                    item["edges"] = RecordsToJson(*entry.definition[i], sizeof(API_CompositeEdge), EdgeFields());
+                    continue;
+                }
+                if (i == kZoneParametersField) {
+                    if (std::optional<PartParameters> parameters = ZoneParametersOf(entry.definition)) {
+                        item["parameters"] = SaveParameters(*parameters);
+                        continue;
+                    }
+                }
                 if (type == acapi::kAttrLayerCombination && i == kLayerStatesField) {
                     Json states = Json::array();
                     for (const API_LayerStat& state : LayerStatesOf(entry.definition))
@@ -899,7 +1041,7 @@ std::function<void()> Attributes::Load(const Json& section)
                 std::memcpy(record.header.name, name->data(), name->size());
                 for (const KindField& field : KindFields(type))
                     if (item.contains(field.key))
-                        FieldFromJson(record, field, item.at(field.key));
+                        FieldFromJson(record.bytes, field, item.at(field.key));
                 Entry entry{record, {}, {}};
                 if (type == acapi::kAttrSurface) {
                     // The location the record points to is the host's to make when it hands the record out.
@@ -922,6 +1064,15 @@ std::function<void()> Attributes::Load(const Json& section)
                                                        state.value("value", int32_t{0})});
                     entry.definition[kLayerStatesField] = LayerStatesBytes(states);
                 }
+                if (type == acapi::kAttrComposite && item.contains("cores"))
+                    entry.definition[kCompositeCoresField] =
+                        RecordsFromJson(item.at("cores"), sizeof(API_CompositeCore), CoreFields());
+                if (type == acapi::kAttrComposite && item.contains("edges"))
+                    entry.definition[kCompositeEdgesField] =
+                        RecordsFromJson(item.at("edges"), sizeof(API_CompositeEdge), EdgeFields());
+                if (item.contains("parameters"))
+                    entry.definition[kZoneParametersField] = ZoneParametersBytes(LoadParameters(item.at("parameters")));
+                KeepCoreCount(entry.record, entry.definition);
                 table.entries[index] = std::move(entry);
             }
             table.lastIndex = std::max(tableJson.value("lastIndex", int16_t{0}),

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "host/acapi/Attributes.h"
 #include "host/gs/Types.h"
+#include "standin/sim/PartParameters.h"
 #include "standin/sim/ProjectFile.h"
 
 namespace sim {
@@ -25,9 +27,17 @@ public:
     // nothing for a field without one.
     using Definition = std::array<std::optional<std::vector<uint8_t>>, 16>;
 
-    // The definition field (0 for field 1) of a layer combination's layer states: whole API_LayerStat
-    // records, which create and modify refuse otherwise (kErrBadParameter).
+    // The definition fields (0 for field 1) of a composite's cores and edges (whole API_CompositeCore and
+    // API_CompositeEdge records), of a layer combination's layer states (whole API_LayerStat records), and
+    // of a zone category's stamp parameters. Create and modify refuse (kErrBadParameter) a field that
+    // holds a part of a record, and parameters that are no handle of whole API_AddParType records with
+    // live value handles. The host keeps the parameters as a library part's 'PARD' section holds them
+    // (ZoneParametersBytes) and hands them out as new records, each array with a new value handle;
+    // 'ATDD' frees the value handles with the field.
+    static constexpr size_t kCompositeCoresField = 11;
+    static constexpr size_t kCompositeEdgesField = 12;
     static constexpr size_t kLayerStatesField = 13;
+    static constexpr size_t kZoneParametersField = 14;
 
     // The name the host gives layer 1 in a new project.
     static constexpr const char* kFirstLayerName = "ArchiCAD Layer";
@@ -43,6 +53,15 @@ public:
     // The layer states of a combination's definition, in the order kept, and their bytes.
     static std::vector<API_LayerStat> LayerStatesOf(const Definition& definition);
     static std::vector<uint8_t> LayerStatesBytes(const std::vector<API_LayerStat>& states);
+    // The records of a definition field that holds records one after the other, and their bytes.
+    template <typename Record>
+    static std::vector<Record> RecordsOf(const Definition& definition, size_t field);
+    template <typename Record>
+    static std::vector<uint8_t> RecordsBytes(const std::vector<Record>& records);
+    // A zone category's stamp parameters as the definition keeps them (none without the field; nullopt
+    // for a field of other bytes), and the bytes the definition keeps of parameters.
+    static std::optional<PartParameters> ZoneParametersOf(const Definition& definition);
+    static std::vector<uint8_t> ZoneParametersBytes(const PartParameters& parameters);
     // "layer 3 \"Notes\" hidden locked": the kind, index and name (UTF-8), and a layer's flags by name
     // (another kind's flags as a number when there are any).
     static std::string Describe(const API_Attribute& record);
@@ -91,7 +110,12 @@ public:
     // fields, with its texture file as a Windows path under "textureFile"; a location's "latitude",
     // "longitude" and "timeZone"; a profile's three flags; a building material's fill, pens, surface and
     // physical values; a layer combination's "layerCount" and "reserved", and its layer states as
-    // "layerStates": [{"layer": 2, "flags": 1, "value": 0}]); "rest" holds the other bytes of the record
+    // "layerStates": [{"layer": 2, "flags": 1, "value": 0}]; a composite's "coreCount" and "useFlags",
+    // its cores as "cores": [{"buildingMaterial": 1, "fillPen": 1, "fillBackgroundPen": 0, "flags": 0,
+    // "thickness": 0.2}] and its edges as "edges": [{"lineType": 1, "linePen": 1, "flags": 0}], each
+    // record with a "rest" of its other bytes when they are not all zero; a zone category's "code",
+    // "stampName" and "colour", and its stamp parameters as "parameters", in the form the library keeps
+    // a part's parameters in (standin/sim/PartParameters.h)); "rest" holds the other bytes of the record
     // (left out when they are all zero), "definition" the bytes of each other definition field that has a
     // handle, by field number. "lastIndex" is the highest index the type ever gave, so that a reopened
     // project gives no index twice. A file without the section gets the tables of a new project; one
@@ -131,5 +155,27 @@ private:
     Host& host_;
     Tables tables_;
 };
+
+template <typename Record>
+std::vector<Record> Attributes::RecordsOf(const Definition& definition, size_t field)
+{
+    std::vector<Record> records;
+    if (field < definition.size() && definition[field]) {
+        const std::vector<uint8_t>& bytes = *definition[field];
+        records.resize(bytes.size() / sizeof(Record));
+        if (!records.empty())
+            std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+    }
+    return records;
+}
+
+template <typename Record>
+std::vector<uint8_t> Attributes::RecordsBytes(const std::vector<Record>& records)
+{
+    std::vector<uint8_t> bytes(records.size() * sizeof(Record));
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), records.data(), bytes.size());
+    return bytes;
+}
 
 }  // namespace sim

@@ -26,6 +26,7 @@
 #include "standin/sim/Input.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
+#include "standin/sim/Model3D.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
@@ -192,6 +193,7 @@ Host::Host()
     layerCombinations_ = std::make_unique<sim::LayerCombinations>(*this);
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     ifcData_ = std::make_unique<sim::IFCData>(*this);
+    model3D_ = std::make_unique<sim::Model3D>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*databases_);
@@ -203,6 +205,7 @@ Host::Host()
     project_->AddSection(*layerCombinations_);
     project_->AddSection(*ifcData_);
     project_->AddSection(*library_);
+    project_->AddSection(*model3D_);
 }
 
 Host::~Host()

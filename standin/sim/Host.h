@@ -61,6 +61,7 @@ class Input;
 class LayerCombinations;
 class Library;
 class Menus;
+class Model3D;
 class ModuleData;
 class ProcessWindow;
 class Project;
@@ -143,6 +144,7 @@ public:
     sim::LayerCombinations& LayerCombinations() { return *layerCombinations_; }
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
     sim::IFCData& IFCData() { return *ifcData_; }
+    sim::Model3D& Model3D() { return *model3D_; }
 
 private:
     // The fault set for the request, or its handler's answer.
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<sim::LayerCombinations> layerCombinations_;
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
     std::unique_ptr<sim::IFCData> ifcData_;
+    std::unique_ptr<sim::Model3D> model3D_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

@@ -33,7 +33,7 @@ void ProcessWindow::SetHandlers(Host& host)
         value_ = 0;
         cancelQueries_ = 0;
         cancelled_ = false;
-        host.LogDetail('"' + title_ + "\" " + std::to_string(*phaseCount) + " phases");
+        host.LogDetail('"' + title_ + "\" " + std::to_string(*phaseCount) + (*phaseCount == 1 ? " phase" : " phases"));
         cancelAfter_ = standin::GetUser().WatchProgress(standin::ProgressRequest{title_});
         return acapi::kNoError;
     });

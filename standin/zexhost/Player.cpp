@@ -1,9 +1,12 @@
 #include "standin/zexhost/Player.h"
 
+#include "standin/annotator/Annotator.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/RootFolder.h"
 #include "standin/libs/ScriptedUser.h"
+#include "standin/libs/Shell.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/CutPlaneMarkers.h"
@@ -37,14 +40,22 @@
 #include "host/acapi/Menus.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
+#include "host/acapi/ProcessWindow.h"
 #include "host/gs/Types.h"
+#include "host/gs/UniString.h"
+#include "host/io/File.h"
+#include "host/io/Folder.h"
+#include "host/io/Location.h"
+#include "host/io/Name.h"
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -143,6 +154,14 @@ std::string Describe(const sim::Call& call)
     case sim::Family::Interface:
         if (call.selector == acapi::kOpenToolSettings)
             return "opened the settings of the tool of " + call.detail + failed;
+        // The progress window's title and phases; its values and cancel queries come with the time it
+        // takes, which a transcript never shows.
+        if (call.selector == acapi::kOpenProcessWindow)
+            return "opened the progress window " + call.detail + failed;
+        if (call.selector == acapi::kStartProcessPhase)
+            return "started the progress phase " + call.detail + failed;
+        if (call.selector == acapi::kCloseProcessWindow)
+            return "closed the progress window" + failed;
         return "";
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
@@ -222,7 +241,42 @@ std::string Refusal(GSErrCode code)
     }
 }
 
-Player::Player(sim::Host& host, sim::Module& module, std::ostream& out) : host_(host), module_(module), out_(out) {}
+Player::Player(sim::Host& host, sim::Module& module, std::ostream& out)
+    : host_(host), module_(module), out_(out), launches_(host)
+{
+    previousObserver_ = standin::InstallLaunchObserver(&launches_);
+    // What an earlier session in this root logged is not this session's.
+    annotatorLines_ = annotator::ReadLog(standin::GetRootFolder().GetPath()).size();
+}
+
+Player::~Player() { standin::InstallLaunchObserver(previousObserver_); }
+
+void Player::Launches::Launched(const standin::Launch& launch)
+{
+    std::string text;
+    const std::string code = " (" + std::to_string(launch.result) + ")";
+    switch (launch.kind) {
+    case standin::Launch::Kind::Program:
+        if (launch.result <= 32) {
+            text = "could not start the program \"" + launch.file + '"' + code;
+            break;
+        }
+        text = "started the program \"" + launch.file + '"';
+        for (size_t i = 0; i < launch.arguments.size(); ++i)
+            text += (i == 0 ? " with \"" : " \"") + launch.arguments[i] + '"';
+        break;
+    case standin::Launch::Kind::Document:
+        text = "opened the document \"" + launch.file + '"';
+        break;
+    case standin::Launch::Kind::Url:
+        text = "opened \"" + launch.file + '"';
+        break;
+    case standin::Launch::Kind::Refused:
+        text = "could not open \"" + launch.file + '"' + code;
+        break;
+    }
+    host_.Notice(text);
+}
 
 bool Player::Play(const Session& session)
 {
@@ -248,6 +302,10 @@ bool Player::Play(const Session& session)
             RunProjectStep(*project);
         } else if (const auto* setup = std::get_if<SetupStep>(&step.action)) {
             RunSetupStep(*setup);
+        } else if (const auto* answers = std::get_if<AnnotatorStep>(&step.action)) {
+            RunAnnotatorStep(*answers);
+        } else if (const auto* copy = std::get_if<CopyStep>(&step.action)) {
+            RunCopyStep(*copy);
         } else if (std::optional<standin::Step> action = user.NextAction()) {
             RunUserAction(*action);
         }
@@ -259,6 +317,8 @@ bool Player::Play(const Session& session)
     }
     if (!freed_)
         Free();
+    ReportAnnotator();
+    CheckAnnotatorScript();
     return problems_ == 0;
 }
 
@@ -696,8 +756,63 @@ void Player::ListMenu()
 void Player::EndBlock()
 {
     Report();
+    ReportAnnotator();
     for (const std::string& problem : host_.GetUser().Finish())
         Problem(problem);
+}
+
+void Player::RunAnnotatorStep(const AnnotatorStep& step)
+{
+    if (!annotator::AppendToScript(standin::GetRootFolder().GetPath(), step.answers))
+        Problem("the Annotator's script cannot be written");
+}
+
+void Player::RunCopyStep(const CopyStep& step)
+{
+    std::ifstream in(step.source, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        Problem("cannot read " + step.source);
+        return;
+    }
+    const std::string data = bytes.str();
+    const IO::Location target(GS::UniString(step.target.c_str(), GS::kCharCodeUTF8));
+    IO::Location folder = target;
+    IO::Name name;
+    if (target.GetLastLocalName(&name) != 0 || folder.DeleteLastLocalName() != 0) {
+        Problem(step.target + " names no file");
+        return;
+    }
+    IO::Folder made(folder, IO::Folder::OnNotFound::Create);
+    IO::File file(target, IO::File::OnNotFound::Create);
+    if (made.GetStatus() != 0 || file.GetStatus() != 0 || file.Open(IO::File::kWriteMode) != 0 ||
+        file.SetDataLength(0) != 0 || file.WriteBin(data.data(), static_cast<uint32_t>(data.size())) != 0 ||
+        file.Close() != 0) {
+        Problem("cannot write " + step.target);
+        return;
+    }
+    out_ << "  copied " << step.source << " to " << step.target << " (" << data.size() << " bytes)\n";
+}
+
+void Player::ReportAnnotator()
+{
+    standin::WaitForPrograms();
+    const std::vector<std::string> lines = annotator::ReadLog(standin::GetRootFolder().GetPath());
+    const std::string mark = annotator::kProblemMark;
+    for (; annotatorLines_ < lines.size(); ++annotatorLines_) {
+        const std::string& line = lines[annotatorLines_];
+        if (line.rfind(mark, 0) == 0)
+            Problem("annotator: " + line.substr(mark.size()));
+        else
+            out_ << "  annotator: " << line << '\n';
+    }
+}
+
+void Player::CheckAnnotatorScript()
+{
+    for (const std::string& line : annotator::ReadScript(standin::GetRootFolder().GetPath()))
+        Problem("the Annotator's script has a line no run took: " + line);
 }
 
 void Player::Problem(const std::string& text)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "standin/zexhost/Session.h"
+#include "standin/libs/Shell.h"
 #include "standin/libs/User.h"
 #include "host/gs/Types.h"
 
@@ -25,6 +26,9 @@ std::string Refusal(GSErrCode code);
 class Player {
 public:
     Player(sim::Host& host, sim::Module& module, std::ostream& out);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // The whole session; false when the module refused to start or a step went wrong (a problem).
     bool Play(const Session& session);
@@ -39,6 +43,14 @@ private:
     void RunProjectStep(const ProjectStep& step);
     // The project's set-up (standin/zexhost/SetupSteps.cpp).
     void RunSetupStep(const SetupStep& step);
+    // The outside world: the Annotator's script, files put on the virtual drives.
+    void RunAnnotatorStep(const AnnotatorStep& step);
+    void RunCopyStep(const CopyStep& step);
+    // Waits for the programs the module started, then tells each line the Annotator logged since the
+    // last report (one per command it was given); what it logged as a problem is one.
+    void ReportAnnotator();
+    // The Annotator's script lines that no run took are problems.
+    void CheckAnnotatorScript();
     // The project's views, each with the elements it holds in the order made, then the floor plan's
     // storeys, the layers and the layer combinations (the `list` step).
     void List();
@@ -54,9 +66,23 @@ private:
     // A step the host refused: what the host said of it, then the problem.
     void Refused(const std::string& text);
 
+    // Tells each program the module starts (and each document it opens) as a notice of the host, in its
+    // place among the module's calls.
+    class Launches : public standin::LaunchObserver {
+    public:
+        explicit Launches(sim::Host& host) : host_(host) {}
+        void Launched(const standin::Launch& launch) override;
+
+    private:
+        sim::Host& host_;
+    };
+
     sim::Host& host_;
     sim::Module& module_;
     std::ostream& out_;
+    Launches launches_;
+    standin::LaunchObserver* previousObserver_ = nullptr;
+    size_t annotatorLines_ = 0;  // the lines of the Annotator's log told so far
     size_t loggedCalls_ = 0;
     size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace zexhost {
 namespace {
@@ -531,6 +532,17 @@ SessionStep ParseLine(const std::string& line)
             step.action = standin::Step(standin::ToolSettings::ChooseLayer(words[2]));
         else
             throw SyntaxError("expected: settings layer \"NAME\" | settings close");
+    } else if (verb == "annotator") {
+        Expect(words, 2, 400, "annotator ANSWER ...");
+        std::string error;
+        std::optional<std::vector<annotator::Answer>> answers =
+            annotator::ParseAnswers(std::vector<std::string>(words.begin() + 1, words.end()), error);
+        if (!answers)
+            throw SyntaxError(error);
+        step.action = AnnotatorStep{std::move(*answers)};
+    } else if (verb == "copy") {
+        Expect(words, 3, 3, "copy FILE \"WINDOWS-PATH\"");
+        step.action = CopyStep{words[1], words[2]};
     } else if (std::optional<SetupStep> setup = SetupLine(words, quoted)) {
         step.action = *setup;
     } else if (std::optional<ProjectStep> project = ProjectLine(words)) {

@@ -2,6 +2,7 @@
 // the README ("Sessions").
 #pragma once
 
+#include "standin/annotator/Script.h"
 #include "standin/libs/User.h"
 
 #include <array>
@@ -94,10 +95,23 @@ struct SetupStep {
     std::string parentId;  // Part: its parent's identifier (empty: none)
 };
 
+// ---- The outside world ------------------------------------------------------------------------------
+// What the person at the stand-in Annotator will do when the module next starts it: answers appended to
+// its script (standin/annotator/Script.h), revisions of the specification among them.
+struct AnnotatorStep {
+    std::vector<annotator::Answer> answers;
+};
+
+// A file of the repository put onto a virtual drive, folders made as needed.
+struct CopyStep {
+    std::string source;  // a path of the real file system, relative to where zexhost runs
+    std::string target;  // a Windows path
+};
+
 struct SessionStep {
     int line = 0;
     std::string text;  // the line as written, for the transcript
-    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep> action;
+    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep, AnnotatorStep, CopyStep> action;
 
     // A step the user does of their own accord (a menu choice, an action on a modeless dialog, an
     // element edit), or one the host does: each starts a block of the session. The user's answers

@@ -4,11 +4,13 @@
 //   zexhost [--module PATH] SESSION
 //
 // The module is the one the build made unless --module names another. The host's file system lives
-// under ZEXHOST_ROOT (default $HOME/.zexhost). The exit status is 0 when the session played without a
+// under ZEXHOST_ROOT (default $HOME/.zexhost). Sleep waits for the programs the module started, then
+// returns at once with the host's clock moved on. The exit status is 0 when the session played without a
 // problem, 1 when it did not, 2 when the session or the module could not be read.
 
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
+#include "standin/libs/Clock.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
 
@@ -57,6 +59,11 @@ int main(int argc, char** argv)
     }
     auto getExported = reinterpret_cast<sim::Module::GetExportedFunction>(dlsym(library, "GetExportedFuncAddrs"));
     auto setImported = reinterpret_cast<sim::Module::SetImportedFunction>(dlsym(library, "SetImportedFuncAddrs"));
+
+    // The module's waits for the programs it starts see their answers at the first poll, and a wait in
+    // vain ends in no real time: the transcript is the same on every run.
+    standin::ProgramWaitingClock clock(standin::GetClock().Now());
+    standin::InstallClock(&clock);
 
     sim::Host host;
     host.Install();

@@ -120,9 +120,10 @@ private:
 TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
 {
     Start();
-    // Ahead of the About box, which it keeps from opening by taking its command.
-    CommandRecorder recorder({FourCC("SELS"), FourCC("PLCA"), FourCC("FNDL"), FourCC("RSIG"), FourCC("GDNC"),
-                              FourCC("ABDL")});
+    // Ahead of the tools, whose work it keeps from starting by taking their commands; it declines only
+    // commands no tool takes either.
+    CommandRecorder recorder({FourCC("SELS"), FourCC("PLCA"), FourCC("FNDL"), FourCC("RSIG"), FourCC("VWCL"),
+                              FourCC("GDNC"), FourCC("MANU"), FourCC("ABDL")});
     Addon().Subscribe(&recorder);
     AnnotationMenu menu;
 
@@ -142,9 +143,9 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
         {7, FourCC("UPTL"), false},
         {8, FourCC("RSIG"), true},
         {9, 0, false},
-        {10, FourCC("VWCL"), false},
+        {10, FourCC("VWCL"), true},
         {11, FourCC("GDNC"), true},
-        {12, FourCC("MANU"), false},
+        {12, FourCC("MANU"), true},
         {13, 0, false},
         {14, FourCC("ABDL"), true},
         {15, 0, false},

@@ -9,9 +9,14 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
+#include "product/Communicator.h"
+#include "product/DisplayTools.h"
+#include "product/PlaceAnnotation.h"
+#include "product/SelectSpecification.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/AddonPublisher.h"
@@ -40,6 +45,28 @@ using zexlink::ZEXVuveAddon;
 const char* const kInternalError =
     "An internal error has ocurred in the ZEX Rara addon. Please e-mail the steps leading to this situation to "
     "<support@qor-ltd.example>";
+
+// What kind of tool the subscriber is, in a word.
+std::string ToolKind(const morvaine::Subscriber* tool)
+{
+    if (dynamic_cast<const zexlink::AnnotationMenu*>(tool) != nullptr)
+        return "menu";
+    if (dynamic_cast<const zexlink::AboutDialog*>(tool) != nullptr)
+        return "about";
+    if (dynamic_cast<const zexlink::Communicator*>(tool) != nullptr)
+        return "communicator";
+    if (dynamic_cast<const zexlink::DisplayClause*>(tool) != nullptr)
+        return "view clause";
+    if (dynamic_cast<const zexlink::DisplayGuidance*>(tool) != nullptr)
+        return "guidance";
+    if (dynamic_cast<const zexlink::DisplayManufacturer*>(tool) != nullptr)
+        return "manufacturer";
+    if (dynamic_cast<const zexlink::PlaceAnnotation*>(tool) != nullptr)
+        return "place annotation";
+    if (dynamic_cast<const zexlink::SelectSpecification*>(tool) != nullptr)
+        return "select specification";
+    return "other";
+}
 
 // The module as the host loads it: through its two exported functions.
 class Product : public testsupport::HostFixture {
@@ -84,10 +111,11 @@ TEST_F(Product, TheModuleDescribesItselfToTheHost)
     EXPECT_EQ(addon->GetName(), "ZEX Rara");
     EXPECT_EQ(addon->GetProductName(), "ZEX Rara");
     // The tools built so far, in their order.
-    const ZEXVuveAddon::ToolList& tools = addon->GetTools();
-    ASSERT_EQ(tools.size(), 2u);
-    EXPECT_NE(dynamic_cast<zexlink::AnnotationMenu*>(tools.front()), nullptr);
-    EXPECT_NE(dynamic_cast<zexlink::AboutDialog*>(tools.back()), nullptr);
+    std::vector<std::string> kinds;
+    for (const morvaine::Subscriber* tool : addon->GetTools())
+        kinds.push_back(ToolKind(tool));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"menu", "about", "communicator", "view clause", "guidance",
+                                               "manufacturer", "place annotation", "select specification"}));
 }
 
 TEST_F(Product, TheHostsOrderFromStartToEnd)

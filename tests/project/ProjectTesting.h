@@ -17,6 +17,7 @@
 #include "framework/runtime/DatabaseEvent.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
+#include "framework/geometry/ModelBounds.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Units.h"
 #include "host/acapi/Attributes.h"
@@ -43,11 +44,13 @@ protected:
         projectBefore_ = morvaine::GetProjectFactory();
         projectExistsBefore_ = morvaine::GetProjectExistsHook();
         parentElementBefore_ = morvaine::GetParentElementCreator();
+        modelBoundsBefore_ = morvaine::GetModelBoundsHook();
         morvaine::InstallProjectLayer();
     }
     void TearDown() override
     {
         morvaine::HostEnvironment::Get().Release();
+        morvaine::InstallModelBoundsHook(modelBoundsBefore_);
         morvaine::InstallParentElementCreator(parentElementBefore_);
         morvaine::InstallProjectExistsHook(projectExistsBefore_);
         morvaine::InstallProjectFactory(projectBefore_);
@@ -83,6 +86,7 @@ private:
     morvaine::ProjectFactory projectBefore_ = nullptr;
     morvaine::ProjectExistsHook projectExistsBefore_ = nullptr;
     morvaine::ParentElementCreator parentElementBefore_ = nullptr;
+    morvaine::ModelBoundsHook modelBoundsBefore_ = nullptr;
 };
 
 // With the built-in attribute creators registered, as the framework's start registers them; the test's

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Memory.h"
+#include "standin/libs/MemoryControl.h"
 #include "standin/sim/Attributes.h"
+#include "standin/sim/PartParameters.h"
 #include "standin/sim/Project.h"
 #include "tests/support/HostFixture.h"
 
@@ -350,6 +353,79 @@ TEST_F(HostAttributes, CompositeStructuresAreWholeRecords)
     ACAPI_DisposeAttrDefsHdls(&read);
 }
 
+// A composite's record tells the count of its cores, whatever the module's record says.
+TEST_F(HostAttributes, ACompositesRecordCountsItsCores)
+{
+    API_AttributeDef given{};
+    given.cores = BMAllocateHandle(static_cast<GSSize>(2 * sizeof(API_CompositeCore)), kBMClear, 0);
+    given.edges = BMAllocateHandle(static_cast<GSSize>(3 * sizeof(API_CompositeEdge)), kBMClear, 0);
+    API_Attribute brick = Attributes::MakeRecord(acapi::kAttrComposite, "Brick");
+    brick.composite.coreCount = 7;
+    const int16_t index = Create(brick, &given);
+    ACAPI_DisposeAttrDefsHdls(&given);
+    API_Attribute record{};
+    ASSERT_EQ(Get(acapi::kAttrComposite, index, &record), acapi::kNoError);
+    EXPECT_EQ(record.composite.coreCount, 2);
+    record.composite.coreCount = 0;
+    ASSERT_EQ(ACAPI_Attribute_Modify(&record, nullptr), acapi::kNoError);
+    ASSERT_EQ(Get(acapi::kAttrComposite, index, &record), acapi::kNoError);
+    EXPECT_EQ(record.composite.coreCount, 2) << "the structure kept";
+    EXPECT_EQ(Create(Attributes::MakeRecord(acapi::kAttrComposite, "Empty")), 2);
+    ASSERT_EQ(Get(acapi::kAttrComposite, 2, &record), acapi::kNoError);
+    EXPECT_EQ(record.composite.coreCount, 0);
+}
+
+// A zone category's stamp parameters (field 15) are parameter records whose arrays keep their values in
+// handles of their own: the host copies the values, so the module may free its handles at once; it hands
+// out new value handles, and disposing of a definition frees them. Records cut short, and arrays whose
+// value handle is none of the memory manager's, are refused.
+TEST_F(HostAttributes, ZoneParametersAreCopiedWithTheirArraysValues)
+{
+    const int64_t before = standin::LiveMemoryBlocks();
+    const sim::PartParameters parameters = {sim::RealParameter("A", 1.5, 2),
+                                            sim::TextArrayParameter("Names", 1, 2, {"Hall", "Bath"}),
+                                            sim::TextParameter("Code", "R1")};
+    API_AttributeDef given{};
+    given.zoneParams = sim::MakeParameterHandle(parameters);
+    const int16_t index = Create(Attributes::MakeRecord(acapi::kAttrZoneCategory, "Living"), &given);
+    ACAPI_DisposeAttrDefsHdls(&given);
+    ASSERT_EQ(index, 1);
+    EXPECT_EQ(standin::LiveMemoryBlocks(), before) << "disposing frees the arrays' value handles";
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        API_AttributeDef read{};
+        ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrZoneCategory, index, &read), acapi::kNoError);
+        std::optional<sim::PartParameters> back = sim::ReadParameterHandle(read.zoneParams);
+        ASSERT_TRUE(back.has_value());
+        ASSERT_EQ(back->size(), 3u);
+        EXPECT_EQ((*back)[0].GetReal(), 1.5);
+        EXPECT_EQ((*back)[1].GetText(0, 1), "Bath");
+        EXPECT_EQ((*back)[2].GetText(), "R1");
+        ACAPI_DisposeAttrDefsHdls(&read);
+        EXPECT_EQ(standin::LiveMemoryBlocks(), before);
+    }
+
+    API_Attribute record{};
+    ASSERT_EQ(Get(acapi::kAttrZoneCategory, index, &record), acapi::kNoError);
+    GSHandle cut = sim::MakeParameterHandle({sim::RealParameter("A", 1.0)});
+    BMReallocHandle(cut, static_cast<GSSize>(sizeof(API_AddParType) - 8), 0, 0);
+    API_AttributeDef broken{};
+    broken.zoneParams = cut;
+    EXPECT_EQ(ACAPI_Attribute_Modify(&record, &broken), acapi::kErrBadParameter);
+    ACAPI_DisposeAttrDefsHdls(&broken);
+    API_AddParType dangling = sim::TextArrayParameter("Names", 1, 1, {"x"}).record;
+    char notAHandle = 0;
+    char* master = &notAHandle;
+    dangling.value.array = &master;
+    broken.zoneParams = BMAllocateHandle(static_cast<GSSize>(sizeof dangling), kBMClear, 0);
+    std::memcpy(*broken.zoneParams, &dangling, sizeof dangling);
+    API_Attribute other = Attributes::MakeRecord(acapi::kAttrZoneCategory, "Other");
+    EXPECT_EQ(ACAPI_Attribute_Create(&other, &broken), acapi::kErrBadParameter);
+    ACAPI_DisposeAttrDefsHdls(&broken);
+    EXPECT_EQ(standin::LiveMemoryBlocks(), before);
+}
+
 // The module's creations, changes and deletions are told; a store that changes nothing is not.
 TEST_F(HostAttributes, TheModulesChangesAreTold)
 {
@@ -382,7 +458,7 @@ TEST_F(HostAttributes, TheProjectFileKeepsTheTables)
     API_Attribute pen = Attributes::MakeRecord(acapi::kAttrPen, "Fine \xC3\xA9");  // UTF-8 e-acute
     pen.bytes[400] = 0xAB;  // a byte of the pen's part, which no field names yet
     API_AttributeDef defs{};
-    defs.zoneParams = BytesHandle(std::string("\0\x01\x02", 3));
+    defs.reserved16 = BytesHandle(std::string("\0\x01\x02", 3));
     ASSERT_EQ(Create(pen, &defs), 1);
     ACAPI_DisposeAttrDefsHdls(&defs);
 
@@ -402,7 +478,7 @@ TEST_F(HostAttributes, TheProjectFileKeepsTheTables)
     EXPECT_EQ(std::memcmp(read.bytes, pen.bytes, API_Attribute::kSize), 0) << "the whole record comes back";
     API_AttributeDef back{};
     ASSERT_EQ(ACAPI_Attribute_GetDef(acapi::kAttrPen, 1, &back), acapi::kNoError);
-    EXPECT_EQ(HandleText(back.zoneParams), std::string("\0\x01\x02", 3));
+    EXPECT_EQ(HandleText(back.reserved16), std::string("\0\x01\x02", 3));
     ACAPI_DisposeAttrDefsHdls(&back);
     EXPECT_EQ(Create(Layer("New")), 5) << "index 4 was given before the project was saved";
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
 #include "standin/sim/Attributes.h"
+#include "standin/sim/PartParameters.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/ProjectFile.h"
 #include "tests/support/HostFixture.h"
@@ -189,6 +191,79 @@ TEST_F(HostAttributeKinds, TheProjectFileKeepsEachKindsFieldsByName)
         }
         EXPECT_EQ(std::memcmp(read.bytes, record->bytes, API_Attribute::kSize), 0);
     }
+}
+
+// A composite's structure and a zone category's code, stamp name, colour and parameters are kept by name
+// in the project file and come back whole: the code and stamp name at their full length.
+TEST_F(HostAttributeKinds, TheProjectFileKeepsCompositesAndZoneCategories)
+{
+    API_CompositeCore cores[2]{};
+    cores[0] = API_CompositeCore{1, 2, 3, 0x5, 0.25, {}};
+    cores[1] = API_CompositeCore{1, 1, 0, 0, 0.1, {}};
+    cores[1].reserved[2] = 9;  // a host byte without a name
+    API_CompositeEdge edges[3]{};
+    edges[2] = API_CompositeEdge{1, 6, 0x2, 0, {}};
+    API_Attribute wall = Attributes::MakeRecord(acapi::kAttrComposite, "Wall");
+    wall.composite.useFlags = 0x3;
+    API_Attribute hall = Attributes::MakeRecord(acapi::kAttrZoneCategory, "Hall");
+    const std::u16string code = u"ABCDEFGHIJ";
+    const std::u16string stamp = u"Zone Stamp Ten \u00e9 Xyz";  // 20 characters
+    std::memcpy(hall.zoneCat.catCode, code.c_str(), (code.size() + 1) * sizeof(char16_t));
+    std::memcpy(hall.zoneCat.stampName, stamp.c_str(), (stamp.size() + 1) * sizeof(char16_t));
+    hall.zoneCat.rgb = API_RGBColor{1.0, 128.0 / 255.0, 0.0};
+    const sim::PartParameters parameters = {sim::RealParameter("ROOM_HEIGHT", 2.5, 2),
+                                            sim::TextArrayParameter("LINES", 2, 1, {"a", "b"})};
+    Attributes::Definition structure;
+    structure[Attributes::kCompositeCoresField] = Attributes::RecordsBytes(std::vector<API_CompositeCore>(cores, cores + 2));
+    structure[Attributes::kCompositeEdgesField] = Attributes::RecordsBytes(std::vector<API_CompositeEdge>(edges, edges + 3));
+    wall.header.index = 1;
+    host_.Attributes().Put(wall, structure);
+    Attributes::Definition stampParameters;
+    stampParameters[Attributes::kZoneParametersField] = Attributes::ZoneParametersBytes(parameters);
+    hall.header.index = 1;
+    host_.Attributes().Put(hall, stampParameters);
+
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\Zones.pln"), acapi::kNoError);
+    nlohmann::json saved;
+    std::string error;
+    ASSERT_TRUE(sim::ReadProjectFile("C:\\Projects\\Zones.pln", saved, error)) << error;
+    auto item = [&saved](int32_t type) {
+        for (const nlohmann::json& table : saved["attributes"])
+            if (table["type"] == type)
+                return table["attributes"][0];
+        return nlohmann::json();
+    };
+    const nlohmann::json composite = item(acapi::kAttrComposite);
+    EXPECT_EQ(composite["coreCount"], 2);
+    EXPECT_EQ(composite["useFlags"], 3);
+    EXPECT_EQ(composite["cores"][0], nlohmann::json::parse(
+        R"({"buildingMaterial": 1, "fillPen": 2, "fillBackgroundPen": 3, "flags": 5, "thickness": 0.25})"));
+    EXPECT_TRUE(composite["cores"][1].contains("rest"));
+    EXPECT_EQ(composite["edges"][2], nlohmann::json::parse(R"({"lineType": 1, "linePen": 6, "flags": 2})"));
+    EXPECT_FALSE(composite.contains("definition"));
+    const nlohmann::json zone = item(acapi::kAttrZoneCategory);
+    EXPECT_EQ(zone["code"], "ABCDEFGHIJ");
+    EXPECT_EQ(zone["stampName"], "Zone Stamp Ten \xC3\xA9 Xyz");
+    EXPECT_EQ(zone["colour"], nlohmann::json::array({1.0, 128.0 / 255.0, 0.0}));
+    EXPECT_EQ(zone["parameters"][0]["name"], "ROOM_HEIGHT");
+    EXPECT_FALSE(zone.contains("rest"));
+    EXPECT_FALSE(zone.contains("definition"));
+
+    host_.Project().New();
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Zones.pln"), acapi::kNoError);
+    API_Attribute read;
+    ASSERT_EQ(Get(acapi::kAttrComposite, 1, read), acapi::kNoError);
+    wall.composite.coreCount = 2;
+    EXPECT_EQ(std::memcmp(read.bytes, wall.bytes, API_Attribute::kSize), 0);
+    ASSERT_EQ(Get(acapi::kAttrZoneCategory, 1, read), acapi::kNoError);
+    EXPECT_EQ(std::memcmp(read.bytes, hall.bytes, API_Attribute::kSize), 0);
+    EXPECT_EQ(*host_.Attributes().GetDefinition(acapi::kAttrComposite, 1), structure);
+    const std::optional<sim::PartParameters> back =
+        Attributes::ZoneParametersOf(*host_.Attributes().GetDefinition(acapi::kAttrZoneCategory, 1));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[0].GetReal(), 2.5);
+    EXPECT_EQ((*back)[1].GetText(1, 0), "b");
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// What gathering the project's annotations costs beside the reading it cannot avoid, and how it grows:
+// the update, review and restore tools gather every record of the project before they talk to the
+// specification program. Each run holds a project of 1,000, 10,000 and 100,000 annotated texts, a tenth
+// as many distinct clauses, each clause's texts spread over the four storeys of the plan, three sections
+// and three layouts:
+//   GatherProject  AnnotationList::GatherProject with a progress window, into a new list (both phases:
+//                  the views counted, then the records read);
+//   ReadRecords    the same texts read by the host's calls alone: each text's user data, parsed by the
+//                  XML reader into a record, and the text's content read from the host's memo.
+// Every gathering starts a new event (the project's caches are read again). The host's call log is off,
+// as it is no part of a host. The aim: gathering within 1.5 times the reading alone at every size, and
+// growing linearly (the records are found by clause through an index, never by a walk of the list). The
+// table after the runs gives the processor times per text (with repetitions, their medians), the ratio
+// and the growth of each from the smallest size.
+#include "product/AnnotationList.h"
+
+#include "bench/ProjectBench.h"
+#include "product/Annotation.h"
+#include "framework/element/Text.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ProgressWindow.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLReader.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Storeys.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using projectbench::SetPerElement;
+using zexlink::Annotation;
+using zexlink::AnnotationList;
+
+constexpr int16_t kStoreys = 4;
+constexpr int32_t kSections = 3;
+constexpr int32_t kLayouts = 3;
+constexpr int64_t kTextsPerClause = 10;
+
+// A host with a project of `count` annotated texts and the module's project over it; the texts'
+// headers as the host gives them. Each clause's first text is placed through the module, the others are
+// the host's copies of it in the other places. The host's call log is off.
+class Fixture : public projectbench::ProjectHost {
+public:
+    explicit Fixture(int64_t count)
+    {
+        morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &morvaine::Text::Create, false);
+        sim::Host& host = GetHost();
+        host.SetLogging(false);
+        for (int16_t storey = 1; storey < kStoreys; ++storey)
+            host.Storeys().Set(storey, "Storey " + std::to_string(storey), 3.0 * storey, 3.0);
+        // The places of a clause's texts after its first: the other storeys, the sections, the layouts.
+        struct Place {
+            GS::Guid database;
+            int16_t floor = 0;
+        };
+        std::vector<Place> places;
+        for (int16_t storey = 1; storey < kStoreys; ++storey)
+            places.push_back(Place{GS::Guid(), storey});
+        for (int32_t i = 0; i < kSections; ++i)
+            places.push_back(Place{host.Databases().Make(acapi::kDatabaseSection, "Section " + std::to_string(i))->guid});
+        for (int32_t i = 0; i < kLayouts; ++i)
+            places.push_back(Place{host.Databases().Make(acapi::kDatabaseLayout, "Sheet " + std::to_string(i))->guid});
+
+        morvaine::Plan& plan = *TheProject().GetPlan();
+        const int64_t clauses = count / kTextsPerClause;
+        for (int64_t clause = 0; clause < clauses; ++clause) {
+            const std::string number = std::to_string(clause);
+            Annotation record;
+            record.section = "F10";
+            record.code = ("C" + number).c_str();
+            record.number = ("1" + number).c_str();
+            record.revision = "A";
+            record.zexTitle = "Walls";
+            record.hiddenNumber = ("H" + number).c_str();
+            record.originalDisplayTitle = ("Facing brickwork, stretcher bond, clause " + number).c_str();
+            morvaine::Text text(record.originalDisplayTitle);
+            if (!plan.StoreElement(text, false, true) || !record.StoreOn(text, false))
+                continue;
+            const sim::Element* first = host.Elements().Find(text.GetGuid().GetHostGuid());
+            heads_.push_back(first->GetHead());
+            for (int64_t copy = 1; copy < kTextsPerClause; ++copy) {
+                sim::Element element = *first;
+                element.guid.clear();
+                const Place& place = places[static_cast<size_t>(copy - 1) % places.size()];
+                element.database = place.database;
+                element.floor = place.floor;
+                if (sim::Element* added = host.Elements().Add(element))
+                    heads_.push_back(added->GetHead());
+            }
+        }
+        host.ClearLog();
+    }
+
+    const std::vector<API_Elem_Head>& GetHeads() const { return heads_; }
+
+private:
+    std::vector<API_Elem_Head> heads_;
+};
+
+void GatherProject(benchmark::State& state)
+{
+    Fixture fixture(state.range(0));
+    size_t records = 0;
+    for (auto _ : state) {
+        // A new event: the project's views and caches are read again.
+        fixture.TheProject().Reset();
+        std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
+        AnnotationList list;
+        list.GatherProject(window.get());
+        records = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    if (static_cast<int64_t>(records) != state.range(0) / kTextsPerClause)
+        state.SkipWithError("the gathering did not find one record per clause");
+    SetPerElement(state, "per_text");
+}
+
+void ReadRecords(benchmark::State& state)
+{
+    Fixture fixture(state.range(0));
+    int64_t read = 0;
+    for (auto _ : state) {
+        read = 0;
+        for (const API_Elem_Head& head : fixture.GetHeads()) {
+            API_Elem_Head asked = head;
+            API_ElementUserData userData{};
+            if (ACAPI_Element_GetUserData(&asked, &userData) != acapi::kNoError)
+                continue;
+            morvaine::MemoryBlock block;
+            block.Reset(userData.dataHdl);
+            Annotation record;
+            {
+                morvaine::DataBufferIn input(block, 0);
+                morvaine::XMLReader reader(&input);
+                if (reader.Read(record))
+                    ++read;
+            }
+            // The content as text: the memo's characters, which the record's shown text takes.
+            API_ElementMemo memo{};
+            if (ACAPI_Element_GetMemo(head.guid, &memo, acapi::kMemoTextContent | acapi::kMemoParagraphs) ==
+                acapi::kNoError)
+                morvaine::HandleToString(&memo.textContent, record.modelDisplayTitle);
+            ACAPI_DisposeElemMemoHdls(&memo);
+            benchmark::DoNotOptimize(record.modelDisplayTitle.GetCString());
+        }
+    }
+    if (read != static_cast<int64_t>(fixture.GetHeads().size()))
+        state.SkipWithError("a record did not read");
+    SetPerElement(state, "per_text");
+}
+
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    run->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(GatherProject)->Apply(Sizes);
+BENCHMARK(ReadRecords)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    projectbench::CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    projectbench::PrintComparison(reporter, "GatherProject", "ReadRecords", "texts");
+    benchmark::Shutdown();
+    return 0;
+}

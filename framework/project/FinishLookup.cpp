@@ -1,0 +1,7 @@
+#include "framework/project/FinishLookup.h"
+
+namespace morvaine {
+
+FinishLookup::~FinishLookup() = default;
+
+}  // namespace morvaine

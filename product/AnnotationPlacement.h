@@ -1,0 +1,96 @@
+// What one placing command needs to put a clause into a drawing: the clause text, the record's bytes
+// for the user data of every element it creates, the drawing, and the one undoable step the command
+// works in. A placing tool makes one on its stack for one command; the label tool shares it.
+#pragma once
+
+#include "framework/runtime/Forward.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+class Drawing;
+class Element;
+class MemoryBlock;
+}  // namespace morvaine
+
+namespace zexlink {
+
+class Annotation;
+
+using morvaine::String;
+
+class AnnotationPlacement {
+public:
+    // The leader offset of labels, and the factor by which a layout, drawn at 1:50 on paper, reduces it.
+    static constexpr double kLabelOffset = 1.2;
+    static constexpr double kLayoutOffsetDivisor = 50.0;
+    // The name of the undoable step (an item of the product's step names), and the alert shown once per
+    // command when an element cannot be placed (an item of the product's alerts).
+    static constexpr int16_t kStepStrings = 32526;
+    static constexpr int16_t kPlaceAnnotationStep = 1;
+    static constexpr int16_t kAlertStrings = 32524;
+    static constexpr int16_t kNotPlacedAlert = 8;
+
+    // The record's clause text and its bytes (as the writing switch says now), for the drawing (which
+    // the project keeps; null places nothing). No step is open and no layer checked yet.
+    AnnotationPlacement(const Annotation& record, morvaine::Drawing* drawing);
+    AnnotationPlacement(const AnnotationPlacement&) = delete;
+    AnnotationPlacement& operator=(const AnnotationPlacement&) = delete;
+    // Closes the undoable step when one was opened.
+    ~AnnotationPlacement();
+
+    // Places the clause text in the box the two points span: the text's location is the box's point
+    // that the host's default anchor of texts names, its size the box's in paper millimetres at the
+    // drawing's scale, its storey the floor plan's current one, and it carries the record. The first
+    // placement checks the layer of new texts (which may ask the user) and opens the step. True when
+    // the text was created with its record. Nothing is placed when the layer is refused; nor, with the
+    // alert shown once per command, when the drawing's scale is unknown, the host opens no step, refuses
+    // the text, or refuses the record on the new text (the text then stays, without it).
+    bool PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second);
+
+    // ---- What the placing tools share ----
+    // Checks, once per placement and kind, that new elements of the kind can be made on the layer their
+    // tool gives them in the drawing; unless it was passed before, the check talks to the user.
+    bool CheckLayer(uint8_t elementType, bool& checked);
+    // Opens the command's step unless it is open. False, with the alert shown, when the host refuses.
+    bool OpenStep();
+    // Stores the record on an element the command created. True when there is no record to store or
+    // the host took it; false, with the alert shown, when it refused.
+    bool AttachRecord(morvaine::Element& element);
+    // Shows the alert that an annotation could not be placed, the first time in the command only.
+    void ReportNotPlaced();
+
+    const String& GetText() const { return text_; }
+    double GetLabelTextWidth() const { return labelTextWidth_; }
+    void SetLabelTextWidth(double width) { labelTextWidth_ = width; }
+    double GetLabelOffset() const { return labelOffset_; }
+    // The record's bytes; null when the record could not be written.
+    const morvaine::MemoryBlock* GetRecordData() const { return recordData_.get(); }
+    uint32_t GetRecordDataSize() const { return recordDataSize_; }
+    morvaine::Drawing* GetDrawing() const { return drawing_; }
+    // The number of the step this placement opened; 0 while it opened none.
+    uint32_t GetUndoStep() const { return undoStep_; }
+    bool IsLabelLayerChecked() const { return labelLayerChecked_; }
+    bool IsTextLayerChecked() const { return textLayerChecked_; }
+    // The host's anchor code of new texts that the anchor point of a box corresponds to: the box's
+    // anchor index, row by row from its minimum corner, for the host's codes that run row by row from
+    // the top left; any code beyond them takes the top left.
+    static uint32_t GetBoxAnchorIndex(uint32_t anchorCode);
+
+private:
+    String text_;
+    double labelTextWidth_ = 0.0;
+    double labelOffset_ = kLabelOffset;
+    std::unique_ptr<morvaine::MemoryBlock> recordData_;
+    uint32_t recordDataSize_ = 0;
+    morvaine::Drawing* drawing_ = nullptr;
+    uint32_t undoStep_ = 0;
+    bool labelLayerChecked_ = false;
+    bool textLayerChecked_ = false;
+    bool notPlacedShown_ = false;
+};
+
+}  // namespace zexlink

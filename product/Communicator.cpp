@@ -1,0 +1,280 @@
+#include "product/Communicator.h"
+
+#include "product/Annotation.h"
+#include "product/CommandKinds.h"
+#include "product/CommandList.h"
+#include "product/ExchangeFiles.h"
+#include "product/ProductCommands.h"
+#include "product/ResultKinds.h"
+#include "product/ResultList.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ConfirmAlert.h"
+#include "framework/runtime/ErrorAlert.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProgressWindow.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/Directory.h"
+#include "framework/foundation/Platform.h"
+#include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLWriter.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+
+#include <memory>
+#include <utility>
+
+namespace zexlink {
+namespace {
+
+// Where the installer of the specification program names the program, in the 32-bit view of the local
+// machine's registry.
+constexpr const char* kAnnotatorCompany = "QOR Ltd.";
+constexpr const char* kAnnotatorKey = "ZEX Tools\\ZEX Annotator";
+constexpr const char* kAnnotatorValue = "WinAPIInstallPath";
+
+// The confirmations of the specification check.
+constexpr int16_t kNoSpecificationQuestion = 1;
+constexpr int16_t kSpecificationGoneQuestion = 2;
+// The progress window's title and the phase of the wait.
+constexpr int16_t kProgressTitle = 1;
+constexpr int16_t kProgressPhase = 2;
+
+String ResourceText(int16_t list, int16_t item)
+{
+    String text;
+    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
+    return text;
+}
+
+void ShowExchangeError(int32_t item)
+{
+    morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)));
+}
+
+bool IsExistingFile(const String& path)
+{
+    return !path.IsEmpty() && morvaine::DataFile(path, morvaine::DataFile::kReadMode, false).Exists();
+}
+
+// Writes the list into the command file, replacing what an earlier exchange left there. True only when
+// every byte reached the file: the program must never be started on half a command.
+bool WriteCommandFile(morvaine::DataFile& file, CommandList& list)
+{
+    if (!file.Open(morvaine::DataFile::kDefaultMode) || !file.SetSize(0))
+        return false;
+    bool written;
+    {
+        morvaine::DataBufferOut output(file);
+        morvaine::XMLWriter writer(&output);
+        written = writer.Write(list, true, true, true, true);
+        output.Flush();
+        written = written && output.GetStatus() == 0 && output.GetError() == acapi::kNoError;
+    }
+    return file.Close() && written;
+}
+
+// A result list that notes whether its own element was read to its end. The reader passes over text
+// and elements that no item asks for, so a file that is no XML, or a document of another kind, reads
+// without an error and without an answer in it: that too is a faulty answer, not an empty one.
+class AnswerList : public ResultList {
+public:
+    bool IsValid() const override
+    {
+        complete_ = true;
+        return ResultList::IsValid();
+    }
+    bool IsComplete() const { return complete_; }
+
+private:
+    mutable bool complete_ = false;
+};
+
+// Reads the answer into a new list; null when the reader rejects it or finds no answer in it.
+std::shared_ptr<ResultList> ReadResultFile(morvaine::DataFile& file)
+{
+    if (!file.Open(morvaine::DataFile::kReadMode))
+        return nullptr;
+    auto results = std::make_shared<AnswerList>();
+    bool read;
+    {
+        morvaine::DataBufferIn input(file, 0);
+        morvaine::XMLReader reader(&input);
+        read = reader.Read(*results);
+    }
+    file.Close();
+    if (!read || !results->IsComplete())
+        return nullptr;
+    return results;
+}
+
+enum class WaitEnd : uint8_t { Answered, Cancelled, TimedOut };
+
+// Polls for the flag file until it is there, the person cancels or the poll limit is reached.
+WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monitor)
+{
+    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
+    if (monitor.IsCancelled())
+        return WaitEnd::Cancelled;
+    for (uint32_t poll = 0; poll < Communicator::kPollLimit; ++poll) {
+        host.Sleep(Communicator::kPollMilliseconds);
+        if (files.GetFlagFile()->Exists())
+            return WaitEnd::Answered;
+        monitor.Step();
+        if (monitor.IsCancelled())
+            return WaitEnd::Cancelled;
+    }
+    return WaitEnd::TimedOut;
+}
+
+}  // namespace
+
+Communicator::Communicator() = default;
+
+Communicator::~Communicator() { ResultList::DeleteIndex(); }
+
+void Communicator::GetEventKeys(std::vector<morvaine::EventKey>& keys) const { keys.push_back(CommandList::kEventKey); }
+
+bool Communicator::Initialize()
+{
+    ResultList::GetIndex();
+    return true;
+}
+
+bool Communicator::Receive(morvaine::Event& event)
+{
+    auto* list = dynamic_cast<CommandList*>(&event);
+    if (list == nullptr || ZEXVuvePrefs::Find() == nullptr)
+        return true;
+    String program;
+    if (!FindAnnotator(program, false))
+        return true;
+    morvaine::Addon* addon = morvaine::GetAddon();
+    std::unique_ptr<morvaine::Directory> folder = addon != nullptr ? addon->GetUserSettingsFolder() : nullptr;
+    if (folder == nullptr)
+        return true;
+    ExchangeFiles files(*folder);
+
+    // An answer left by an earlier exchange must never end this one's wait or be taken as its answer.
+    files.DeleteAnswer();
+    std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
+    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list))
+        return true;
+
+    // The program gets the command file's path as its one argument, never through a command interpreter;
+    // a program that does not start can send no answer, so none is awaited.
+    if (!morvaine::platform.OpenDocument(QuoteArgument(program), QuoteArgument(commandFile->GetPath()))) {
+        ShowExchangeError(kNoAnnotatorAlert);
+        return true;
+    }
+    if (list->GetSource() == nullptr)
+        return true;
+
+    std::shared_ptr<morvaine::ProgressWindow> monitor = list->GetProgressMonitor();
+    if (monitor == nullptr)
+        monitor = morvaine::ProgressWindow::Create(ResourceText(kProgressStrings, kProgressTitle), 1);
+    if (monitor == nullptr)
+        return true;
+    monitor->NextPhase(ResourceText(kProgressStrings, kProgressPhase), kProgressSteps);
+
+    switch (WaitForFlag(files, *monitor)) {
+    case WaitEnd::Cancelled:
+        return true;
+    case WaitEnd::TimedOut:
+        ShowExchangeError(kFaultyAnswerAlert);
+        return true;
+    case WaitEnd::Answered:
+        break;
+    }
+
+    std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
+    if (resultFile->Exists()) {
+        std::shared_ptr<ResultList> results = ReadResultFile(*resultFile);
+        if (results != nullptr)
+            list->Reply(std::move(results));
+        else
+            ShowExchangeError(kFaultyAnswerAlert);
+        resultFile->Delete();
+    }
+    files.GetFlagFile()->Delete();
+    return true;
+}
+
+bool FindAnnotator(String& path, bool quiet)
+{
+    ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
+    if (prefs == nullptr)
+        return false;
+    if (prefs->annotatorFound && !IsExistingFile(prefs->annotatorPath))
+        prefs->annotatorFound = false;
+    if (!prefs->annotatorFound) {
+        // The registry's text is only a claim of the installer's: it counts when a program file is there.
+        String registered;
+        if (morvaine::platform.ReadRegistryString(kAnnotatorCompany, kAnnotatorKey, kAnnotatorValue, registered, false,
+                                                  morvaine::Platform::kRegistryView32) &&
+            IsExistingFile(registered)) {
+            prefs->annotatorPath = registered;
+            prefs->annotatorFound = true;
+        } else if (!quiet) {
+            ShowExchangeError(Communicator::kNoAnnotatorAlert);
+        }
+    }
+    path = prefs->annotatorPath;
+    return prefs->annotatorFound;
+}
+
+bool CheckSpecification(String& path, bool quiet)
+{
+    ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
+    if (prefs == nullptr)
+        return false;
+    const bool wasChosen = prefs->isSpecification;
+    if (prefs->isSpecification && !IsExistingFile(prefs->specificationPath))
+        prefs->isSpecification = false;
+    if (!prefs->isSpecification && !quiet) {
+        const int16_t question = wasChosen ? kSpecificationGoneQuestion : kNoSpecificationQuestion;
+        if (morvaine::ConfirmAlert().Ask(ResourceText(Communicator::kConfirmStrings, question)) == 1) {
+            morvaine::Addon* addon = morvaine::GetAddon();
+            morvaine::Event choose(morvaine::EventKey(kProductFamily, kSelectSpecificationCommand));
+            if (addon != nullptr)
+                addon->Publish(choose);
+            // The choice may have replaced the project's preferences object: look again.
+            prefs = ZEXVuvePrefs::Find();
+            if (prefs == nullptr)
+                return false;
+        }
+    }
+    path = prefs->specificationPath;
+    return prefs->isSpecification;
+}
+
+bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet)
+{
+    return FindAnnotator(annotatorPath, quiet) && CheckSpecification(specificationPath, quiet);
+}
+
+bool SelectAnnotation(Annotation& annotation)
+{
+    morvaine::Addon* addon = morvaine::GetAddon();
+    if (addon == nullptr)
+        return false;
+    ResultReceiver receiver;
+    CommandList list(&receiver);
+    list.push_back(new SelectAnnotationCommand(ResultReceiver::kCommandID));
+    if (!addon->Publish(list))
+        return false;
+    const auto* result = receiver.GetOnlyResult<SelectAnnotationResult>();
+    if (result == nullptr || !result->hasAnnotation)
+        return false;
+    annotation = result->annotation;
+    if (annotation.originalDisplayTitle.IsEmpty()) {
+        ShowExchangeError(Communicator::kEmptyClauseAlert);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zexlink

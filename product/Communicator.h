@@ -1,0 +1,76 @@
+// The exchange with the specification program, which runs as a separate desktop program and is reached
+// only through files in the product's data folder. A tool publishes a CommandList; the communicator,
+// its one subscriber, writes the list into the command file, starts the program with that file's path
+// as its one argument and, when the sender waits for an answer, polls for the flag file that says the
+// result file can be read, reads it and hands the ResultList to the sender's ResultReceiver. Beside it
+// stand the lookup of the program, the check that the project has a specification, and the exchange by
+// which a placing tool lets the person pick a clause.
+#pragma once
+
+#include "product/ResultReceiver.h"
+#include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
+#include "framework/runtime/Subscriber.h"
+#include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zexlink {
+
+class Annotation;
+
+using morvaine::String;
+
+class Communicator : public virtual morvaine::Subscriber {
+public:
+    // The wait for an answer looks for the flag file once every poll interval, for at most the poll
+    // limit (about ten minutes), so an answer that cannot come never holds the host for good.
+    static constexpr uint32_t kPollMilliseconds = 100;
+    static constexpr uint32_t kPollLimit = 6000;
+    // Steps of the progress phase; each poll without an answer advances it by one.
+    static constexpr int32_t kProgressSteps = 10;
+
+    // The product's string lists of the progress window (title, phase) and of its confirmations and
+    // alerts.
+    static constexpr int16_t kProgressStrings = 32520;
+    static constexpr int16_t kConfirmStrings = 32523;
+    static constexpr int16_t kAlertStrings = 32524;
+
+    // The alerts of the exchange, as items of the alert strings.
+    static constexpr int32_t kNoAnnotatorAlert = 4;
+    static constexpr int32_t kEmptyClauseAlert = 6;
+    static constexpr int32_t kFaultyAnswerAlert = 7;
+
+    Communicator();
+    // Deletes the result prototypes.
+    ~Communicator() override;
+
+    // ('ZEXL', 'TZEX'), the key of a command list.
+    void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
+    // Runs the whole exchange of a command list inside the call; true for every event.
+    bool Receive(morvaine::Event& event) override;
+    // Makes the result prototypes by which the answers are read; true.
+    bool Initialize() override;
+};
+
+// Whether the program is known: the cached path while a file is there, else the registry's, which
+// counts only when it names an existing file. The path receives the cached path (empty when none was
+// found). Unless quiet, a program that cannot be found shows its alert.
+bool FindAnnotator(String& path, bool quiet);
+
+// Whether a specification is chosen for the project and its file exists; the path receives the chosen
+// path. Unless quiet, a missing specification asks whether to choose one now and, on OK, runs the choice
+// inside the call, so a caller can go on with the specification just chosen.
+bool CheckSpecification(String& path, bool quiet);
+
+// FindAnnotator and, only when it succeeds, CheckSpecification, both with the same quiet flag. Every tool
+// that talks to the program calls it first, not quiet.
+bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet);
+
+// Lets the person pick a clause in the program and copies it into the annotation. False without an alert
+// when no answer counts (none, cancelled, an error, another command or kind, two answers, no record);
+// an empty clause text shows its alert and answers false.
+bool SelectAnnotation(Annotation& annotation);
+
+}  // namespace zexlink

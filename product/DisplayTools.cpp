@@ -1,0 +1,97 @@
+#include "product/DisplayTools.h"
+
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/CommandKinds.h"
+#include "product/CommandList.h"
+#include "product/Communicator.h"
+#include "product/CurrentDatabaseKeeper.h"
+#include "product/ProductCommands.h"
+#include "product/ResultReceiver.h"
+#include "framework/project/Drawing.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ErrorAlert.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/String.h"
+
+namespace zexlink {
+namespace {
+
+// The records a display command carries are the specification's business, not the project's: whether
+// the project ignores a clause's changes stays out of them. The switch is the class's, so it is put back
+// when the tool ends.
+class AcceptedLeftOut {
+public:
+    AcceptedLeftOut() : before_(Annotation::writeAccepted) { Annotation::writeAccepted = false; }
+    ~AcceptedLeftOut() { Annotation::writeAccepted = before_; }
+    AcceptedLeftOut(const AcceptedLeftOut&) = delete;
+    AcceptedLeftOut& operator=(const AcceptedLeftOut&) = delete;
+
+private:
+    bool before_;
+};
+
+}  // namespace
+
+DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
+{
+}
+
+DisplayTool::~DisplayTool() = default;
+
+void DisplayTool::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
+{
+    keys.emplace_back(kProductFamily, command_);
+}
+
+bool DisplayTool::Receive(morvaine::Event&)
+{
+    CurrentDatabaseKeeper database;
+    morvaine::Addon* addon = morvaine::GetAddon();
+    if (database.GetRemembered() == nullptr || addon == nullptr)
+        return true;
+    String annotatorPath;
+    String specificationPath;
+    if (!CheckReady(annotatorPath, specificationPath, false))
+        return true;
+    AcceptedLeftOut accepted;
+
+    AnnotationList selected;
+    selected.GatherSelected(*database.GetRemembered());
+    if (selected.empty() && needsAnnotation_) {
+        String message;
+        morvaine::HostEnvironment::Get().GetResourceString(message, Communicator::kAlertStrings,
+                                                           kNothingSelectedAlert);
+        morvaine::ErrorAlert().Show(message);
+        return true;
+    }
+    // Nobody waits for the answer: the program shows what it was asked to and the tool is done.
+    CommandList list(nullptr);
+    AnnotatedCommand* command = NewCommand(ResultReceiver::kCommandID);
+    list.push_back(command);
+    if (!selected.empty())
+        command->SetAnnotation(selected.front());
+    addon->Publish(list);
+    return true;
+}
+
+DisplayClause::DisplayClause() : DisplayTool(kDisplayClauseCommand, true) {}
+
+AnnotatedCommand* DisplayClause::NewCommand(uint32_t commandID) const { return new DisplayClauseCommand(commandID); }
+
+DisplayGuidance::DisplayGuidance() : DisplayTool(kDisplayGuidanceCommand, false) {}
+
+AnnotatedCommand* DisplayGuidance::NewCommand(uint32_t commandID) const
+{
+    return new DisplayGuidanceCommand(commandID);
+}
+
+DisplayManufacturer::DisplayManufacturer() : DisplayTool(kDisplayManufacturerCommand, false) {}
+
+AnnotatedCommand* DisplayManufacturer::NewCommand(uint32_t commandID) const
+{
+    return new DisplayManufacturerCommand(commandID);
+}
+
+}  // namespace zexlink

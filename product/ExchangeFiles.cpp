@@ -1,0 +1,79 @@
+#include "product/ExchangeFiles.h"
+
+#include "product/ZEXVuveAddon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "host/acapi/FourCC.h"
+#include "host/gs/UniString.h"
+
+#include <string>
+#include <utility>
+
+namespace zexlink {
+namespace {
+
+// The command file is made as a text file of the host's own editor.
+constexpr uint32_t kCommandFileType = acapi::FourCC("TEXT");
+constexpr uint32_t kCommandFileCreator = acapi::FourCC("CWIE");
+
+String ExchangeFileName(int16_t item)
+{
+    String name;
+    morvaine::HostEnvironment::Get().GetResourceString(name, ZEXVuveAddon::kFileStrings, item);
+    return name;
+}
+
+}  // namespace
+
+ExchangeFiles::ExchangeFiles(const morvaine::Directory& folder) : folder_(folder) {}
+
+std::unique_ptr<morvaine::DataFile> ExchangeFiles::NewCommandFile() const
+{
+    return std::unique_ptr<morvaine::DataFile>(folder_.NewDataFile(ExchangeFileName(kCommandName),
+                                                                   morvaine::DataFile::kDefaultMode, nullptr, "xml",
+                                                                   kCommandFileCreator, kCommandFileType));
+}
+
+std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetResultFile() const { return GetFile(kResultName, ".xml"); }
+
+std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFlagFile() const { return GetFile(kFlagName, ".txt"); }
+
+void ExchangeFiles::DeleteAnswer() const
+{
+    std::unique_ptr<morvaine::DataFile> flag = GetFlagFile();
+    if (flag->Exists())
+        flag->Delete();
+    std::unique_ptr<morvaine::DataFile> result = GetResultFile();
+    if (result->Exists())
+        result->Delete();
+}
+
+std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFile(int16_t nameItem, const char* extension) const
+{
+    return std::make_unique<morvaine::DataFile>(folder_, ExchangeFileName(nameItem) + extension,
+                                                morvaine::DataFile::kReadMode, false);
+}
+
+String QuoteArgument(const String& text)
+{
+    // Quoted in the wide form, so that a trail byte of a double-byte character is never taken for a
+    // backslash.
+    const std::u16string wide = text.ToUniString().GetText();
+    std::u16string quoted = u"\"";
+    size_t backslashes = 0;
+    for (char16_t c : wide) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled and the quote escaped; elsewhere they stand for themselves.
+        quoted.append(c == u'"' ? 2 * backslashes + 1 : backslashes, u'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    // Backslashes before the closing quote are doubled, so that it stays a closing quote.
+    quoted.append(2 * backslashes, u'\\');
+    quoted += u'"';
+    return String(GS::UniString(std::move(quoted)));
+}
+
+}  // namespace zexlink

@@ -1,0 +1,32 @@
+// The tool that places a clause as a text block: the person picks the clause in the specification
+// program, then clicks the text's origin and the opposite corner of its box, and the new text carries
+// the clause's record. It answers the product command 'PLCA'.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
+#include "framework/runtime/Subscriber.h"
+
+namespace zexlink {
+
+class PlaceAnnotation : public virtual morvaine::Subscriber {
+public:
+    // The product's prompts, and the items of the two clicks.
+    static constexpr int16_t kPromptStrings = 32522;
+    static constexpr int16_t kOriginPrompt = 4;
+    static constexpr int16_t kBoundsPrompt = 5;
+
+    PlaceAnnotation();
+    ~PlaceAnnotation() override;
+
+    // ('ZEXL', 'PLCA').
+    void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
+    // Runs the whole command; the database current before it is current again afterwards, whatever
+    // happened. True for every event.
+    bool Receive(morvaine::Event& event) override;
+};
+
+}  // namespace zexlink

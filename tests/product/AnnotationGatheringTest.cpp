@@ -1,0 +1,420 @@
+// Gathering the records of the project's texts: one record per clause in the order the clauses are
+// first met over the views, the elements grouped by view and storey with their starting states, the
+// elements whose data do not read left exactly as they are, the selection, the progress phases and the
+// index by clause that keeps gathering linear.
+#include "product/AnnotationList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "product/Annotation.h"
+#include "framework/element/Text.h"
+#include "framework/project/Detail.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Layout.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/project/Section.h"
+#include "framework/project/Storey.h"
+#include "framework/project/Worksheet.h"
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/ProgressWindow.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/ProcessWindow.h"
+#include "standin/sim/Selection.h"
+#include "standin/sim/Storeys.h"
+#include "tests/product/RecordTesting.h"
+#include "tests/project/PolygonElement.h"
+
+namespace annotationgatheringtest {
+namespace {
+
+using morvaine::DatabaseKey;
+using morvaine::Guid;
+using recordtest::Clause;
+using sim::Family;
+using zexlink::Annotation;
+using zexlink::AnnotationList;
+using zexlink::AnnotationStatus;
+using zexlink::LinkedElement;
+
+Annotation ClauseOf(const char* hiddenNumber, const char* text = "Brick wall")
+{
+    Annotation clause = Clause(text);
+    clause.hiddenNumber = hiddenNumber;
+    return clause;
+}
+
+std::vector<std::string> HiddenNumbers(const AnnotationList& list)
+{
+    std::vector<std::string> numbers;
+    for (const Annotation& record : list)
+        numbers.emplace_back(record.hiddenNumber.GetCString());
+    return numbers;
+}
+
+// The elements of a record in the order of its groups, and within each in the order added.
+std::vector<Guid> LinkedGuids(const Annotation& record)
+{
+    std::vector<Guid> guids;
+    for (const auto& [key, entries] : record.GetLinks())
+        for (const LinkedElement& entry : entries)
+            guids.push_back(entry.vuve.GetGuid());
+    return guids;
+}
+
+class Gathering : public recordtest::RecordFixture {
+protected:
+    // A text of the content carrying the record, in the drawing, on the storey when one is given.
+    Guid PlaceIn(morvaine::Drawing& drawing, const char* content, const Annotation& record,
+                 const morvaine::Storey* storey = nullptr)
+    {
+        morvaine::Text text(content);
+        if (storey != nullptr)
+            text.SetStorey(*storey, true);
+        EXPECT_TRUE(drawing.StoreElement(text, false, true));
+        EXPECT_TRUE(record.StoreOn(text, false));
+        return text.GetGuid();
+    }
+    Guid Place(const Annotation& record, const char* content = "Brick wall")
+    {
+        return PlaceIn(Plan(), content, record);
+    }
+    // A text on the plan whose user data are the bytes given, as another program could have left them.
+    Guid PlaceWithBytes(const std::string& bytes)
+    {
+        const Guid guid = PlaceText("Brick wall");
+        sim::ModuleDataRecord record;
+        record.version = 1;
+        record.platform = acapi::kPlatformWindows;
+        record.bytes.assign(bytes.begin(), bytes.end());
+        HostElement(guid).userData = sim::ElementUserData(record, Annotation::kUserDataFlags);
+        return guid;
+    }
+    size_t ElementWrites() const
+    {
+        return host_.CountCalls(Family::Element, acapi::kElementChange) +
+               host_.CountCalls(Family::Element, acapi::kElementSetUserData) +
+               host_.CountCalls(Family::Element, acapi::kElementDeleteUserData);
+    }
+};
+
+// Texts of one clause in three views give one record with a group per view, and texts on two storeys of
+// the plan a group per storey; the records keep the order in which their clauses were first met, over
+// the plan, then each list of views from its last view to its first.
+TEST_F(Gathering, ElementsOfOneClauseGroupByViewAndStoreyAndClausesKeepTheOrderFirstMet)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    MakeView(acapi::kDatabaseDetail, "Detail 1");
+    MakeView(acapi::kDatabaseDetail, "Detail 2");
+    MakeView(acapi::kDatabaseLayout, "Sheet 1");
+    MakeView(acapi::kDatabaseSection, "Section 1");
+    MakeView(acapi::kDatabaseWorksheet, "Worksheet 1");
+    morvaine::Project& project = TheProject();
+    ASSERT_EQ(project.GetDetailCount(), 2);
+    ASSERT_NE(project.GetLayout(0), nullptr);
+    ASSERT_NE(project.GetSection(0), nullptr);
+    ASSERT_NE(project.GetWorksheet(0), nullptr);
+
+    // Met first in the worksheet and last on the plan: the plan is read first all the same.
+    const Guid inWorksheet = PlaceIn(*project.GetWorksheet(0), "Brick wall", ClauseOf("H1"));
+    const Guid inSection = PlaceIn(*project.GetSection(0), "Brick wall", ClauseOf("H1"));
+    const Guid inLayout = PlaceIn(*project.GetLayout(0), "Brick wall", ClauseOf("H1"));
+    const Guid onFirstFloor = PlaceIn(Plan(), "Brick wall", ClauseOf("H1"), Plan().GetStorey(1));
+    const Guid onGroundFloor = PlaceIn(Plan(), "Brick wall", ClauseOf("H1"), Plan().GetStorey(0));
+    // Of the two details the later is read first.
+    PlaceIn(*project.GetDetail(0), "Timber", ClauseOf("H2", "Timber"));
+    PlaceIn(*project.GetDetail(1), "Steel", ClauseOf("H3", "Steel"));
+    PlaceIn(*project.GetLayout(0), "Glass", ClauseOf("H4", "Glass"));
+
+    AnnotationList list;
+    EXPECT_EQ(list.GatherProject(nullptr), 4u);
+    EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H3", "H2", "H4"}));
+    const Annotation& h1 = list[0];
+    EXPECT_EQ(h1.GetGroupCount(), 5u);
+    const auto& links = h1.GetLinks();
+    std::vector<uint32_t> kinds;
+    for (const auto& [key, entries] : links) {
+        kinds.push_back(key.GetKind());
+        EXPECT_EQ(entries.size(), 1u);
+    }
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{DatabaseKey::kFloorPlan, DatabaseKey::kFloorPlan, DatabaseKey::kSection,
+                                            DatabaseKey::kLayout, DatabaseKey::kWorksheet}));
+    // The ground floor's group orders before the first floor's.
+    EXPECT_EQ(LinkedGuids(h1), (std::vector<Guid>{onGroundFloor, onFirstFloor, inSection, inLayout, inWorksheet}));
+
+    // Gathering again appends to the records already there, and makes none twice.
+    EXPECT_EQ(list.GatherProject(nullptr), 0u);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].GetLinks().begin()->second.size(), 2u);
+}
+
+// Labels are read before the texts of each view: a label's clause made after a text's comes first.
+TEST_F(Gathering, TheLabelsOfAViewAreReadBeforeItsTexts)
+{
+    projecttest::PolygonElement::Register({16});
+    Place(ClauseOf("H1"));
+    const Guid label = AddElement(16);
+    Annotation labelled = ClauseOf("H2", "Timber");
+    labelled.modelDisplayTitle = "Timber (label)";
+    std::unique_ptr<morvaine::MemoryBlock> bytes = labelled.WriteBlock();
+    ASSERT_NE(bytes, nullptr);
+    std::unique_ptr<morvaine::Element> element = GetElement(label);
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->SetUserData(*bytes, false, false, Annotation::kUserDataFlags));
+
+    AnnotationList list;
+    EXPECT_EQ(list.GatherProject(nullptr), 2u);
+    EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H2", "H1"}));
+    EXPECT_EQ(LinkedGuids(list[0]), std::vector<Guid>{label});
+    // A label that keeps no text of its own shows the text its record holds.
+    EXPECT_EQ(list[0].modelDisplayTitle, "Timber (label)");
+}
+
+// The first element met decides a record's texts; a later element of the clause replaces only the shown
+// text, and only while the record's shown text is still the clause text.
+TEST_F(Gathering, ALaterElementOfAClauseShowsItsEditedTextOnlyOverAnUneditedOne)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* later;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"unedited, then edited", "Brick wall", "Brick wall (painted)", "Brick wall (painted)"},
+        {"edited, then unedited", "Brick wall (painted)", "Brick wall", "Brick wall (painted)"},
+        {"edited, then edited otherwise", "Brick wall (painted)", "Brick wall (rendered)", "Brick wall (painted)"},
+        {"unedited twice", "Brick wall", "Brick wall", "Brick wall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Elements().DeleteAllIn(GS::Guid());
+        Place(Clause(), c.first);
+        Annotation later = Clause("Brick wall (old)");
+        later.section = "F99";
+        Place(later, c.later);
+
+        AnnotationList list;
+        EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 1u);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].section, "F10");
+        EXPECT_EQ(list[0].originalDisplayTitle, "Brick wall");
+        EXPECT_EQ(list[0].modelDisplayTitle, c.shown);
+        EXPECT_EQ(list[0].GetLinks().begin()->second.size(), 2u);
+    }
+}
+
+// An element whose stored record is marked ignored starts Ignored; every other element starts Deleted
+// until a comparison with the specification finds its clause.
+TEST_F(Gathering, AnElementMarkedIgnoredStartsIgnoredAndEveryOtherDeleted)
+{
+    Annotation marked = Clause();
+    marked.isAccepted = true;
+    Annotation::writeAccepted = true;
+    const Guid ignored = Place(marked);
+    Annotation::writeAccepted = false;
+    const Guid plain = Place(Clause());
+
+    AnnotationList list;
+    ASSERT_EQ(list.GatherProject(nullptr), 1u);
+    const std::vector<LinkedElement>& entries = list[0].GetLinks().begin()->second;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].vuve.GetGuid(), ignored);
+    EXPECT_EQ(entries[0].status, AnnotationStatus::kIgnored);
+    EXPECT_EQ(entries[1].vuve.GetGuid(), plain);
+    EXPECT_EQ(entries[1].status, AnnotationStatus::kDeleted);
+    // The record is the first element's, mark included.
+    EXPECT_TRUE(list[0].isAccepted);
+}
+
+// A text whose user data the host fails to give once each time they are asked for, while its Guid is
+// listed: a passing host error.
+class FlakyText : public morvaine::Text {
+public:
+    FlakyText(const API_Element& record, const morvaine::ElementVuve& link) : Text(record, link) {}
+    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
+    {
+        if (record.header.typeID != morvaine::Text::kType)
+            return nullptr;
+        return std::make_unique<FlakyText>(record, link);
+    }
+    morvaine::Element* Clone() const override { return new FlakyText(*this); }
+    std::unique_ptr<morvaine::MemoryBlock> GetUserData(int16_t* version, int32_t* platformKind) override
+    {
+        if (std::find(failing.begin(), failing.end(), GetGuid()) != failing.end())
+            sim::Host::Current().FailCall(Family::Element, acapi::kElementGetUserData, acapi::kErrGeneral);
+        return Text::GetUserData(version, platformKind);
+    }
+
+    static inline std::vector<Guid> failing;
+};
+
+// Gathering never writes: an element whose data do not read as a record (whatever the cause, a passing
+// host error among them) adds nothing and keeps its user data byte for byte, nothing is written back,
+// and the readable elements around it are gathered as ever.
+TEST_F(Gathering, AnElementWhoseDataDoNotReadIsLeftAsItIsAndNothingIsWrittenBack)
+{
+    morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &FlakyText::Create, true);
+    const std::string record = "<annotation><number>110</number><hiddenNumber>H9</hiddenNumber></annotation>";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool hostFails;
+    };
+    const Case cases[] = {
+        {"not XML", "not a record at all", false},
+        {"another element", "<clause><number>1</number></clause>", false},
+        {"a record without a number", "<annotation><hiddenNumber>H9</hiddenNumber></annotation>", false},
+        {"a record cut short", "<annotation><number>110</number><hiddenNumber>H9", false},
+        {"a passing host error", record, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Elements().DeleteAllIn(GS::Guid());
+        const Guid before = Place(ClauseOf("H1"));
+        const Guid unreadable = PlaceWithBytes(c.bytes);
+        const Guid after = Place(ClauseOf("H2"));
+        const std::string stored = StoredBytes(unreadable);
+        FlakyText::failing.assign(c.hostFails ? 1 : 0, unreadable);
+        host_.ClearLog();
+
+        AnnotationList list;
+        std::unique_ptr<morvaine::Element> element = GetElement(unreadable);
+        ASSERT_NE(element, nullptr);
+        EXPECT_FALSE(list.AddElement(*element));
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 2u);
+        EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H2"}));
+        EXPECT_EQ(LinkedGuids(list[0]), std::vector<Guid>{before});
+        EXPECT_EQ(LinkedGuids(list[1]), std::vector<Guid>{after});
+        EXPECT_EQ(StoredBytes(unreadable), stored);
+        EXPECT_EQ(ElementWrites(), 0u);
+    }
+
+    // Once the host gives them again, the record that a passing error hid is there to be gathered.
+    FlakyText::failing.clear();
+    AnnotationList list;
+    EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 3u);
+    EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H9", "H2"}));
+}
+
+// Gathering the selection takes the selected texts alone, and nothing when nothing is selected.
+TEST_F(Gathering, TheSelectionGivesTheSelectedTextsAlone)
+{
+    Place(ClauseOf("H1"));
+    const Guid selected = Place(ClauseOf("H2"));
+    Place(ClauseOf("H3"));
+
+    AnnotationList none;
+    EXPECT_EQ(none.GatherSelected(Plan()), 0u);
+    EXPECT_TRUE(none.empty());
+
+    ASSERT_EQ(host_.Selection().Select({selected.GetHostGuid()}, false), acapi::kNoError);
+    Plan().ClearCache();
+    AnnotationList list;
+    EXPECT_EQ(list.GatherSelected(Plan()), 1u);
+    EXPECT_EQ(HiddenNumbers(list), std::vector<std::string>{"H2"});
+}
+
+// With a window, the first phase counts the texts of every view, one step per view, so that it ends
+// full; the second reads only the views that have texts, one step per text.
+TEST_F(Gathering, WithAWindowTheCountingPhaseStepsPerViewAndTheReadingPhasePerText)
+{
+    MakeView(acapi::kDatabaseDetail, "Detail 1");
+    MakeView(acapi::kDatabaseDetail, "Empty detail");
+    MakeView(acapi::kDatabaseWorksheet, "Worksheet 1");
+    morvaine::Project& project = TheProject();
+    ASSERT_EQ(project.GetDetailCount(), 2);
+    Place(ClauseOf("H1"));
+    PlaceText("A text without a record");
+    PlaceIn(*project.GetDetail(0), "Brick wall", ClauseOf("H1"));
+    PlaceIn(*project.GetWorksheet(0), "Timber", ClauseOf("H2", "Timber"));
+    // The plan, the two details and the worksheet.
+    const int32_t views = 4;
+
+    {
+        std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
+        std::vector<morvaine::Drawing*> annotated;
+        EXPECT_EQ(AnnotationList::FindAnnotatedDatabases(project, annotated, *window), 4u);
+        EXPECT_EQ(annotated, (std::vector<morvaine::Drawing*>{&Plan(), project.GetDetail(0), project.GetWorksheet(0)}));
+        const auto& phases = host_.ProcessWindow().GetPhases();
+        ASSERT_EQ(phases.size(), 1u);
+        EXPECT_EQ(phases[0].text, "Finding annotations...");
+        EXPECT_EQ(phases[0].steps, views);
+        EXPECT_EQ(host_.ProcessWindow().GetValue(), views);
+    }
+    {
+        std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
+        AnnotationList list;
+        EXPECT_EQ(list.GatherProject(window.get()), 2u);
+        EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H2"}));
+        EXPECT_EQ(list[0].GetGroupCount(), 2u);
+        const auto& phases = host_.ProcessWindow().GetPhases();
+        ASSERT_EQ(phases.size(), 2u);
+        EXPECT_EQ(phases[1].text, "Gathering annotations...");
+        EXPECT_EQ(phases[1].steps, 4);
+        EXPECT_EQ(host_.ProcessWindow().GetValue(), 4);
+    }
+}
+
+// Without an open project nothing is gathered and the list stays as it was.
+TEST_F(Gathering, WithoutAProjectNothingIsGathered)
+{
+    Place(ClauseOf("H1"));
+    AnnotationList list;
+    list.push_back(ClauseOf("H0"));
+    host_.FailCall(Family::Environment, acapi::kGetProjectInfo, acapi::kErrProjectInfo, sim::Host::kAlways);
+    EXPECT_EQ(list.GatherProject(nullptr), 0u);
+    EXPECT_EQ(HiddenNumbers(list), std::vector<std::string>{"H0"});
+}
+
+// The index by clause follows the list: records the list got otherwise than by gathering are found,
+// and after records were removed an element still joins the record of its own clause.
+TEST_F(Gathering, TheIndexByClauseFollowsChangesMadeToTheList)
+{
+    const Guid h1 = Place(ClauseOf("H1"));
+    const Guid h2 = Place(ClauseOf("H2", "Timber"), "Timber");
+    const Guid h3 = Place(ClauseOf("H3", "Steel"), "Steel");
+    AnnotationList list;
+    ASSERT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 3u);
+
+    // H1 goes, so H3's record moves forward; a record of H4 is appended by hand.
+    EXPECT_EQ(list.FilterByText("e"), 2u);
+    ASSERT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H2", "H3"}));
+    EXPECT_EQ(list.FilterByText("Steel"), 1u);
+    list.push_back(ClauseOf("H2", "Timber"));
+    const Guid h4 = Place(ClauseOf("H4"));
+    list.push_back(ClauseOf("H4"));
+
+    for (const Guid& guid : {h3, h4, h2, h1}) {
+        std::unique_ptr<morvaine::Element> element = GetElement(guid);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(list.AddElement(*element));
+    }
+    EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H3", "H2", "H4", "H1"}));
+    EXPECT_EQ(LinkedGuids(list[0]), (std::vector<Guid>{h3, h3}));
+    EXPECT_EQ(LinkedGuids(list[1]), std::vector<Guid>{h2});
+    EXPECT_EQ(LinkedGuids(list[2]), std::vector<Guid>{h4});
+    EXPECT_EQ(LinkedGuids(list[3]), std::vector<Guid>{h1});
+}
+
+}  // namespace
+}  // namespace annotationgatheringtest

@@ -1,0 +1,338 @@
+// The exchange with the specification program: the command file, the launch with its one argument, the
+// wait for the flag file and its ends, the reading of the answer, and what the person is told when
+// something goes wrong; the lookup of the program and the specification check.
+#include "product/Communicator.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "product/Annotation.h"
+#include "product/CommandKinds.h"
+#include "product/CommandList.h"
+#include "product/ExchangeFiles.h"
+#include "product/ResultKinds.h"
+#include "product/ResultReceiver.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ProgressWindow.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Errors.h"
+#include "standin/libs/Registry.h"
+#include "standin/libs/Shell.h"
+#include "standin/libs/User.h"
+#include "standin/libs/WindowsFaults.h"
+#include "standin/libs/win/CommandLine.h"
+#include "standin/sim/ProcessWindow.h"
+#include "standin/sim/Project.h"
+#include "tests/product/ExchangeTesting.h"
+
+namespace exchangetestcases {
+namespace {
+
+using exchangetest::kCommandPath;
+using exchangetest::kEmptyClause;
+using exchangetest::kFaultyAnswer;
+using exchangetest::kNoAnnotator;
+using exchangetest::kProgram;
+using exchangetest::ResultText;
+using morvaine::String;
+using zexlink::Annotation;
+using zexlink::Communicator;
+using zexlink::ZEXVuvePrefs;
+
+const char* const kClause = "<annotation><section>F10</section><code>C1</code><number>110</number>"
+                            "<hiddenNumber>H1</hiddenNumber><originalDisplayTitle>Brick wall</originalDisplayTitle>"
+                            "</annotation>";
+
+std::string SelectAnswer(const std::string& attributes, const std::string& inside = kClause)
+{
+    return ResultText("<selectAnnotation " + attributes + ">" + inside + "</selectAnnotation>");
+}
+
+class Exchange : public exchangetest::ExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        ExchangeFixture::SetUp();
+        InstallProgram();
+        ChooseSpecification();
+    }
+
+    bool FileExists(const char* name) const { return std::filesystem::exists(DataFile(name)); }
+};
+
+// One select-annotation exchange from end to end: the exact command file, the program started with that
+// file's path as its one argument, one poll, the clause handed back, the answer's files deleted and the
+// command file kept.
+TEST_F(Exchange, ASelectedClauseComesBackFromOneExchange)
+{
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\House.pln"), acapi::kNoError);
+    std::string commandSeen;
+    program_.answer = [this, &commandSeen] {
+        commandSeen = ReadFile(DataFile("ZEXCommand.xml"));
+        WriteFile(DataFile("ZEXResult.xml"), SelectAnswer("commandID=\"1\" error=\"noError\""));
+        WriteFile(DataFile("ZEXFlag.txt"), "");
+    };
+
+    Annotation clause;
+    ASSERT_TRUE(zexlink::SelectAnnotation(clause));
+    EXPECT_EQ(clause.hiddenNumber, "H1");
+    EXPECT_EQ(clause.originalDisplayTitle, "Brick wall");
+
+    EXPECT_EQ(commandSeen, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                           "<zexCommand parent=\"ArchiCAD\" version=\"17\">\n"
+                           "\t<selectAnnotation commandID=\"1\">\n"
+                           "\t\t<zexPath>C:\\Specs\\Office.spec</zexPath>\n"
+                           "\t\t<modelPath>C:\\Projects\\House.pln</modelPath>\n"
+                           "\t</selectAnnotation>\n"
+                           "</zexCommand>\n");
+    ASSERT_EQ(standin::GetLaunches().size(), 1u);
+    const standin::Launch& launch = standin::GetLaunches()[0];
+    EXPECT_EQ(launch.kind, standin::Launch::Kind::Program);
+    EXPECT_EQ(launch.verb, "open");
+    EXPECT_EQ(launch.file, kProgram);
+    EXPECT_EQ(launch.parameters, std::string("\"") + kCommandPath + "\"");
+    EXPECT_EQ(launch.arguments, std::vector<std::string>{kCommandPath});
+
+    EXPECT_EQ(clock_.GetSleptMilliseconds(), Communicator::kPollMilliseconds);
+    EXPECT_EQ(host_.ProcessWindow().GetTitle(), "ZEX Annotator");
+    ASSERT_EQ(host_.ProcessWindow().GetPhases().size(), 1u);
+    EXPECT_EQ(host_.ProcessWindow().GetPhases()[0].text, "Processing request...");
+    EXPECT_EQ(host_.ProcessWindow().GetPhases()[0].steps, 10);
+    EXPECT_FALSE(host_.ProcessWindow().IsOpen());
+
+    EXPECT_TRUE(FileExists("ZEXCommand.xml"));
+    EXPECT_FALSE(FileExists("ZEXResult.xml"));
+    EXPECT_FALSE(FileExists("ZEXFlag.txt"));
+    EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// Every answer the select-annotation exchange does not take: false, and the alert it deserves.
+TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
+{
+    struct Case {
+        const char* name;
+        std::string result;  // empty: the program leaves no result file
+        std::vector<std::string> alerts;
+    };
+    const std::string good = "commandID=\"1\" error=\"noError\"";
+    const Case cases[] = {
+        {"cancelled by the person", SelectAnswer("commandID=\"1\" error=\"userCancelled\"", ""), {}},
+        {"two results", ResultText("<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>" +
+                                   "<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>"),
+         {}},
+        {"another command id", SelectAnswer("commandID=\"2\" error=\"noError\""), {}},
+        {"an error status", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\""), {}},
+        {"another kind of answer",
+         ResultText("<selectSpecification " + good + "><zexPath>C:\\a.spec</zexPath></selectSpecification>"), {}},
+        {"no record carried", SelectAnswer(good, ""), {kFaultyAnswer}},
+        {"an empty clause", SelectAnswer(good, "<annotation><number>110</number><hiddenNumber>H1</hiddenNumber>"
+                                               "</annotation>"),
+         {kEmptyClause}},
+        {"text that is not XML", "this is no answer", {kFaultyAnswer}},
+        {"a document of another kind", "<?xml version=\"1.0\"?><html><body/></html>", {kFaultyAnswer}},
+        {"a record the reader rejects", SelectAnswer(good, "<annotation><code>C1</code></annotation>"),
+         {kFaultyAnswer}},
+        {"a flag without a result file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.result.empty()) {
+            program_.answer = [this] { WriteFile(DataFile("ZEXFlag.txt"), ""); };
+        } else {
+            AnswerWith(c.result);
+        }
+        WillSeeAlerts(c.alerts.size());
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        EXPECT_EQ(TakeAlerts(), c.alerts);
+        // Whatever the answer was, it is gone afterwards.
+        EXPECT_FALSE(FileExists("ZEXResult.xml"));
+        EXPECT_FALSE(FileExists("ZEXFlag.txt"));
+    }
+}
+
+// An answer left by an earlier exchange is deleted before the new command file is written, so neither
+// its flag ends the new wait nor its result answers it.
+TEST_F(Exchange, AnEarlierAnswerIsGoneBeforeTheProgramStarts)
+{
+    WriteFile(DataFile("ZEXResult.xml"), SelectAnswer("commandID=\"1\" error=\"noError\""));
+    WriteFile(DataFile("ZEXFlag.txt"), "");
+    bool staleSeen = true;
+    program_.answer = [this, &staleSeen] {
+        staleSeen = FileExists("ZEXResult.xml") || FileExists("ZEXFlag.txt");
+        WriteFile(DataFile("ZEXResult.xml"), SelectAnswer("commandID=\"1\" error=\"userCancelled\"", ""));
+        WriteFile(DataFile("ZEXFlag.txt"), "");
+    };
+    Annotation clause;
+    EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+    EXPECT_FALSE(staleSeen);
+}
+
+// The wait ends: when the person cancels after n polls (nothing is read or deleted, no alert), and,
+// when no answer comes, at the poll limit with the faulty-answer alert, in no real time.
+TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
+{
+    User().Add(standin::ProgressCancel{3});
+    Annotation clause;
+    EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+    EXPECT_EQ(clock_.GetSleptMilliseconds(), 3 * Communicator::kPollMilliseconds);
+    EXPECT_TRUE(TakeAlerts().empty());
+
+    // An answer that came late is left to the next exchange, which deletes it first.
+    WriteFile(DataFile("ZEXResult.xml"), SelectAnswer("commandID=\"1\" error=\"noError\""));
+    const uint64_t before = clock_.GetSleptMilliseconds();
+    WillSeeAlerts(1);
+    EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+    EXPECT_EQ(clock_.GetSleptMilliseconds() - before,
+              uint64_t{Communicator::kPollLimit} * Communicator::kPollMilliseconds);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
+    EXPECT_FALSE(FileExists("ZEXResult.xml"));
+}
+
+// Where the program cannot be found or started, the person is told once and nothing is awaited.
+TEST_F(Exchange, NoProgramShowsItsAlertAndAwaitsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no registry value",
+         [] { std::filesystem::remove(standin::GetRegistryFile()); }},
+        {"an empty registry value", [] { RegisterProgram(""); }},
+        {"a value naming a missing file", [] { RegisterProgram("C:\\Program Files\\Gone\\ZEX Annotator.exe"); }},
+        {"a value naming a folder", [] { RegisterProgram("C:\\Program Files (x86)\\QOR Ltd\\"); }},
+        {"a program that does not start", [this] { program_.startError = ENOEXEC; }},
+        {"a shell that refuses", [] { standin::FailWindowsCall(standin::WindowsCall::ShellExecute, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallProgram();
+        program_.startError = 0;
+        ZEXVuvePrefs::Find()->annotatorFound = false;
+        c.arrange();
+        AnswerWith(SelectAnswer("commandID=\"1\" error=\"noError\""));
+        const uint64_t slept = clock_.GetSleptMilliseconds();
+        const int32_t windows = host_.ProcessWindow().GetTimesOpened();
+
+        WillSeeAlerts(1);
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kNoAnnotator});
+        EXPECT_EQ(clock_.GetSleptMilliseconds(), slept);
+        EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), windows);
+    }
+    standin::ClearWindowsFaults();
+}
+
+// A command that needs no answer is written and its program started, with no progress window and no
+// wait; one that brings its sender's own monitor reports the wait there and leaves it open.
+TEST_F(Exchange, TheSenderDecidesWhetherAndWhereToWait)
+{
+    AnswerWith(SelectAnswer("commandID=\"1\" error=\"noError\""));
+    {
+        zexlink::CommandList list(nullptr);
+        list.push_back(new zexlink::DisplayGuidanceCommand(1));
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(list));
+    }
+    EXPECT_EQ(program_.starts.size(), 1u);
+    EXPECT_EQ(clock_.GetSleptMilliseconds(), 0u);
+    EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), 0);
+    EXPECT_NE(ReadFile(DataFile("ZEXCommand.xml")).find("<displayGuidance commandID=\"1\">"), std::string::npos);
+
+    std::shared_ptr<morvaine::ProgressWindow> monitor = morvaine::ProgressWindow::Create("Find Annotation", 2);
+    {
+        zexlink::ResultReceiver receiver;
+        zexlink::CommandList list(&receiver);
+        list.SetProgressMonitor(monitor);
+        list.push_back(new zexlink::SelectAnnotationCommand(1));
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(list));
+        EXPECT_NE(receiver.GetOnlyResult<zexlink::SelectAnnotationResult>(), nullptr);
+    }
+    EXPECT_TRUE(host_.ProcessWindow().IsOpen());
+    EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Find Annotation");
+    ASSERT_EQ(host_.ProcessWindow().GetPhases().size(), 1u);
+    EXPECT_EQ(host_.ProcessWindow().GetPhases()[0].text, "Processing request...");
+    monitor.reset();
+    EXPECT_FALSE(host_.ProcessWindow().IsOpen());
+}
+
+// The program found once is not looked up again while its file is there; once it is gone the registry
+// is read again.
+TEST_F(Exchange, TheProgramFoundIsKeptWhileItsFileIsThere)
+{
+    String path;
+    ASSERT_TRUE(zexlink::FindAnnotator(path, false));
+    EXPECT_EQ(path, kProgram);
+    RegisterProgram("C:\\Elsewhere\\Annotator.exe");
+    ASSERT_TRUE(zexlink::FindAnnotator(path, false));
+    EXPECT_EQ(path, kProgram);
+
+    std::filesystem::remove(RealPath(kProgram));
+    EXPECT_FALSE(zexlink::FindAnnotator(path, true));
+    EXPECT_TRUE(TakeAlerts().empty());
+    InstallProgram("C:\\Elsewhere\\Annotator.exe");
+    ASSERT_TRUE(zexlink::FindAnnotator(path, false));
+    EXPECT_EQ(path, "C:\\Elsewhere\\Annotator.exe");
+}
+
+// The specification check: a missing specification asks, and OK runs the choice inside the call so the
+// caller can go on; a specification whose file is gone asks the other question; Cancel stops the caller.
+TEST_F(Exchange, AMissingSpecificationIsChosenInsideTheCheck)
+{
+    ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
+    prefs->isSpecification = false;
+    prefs->specificationPath = "";
+    AnswerWith(ResultText("<selectSpecification commandID=\"1\"><zexPath>C:\\Specs\\New.spec</zexPath>"
+                          "</selectSpecification>"));
+    User().Add(standin::AlertAnswer{1});
+    String annotator;
+    String specification;
+    EXPECT_TRUE(zexlink::CheckReady(annotator, specification, false));
+    EXPECT_EQ(annotator, kProgram);
+    EXPECT_EQ(specification, "C:\\Specs\\New.spec");
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{"A specification has not been selected for this project. "
+                                                     "Click OK to select one now"});
+
+    // The file named is not there: the next check finds it gone and asks to locate it.
+    User().Add(standin::AlertAnswer{2});
+    EXPECT_FALSE(zexlink::CheckSpecification(specification, false));
+    EXPECT_FALSE(ZEXVuvePrefs::Find()->isSpecification);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{"The specification selected for this project cannot be found. "
+                                                     "Click OK to locate the specification now"});
+    EXPECT_EQ(program_.starts.size(), 1u);
+
+    // Quietly, nothing is asked.
+    EXPECT_FALSE(zexlink::CheckSpecification(specification, true));
+    EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// The argument handed to the program reaches it as exactly the text quoted, whatever the text holds.
+TEST_F(Exchange, TheProgramReceivesItsArgumentExactly)
+{
+    const char* const texts[] = {
+        "C:\\Users\\User\\AppData\\Roaming\\ZEX Rara\\ZEXCommand.xml",
+        "C:\\Folder With Blanks\\",
+        "C:\\a\"b\\c.xml",
+        "C:\\a\\\\\"b",
+        "",
+        "tab\there",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const String quoted = zexlink::QuoteArgument(text);
+        EXPECT_EQ(standin::SplitCommandLine(quoted.ToUniString().GetText()),
+                  std::vector<std::u16string>{String(text).ToUniString().GetText()});
+    }
+    // A plain path is only enclosed.
+    EXPECT_EQ(zexlink::QuoteArgument("C:\\a b\\c.xml"), "\"C:\\a b\\c.xml\"");
+}
+
+}  // namespace
+}  // namespace exchangetestcases

@@ -1,0 +1,205 @@
+// zexhost's steps for the world outside the host: the answers of the person at the Annotator, files put
+// on the virtual drives, and what the transcript tells of the programs started and of what the
+// Annotator (the real program, installed into the test's root) was asked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/acapi/Api.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/ProcessWindow.h"
+#include "host/win/Shell.h"
+#include "standin/annotator/Annotator.h"
+#include "standin/annotator/Script.h"
+#include "standin/libs/Clock.h"
+#include "standin/libs/Registry.h"
+#include "standin/libs/RootFolder.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Module.h"
+#include "standin/zexhost/Player.h"
+#include "standin/zexhost/Session.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
+
+namespace annotatorsessiontest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFolder = "C:\\Users\\User\\AppData\\Roaming\\ZEX Rara";
+
+zexhost::Session ParseOutside(const std::string& text)
+{
+    std::string error;
+    std::optional<zexhost::Session> session = zexhost::ParseSession(text, error);
+    EXPECT_TRUE(session.has_value()) << error;
+    return session.value_or(zexhost::Session{});
+}
+
+TEST(OutsideSteps, AreReadWithTheirAnswersAndPaths)
+{
+    const zexhost::Session session = ParseOutside(
+        "annotator revise 4711 \"New text\" pick 4711 cancel\n"
+        "copy examples/Office.spec \"C:\\\\Specs\\\\Office.spec\"\n");
+    ASSERT_EQ(session.steps.size(), 2u);
+    const auto& answers = std::get<zexhost::AnnotatorStep>(session.steps[0].action).answers;
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].ToLine(), "revise 4711 \"New text\"");
+    EXPECT_EQ(answers[1].ToLine(), "pick 4711");
+    EXPECT_EQ(answers[2].kind, annotator::Answer::Kind::Cancel);
+    const auto& copy = std::get<zexhost::CopyStep>(session.steps[1].action);
+    EXPECT_EQ(copy.source, "examples/Office.spec");
+    EXPECT_EQ(copy.target, "C:\\Specs\\Office.spec");
+    EXPECT_TRUE(session.steps[0].StartsBlock());
+    EXPECT_TRUE(session.steps[1].StartsBlock());
+
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (const Row& row : {Row{"annotator\n", "line 1: expected: annotator ANSWER ..."},
+                           Row{"annotator pick\n", "line 1: \"pick\" needs one word after it"},
+                           Row{"annotator pick 1 accept\n",
+                               "line 1: \"accept\" is no answer (pick, choose, cancel, nothing, bad, revise, remove)"},
+                           Row{"copy a\n", "line 1: expected: copy FILE \"WINDOWS-PATH\""}}) {
+        SCOPED_TRACE(row.text);
+        std::string message;
+        EXPECT_FALSE(zexhost::ParseSession(row.text, message).has_value());
+        EXPECT_EQ(message, row.error);
+    }
+}
+
+// How often the command below polled for the flag before it came, or 6,000 when it never did.
+int gPolls = 0;
+
+// The module's road to the Annotator, played by a command of the test: a select-annotation command file
+// in the product's data folder, the program started with its path, a poll for the flag every 100 ms
+// behind a progress window.
+GSErrCode AskTheAnnotator(GSHandle, GSPtr, bool)
+{
+    const fs::path folder = annotator::MapWindowsPath(standin::GetRootFolder().GetPath(), kFolder);
+    fs::create_directories(folder);
+    fs::remove(folder / annotator::kFlagFileName);
+    std::ofstream(folder / "ZEXCommand.xml") << "<zexCommand parent=\"ArchiCAD\" version=\"17\"><selectAnnotation "
+                                                "commandID=\"1\"><zexPath>C:\\Specs\\Office.spec</zexPath>"
+                                                "<modelPath/></selectAnnotation></zexCommand>";
+    const std::string program = std::string("\"") + annotator::kProgramPath + '"';
+    const std::string argument = std::string("\"") + kFolder + "\\ZEXCommand.xml\"";
+    ShellExecuteA(nullptr, "open", program.c_str(), argument.c_str(), nullptr, SW_SHOWNORMAL);
+    char title[] = "ZEX Annotator";
+    int16_t phases = 1;
+    char phase[] = "Processing request...";
+    int32_t steps = 10;
+    int32_t step = 1;
+    ACAPI_Interface(acapi::kOpenProcessWindow, title, &phases);
+    ACAPI_Interface(acapi::kStartProcessPhase, phase, &steps);
+    for (gPolls = 1; gPolls < 6000; ++gPolls) {
+        standin::GetClock().Sleep(100);
+        if (fs::exists(folder / annotator::kFlagFileName))
+            break;
+        ACAPI_Interface(acapi::kIncreaseProcessValue, &step);
+        ACAPI_Interface(acapi::kIsProcessCancelled);
+    }
+    ACAPI_Interface(acapi::kCloseProcessWindow);
+    return acapi::kNoError;
+}
+
+class OutsidePlaying : public testsupport::HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        // The real program, where its installer puts it, and the registry value naming it.
+        const fs::path program = annotator::MapWindowsPath(root_, annotator::kProgramPath);
+        fs::create_directories(program.parent_path());
+        fs::copy_file(ANNOTATOR_PROGRAM, program);
+        ASSERT_TRUE(standin::SetRegistryValue(standin::RegistryRoot::LocalMachine, standin::RegistryView::View32,
+                                              annotator::kRegistryKey, annotator::kRegistryValueName,
+                                              {1, std::string(annotator::kProgramPath) + '\0'}));
+        host_.Commands().InstallHandler(acapi::FourCC("ASKA"), 1, AskTheAnnotator);
+    }
+
+    std::string Play(const std::string& text, bool expected)
+    {
+        sim::Module module(&GetExportedFuncAddrs, &SetImportedFuncAddrs);
+        EXPECT_TRUE(module.Attach(host_));
+        std::ostringstream transcript;
+        zexhost::Player player(host_, module, transcript);
+        EXPECT_EQ(player.Play(ParseOutside(text)), expected) << transcript.str();
+        SetImportedFuncAddrs(&host_.GetTable());
+        return transcript.str();
+    }
+
+    // zexhost's clock: a wait for the program sees its answer at the first poll, and a wait in vain
+    // ends in no real time.
+    standin::ProgramWaitingClock clock_{timespec{1404210030, 0}};
+    testsupport::ScopedInstall<standin::InstallClock> installedClock_{&clock_};
+};
+
+// The catalogue copied onto the drive, the person's answers scripted before the command that starts
+// the program: the transcript tells the program started with its argument and each command the
+// Annotator was given; a run nobody scripted and lines no run took are problems.
+TEST_F(OutsidePlaying, TheTranscriptTellsTheProgramsStartedAndWhatTheAnnotatorWasAsked)
+{
+    const std::string catalogue = std::string(SOURCE_ROOT) + "/examples/Office.spec";
+    const std::string transcript = Play("copy " + catalogue +
+                                            " \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "annotator pick 4711\n"
+                                            "command ASKA 1 no-result\n"
+                                            "command ASKA 1 no-result\n"
+                                            "annotator nothing pick 4712\n"
+                                            "command ASKA 1 no-result\n",
+                                        false);
+    EXPECT_TRUE(fs::exists(root_ / "drive_c" / "Specs" / "Office.spec"));
+    const std::string started = "  host: started the program \"C:\\Program Files (x86)\\QOR Ltd\\ZEX Annotator\\ZEX "
+                                "Annotator.exe\" with \"C:\\Users\\User\\AppData\\Roaming\\ZEX Rara\\ZEXCommand.xml\"\n";
+    // The progress window's title and phase, never its values: how long a wait took is no part of it.
+    const std::string waited = started +
+                               "  opened the progress window \"ZEX Annotator\" 1 phase\n"
+                               "  started the progress phase \"Processing request...\" 10 steps\n"
+                               "  closed the progress window\n";
+    const std::string expected =
+        "> copy " + catalogue + " \"C:\\\\Specs\\\\Office.spec\"\n" + "  copied " + catalogue + " to C:\\Specs\\Office.spec (" +
+        std::to_string(fs::file_size(catalogue)) + " bytes)\n" +
+        "> annotator pick 4711\n"
+        "> command ASKA 1 no-result\n"
+        "  answered 0\n" +
+        waited + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: picked 4711\n" +
+        "> command ASKA 1 no-result\n"
+        "  answered 0\n" +
+        waited +
+        "  problem: annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: nobody scripted the person's answer; "
+        "answered userCancelled\n"
+        "> annotator nothing pick 4712\n"
+        "> command ASKA 1 no-result\n"
+        "  answered 0\n" +
+        waited + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: answered nothing\n" +
+        "FreeData: 0\n"
+        "  problem: the Annotator's script has a line no run took: pick 4712\n";
+    EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+    // The last wait saw no flag: all its polls passed, in the clock's time only.
+    EXPECT_EQ(gPolls, 6000);
+    EXPECT_EQ(clock_.GetSleptMilliseconds(), 100u + 100u + 6000u * 100u - 100u);
+}
+
+// A file that cannot be read, or a path that names no file, is a problem.
+TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
+{
+    const std::string transcript = Play("copy no/such.spec \"C:\\\\a.spec\"\n"
+                                        "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n",
+                                        false);
+    EXPECT_NE(transcript.find("  problem: cannot read no/such.spec\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: C:\\ names no file\n"), std::string::npos) << transcript;
+}
+
+}  // namespace
+}  // namespace annotatorsessiontest
