@@ -27,6 +27,7 @@ constexpr int32_t kLabelArrowPart = 17;
 // A symbol label keeps only the row of its text's anchor: anchor codes run row by row, three to a row.
 constexpr uint32_t kAnchorsInRow = 3;
 
+// 2 pi: the symbol's angle is kept within one turn.
 constexpr double kFullTurn = 6.283185307179586;
 
 ElementVuve NewLabelVuve() { return ElementVuve(element_id(Label::kType, 0), 0); }

@@ -48,8 +48,8 @@ public:
     // A new label of the content, in one default style run and ruler, not stored in any drawing yet, with
     // the host's defaults of the label tool (ApplyDefaults).
     explicit Label(const String& content);
-    // A new symbol label of the part, with an empty content and the label tool's defaults
-    // (ApplyDefaults).
+    // A new label of the part, with an empty content and the label tool's defaults (ApplyDefaults): a
+    // symbol label when the link names a part.
     explicit Label(const ComponentVuve& part);
     // A new label of the label tool's defaults, the default memo read as well when asked for; a record
     // of zeros when the host gives no defaults. Defaults that are a symbol label name their part, whose

@@ -40,7 +40,12 @@ std::string LabelNumber(double value)
 
 std::string PointText(const API_Coord& point)
 {
-    return "(" + LabelNumber(point.x) + ", " + LabelNumber(point.y) + ")";
+    std::string text = "(";
+    text += LabelNumber(point.x);
+    text += ", ";
+    text += LabelNumber(point.y);
+    text += ")";
+    return text;
 }
 
 std::string ClassText(uint32_t code)

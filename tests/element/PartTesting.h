@@ -1,0 +1,66 @@
+// What the element layer's tests of elements placed from library parts share: the simulated host with the
+// project and library layers installed and the framework started, the label's creator registered, and
+// library parts put into the host's library.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/element/Label.h"
+#include "framework/project/Element.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/Guid.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/PartParameters.h"
+#include "tests/library/LibraryTesting.h"
+
+namespace elementtest {
+
+class PartFixture : public librarytest::LibraryFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryFixture::SetUp();
+        morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Label::kType, 0), &morvaine::Label::Create,
+                                         false);
+    }
+
+    morvaine::Plan& Plan()
+    {
+        return *dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).GetPlan();
+    }
+    // A part of the type in the host's library, with its default sizes, its parameters and the first
+    // byte of its details; its index.
+    int32_t AddPart(int32_t type, const std::string& name, double a, double b, sim::PartParameters parameters,
+                    uint8_t firstDetail = 0)
+    {
+        sim::LibraryPart part = librarytest::MakePart(type, name);
+        part.a = a;
+        part.b = b;
+        part.parameters = std::move(parameters);
+        part.details.flag0 = firstDetail;
+        return host_.Library().AddPart(part);
+    }
+    sim::Element& HostElement(const morvaine::Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
+    // The element of the Guid as the floor plan makes it, as the kind asked for; null for another kind.
+    template <typename Kind>
+    std::unique_ptr<Kind> Read(const morvaine::Guid& guid)
+    {
+        std::unique_ptr<morvaine::Element> element = Plan().GetElement(morvaine::ElementVuve(guid, &Plan()));
+        Kind* kind = dynamic_cast<Kind*>(element.get());
+        if (kind == nullptr)
+            return nullptr;
+        element.release();
+        return std::unique_ptr<Kind>(kind);
+    }
+};
+
+}  // namespace elementtest
