@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,9 +66,10 @@
 namespace sim {
 namespace {
 
-// What a notice of a creation or change tells beyond the element: a text's place, box and characters; a
-// label's class, leader, and text or symbol part.
-std::string KindDetail(const Element& element, const Library& library)
+// What a notice of a creation or change tells beyond the element: a marker's section line; a text's
+// place, box and characters, and of a text on the floor plan the storey it stands on; a label's class,
+// leader, and text or symbol part.
+std::string KindDetail(const Element& element, const Library& library, const Storeys& storeys)
 {
     if (IsCutPlaneMarker(element.type))
         return ": " + DescribeCutPlaneMarker(element);
@@ -77,7 +79,13 @@ std::string KindDetail(const Element& element, const Library& library)
     element.GetRecord(record);
     if (element.type == acapi::kLabelElementType)
         return ": " + DescribeLabel(record.label, &element.memo, library);
-    return ": " + DescribeText(record.text, &element.memo);
+    std::string storey;
+    if (element.database.IsNull()) {
+        storey = " on the storey " + std::to_string(element.floor);
+        if (const std::optional<Storey> found = storeys.Find(element.floor))
+            storey += " \"" + found->name + '"';
+    }
+    return storey + ": " + DescribeText(record.text, &element.memo);
 }
 
 std::string MaskText(uint32_t value)
@@ -217,7 +225,7 @@ void Elements::SetChangeHandlers(Host& host)
         record->header = made->GetHead();
         host.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
         host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) +
-                    KindDetail(*made, host_.Library()));
+                    KindDetail(*made, host_.Library(), host_.Storeys()));
         return acapi::kNoError;
     });
 
@@ -272,7 +280,7 @@ void Elements::SetChangeHandlers(Host& host)
         if (parts)
             detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
         host.LogDetail(detail);
-        host.Notice("changed " + Describe(*element) + KindDetail(*element, host_.Library()));
+        host.Notice("changed " + Describe(*element) + KindDetail(*element, host_.Library(), host_.Storeys()));
         std::vector<Pending> pending;
         NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
         Deliver(std::move(pending));
@@ -331,7 +339,7 @@ void Elements::SetChangeHandlers(Host& host)
                 CountSectionLine(element);
             }
             ++element.modiStamp;
-            host.Notice("changed " + Describe(element) + KindDetail(element, host_.Library()));
+            host.Notice("changed " + Describe(element) + KindDetail(element, host_.Library(), host_.Storeys()));
             NotifyObserver(pending, acapi::kNotifyElementEdit, element);
         }
         host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +

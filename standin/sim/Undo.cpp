@@ -23,9 +23,11 @@ Undo::Undo(Host& host)
         steps_.push_back(UndoStep{text, true});
         return acapi::kNoError;
     });
-    host.SetHandler(Family::Function, kCloseUndoableSession, [this](void*, void*, void*, void*) {
-        if (IsStepOpen())
+    host.SetHandler(Family::Function, kCloseUndoableSession, [this, &host](void*, void*, void*, void*) {
+        if (IsStepOpen()) {
+            host.LogDetail('"' + steps_.back().name + '"');
             steps_.back().open = false;
+        }
         return acapi::kNoError;
     });
 }

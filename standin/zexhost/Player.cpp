@@ -163,6 +163,14 @@ std::string Describe(const sim::Call& call)
         if (call.selector == acapi::kCloseProcessWindow)
             return "closed the progress window" + failed;
         return "";
+    // The module's undoable steps: what the user could undo in one go. A close with no step open has
+    // nothing to tell.
+    case sim::Family::Function:
+        if (call.selector == sim::kOpenUndoableSession)
+            return "opened the undoable step " + call.detail + failed;
+        if (call.selector == sim::kCloseUndoableSession && !call.detail.empty())
+            return "closed the undoable step " + call.detail;
+        return "";
     case sim::Family::LibPart:
         if (call.selector == acapi::kRegisterLibPart)
             return "registered the library part " + call.detail + failed;

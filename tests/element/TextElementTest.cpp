@@ -385,7 +385,8 @@ TEST_F(Texts, APlacedTextHasItsBoxAndAnchorAndItsContentInTheHostsMemo)
     // The host tells of the text it made.
     String guidText;
     const std::string made = "created element " + std::string(text->GetGuid().ToString(guidText).GetCString()) +
-                             " (type 15) in the floor plan: at (0, 0), 20 by 10, \"Ab\\nCd\"";
+                             " (type 15) in the floor plan on the storey 0 \"Ground Floor\": at (0, 0), 20 by 10, "
+                             "\"Ab\\nCd\"";
     bool told = false;
     for (const sim::Host::HostNotice& notice : host_.GetNotices())
         told = told || notice.text == made;

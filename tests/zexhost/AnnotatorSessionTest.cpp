@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "host/acapi/Api.h"
 #include "host/acapi/Entry.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/ProcessWindow.h"
@@ -22,9 +24,13 @@
 #include "standin/libs/Clock.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/RootFolder.h"
+#include "standin/libs/Shell.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/Undo.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
 #include "tests/support/HostFixture.h"
@@ -189,6 +195,78 @@ TEST_F(OutsidePlaying, TheTranscriptTellsTheProgramsStartedAndWhatTheAnnotatorWa
     // The last wait saw no flag: all its polls passed, in the clock's time only.
     EXPECT_EQ(gPolls, 6000);
     EXPECT_EQ(clock_.GetSleptMilliseconds(), 100u + 100u + 6000u * 100u - 100u);
+}
+
+// The module's own tools against the installed program, as the person plays them: the chosen
+// specification goes into the saved module data; Place Annotation writes the select-annotation command
+// file, starts the program with that file's path as its one argument, reads the answer and deletes the
+// answer's files (the command file stays), asks for the two clicks, and makes one text carrying the
+// picked clause's record, all in one undoable step "Place Annotation".
+TEST_F(OutsidePlaying, PlaceAnnotationRunsTheInstalledAnnotatorAndMakesOneTextInOneStep)
+{
+    const std::string catalogue = std::string(SOURCE_ROOT) + "/examples/Office.spec";
+    const size_t launchesBefore = standin::GetLaunches().size();
+    const std::string transcript = Play("copy " + catalogue +
+                                            " \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "annotator choose \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "menu \"Select Specification...\"\n"
+                                            "save \"C:\\\\Projects\\\\House.pln\"\n"
+                                            "annotator pick 4711\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "input point 0 0\n"
+                                            "input point 5 2\n",
+                                        true);
+
+    const sim::ModuleDataRecord& saved = host_.ModuleData().GetRecords().at("");
+    EXPECT_NE(std::string(saved.bytes.begin(), saved.bytes.end())
+                  .find("<specificationPath>C:\\Specs\\Office.spec</specificationPath>"),
+              std::string::npos);
+
+    const fs::path folder = annotator::MapWindowsPath(root_, kFolder);
+    std::ifstream commandFile(folder / "ZEXCommand.xml", std::ios::binary);
+    const std::string command((std::istreambuf_iterator<char>(commandFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(command, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                       "<zexCommand parent=\"ArchiCAD\" version=\"17\">\n"
+                       "\t<selectAnnotation commandID=\"1\">\n"
+                       "\t\t<zexPath>C:\\Specs\\Office.spec</zexPath>\n"
+                       "\t\t<modelPath>C:\\Projects\\House.pln</modelPath>\n"
+                       "\t</selectAnnotation>\n"
+                       "</zexCommand>\n");
+    EXPECT_FALSE(fs::exists(folder / "ZEXResult.xml"));
+    EXPECT_FALSE(fs::exists(folder / annotator::kFlagFileName));
+
+    const std::vector<standin::Launch>& launches = standin::GetLaunches();
+    ASSERT_EQ(launches.size() - launchesBefore, 2u);
+    const standin::Launch& placing = launches.back();
+    EXPECT_EQ(placing.kind, standin::Launch::Kind::Program);
+    EXPECT_EQ(placing.file, annotator::kProgramPath);
+    EXPECT_EQ(placing.arguments, std::vector<std::string>{std::string(kFolder) + "\\ZEXCommand.xml"});
+
+    // The clicks with their prompts, then the text and its record inside the one step.
+    const std::string placed =
+        "  asked for a point \"Click to select the text origin\": given (0, 0, 0)\n"
+        "  asked for a point \"Click to set the text bounds\": given (5, 2, 0)\n";
+    const size_t clicks = transcript.find(placed);
+    ASSERT_NE(clicks, std::string::npos) << transcript;
+    const size_t opened = transcript.find("  opened the undoable step \"Place Annotation\"\n", clicks);
+    const size_t created = transcript.find("  host: created element ", opened);
+    const size_t stored = transcript.find("  stored user data on element ", created);
+    const std::string close = "  closed the undoable step \"Place Annotation\"\n";
+    const size_t closed = transcript.find(close, stored);
+    ASSERT_NE(closed, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("undoable step", closed + close.size()), std::string::npos) << transcript;
+
+    std::vector<const sim::Element*> texts;
+    for (const sim::Element* element : host_.Elements().GetIn(GS::Guid()))
+        if (element->type == acapi::kTextElementType)
+            texts.push_back(element);
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_TRUE(texts[0]->userData.has_value());
+    const std::string record(texts[0]->userData->bytes.begin(), texts[0]->userData->bytes.end());
+    EXPECT_NE(record.find("<hiddenNumber>4711</hiddenNumber>"), std::string::npos) << record;
+    ASSERT_EQ(host_.Undo().GetSteps().size(), 1u);
+    EXPECT_EQ(host_.Undo().GetSteps()[0].name, "Place Annotation");
+    EXPECT_FALSE(host_.Undo().GetSteps()[0].open);
 }
 
 // A file that cannot be read, or a path that names no file, is a problem.
