@@ -161,10 +161,8 @@ AttributeDefinition ZoneCategory::CreateHostDefinition()
 void ZoneCategory::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     GetKindRecord();
-    if (store == nullptr) {
-        if (Specification* database = GetVuve().GetDatabase())
-            store = std::make_unique<AttributeMemoStore>(database->GetDefinition(GetVuve()));
-    }
+    if (store == nullptr)
+        store = FetchAttributeDefinition(GetVuve());
     if ((mask & kMemoMask) == 0)
         return;
     if (store == nullptr)

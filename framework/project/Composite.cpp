@@ -39,10 +39,8 @@ void Composite::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     // The record first: it decides whether the composite is the database's.
     GetKindRecord();
-    if (store == nullptr) {
-        if (Specification* database = GetVuve().GetDatabase())
-            store = std::make_unique<AttributeMemoStore>(database->GetDefinition(GetVuve()));
-    }
+    if (store == nullptr)
+        store = FetchAttributeDefinition(GetVuve());
     if ((mask & kMemoMask) == 0)
         return;
     if (store == nullptr)

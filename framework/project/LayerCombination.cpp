@@ -38,10 +38,8 @@ void LayerCombination::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store
 {
     // The record first: a combination its database does not have becomes a new one, without a database.
     GetKindRecord();
-    if (store == nullptr) {
-        if (Specification* database = GetVuve().GetDatabase())
-            store = std::make_unique<AttributeMemoStore>(database->GetDefinition(GetVuve()));
-    }
+    if (store == nullptr)
+        store = FetchAttributeDefinition(GetVuve());
     if ((mask & kMemoMask) == 0)
         return;
     if (store == nullptr)

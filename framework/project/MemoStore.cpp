@@ -1,6 +1,7 @@
 #include "framework/project/MemoStore.h"
 
 #include "framework/foundation/HostMemory.h"
+#include "framework/project/Specification.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/ElementMemo.h"
 
@@ -239,6 +240,14 @@ AttributeDefinition AttributeMemoStore::Release()
         return nullptr;
     SetKeep(true);
     return std::move(owned_);
+}
+
+std::unique_ptr<MemoStore> FetchAttributeDefinition(const AttributeVuve& link)
+{
+    Specification* database = link.GetDatabase();
+    if (database == nullptr)
+        return nullptr;
+    return std::make_unique<AttributeMemoStore>(database->GetDefinition(link));
 }
 
 }  // namespace morvaine

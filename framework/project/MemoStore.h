@@ -178,4 +178,8 @@ private:
     API_AttributeDef* record_;
 };
 
+// A store over the definition the link's database holds of the attribute; null when the link has no
+// database (an attribute not yet stored).
+std::unique_ptr<MemoStore> FetchAttributeDefinition(const AttributeVuve& link);
+
 }  // namespace morvaine
