@@ -12,6 +12,7 @@
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/RadialDimension.h"
 #include "framework/elements/Spline.h"
+#include "framework/elements/Wall.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
 
@@ -54,7 +55,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {44, nullptr, "Skylight"},
     {9, nullptr, "Roof"},
     {8, nullptr, "Slab"},
-    {1, nullptr, "Wall"},
+    {1, &Wall::Create, "Wall"},
     {4, nullptr, "Window"},
     {17, nullptr, "ZoneElement"},
 };

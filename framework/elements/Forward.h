@@ -10,6 +10,7 @@ struct PartPen;
 
 class AngularDimension;
 class Circle;
+class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
 class DimensionPoint;
@@ -18,14 +19,17 @@ class Hatch;
 class Hotspot;
 class ImageElement;
 class ImageMemo;
+class Joinery;
 class LevelDimension;
 class LineElement;
 class LinearDimension;
+class Opening;
 class PlacedDrawing;
 class PolyLine;
 class RadialDimension;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;
+class Wall;
 
 }  // namespace morvaine
