@@ -78,7 +78,7 @@ TEST_F(OpeningTest, ARecordTextKeepsWholeCharactersAndItsTerminator)
 {
     TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
     window.SetRecordText("Casement window W12");
-    EXPECT_EQ(std::string(window.GetRecordText().c_str()), "Casement window");
+    EXPECT_EQ(std::string(window.GetRecordText().GetCString()), "Casement window");
 
     // In a double-byte page a character that would end on the terminator's byte is left out.
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));

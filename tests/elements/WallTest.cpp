@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -176,7 +177,8 @@ TEST_F(WallMaterialTest, FillIsTheCompositeOrTheMaterialsFill)
         }
         ASSERT_NE(fill, nullptr);
         EXPECT_EQ(dynamic_cast<morvaine::Composite*>(fill.get()) != nullptr, c.isComposite);
-        EXPECT_EQ(fill->GetIndex().GetIndex(), c.index);
+        // A composite is the attribute of the index its link names (it answers the index negated).
+        EXPECT_EQ(fill->GetVuve().GetIndex().GetIndex(), c.index);
     }
 }
 
@@ -192,7 +194,9 @@ TEST_F(WallMaterialTest, SettingACompositeMakesACompositeWallAndAFillIsIgnored)
     EXPECT_EQ(wall->GetStructureType(), 0);
     wall->SetFill(morvaine::Composite(morvaine::AttributeVuve(int16_t{4}, morvaine::Composite::kTypeCode, nullptr)), 3);
     EXPECT_EQ(wall->GetStructureType(), 1);
-    EXPECT_EQ(wall->GetWallRecordConst().composite, 4);
+    std::unique_ptr<morvaine::Pattern> fill = wall->GetFill(1);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetVuve().GetIndex().GetIndex(), 4);
 }
 
 TEST_F(WallRecordTest, SurfacesOverrideTheMaterialsByPart)
@@ -311,7 +315,7 @@ TEST_F(WallRecordTest, ANewWallTakesTheToolsDefaultsAndIsStoredWithItsChanges)
     EXPECT_DOUBLE_EQ(read->GetLength(), 5.0);
     EXPECT_DOUBLE_EQ(read->GetThickness(), 0.25);
     EXPECT_DOUBLE_EQ(read->GetHeight(), 2.7);
-    EXPECT_EQ(std::string(read->GetRecordText().c_str()), "W-01");
+    EXPECT_EQ(std::string(read->GetRecordText().GetCString()), "W-01");
 
     // Changed and stored again, the host keeps the change.
     read->SetHeight(3.1);
