@@ -198,14 +198,6 @@ std::string Elements::Describe(const Element& element)
     return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
 }
 
-size_t GuidHash::operator()(const GS::Guid& guid) const
-{
-    uint64_t halves[2];
-    static_assert(sizeof halves == sizeof guid);
-    std::memcpy(halves, &guid, sizeof halves);
-    return std::hash<uint64_t>()(halves[0] * 0x9E3779B97F4A7C15ull ^ halves[1]);
-}
-
 uint32_t NeigIdOfType(int32_t type)
 {
     for (const auto& [neig, neigType] : ElementTypesByNeig())

@@ -21,6 +21,7 @@
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProjectFile.h"
 
@@ -28,11 +29,6 @@ namespace sim {
 
 class Host;
 struct Database;
-
-// A hash of Guids for the host's indexes.
-struct GuidHash {
-    size_t operator()(const GS::Guid& guid) const;
-};
 
 // The add-on's data attached to an element: version, platform sign and bytes as module data have
 // them, and the add-on's flags word, which the host keeps without reading it.
