@@ -15,8 +15,12 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace morvaine {
@@ -53,16 +57,29 @@ int32_t FoundIndex(GSErrCode result, const API_LibPart& record, int32_t& type)
 }
 
 // Whether the part's name matches the pattern. A walk refuses most names on their first characters, so
-// the pattern's fixed start is compared byte for byte before the whole match: both texts start on a
-// character, so equal leading bytes are equal leading characters in any code page.
+// the pattern's fixed start is compared byte for byte with the name's first characters, converted on
+// their own, before the whole name is converted and matched: a code page writes each character by
+// itself, so the converted name begins with the start exactly when its first characters convert to it.
 bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
 {
-    const String name = NameFieldText(record.docu_UName);
     const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
     const uint32_t startBytes = start.GetByteLength();
-    if (startBytes > name.GetByteLength() || std::memcmp(name.GetCString(), start.GetCString(), startBytes) != 0)
-        return false;
-    return pattern.Matches(name);
+    if (startBytes > 0) {
+        const GS::UniChar* field = record.docu_UName;
+        const size_t capacity = std::size(record.docu_UName);
+        size_t first = std::min<size_t>(start.GetLength(), capacity);
+        // A character of two UTF-16 units is converted whole.
+        if (first > 0 && first < capacity && field[first - 1] >= 0xD800 && field[first - 1] <= 0xDBFF)
+            ++first;
+        size_t length = 0;
+        while (length < first && field[length] != 0)
+            ++length;
+        const std::string head = GS::UniString(field, static_cast<uint32_t>(length))
+                                     .ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeDefault);
+        if (startBytes > head.size() || std::memcmp(head.data(), start.GetCString(), startBytes) != 0)
+            return false;
+    }
+    return pattern.Matches(NameFieldText(record.docu_UName));
 }
 
 GSErrCode SwitchOverwriting(bool on)
