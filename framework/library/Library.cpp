@@ -15,7 +15,6 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -65,16 +64,17 @@ bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
     const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
     const uint32_t startBytes = start.GetByteLength();
     if (startBytes > 0) {
+        // The UTF-16 units of as many characters as the start has; a surrogate pair is one character.
         const GS::UniChar* field = record.docu_UName;
         const size_t capacity = std::size(record.docu_UName);
-        size_t first = std::min<size_t>(start.GetLength(), capacity);
-        // A character of two UTF-16 units is converted whole.
-        if (first > 0 && first < capacity && field[first - 1] >= 0xD800 && field[first - 1] <= 0xDBFF)
-            ++first;
-        size_t length = 0;
-        while (length < first && field[length] != 0)
-            ++length;
-        const std::string head = GS::UniString(field, static_cast<uint32_t>(length))
+        const uint32_t characters = start.GetLength();
+        size_t units = 0;
+        for (uint32_t taken = 0; taken < characters && units < capacity && field[units] != 0; ++taken) {
+            const bool pair = field[units] >= 0xD800 && field[units] < 0xDC00 && units + 1 < capacity &&
+                              field[units + 1] >= 0xDC00 && field[units + 1] < 0xE000;
+            units += pair ? 2 : 1;
+        }
+        const std::string head = GS::UniString(field, static_cast<uint32_t>(units))
                                      .ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeDefault);
         if (startBytes > head.size() || std::memcmp(head.data(), start.GetCString(), startBytes) != 0)
             return false;
