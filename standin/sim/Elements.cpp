@@ -729,8 +729,8 @@ Element* Elements::Find(const std::string& guid)
 
 Element* Elements::Find(const GS::Guid& guid)
 {
-    auto found = index_.find(guid);
-    return found == index_.end() ? nullptr : &*found->second.element;
+    const Slot* found = index_.Find(guid);
+    return found == nullptr ? nullptr : &*found->element;
 }
 
 std::optional<GS::Guid> Elements::GuidFor(const std::string& given, std::string& problem)
@@ -756,7 +756,7 @@ Element* Elements::Insert(Element element, const GS::Guid& guid)
     auto stored = std::prev(elements_.end());
     std::list<InDatabase>& inDatabase = byDatabase_[stored->database];
     inDatabase.push_back(InDatabase{guid, &*stored});
-    index_.emplace(guid, Slot{stored, std::prev(inDatabase.end())});
+    index_.Insert(guid, Slot{stored, std::prev(inDatabase.end())});
     for (const ElementLink& link : stored->links)
         linkedFrom_[link.to].push_back(guid);
     return &*stored;
@@ -773,10 +773,11 @@ Element* Elements::Add(Element element)
 
 void Elements::Remove(const GS::Guid& guid)
 {
-    auto found = index_.find(guid);
-    if (found == index_.end())
+    const Slot* found = index_.Find(guid);
+    if (found == nullptr)
         return;
-    Element& element = *found->second.element;
+    const Slot slot = *found;
+    Element& element = *slot.element;
     // The selection of its database loses it, and the elements that link to it lose their links.
     if (Database* database = host_.Databases().FindElementDatabase(element.database); database != nullptr)
         std::erase_if(database->selection, [&](const SelectedElement& s) { return s.guid == guid; });
@@ -795,11 +796,11 @@ void Elements::Remove(const GS::Guid& guid)
             std::erase_if(other->trimTypes, [&](const ElementTrim& t) { return t.by == guid; });
         }
     std::list<InDatabase>& inDatabase = byDatabase_[element.database];
-    inDatabase.erase(found->second.inDatabase);
+    inDatabase.erase(slot.inDatabase);
     if (inDatabase.empty())
         byDatabase_.erase(element.database);
-    elements_.erase(found->second.element);
-    index_.erase(found);
+    elements_.erase(slot.element);
+    index_.Erase(guid);
     host_.IFCData().Forget(guid);
 }
 
@@ -875,7 +876,7 @@ void Elements::DeleteAllIn(const GS::Guid& database)
 void Elements::Clear()
 {
     elements_.clear();
-    index_.clear();
+    index_.Clear();
     byDatabase_.clear();
     linkedFrom_.clear();
 }

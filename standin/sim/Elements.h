@@ -21,6 +21,7 @@
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/GuidTable.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProjectFile.h"
@@ -270,7 +271,7 @@ private:
 
     Host& host_;
     std::list<Element> elements_;
-    std::unordered_map<GS::Guid, Slot, GuidHash> index_;
+    GuidTable<Slot> index_;
     std::unordered_map<GS::Guid, std::list<InDatabase>, GuidHash> byDatabase_;
     std::unordered_map<GS::Guid, std::vector<GS::Guid>, GuidHash> linkedFrom_;  // the elements that link to one
     acapi::ElementEventHandler observer_ = nullptr;
