@@ -208,10 +208,17 @@ uint32_t NeigIdOfType(int32_t type)
 
 API_Elem_Head Element::GetHead() const
 {
+    GS::Guid own;
+    own.ConvertFromString(guid.c_str());
+    return GetHead(own);
+}
+
+API_Elem_Head Element::GetHead(const GS::Guid& own) const
+{
     API_Elem_Head head{};
     head.typeID = type;
     head.variationID = variation;
-    head.guid.ConvertFromString(guid.c_str());
+    head.guid = own;
     head.floorInd = floor;
     head.layer = layer;
     head.renovationStatus = renovation;
@@ -243,8 +250,17 @@ void Element::SetHead(const API_Elem_Head& head)
 
 void Element::GetRecord(API_Element& element) const
 {
+    GS::Guid own;
+    own.ConvertFromString(guid.c_str());
+    GetRecord(element, own);
+}
+
+void Element::GetRecord(API_Element& element, const GS::Guid& own) const
+{
+    // The Guid may lie in the record being filled.
+    const GS::Guid id = own;
     element = API_Element();
-    element.header = GetHead();
+    element.header = GetHead(id);
     if (!record.empty())
         std::memcpy(element.bytes + kHeadSize, record.data(), std::min(record.size(), sizeof element - kHeadSize));
 }
@@ -299,9 +315,9 @@ Elements::Elements(Host& host) : host_(host)
     SetDraftingHandlers(host);
 }
 
-void Elements::FillRecord(const Element& element, API_Element& record)
+void Elements::FillRecord(const Element& element, const GS::Guid& own, API_Element& record)
 {
-    element.GetRecord(record);
+    element.GetRecord(record, own);
     if (element.type == acapi::kSectionElementType)
         if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
             record.sectElem.parentType = parent->type;
@@ -366,7 +382,7 @@ void Elements::SetFunctionHandlers(Host& host)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
             host.LogDetail(Describe(*element));
-        FillRecord(*element, *record);
+        FillRecord(*element, record->header.guid, *record);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
@@ -377,7 +393,7 @@ void Elements::SetFunctionHandlers(Host& host)
                         if (element == nullptr)
                             return acapi::kErrBadParameter;
                         host.LogDetail(Describe(*element));
-                        FillRecord(*element, *record);
+                        FillRecord(*element, *guid, *record);
                         return acapi::kNoError;
                     });
     host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
@@ -387,7 +403,7 @@ void Elements::SetFunctionHandlers(Host& host)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
             host.LogDetail(Describe(*element));
-        *head = element->GetHead();
+        *head = element->GetHead(head->guid);
         return acapi::kNoError;
     });
 
