@@ -157,9 +157,9 @@ function(morvaine_test_executable target)
   if(NOT output_dir)
     get_target_property(output_dir ${target} BINARY_DIR)
   endif()
-  # Much of a test file's build is parsing the headers it shares with the others: they are parsed once
-  # per batch of files compiled as one.
-  morvaine_batches(${target} 6)
+  # Much of a test file's build is parsing the headers it shares with the others and compiling the
+  # templates they share: that is done once per batch of files compiled as one.
+  morvaine_batches(${target} 12)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${output_dir}"
