@@ -10,8 +10,10 @@
 #include "framework/elements/LinearDimension.h"
 #include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/PolyLine.h"
+#include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/RadialDimension.h"
 #include "framework/elements/Spline.h"
+#include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
 
@@ -27,7 +29,7 @@ constexpr ElementKindRow kDraftingKinds[] = {
     {11, &LinearDimension::Create, "LinearDimension"},
     {18, &Hatch::Create, "Hatch"},
     {24, &Hotspot::Create, "Hotspot"},
-    {16, nullptr, "Label"},
+    {16, &Label::Create, "Label"},
     {13, &LevelDimension::Create, "LevelDimension"},
     {19, &LineElement::Create, "LineElement"},
     {31, &ImageElement::Create, "ImageElement"},
@@ -89,6 +91,12 @@ void RegisterDraftingElementCreators() { RegisterRows(kDraftingKinds); }
 void RegisterModelElementCreators() { RegisterRows(kModelKinds); }
 
 void RegisterCurtainWallElementCreators() { RegisterRows(kCurtainWallKinds); }
+
+void RegisterBuiltInElementKinds()
+{
+    RegisterElementCreator(element_id(SectionReference::kType, 0), &SectionReference::Create, false);
+    RegisterElementCreator(element_id(ElevationReference::kType, 0), &ElevationReference::Create, false);
+}
 
 void RegisterElementClasses()
 {

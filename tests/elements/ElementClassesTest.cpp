@@ -55,13 +55,10 @@ TEST(ElementClasses, TheTablesListEveryKindInItsPlace)
     EXPECT_EQ(Listed(morvaine::GetCurtainWallElementKinds()),
               (Rows{{42, "CurtainWallAccessory"}, {39, "CurtainWallFrame"}, {41, "CurtainWallJunction"},
                     {40, "CurtainWallPanel"}, {37, "CurtainWall"}, {38, "CurtainWallSegment"}}));
-    // The kinds built so far: every drafting kind but the label.
+    // The kinds built so far: every drafting kind.
     EXPECT_EQ(morvaine::GetDraftingElementKinds().back().creator, &morvaine::Text::Create);
-    for (const ElementKindRow& row : morvaine::GetDraftingElementKinds()) {
-        if (row.type != 16) {
-            EXPECT_NE(row.creator, nullptr) << row.kind;
-        }
-    }
+    for (const ElementKindRow& row : morvaine::GetDraftingElementKinds())
+        EXPECT_NE(row.creator, nullptr) << row.kind;
 }
 
 // The module started as the host starts it, with the layers the elements stand on and this one
@@ -99,6 +96,7 @@ TEST_F(StartedElements, RegisteringAgainAddsNothing)
 {
     const size_t registered = morvaine::CountElementCreators();
     EXPECT_GT(registered, 0u);
+    morvaine::RegisterBuiltInElementKinds();
     morvaine::RegisterElementClasses();
     morvaine::RegisterDraftingElementCreators();
     morvaine::RegisterModelElementCreators();
