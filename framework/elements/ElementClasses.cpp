@@ -9,6 +9,7 @@
 #include "framework/elements/LineElement.h"
 #include "framework/elements/LinearDimension.h"
 #include "framework/elements/PlacedDrawing.h"
+#include "framework/elements/Object.h"
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/RadialDimension.h"
@@ -46,7 +47,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {3, nullptr, "Beam"},
     {2, nullptr, "Column"},
     {5, nullptr, "Door"},
-    {7, nullptr, "Lamp"},
+    {7, &Lamp::Create, "Lamp"},
     {10, nullptr, "Mesh"},
     {45, nullptr, "FreeForm"},
     {43, nullptr, "Extrusion"},
@@ -96,6 +97,7 @@ void RegisterBuiltInElementKinds()
 {
     RegisterElementCreator(element_id(SectionReference::kType, 0), &SectionReference::Create, false);
     RegisterElementCreator(element_id(ElevationReference::kType, 0), &ElevationReference::Create, false);
+    RegisterElementCreator(element_id(Object::kType, 0), &Object::Create, false);
 }
 
 void RegisterElementClasses()
