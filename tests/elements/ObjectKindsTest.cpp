@@ -17,6 +17,7 @@
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Storeys.h"
