@@ -8,12 +8,13 @@
 #include "framework/elements/LevelDimension.h"
 #include "framework/elements/LineElement.h"
 #include "framework/elements/LinearDimension.h"
-#include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/Object.h"
+#include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/PolyLine.h"
-#include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/RadialDimension.h"
+#include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/Spline.h"
+#include "framework/elements/Wall.h"
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
@@ -57,7 +58,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {44, nullptr, "Skylight"},
     {9, nullptr, "Roof"},
     {8, nullptr, "Slab"},
-    {1, nullptr, "Wall"},
+    {1, &Wall::Create, "Wall"},
     {4, nullptr, "Window"},
     {17, nullptr, "ZoneElement"},
 };

@@ -10,6 +10,7 @@ struct PartPen;
 
 class AngularDimension;
 class Circle;
+class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
 class DimensionPoint;
@@ -19,11 +20,13 @@ class Hatch;
 class Hotspot;
 class ImageElement;
 class ImageMemo;
+class Joinery;
 class Lamp;
 class LevelDimension;
 class LineElement;
 class LinearDimension;
 class Object;
+class Opening;
 class PlacedDrawing;
 class PolyLine;
 class RadialDimension;
@@ -31,5 +34,6 @@ class SectionReference;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;
+class Wall;
 
 }  // namespace morvaine
