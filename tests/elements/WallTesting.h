@@ -18,6 +18,7 @@
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "standin/sim/Storeys.h"
 #include "tests/elements/DraftingTesting.h"
 
 namespace walltest {
