@@ -13,7 +13,9 @@
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
@@ -297,6 +299,24 @@ TEST_F(Objects, TheElevationIsAboveTheStoreyTheOffsetReaches)
     EXPECT_DOUBLE_EQ(point.GetY(), 1.0);
     EXPECT_DOUBLE_EQ(point.GetZ(), 4.5);
     EXPECT_EQ(read->GetStoreyVisibility().GetOffset(), 1);
+}
+
+// The plan polygon is the A by B rectangle about the centre of the box the host gives the object.
+TEST_F(Objects, ThePolygonIsTheSizesAboutTheBoxCentre)
+{
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    ASSERT_TRUE(Plan().StoreElement(chair, true, true));
+    EXPECT_EQ(chair.GetPolygon(), nullptr) << "no box";
+    HostElement(chair.GetGuid()).SetBox({1.0, 2.0, 0.0}, {3.0, 3.0, 0.8});
+    const std::unique_ptr<morvaine::MorPolygon> polygon = chair.GetPolygon();
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_NEAR(polygon->GetArea(true, false), 0.5 * 0.4, 1e-12);
+    const std::unique_ptr<morvaine::Cube> bounds = polygon->GetBounds();
+    EXPECT_NEAR(bounds->GetMin().GetX(), 1.75, 1e-12);
+    EXPECT_NEAR(bounds->GetMin().GetY(), 2.3, 1e-12);
+    EXPECT_NEAR(bounds->GetMax().GetX(), 2.25, 1e-12);
+    EXPECT_NEAR(bounds->GetMax().GetY(), 2.7, 1e-12);
 }
 
 // Each quantity asks the host for its own field of the object's quantities.
