@@ -139,6 +139,20 @@ ToolSettings ScriptedUser::SetToolSettings(const ToolSettingsRequest& request)
     return *settings;
 }
 
+ObjectSettings ScriptedUser::EditObjectSettings(const ObjectSettingsRequest& request)
+{
+    std::string interaction = std::string("settings dialog of the ") + (request.type == 7 ? "lamp" : "object");
+    if (!request.part.empty())
+        interaction += " \"" + request.part + '"';
+    std::optional<ObjectSettings> settings = TakeIf<ObjectSettings>();
+    if (!settings) {
+        Unscripted(interaction, "cancel");
+        return ObjectSettings::Cancel();
+    }
+    Log(interaction + ": " + Describe(*settings));
+    return *settings;
+}
+
 std::optional<int32_t> ScriptedUser::WatchProgress(const ProgressRequest& request)
 {
     std::optional<ProgressCancel> cancel = TakeIf<ProgressCancel>();
