@@ -15,6 +15,7 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/Quantities.h"
 #include "host/gs/Types.h"
 #include "standin/libs/CodePages.h"
 #include "tests/elements/WallTesting.h"
@@ -78,7 +79,7 @@ TEST_F(OpeningTest, ARecordTextKeepsWholeCharactersAndItsTerminator)
 {
     TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
     window.SetRecordText("Casement window W12");
-    EXPECT_EQ(std::string(window.GetRecordText().c_str()), "Casement window");
+    EXPECT_EQ(std::string(window.GetRecordText().GetCString()), "Casement window");
 
     // In a double-byte page a character that would end on the terminator's byte is left out.
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
@@ -159,6 +160,24 @@ TEST_F(OpeningTest, InACurvedWallTheOpeningIsAnArcOfItsWidthOrHasNoPlace)
     EXPECT_EQ(origin.GetX(), 0.0);
     EXPECT_EQ(origin.GetY(), 0.0);
     EXPECT_EQ(origin.GetZ(), 0.0);
+}
+
+TEST_F(OpeningTest, EachQuantityIsItsOwnFieldOfTheHostsWindowQuantities)
+{
+    const morvaine::Guid guid = AddHost(OpeningRecord(morvaine::Guid(), 1.0));
+    API_ElementQuantity values;
+    values.window = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+    HostElement(guid).SetQuantities(values);
+    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(guid);
+    ASSERT_NE(window, nullptr);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity2(), 1.0);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity3(), 2.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity14(), 3.0);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity1(), 3.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity15(), 4.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity18(), 5.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity19(), 6.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity17(), 7.0);
 }
 
 // A wall with two windows and a door in it.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -19,6 +21,7 @@
 #include "framework/geometry/PolyPoint.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/Quantities.h"
 #include "standin/sim/Attributes.h"
 #include "tests/elements/WallTesting.h"
 
@@ -176,7 +179,8 @@ TEST_F(WallMaterialTest, FillIsTheCompositeOrTheMaterialsFill)
         }
         ASSERT_NE(fill, nullptr);
         EXPECT_EQ(dynamic_cast<morvaine::Composite*>(fill.get()) != nullptr, c.isComposite);
-        EXPECT_EQ(fill->GetIndex().GetIndex(), c.index);
+        // A composite is the attribute of the index its link names (it answers the index negated).
+        EXPECT_EQ(fill->GetVuve().GetIndex().GetIndex(), c.index);
     }
 }
 
@@ -192,7 +196,9 @@ TEST_F(WallMaterialTest, SettingACompositeMakesACompositeWallAndAFillIsIgnored)
     EXPECT_EQ(wall->GetStructureType(), 0);
     wall->SetFill(morvaine::Composite(morvaine::AttributeVuve(int16_t{4}, morvaine::Composite::kTypeCode, nullptr)), 3);
     EXPECT_EQ(wall->GetStructureType(), 1);
-    EXPECT_EQ(wall->GetWallRecordConst().composite, 4);
+    std::unique_ptr<morvaine::Pattern> fill = wall->GetFill(1);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetVuve().GetIndex().GetIndex(), 4);
 }
 
 TEST_F(WallRecordTest, SurfacesOverrideTheMaterialsByPart)
@@ -311,7 +317,7 @@ TEST_F(WallRecordTest, ANewWallTakesTheToolsDefaultsAndIsStoredWithItsChanges)
     EXPECT_DOUBLE_EQ(read->GetLength(), 5.0);
     EXPECT_DOUBLE_EQ(read->GetThickness(), 0.25);
     EXPECT_DOUBLE_EQ(read->GetHeight(), 2.7);
-    EXPECT_EQ(std::string(read->GetRecordText().c_str()), "W-01");
+    EXPECT_EQ(std::string(read->GetRecordText().GetCString()), "W-01");
 
     // Changed and stored again, the host keeps the change.
     read->SetHeight(3.1);
@@ -340,6 +346,41 @@ TEST_F(WallRecordTest, AWallsMemoHoldsItsGablesAndNamesOnlyThem)
     // A copy carries the gables but reads its polygon anew.
     std::unique_ptr<morvaine::Element> copy(read->Clone());
     EXPECT_EQ(dynamic_cast<Wall&>(*copy).GetGableCount(), 1u);
+}
+
+TEST_F(WallRecordTest, EachQuantityIsItsOwnFieldOfTheHostsWallQuantities)
+{
+    morvaine::Guid guid;
+    std::unique_ptr<Wall> wall = AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}), &guid);
+    ASSERT_NE(wall, nullptr);
+    // Every field a value of its own, in the record's order.
+    API_ElementQuantity values;
+    API_WallQuantity& q = values.wall;
+    double next = 1.0;
+    for (double* field : {&q.volume, &q.surface1, &q.surface2, &q.surface3, &q.length1, &q.length2, &q.area})
+        *field = next++;
+    q.openingCount = 8;
+    next = 9.0;
+    for (double* field : {&q.openingArea, &q.minHeight, &q.maxHeight, &q.centreLength, &q.averageHeight,
+                          &q.surface4, &q.surface5, &q.crossSection, &q.value1, &q.value2})
+        *field = next++;
+    HostElement(guid).SetQuantities(values);
+
+    const double read[] = {wall->GetQuantity18(),     wall->GetQuantity14(),     wall->GetQuantity15(),
+                           wall->GetQuantity16(),     wall->GetWallQuantity11(), wall->GetWallQuantity9(),
+                           wall->GetQuantity23(),     wall->GetWallQuantity10(), wall->GetQuantity20(),
+                           wall->GetQuantity21(),     wall->GetWallQuantity8(),  wall->GetQuantity19(),
+                           wall->GetWallQuantity4(),  wall->GetWallQuantity5(),  wall->GetQuantity24(),
+                           wall->GetWallQuantity6(),  wall->GetWallQuantity7()};
+    const double expected[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    for (size_t i = 0; i < std::size(read); ++i)
+        EXPECT_DOUBLE_EQ(read[i], expected[i]) << i;
+    EXPECT_EQ(wall->GetWallQuantity12(), 8);
+    EXPECT_DOUBLE_EQ(wall->GetWallQuantity1(), 2.0);
+
+    // A wall the host does not have answers 0.
+    Wall unplaced(WallRecord({0.0, 0.0}, {4.0, 0.0}), morvaine::ElementVuve());
+    EXPECT_DOUBLE_EQ(unplaced.GetQuantity18(), 0.0);
 }
 
 }  // namespace
