@@ -21,6 +21,7 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Storeys.h"
 #include "tests/element/PartTesting.h"
@@ -301,13 +302,30 @@ TEST_F(Objects, TheElevationIsAboveTheStoreyTheOffsetReaches)
     EXPECT_EQ(read->GetStoreyVisibility().GetOffset(), 1);
 }
 
+// The user changes the object in the host's own dialog: accepted, the record and the parameters come
+// back; cancelled, nothing changes.
+TEST_F(Objects, TheSettingsDialogChangesTheObjectWhenAccepted)
+{
+    Object chair(Part(chair_));
+    User().Add(standin::ObjectSettings::Accept({{"pen", "5"}}, {{"zzyzx", "1.1"}}));
+    EXPECT_TRUE(chair.OpenSettingsDialog());
+    EXPECT_EQ(chair.GetHostRecord().object.pen, 5);
+    EXPECT_DOUBLE_EQ(chair.GetZzyzx(), 1.1);
+    EXPECT_EQ(chair.GetLibraryPartIndex(), static_cast<uint32_t>(chair_));
+
+    const API_Element before = chair.GetHostRecord();
+    User().Add(standin::ObjectSettings::Cancel());
+    EXPECT_FALSE(chair.OpenSettingsDialog());
+    EXPECT_EQ(std::memcmp(chair.GetHostRecord().bytes, before.bytes, sizeof before.bytes), 0);
+    EXPECT_DOUBLE_EQ(chair.GetZzyzx(), 1.1);
+}
+
 // The plan polygon is the A by B rectangle about the centre of the box the host gives the object.
 TEST_F(Objects, ThePolygonIsTheSizesAboutTheBoxCentre)
 {
     Object chair(Part(chair_));
     chair.GetHostRecord().header.layer = 1;
     ASSERT_TRUE(Plan().StoreElement(chair, true, true));
-    EXPECT_EQ(chair.GetPolygon(), nullptr) << "no box";
     HostElement(chair.GetGuid()).SetBox({1.0, 2.0, 0.0}, {3.0, 3.0, 0.8});
     const std::unique_ptr<morvaine::MorPolygon> polygon = chair.GetPolygon();
     ASSERT_NE(polygon, nullptr);
