@@ -103,7 +103,7 @@ static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid)
 //   0x10000 a wall's windows: field 22     0x20000 a wall's doors: field 23
 // A wall's windows and doors are the host's to list: it hands out the Guids of the windows (type 4) and
 // doors (type 5) of the project whose owner is the wall, in the order they were made, one API_Guid
-// after the other (no handle when there are none), and keeps none a memo gives it.
+// after the other (no handle when there are none), whatever a memo gave the wall there.
 // A field no bit names goes with a mask that holds every bit of acapi::kMemoEveryPart only: a picture
 // (field 14) and a linear dimension's points (field 18) so. A kind
 // of element that gives such a field its name gives it its bit here as well.

@@ -151,7 +151,15 @@ std::string FieldNumber(double value)
     return text;
 }
 
-std::string PlanPoint(const API_Coord& point) { return "(" + FieldNumber(point.x) + ", " + FieldNumber(point.y) + ")"; }
+std::string PlanPoint(const API_Coord& point)
+{
+    std::string text(1, '(');
+    text += FieldNumber(point.x);
+    text += ", ";
+    text += FieldNumber(point.y);
+    text += ')';
+    return text;
+}
 
 std::string GuidOrNone(const API_Guid& guid)
 {

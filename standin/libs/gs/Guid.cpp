@@ -130,11 +130,14 @@ uint16_t Guid::GenerateHashValue() const
 
 int32_t Guid::Compare(const Guid& other) const
 {
-    uint8_t a[16];
-    uint8_t b[16];
-    ToBytes(*this, a);
-    ToBytes(other, b);
-    int compared = std::memcmp(a, b, 16);
+    // Field by field: the numbers compare as their big-endian bytes of the text form would.
+    if (data1 != other.data1)
+        return data1 < other.data1 ? -1 : 1;
+    if (data2 != other.data2)
+        return data2 < other.data2 ? -1 : 1;
+    if (data3 != other.data3)
+        return data3 < other.data3 ? -1 : 1;
+    const int compared = std::memcmp(data4, other.data4, sizeof data4);
     return compared < 0 ? -1 : compared > 0 ? 1 : 0;
 }
 
