@@ -26,9 +26,8 @@ namespace {
 using morvaine::Wall;
 using walltest::OpeningRecord;
 using walltest::TestJoinery;
+using walltest::PenOf;
 using walltest::WallRecord;
-
-morvaine::Pen PenOf(int16_t index) { return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr)); }
 
 class OpeningTest : public walltest::WallFixture {
 protected:

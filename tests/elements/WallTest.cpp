@@ -29,11 +29,10 @@ namespace walltests {
 namespace {
 
 using morvaine::Wall;
+using walltest::PenOf;
 using walltest::WallRecord;
 
 constexpr double kPi = std::numbers::pi;
-
-morvaine::Pen PenOf(int16_t index) { return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr)); }
 
 int16_t PenIndex(const morvaine::Pen& pen) { return pen.GetIndex().GetIndex(); }
 

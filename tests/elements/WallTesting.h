@@ -13,6 +13,8 @@
 #include "framework/elements/Joinery.h"
 #include "framework/elements/Wall.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Pen.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/foundation/Guid.h"
@@ -36,6 +38,12 @@ public:
     }
     morvaine::Element* Clone() const override { return new TestJoinery(*this); }
 };
+
+// The pen of the index.
+inline morvaine::Pen PenOf(int16_t index)
+{
+    return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr));
+}
 
 // The record of a straight wall (arc angle 0) from begin to end, on the home storey, with the bottom and
 // the thickness given; its reference line is the middle of its body (body offset half the thickness).
