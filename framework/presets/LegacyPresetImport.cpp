@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "framework/presets/LegacyBinaryIn.h"
+#include "framework/presets/Preset.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
+#include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataFile.h"
@@ -74,8 +77,11 @@ private:
     bool ReadCount(int32_t& count);
     // A value with the given kind; null when the kind is unknown or the read failed.
     std::unique_ptr<Setting> ReadValue(int32_t kind);
-    // Hands a value of the old name to the record (null: read and dropped).
-    void StoreValue(PresetRecord* record, const String& name, const Setting& value);
+    // Hands the value of the old name at the index to the record (null: read and dropped). A name of no
+    // field of the framework's own goes through the preset that maps it, looked up once per block of
+    // values (preset is the block's lookup: looked is set once it was made).
+    void StoreValue(PresetRecord* record, const String& name, const Setting& value, uint32_t index,
+                    const Preset*& preset, bool& looked);
 
     PresetDatabase& database_;
     LegacyBinaryIn in_;
@@ -118,15 +124,26 @@ std::unique_ptr<Setting> LegacyFileReader::ReadValue(int32_t kind)
     return in_.IsGood() ? std::move(value) : nullptr;
 }
 
-void LegacyFileReader::StoreValue(PresetRecord* record, const String& name, const Setting& value)
+void LegacyFileReader::StoreValue(PresetRecord* record, const String& name, const Setting& value, uint32_t index,
+                                  const Preset*& preset, bool& looked)
 {
     if (record == nullptr)
         return;
     const String field = TranslateLegacyParameterName(name);
-    if (field != name)
+    if (field != name) {
         record->SetFieldValue(field, value, 0);
-    // A name of no field of the framework's own belongs to a preset of the library configuration, which
-    // maps it onto the record; without such a preset the value is dropped.
+        return;
+    }
+    // Any other name belongs to a preset of the library configuration, which maps it onto the record;
+    // without one the value is dropped.
+    if (!looked) {
+        looked = true;
+        Addon* addon = GetAddon();
+        preset = addon != nullptr ? addon->GetLibraryConfiguration().FindPresetForParameter(name, *record, database_)
+                                  : nullptr;
+    }
+    if (preset != nullptr)
+        preset->SetFieldFromParameter(*record, name, value, index, database_);
 }
 
 bool LegacyFileReader::ReadRecord(const String& type)
@@ -163,6 +180,9 @@ bool LegacyFileReader::ReadRecord(const String& type)
     int32_t valueCount = 0;
     if (!ReadCount(valueCount))
         return false;
+    // The named values share one preset lookup, made at the first value that needs it.
+    const Preset* namedPreset = nullptr;
+    bool namedLooked = false;
     for (int32_t i = 0; i < valueCount; ++i) {
         String valueName;
         int32_t kind = 0;
@@ -172,7 +192,7 @@ bool LegacyFileReader::ReadRecord(const String& type)
         const std::unique_ptr<Setting> value = ReadValue(kind);
         if (value == nullptr)
             return false;
-        StoreValue(record.get(), valueName, *value);
+        StoreValue(record.get(), valueName, *value, 0, namedPreset, namedLooked);
     }
 
     int32_t parameterCount = 0;
@@ -189,11 +209,13 @@ bool LegacyFileReader::ReadRecord(const String& type)
         // Both counts come from the file: their product is taken in 64 bits, and the values are read
         // one by one, so a count the file cannot hold ends at its end with a failed read.
         const int64_t values = static_cast<int64_t>(rows) * columns;
+        const Preset* preset = nullptr;
+        bool looked = false;
         for (int64_t at = 0; at < values; ++at) {
             const std::unique_ptr<Setting> value = ReadValue(kind);
             if (value == nullptr)
                 return false;
-            StoreValue(record.get(), parameterName, *value);
+            StoreValue(record.get(), parameterName, *value, static_cast<uint32_t>(at), preset, looked);
         }
     }
 
