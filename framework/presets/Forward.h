@@ -4,7 +4,9 @@
 namespace morvaine {
 
 class PresetDatabase;
+class Preset;
 class PresetField;
+class PresetKeyFilter;
 class PresetRecord;
 
 template <typename Record, typename Database, typename Collection, typename Key>

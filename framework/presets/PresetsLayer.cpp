@@ -1,7 +1,9 @@
 #include "framework/presets/PresetsLayer.h"
 
+#include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/runtime/Framework.h"
+#include "framework/runtime/PresetList.h"
 #include "framework/runtime/PresetServices.h"
 
 namespace morvaine {
@@ -31,6 +33,7 @@ void InstallPresetsLayer()
 {
     static DatabaseServices services;
     InstallPresetServices(&services);
+    InstallPresetListFactory(&LibraryPresetList::Create);
     InstallFrameworkSteps(nullptr, &PresetDatabase::ReleaseRecordTypes);
 }
 

@@ -22,8 +22,12 @@ public:
 }  // namespace
 
 MorvaineLibrary::MorvaineLibrary(std::unique_ptr<PresetList> presets)
-    : presets_(presets != nullptr ? std::move(presets) : std::make_unique<NoPresets>())
+    : presets_(std::move(presets))
 {
+    if (presets_ == nullptr && GetPresetListFactory() != nullptr)
+        presets_ = GetPresetListFactory()();
+    if (presets_ == nullptr)
+        presets_ = std::make_unique<NoPresets>();
 }
 
 uint32_t MorvaineLibrary::GetItemCount() const { return static_cast<uint32_t>(std::size(kItemNames)); }

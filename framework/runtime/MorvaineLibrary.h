@@ -16,8 +16,8 @@ class MorvaineLibrary : public XMLAssembly {
 public:
     static constexpr const char* kTagName = "morvaineLibrary";
 
-    // Version 0, the null file time and the given preset list (a list of no presets when null); the
-    // record owns the list.
+    // Version 0, the null file time and the given preset list; when null, the installed factory's list,
+    // or a list of no presets without one. The record owns the list.
     explicit MorvaineLibrary(std::unique_ptr<PresetList> presets = nullptr);
     MorvaineLibrary(const MorvaineLibrary&) = delete;
     MorvaineLibrary& operator=(const MorvaineLibrary&) = delete;
@@ -37,6 +37,19 @@ public:
     PresetList& GetPresetList() const { return *presets_; }
     const DateTime& GetFileTime() const { return fileTime_; }
     void SetFileTime(const DateTime& time) { fileTime_ = time; }
+
+    // The preset list's answers (see PresetList).
+    const Preset* FindPreset(const String& type, const String& keyParameter) const
+    {
+        return presets_->FindPreset(type, keyParameter);
+    }
+    const Preset* FindPresetForParameter(const String& name, const PresetRecord& record,
+                                         const PresetDatabase& database) const
+    {
+        return presets_->FindPresetForParameter(name, record, database);
+    }
+    bool UpdateElement(Element& element) const { return presets_->UpdateElement(element); }
+    void UpdateAllElements(bool flag) const { presets_->UpdateAllElements(flag); }
 
 private:
     uint32_t version_ = 0;

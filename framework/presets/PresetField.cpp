@@ -1,0 +1,7 @@
+#include "framework/presets/PresetField.h"
+
+namespace morvaine {
+
+PresetField::~PresetField() = default;
+
+}  // namespace morvaine
