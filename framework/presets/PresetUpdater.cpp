@@ -1,11 +1,12 @@
 #include "framework/presets/PresetUpdater.h"
 
+#include "framework/presets/LibraryPresetList.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/EditManager.h"
+#include "framework/project/Element.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/MorvaineLibrary.h"
-#include "framework/project/Element.h"
 #include "framework/foundation/ScopeExit.h"
 
 namespace morvaine {
@@ -36,6 +37,12 @@ void UpdateSelectedElements(const std::function<bool(Element&)>& update)
         if (update(*element) && manager.MakeEditable(*element, true, true))
             drawing->StoreElement(*element, false, true);
     }
+}
+
+void LibraryPresetList::UpdateAllElements(bool flag) const
+{
+    if (flag)
+        UpdateSelectedElements([this](Element& element) { return UpdateElement(element); });
 }
 
 }  // namespace morvaine

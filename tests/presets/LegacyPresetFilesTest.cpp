@@ -15,6 +15,11 @@
 namespace {
 
 using morvaine::DataBufferIn;
+using morvaine::DateTime;
+using morvaine::Guid;
+using morvaine::PresetDatabase;
+using morvaine::PresetRecord;
+using morvaine::String;
 using morvaine::ImportLegacyPresets;
 using morvaine::LegacyBinaryIn;
 using presettest::Key;
@@ -314,7 +319,8 @@ TEST(LegacyBinaryReader, NumbersFollowThePlatformAndAShortSourceFails)
     EXPECT_NE(in.GetStatus(), 0) << "reading past the end fails";
     EXPECT_EQ(rest, 3.5);
 
-    DataBufferIn little(bytes + 3, 4, 0);
+    const char littleBytes[] = {0x01, 0x00, 0x02, 0x00};
+    DataBufferIn little(littleBytes, sizeof littleBytes, 0);
     LegacyBinaryIn littleIn(&little, LegacyBinaryIn::kLittleEndian);
     littleIn >> number;
     EXPECT_EQ(number, 0x00020001);
