@@ -7,6 +7,10 @@
 
 #include "framework/presets/LegacyBinaryIn.h"
 #include "framework/presets/LegacyPresetImport.h"
+#include "framework/presets/LibraryPresetList.h"
+#include "framework/presets/Preset.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/MorvaineLibrary.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ProcessWindow.h"
@@ -276,6 +280,43 @@ TEST_F(LegacyPresetFiles, CountsAndKindsTheFileCannotHoldFailTheImport)
     LegacyBytes negativeRecords;
     negativeRecords.Header("Win", "2").Int(1).Text(kLegacyType).Int(0).Int(-3);
     EXPECT_FALSE(Import(negativeRecords.Bytes()));
+}
+
+// With the add-on started, names of no field of the framework's own go through the library
+// configuration's preset that maps them.
+class LegacyPresetsThroughPresets : public presettest::StartedPresetFixture {
+protected:
+    void SetUp() override
+    {
+        StartedPresetFixture::SetUp();
+        Start([](testsupport::TestAddon&) {
+            PresetDatabase::RegisterRecordType(std::make_unique<NotingPreset>(), "Noted", kLegacyType);
+        });
+        auto* preset = new morvaine::Preset("notedPreset", String());
+        preset->settingList.push_back(new morvaine::PresetSetting("material", morvaine::PresetParameter("matParam", 0)));
+        dynamic_cast<morvaine::LibraryPresetList&>(morvaine::GetAddon()->GetLibraryConfiguration().GetPresetList())
+            .push_back(preset);
+    }
+};
+
+TEST_F(LegacyPresetsThroughPresets, UntranslatedNamesReachTheFieldTheirPresetMaps)
+{
+    LegacyBytes bytes;
+    bytes.Header("Win", "2").Int(1).Text(kLegacyType).Int(0).Int(1);
+    bytes.Text("R1").Text(kLegacyKey).Text("1/1/2000/0/0/0/");
+    bytes.Int(2).Text("matParam").Int(2).Text("oak").Text("noSuchParam").Int(2).Text("lost");
+    bytes.Int(2).Text("matParam").Int(2).Int(1).Int(2).Text("elm").Text("ash");
+    bytes.Text("otherParam").Int(0).Int(1).Int(1).Int(5);
+    const std::string file = bytes.Bytes();
+    DataBufferIn source(file.data(), static_cast<uint32_t>(file.size()), 0);
+    PresetDatabase database;
+    ASSERT_TRUE(ImportLegacyPresets(database, source));
+    auto* record = dynamic_cast<NotingPreset*>(database.FindRecord(Guid(String(kLegacyKey)), false).get());
+    ASSERT_NE(record, nullptr);
+    // The named values share the preset found for their first name, so "noSuchParam" reaches it too and
+    // is not mapped; a parameter's values go to the index of their position.
+    EXPECT_EQ(record->notes, (std::vector<std::string>{"material=oak@0", "material=elm@0", "material=ash@1"}));
+    EXPECT_EQ(Text(record->material), "ash");
 }
 
 TEST(LegacyBinaryReader, DateTextsSetTheDateOnlyWhenEveryFieldIsInRange)
