@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataFile.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ProcessWindow.h"
 #include "tests/presets/PresetTesting.h"
@@ -139,6 +142,20 @@ TEST_F(LegacyPresetFiles, ARecordIsMergedUnderItsKeyWithItsTranslatedValues)
         EXPECT_FALSE(record->legacyImport) << "the flag is cleared before the merge";
     }
     EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Preset Migration");
+}
+
+TEST_F(LegacyPresetFiles, AFileOnDiskIsImportedAndAMissingOneIsNot)
+{
+    std::filesystem::create_directories(root_ / "drive_c" / "legacy");
+    std::ofstream(root_ / "drive_c" / "legacy" / "old.dat", std::ios::binary) << OneRecordFile("Mac");
+    const morvaine::DataFile file(String("C:\\legacy\\old.dat"), morvaine::DataFile::kReadMode, false);
+    ASSERT_TRUE(morvaine::ImportLegacyPresetFile(database_, file));
+    ASSERT_NE(Record(kLegacyKey), nullptr);
+    EXPECT_EQ(Record(kLegacyKey)->notes, std::vector<std::string>{"viewPen=7@0"});
+
+    database_.Clear();
+    const morvaine::DataFile missing(String("C:\\legacy\\none.dat"), morvaine::DataFile::kReadMode, false);
+    EXPECT_FALSE(morvaine::ImportLegacyPresetFile(database_, missing));
 }
 
 TEST_F(LegacyPresetFiles, BadHeadersRejectTheFile)
