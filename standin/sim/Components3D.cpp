@@ -323,10 +323,9 @@ ModelerAPI::BodyData Components3D::ModelBody(const BodyRecords& records)
         const auto same = std::find_if(body.vectors.begin(), body.vectors.end(), [&](const ModelerAPI::Vector& v) {
             return v.x == normal.x && v.y == normal.y && v.z == normal.z;
         });
+        polygon.normalIndex = static_cast<int32_t>(same - body.vectors.begin()) + 1;
         if (same == body.vectors.end())
             body.vectors.push_back(normal);
-        polygon.normalIndex = static_cast<int32_t>((same == body.vectors.end() ? body.vectors.size()
-                                                                                : same - body.vectors.begin() + 1));
         ModelerAPI::ConvexPolygonData outline;
         bool inOutline = true;
         for (int32_t reference = record.fpedg; reference <= record.lpedg; ++reference) {
