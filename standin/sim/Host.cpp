@@ -33,6 +33,7 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/ShapePrimitives.h"
 #include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
@@ -194,6 +195,7 @@ Host::Host()
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     ifcData_ = std::make_unique<sim::IFCData>(*this);
     model3D_ = std::make_unique<sim::Model3D>(*this);
+    shapePrimitives_ = std::make_unique<sim::ShapePrimitives>(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*databases_);
@@ -206,6 +208,7 @@ Host::Host()
     project_->AddSection(*ifcData_);
     project_->AddSection(*library_);
     project_->AddSection(*model3D_);
+    project_->AddSection(*shapePrimitives_);
 }
 
 Host::~Host()

@@ -73,7 +73,7 @@ std::vector<double> CornersOf(const morvaine::Cube& box)
             box.GetMax().GetX(), box.GetMax().GetY(), box.GetMax().GetZ()};
 }
 
-std::vector<double> CoordinatesOf(const morvaine::MorPoint& point) { return {point.GetX(), point.GetY(), point.GetZ()}; }
+std::vector<double> PointCoordinates(const morvaine::MorPoint& point) { return {point.GetX(), point.GetY(), point.GetZ()}; }
 
 // A square of side 2 facing up: four vertices, four edges, one polygon.
 sim::BodyShape Square()
@@ -149,11 +149,11 @@ TEST_F(ElementBodies, ACubeStoresEachEdgeOnceBetweenItsTwoPolygons)
     const Edge shared = model.GetEdge(0, 8);
     EXPECT_EQ(shared.GetPolygonIndex1(), 4);
     EXPECT_EQ(shared.GetPolygonIndex2(), 2);
-    EXPECT_EQ(CoordinatesOf(model.GetLine(0, shared).GetStart()), (std::vector<double>{1, 0, 0}));
-    EXPECT_EQ(CoordinatesOf(model.GetLine(0, shared).GetEnd()), (std::vector<double>{1, 0, 1}));
+    EXPECT_EQ(PointCoordinates(model.GetLine(0, shared).GetStart()), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(PointCoordinates(model.GetLine(0, shared).GetEnd()), (std::vector<double>{1, 0, 1}));
 
     // The bottom names the up vector reversed.
-    EXPECT_EQ(CoordinatesOf(model.GetPolygon(0, 0).GetNormal().GetPoint()), (std::vector<double>{0, 0, -1}));
+    EXPECT_EQ(PointCoordinates(model.GetPolygon(0, 0).GetNormal().GetPoint()), (std::vector<double>{0, 0, -1}));
     std::unique_ptr<morvaine::Cube> bounds = model.GetBounds();
     ASSERT_NE(bounds, nullptr);
     EXPECT_EQ(CornersOf(*bounds), (std::vector<double>{0, 0, 0, 1, 1, 1}));
@@ -198,7 +198,7 @@ TEST_F(ElementBodies, BodiesAreInModelCoordinatesAndCountedTogether)
     EXPECT_EQ(model.GetVertexCount(Element3D::kAllBodies), 12);
     EXPECT_EQ(model.GetEdgeCount(Element3D::kAllBodies), 16);
     EXPECT_EQ(model.GetPolygonCount(Element3D::kAllBodies), 7);
-    EXPECT_EQ(CoordinatesOf(model.GetVertex(0, 1)), (std::vector<double>{10, 0, -1}));
+    EXPECT_EQ(PointCoordinates(model.GetVertex(0, 1)), (std::vector<double>{10, 0, -1}));
     std::unique_ptr<morvaine::Cube> bounds = model.GetBounds();
     ASSERT_NE(bounds, nullptr);
     EXPECT_EQ(CornersOf(*bounds), (std::vector<double>{0, 0, -1, 11, 2, 0}));
@@ -271,7 +271,7 @@ TEST_F(ElementBodies, TheWindowsModelAnswersAsTheOwnData)
         ASSERT_EQ(host.GetPolygonCount(), mine.GetPolygonCount());
         EXPECT_EQ(host.GetFlags(), mine.GetFlags());
         for (int32_t vertex = 0; vertex < mine.GetVertexCount(Body::kWholeBody); ++vertex)
-            EXPECT_EQ(CoordinatesOf(host.GetVertex(vertex)), CoordinatesOf(mine.GetVertex(vertex)));
+            EXPECT_EQ(PointCoordinates(host.GetVertex(vertex)), PointCoordinates(mine.GetVertex(vertex)));
         for (int32_t index = 0; index < mine.GetEdgeCount(Body::kWholeBody); ++index) {
             SCOPED_TRACE("edge " + std::to_string(index));
             const Edge a = host.GetEdge(index), b = mine.GetEdge(index);
@@ -282,7 +282,7 @@ TEST_F(ElementBodies, TheWindowsModelAnswersAsTheOwnData)
         }
         for (int32_t polygon = 0; polygon < mine.GetPolygonCount(); ++polygon) {
             const Face a = host.GetPolygon(polygon), b = mine.GetPolygon(polygon);
-            EXPECT_EQ(CoordinatesOf(a.GetNormal().GetPoint()), CoordinatesOf(b.GetNormal().GetPoint()));
+            EXPECT_EQ(PointCoordinates(a.GetNormal().GetPoint()), PointCoordinates(b.GetNormal().GetPoint()));
             ASSERT_EQ(a.GetEdgeCount(), b.GetEdgeCount());
             for (int32_t reference = 0; reference < b.GetEdgeCount(); ++reference) {
                 SCOPED_TRACE("polygon " + std::to_string(polygon) + " reference " + std::to_string(reference));
