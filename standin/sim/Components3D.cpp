@@ -204,8 +204,8 @@ bool Components3D::SetBodies(const GS::Guid& elementGuid, const std::vector<Body
             records.polygons.push_back(record);
             for (int32_t edge : polygon.edges) {
                 API_PedgType reference{};
-                reference.head =
-                    ComponentHead(acapi::kComponent3DPolygonEdge, static_cast<int32_t>(records.polygonEdges.size()) + 1);
+                const int32_t number = static_cast<int32_t>(records.polygonEdges.size()) + 1;
+                reference.head = ComponentHead(acapi::kComponent3DPolygonEdge, number);
                 reference.pedg = edge;
                 records.polygonEdges.push_back(reference);
             }

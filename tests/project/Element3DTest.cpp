@@ -41,10 +41,7 @@
 
 namespace {
 
-using morvaine::Body;
-using morvaine::Edge;
 using morvaine::Element3D;
-using morvaine::Face;
 using morvaine::Guid;
 using sim::Family;
 
@@ -73,7 +70,10 @@ std::vector<double> CornersOf(const morvaine::Cube& box)
             box.GetMax().GetX(), box.GetMax().GetY(), box.GetMax().GetZ()};
 }
 
-std::vector<double> PointCoordinates(const morvaine::MorPoint& point) { return {point.GetX(), point.GetY(), point.GetZ()}; }
+std::vector<double> PointCoordinates(const morvaine::MorPoint& point)
+{
+    return {point.GetX(), point.GetY(), point.GetZ()};
+}
 
 // A square of side 2 facing up: four vertices, four edges, one polygon.
 sim::BodyShape Square()
@@ -118,7 +118,7 @@ TEST_F(ElementBodies, ACubeStoresEachEdgeOnceBetweenItsTwoPolygons)
     // Every edge is referenced by two polygons with opposite signs, and records both, the later first.
     std::map<int32_t, std::vector<int32_t>> references;  // edge index to the signed numbers naming it
     for (int32_t polygon = 0; polygon < 6; ++polygon) {
-        const Face face = model.GetPolygon(0, polygon);
+        const morvaine::Face face = model.GetPolygon(0, polygon);
         ASSERT_EQ(face.GetEdgeCount(), 4);
         for (int32_t reference = 0; reference < 4; ++reference)
             references[face.GetEdgeIndex(reference, false)].push_back(face.GetEdgeIndex(reference, true));
@@ -128,9 +128,9 @@ TEST_F(ElementBodies, ACubeStoresEachEdgeOnceBetweenItsTwoPolygons)
         ASSERT_EQ(numbers.size(), 2u) << index;
         EXPECT_EQ(numbers[0], -numbers[1]) << index;
         EXPECT_EQ(std::abs(numbers[0]), index + 1);
-        const Edge edge = model.GetEdge(0, index);
+        const morvaine::Edge edge = model.GetEdge(0, index);
         EXPECT_GT(edge.GetPolygonIndex1(), edge.GetPolygonIndex2()) << index;
-        EXPECT_NE(edge.GetPolygonIndex2(), Edge::kNone) << index;
+        EXPECT_NE(edge.GetPolygonIndex2(), morvaine::Edge::kNone) << index;
     }
     // The front (polygon 2) runs along the cube's edges 1, 10, 5 and 9, which the bottom and top reached
     // as edges 4 and 5 and which the front reaches first as 9 and 10.
@@ -139,14 +139,14 @@ TEST_F(ElementBodies, ACubeStoresEachEdgeOnceBetweenItsTwoPolygons)
         int32_t isSigned;
         int32_t unsignedIndex;
     };
-    const Face front = model.GetPolygon(0, 2);
+    const morvaine::Face front = model.GetPolygon(0, 2);
     for (const Case& expected : {Case{0, 4, 3}, Case{1, 9, 8}, Case{2, -5, 4}, Case{3, -10, 9}}) {
         SCOPED_TRACE(expected.reference);
         EXPECT_EQ(front.GetEdgeIndex(expected.reference, true), expected.isSigned);
         EXPECT_EQ(front.GetEdgeIndex(expected.reference, false), expected.unsignedIndex);
     }
     // The edge the front shares with the right side (polygon 4).
-    const Edge shared = model.GetEdge(0, 8);
+    const morvaine::Edge shared = model.GetEdge(0, 8);
     EXPECT_EQ(shared.GetPolygonIndex1(), 4);
     EXPECT_EQ(shared.GetPolygonIndex2(), 2);
     EXPECT_EQ(PointCoordinates(model.GetLine(0, shared).GetStart()), (std::vector<double>{1, 0, 0}));
@@ -171,14 +171,14 @@ TEST_F(ElementBodies, ACubeStoresEachEdgeOnceBetweenItsTwoPolygons)
 TEST_F(ElementBodies, AHoleFollowsAContourBreak)
 {
     const Element3D model = Built(AddWithBodies({sim::PlateWithHole()}));
-    const Body plate = model.GetBody(0);
-    const Face face = plate.GetPolygon(0);
+    const morvaine::Body plate = model.GetBody(0);
+    const morvaine::Face face = plate.GetPolygon(0);
     ASSERT_EQ(face.GetEdgeCount(), 9);
-    EXPECT_EQ(face.GetEdgeIndex(4, true), Face::kContourBreak);
-    EXPECT_EQ(face.GetEdgeIndex(4, false), Face::kContourBreak);
+    EXPECT_EQ(face.GetEdgeIndex(4, true), morvaine::Face::kContourBreak);
+    EXPECT_EQ(face.GetEdgeIndex(4, false), morvaine::Face::kContourBreak);
     EXPECT_TRUE(plate.GetPolygonEdge(0, 4).IsEmpty());
     EXPECT_EQ(plate.GetPolygonEdge(0, 5).GetVertexIndex1(), 4) << "the hole runs from its fifth vertex reached";
-    EXPECT_EQ(model.GetEdge(0, 0).GetPolygonIndex2(), Edge::kNone) << "an edge of one polygon";
+    EXPECT_EQ(model.GetEdge(0, 0).GetPolygonIndex2(), morvaine::Edge::kNone) << "an edge of one polygon";
 
     morvaine::MorPolygon outline;
     plate.GetPolygonOutline(0, outline);
@@ -264,24 +264,25 @@ TEST_F(ElementBodies, TheWindowsModelAnswersAsTheOwnData)
     EXPECT_EQ(shown->GetVuve().GetGuid(), guid);
     ASSERT_EQ(shown->GetBodyCount(), own.GetBodyCount());
     for (int32_t body = 0; body < own.GetBodyCount(); ++body) {
-        const Body mine = own.GetBody(body);
-        const Body host = shown->GetBody(body);
-        ASSERT_EQ(host.GetVertexCount(Body::kWholeBody), mine.GetVertexCount(Body::kWholeBody));
-        ASSERT_EQ(host.GetEdgeCount(Body::kWholeBody), mine.GetEdgeCount(Body::kWholeBody));
+        constexpr int32_t kWhole = morvaine::Body::kWholeBody;
+        const morvaine::Body mine = own.GetBody(body);
+        const morvaine::Body host = shown->GetBody(body);
+        ASSERT_EQ(host.GetVertexCount(kWhole), mine.GetVertexCount(kWhole));
+        ASSERT_EQ(host.GetEdgeCount(kWhole), mine.GetEdgeCount(kWhole));
         ASSERT_EQ(host.GetPolygonCount(), mine.GetPolygonCount());
         EXPECT_EQ(host.GetFlags(), mine.GetFlags());
-        for (int32_t vertex = 0; vertex < mine.GetVertexCount(Body::kWholeBody); ++vertex)
+        for (int32_t vertex = 0; vertex < mine.GetVertexCount(kWhole); ++vertex)
             EXPECT_EQ(PointCoordinates(host.GetVertex(vertex)), PointCoordinates(mine.GetVertex(vertex)));
-        for (int32_t index = 0; index < mine.GetEdgeCount(Body::kWholeBody); ++index) {
+        for (int32_t index = 0; index < mine.GetEdgeCount(kWhole); ++index) {
             SCOPED_TRACE("edge " + std::to_string(index));
-            const Edge a = host.GetEdge(index), b = mine.GetEdge(index);
+            const morvaine::Edge a = host.GetEdge(index), b = mine.GetEdge(index);
             EXPECT_EQ(a.GetVertexIndex1(), b.GetVertexIndex1());
             EXPECT_EQ(a.GetVertexIndex2(), b.GetVertexIndex2());
             EXPECT_EQ(a.GetPolygonIndex1(), b.GetPolygonIndex1());
             EXPECT_EQ(a.GetPolygonIndex2(), b.GetPolygonIndex2());
         }
         for (int32_t polygon = 0; polygon < mine.GetPolygonCount(); ++polygon) {
-            const Face a = host.GetPolygon(polygon), b = mine.GetPolygon(polygon);
+            const morvaine::Face a = host.GetPolygon(polygon), b = mine.GetPolygon(polygon);
             EXPECT_EQ(PointCoordinates(a.GetNormal().GetPoint()), PointCoordinates(b.GetNormal().GetPoint()));
             ASSERT_EQ(a.GetEdgeCount(), b.GetEdgeCount());
             for (int32_t reference = 0; reference < b.GetEdgeCount(); ++reference) {
