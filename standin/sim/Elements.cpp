@@ -51,6 +51,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/IFCData.h"
 #include "standin/sim/Labels.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -153,6 +154,7 @@ void MoveBy(Element& element, double dx, double dy, double dz)
     MoveCutPlaneMarker(element, dx, dy, dz);
     MoveLabel(element, dx, dy);
     MoveDrafting(element, dx, dy);
+    MoveModel(element, dx, dy, dz);
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;
@@ -653,11 +655,13 @@ void Elements::SetLinkHandlers(Host& host)
         Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        if (!element->box) {
+        // Walls and objects have the box their record gives them unless a test or a session gave one.
+        const std::optional<API_Box3D> bounds = element->box ? element->box : ModelBoxOf(*element, host);
+        if (!bounds) {
             host.LogDetail(Describe(*element) + ": no box");
             return acapi::kErrBadParameter;
         }
-        *box = *element->box;
+        *box = *bounds;
         host.LogDetail(Describe(*element) + ": " + BoxText(*box));
         return acapi::kNoError;
     });

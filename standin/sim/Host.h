@@ -72,6 +72,7 @@ class ShapePrimitives;
 class Storeys;
 class ToolDefaults;
 class Undo;
+class WallRelations;
 
 class Host {
 public:
@@ -147,6 +148,7 @@ public:
     sim::IFCData& IFCData() { return *ifcData_; }
     sim::Model3D& Model3D() { return *model3D_; }
     sim::ShapePrimitives& ShapePrimitives() { return *shapePrimitives_; }
+    sim::WallRelations& WallRelations() { return *wallRelations_; }
 
 private:
     // The fault set for the request, or its handler's answer.
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<sim::IFCData> ifcData_;
     std::unique_ptr<sim::Model3D> model3D_;
     std::unique_ptr<sim::ShapePrimitives> shapePrimitives_;
+    std::unique_ptr<sim::WallRelations> wallRelations_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

@@ -39,6 +39,8 @@
 #include "standin/sim/Model3D.h"
 #include "tests/project/ProjectTesting.h"
 
+// The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
+namespace element3dtest {
 namespace {
 
 using morvaine::Element3D;
@@ -327,3 +329,4 @@ TEST_F(ElementBodies, TheWindowsElementsAreWalkedBothWays)
 }
 
 }  // namespace
+}  // namespace element3dtest
