@@ -3,15 +3,20 @@
 #include "framework/library/ComponentSource.h"
 #include "framework/library/Library.h"
 #include "framework/project/Drawing.h"
+#include "framework/project/MemoStore.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/foundation/FamilyGuid.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Parameters.h"
 #include "host/gs/UniString.h"
+
+#include <memory>
+#include <utility>
 
 namespace morvaine {
 
@@ -133,6 +138,24 @@ bool ComponentElem::RedrawElement()
     API_Elem_Head head{};
     GetVuve().FillHead(head);
     return ACAPI_Database(acapi::kRedrawElement, &head) == acapi::kNoError;
+}
+
+bool ComponentElem::ReadToolDefaults(API_Element& record, bool withMemo)
+{
+    ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);
+    API_Element read;
+    if (!GetDefaults(read, memo.get())) {
+        record = API_Element();
+        GetVuve().FillHead(record.header);
+        return false;
+    }
+    record = read;
+    record.header.hasMemo = true;
+    if (memo != nullptr) {
+        std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
+        LoadMemo(acapi::kMemoEveryPart, store);
+    }
+    return true;
 }
 
 }  // namespace morvaine

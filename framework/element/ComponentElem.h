@@ -79,6 +79,10 @@ public:
 
 protected:
     const ComponentVuve& GetPartVuve() const { return part_; }
+    // Reads the tool's defaults into the kind's record (a new element's), with their memo loaded into
+    // the element when asked. Without defaults the record is left empty but for the element's header, and
+    // the answer is false.
+    bool ReadToolDefaults(API_Element& record, bool withMemo);
 
 private:
     ComponentVuve part_;

@@ -87,19 +87,7 @@ Label::Label(Defaults defaults) : ComponentElem(NewLabelVuve(), ComponentVuve())
 {
     GetVuve().FillHead(record_.header);
     const bool withMemo = defaults == Defaults::kWithMemo;
-    ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);
-    API_Element read;
-    if (GetDefaults(read, memo.get())) {
-        record_ = read;
-        record_.header.hasMemo = true;
-        if (memo != nullptr) {
-            std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
-            LoadMemo(acapi::kMemoEveryPart, store);
-        }
-    } else {
-        record_ = API_Element();
-        GetVuve().FillHead(record_.header);
-    }
+    ReadToolDefaults(record_, withMemo);
     // Only defaults that are a symbol label name a part: in a text label's record the part index lies
     // over the text's box.
     if (IsSymbolLabel())

@@ -114,19 +114,7 @@ Object::Object(bool withMemo, uint32_t variation)
     : ComponentElem(ElementVuve(element_id(kType, 0), variation), ComponentVuve())
 {
     GetVuve().FillHead(record_.header);
-    ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);
-    API_Element read;
-    if (GetDefaults(read, memo.get())) {
-        record_ = read;
-        record_.header.hasMemo = true;
-        if (memo != nullptr) {
-            std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
-            LoadMemo(acapi::kMemoEveryPart, store);
-        }
-    } else {
-        record_ = API_Element();
-        GetVuve().FillHead(record_.header);
-    }
+    ReadToolDefaults(record_, withMemo);
     SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), !withMemo, !withMemo);
 }
 
