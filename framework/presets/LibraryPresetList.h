@@ -30,6 +30,9 @@ public:
     // (of two with one name the later); each text parameter of the element, in order, that names one
     // runs that preset over the element.
     bool UpdateElement(Element& element) const override;
+    // With the flag set, updates the selected elements of the current view through UpdateElement and
+    // stores those that changed (UpdateSelectedElements, PresetUpdater.h).
+    void UpdateAllElements(bool flag) const override;
 
     // The factory the preset layer installs.
     static std::unique_ptr<PresetList> Create() { return std::make_unique<LibraryPresetList>(); }

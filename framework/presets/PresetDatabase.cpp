@@ -1,5 +1,6 @@
 #include "framework/presets/PresetDatabase.h"
 
+#include "framework/presets/PresetUpdater.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/StringParameter.h"
 
@@ -17,6 +18,10 @@ struct Registry {
     std::map<String, String> legacyTypes;  // legacy type name → type
     // The prototype CreateRecord uses for an empty type; null until it is first needed or selected.
     const PresetRecord* current = nullptr;
+    // The updater of the library-part elements, subscribed with the add-on that registered the first
+    // type while the registry lives.
+    PresetUpdater updater;
+    Addon* subscribedTo = nullptr;
 };
 
 std::unique_ptr<Registry>& TheRegistry()
@@ -129,8 +134,13 @@ void PresetDatabase::RegisterRecordType(std::unique_ptr<PresetRecord> prototype,
     if (!legacyName.IsEmpty())
         registry->legacyTypes[legacyName] = type;
 
-    // The project keeps its presets from the first registration on.
+    // The project keeps its presets from the first registration on, and the host's requests to update
+    // library-part elements through their presets reach the updater.
     Addon* addon = GetAddon();
+    if (addon != nullptr && registry->subscribedTo == nullptr) {
+        addon->Subscribe(&registry->updater);
+        registry->subscribedTo = addon;
+    }
     if (addon != nullptr && !addon->IsPackageRegistered(kType, Addon::kProjectStorage))
         addon->RegisterPackage(PresetDatabase(), Addon::kProjectStorage);
 }
@@ -169,7 +179,14 @@ std::unique_ptr<PresetRecord> PresetDatabase::CreateRecord(const String& type)
     return found != registry->prototypes.end() ? found->second->Clone() : nullptr;
 }
 
-void PresetDatabase::ReleaseRecordTypes() { TheRegistry().reset(); }
+void PresetDatabase::ReleaseRecordTypes()
+{
+    std::unique_ptr<Registry>& registry = TheRegistry();
+    // An add-on that has gone took its subscriptions with it.
+    if (registry != nullptr && registry->subscribedTo != nullptr && registry->subscribedTo == GetAddon())
+        registry->subscribedTo->Unsubscribe(&registry->updater);
+    registry.reset();
+}
 
 String PresetDatabase::GetDisplayName(const String& type)
 {

@@ -31,3 +31,13 @@ constexpr int32_t kTILocalTime = 2;
 // clock (no file carries a time from 1601). Answers kErrBadParameter for a null record or an unknown
 // mode, and kErrGeneral for a time whose year lies beyond 30827; the record is left untouched then.
 GSErrCode TIGetTimeRecord(GSTime time, GSTimeRecord* record, int32_t mode);
+
+// A time value of the host's older files: a signed 32-bit count of seconds since 1 January 1970
+// 00:00:00, counted on the machine's local clock, as the C runtime's mktime makes it from local fields.
+// Such a value is broken down again in local time, so the record shows the fields it was made from.
+using GSLegacyTime = int32_t;
+
+// Breaks a legacy time value down into the record, in local time. Answers kErrBadParameter for a null
+// record or a negative value (no legacy file carries a time before 1970); the record is left untouched
+// then.
+GSErrCode TIGetTimeRecord(GSLegacyTime time, GSTimeRecord* record);

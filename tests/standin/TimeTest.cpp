@@ -54,6 +54,36 @@ TEST_F(HostTime, TimeRecordsSplitHostTimesInUniversalOrLocalTime)
     EXPECT_EQ(TIGetTimeRecord(UINT64_MAX, &record, kTIUniversalTime), acapi::kErrGeneral);
 }
 
+TEST_F(HostTime, LegacyTimesAreLocalSecondsSince1970)
+{
+    // Made from local fields the way older files made them: 31 December 2099 is beyond 32 bits, so
+    // the legacy value is a winter moment of 2014 instead.
+    tm local{};
+    local.tm_year = 2014 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 15;
+    local.tm_hour = 8;
+    local.tm_min = 5;
+    local.tm_sec = 9;
+    local.tm_isdst = -1;
+    const auto legacy = static_cast<GSLegacyTime>(mktime(&local));
+
+    GSTimeRecord record{};
+    ASSERT_EQ(TIGetTimeRecord(legacy, &record), 0);
+    EXPECT_EQ(record.year, 2014);
+    EXPECT_EQ(record.month, 1);
+    EXPECT_EQ(record.day, 15);
+    EXPECT_EQ(record.hour, 8) << "the fields come back in local time";
+    EXPECT_EQ(record.minute, 5);
+    EXPECT_EQ(record.second, 9);
+
+    GSTimeRecord untouched{};
+    untouched.year = 1999;
+    EXPECT_EQ(TIGetTimeRecord(GSLegacyTime{-1}, &untouched), acapi::kErrBadParameter);
+    EXPECT_EQ(untouched.year, 1999);
+    EXPECT_EQ(TIGetTimeRecord(legacy, nullptr), acapi::kErrBadParameter);
+}
+
 TEST_F(HostTime, TheWindowsClockAndSleepGoThroughTheInstalledClock)
 {
     FILETIME time{};

@@ -46,3 +46,22 @@ GSErrCode TIGetTimeRecord(GSTime time, GSTimeRecord* record, int32_t mode)
     record->millisecond = static_cast<uint16_t>(moment.tv_nsec / 1000000);
     return acapi::kNoError;
 }
+
+GSErrCode TIGetTimeRecord(GSLegacyTime time, GSTimeRecord* record)
+{
+    if (record == nullptr || time < 0)
+        return acapi::kErrBadParameter;
+    const time_t seconds = static_cast<time_t>(time);
+    tm fields{};
+    if (localtime_r(&seconds, &fields) == nullptr)
+        return acapi::kErrGeneral;
+    record->year = static_cast<uint16_t>(fields.tm_year + 1900);
+    record->month = static_cast<uint16_t>(fields.tm_mon + 1);
+    record->dayOfWeek = static_cast<uint16_t>(fields.tm_wday);
+    record->day = static_cast<uint16_t>(fields.tm_mday);
+    record->hour = static_cast<uint16_t>(fields.tm_hour);
+    record->minute = static_cast<uint16_t>(fields.tm_min);
+    record->second = static_cast<uint16_t>(fields.tm_sec);
+    record->millisecond = 0;
+    return acapi::kNoError;
+}

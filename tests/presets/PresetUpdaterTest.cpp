@@ -1,0 +1,240 @@
+// The preset updater over the stand-in: the host's request ('HOST', 'UEPR') runs the library
+// configuration's presets over the selected library-part elements of the floor plan and stores those that
+// changed, on a locked layer too; nothing without a selection; of two presets with one key parameter the
+// later; and two presets on one element in the order of its parameters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/element/ComponentElem.h"
+#include "framework/presets/LibraryPresetList.h"
+#include "framework/presets/Preset.h"
+#include "framework/presets/PresetUpdater.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/MorvaineLibrary.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Selection.h"
+#include "tests/library/LibraryTesting.h"
+#include "tests/presets/PresetTesting.h"
+
+namespace presetupdatertest {
+namespace {
+
+using morvaine::ComponentElem;
+using morvaine::ComponentVuve;
+using morvaine::element_id;
+using morvaine::ElementVuve;
+using morvaine::Guid;
+using morvaine::Preset;
+using morvaine::PresetDatabase;
+using morvaine::PresetUpdater;
+using morvaine::String;
+
+constexpr int32_t kObjectPart = 4;
+constexpr int16_t kDoorLayer = 1;
+
+// A placed library part of the tests' own kind.
+class PresetObject : public ComponentElem {
+public:
+    static constexpr uint8_t kType = 6;
+
+    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const ElementVuve& link)
+    {
+        return record.header.typeID == kType ? std::make_unique<PresetObject>(record, link) : nullptr;
+    }
+    PresetObject(const API_Element& record, const ElementVuve& link) : ComponentElem(link, ComponentVuve()), record_(record)
+    {
+    }
+    PresetObject(const ComponentVuve& part, uint32_t variation)
+        : ComponentElem(ElementVuve(element_id(kType, 0), variation), part)
+    {
+        GetVuve().FillHead(record_.header);
+        record_.header.layer = kDoorLayer;
+    }
+
+    Element* Clone() const override { return new PresetObject(*this); }
+    std::unique_ptr<API_Element> CreateHostRecord() override
+    {
+        auto record = std::make_unique<API_Element>(record_);
+        GetVuve().FillHead(record->header);
+        record->header.hasMemo = true;
+        return record;
+    }
+    const API_Element& GetHostRecord() const override { return record_; }
+    API_Element& GetHostRecord() override { return record_; }
+
+private:
+    API_Element record_;
+};
+
+// A preset whose four cells are the parameters named after the prefix.
+Preset* MakePreset(const std::string& prefix, const std::string& statusName)
+{
+    auto* preset = new Preset(presettest::kWallType, String());
+    preset->nameParameter.name = String((prefix + "Name").c_str());
+    preset->echoParameter.name = String((prefix + "Echo").c_str());
+    preset->keyParameter.name = String((prefix + "Key").c_str());
+    preset->statusParameter.name = String(statusName.c_str());
+    return preset;
+}
+
+class PresetUpdaters : public presettest::StartedPresetFixture {
+protected:
+    void SetUp() override
+    {
+        StartedPresetFixture::SetUp();
+        Start([](testsupport::TestAddon&) { presettest::RegisterType(presettest::kWallType, "Walls"); });
+        ASSERT_NE(ProjectPresets(), nullptr);
+        morvaine::RegisterElementCreator(element_id(PresetObject::kType, 0), &PresetObject::Create, false);
+        SetLayerFlags(0);
+    }
+    void TearDown() override
+    {
+        morvaine::ReleaseElementCreators();
+        StartedPresetFixture::TearDown();
+    }
+
+    morvaine::LibraryPresetList& Presets()
+    {
+        return dynamic_cast<morvaine::LibraryPresetList&>(morvaine::GetAddon()->GetLibraryConfiguration().GetPresetList());
+    }
+    morvaine::Plan& Plan()
+    {
+        return *dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).GetPlan();
+    }
+    // A part with the door preset's cells (status 8: detach) and one more pair of key and status cells;
+    // an object of it placed in the floor plan.
+    Guid Place()
+    {
+        sim::LibraryPart part = librarytest::MakePart(kObjectPart, "Door " + std::to_string(parts_++));
+        part.parameters = {sim::TextParameter("doorName", "Oak"),  sim::TextParameter("doorEcho", "Oak"),
+                           sim::TextParameter("doorKey", "00000000-0000-0000-0000-000000000001"),
+                           sim::RealParameter("doorStatus", 8, 1), sim::RealParameter("otherStatus", 8, 1),
+                           sim::TextParameter("frameName", "Pine"), sim::TextParameter("frameEcho", "Pine"),
+                           sim::TextParameter("frameKey", "00000000-0000-0000-0000-000000000002"),
+                           sim::RealParameter("frameStatus", 8, 1)};
+        const int32_t index = host_.Library().AddPart(part);
+        PresetObject object(ComponentVuve(index, kObjectPart, nullptr), 0);
+        EXPECT_TRUE(Plan().StoreElement(object, false, true));
+        return object.GetGuid();
+    }
+    void Select(const std::vector<Guid>& guids)
+    {
+        std::vector<GS::Guid> hostGuids;
+        for (const Guid& guid : guids)
+            hostGuids.push_back(guid.GetHostGuid());
+        ASSERT_EQ(host_.Selection().Select(hostGuids, false), acapi::kNoError);
+        // The drawing reads the selection once per event of the host; this is the next one.
+        Plan().ClearCache();
+    }
+    // The cell of the host's parameter of the element, as text.
+    std::string Cell(const Guid& guid, const char* name)
+    {
+        API_ElementMemo memo{};
+        EXPECT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+        std::optional<sim::PartParameters> parameters = sim::ReadParameterHandle(memo.params);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        if (!parameters)
+            return "(none)";
+        for (const sim::PartParameter& parameter : *parameters) {
+            if (parameter.GetName() == name)
+                return parameter.IsText() ? parameter.GetText() : std::to_string(static_cast<int>(parameter.GetReal()));
+        }
+        return "(missing)";
+    }
+    void Publish()
+    {
+        morvaine::Event event(PresetUpdater::kUpdateKey);
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(event));
+    }
+    void SetLayerFlags(uint16_t flags)
+    {
+        API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Doors", flags);
+        layer.header.index = kDoorLayer;
+        host_.Attributes().Put(layer);
+    }
+    uint16_t LayerFlags() { return host_.Attributes().Find(acapi::kAttrLayer, kDoorLayer)->header.flags; }
+
+    int parts_ = 0;
+};
+
+TEST_F(PresetUpdaters, TheSelectedElementsAreUpdatedAndStoredOnTheirLockedLayer)
+{
+    Presets().push_back(MakePreset("door", "doorStatus"));
+    const Guid selected = Place();
+    const Guid other = Place();
+    SetLayerFlags(acapi::kLayerLocked);
+    Select({selected});
+
+    Publish();
+    EXPECT_EQ(Cell(selected, "doorStatus"), "9") << "detached";
+    EXPECT_EQ(Cell(selected, "doorEcho"), "");
+    EXPECT_EQ(Cell(selected, "doorKey"), "");
+    EXPECT_EQ(Cell(other, "doorStatus"), "8") << "not selected";
+    EXPECT_EQ(Cell(selected, "frameStatus"), "8") << "no preset has the frame's key";
+    EXPECT_EQ(LayerFlags() & acapi::kLayerLocked, acapi::kLayerLocked) << "locked again after the store";
+}
+
+TEST_F(PresetUpdaters, WithoutASelectionNothingIsStored)
+{
+    Presets().push_back(MakePreset("door", "doorStatus"));
+    const Guid placed = Place();
+    Select({});
+    Publish();
+    EXPECT_EQ(Cell(placed, "doorStatus"), "8");
+}
+
+TEST_F(PresetUpdaters, OfTwoPresetsWithOneKeyParameterTheLaterRuns)
+{
+    Presets().push_back(MakePreset("door", "otherStatus"));
+    Presets().push_back(MakePreset("door", "doorStatus"));
+    const Guid placed = Place();
+    Select({placed});
+    Publish();
+    EXPECT_EQ(Cell(placed, "doorStatus"), "9");
+    EXPECT_EQ(Cell(placed, "otherStatus"), "8");
+
+    // A preset that does not accept the element's variation leaves the earlier one in place.
+    Presets().back()->subtypes = {7};
+    const Guid second = Place();
+    Select({second});
+    Publish();
+    EXPECT_EQ(Cell(second, "otherStatus"), "9");
+    EXPECT_EQ(Cell(second, "doorStatus"), "8");
+}
+
+TEST_F(PresetUpdaters, TwoPresetsOnOneElementRunInTheOrderOfItsParameters)
+{
+    // Detaching makes the key the database's default, so the last preset to run leaves its key there.
+    ProjectPresets()->InsertRecord(Guid(), "Oak", presettest::Key(1));
+    ProjectPresets()->InsertRecord(Guid(), "Pine", presettest::Key(2));
+    Presets().push_back(MakePreset("frame", "frameStatus"));
+    Presets().push_back(MakePreset("door", "doorStatus"));
+    const Guid placed = Place();
+    Select({placed});
+    Publish();
+    EXPECT_EQ(Cell(placed, "doorStatus"), "9");
+    EXPECT_EQ(Cell(placed, "frameStatus"), "9");
+    EXPECT_EQ(ProjectPresets()->GetDefaultKey(), presettest::Key(2)) << "the frame's key parameter comes later";
+}
+
+}  // namespace
+}  // namespace presetupdatertest
