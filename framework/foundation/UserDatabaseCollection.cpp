@@ -8,6 +8,20 @@
 #include "framework/foundation/XMLMapProxy.h"
 
 namespace morvaine {
+namespace {
+
+PackageCopyHook gPackageCopyHook = nullptr;
+
+}  // namespace
+
+PackageCopyHook GetPackageCopyHook() { return gPackageCopyHook; }
+
+PackageCopyHook InstallPackageCopyHook(PackageCopyHook hook)
+{
+    PackageCopyHook before = gPackageCopyHook;
+    gPackageCopyHook = hook;
+    return before;
+}
 
 std::unique_ptr<Shipping> UserDatabaseCollection::GetItem(uint32_t index, bool)
 {
@@ -40,6 +54,18 @@ void UserDatabaseCollection::AddItem(std::unique_ptr<XMLShipping> item, std::uni
     if (packageStore_ == nullptr)
         packageStore_ = std::make_shared<PackageStore>();
     packageStore_->SetPackage(std::move(package), false);
+}
+
+bool UserDatabaseCollection::StorePackages()
+{
+    if (packageStore_ == nullptr || gPackageCopyHook == nullptr)
+        return true;
+    std::vector<uint32_t> ids;
+    packageStore_->GetPackageIds(ids);
+    for (uint32_t id : ids)
+        if (const Package* package = packageStore_->FindPackage(id, false))
+            gPackageCopyHook(*package);
+    return true;
 }
 
 Package* UserDatabaseCollection::FindPackage(uint32_t id) const

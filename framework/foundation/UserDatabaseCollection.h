@@ -13,6 +13,12 @@
 
 namespace morvaine {
 
+// Stores a copy of the package in the project's packages without notification.
+using PackageCopyHook = void (*)(const Package& package);
+PackageCopyHook GetPackageCopyHook();
+// Installs the hook (null: none) and answers the one installed before.
+PackageCopyHook InstallPackageCopyHook(PackageCopyHook hook);
+
 class UserDatabaseCollection : public XMLArray {
 public:
     static constexpr const char* kDefaultTagName = "collection";
@@ -34,6 +40,10 @@ public:
     // Appends the item (the collection owns it); a package given with it goes into the collection's
     // package store, made on the first package.
     virtual void AddItem(std::unique_ptr<XMLShipping> item, std::unique_ptr<Package> package = nullptr);
+    // Stores a copy of every package of the collection's store, in the order of their ids, into the
+    // project's packages without notification (through the installed package copy hook; nothing without
+    // one). Always true, also without packages.
+    virtual bool StorePackages();
 
     // The package of that id in the collection's store (no filter); null when there is none or no
     // store. The store keeps it.

@@ -22,6 +22,21 @@ constexpr const char* kPresetItems[] = {"type",         "menuName",        "filt
                                         "indexRange"};
 constexpr const char* kSubtypeTag = "subtype";
 
+// An unsigned member: its text is a decimal number, and a text that is none reads as 0 without failing
+// the record.
+template <typename T>
+class PresetNumberProxy : public XMLTypeProxy<T> {
+public:
+    using XMLTypeProxy<T>::XMLTypeProxy;
+
+    bool ReadText(const String& text) override
+    {
+        if (!XMLTypeProxy<T>::ReadText(text))
+            this->SetDefault();
+        return true;
+    }
+};
+
 // The position of the tag among the names; the size of the table when it is none of them.
 uint32_t FindPresetItem(const String& name, std::span<const char* const> names)
 {
@@ -39,8 +54,8 @@ std::unique_ptr<Shipping> PresetParameter::GetItem(uint32_t index, bool)
 {
     switch (index) {
     case 0: return std::make_unique<XMLTypeProxy<String>>(&name, kParameterItems[0], true);
-    case 1: return std::make_unique<XMLTypeProxy<uint64_t>>(&row, kParameterItems[1]);
-    case 2: return std::make_unique<XMLTypeProxy<uint64_t>>(&column, kParameterItems[2]);
+    case 1: return std::make_unique<PresetNumberProxy<uint64_t>>(&row, kParameterItems[1]);
+    case 2: return std::make_unique<PresetNumberProxy<uint64_t>>(&column, kParameterItems[2]);
     default: return nullptr;
     }
 }
@@ -62,8 +77,8 @@ void PresetParameter::SetDefault()
 std::unique_ptr<Shipping> IndexRange::GetItem(uint32_t index, bool)
 {
     switch (index) {
-    case 0: return std::make_unique<XMLTypeProxy<uint64_t>>(&row, kRangeItems[0], true);
-    case 1: return std::make_unique<XMLTypeProxy<uint64_t>>(&count, kRangeItems[1], true);
+    case 0: return std::make_unique<PresetNumberProxy<uint64_t>>(&row, kRangeItems[0], true);
+    case 1: return std::make_unique<PresetNumberProxy<uint64_t>>(&count, kRangeItems[1], true);
     default: return nullptr;
     }
 }
@@ -210,7 +225,7 @@ std::unique_ptr<Shipping> Preset::GetItem(uint32_t index, bool)
         const size_t subtype = index - std::size(kPresetItems);
         if (subtype >= subtypes.size())
             return nullptr;
-        return std::make_unique<XMLTypeProxy<uint32_t>>(&subtypes[subtype], kSubtypeTag);
+        return std::make_unique<PresetNumberProxy<uint32_t>>(&subtypes[subtype], kSubtypeTag);
     }
     }
 }
@@ -219,7 +234,7 @@ std::unique_ptr<Shipping> Preset::NewItem(const String& name, const String&)
 {
     if (name == String(kSubtypeTag)) {
         subtypes.push_back(0);
-        return std::make_unique<XMLTypeProxy<uint32_t>>(&subtypes.back(), kSubtypeTag);
+        return std::make_unique<PresetNumberProxy<uint32_t>>(&subtypes.back(), kSubtypeTag);
     }
     const uint32_t index = FindPresetItem(name, kPresetItems);
     if (index == 2)

@@ -271,5 +271,30 @@ TEST_F(PackageStoreTest, CollectionsForwardToTheirStore)
     EXPECT_EQ(collection.GetItem(1, false), nullptr);
 }
 
+// What StorePackages handed to the project: the counts of the copies, in order.
+std::vector<uint32_t>& StoredCounts()
+{
+    static std::vector<uint32_t> counts;
+    return counts;
+}
+
+void StoreCount(const Package& package) { StoredCounts().push_back(dynamic_cast<const Counter&>(package).count); }
+
+TEST_F(PackageStoreTest, CollectionsStoreTheirPackagesIntoTheProject)
+{
+    StoredCounts().clear();
+    const PackageCopyHook before = InstallPackageCopyHook(&StoreCount);
+    UserDatabaseCollection empty;
+    EXPECT_TRUE(empty.StorePackages()) << "a collection without packages still succeeds";
+    EXPECT_TRUE(StoredCounts().empty());
+
+    UserDatabaseCollection collection;
+    collection.AddItem(std::make_unique<xmltest::Note>(), std::make_unique<Counter>(3));
+    EXPECT_TRUE(collection.StorePackages());
+    EXPECT_EQ(StoredCounts(), std::vector<uint32_t>{3});
+    EXPECT_NE(collection.FindPackage(Counter::kType), nullptr) << "the collection keeps its own";
+    InstallPackageCopyHook(before);
+}
+
 }  // namespace
 }  // namespace morvaine

@@ -21,6 +21,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
 #include "framework/runtime/Parameter.h"
+#include "framework/runtime/PresetList.h"
 #include "framework/runtime/PresetServices.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/DateTime.h"
@@ -236,6 +237,7 @@ protected:
         libraryFactoryBefore_ = morvaine::GetLibraryFactory();
         parameterFactoryBefore_ = morvaine::GetLibraryParameterFactory();
         presetServicesBefore_ = morvaine::GetPresetServices();
+        presetListBefore_ = morvaine::GetPresetListFactory();
         testsupport::Hooks().onCreate = [] {
             morvaine::InstallProjectLayer();
             morvaine::InstallLibraryLayer();
@@ -247,6 +249,7 @@ protected:
         StartedAddon::TearDown();
         PresetDatabase::ReleaseRecordTypes();
         morvaine::InstallPresetServices(presetServicesBefore_);
+        morvaine::InstallPresetListFactory(presetListBefore_);
         morvaine::InstallLibraryParameterFactory(parameterFactoryBefore_);
         morvaine::InstallLibraryFactory(libraryFactoryBefore_);
         morvaine::InstallLibraryServices(libraryServicesBefore_);
@@ -268,6 +271,7 @@ private:
     morvaine::LibraryFactory libraryFactoryBefore_ = nullptr;
     morvaine::LibraryParameterFactory parameterFactoryBefore_ = nullptr;
     morvaine::PresetServices* presetServicesBefore_ = nullptr;
+    morvaine::PresetListFactory presetListBefore_ = nullptr;
 };
 
 }  // namespace presettest
