@@ -410,6 +410,14 @@ void Elements::SetFunctionHandlers(Host& host)
         if (!FindAll(*this, static_cast<API_Elem_Head**>(par1), static_cast<const int32_t*>(par2), found))
             return acapi::kErrBadParameter;
         host.LogDetail(std::to_string(found.size()));
+        // As the user may not delete what is locked, neither may the module.
+        for (const Element* element : found) {
+            std::string why;
+            if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
+                host.Notice("cannot delete: " + why);
+                return refused;
+            }
+        }
         std::vector<Pending> pending;
         for (Element* element : found) {
             const Element gone = *element;

@@ -624,6 +624,29 @@ TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
         << transcript;
 }
 
+// The user writes other characters into a text, which the transcript tells; only a text takes them.
+TEST_F(Playing, TheUserWritesIntoATextAndTheTranscriptTellsIt)
+{
+    const std::string transcript = Play(
+        "place text 1 2 \"Brick wall\"\n"
+        "edit text 00000000-0000-4000-8000-000000000001 \"Brick wall, 215 mm\"\n"
+        "place 1\n"
+        "edit text 00000000-0000-4000-8000-000000000002 \"Brick\"\n"
+        "edit text 00000000-0000-4000-8000-000000000009 \"Brick\"\n",
+        false);
+    EXPECT_NE(transcript.find("> edit text 00000000-0000-4000-8000-000000000001 \"Brick wall, 215 mm\"\n"
+                              "  host: the user wrote into the text 00000000-0000-4000-8000-000000000001: "
+                              "\"Brick wall, 215 mm\"\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("> edit text 00000000-0000-4000-8000-000000000002 \"Brick\"\n"
+                              "  problem: the element 00000000-0000-4000-8000-000000000002 is no text\n"
+                              "> edit text 00000000-0000-4000-8000-000000000009 \"Brick\"\n"
+                              "  problem: the project has no element 00000000-0000-4000-8000-000000000009\n"),
+              std::string::npos)
+        << transcript;
+}
+
 // The user's views, windows and selection: what each step did, and what the host refuses.
 TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
 {
