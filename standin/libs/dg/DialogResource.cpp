@@ -59,6 +59,28 @@ private:
 
 constexpr uint16_t kFormatVersion = 1;
 constexpr uint32_t kItemKinds = static_cast<uint32_t>(ItemKind::Separator) + 1;
+constexpr uint32_t kMissingHelp = 0xFFFFFFFF;
+
+// The help texts of the dialog's items from the module's "DLGH" of the dialog's id, when there is one;
+// the texts of damaged data are left out from where they fail.
+void ReadHelpTexts(HMODULE module, int32_t id, std::vector<DialogResourceItem>& items)
+{
+    HRSRC found = FindResourceA(module, MakeIntResourceA(static_cast<uint16_t>(id)), "DLGH");
+    if (found == nullptr)
+        return;
+    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    Reader reader(data, SizeofResource(module, found));
+    const uint32_t count = reader.Unsigned(4);
+    for (uint32_t item = 1; item <= count && reader.Ok(); ++item) {
+        const uint32_t offset = reader.GetOffset();
+        if (reader.Unsigned(4) == kMissingHelp)
+            continue;
+        reader.SkipTo(offset);
+        std::string text = reader.Text();
+        if (reader.Ok() && item <= items.size())
+            items[item - 1].help = std::move(text);
+    }
+}
 
 }  // namespace
 
@@ -103,6 +125,7 @@ std::optional<DialogResource> ReadDialogResource(HMODULE module, int32_t id)
     }
     if (!reader.Ok())
         return std::nullopt;
+    ReadHelpTexts(module, id, dialog.items);
     return dialog;
 }
 
