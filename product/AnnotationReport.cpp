@@ -30,8 +30,8 @@ constexpr const char* kModelItemNames[] = {"modelPath", AnnotationList::kTagName
 constexpr const char* kReportItemNames[] = {"zexPath", AnnotatedModel::kTagName};
 
 // The notes of the product's prompt strings, and the one a project without annotations gets.
-constexpr int16_t kNoteStrings = 32522;
-constexpr int16_t kNoAnnotationsNote = 6;
+constexpr int16_t kReportNoteStrings = 32522;
+constexpr int16_t kReportEmptyNote = 6;
 
 }  // namespace
 
@@ -163,7 +163,7 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     }
     if (report.model.annotations.empty()) {
         String note;
-        host.GetResourceString(note, kNoteStrings, kNoAnnotationsNote);
+        host.GetResourceString(note, kReportNoteStrings, kReportEmptyNote);
         morvaine::NotifyAlert().Show(note);
         return true;
     }
@@ -176,7 +176,7 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     const uint32_t lastKept = name.FindLastNotOf(".");
     if (folder == nullptr || lastKept == morvaine::kNone)
         return true;
-    name = name.GetSubString(0, lastKept + 1) + "." + kExtension;
+    name = name.GetSubString(0, lastKept + 1) + "." + AnnotationReport::kExtension;
     if (!report.WriteTo(*folder, name))
         return true;
 

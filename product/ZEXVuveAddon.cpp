@@ -2,9 +2,11 @@
 
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
+#include "product/AnnotationPalette.h"
 #include "product/AnnotationReport.h"
 #include "product/Communicator.h"
 #include "product/DisplayTools.h"
+#include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
 #include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
@@ -69,7 +71,7 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new DisplayGuidance);
     tools_->push_back(new DisplayManufacturer);
     // 8. The search for annotations by their text;
-    // PALETTE tools_->push_back(new FindAnnotation);
+    tools_->push_back(new FindAnnotation);
     // 9. the placing of a clause as a text;
     tools_->push_back(new PlaceAnnotation);
     // 10. PlaceLabel; 11. the restoring of ignored clauses; 12. the review report;
@@ -78,8 +80,10 @@ void ZEXVuveAddon::CreateTools()
     // 13. the choice of the specification;
     tools_->push_back(new SelectSpecification);
     // 14. the comparison of every annotation with the specification;
-    // PALETTE tools_->push_back(new UpdateAnnotation);
-    // 15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns.
+    tools_->push_back(new UpdateAnnotation);
+    // 15. The annotation palette, made here for the add-on's life: the list owns it through its
+    // subscriber part and deletes it with the other tools.
+    tools_->push_back(AnnotationPalette::GetInstance());
 
     // 16. The preferences with their defaults, as a project package: the add-on keeps the copies.
     RegisterPackage(ZEXVuvePrefs(), kProjectStorage);

@@ -49,13 +49,14 @@ TEST_F(RestoreIgnoredCommand, OneClauseOnFiveTextsIsRestoredInOneStepAndCountsOn
     for (int i = 0; i < 5; ++i)
         ignored.push_back(PlaceIgnored("H1"));
     Place(tooltest::CatalogueRecord("H2"));
+    const size_t storesBefore = host_.CountCalls(sim::Family::Element, acapi::kElementSetUserData);
     WillSeeAlerts(2);
     Run(zexlink::kRestoreIgnoredCommand);
 
     EXPECT_EQ(TakeAlerts(), (std::vector<std::string>{kQuestion, Restored(1)}));
     for (const Guid& guid : ignored)
         EXPECT_FALSE(StoredRecord(guid).isAccepted);
-    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementSetUserData), 5u);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementSetUserData) - storesBefore, 5u);
     ASSERT_EQ(Steps().size(), 1u);
     EXPECT_EQ(Steps()[0].name, "Update Annotation");
     EXPECT_FALSE(Steps()[0].open);

@@ -73,7 +73,8 @@ TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
     EXPECT_FALSE(std::filesystem::exists(Temporary()));
     EXPECT_EQ(annotator_->GetRuns(), 1);
     EXPECT_EQ(AnnotatorLog(),
-              std::vector<std::string>{"displayReport 1 in C:\\Specs\\Office.spec: report of C:\\Projects\\House.pln"});
+              std::vector<std::string>{"displayReport 1 in C:\\Specs\\Office.spec: report C:\\Specs\\Office.spec.zexrpt "
+                                       "of C:\\Projects\\House.pln, 1 annotation"});
     EXPECT_FALSE(std::filesystem::exists(DataFile("ZEXResult.xml")));
     EXPECT_TRUE(TakeAlerts().empty());
     EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Review Annotation");

@@ -26,6 +26,7 @@
 #include "framework/foundation/String.h"
 #include "standin/annotator/InProcessAnnotator.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Undo.h"
 #include "tests/product/ExchangeTesting.h"
