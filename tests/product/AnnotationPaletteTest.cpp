@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -495,6 +496,27 @@ TEST_F(Palettes, IgnoreMarksTheRecordsSoThatTheyNoLongerDiffer)
     EXPECT_EQ(list.front().GetStatus(), AnnotationStatus::kIgnored);
 }
 
+// An Ignore that ends by an exception leaves nothing behind: the mark is no longer written, the layer is
+// locked again and the step closed.
+TEST_F(Palettes, AnIgnoreThatThrowsLeavesTheMarkOffAndTheLayersAsTheyWere)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause()});
+    SetNotesLayer(acapi::kLayerLocked);
+    host_.SetHandler(sim::Family::Element, acapi::kElementSetUserData,
+                     [](void*, void*, void*, void*) -> GSErrCode { throw std::runtime_error("the host fell over"); });
+    Select({"Brick wall (Changed)"});
+    WillConfirm(false);
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kIgnoreItem);
+    EXPECT_EQ(TakeAlerts().size(), 1u) << "the internal error";
+    EXPECT_FALSE(Annotation::writeAccepted);
+    EXPECT_EQ(NotesLayer(), acapi::kLayerLocked);
+    EXPECT_FALSE(host_.Undo().IsStepOpen());
+    EXPECT_FALSE(StoredRecord(changed).isAccepted);
+}
+
 // An element on a locked layer of the user's workspace is changed (or deleted) and the layer locked again
 // afterwards, as a locked element is; a layer outside the workspace fails its element and warns once.
 TEST_F(Palettes, LockedLayersInTheWorkspaceAreUnlockedForTheActionAndOthersFail)
@@ -503,6 +525,7 @@ TEST_F(Palettes, LockedLayersInTheWorkspaceAreUnlockedForTheActionAndOthersFail)
     const Guid removed = Place(Clause("Cavity trays", "H2"));
     EditText(changed, "Brick");
     HostElement(changed).lockId = 1;
+    HostElement(removed).lockId = 1;
     ShowProject(true, {Clause()});
     const uint16_t lockedHidden = acapi::kLayerLocked | acapi::kLayerHidden;
     SetNotesLayer(lockedHidden);
