@@ -1,10 +1,14 @@
 #include "product/ActionQuery.h"
 
+#include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/CheckboxControl.h"
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/StaticText.h"
 #include "framework/foundation/String.h"
+
+#include <memory>
 
 namespace zexlink {
 
@@ -24,6 +28,7 @@ void ActionQueryDialog::OnInitialize()
     message->SetText(text);
     checkbox_ = new morvaine::CheckboxControl(morvaine::ControlVuve(kDontAskItem, this));
     checkbox_->SetChecked(false, 0, 0);
+    checkbox_->Subscribe(&keepOpen_);
 }
 
 void ActionQueryDialog::OnAccept(morvaine::InterfaceEvent&)
@@ -32,5 +37,11 @@ void ActionQueryDialog::OnAccept(morvaine::InterfaceEvent&)
 }
 
 void ActionQueryDialog::OnClose() { checkbox_ = nullptr; }
+
+bool ActionQueryDialog::KeepOpen::Handle(morvaine::ActionEvent& event)
+{
+    event.Reply(std::make_shared<morvaine::ItemMessage>(0));
+    return true;
+}
 
 }  // namespace zexlink

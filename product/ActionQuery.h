@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/Forward.h"
 
@@ -41,6 +42,14 @@ public:
     bool GetDontAsk() const { return dontAsk_; }
 
 private:
+    // A click on the check box only ticks it: the dialog's clicks end a modal dialog with the item's
+    // number unless answered otherwise.
+    class KeepOpen : public morvaine::ActionSubscriber {
+    public:
+        bool Handle(morvaine::ActionEvent& event) override;
+    };
+
+    KeepOpen keepOpen_;
     uint16_t messageItem_;
     morvaine::CheckboxControl* checkbox_ = nullptr;
     bool dontAsk_ = false;
