@@ -15,6 +15,7 @@
 #include "product/ProductCommands.h"
 #include "framework/foundation/Guid.h"
 #include "standin/libs/TreeViews.h"
+#include "standin/sim/Elements.h"
 #include "standin/libs/User.h"
 #include "tests/product/ToolTesting.h"
 

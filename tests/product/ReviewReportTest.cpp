@@ -13,6 +13,7 @@
 
 #include "product/Annotation.h"
 #include "product/ProductCommands.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
 #include "tests/product/ToolTesting.h"
 
