@@ -33,6 +33,16 @@ endfunction()
 # target's options come after CMAKE_CXX_FLAGS, and the last -O wins).
 set(ZEX_TEST_OPTIMIZATION "-O0" CACHE STRING "The optimisation option of the tests' own code")
 
+# The sanitizer build checks the framework and the product with every UndefinedBehaviorSanitizer check.
+# The code that only drives them, the tests' own and the stand-in host's, leaves out the three checks
+# that instrument every pointer use (alignment, null and the dynamic type of a member call): they are
+# a third of that code's build, a null pointer is still caught where it is used, and the checks that
+# remain (overflow, shifts, bounds, conversions, loads of bools and enums, missing returns) still apply.
+set(MORVAINE_HARNESS_OPTIONS "")
+if(ZEX_SANITIZE)
+  set(MORVAINE_HARNESS_OPTIONS -fno-sanitize=alignment,null,vptr)
+endif()
+
 # The layer table the layering test reads: one line per layer, in link order (lowest first),
 # "folder:dependency-folder ...".
 set(MORVAINE_LAYER_TABLE "${CMAKE_BINARY_DIR}/layers.txt")
@@ -135,7 +145,7 @@ endfunction()
 # result), and position-dependent code: every test starts a process of its own, and a position-dependent
 # program starts without relocating itself, which is half of a test's start in the sanitizer build.
 function(morvaine_test_code target)
-  target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${ZEX_TEST_OPTIMIZATION})
+  target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${MORVAINE_HARNESS_OPTIONS} ${ZEX_TEST_OPTIMIZATION})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   if(target STREQUAL "testsupport")
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${MORVAINE_STANDARD_HEADERS}
@@ -157,9 +167,9 @@ function(morvaine_test_executable target)
   if(NOT output_dir)
     get_target_property(output_dir ${target} BINARY_DIR)
   endif()
-  # Much of a test file's build is parsing the headers it shares with the others: they are parsed once
-  # per batch of files compiled as one.
-  morvaine_batches(${target} 6)
+  # Much of a test file's build is parsing the headers it shares with the others and compiling the
+  # templates they share: that is done once per batch of files compiled as one.
+  morvaine_batches(${target} 12)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${output_dir}"

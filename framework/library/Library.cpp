@@ -15,8 +15,11 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace morvaine {
@@ -53,16 +56,30 @@ int32_t FoundIndex(GSErrCode result, const API_LibPart& record, int32_t& type)
 }
 
 // Whether the part's name matches the pattern. A walk refuses most names on their first characters, so
-// the pattern's fixed start is compared byte for byte before the whole match: both texts start on a
-// character, so equal leading bytes are equal leading characters in any code page.
+// the pattern's fixed start is compared byte for byte with the name's first characters, converted on
+// their own, before the whole name is converted and matched: a code page writes each character by
+// itself, so the converted name begins with the start exactly when its first characters convert to it.
 bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
 {
-    const String name = NameFieldText(record.docu_UName);
     const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
     const uint32_t startBytes = start.GetByteLength();
-    if (startBytes > name.GetByteLength() || std::memcmp(name.GetCString(), start.GetCString(), startBytes) != 0)
-        return false;
-    return pattern.Matches(name);
+    if (startBytes > 0) {
+        // The UTF-16 units of as many characters as the start has; a surrogate pair is one character.
+        const GS::UniChar* field = record.docu_UName;
+        const size_t capacity = std::size(record.docu_UName);
+        const uint32_t characters = start.GetLength();
+        size_t units = 0;
+        for (uint32_t taken = 0; taken < characters && units < capacity && field[units] != 0; ++taken) {
+            const bool pair = field[units] >= 0xD800 && field[units] < 0xDC00 && units + 1 < capacity &&
+                              field[units + 1] >= 0xDC00 && field[units + 1] < 0xE000;
+            units += pair ? 2 : 1;
+        }
+        const std::string head = GS::UniString(field, static_cast<uint32_t>(units))
+                                     .ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeDefault);
+        if (startBytes > head.size() || std::memcmp(head.data(), start.GetCString(), startBytes) != 0)
+            return false;
+    }
+    return pattern.Matches(NameFieldText(record.docu_UName));
 }
 
 GSErrCode SwitchOverwriting(bool on)

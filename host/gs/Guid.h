@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "host/gs/Types.h"
 
@@ -33,7 +34,11 @@ public:
 
     // The order of the text forms: data1, data2, data3, then the eight bytes.
     int32_t Compare(const Guid& other) const;
-    friend bool operator==(const Guid& a, const Guid& b) { return a.Compare(b) == 0; }
+    friend bool operator==(const Guid& a, const Guid& b)
+    {
+        return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+               std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+    }
     friend bool operator<(const Guid& a, const Guid& b) { return a.Compare(b) < 0; }
 };
 static_assert(sizeof(Guid) == 16);

@@ -378,7 +378,9 @@ void Elements::SetChangeHandlers(Host& host)
         size_t count = 0;
         if (memo != nullptr && !element.memo.HandOut(*memo, mask, &count))
             return acapi::kErrGeneral;
-        FillRecord(element, *record);
+        GS::Guid own;
+        own.ConvertFromString(element.guid.c_str());
+        FillRecord(element, own, *record);
         host.LogDetail(Describe(element) + (now != nullptr ? "" : " (deleted)") +
                        (memo != nullptr ? ": " + PartsText(count) : std::string()));
         return acapi::kNoError;

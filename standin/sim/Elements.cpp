@@ -204,14 +204,6 @@ std::string Elements::Describe(const Element& element)
     return "element " + element.guid + " (type " + std::to_string(element.type) + ")";
 }
 
-size_t GuidHash::operator()(const GS::Guid& guid) const
-{
-    uint64_t halves[2];
-    static_assert(sizeof halves == sizeof guid);
-    std::memcpy(halves, &guid, sizeof halves);
-    return std::hash<uint64_t>()(halves[0] * 0x9E3779B97F4A7C15ull ^ halves[1]);
-}
-
 uint32_t NeigIdOfType(int32_t type)
 {
     for (const auto& [neig, neigType] : ElementTypesByNeig())
@@ -222,10 +214,17 @@ uint32_t NeigIdOfType(int32_t type)
 
 API_Elem_Head Element::GetHead() const
 {
+    GS::Guid own;
+    own.ConvertFromString(guid.c_str());
+    return GetHead(own);
+}
+
+API_Elem_Head Element::GetHead(const GS::Guid& own) const
+{
     API_Elem_Head head{};
     head.typeID = type;
     head.variationID = variation;
-    head.guid.ConvertFromString(guid.c_str());
+    head.guid = own;
     head.floorInd = floor;
     head.layer = layer;
     head.renovationStatus = renovation;
@@ -257,8 +256,17 @@ void Element::SetHead(const API_Elem_Head& head)
 
 void Element::GetRecord(API_Element& element) const
 {
+    GS::Guid own;
+    own.ConvertFromString(guid.c_str());
+    GetRecord(element, own);
+}
+
+void Element::GetRecord(API_Element& element, const GS::Guid& own) const
+{
+    // The Guid may lie in the record being filled.
+    const GS::Guid id = own;
     element = API_Element();
-    element.header = GetHead();
+    element.header = GetHead(id);
     if (!record.empty())
         std::memcpy(element.bytes + kHeadSize, record.data(), std::min(record.size(), sizeof element - kHeadSize));
 }
@@ -313,9 +321,9 @@ Elements::Elements(Host& host) : host_(host)
     SetDraftingHandlers(host);
 }
 
-void Elements::FillRecord(const Element& element, API_Element& record)
+void Elements::FillRecord(const Element& element, const GS::Guid& own, API_Element& record)
 {
-    element.GetRecord(record);
+    element.GetRecord(record, own);
     if (element.type == acapi::kSectionElementType)
         if (const Element* parent = Find(record.sectElem.parentGuid); parent != nullptr) {
             record.sectElem.parentType = parent->type;
@@ -380,7 +388,7 @@ void Elements::SetFunctionHandlers(Host& host)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
             host.LogDetail(Describe(*element));
-        FillRecord(*element, *record);
+        FillRecord(*element, record->header.guid, *record);
         return acapi::kNoError;
     });
     host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
@@ -391,7 +399,7 @@ void Elements::SetFunctionHandlers(Host& host)
                         if (element == nullptr)
                             return acapi::kErrBadParameter;
                         host.LogDetail(Describe(*element));
-                        FillRecord(*element, *record);
+                        FillRecord(*element, *guid, *record);
                         return acapi::kNoError;
                     });
     host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
@@ -401,7 +409,7 @@ void Elements::SetFunctionHandlers(Host& host)
             return acapi::kErrBadParameter;
         if (host.IsLogging())
             host.LogDetail(Describe(*element));
-        *head = element->GetHead();
+        *head = element->GetHead(head->guid);
         return acapi::kNoError;
     });
 
@@ -758,8 +766,8 @@ Element* Elements::Find(const std::string& guid)
 
 Element* Elements::Find(const GS::Guid& guid)
 {
-    auto found = index_.find(guid);
-    return found == index_.end() ? nullptr : &*found->second.element;
+    const Slot* found = index_.Find(guid);
+    return found == nullptr ? nullptr : &*found->element;
 }
 
 std::optional<GS::Guid> Elements::GuidFor(const std::string& given, std::string& problem)
@@ -785,7 +793,7 @@ Element* Elements::Insert(Element element, const GS::Guid& guid)
     auto stored = std::prev(elements_.end());
     std::list<InDatabase>& inDatabase = byDatabase_[stored->database];
     inDatabase.push_back(InDatabase{guid, &*stored});
-    index_.emplace(guid, Slot{stored, std::prev(inDatabase.end())});
+    index_.Insert(guid, Slot{stored, std::prev(inDatabase.end())});
     for (const ElementLink& link : stored->links)
         linkedFrom_[link.to].push_back(guid);
     return &*stored;
@@ -802,10 +810,11 @@ Element* Elements::Add(Element element)
 
 void Elements::Remove(const GS::Guid& guid)
 {
-    auto found = index_.find(guid);
-    if (found == index_.end())
+    const Slot* found = index_.Find(guid);
+    if (found == nullptr)
         return;
-    Element& element = *found->second.element;
+    const Slot slot = *found;
+    Element& element = *slot.element;
     // The selection of its database loses it, and the elements that link to it lose their links.
     if (Database* database = host_.Databases().FindElementDatabase(element.database); database != nullptr)
         std::erase_if(database->selection, [&](const SelectedElement& s) { return s.guid == guid; });
@@ -824,11 +833,11 @@ void Elements::Remove(const GS::Guid& guid)
             std::erase_if(other->trimTypes, [&](const ElementTrim& t) { return t.by == guid; });
         }
     std::list<InDatabase>& inDatabase = byDatabase_[element.database];
-    inDatabase.erase(found->second.inDatabase);
+    inDatabase.erase(slot.inDatabase);
     if (inDatabase.empty())
         byDatabase_.erase(element.database);
-    elements_.erase(found->second.element);
-    index_.erase(found);
+    elements_.erase(slot.element);
+    index_.Erase(guid);
     host_.IFCData().Forget(guid);
 }
 
@@ -904,7 +913,7 @@ void Elements::DeleteAllIn(const GS::Guid& database)
 void Elements::Clear()
 {
     elements_.clear();
-    index_.clear();
+    index_.Clear();
     byDatabase_.clear();
     linkedFrom_.clear();
 }

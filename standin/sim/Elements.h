@@ -21,6 +21,8 @@
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/GuidTable.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProjectFile.h"
 
@@ -28,11 +30,6 @@ namespace sim {
 
 class Host;
 struct Database;
-
-// A hash of Guids for the host's indexes.
-struct GuidHash {
-    size_t operator()(const GS::Guid& guid) const;
-};
 
 // The add-on's data attached to an element: version, platform sign and bytes as module data have
 // them, and the add-on's flags word, which the host keeps without reading it.
@@ -65,17 +62,11 @@ struct ElementTrim {
 
 // An element of the project: what every kind carries (its header), the bytes of its kind's part of the
 // record, and what the host keeps beside the record.
+// The fields a walk of many elements reads (the header and the user data) come first, so that they share
+// the element's first cache lines.
 struct Element {
     int32_t type = 0;  // the host element type number
     uint32_t variation = 0;
-    std::string guid;  // the Guid in its text form; the host writes it in capitals
-    standin::Coord position;  // where it stands; a move adds the offset
-    bool observed = false;  // the module's element observer hears its edits and its deletion
-    std::optional<ElementUserData> userData;  // the add-on's data attached to the element
-    // The box the element takes up in space ('CABO'), minimum corner first; none for an element without
-    // extent in space. A move moves it.
-    std::optional<API_Box3D> box;
-    GS::Guid database;  // the view database that holds it; null for the floor plan
     // The header's other fields (API_Elem_Head).
     int16_t floor = 0;
     int16_t layer = 1;
@@ -87,6 +78,14 @@ struct Element {
     uint64_t modiStamp = 0;
     GS::Guid group;
     GS::Guid hotlink;
+    std::optional<ElementUserData> userData;  // the add-on's data attached to the element
+    std::string guid;  // the Guid in its text form; the host writes it in capitals
+    standin::Coord position;  // where it stands; a move adds the offset
+    bool observed = false;  // the module's element observer hears its edits and its deletion
+    // The box the element takes up in space ('CABO'), minimum corner first; none for an element without
+    // extent in space. A move moves it.
+    std::optional<API_Box3D> box;
+    GS::Guid database;  // the view database that holds it; null for the floor plan
     // The record after the header (the kind's part of API_Element), without the zero bytes at its end.
     std::vector<uint8_t> record;
     std::vector<ElementLink> links;  // in the order linked
@@ -104,10 +103,14 @@ struct Element {
     GS::Guid drawingLink;
 
     // The header as the host hands it out, and the fields a header gives the element (all but the Guid).
+    // Given the element's Guid (as the host's index has it), the header takes it without reading the
+    // text again.
     API_Elem_Head GetHead() const;
+    API_Elem_Head GetHead(const GS::Guid& own) const;
     void SetHead(const API_Elem_Head& head);
     // The whole record: the header, then the kind's part.
     void GetRecord(API_Element& element) const;
+    void GetRecord(API_Element& element, const GS::Guid& own) const;
     void SetRecord(const API_Element& element);
     // The quantities as the host's record, and the record as its quantities.
     void GetQuantities(API_ElementQuantity& values) const;
@@ -260,8 +263,9 @@ private:
     // Why the host would refuse to change the element: kErrNotEditable when it is locked or on a locked
     // layer.
     GSErrCode CheckChangeable(const Element& element, std::string& why) const;
-    // The record the host hands out: a section element tells what it stands for as that element is now.
-    void FillRecord(const Element& element, API_Element& record);
+    // The record the host hands out, with the element's own Guid: a section element tells what it stands
+    // for as that element is now.
+    void FillRecord(const Element& element, const GS::Guid& own, API_Element& record);
     // Inserts an element whose Guid and database were checked.
     Element* Insert(Element element, const GS::Guid& guid);
     // Removes the element, its place in selections and the links to it.
@@ -278,7 +282,7 @@ private:
 
     Host& host_;
     std::list<Element> elements_;
-    std::unordered_map<GS::Guid, Slot, GuidHash> index_;
+    GuidTable<Slot> index_;
     std::unordered_map<GS::Guid, std::list<InDatabase>, GuidHash> byDatabase_;
     std::unordered_map<GS::Guid, std::vector<GS::Guid>, GuidHash> linkedFrom_;  // the elements that link to one
     acapi::ElementEventHandler observer_ = nullptr;

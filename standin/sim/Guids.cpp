@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "host/acapi/Errors.h"
@@ -11,6 +13,14 @@
 #include "standin/sim/Host.h"
 
 namespace sim {
+
+size_t GuidHash::operator()(const GS::Guid& guid) const
+{
+    uint64_t halves[2];
+    static_assert(sizeof halves == sizeof guid);
+    std::memcpy(halves, &guid, sizeof halves);
+    return std::hash<uint64_t>()(halves[0] * 0x9E3779B97F4A7C15ull ^ halves[1]);
+}
 
 std::string GuidText(const GS::Guid& guid)
 {

@@ -5,6 +5,7 @@
 // GS::Guid::Generate stays random.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,11 @@
 namespace sim {
 
 class Host;
+
+// A hash of Guids for the host's indexes.
+struct GuidHash {
+    size_t operator()(const GS::Guid& guid) const;
+};
 
 // A Guid as the project file and the log write it, and back (an error for a text that is no Guid).
 std::string GuidText(const GS::Guid& guid);

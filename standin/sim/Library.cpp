@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,16 +48,19 @@ std::vector<std::string> PathsOf(const acapi::LibraryList& list)
     return paths;
 }
 
-// Whether the part is the one a search record asks for, by the first of its keys the record holds.
-bool Matches(const LibraryPart& part, int32_t index, const API_LibPart& record, const std::string& ownMain,
-             const std::string& parentMain, const std::string& name, const std::string& fileName)
+// Whether the part (its identifiers read) is the one a search record asks for, by the first of its keys
+// the record holds.
+bool Matches(const LibraryPart& part, const std::optional<GS::Guid>& partOwn,
+             const std::optional<GS::Guid>& partParent, int32_t index, const API_LibPart& record,
+             const std::optional<GS::Guid>& ownMain, const std::optional<GS::Guid>& parentMain,
+             const std::string& name, const std::string& fileName)
 {
     if (record.typeID != 0 && part.type != record.typeID)
         return false;
-    if (!ownMain.empty())
-        return libpart::MainId(part.ownId) == ownMain;
-    if (!parentMain.empty())
-        return index > record.index && libpart::MainId(part.parentId) == parentMain;
+    if (ownMain)
+        return partOwn && *partOwn == *ownMain;
+    if (parentMain)
+        return index > record.index && partParent && *partParent == *parentMain;
     if (!name.empty())
         return part.name == name;
     if (!fileName.empty())
@@ -217,47 +220,72 @@ void Library::AddSubtype(const std::string& childMainId, const std::string& pare
     subtypesRead_ = false;
 }
 
-std::optional<size_t> Library::FindByMainId(const std::string& main) const
+const Library::PartIds& Library::IdsOf(size_t index) const
+{
+    if (partIds_.size() < parts_.size())
+        partIds_.resize(parts_.size());
+    const LibraryPart& part = parts_[index];
+    PartIds& ids = partIds_[index];
+    auto mainOf = [](const std::string& text) -> std::optional<GS::Guid> {
+        if (std::optional<libpart::LibPartId> read = libpart::ReadId(text))
+            return read->main;
+        return std::nullopt;
+    };
+    if (ids.ownText != part.ownId) {
+        ids.ownText = part.ownId;
+        ids.own = mainOf(part.ownId);
+    }
+    if (ids.parentText != part.parentId) {
+        ids.parentText = part.parentId;
+        ids.parent = mainOf(part.parentId);
+    }
+    return ids;
+}
+
+std::optional<size_t> Library::FindByMainId(const GS::Guid& main) const
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (indexedParts_ != parts_.size()) {
             partByMain_.clear();
             for (size_t i = 0; i < parts_.size(); ++i)
-                partByMain_.emplace(libpart::MainId(parts_[i].ownId), i);
+                if (const std::optional<GS::Guid>& own = IdsOf(i).own)
+                    partByMain_.emplace(*own, i);
             indexedParts_ = parts_.size();
         }
         auto found = partByMain_.find(main);
         if (found == partByMain_.end())
             return std::nullopt;
-        if (libpart::MainId(parts_[found->second].ownId) == main)
+        const std::optional<GS::Guid>& own = IdsOf(found->second).own;
+        if (own && *own == main)
             return found->second;
         indexedParts_ = SIZE_MAX;  // a part changed its identifier: the index is made again
     }
     return std::nullopt;
 }
 
-bool Library::Descends(const std::string& childMain, const std::string& parentMain) const
+bool Library::Descends(const GS::Guid& childMain, const GS::Guid& parentMain) const
 {
     if (!subtypesRead_) {
         subtypeParents_.clear();
         for (const auto& [childText, parentText] : subtypes_) {
-            const std::string from = libpart::MainId(childText);
-            const std::string to = libpart::MainId(parentText);
-            if (!from.empty() && !to.empty())
-                subtypeParents_[from] = to;
+            const std::optional<libpart::LibPartId> from = libpart::ReadId(childText);
+            const std::optional<libpart::LibPartId> to = libpart::ReadId(parentText);
+            if (from && to)
+                subtypeParents_[from->main] = to->main;
         }
         subtypesRead_ = true;
     }
-    std::string current = childMain;
-    std::set<std::string> seen;
-    while (seen.insert(current).second) {
+    // Each step follows one relation, a part's parent or a subtype relation, and leads to one identifier
+    // only: a walk of more steps than there are relations has come round in a circle.
+    const size_t relations = parts_.size() + subtypeParents_.size();
+    GS::Guid current = childMain;
+    for (size_t step = 0; step <= relations; ++step) {
         if (current == parentMain)
             return true;
         // A part's own parent first, then the relations the host was given.
         if (std::optional<size_t> part = FindByMainId(current)) {
-            const std::string up = libpart::MainId(parts_[*part].parentId);
-            if (!up.empty()) {
-                current = up;
+            if (const std::optional<GS::Guid>& up = IdsOf(*part).parent) {
+                current = *up;
                 continue;
             }
         }
@@ -480,16 +508,31 @@ void Library::SetHandlers(Host& host)
                            : !parentId.empty() ? "parent " + parentId + " after " + std::to_string(record->index)
                            : !name.empty()     ? '"' + name + '"'
                                                : "file \"" + fileName + '"');
-        // A key the record holds that is no identifier finds nothing.
-        const std::string ownMain = libpart::MainId(ownId);
-        const std::string parentMain = libpart::MainId(parentId);
-        if ((!ownId.empty() && ownMain.empty()) || (ownId.empty() && !parentId.empty() && parentMain.empty()))
-            return acapi::kErrGeneral;
-        if (!ownMain.empty()) {
+        // A key the record holds that is no identifier finds nothing; the parent's counts only without the
+        // part's own.
+        std::optional<GS::Guid> ownMain;
+        std::optional<GS::Guid> parentMain;
+        if (!ownId.empty()) {
+            std::optional<libpart::LibPartId> read = libpart::ReadId(ownId);
+            if (!read)
+                return acapi::kErrGeneral;
+            ownMain = read->main;
+        } else if (!parentId.empty()) {
+            std::optional<libpart::LibPartId> read = libpart::ReadId(parentId);
+            if (!read)
+                return acapi::kErrGeneral;
+            parentMain = read->main;
+        }
+        auto matches = [&](size_t i) {
+            const PartIds& ids = IdsOf(i);
+            return Matches(parts_[i], ids.own, ids.parent, static_cast<int32_t>(i + 1), *record, ownMain,
+                           parentMain, name, fileName);
+        };
+        if (ownMain) {
             // The first part of that main identifier, of the type asked for.
-            std::optional<size_t> found = FindByMainId(ownMain);
+            std::optional<size_t> found = FindByMainId(*ownMain);
             for (size_t i = found.value_or(parts_.size()); i < parts_.size(); ++i) {
-                if (Matches(parts_[i], static_cast<int32_t>(i + 1), *record, ownMain, parentMain, name, fileName)) {
+                if (matches(i)) {
                     libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
                     return acapi::kNoError;
                 }
@@ -498,7 +541,7 @@ void Library::SetHandlers(Host& host)
         }
         for (size_t i = 0; i < parts_.size(); ++i) {
             const auto index = static_cast<int32_t>(i + 1);
-            if (Matches(parts_[i], index, *record, ownMain, parentMain, name, fileName)) {
+            if (matches(i)) {
                 libpart::Fill(*record, parts_[i], index);
                 return acapi::kNoError;
             }
@@ -534,7 +577,7 @@ void Library::SetHandlers(Host& host)
         auto parent = libpart::ReadId(static_cast<const char*>(par2));
         if (!child || !parent)
             return acapi::kErrGeneral;
-        return Descends(child->mainText, parent->mainText) ? acapi::kNoError : acapi::kErrGeneral;
+        return Descends(child->main, parent->main) ? acapi::kNoError : acapi::kErrGeneral;
     });
     host.SetHandler(Family::Goodies, acapi::kCompareLibPartIds, [](void* par1, void* par2, void*, void*) {
         if (par1 == nullptr || par2 == nullptr)

@@ -10,11 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/acapi/Library.h"
 #include "host/acapi/Parameters.h"
+#include "host/gs/Guid.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/ProjectFile.h"
 
@@ -144,15 +147,26 @@ private:
         double b = 0.0;
     };
 
+    // The main identifiers of a part's own and parent identifiers, as the host keeps them read, with the
+    // texts they were read from: a test may change a part's texts, and they are read again then.
+    struct PartIds {
+        std::string ownText;
+        std::string parentText;
+        std::optional<GS::Guid> own;
+        std::optional<GS::Guid> parent;
+    };
+
     // A new identifier from the host's counter of Guids: the main identifier of `id` (a new one when it
     // has none) with a new revision.
     std::string NewPartId(const std::string& id = {});
+    // The main identifiers of the part of that index (from 0), read again when its texts changed.
+    const PartIds& IdsOf(size_t index) const;
     // The index (from 0) of the first part whose own identifier has that main identifier; none when no
     // part has. The host's index of main identifiers is made again when the parts changed.
-    std::optional<size_t> FindByMainId(const std::string& main) const;
+    std::optional<size_t> FindByMainId(const GS::Guid& main) const;
     // Whether the part's main identifier descends from the parent's, through the subtype relations the
     // host was given and the parts' parent identifiers.
-    bool Descends(const std::string& childMain, const std::string& parentMain) const;
+    bool Descends(const GS::Guid& childMain, const GS::Guid& parentMain) const;
     void SetHandlers(Host& host);
     void SetPartHandlers(Host& host);
     void SetMakingHandlers(Host& host);
@@ -171,12 +185,13 @@ private:
     int32_t embedded_ = -1;
     std::vector<LibraryPart> parts_;
     std::map<std::string, std::string> subtypes_;
-    // Caches of the lookups by main identifier: the first part of each, made for parts_ of
-    // indexedParts_ parts (SIZE_MAX: to be made again), and the subtype relations by normalised main
-    // identifier.
-    mutable std::map<std::string, size_t> partByMain_;
+    // Caches of the lookups by main identifier: each part's identifiers read (by index, as long as
+    // parts_ or longer), the first part of each main identifier, made for parts_ of indexedParts_ parts
+    // (SIZE_MAX: to be made again), and the subtype relations read.
+    mutable std::vector<PartIds> partIds_;
+    mutable std::unordered_map<GS::Guid, size_t, GuidHash> partByMain_;
     mutable size_t indexedParts_ = SIZE_MAX;
-    mutable std::map<std::string, std::string> subtypeParents_;
+    mutable std::unordered_map<GS::Guid, GS::Guid, GuidHash> subtypeParents_;
     mutable bool subtypesRead_ = false;
     bool overwrite_ = false;
     std::unique_ptr<Making> making_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
@@ -20,10 +21,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<GS::Guid> ReadGuid(const std::string& text)
+// A Guid's text form of at most 38 characters (braces allowed), read without copying it to the heap.
+std::optional<GS::Guid> ReadGuid(std::string_view text)
 {
+    char buffer[GS::Guid::kTextLength + 3];
+    if (text.size() >= sizeof buffer)
+        return std::nullopt;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
     GS::Guid guid;
-    if (guid.ConvertFromString(text.c_str()) != acapi::kNoError)
+    if (guid.ConvertFromString(buffer) != acapi::kNoError)
         return std::nullopt;
     return guid;
 }
@@ -132,8 +139,9 @@ void Fill(API_LibPart& record, const LibraryPart& part, int32_t index)
     record.location = new IO::Location(GS::UniString(part.path.c_str(), GS::kCharCodeUTF8));
 }
 
-std::optional<LibPartId> ReadId(const std::string& id)
+std::optional<LibPartId> ReadId(std::string_view id)
 {
+    id = id.substr(0, id.find('\0'));
     LibPartId result;
     if (auto single = ReadGuid(id)) {
         result.main = *single;
@@ -147,14 +155,13 @@ std::optional<LibPartId> ReadId(const std::string& id)
     } else {
         return std::nullopt;
     }
-    result.mainText = Braced(result.main);
     return result;
 }
 
 std::string MainId(const std::string& id)
 {
     std::optional<LibPartId> read = ReadId(id);
-    return read ? read->mainText : std::string();
+    return read ? Braced(read->main) : std::string();
 }
 
 std::string NewLibraryPartId() { return NewBracedGuid() + "-" + NewBracedGuid(); }

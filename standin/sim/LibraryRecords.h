@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -41,13 +42,12 @@ std::string TextOfSystemBytes(const std::vector<uint8_t>& bytes);
 void Fill(API_LibPart& record, const LibraryPart& part, int32_t index);
 
 // Library-part identifiers: "{MAIN}-{REVISION}", each a GUID in braces; a single GUID, with or without
-// braces, is a main identifier with a null revision.
+// braces, is a main identifier with a null revision. The text ends at its first zero byte.
 struct LibPartId {
     GS::Guid main;
     GS::Guid revision;
-    std::string mainText;  // "{MAIN}" upper-cased
 };
-std::optional<LibPartId> ReadId(const std::string& text);
+std::optional<LibPartId> ReadId(std::string_view text);
 // The main identifier "{MAIN}" of an identifier, upper-cased; empty for a text that is none.
 std::string MainId(const std::string& id);
 // A new identifier of random Guids.

@@ -26,8 +26,6 @@ namespace {
 
 using standin::GeometryCall;
 
-constexpr double kAreaTolerance = 1e-6;
-
 // A converted record, given back at the end of the test.
 class Record {
 public:
@@ -76,14 +74,6 @@ protected:
 private:
     int64_t liveBlocks_ = 0;
 };
-
-double AreaOf(const PolyList& pieces)
-{
-    double area = 0.0;
-    for (const MorPolygon* piece : pieces)
-        area += piece->GetArea(true, false);
-    return area;
-}
 
 // The record of a polygon that a test writes by hand: contours of (x, y, id) closed by repeating the
 // first, straight edges, plus the arcs given as (begin, end, angle).

@@ -20,15 +20,6 @@ namespace morvaine {
 namespace {
 
 constexpr double kTolerance = 1e-5;
-constexpr double kAreaTolerance = 1e-6;
-
-double AreaOf(const PolyList& pieces)
-{
-    double area = 0.0;
-    for (const MorPolygon* piece : pieces)
-        area += piece->GetArea(true, false);
-    return area;
-}
 
 std::vector<double> AreasOf(const PolyList& pieces)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
 #include "tests/geometry/GeometryTesting.h"
 
@@ -16,6 +17,9 @@
 
 namespace morvaine {
 
+// How closely areas of pieces are compared with the area they were cut from.
+constexpr double kAreaTolerance = 1e-6;
+
 // One vertex: its place, the arc angle of the edge that ends at it, its id.
 struct Corner {
     double x;
@@ -24,6 +28,15 @@ struct Corner {
     uint32_t id = 0;
     double z = 0.0;
 };
+
+// The area of all the pieces together.
+inline double AreaOf(const PolyList& pieces)
+{
+    double area = 0.0;
+    for (const MorPolygon* piece : pieces)
+        area += piece->GetArea(true, false);
+    return area;
+}
 
 inline MorPolygon MakePolygon(std::initializer_list<Corner> corners, bool closed = true)
 {

@@ -11,7 +11,12 @@
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/ParametricSource.h"
+#include "framework/foundation/ScopeExit.h"
+#include "framework/foundation/String.h"
 #include "host/acapi/Library.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/Library.h"
 #include "tests/library/LibraryTesting.h"
 
@@ -89,6 +94,36 @@ TEST_F(LibraryWalks, AForwardWalkTakesThePartsTheFilterTakes)
     }
     EXPECT_EQ(Names(TheLibrary().begin(Library::Filter("Sofa*"), false)), std::vector<std::string>{});
     EXPECT_EQ(Writes(), 0u);
+}
+
+// Names are compared as the system code page writes them: a character of two bytes, or of two UTF-16
+// units (which the Western page writes as one "?"), is one character of the pattern's start.
+TEST_F(LibraryWalks, ANameFilterComparesNamesAsTheSystemPageWritesThem)
+{
+    for (const char* name : {"日本 Chair", "日 Table", "😀 Lamp", "? Lamp", "?? Lamp"})
+        host_.Library().AddPart(librarytest::MakePart(4, name));
+    struct Case {
+        const char* name;
+        GSCharCode page;
+        const char16_t* pattern;
+        std::vector<const char16_t*> expected;
+    };
+    const Case cases[] = {
+        {"two-byte characters", GS::kCharCodeJapanese, u"日本*", {u"日本 Chair"}},
+        {"one two-byte character", GS::kCharCodeJapanese, u"日 *", {u"日 Table"}},
+        {"a surrogate pair", GS::kCharCodeWestern, u"? L*", {u"😀 Lamp", u"? Lamp"}},
+        {"a surrogate pair, no wildcard", GS::kCharCodeWestern, u"? Lamp", {u"😀 Lamp", u"? Lamp"}},
+    };
+    const auto restore = morvaine::MakeScopeExit([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(standin::SetSystemCodePage(row.page));
+        std::vector<std::string> expected;
+        for (const char16_t* name : row.expected)
+            expected.emplace_back(morvaine::String(GS::UniString(name)).GetCString());
+        EXPECT_EQ(Names(TheLibrary().begin(Library::Filter(morvaine::String(GS::UniString(row.pattern))), false)),
+                  expected);
+    }
 }
 
 TEST_F(LibraryWalks, AWalkWithTheCachedCountAsksForTheCountOnce)

@@ -24,10 +24,10 @@ using morvaine::Event;
 using morvaine::EventKey;
 using morvaine::String;
 
-class Answer : public morvaine::Message {
+class NumberAnswer : public morvaine::Message {
 public:
-    explicit Answer(int value) : value(value) {}
-    Answer* Clone() const override { return new Answer(value); }
+    explicit NumberAnswer(int value) : value(value) {}
+    NumberAnswer* Clone() const override { return new NumberAnswer(value); }
     int value;
 };
 
@@ -35,7 +35,7 @@ class Waiting : public morvaine::Receiver {
 public:
     void Receive(std::shared_ptr<morvaine::Message> message) override
     {
-        auto* answer = dynamic_cast<Answer*>(message.get());
+        auto* answer = dynamic_cast<NumberAnswer*>(message.get());
         received = answer != nullptr ? answer->value : -1;
     }
     int received = 0;
@@ -53,7 +53,7 @@ TEST(Events, AReplyReachesTheSourceAndTheMessageIsNotKept)
 {
     Waiting source;
     Event event(EventKey(1, 1), &source);
-    auto answer = std::make_shared<Answer>(7);
+    auto answer = std::make_shared<NumberAnswer>(7);
     event.Reply(answer);
     EXPECT_EQ(source.received, 7);
     EXPECT_EQ(answer.use_count(), 1);

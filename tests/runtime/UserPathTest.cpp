@@ -40,8 +40,6 @@ using standin::Coord;
 using standin::PointInput;
 using Kind = standin::PointInput::Kind;
 
-constexpr double kPi = std::numbers::pi;
-
 struct Vertex {
     double x;
     double y;
@@ -145,7 +143,7 @@ TEST_F(Input, ATangentArcLeavesTheDirectionTheUserGaveOrThePathsLastEdge)
     path.SetFirstPrompt("Direction");
     User().Add(Give(Kind::Line, {{1, 0, 0}})).Add(Give(Kind::Line, {{1, 1, 0}}));
     ASSERT_TRUE(path.GetNextPoint(true));
-    ExpectVertices(path, {{0, 0}, {1, 1, kPi / 2.0}});
+    ExpectVertices(path, {{0, 0}, {1, 1, std::numbers::pi / 2.0}});
     EXPECT_EQ(Prompts()[0].prompt, "Direction");
     EXPECT_FALSE(Prompts()[0].rubberBand);
     EXPECT_TRUE(path.IsTangentMode());
@@ -157,7 +155,7 @@ TEST_F(Input, ATangentArcLeavesTheDirectionTheUserGaveOrThePathsLastEdge)
     straight.push_back(new PolyPoint(MorPoint(1, 0, 0), 0.0, 0));
     User().Add(Give(Kind::Line, {{2, 1, 0}}));
     ASSERT_TRUE(straight.GetNextPoint(true));
-    ExpectVertices(straight, {{0, 0}, {1, 0}, {2, 1, kPi / 2.0}});
+    ExpectVertices(straight, {{0, 0}, {1, 0}, {2, 1, std::numbers::pi / 2.0}});
     EXPECT_DOUBLE_EQ(straight.GetReferencePoint().GetX(), 0.0);
 }
 
@@ -169,7 +167,7 @@ TEST_F(Input, AnArcOnAPathOfOneVertexFirstAsksForItsStartByLineInput)
     path.push_back(new PolyPoint(MorPoint(0, 0, 0), 0.0, 0));
     User().Add(Give(Kind::Line, {{1, 0, 0}})).Add(Give(Kind::Arc, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
     ASSERT_TRUE(path.GetArc());
-    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, kPi / 2.0}});
+    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, std::numbers::pi / 2.0}});
     ASSERT_EQ(Prompts().size(), 2u);
     EXPECT_EQ(Prompts()[0].kind, Kind::Line);
     EXPECT_EQ(Prompts()[1].prompt, "End of the arc");
@@ -181,7 +179,7 @@ TEST_F(Input, AnArcOnAPathOfOneVertexFirstAsksForItsStartByLineInput)
     // Ending where it started closes the circle.
     User().Add(Give(Kind::Arc, {{0, 1, 0}}));
     ASSERT_TRUE(path.GetArc());
-    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, kPi / 2.0}, {0, 1, 2.0 * kPi}});
+    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, std::numbers::pi / 2.0}, {0, 1, 2.0 * std::numbers::pi}});
 }
 
 TEST_F(Input, AClickDuringArcInputLandsOnTheCircle)
@@ -191,7 +189,7 @@ TEST_F(Input, AClickDuringArcInputLandsOnTheCircle)
     path.push_back(new PolyPoint(MorPoint(2, 0, 0), 0.0, 0));
     User().Add(Give(Kind::Arc, {{0, 5, 0}}, {{3, 3, 0}}));
     ASSERT_TRUE(path.GetArc());
-    ExpectVertices(path, {{0, 0}, {2, 0}, {0, 2, kPi / 2.0}});
+    ExpectVertices(path, {{0, 0}, {2, 0}, {0, 2, std::numbers::pi / 2.0}});
     ASSERT_EQ(Prompts()[0].cursor.size(), 2u);
     EXPECT_NEAR(Prompts()[0].cursor[0].taken.x, std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(Prompts()[0].cursor[0].taken.y, std::sqrt(2.0), 1e-12);
@@ -468,8 +466,8 @@ TEST_F(Input, TheCandidateOfATangentInputCarriesItsArc)
     User().Add(Give(Kind::Line, {{2, 1, 0}}, {{1, 2, 0}}));
     ASSERT_TRUE(path.GetNextPoint(true));
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_NEAR(drawn[0].candidate.GetArcAngle(), kPi, 1e-12);  // a half circle to (1, 2)
-    EXPECT_NEAR(drawn[1].candidate.GetArcAngle(), kPi / 2.0, 1e-12);
+    EXPECT_NEAR(drawn[0].candidate.GetArcAngle(), std::numbers::pi, 1e-12);  // a half circle to (1, 2)
+    EXPECT_NEAR(drawn[1].candidate.GetArcAngle(), std::numbers::pi / 2.0, 1e-12);
 }
 
 TEST_F(Input, StartingAnInputAnewRepeatsTheHostCall)
@@ -668,7 +666,7 @@ TEST_F(Input, AnArcStaysInInputWhileItAsksForItsStart)
         .Add(Give(Kind::Line, {{1, 0, 0}}))
         .Add(Give(Kind::Arc, {{0, 1, 0}}, {{-1, 1, 0}}));
     ASSERT_TRUE(path.GetArc());
-    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, kPi / 2.0}});
+    ExpectVertices(path, {{0, 0}, {1, 0}, {0, 1, std::numbers::pi / 2.0}});
     ASSERT_EQ(inInput.size(), 3u);  // the line's click, the arc's position and click
     for (UserPath* reached : inInput)
         EXPECT_EQ(reached, &path);

@@ -27,7 +27,9 @@ TEST(StandInGuid, TextFormRoundTripsInUpperCase)
 TEST(StandInGuid, AnyOtherTextGivesTheNullGuid)
 {
     for (const char* text : {"", "0123ABCD-4567-89AB-CDEF-0123456789A", "0123ABCD-4567-89AB-CDEF-0123456789ABC",
-                             "0123ABCD+4567-89AB-CDEF-0123456789AB", "0123ABCG-4567-89AB-CDEF-0123456789AB"}) {
+                             "0123ABCD+4567-89AB-CDEF-0123456789AB", "0123ABCG-4567-89AB-CDEF-0123456789AB",
+                             "{0123ABCD-4567-89AB-CDEF-0123456789AB", "{0123ABCD-4567-89AB-CDEF-0123456789AB}x",
+                             "(0123ABCD-4567-89AB-CDEF-0123456789AB)"}) {
         SCOPED_TRACE(text);
         GS::Guid guid;
         guid.Generate();

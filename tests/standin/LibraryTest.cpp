@@ -686,18 +686,31 @@ TEST_F(HostLibrary, TheProjectFileKeepsTheLibrary)
     }
 }
 
-// The parts' own parent identifiers are subtype relations too, followed up through their parents.
+// The parts' own parent identifiers are subtype relations too, followed up through their parents; a
+// parent changed after a question is followed at the next, and relations that come round in a circle
+// end the answer.
 TEST_F(HostLibrary, PartsDescendFromTheirParents)
 {
     LibraryPart stool = Part(4, "Stool");
     stool.ownId = "{31111111-2222-3333-4444-555555555555}-{86666666-7777-8888-9999-AAAAAAAAAAAA}";
     stool.parentId = kArmchairId;
-    host_.Library().AddPart(stool);
-    EXPECT_EQ(ACAPI_Goodies(acapi::kIsLibPartSubtype, const_cast<char*>(stool.ownId.c_str()),
-                            const_cast<char*>(kChairId)),
-              acapi::kNoError);
-    EXPECT_EQ(ACAPI_Goodies(acapi::kIsLibPartSubtype, const_cast<char*>(kChairId), const_cast<char*>(kArmchairId)),
-              acapi::kErrGeneral);
+    const int32_t stoolIndex = host_.Library().AddPart(stool);
+    auto descends = [](const std::string& child, const std::string& parent) {
+        return ACAPI_Goodies(acapi::kIsLibPartSubtype, const_cast<char*>(child.c_str()),
+                             const_cast<char*>(parent.c_str()));
+    };
+    EXPECT_EQ(descends(stool.ownId, kChairId), acapi::kNoError);
+    EXPECT_EQ(descends(kChairId, kArmchairId), acapi::kErrGeneral);
+
+    const std::string kBench = "{41111111-2222-3333-4444-555555555555}";
+    host_.Library().GetPart(stoolIndex)->parentId = kBench;
+    EXPECT_EQ(descends(stool.ownId, kChairId), acapi::kErrGeneral);
+    EXPECT_EQ(descends(stool.ownId, kBench), acapi::kNoError);
+
+    // The stool's parent's parent is the stool again, through a relation the host was given.
+    host_.Library().AddSubtype(kBench, stool.ownId.substr(0, 38));
+    EXPECT_EQ(descends(stool.ownId, kChairId), acapi::kErrGeneral);
+    EXPECT_EQ(descends(kBench, stool.ownId), acapi::kNoError);
 }
 
 // The user puts parts in the library: a missing file is made, an existing one is left as it is.

@@ -366,17 +366,17 @@ TEST_F(HostProject, TheHostMergesModuleDataThroughTheModulesHandler)
     gMergeAnswer = acapi::kNoError;
 }
 
-std::vector<uint32_t> gHeard;
-GSErrCode Hear(uint32_t notification, int32_t)
+std::vector<uint32_t> gProjectEventsHeard;
+GSErrCode HearProjectEvent(uint32_t notification, int32_t)
 {
-    gHeard.push_back(notification);
+    gProjectEventsHeard.push_back(notification);
     return acapi::kNoError;
 }
 
 TEST_F(HostProject, TheModuleHearsOnlyWhatItAskedFor)
 {
-    gHeard.clear();
-    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(acapi::kNotifyProjectOpened | acapi::kNotifyProjectClosed, &Hear),
+    gProjectEventsHeard.clear();
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(acapi::kNotifyProjectOpened | acapi::kNotifyProjectClosed, &HearProjectEvent),
               acapi::kNoError);
     host_.Project().New();
     EXPECT_EQ(host_.Project().Save(), acapi::kErrGeneral) << "an untitled project needs a file";
@@ -388,23 +388,23 @@ TEST_F(HostProject, TheModuleHearsOnlyWhatItAskedFor)
     open.fileType = acapi::kProjectFileType;
     open.file = &file;
     ASSERT_EQ(ACAPI_Automate(acapi::kOpenProject, &open), acapi::kNoError);
-    EXPECT_EQ(gHeard, (std::vector<uint32_t>{acapi::kNotifyProjectClosed, acapi::kNotifyProjectClosed,
+    EXPECT_EQ(gProjectEventsHeard, (std::vector<uint32_t>{acapi::kNotifyProjectClosed, acapi::kNotifyProjectClosed,
                                              acapi::kNotifyProjectOpened}));
 
     // A file that holds no project is not opened: the open project stays.
     WriteReal("Work/notes.txt", "notes");
-    gHeard.clear();
+    gProjectEventsHeard.clear();
     host_.ModuleData().GetRecords()[""] = Record("kept");
     EXPECT_EQ(host_.Project().Open("C:\\Work\\notes.txt"), acapi::kErrGeneral);
     EXPECT_EQ(host_.Project().GetState().path, "C:\\Work\\a.pln");
     EXPECT_EQ(host_.ModuleData().GetRecords()[""], Record("kept"));
-    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(gProjectEventsHeard.empty());
 
     // Nothing is asked for any more.
-    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0, &Hear), acapi::kNoError);
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0, &HearProjectEvent), acapi::kNoError);
     host_.Project().Close();
     host_.Project().Quit();
-    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(gProjectEventsHeard.empty());
 }
 
 GSErrCode CloseBeforeSaving(uint32_t notification, int32_t)
@@ -451,10 +451,10 @@ TEST_F(HostProject, AFailedSaveSaysWhy)
 // What the user cannot do without a project is refused before the module hears of it.
 TEST_F(HostProject, WithoutAProjectTheUsersStepsAreRefused)
 {
-    gHeard.clear();
-    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0xFFFFFFFF, &Hear), acapi::kNoError);
+    gProjectEventsHeard.clear();
+    ASSERT_EQ(ACAPI_Notify_CatchProjectEvent(0xFFFFFFFF, &HearProjectEvent), acapi::kNoError);
     host_.Project().Close();
-    gHeard.clear();
+    gProjectEventsHeard.clear();
     struct Row {
         const char* name;
         std::function<GSErrCode(sim::Host&)> step;
@@ -480,7 +480,7 @@ TEST_F(HostProject, WithoutAProjectTheUsersStepsAreRefused)
         EXPECT_EQ(row.step(host_), acapi::kErrNoProject);
         EXPECT_EQ(LastNotice(), row.notice);
     }
-    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(gProjectEventsHeard.empty());
     EXPECT_TRUE(host_.ModuleData().GetRecords().empty());
     EXPECT_TRUE(host_.Elements().GetAll().empty());
     EXPECT_EQ(host_.GetLog().size(), 1u) << "the module made no call but the one asking to hear";

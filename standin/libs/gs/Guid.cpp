@@ -1,6 +1,5 @@
 #include "host/gs/Guid.h"
 
-#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -9,16 +8,24 @@
 namespace GS {
 namespace {
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// The value of each byte as a hexadecimal digit, -1 for a byte that is none: identifiers are read often
+// (a library's parts are compared by them), so a digit is one look-up.
+struct HexDigits {
+    int8_t values[256];
+    constexpr HexDigits() : values()
+    {
+        for (int c = 0; c < 256; ++c)
+            values[c] = c >= '0' && c <= '9'   ? static_cast<int8_t>(c - '0')
+                        : c >= 'a' && c <= 'f' ? static_cast<int8_t>(c - 'a' + 10)
+                        : c >= 'A' && c <= 'F' ? static_cast<int8_t>(c - 'A' + 10)
+                                               : int8_t{-1};
+    }
+};
+constexpr HexDigits kHexDigits;
+
+int HexValue(char c) { return kHexDigits.values[static_cast<unsigned char>(c)]; }
+
+constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 // The sixteen bytes in text order: data1 and data2 and data3 most significant byte first.
 void ToBytes(const Guid& guid, uint8_t bytes[16])
@@ -47,16 +54,16 @@ GSErrCode Guid::ConvertFromString(const char* text)
     Clear();
     if (text == nullptr)
         return acapi::kErrBadParameter;
-    size_t length = std::strlen(text);
+    // No more than the longest form is looked at.
+    const size_t length = strnlen(text, kTextLength + 3);
     if (length == kTextLength + 2 && text[0] == '{' && text[length - 1] == '}') {
         ++text;
-        length -= 2;
-    }
-    if (length != kTextLength)
+    } else if (length != kTextLength) {
         return acapi::kErrBadParameter;
+    }
     uint8_t bytes[16];
     int byte = 0;
-    for (size_t i = 0; i < length;) {
+    for (int i = 0; i < kTextLength;) {
         if (i == 8 || i == 13 || i == 18 || i == 23) {
             if (text[i] != '-')
                 return acapi::kErrBadParameter;
@@ -78,11 +85,16 @@ GSErrCode Guid::ConvertToString(char* buffer) const
 {
     if (buffer == nullptr)
         return acapi::kErrBadParameter;
-    uint8_t b[16];
-    ToBytes(*this, b);
-    std::snprintf(buffer, kTextLength + 1, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
-                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14],
-                  b[15]);
+    uint8_t bytes[16];
+    ToBytes(*this, bytes);
+    char* out = buffer;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = '-';
+        *out++ = kUpperHex[bytes[i] >> 4];
+        *out++ = kUpperHex[bytes[i] & 0x0F];
+    }
+    *out = '\0';
     return acapi::kNoError;
 }
 
@@ -118,11 +130,14 @@ uint16_t Guid::GenerateHashValue() const
 
 int32_t Guid::Compare(const Guid& other) const
 {
-    uint8_t a[16];
-    uint8_t b[16];
-    ToBytes(*this, a);
-    ToBytes(other, b);
-    int compared = std::memcmp(a, b, 16);
+    // Field by field: the numbers compare as their big-endian bytes of the text form would.
+    if (data1 != other.data1)
+        return data1 < other.data1 ? -1 : 1;
+    if (data2 != other.data2)
+        return data2 < other.data2 ? -1 : 1;
+    if (data3 != other.data3)
+        return data3 < other.data3 ? -1 : 1;
+    const int compared = std::memcmp(data4, other.data4, sizeof data4);
     return compared < 0 ? -1 : compared > 0 ? 1 : 0;
 }
 
