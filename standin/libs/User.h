@@ -111,7 +111,7 @@ struct ElementEdit {
     Kind kind = Kind::Move;
     std::string guid;  // the element's identifier in its text form
     Coord offset;  // Move only
-    std::string text;  // Text only: the new characters (UTF-8)
+    std::string text{};  // Text only: the new characters (UTF-8)
 };
 
 // In a tool's default-settings dialog: choose the tool's default layer (by its name, UTF-8), or close

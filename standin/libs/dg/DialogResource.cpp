@@ -25,9 +25,9 @@ public:
         return value;
     }
     int16_t Short() { return static_cast<int16_t>(Unsigned(2)); }
-    std::string Text()
+    std::string Text() { return Characters(Unsigned(4)); }
+    std::string Characters(uint32_t length)
     {
-        uint32_t length = Unsigned(4);
         if (!Has(length))
             return {};
         std::string text(reinterpret_cast<const char*>(data_ + offset_), length);
@@ -72,11 +72,10 @@ void ReadHelpTexts(HMODULE module, int32_t id, std::vector<DialogResourceItem>& 
     Reader reader(data, SizeofResource(module, found));
     const uint32_t count = reader.Unsigned(4);
     for (uint32_t item = 1; item <= count && reader.Ok(); ++item) {
-        const uint32_t offset = reader.GetOffset();
-        if (reader.Unsigned(4) == kMissingHelp)
+        const uint32_t length = reader.Unsigned(4);
+        if (length == kMissingHelp)
             continue;
-        reader.SkipTo(offset);
-        std::string text = reader.Text();
+        std::string text = reader.Characters(length);
         if (reader.Ok() && item <= items.size())
             items[item - 1].help = std::move(text);
     }
