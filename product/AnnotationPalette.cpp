@@ -112,18 +112,17 @@ void AnnotationPalette::Show(std::unique_ptr<AnnotationList> list, bool updateMo
 {
     list_ = std::move(list);
     updateMode_ = updateMode;
-    if (IsVisible())
-        Fill();
+    // A hidden palette is filled as well: showing it again must not bring back the former list's items.
+    Fill();
 }
 
 void AnnotationPalette::ResetList()
 {
     if (list_ != nullptr)
         list_->SetDefault();
-    if (IsVisible()) {
-        Fill();
+    Fill();
+    if (IsVisible())
         Hide();
-    }
 }
 
 // ---- The resize ----------------------------------------------------------------------------------------------

@@ -135,13 +135,13 @@ public:
     void OnClose() override;
 
     // Deletes the list shown before and shows this one (null: none) in the mode given (true: update
-    // mode, only what differs; false: find mode, everything); a visible palette's tree is filled again.
-    // Opening and hiding the palette are the caller's.
+    // mode, only what differs; false: find mode, everything); the tree of an open palette, shown or
+    // hidden, is filled again. Opening and hiding the palette are the caller's.
     void Show(std::unique_ptr<AnnotationList> list, bool updateMode);
     // The shown list; null when none.
     AnnotationList* GetList() const { return list_.get(); }
     bool IsUpdateMode() const { return updateMode_; }
-    // Empties the shown list; a visible palette's tree is filled again (the top item alone) and the
+    // Empties the shown list; an open palette's tree is filled again (the top item alone) and a visible
     // palette hidden.
     void ResetList();
 

@@ -252,8 +252,13 @@ TEST_F(Palettes, TheTreeShowsWhatDiffersInUpdateModeAndEverythingInFindMode)
     ShowProject(true, {Clause(), trays});
     EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Storey 0 [2]]]");
 
-    // Everything current: nothing below the project in update mode.
-    ShowProject(true, {Clause("Brick wall 2"), trays});
+    // A hidden palette shows the new list when it opens again, not the items of the former one.
+    palette_->Hide();
+    ShowProject(false, {Clause(), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Storey 0 [3]], Cavity trays [Floor Plan : "
+                      "Storey 0 [1]]]");
+
+    // Clauses the specification no longer returns leave their annotations Deleted, every element counted.
     ShowProject(true, {});
     EXPECT_EQ(Tree(), "+House.pln [Brick wall (Deleted) [Floor Plan : Storey 0 [3]], Cavity trays (Deleted) [Floor "
                       "Plan : Storey 0 [1]]]");
