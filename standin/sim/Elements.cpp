@@ -196,7 +196,9 @@ std::string BoxText(const API_Box3D& box)
 
 std::string BoxText(const API_Box& box)
 {
-    return "(" + Number(box.xMin) + ", " + Number(box.yMin) + ") to (" + Number(box.xMax) + ", " + Number(box.yMax) + ")";
+    std::string text = "(";
+    text += Number(box.xMin) + ", " + Number(box.yMin) + ") to (" + Number(box.xMax) + ", " + Number(box.yMax) + ")";
+    return text;
 }
 
 std::string Elements::Describe(const Element& element)
