@@ -40,7 +40,7 @@ set(ZEX_TEST_OPTIMIZATION "-O0" CACHE STRING "The optimisation option of the tes
 # remain (overflow, shifts, bounds, conversions, loads of bools and enums, missing returns) still apply.
 set(MORVAINE_HARNESS_OPTIONS "")
 if(ZEX_SANITIZE)
-  set(MORVAINE_HARNESS_OPTIONS -fno-sanitize=alignment,null,vptr)
+  set(MORVAINE_HARNESS_OPTIONS -fno-sanitize=alignment,null,vptr -fno-sanitize-address-use-after-scope)
 endif()
 
 # The layer table the layering test reads: one line per layer, in link order (lowest first),
@@ -169,7 +169,7 @@ function(morvaine_test_executable target)
   endif()
   # Much of a test file's build is parsing the headers it shares with the others and compiling the
   # templates they share: that is done once per batch of files compiled as one.
-  morvaine_batches(${target} 12)
+  morvaine_batches(${target} 24)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${output_dir}"

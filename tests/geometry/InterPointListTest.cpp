@@ -9,7 +9,7 @@
 namespace morvaine {
 namespace {
 
-InterPoint* Crossing(double x, double y, PositionCode code0 = kPositionNone, PositionCode code1 = kPositionNone)
+InterPoint* MakeCrossing(double x, double y, PositionCode code0 = kPositionNone, PositionCode code1 = kPositionNone)
 {
     return new InterPoint(MorPoint(x, y, 0), code0, code1);
 }
@@ -25,8 +25,8 @@ std::vector<double> Xs(const List<InterPoint>& points)
 TEST(InterPointListTest, AddsAtTheFront)
 {
     List<InterPoint> points;
-    EXPECT_TRUE(points.Add(Crossing(1, 0)));
-    EXPECT_TRUE(points.Add(Crossing(2, 0)));
+    EXPECT_TRUE(points.Add(MakeCrossing(1, 0)));
+    EXPECT_TRUE(points.Add(MakeCrossing(2, 0)));
     EXPECT_EQ(Xs(points), (std::vector<double>{2, 1}));
     EXPECT_FALSE(points.Add(nullptr));
     EXPECT_EQ(points.size(), 2u);
@@ -52,7 +52,7 @@ TEST(InterPointListTest, FiltersRejectAndDeleteOtherCodes)
         SCOPED_TRACE(c.name);
         // The sanitizer's leak check fails the run when a rejected point is not deleted.
         List<InterPoint> points(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnOrEnd, 0, 0));
-        EXPECT_EQ(points.Add(Crossing(0, 0, c.code0, c.code1)), c.accepted);
+        EXPECT_EQ(points.Add(MakeCrossing(0, 0, c.code0, c.code1)), c.accepted);
         EXPECT_EQ(points.size(), c.accepted ? 1u : 0u);
     }
 }
@@ -62,18 +62,18 @@ TEST(InterPointListTest, SwapExchangesTheCodesBeforeFiltering)
     List<InterPoint> points(InterSide(kPositionBeforeStart, 0, 0), InterSide());
     points.ToggleSwap();
     EXPECT_TRUE(points.IsSwapped());
-    ASSERT_TRUE(points.Add(Crossing(0, 0, kPositionOn, kPositionBeforeStart)));
+    ASSERT_TRUE(points.Add(MakeCrossing(0, 0, kPositionOn, kPositionBeforeStart)));
     EXPECT_EQ(points.front()->GetSide(0).GetCode(), kPositionBeforeStart);
     EXPECT_EQ(points.front()->GetSide(1).GetCode(), kPositionOn);
-    EXPECT_FALSE(points.Add(Crossing(0, 0, kPositionBeforeStart, kPositionOn)));
+    EXPECT_FALSE(points.Add(MakeCrossing(0, 0, kPositionBeforeStart, kPositionOn)));
     points.ToggleSwap();
-    EXPECT_TRUE(points.Add(Crossing(0, 0, kPositionBeforeStart, kPositionOn)));
+    EXPECT_TRUE(points.Add(MakeCrossing(0, 0, kPositionBeforeStart, kPositionOn)));
 }
 
 TEST(InterPointListTest, StampsTheFilterValuesAndKeepsTheCodes)
 {
     List<InterPoint> points(InterSide(kPositionNone, 3, 4), InterSide(kPositionNone, 5, 6));
-    InterPoint* point = Crossing(0, 0, kPositionOn, kPositionAtEnd);
+    InterPoint* point = MakeCrossing(0, 0, kPositionOn, kPositionAtEnd);
     point->GetSide(0).SetValue1(99);
     ASSERT_TRUE(points.Add(point));
     EXPECT_EQ(point->GetSide(0).GetCode(), kPositionOn);
@@ -98,10 +98,10 @@ TEST(InterPointListTest, FilterQueries)
 TEST(InterPointListTest, RemoveDuplicatesKeepsTheOneNearestTheEnd)
 {
     List<InterPoint> points;
-    points.Add(Crossing(0, 0));
-    points.Add(Crossing(1e-6, 0));
-    points.Add(Crossing(5, 5));
-    points.Add(Crossing(2e-6, 0));
+    points.Add(MakeCrossing(0, 0));
+    points.Add(MakeCrossing(1e-6, 0));
+    points.Add(MakeCrossing(5, 5));
+    points.Add(MakeCrossing(2e-6, 0));
     points.RemoveDuplicates(1e-5);
     EXPECT_EQ(Xs(points), (std::vector<double>{5, 0}));
 }
@@ -109,11 +109,11 @@ TEST(InterPointListTest, RemoveDuplicatesKeepsTheOneNearestTheEnd)
 TEST(InterPointListTest, RemoveDuplicatesComparesTheSecondValues)
 {
     List<InterPoint> points;
-    points.Add(Crossing(0, 0));
+    points.Add(MakeCrossing(0, 0));
     points.GetFilter(1).SetValue2(1);
-    points.Add(Crossing(0, 0));
+    points.Add(MakeCrossing(0, 0));
     points.GetFilter(1).SetValue1(8);
-    points.Add(Crossing(0, 0));
+    points.Add(MakeCrossing(0, 0));
     points.RemoveDuplicates(1e-5);
     // The last two differ only in value 1, which duplicate removal does not compare.
     ASSERT_EQ(points.size(), 2u);
@@ -127,19 +127,19 @@ TEST(InterPointListTest, RemoveDuplicatesFindsTwinsAcrossTheGrid)
     // Twins on either side of a cell border of the grid the removal sorts points into, side by side and
     // across a corner; points just beyond the tolerance stay; a tolerance of 0 takes only equal points.
     List<InterPoint> points;
-    points.Add(Crossing(-1e-6, 3));
-    points.Add(Crossing(1e-6, 3));
-    points.Add(Crossing(-1e-6, -1e-6));
-    points.Add(Crossing(1e-6, 1e-6));
-    points.Add(Crossing(7, 0));
-    points.Add(Crossing(7 + 1.5e-5, 0));
+    points.Add(MakeCrossing(-1e-6, 3));
+    points.Add(MakeCrossing(1e-6, 3));
+    points.Add(MakeCrossing(-1e-6, -1e-6));
+    points.Add(MakeCrossing(1e-6, 1e-6));
+    points.Add(MakeCrossing(7, 0));
+    points.Add(MakeCrossing(7 + 1.5e-5, 0));
     points.RemoveDuplicates(1e-5);
     EXPECT_EQ(Xs(points), (std::vector<double>{7 + 1.5e-5, 7, -1e-6, -1e-6}));
 
     List<InterPoint> exact;
-    exact.Add(Crossing(2, 2));
-    exact.Add(Crossing(2, 2));
-    exact.Add(Crossing(2, 2 + 1e-12));
+    exact.Add(MakeCrossing(2, 2));
+    exact.Add(MakeCrossing(2, 2));
+    exact.Add(MakeCrossing(2, 2 + 1e-12));
     exact.RemoveDuplicates(0.0);
     EXPECT_EQ(exact.size(), 2u);
 }
@@ -174,7 +174,7 @@ TEST(InterPointListTest, CopyIsDeepAndKeepsTheFilters)
 {
     List<InterPoint> points(InterSide(kFilterOnOrEnd, 1, 2), InterSide(kPositionNone, 3, 4));
     points.ToggleSwap();
-    points.Add(Crossing(1, 2, kPositionOn, kPositionOn));
+    points.Add(MakeCrossing(1, 2, kPositionOn, kPositionOn));
     const List<InterPoint> copy(points);
     ASSERT_EQ(copy.size(), 1u);
     EXPECT_NE(copy.front(), points.front());

@@ -25,7 +25,7 @@ namespace {
 }
 
 // Well-conditioned transformations of every kind the framework builds, with translation.
-Matrix4x4 Transformation(int which)
+Matrix4x4 SampleTransformation(int which)
 {
     switch (which) {
     case 0:
@@ -64,8 +64,8 @@ TEST(MatrixTest, HostTransformationRecord)
     EXPECT_EQ(matrix(3, 0), 0.0);
 
     API_Tranmat back{};
-    Transformation(2).GetTransformation(back);
-    EXPECT_EQ(Matrix4x4(back), Transformation(2));
+    SampleTransformation(2).GetTransformation(back);
+    EXPECT_EQ(Matrix4x4(back), SampleTransformation(2));
 }
 
 TEST(MatrixTest, EqualityTolerances)
@@ -122,13 +122,13 @@ TEST(MatrixTest, ProductAppliesTheRightFactorFirst)
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b) {
             SCOPED_TRACE(::testing::Message() << a << " times " << b);
-            const Matrix4x4 product = Transformation(a) * Transformation(b);
-            EXPECT_TRUE(PointNear(point * product, (point * Transformation(b)) * Transformation(a), 1e-9));
-            Matrix4x4 inPlace = Transformation(a);
-            inPlace *= Transformation(b);
+            const Matrix4x4 product = SampleTransformation(a) * SampleTransformation(b);
+            EXPECT_TRUE(PointNear(point * product, (point * SampleTransformation(b)) * SampleTransformation(a), 1e-9));
+            Matrix4x4 inPlace = SampleTransformation(a);
+            inPlace *= SampleTransformation(b);
             EXPECT_EQ(inPlace, product);
             EXPECT_NEAR(product.GetDeterminant(),
-                        Transformation(a).GetDeterminant() * Transformation(b).GetDeterminant(), 1e-9);
+                        SampleTransformation(a).GetDeterminant() * SampleTransformation(b).GetDeterminant(), 1e-9);
         }
     const Matrix3x3 first = Matrix3x3::RotationX(0.4) * Matrix3x3::Scaling(1, 2, 3);
     const Matrix3x3 second = Matrix3x3::RotationZ(-0.7);
@@ -139,7 +139,7 @@ TEST(MatrixTest, FourByFourInverse)
 {
     for (int which = 0; which < 4; ++which) {
         SCOPED_TRACE(which);
-        const Matrix4x4 matrix = Transformation(which);
+        const Matrix4x4 matrix = SampleTransformation(which);
         const Matrix4x4 inverse = matrix.GetInverse();
         EXPECT_TRUE(MatrixNear(matrix * inverse, Matrix4x4(), 1e-12));
         EXPECT_TRUE(MatrixNear(inverse * matrix, Matrix4x4(), 1e-12));

@@ -14,7 +14,7 @@
 namespace morvaine {
 namespace {
 
-const double kHalfRoot2 = std::sqrt(0.5);
+const double kEdgeHalfRoot2 = std::sqrt(0.5);
 
 PolyEdge Edge(const MorPoint& start, const MorPoint& end, double arcAngle = 0.0, uint32_t id = 0)
 {
@@ -22,8 +22,8 @@ PolyEdge Edge(const MorPoint& start, const MorPoint& end, double arcAngle = 0.0,
 }
 
 // The unit quarter arc from (1, 0) counter-clockwise to (0, 1), about the origin.
-const PolyEdge kQuarter = Edge({1, 0, 0}, {0, 1, 0}, kPi / 2, 9);
-const PolyEdge kAlongX = Edge({0, 0, 0}, {10, 0, 0});
+const PolyEdge kQuarterEdge = Edge({1, 0, 0}, {0, 1, 0}, kPi / 2, 9);
+const PolyEdge kEdgeAlongX = Edge({0, 0, 0}, {10, 0, 0});
 
 InterSide Filter(PositionCode code)
 {
@@ -58,8 +58,8 @@ TEST(PolyEdgeTest, Construction)
     EXPECT_NEAR(bent.GetArcAngle(), -3 * kPi / 2, 1e-12);
     EXPECT_NEAR(bent.GetRadius(), 1.0, 1e-12);
 
-    PolyEdge a = kAlongX;
-    PolyEdge b = kQuarter;
+    PolyEdge a = kEdgeAlongX;
+    PolyEdge b = kQuarterEdge;
     swap(a, b);
     EXPECT_TRUE(EdgeNear(a, {1, 0, 0}, {0, 1, 0}, kPi / 2));
     EXPECT_EQ(a.GetEnd().GetId(), 9u);
@@ -108,9 +108,9 @@ TEST(PolyEdgeTest, ReverseKeepsTheIdAtTheEnd)
     EXPECT_TRUE(EdgeNear(edge, {4, 5, 6}, {1, 2, 3}, -1.0));
     EXPECT_EQ(edge.GetEnd().GetId(), 5u);
     // Reversed, the edge is the same piece of circle.
-    PolyEdge reversed = kQuarter;
+    PolyEdge reversed = kQuarterEdge;
     reversed.Reverse();
-    EXPECT_TRUE(reversed.GetArc() == kQuarter.GetArc());
+    EXPECT_TRUE(reversed.GetArc() == kQuarterEdge.GetArc());
 }
 
 TEST(PolyEdgeTest, Offset)
@@ -122,8 +122,8 @@ TEST(PolyEdgeTest, Offset)
         PolyEdge expected;
     };
     const Case cases[] = {
-        {"straight, to the left", kAlongX, 1, Edge({0, 1, 0}, {10, 1, 0})},
-        {"straight, to the right", kAlongX, -2, Edge({0, -2, 0}, {10, -2, 0})},
+        {"straight, to the left", kEdgeAlongX, 1, Edge({0, 1, 0}, {10, 1, 0})},
+        {"straight, to the right", kEdgeAlongX, -2, Edge({0, -2, 0}, {10, -2, 0})},
         // Left of a counter-clockwise arc is its inside.
         {"counter-clockwise arc", Edge({5, 0, 0}, {0, 5, 0}, kPi / 2), 1, Edge({4, 0, 0}, {0, 4, 0}, kPi / 2)},
         {"clockwise arc", Edge({0, 5, 0}, {5, 0, 0}, -kPi / 2), 1, Edge({0, 6, 0}, {6, 0, 0}, -kPi / 2)},
@@ -182,7 +182,7 @@ TEST(PolyEdgeTest, ExtendBy)
 
 TEST(PolyEdgeTest, LengthAfterExtendingGrowsByTheLength)
 {
-    const PolyEdge edges[] = {kAlongX, Edge({0, 0, 0}, {1, 2, 3}), kQuarter, Edge({0, 0, 0}, {4, 0, 0}, -2.0)};
+    const PolyEdge edges[] = {kEdgeAlongX, Edge({0, 0, 0}, {1, 2, 3}), kQuarterEdge, Edge({0, 0, 0}, {4, 0, 0}, -2.0)};
     for (const PolyEdge& edge : edges) {
         SCOPED_TRACE(edge.GetArcAngle());
         for (double length : {0.3, -0.2}) {
@@ -203,32 +203,32 @@ TEST(PolyEdgeTest, SplitAt)
         PolyEdge kept;
         PolyEdge other;
     };
-    const MorPoint middle(kHalfRoot2, kHalfRoot2, 0);
+    const MorPoint middle(kEdgeHalfRoot2, kEdgeHalfRoot2, 0);
     const Case cases[] = {
-        {"straight, keeping the start", kAlongX, {4, 3, 0}, true, Edge({0, 0, 0}, {4, 0, 0}),
+        {"straight, keeping the start", kEdgeAlongX, {4, 3, 0}, true, Edge({0, 0, 0}, {4, 0, 0}),
          Edge({4, 0, 0}, {10, 0, 0})},
-        {"straight, keeping the end", kAlongX, {4, 3, 0}, false, Edge({4, 0, 0}, {10, 0, 0}),
+        {"straight, keeping the end", kEdgeAlongX, {4, 3, 0}, false, Edge({4, 0, 0}, {10, 0, 0}),
          Edge({0, 0, 0}, {4, 0, 0})},
-        {"before the start, keeping the start", kAlongX, {-1, 2, 0}, true, Edge({0, 0, 0}, {0, 0, 0}), kAlongX},
-        {"before the start, keeping the end", kAlongX, {-1, 2, 0}, false, kAlongX, Edge({0, 0, 0}, {0, 0, 0})},
-        {"beyond the end, keeping the start", kAlongX, {12, 0, 0}, true, kAlongX, Edge({10, 0, 0}, {10, 0, 0})},
-        {"beyond the end, keeping the end", kAlongX, {12, 0, 0}, false, Edge({10, 0, 0}, {10, 0, 0}), kAlongX},
-        {"arc, keeping the start", kQuarter, {2, 2, 0}, true, Edge({1, 0, 0}, middle, kPi / 4),
+        {"before the start, keeping the start", kEdgeAlongX, {-1, 2, 0}, true, Edge({0, 0, 0}, {0, 0, 0}), kEdgeAlongX},
+        {"before the start, keeping the end", kEdgeAlongX, {-1, 2, 0}, false, kEdgeAlongX, Edge({0, 0, 0}, {0, 0, 0})},
+        {"beyond the end, keeping the start", kEdgeAlongX, {12, 0, 0}, true, kEdgeAlongX, Edge({10, 0, 0}, {10, 0, 0})},
+        {"beyond the end, keeping the end", kEdgeAlongX, {12, 0, 0}, false, Edge({10, 0, 0}, {10, 0, 0}), kEdgeAlongX},
+        {"arc, keeping the start", kQuarterEdge, {2, 2, 0}, true, Edge({1, 0, 0}, middle, kPi / 4),
          Edge(middle, {0, 1, 0}, kPi / 4)},
-        {"arc, keeping the end", kQuarter, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4),
+        {"arc, keeping the end", kQuarterEdge, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4),
          Edge({1, 0, 0}, middle, kPi / 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PolyEdge edge = c.edge;
-        PolyEdge out = kAlongX;
+        PolyEdge out = kEdgeAlongX;
         edge.SplitAt(c.point, out, c.keepStart);
         EXPECT_TRUE(EdgeNear(edge, c.kept.GetStart(), c.kept.GetEnd(), c.kept.GetArcAngle()));
         EXPECT_TRUE(EdgeNear(out, c.other.GetStart(), c.other.GetEnd(), c.other.GetArcAngle()));
     }
     // The vertex id stays with the original end; the new vertex has none yet.
-    PolyEdge edge = kQuarter;
-    PolyEdge out = kAlongX;
+    PolyEdge edge = kQuarterEdge;
+    PolyEdge out = kEdgeAlongX;
     edge.SplitAt(MorPoint(2, 2, 0), out, true);
     EXPECT_EQ(edge.GetEnd().GetId(), 0u);
     EXPECT_EQ(out.GetEnd().GetId(), 9u);
@@ -237,8 +237,8 @@ TEST(PolyEdgeTest, SplitAt)
 TEST(PolyEdgeTest, SplitPiecesAddUpToTheWhole)
 {
     const PolyEdge edges[] = {
-        kAlongX,
-        kQuarter,
+        kEdgeAlongX,
+        kQuarterEdge,
         Edge({0, 0, 0}, {4, 0, 0}, -4.0),
         Edge({3, 1, 0}, {-2, 5, 0}, 1.3),
     };
@@ -277,17 +277,17 @@ TEST(PolyEdgeTest, ExtendStartTo)
         bool limited;
         PolyEdge expected;
     };
-    const MorPoint middle(kHalfRoot2, kHalfRoot2, 0);
+    const MorPoint middle(kEdgeHalfRoot2, kEdgeHalfRoot2, 0);
     const Case cases[] = {
-        {"straight, limited, beyond the end", kAlongX, {12, 3, 0}, true, Edge({10, 0, 0}, {12, 0, 0})},
-        {"straight, unlimited, beyond the end", kAlongX, {12, 3, 0}, false, Edge({12, 0, 0}, {10, 0, 0})},
-        {"straight, limited, on the edge", kAlongX, {5, 1, 0}, true, Edge({5, 0, 0}, {10, 0, 0})},
-        {"straight, limited, before the start", kAlongX, {-3, 1, 0}, true, Edge({-3, 0, 0}, {10, 0, 0})},
-        {"straight, limited, at the start", kAlongX, {0, 1, 0}, true, kAlongX},
-        {"straight, limited, at the end", kAlongX, {10, -1, 0}, true, kAlongX},
-        {"arc, trimmed", kQuarter, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4)},
-        {"arc, extended back along its circle", kQuarter, {0, -3, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
-        {"arc, towards its start", kQuarter, {0.5, 0, 0}, false, kQuarter},
+        {"straight, limited, beyond the end", kEdgeAlongX, {12, 3, 0}, true, Edge({10, 0, 0}, {12, 0, 0})},
+        {"straight, unlimited, beyond the end", kEdgeAlongX, {12, 3, 0}, false, Edge({12, 0, 0}, {10, 0, 0})},
+        {"straight, limited, on the edge", kEdgeAlongX, {5, 1, 0}, true, Edge({5, 0, 0}, {10, 0, 0})},
+        {"straight, limited, before the start", kEdgeAlongX, {-3, 1, 0}, true, Edge({-3, 0, 0}, {10, 0, 0})},
+        {"straight, limited, at the start", kEdgeAlongX, {0, 1, 0}, true, kEdgeAlongX},
+        {"straight, limited, at the end", kEdgeAlongX, {10, -1, 0}, true, kEdgeAlongX},
+        {"arc, trimmed", kQuarterEdge, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4)},
+        {"arc, extended back along its circle", kQuarterEdge, {0, -3, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
+        {"arc, towards its start", kQuarterEdge, {0.5, 0, 0}, false, kQuarterEdge},
         {"clockwise arc, trimmed", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {2, 2, 0}, false,
          Edge(middle, {1, 0, 0}, -kPi / 4)},
         {"clockwise arc, extended", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-3, 0, 0}, false,
@@ -303,10 +303,10 @@ TEST(PolyEdgeTest, ExtendStartTo)
 
 TEST(PolyEdgeTest, ExtendEndToAndMoveEndOnto)
 {
-    PolyEdge straight = kAlongX;
+    PolyEdge straight = kEdgeAlongX;
     straight.ExtendEndTo(MorPoint(12, 3, 0), 0.0);
     EXPECT_TRUE(EdgeNear(straight, {0, 0, 0}, {12, 0, 0}, 0));
-    PolyEdge arc = kQuarter;
+    PolyEdge arc = kQuarterEdge;
     arc.ExtendEndTo(MorPoint(-3, 0, 0), 0.0);
     EXPECT_TRUE(EdgeNear(arc, {1, 0, 0}, {-1, 0, 0}, kPi));
 
@@ -319,10 +319,10 @@ TEST(PolyEdgeTest, ExtendEndToAndMoveEndOnto)
     };
     const Case cases[] = {
         {"straight end", Edge({0, 0, 0}, {10, 0, 0}, 0, 4), {7, 3, 0}, true, Edge({0, 0, 0}, {7, 0, 0})},
-        {"straight start", kAlongX, {-2, 3, 0}, false, Edge({-2, 0, 0}, {10, 0, 0})},
-        {"arc end, further round", kQuarter, {-2, 0, 0}, true, Edge({1, 0, 0}, {-1, 0, 0}, kPi)},
-        {"arc end, back", kQuarter, {2, 2, 0}, true, Edge({1, 0, 0}, {kHalfRoot2, kHalfRoot2, 0}, kPi / 4)},
-        {"arc start", kQuarter, {0, -2, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
+        {"straight start", kEdgeAlongX, {-2, 3, 0}, false, Edge({-2, 0, 0}, {10, 0, 0})},
+        {"arc end, further round", kQuarterEdge, {-2, 0, 0}, true, Edge({1, 0, 0}, {-1, 0, 0}, kPi)},
+        {"arc end, back", kQuarterEdge, {2, 2, 0}, true, Edge({1, 0, 0}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, kPi / 4)},
+        {"arc start", kQuarterEdge, {0, -2, 0}, false, Edge({0, -1, 0}, {0, 1, 0}, kPi)},
         {"clockwise arc start", Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2), {-2, 0, 0}, false,
          Edge({-1, 0, 0}, {1, 0, 0}, -kPi)},
     };
@@ -340,13 +340,13 @@ TEST(PolyEdgeTest, ExtendEndToAndMoveEndOnto)
 
 TEST(PolyEdgeTest, DirectionsAndContinuity)
 {
-    EXPECT_DOUBLE_EQ(kQuarter.GetDirectionAtStart(), kPi / 2);
-    EXPECT_DOUBLE_EQ(kQuarter.GetDirectionAtEnd(), kPi);
+    EXPECT_DOUBLE_EQ(kQuarterEdge.GetDirectionAtStart(), kPi / 2);
+    EXPECT_DOUBLE_EQ(kQuarterEdge.GetDirectionAtEnd(), kPi);
     const PolyEdge clockwise = Edge({0, 1, 0}, {1, 0, 0}, -kPi / 2);
     EXPECT_DOUBLE_EQ(clockwise.GetDirectionAtStart(), 0);
     // Not reduced into [0, 2 pi).
     EXPECT_DOUBLE_EQ(clockwise.GetDirectionAtEnd(), -kPi / 2);
-    EXPECT_DOUBLE_EQ(kAlongX.GetDirectionAt(MorPoint(3, 3, 0)), 0);
+    EXPECT_DOUBLE_EQ(kEdgeAlongX.GetDirectionAt(MorPoint(3, 3, 0)), 0);
 
     struct Case {
         const char* name;
@@ -355,12 +355,12 @@ TEST(PolyEdgeTest, DirectionsAndContinuity)
         bool continuous;
     };
     const Case cases[] = {
-        {"line into a tangent arc", Edge({1, -1, 0}, {1, 0, 0}), kQuarter, true},
-        {"arc into a tangent line", kQuarter, Edge({0, 1, 0}, {-1, 1, 0}), true},
+        {"line into a tangent arc", Edge({1, -1, 0}, {1, 0, 0}), kQuarterEdge, true},
+        {"arc into a tangent line", kQuarterEdge, Edge({0, 1, 0}, {-1, 1, 0}), true},
         {"arc into a line across the 0 / 2 pi seam", clockwise, Edge({1, 0, 0}, {1, -1, 0}), true},
         {"line into a kinked line", Edge({0, 0, 0}, {1, 0, 0}), Edge({1, 0, 0}, {1, 1, 0}), false},
-        {"line into an arc leaving it backwards", Edge({1, 1, 0}, {1, 0, 0}), kQuarter, false},
-        {"edges that do not meet", Edge({5, -1, 0}, {5, 0, 0}), kQuarter, false},
+        {"line into an arc leaving it backwards", Edge({1, 1, 0}, {1, 0, 0}), kQuarterEdge, false},
+        {"edges that do not meet", Edge({5, -1, 0}, {5, 0, 0}), kQuarterEdge, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,14 +378,14 @@ TEST(PolyEdgeTest, Equality)
     };
     PolyEdge reversedArc = Edge({0, 0, 0}, {2, 0, 0}, 1.0);
     reversedArc.Reverse();
-    PolyEdge reversedLine = kAlongX;
+    PolyEdge reversedLine = kEdgeAlongX;
     reversedLine.Reverse();
     const Case cases[] = {
-        {"itself", kQuarter, kQuarter, true},
-        {"same ends, other arc angles", kAlongX, Edge({0, 0, 0}, {10, 0, 0}, 1.0), true},
-        {"a straight edge reversed", kAlongX, reversedLine, true},
+        {"itself", kQuarterEdge, kQuarterEdge, true},
+        {"same ends, other arc angles", kEdgeAlongX, Edge({0, 0, 0}, {10, 0, 0}, 1.0), true},
+        {"a straight edge reversed", kEdgeAlongX, reversedLine, true},
         {"an arc reversed", Edge({0, 0, 0}, {2, 0, 0}, 1.0), reversedArc, false},
-        {"other ends", kAlongX, Edge({0, 0, 0}, {10, 1, 0}), false},
+        {"other ends", kEdgeAlongX, Edge({0, 0, 0}, {10, 1, 0}), false},
         {"reversed, arc angles equal", Edge({0, 0, 0}, {2, 0, 0}, 1.0), Edge({2, 0, 0}, {0, 0, 0}, 1.0), true},
     };
     for (const Case& c : cases) {
@@ -396,8 +396,8 @@ TEST(PolyEdgeTest, Equality)
         EXPECT_EQ(c.a.IsEqual2D(c.b, 1e-5), c.equal);
     }
     const PolyEdge raised = Edge({0, 0, 4}, {10, 0, 4});
-    EXPECT_FALSE(kAlongX.IsEqual(raised, 1e-5));
-    EXPECT_TRUE(kAlongX.IsEqual2D(raised, 1e-5));
+    EXPECT_FALSE(kEdgeAlongX.IsEqual(raised, 1e-5));
+    EXPECT_TRUE(kEdgeAlongX.IsEqual2D(raised, 1e-5));
 }
 
 TEST(PolyEdgeTest, OverlapBothWays)
@@ -409,15 +409,15 @@ TEST(PolyEdgeTest, OverlapBothWays)
         bool overlaps;
     };
     const Case cases[] = {
-        {"the shorter's end inside the longer", kAlongX, Edge({5, 0, 0}, {20, 0, 0}), true},
-        {"touching at an end", kAlongX, Edge({10, 0, 0}, {20, 0, 0}), false},
-        {"one inside the other", kAlongX, Edge({2, 0, 0}, {3, 0, 0}), true},
-        {"the same edge", kAlongX, kAlongX, true},
-        {"parallel apart", kAlongX, Edge({0, 1, 0}, {10, 1, 0}), false},
-        {"a line and an arc", kAlongX, Edge({2, 0, 0}, {8, 0, 0}, 1.0), false},
-        {"arcs of one circle overlapping", kQuarter,
-         Edge({kHalfRoot2, kHalfRoot2, 0}, {-kHalfRoot2, kHalfRoot2, 0}, kPi / 2), true},
-        {"arcs of one circle meeting", kQuarter, Edge({0, 1, 0}, {-1, 0, 0}, kPi / 2), false},
+        {"the shorter's end inside the longer", kEdgeAlongX, Edge({5, 0, 0}, {20, 0, 0}), true},
+        {"touching at an end", kEdgeAlongX, Edge({10, 0, 0}, {20, 0, 0}), false},
+        {"one inside the other", kEdgeAlongX, Edge({2, 0, 0}, {3, 0, 0}), true},
+        {"the same edge", kEdgeAlongX, kEdgeAlongX, true},
+        {"parallel apart", kEdgeAlongX, Edge({0, 1, 0}, {10, 1, 0}), false},
+        {"a line and an arc", kEdgeAlongX, Edge({2, 0, 0}, {8, 0, 0}, 1.0), false},
+        {"arcs of one circle overlapping", kQuarterEdge,
+         Edge({kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, {-kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, kPi / 2), true},
+        {"arcs of one circle meeting", kQuarterEdge, Edge({0, 1, 0}, {-1, 0, 0}, kPi / 2), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,14 +444,14 @@ TEST(PolyEdgeTest, IntersectionCodesLandOnTheirOwnSidesBothWays)
         std::vector<Expected> points;
     };
     const Case cases[] = {
-        {"two lines", kAlongX, Edge({5, -5, 0}, {5, 5, 0}), {{{5, 0, 0}, kPositionOn, kPositionOn}}},
+        {"two lines", kEdgeAlongX, Edge({5, -5, 0}, {5, 5, 0}), {{{5, 0, 0}, kPositionOn, kPositionOn}}},
         {"a line and an arc",
          line,
-         kQuarter,
+         kQuarterEdge,
          {{{root3 / 2, 0.5, 0}, kPositionOn, kPositionOn},
           {{-root3 / 2, 0.5, 0}, kPositionBeforeStart, kPositionOffSweep}}},
         {"two arcs",
-         kQuarter,
+         kQuarterEdge,
          crossingArc,
          {{{0.5, root3 / 2, 0}, kPositionOn, kPositionOn},
           {{0.5, -root3 / 2, 0}, kPositionOffSweep, kPositionOffSweep}}},
@@ -485,33 +485,33 @@ TEST(PolyEdgeTest, OneSidedFilterOfAStraightEdgeAgainstAnArc)
     // Only the straight edge's side is filtered; its code must still be there to be judged.
     const PolyEdge line = Edge({0, 0.5, 0}, {2, 0.5, 0});
     List<InterPoint> points(Filter(kFilterOnSegment), InterSide());
-    EXPECT_TRUE(line.IntersectPlan(kQuarter, points, 1e-5));
+    EXPECT_TRUE(line.IntersectPlan(kQuarterEdge, points, 1e-5));
     ASSERT_EQ(points.size(), 1u);
     EXPECT_TRUE(PointNear(*points.front(), MorPoint(std::sqrt(0.75), 0.5, 0), 1e-9));
     EXPECT_EQ(points.front()->GetSide(0).GetCode(), kPositionOn);
 
     List<InterPoint> arcSide(InterSide(), Filter(kFilterOnSegment));
-    EXPECT_TRUE(line.IntersectPlan(kQuarter, arcSide, 1e-5));
+    EXPECT_TRUE(line.IntersectPlan(kQuarterEdge, arcSide, 1e-5));
     ASSERT_EQ(arcSide.size(), 1u);
     EXPECT_EQ(arcSide.front()->GetSide(1).GetCode(), kPositionOn);
 }
 
 TEST(PolyEdgeTest, IntersectionInSpace)
 {
-    const PolyEdge upright = Edge({kHalfRoot2, kHalfRoot2, -1}, {kHalfRoot2, kHalfRoot2, 1});
+    const PolyEdge upright = Edge({kEdgeHalfRoot2, kEdgeHalfRoot2, -1}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 1});
     for (bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "line against arc" : "arc against line");
         List<InterPoint> points(Filter(kFilterOnSegment), Filter(kFilterOnSegment));
-        EXPECT_TRUE(forward ? upright.Intersect(kQuarter, points, 1e-5) : kQuarter.Intersect(upright, points, 1e-5));
+        EXPECT_TRUE(forward ? upright.Intersect(kQuarterEdge, points, 1e-5) : kQuarterEdge.Intersect(upright, points, 1e-5));
         ASSERT_EQ(points.size(), 1u);
-        EXPECT_TRUE(PointNear(*points.front(), MorPoint(kHalfRoot2, kHalfRoot2, 0), 1e-9));
+        EXPECT_TRUE(PointNear(*points.front(), MorPoint(kEdgeHalfRoot2, kEdgeHalfRoot2, 0), 1e-9));
         EXPECT_EQ(points.front()->GetSide(0).GetCode(), kPositionOn);
         EXPECT_EQ(points.front()->GetSide(1).GetCode(), kPositionOn);
     }
     List<InterPoint> lines;
-    EXPECT_TRUE(kAlongX.Intersect(Edge({5, -5, -5}, {5, 5, 5}), lines, 1e-5));
+    EXPECT_TRUE(kEdgeAlongX.Intersect(Edge({5, -5, -5}, {5, 5, 5}), lines, 1e-5));
     List<InterPoint> skew;
-    EXPECT_FALSE(kAlongX.Intersect(Edge({5, -5, 1}, {5, 5, 1}), skew, 1e-5));
+    EXPECT_FALSE(kEdgeAlongX.Intersect(Edge({5, -5, 1}, {5, 5, 1}), skew, 1e-5));
 }
 
 TEST(PolyEdgeTest, Measures)
@@ -525,17 +525,17 @@ TEST(PolyEdgeTest, Measures)
     EXPECT_TRUE(PointNear(rising.GetMidPoint(), MorPoint(1.5, 2, 6)));
     EXPECT_NEAR(rising.GetElevationAngle(), std::atan(12.0 / 5.0), 1e-12);
 
-    EXPECT_DOUBLE_EQ(kQuarter.GetLength(), kPi / 2);
-    EXPECT_DOUBLE_EQ(kQuarter.GetLength2D(), kPi / 2);
-    EXPECT_NEAR(kQuarter.GetSegmentArea(true), kPi / 4 - 0.5, 1e-12);
-    PolyEdge clockwise = kQuarter;
+    EXPECT_DOUBLE_EQ(kQuarterEdge.GetLength(), kPi / 2);
+    EXPECT_DOUBLE_EQ(kQuarterEdge.GetLength2D(), kPi / 2);
+    EXPECT_NEAR(kQuarterEdge.GetSegmentArea(true), kPi / 4 - 0.5, 1e-12);
+    PolyEdge clockwise = kQuarterEdge;
     clockwise.Reverse();
     EXPECT_NEAR(clockwise.GetSegmentArea(true), -(kPi / 4 - 0.5), 1e-12);
     EXPECT_NEAR(clockwise.GetSegmentArea(false), kPi / 4 - 0.5, 1e-12);
-    EXPECT_NEAR(kQuarter.GetRadius(), 1, 1e-12);
-    EXPECT_TRUE(PointNear(kQuarter.GetCentre(), MorPoint(0, 0, 0), 1e-12));
-    EXPECT_TRUE(PointNear(kQuarter.GetMidPoint(), MorPoint(kHalfRoot2, kHalfRoot2, 0), 1e-12));
-    EXPECT_DOUBLE_EQ(kQuarter.GetAngle(), 3 * kPi / 4);
+    EXPECT_NEAR(kQuarterEdge.GetRadius(), 1, 1e-12);
+    EXPECT_TRUE(PointNear(kQuarterEdge.GetCentre(), MorPoint(0, 0, 0), 1e-12));
+    EXPECT_TRUE(PointNear(kQuarterEdge.GetMidPoint(), MorPoint(kEdgeHalfRoot2, kEdgeHalfRoot2, 0), 1e-12));
+    EXPECT_DOUBLE_EQ(kQuarterEdge.GetAngle(), 3 * kPi / 4);
 }
 
 TEST(PolyEdgeTest, ProjectionsAndPositions)
@@ -549,12 +549,12 @@ TEST(PolyEdgeTest, ProjectionsAndPositions)
         PositionCode position;
     };
     const Case cases[] = {
-        {"line, beside it", kAlongX, {4, 3, 0}, {4, 0, 0}, {4, 0, 0}, kPositionNone},
-        {"line, beyond its end", kAlongX, {12, 0, 0}, {12, 0, 0}, {10, 0, 0}, kPositionBeyondEnd},
-        {"arc, outside its middle", kQuarter, {2, 2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0},
+        {"line, beside it", kEdgeAlongX, {4, 3, 0}, {4, 0, 0}, {4, 0, 0}, kPositionNone},
+        {"line, beyond its end", kEdgeAlongX, {12, 0, 0}, {12, 0, 0}, {10, 0, 0}, kPositionBeyondEnd},
+        {"arc, outside its middle", kQuarterEdge, {2, 2, 0}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0},
          kPositionBeyondEnd},
-        {"arc, on its circle below the start", kQuarter, {0, -1, 0}, {0, -1, 0}, {1, 0, 0}, kPositionOffSweep},
-        {"arc, on it", kQuarter, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, kHalfRoot2, 0},
+        {"arc, on its circle below the start", kQuarterEdge, {0, -1, 0}, {0, -1, 0}, {1, 0, 0}, kPositionOffSweep},
+        {"arc, on it", kQuarterEdge, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0}, {kEdgeHalfRoot2, kEdgeHalfRoot2, 0},
          kPositionOn},
     };
     for (const Case& c : cases) {
@@ -571,7 +571,7 @@ TEST(PolyEdgeTest, ProjectionsAndPositions)
     // The nearest point of an arc edge in space is a point of the arc, never the origin.
     const PolyEdge raised = Edge({11, 10, 3}, {10, 11, 3}, kPi / 2);
     const MorPoint nearest = raised.ProjectPointToSegment(MorPoint(12, 12, 8));
-    EXPECT_TRUE(PointNear(nearest, MorPoint(10 + kHalfRoot2, 10 + kHalfRoot2, 3), 1e-9));
+    EXPECT_TRUE(PointNear(nearest, MorPoint(10 + kEdgeHalfRoot2, 10 + kEdgeHalfRoot2, 3), 1e-9));
 }
 
 TEST(PolyEdgeTest, ParallelAndCollinear)
@@ -584,12 +584,12 @@ TEST(PolyEdgeTest, ParallelAndCollinear)
         bool collinear;
     };
     const Case cases[] = {
-        {"lines on one carrier", kAlongX, Edge({20, 0, 0}, {15, 0, 0}), true, true},
-        {"parallel lines apart", kAlongX, Edge({0, 1, 0}, {10, 1, 0}), true, false},
-        {"crossing lines", kAlongX, Edge({0, 0, 0}, {1, 1, 0}), false, false},
-        {"arcs of one circle", kQuarter, Edge({-1, 0, 0}, {0, -1, 0}, kPi / 2), true, true},
-        {"concentric arcs", kQuarter, Edge({2, 0, 0}, {0, 2, 0}, kPi / 2), true, false},
-        {"a line and an arc", kAlongX, kQuarter, false, false},
+        {"lines on one carrier", kEdgeAlongX, Edge({20, 0, 0}, {15, 0, 0}), true, true},
+        {"parallel lines apart", kEdgeAlongX, Edge({0, 1, 0}, {10, 1, 0}), true, false},
+        {"crossing lines", kEdgeAlongX, Edge({0, 0, 0}, {1, 1, 0}), false, false},
+        {"arcs of one circle", kQuarterEdge, Edge({-1, 0, 0}, {0, -1, 0}, kPi / 2), true, true},
+        {"concentric arcs", kQuarterEdge, Edge({2, 0, 0}, {0, 2, 0}, kPi / 2), true, false},
+        {"a line and an arc", kEdgeAlongX, kQuarterEdge, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -602,14 +602,14 @@ TEST(PolyEdgeTest, ParallelAndCollinear)
 
 TEST(PolyEdgeTest, MovesAndTransforms)
 {
-    PolyEdge edge = kQuarter + MorPoint(1, 2, 3);
+    PolyEdge edge = kQuarterEdge + MorPoint(1, 2, 3);
     EXPECT_TRUE(EdgeNear(edge, {2, 2, 3}, {1, 3, 3}, kPi / 2));
     edge -= MorPoint(1, 2, 3);
-    EXPECT_TRUE(edge == kQuarter);
+    EXPECT_TRUE(edge == kQuarterEdge);
     edge *= 2.0;
     EXPECT_TRUE(EdgeNear(edge, {2, 0, 0}, {0, 2, 0}, kPi / 2));
     EXPECT_EQ(edge.GetEnd().GetId(), 9u);
-    const PolyEdge turned = kQuarter * Matrix3x3::RotationZ(kPi / 2);
+    const PolyEdge turned = kQuarterEdge * Matrix3x3::RotationZ(kPi / 2);
     EXPECT_TRUE(EdgeNear(turned, {0, 1, 0}, {-1, 0, 0}, kPi / 2));
     edge.SetZ(5);
     EXPECT_EQ(edge.GetStart().GetZ(), 5);

@@ -18,8 +18,8 @@ using morvaine::String;
 using standin::DialogAction;
 
 constexpr int32_t kNameDialog = 32600;
-constexpr int16_t kOK = 1;
-constexpr int16_t kCancel = 2;
+constexpr int16_t kNameOK = 1;
+constexpr int16_t kNameCancel = 2;
 constexpr int16_t kNameField = 4;
 
 // Refuses the names it is given, with its own error text (or the framework's when it has none), and
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(NameRequests, TheDialogShowsTheFrameworksTitleAndPromptWithTheDefaultName)
 {
-    User().Add(DialogAction::ClickItem(kOK, kNameDialog));
+    User().Add(DialogAction::ClickItem(kNameOK, kNameDialog));
     NameRequest request(nullptr, "", "", "Wall 1");
     EXPECT_EQ(request.GetName(), "Wall 1");
     EXPECT_TRUE(request.WasAsked());
@@ -88,7 +88,7 @@ TEST_F(NameRequests, TheDialogShowsTheFrameworksTitleAndPromptWithTheDefaultName
 
 TEST_F(NameRequests, OKLeavesTheTypedNameAndAGivenTitleAndPromptAreShown)
 {
-    User().Add(DialogAction::SetItemText(kNameField, "Garden wall")).Add(DialogAction::ClickItem(kOK));
+    User().Add(DialogAction::SetItemText(kNameField, "Garden wall")).Add(DialogAction::ClickItem(kNameOK));
     NameRequest request(nullptr, "Name the Preset", "A name for the new preset", "Preset 1");
     EXPECT_EQ(request.GetName(), "Garden wall");
     EXPECT_FALSE(request.WasCancelled());
@@ -100,7 +100,7 @@ TEST_F(NameRequests, OKLeavesTheTypedNameAndAGivenTitleAndPromptAreShown)
 
 TEST_F(NameRequests, CancelOrTheCloseBoxLeavesTheDefaultAndMarksTheRequestCancelled)
 {
-    for (const DialogAction& leave : {DialogAction::ClickItem(kCancel), DialogAction::Close()}) {
+    for (const DialogAction& leave : {DialogAction::ClickItem(kNameCancel), DialogAction::Close()}) {
         SCOPED_TRACE(standin::Describe(standin::Step(leave)));
         User().Add(DialogAction::SetItemText(kNameField, "typed, then thought better of")).Add(leave);
         NameRequest request(nullptr, "", "", "Default");
@@ -112,13 +112,13 @@ TEST_F(NameRequests, CancelOrTheCloseBoxLeavesTheDefaultAndMarksTheRequestCancel
 
 TEST_F(NameRequests, ASecondGetNameAnswersTheFirstAnswerWithoutAsking)
 {
-    User().Add(DialogAction::SetItemText(kNameField, "Roof")).Add(DialogAction::ClickItem(kOK));
+    User().Add(DialogAction::SetItemText(kNameField, "Roof")).Add(DialogAction::ClickItem(kNameOK));
     NameRequest answered(nullptr, "", "", "Default");
     EXPECT_EQ(answered.GetName(), "Roof");
     EXPECT_EQ(answered.GetName(), "Roof");
     EXPECT_EQ(CountOpened(), 1u);
 
-    User().Add(DialogAction::ClickItem(kCancel));
+    User().Add(DialogAction::ClickItem(kNameCancel));
     NameRequest cancelled(nullptr, "", "", "Default");
     EXPECT_EQ(cancelled.GetName(), "Default");
     EXPECT_EQ(cancelled.GetName(), "Default");
@@ -130,10 +130,10 @@ TEST_F(NameRequests, ARefusedNameShowsTheErrorAndKeepsTheDialogOpenForAnotherTry
 {
     User()
         .Add(DialogAction::SetItemText(kNameField, "taken"))
-        .Add(DialogAction::ClickItem(kOK))
+        .Add(DialogAction::ClickItem(kNameOK))
         .Add(standin::AlertAnswer{1})
         .Add(DialogAction::SetItemText(kNameField, "free"))
-        .Add(DialogAction::ClickItem(kOK));
+        .Add(DialogAction::ClickItem(kNameOK));
     Refuser validator({"taken"});
     NameRequest request(&validator, "", "", "Default");
     EXPECT_EQ(request.GetName(), "free");
@@ -163,10 +163,10 @@ TEST_F(NameRequests, AValidatorMayChangeTheErrorOrRefuseWithoutAWord)
                           Case{"no text", "", 0}}) {
         SCOPED_TRACE(c.name);
         standin::ClearShownAlerts();
-        User().Add(DialogAction::SetItemText(kNameField, "taken")).Add(DialogAction::ClickItem(kOK));
+        User().Add(DialogAction::SetItemText(kNameField, "taken")).Add(DialogAction::ClickItem(kNameOK));
         if (c.alerts != 0)
             User().Add(standin::AlertAnswer{1});
-        User().Add(DialogAction::ClickItem(kCancel));
+        User().Add(DialogAction::ClickItem(kNameCancel));
         Refuser validator({"taken"}, c.error);
         NameRequest request(&validator, "", "", "Default");
         EXPECT_EQ(request.GetName(), "Default");
