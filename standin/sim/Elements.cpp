@@ -197,7 +197,8 @@ std::string BoxText(const API_Box3D& box)
 std::string BoxText(const API_Box& box)
 {
     std::string text = "(";
-    text += Number(box.xMin) + ", " + Number(box.yMin) + ") to (" + Number(box.xMax) + ", " + Number(box.yMax) + ")";
+    text += Number(box.xMin) + ", " + Number(box.yMin) + ") to (";
+    text += Number(box.xMax) + ", " + Number(box.yMax) + ")";
     return text;
 }
 
