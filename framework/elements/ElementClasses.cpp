@@ -8,10 +8,14 @@
 #include "framework/elements/LevelDimension.h"
 #include "framework/elements/LineElement.h"
 #include "framework/elements/LinearDimension.h"
+#include "framework/elements/Object.h"
 #include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/RadialDimension.h"
+#include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/Spline.h"
+#include "framework/elements/Wall.h"
+#include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
 
@@ -27,7 +31,7 @@ constexpr ElementKindRow kDraftingKinds[] = {
     {11, &LinearDimension::Create, "LinearDimension"},
     {18, &Hatch::Create, "Hatch"},
     {24, &Hotspot::Create, "Hotspot"},
-    {16, nullptr, "Label"},
+    {16, &Label::Create, "Label"},
     {13, &LevelDimension::Create, "LevelDimension"},
     {19, &LineElement::Create, "LineElement"},
     {31, &ImageElement::Create, "ImageElement"},
@@ -44,7 +48,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {3, nullptr, "Beam"},
     {2, nullptr, "Column"},
     {5, nullptr, "Door"},
-    {7, nullptr, "Lamp"},
+    {7, &Lamp::Create, "Lamp"},
     {10, nullptr, "Mesh"},
     {45, nullptr, "FreeForm"},
     {43, nullptr, "Extrusion"},
@@ -54,7 +58,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {44, nullptr, "Skylight"},
     {9, nullptr, "Roof"},
     {8, nullptr, "Slab"},
-    {1, nullptr, "Wall"},
+    {1, &Wall::Create, "Wall"},
     {4, nullptr, "Window"},
     {17, nullptr, "ZoneElement"},
 };
@@ -89,6 +93,13 @@ void RegisterDraftingElementCreators() { RegisterRows(kDraftingKinds); }
 void RegisterModelElementCreators() { RegisterRows(kModelKinds); }
 
 void RegisterCurtainWallElementCreators() { RegisterRows(kCurtainWallKinds); }
+
+void RegisterBuiltInElementKinds()
+{
+    RegisterElementCreator(element_id(SectionReference::kType, 0), &SectionReference::Create, false);
+    RegisterElementCreator(element_id(ElevationReference::kType, 0), &ElevationReference::Create, false);
+    RegisterElementCreator(element_id(Object::kType, 0), &Object::Create, false);
+}
 
 void RegisterElementClasses()
 {

@@ -31,5 +31,9 @@ void RegisterModelElementCreators();
 void RegisterCurtainWallElementCreators();
 // The drafting, model and curtain-wall creators, in that order.
 void RegisterElementClasses();
+// The kinds the framework wraps by itself, before any add-on registers its own: the section marker, the
+// elevation marker and the object (the section element, the fourth, is the project layer's). A second
+// run adds nothing.
+void RegisterBuiltInElementKinds();
 
 }  // namespace morvaine

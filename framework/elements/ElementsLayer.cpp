@@ -10,6 +10,7 @@ namespace {
 
 int32_t RegisterElementClassesStep()
 {
+    RegisterBuiltInElementKinds();
     RegisterElementClasses();
     return 0;
 }

@@ -10,22 +10,30 @@ struct PartPen;
 
 class AngularDimension;
 class Circle;
+class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
 class DimensionPoint;
 class DrawingDataMemo;
+class ElevationReference;
 class Hatch;
 class Hotspot;
 class ImageElement;
 class ImageMemo;
+class Joinery;
+class Lamp;
 class LevelDimension;
 class LineElement;
 class LinearDimension;
+class Object;
+class Opening;
 class PlacedDrawing;
 class PolyLine;
 class RadialDimension;
+class SectionReference;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;
+class Wall;
 
 }  // namespace morvaine

@@ -50,4 +50,6 @@ ElementMemoPtr CreateKindMemo(std::span<const KindMemoPart> parts, uint32_t& mas
 
 bool HoldsCoordinates(const MemoStore& store) { return store.GetHandle(MemoPart::kCoordinates) != nullptr; }
 
+bool HoldsGables(const MemoStore& store) { return store.GetHandle(MemoPart::kGables) != nullptr; }
+
 }  // namespace morvaine

@@ -37,5 +37,7 @@ ElementMemoPtr CreateKindMemo(std::span<const KindMemoPart> parts, uint32_t& mas
 
 // The store holds polygon coordinates: what a polygon part's write leaves.
 bool HoldsCoordinates(const MemoStore& store);
+// The store holds gables: what a gable part's write leaves when there are any.
+bool HoldsGables(const MemoStore& store);
 
 }  // namespace morvaine

@@ -63,6 +63,9 @@ public:
     // The part's details, read once (zero bytes for a part that is not valid); the source keeps them.
     virtual API_LibPartDetails& GetDetails();
 
+    // The part's fixed-size flag, the first byte of its details: its sizes A and B are lengths, not
+    // factors of its default sizes.
+    bool HasDetails() { return GetDetailsFlag0(); }
     // Bytes 0 and 2 of the details: on when not zero.
     bool GetDetailsFlag0();
     void SetDetailsFlag0(bool on);

@@ -1,5 +1,9 @@
 #include "framework/project/ProxyElem.h"
 
+#include "framework/project/Plan.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/HostEnvironment.h"
+
 #include <cstring>
 
 namespace morvaine {
@@ -8,6 +12,12 @@ ProxyElem::ProxyElem(const API_Element& record, const ElementVuve& link) : Eleme
 {
     // Only the part the section-element record covers; the rest of the record stays clear.
     std::memcpy(record_.bytes, record.bytes, sizeof(API_SectionElemType));
+}
+
+ProxyElem::ProxyElem() : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
 }
 
 ProxyElem::~ProxyElem() = default;
@@ -33,6 +43,27 @@ ElementMemoPtr ProxyElem::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
+}
+
+std::unique_ptr<Element> ProxyElem::GetSourceElement()
+{
+    Plan* plan = HostEnvironment::Get().GetPlan();
+    if (plan == nullptr)
+        return nullptr;
+    ElementVuve source;
+    if (!plan->GetElementInfo(GetSourceGuid(), &source))
+        return nullptr;
+    return plan->GetElement(source);
+}
+
+void ProxyElem::ApplyDefaults()
+{
+    API_Element defaults;
+    if (GetDefaults(defaults, nullptr))
+        std::memcpy(record_.bytes, defaults.bytes, sizeof(API_SectionElemType));
+    // The host keeps nothing beside the record of a section element, so a new one is stored without a
+    // memo.
+    record_.header.hasMemo = false;
 }
 
 Guid ProxyElem::GetSourceGuid() const { return Guid(record_.sectElem.parentGuid); }

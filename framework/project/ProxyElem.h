@@ -1,5 +1,6 @@
 // The section element: what a section, elevation or detail view shows of a model element in its place.
-// It keeps a copy of the host's section-element record, which names the element it stands for.
+// It keeps a copy of the host's section-element record, which names the element it stands for, and leads
+// back to that element on the floor plan. It has no memo.
 #pragma once
 
 #include "framework/project/Element.h"
@@ -16,6 +17,8 @@ public:
 
     // The section-element part of the record (its header included) and the link.
     ProxyElem(const API_Element& record, const ElementVuve& link);
+    // A new section element, not stored yet (no Guid), with the host's defaults (ApplyDefaults).
+    ProxyElem();
     ProxyElem(const ProxyElem& other) = default;
     ~ProxyElem() override;
 
@@ -29,6 +32,12 @@ public:
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
     const API_Element& GetHostRecord() const override { return record_; }
     API_Element& GetHostRecord() override { return record_; }
+
+    // The element it stands for, as the floor plan reads it by the Guid of the record, owned by the
+    // caller; null when the floor plan does not know that element.
+    virtual std::unique_ptr<Element> GetSourceElement();
+    // The record becomes the host's defaults of the section element, without a memo.
+    virtual void ApplyDefaults();
 
     // The Guid of the element it stands for.
     Guid GetSourceGuid() const;

@@ -13,6 +13,7 @@
 #include "host/acapi/Arrows.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
+#include "host/acapi/StoryVisibility.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Array.h"
 #include "host/gs/Guid.h"
@@ -481,8 +482,208 @@ static_assert(offsetof(API_AngleDimensionType, linPen) == 96 && offsetof(API_Ang
               offsetof(API_AngleDimensionType, textStyle) == 136 && offsetof(API_AngleDimensionType, base) == 152);
 static_assert(sizeof(API_AngleDimensionType) == 216);
 
+// ---- The model kinds: walls, windows and doors, objects and lamps -------------------------------------
+// Pens, line types, fills, materials, composites and profiles are attribute indexes. Texts are 8-bit
+// texts of the system code page, terminated with a zero within their field. Lengths and elevations are
+// in metres, angles in radians; an elevation is above the home storey's level.
+
+// A surface of an element whose kind lets it override its material's: the surface's attribute index
+// and whether it applies (non-zero) or the material's does.
+struct API_OverriddenSurface {
+    int16_t index;
+    uint8_t overridden;
+    uint8_t filler;
+};
+static_assert(sizeof(API_OverriddenSurface) == 4 && offsetof(API_OverriddenSurface, overridden) == 2);
+
+// The wall (type 1): a straight or curved wall from its begin point to its end point, standing on its
+// home storey. Its plan polygon and its connections to other walls are the wall relation query's
+// (ACAPI_Element_GetRelations); its memo holds its gables, and the host lists the windows and doors
+// it holds there (memo fields 22 and 23, host/acapi/ElementMemo.h).
+//
+// The wall tool's defaults (ACAPI_Element_GetDefaults), until the module changes them: pens, line type,
+// material and composite 1, structure type 0, thickness and end thickness 0.3, height 3.0, wall type 0,
+// the storey offset code 4200 (no offset), every point at the origin, a straight wall.
+struct API_WallType {
+    API_Elem_Head head;
+    uint16_t contPen;  // the contour's: parts 0 and 1
+    uint16_t contLineType;  // the contour's line type: parts 0 and 1
+    uint16_t secondPen;  // part 10
+    uint16_t filler1;
+    uint32_t structureType;  // 1: a composite fills the cut; any other value: the material's fill
+    int16_t material;  // the building material: the cut's fill and pens, and each surface not overridden
+    int16_t composite;  // the composite structure (structure type 1); either sign names it
+    int32_t storeyOffsetCode;  // (storeys from the home storey + 42) * 100
+    uint16_t cutFillPen;  // the wall's own pens of its cut's fill, when ownCutFillPens is set
+    uint16_t cutFillBackgroundPen;
+    uint8_t ownCutFillPens;  // non-zero: the wall's own cut-fill pens apply, else the material's
+    uint8_t wallFlag;  // a flag of the host's
+    uint16_t filler2;
+    API_OverriddenSurface surfaces[3];  // the reference-line side, the other side, the edges
+    int16_t profile;  // the complex profile; 0 for none
+    int16_t profileFlag;  // a value of the host's kept with the profile
+    uint8_t flipped;  // the body lies on the other side of the reference line
+    uint8_t filler3[3];
+    uint32_t wallType;  // 1: the end thickness applies at the end point; any other value: one thickness
+    uint32_t wallValue1;  // a value of the host's
+    double height;
+    double bottom;  // the bottom's elevation above the home storey
+    double thickness;  // at the begin point
+    double endThickness;  // at the end point (wall type 1)
+    double wallValue2;  // a value of the host's
+    double bodyOffset;  // the body's distance from the reference line
+    char recordText[16];  // a short text of the element's
+    uint8_t relevantStoreys;  // non-zero: shown on every storey its height range crosses
+    uint8_t filler4;
+    int16_t relativeTopStorey;  // the storey its top is bound to, counted from the home storey; 0 for none
+    uint32_t filler5;
+    API_Coord begC;  // the reference line's begin point
+    API_Coord endC;  // and end point
+    uint32_t wallValue3;  // two values of the host's
+    uint32_t wallValue4;
+    double arcAngle;  // 0 for a straight wall; else the angle of the reference line's arc
+    uint16_t thirdPen;  // part 5
+    uint8_t filler6[6];
+};
+static_assert(offsetof(API_WallType, contPen) == 96 && offsetof(API_WallType, secondPen) == 100 &&
+              offsetof(API_WallType, structureType) == 104 && offsetof(API_WallType, material) == 108 &&
+              offsetof(API_WallType, composite) == 110 && offsetof(API_WallType, storeyOffsetCode) == 112 &&
+              offsetof(API_WallType, cutFillPen) == 116 && offsetof(API_WallType, ownCutFillPens) == 120 &&
+              offsetof(API_WallType, wallFlag) == 121 && offsetof(API_WallType, surfaces) == 124 &&
+              offsetof(API_WallType, profile) == 136 && offsetof(API_WallType, profileFlag) == 138 &&
+              offsetof(API_WallType, flipped) == 140 && offsetof(API_WallType, wallType) == 144 &&
+              offsetof(API_WallType, wallValue1) == 148 && offsetof(API_WallType, height) == 152 &&
+              offsetof(API_WallType, bottom) == 160 && offsetof(API_WallType, thickness) == 168 &&
+              offsetof(API_WallType, endThickness) == 176 && offsetof(API_WallType, wallValue2) == 184 &&
+              offsetof(API_WallType, bodyOffset) == 192 && offsetof(API_WallType, recordText) == 200 &&
+              offsetof(API_WallType, relevantStoreys) == 216 && offsetof(API_WallType, relativeTopStorey) == 218 &&
+              offsetof(API_WallType, begC) == 224 && offsetof(API_WallType, endC) == 240 &&
+              offsetof(API_WallType, wallValue3) == 256 && offsetof(API_WallType, arcAngle) == 264 &&
+              offsetof(API_WallType, thirdPen) == 272);
+static_assert(sizeof(API_WallType) == 280);
+
+// What windows, doors and skylights share, after their header: an opening placed from a library part
+// in another element.
+struct API_OpeningPart {
+    int16_t pen;  // the contour's: parts 0 and 1
+    int16_t lineType;  // parts 0 and 1
+    int16_t surface;  // parts 0 and 1
+    int16_t fill;  // the cut's fill; 0 for none
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    int16_t secondPen;  // part 10
+    uint8_t option1;  // two flags of the host's
+    uint8_t option2;
+    uint8_t componentFlag;  // a flag of the host's about the library part
+    uint8_t filler1[7];
+    double width;  // the width it spans along its owner
+    double height;
+    char recordText[16];  // a short text of the element's
+    uint32_t libInd;  // the library part's index
+    uint32_t filler2;
+    API_Guid openingLink;  // an element it is linked to; null for none
+    uint8_t option3;  // two flags of the host's
+    uint8_t option4;
+    uint8_t placementFlag;  // how it sits in a curved wall, with option3
+    uint8_t option5;  // a flag of the host's
+    uint32_t filler3;
+};
+static_assert(offsetof(API_OpeningPart, secondPen) == 12 && offsetof(API_OpeningPart, option1) == 14 &&
+              offsetof(API_OpeningPart, componentFlag) == 16 && offsetof(API_OpeningPart, width) == 24 &&
+              offsetof(API_OpeningPart, height) == 32 && offsetof(API_OpeningPart, recordText) == 40 &&
+              offsetof(API_OpeningPart, libInd) == 56 && offsetof(API_OpeningPart, openingLink) == 64 &&
+              offsetof(API_OpeningPart, option3) == 80 && offsetof(API_OpeningPart, placementFlag) == 82 &&
+              offsetof(API_OpeningPart, option5) == 83);
+static_assert(sizeof(API_OpeningPart) == 88);
+
+// The window (type 4) and the door (type 5): an opening placed in its owner wall, at a position along
+// the wall's reference line (where its middle stands, from the begin point) and an elevation above the
+// wall's bottom. The two have one record. A wall's memo lists the windows and doors whose owner it is.
+//
+// The tools' defaults, until the module changes them: pens, line type, surface and fill 1, a window
+// 1.0 wide and 1.5 high at wall elevation 0.9, a door 0.9 wide and 2.1 high at wall elevation 0, no
+// owner, no library part.
+struct API_WindowType {
+    API_Elem_Head head;
+    API_OpeningPart opening;
+    double joineryValue1;  // five values of the host's
+    double joineryValue2;
+    double joineryValue3;
+    double joineryValue4;
+    double joineryValue5;
+    API_Guid owner;  // the wall that holds it
+    double wallPosition;  // along the owner's reference line
+    double wallElevation;  // above the owner's bottom
+};
+static_assert(offsetof(API_WindowType, opening) == 96 && offsetof(API_WindowType, joineryValue1) == 184 &&
+              offsetof(API_WindowType, joineryValue5) == 216 && offsetof(API_WindowType, owner) == 224 &&
+              offsetof(API_WindowType, wallPosition) == 240 && offsetof(API_WindowType, wallElevation) == 248);
+static_assert(sizeof(API_WindowType) == 256);
+using API_DoorType = API_WindowType;
+
+// The object (type 6) and the lamp (type 7): an element placed from a library part (an object part, a
+// lamp part) at a point of its home storey. The two have one record. Its parameters are the memo's
+// library-part parameters (field 7). A and B are lengths when fixedSize is set, else factors of the
+// part's default A and B.
+//
+// The tools' defaults, until the module changes them: pens, line type, surface and fill 1, A and B
+// 1.0 as factors, shown on its home storey only, no library part.
+struct API_ObjectType {
+    API_Elem_Head head;
+    uint16_t pen;  // the contour's: parts 0 and 1
+    uint16_t lineType;  // parts 0 and 1
+    uint16_t surface;  // parts 0 and 1
+    int16_t fill;  // the cut's fill; 0 for none
+    uint16_t cutFillPen;  // part 11
+    uint16_t cutFillBackgroundPen;  // part 12
+    uint16_t secondPen;  // part 10
+    uint8_t option1;  // two flags of the host's
+    uint8_t option2;
+    uint8_t componentFlag;  // a flag of the host's about the library part
+    uint8_t mirrored;
+    uint8_t fixedSize;  // A and B are lengths, not factors
+    uint8_t option3;  // a flag of the host's
+    uint16_t objectValue;  // a value of the host's
+    uint16_t filler1;
+    double angle;  // the rotation about the placement point
+    double level;  // the elevation above the home storey
+    double a;  // the sizes, lengths or factors as fixedSize says
+    double b;
+    API_Coord secondPoint;  // a point of the host's
+    char recordText[16];  // a short text of the element's
+    API_StoryVisibility visibility;  // the storeys it is shown on
+    API_StoryOffset storeyOffset;  // the storey its elevation is measured from, counted from the home storey
+    uint32_t filler2;
+    API_Guid owner;  // an element it belongs to; null for none
+    uint32_t libInd;  // the library part's index
+    uint32_t filler3;
+    API_Coord pos;  // the placement point
+    API_Guid secondLink;  // another element it is linked to; null for none
+    uint8_t option4;  // a flag of the host's
+    uint8_t filler4[7];
+};
+static_assert(offsetof(API_ObjectType, pen) == 96 && offsetof(API_ObjectType, fill) == 102 &&
+              offsetof(API_ObjectType, secondPen) == 108 && offsetof(API_ObjectType, option1) == 110 &&
+              offsetof(API_ObjectType, componentFlag) == 112 && offsetof(API_ObjectType, mirrored) == 113 &&
+              offsetof(API_ObjectType, fixedSize) == 114 && offsetof(API_ObjectType, option3) == 115 &&
+              offsetof(API_ObjectType, objectValue) == 116 && offsetof(API_ObjectType, angle) == 120 &&
+              offsetof(API_ObjectType, level) == 128 && offsetof(API_ObjectType, a) == 136 &&
+              offsetof(API_ObjectType, b) == 144 && offsetof(API_ObjectType, secondPoint) == 152 &&
+              offsetof(API_ObjectType, recordText) == 168 && offsetof(API_ObjectType, visibility) == 184 &&
+              offsetof(API_ObjectType, storeyOffset) == 192 && offsetof(API_ObjectType, owner) == 200 &&
+              offsetof(API_ObjectType, libInd) == 216 && offsetof(API_ObjectType, pos) == 224 &&
+              offsetof(API_ObjectType, secondLink) == 240 && offsetof(API_ObjectType, option4) == 256);
+static_assert(sizeof(API_ObjectType) == 264);
+using API_LampType = API_ObjectType;
+
 namespace acapi {
 
+// The model kinds.
+constexpr int32_t kWallType = 1;
+constexpr int32_t kWindowType = 4;
+constexpr int32_t kDoorType = 5;
+constexpr int32_t kObjectType = 6;
+constexpr int32_t kLampType = 7;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -517,6 +718,11 @@ union API_Element {
     API_Element() : bytes{} {}
 
     API_Elem_Head header;
+    API_WallType wall;
+    API_WindowType window;
+    API_DoorType door;
+    API_ObjectType object;
+    API_LampType lamp;
     API_SectionElemType sectElem;
     API_TextType text;
     API_LabelType label;

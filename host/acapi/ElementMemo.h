@@ -100,6 +100,10 @@ static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid)
 //   0x1 names a spline's directions (field 17) as well: they belong to its coordinates
 //   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
 //          is what it has of a polygon), so that either bit reads, replaces or removes it
+//   0x10000 a wall's windows: field 22     0x20000 a wall's doors: field 23
+// A wall's windows and doors are the host's to list: it hands out the Guids of the windows (type 4) and
+// doors (type 5) of the project whose owner is the wall, in the order they were made, one API_Guid
+// after the other (no handle when there are none), whatever a memo gave the wall there.
 // A field no bit names goes with a mask that holds every bit of acapi::kMemoEveryPart only: a picture
 // (field 14) and a linear dimension's points (field 18) so. A kind
 // of element that gives such a field its name gives it its bit here as well.
@@ -125,8 +129,8 @@ struct API_ElementMemo {
     GSPtr drawingData;  // 19: a placed drawing's data: a pointer block of bytes only the host reads
     GSHandle paragraphs;  // 20: paragraph records
     GSHandle sectionLine;  // 21: a marker's section line
-    GSHandle field22;
-    GSHandle field23;
+    GSHandle wallWindows;  // 22: a wall's windows (API_Guid records)
+    GSHandle wallDoors;  // 23: a wall's doors (API_Guid records)
     GSHandle field24;
     GSHandle field25;
     GSHandle field26;
@@ -173,7 +177,8 @@ static_assert(offsetof(API_ElementMemo, params) == 6 * 8 && offsetof(API_Element
               offsetof(API_ElementMemo, textContent) == 14 * 8 && offsetof(API_ElementMemo, paragraphs) == 19 * 8 &&
               offsetof(API_ElementMemo, picture) == 13 * 8 && offsetof(API_ElementMemo, splineDirs) == 16 * 8 &&
               offsetof(API_ElementMemo, dimElems) == 17 * 8 && offsetof(API_ElementMemo, drawingData) == 18 * 8 &&
-              offsetof(API_ElementMemo, sectionLine) == 20 * 8 &&
+              offsetof(API_ElementMemo, sectionLine) == 20 * 8 && offsetof(API_ElementMemo, wallWindows) == 21 * 8 &&
+              offsetof(API_ElementMemo, wallDoors) == 22 * 8 &&
               offsetof(API_ElementMemo, field33) == 32 * 8 && offsetof(API_ElementMemo, field62) == 61 * 8);
 
 namespace acapi {
@@ -187,6 +192,8 @@ constexpr uint32_t kMemoDrawingData = 0x800;
 constexpr uint32_t kMemoTextContent = 0x80;
 constexpr uint32_t kMemoParagraphs = 0x100;
 constexpr uint32_t kMemoSectionLine = 0x8000;
+constexpr uint32_t kMemoWallWindows = 0x10000;
+constexpr uint32_t kMemoWallDoors = 0x20000;
 constexpr uint32_t kMemoContour = 0x400000;
 constexpr uint32_t kMemoField34 = 0x800000;
 constexpr uint32_t kMemoField35 = 0x1000000;

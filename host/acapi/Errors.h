@@ -10,7 +10,7 @@ constexpr GSErrCode Code(uint32_t value) { return static_cast<GSErrCode>(value);
 
 constexpr GSErrCode kNoError = 0;
 constexpr GSErrCode kErrGeneral = Code(0x81060001);  // an unspecified failure
-constexpr GSErrCode kErrCancel = Code(0x81060003);  // the user cancelled the process window
+constexpr GSErrCode kErrCancel = Code(0x81060003);  // the user cancelled the process window or a dialog
 constexpr GSErrCode kErrBadParameter = Code(0x81060004);  // a missing or malformed argument
 constexpr GSErrCode kErrBadSelector = Code(0x81060005);  // a request the host does not know
 constexpr GSErrCode kErrNameInUse = Code(0x81060026);  // a name that another attribute of its type holds

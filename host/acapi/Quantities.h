@@ -17,6 +17,44 @@ struct API_QuantityPar {
 };
 static_assert(sizeof(API_QuantityPar) == 32);
 
+// A wall's (type 1) quantities: lengths in metres, areas in square metres, volumes in cubic metres.
+struct API_WallQuantity {
+    double volume;
+    double surface1;  // the face on the reference line's side
+    double surface2;  // the opposite face
+    double surface3;  // the edges' faces
+    double length1;  // along the reference line's side
+    double length2;  // along the opposite side
+    double area;  // in plan
+    int32_t openingCount;  // the windows and doors in it
+    int32_t filler;
+    double openingArea;  // of the windows and doors in it
+    double minHeight;
+    double maxHeight;
+    double centreLength;  // along the body's middle
+    double averageHeight;
+    double surface4;  // the faces in the windows' and doors' reveals
+    double surface5;  // the top
+    double crossSection;  // the area of the cut across the wall
+    double value1;  // two values of the host's
+    double value2;
+};
+static_assert(offsetof(API_WallQuantity, area) == 48 && offsetof(API_WallQuantity, openingCount) == 56 &&
+              offsetof(API_WallQuantity, openingArea) == 64 && offsetof(API_WallQuantity, value2) == 136);
+static_assert(sizeof(API_WallQuantity) == 144);
+
+// A window's (type 4) and a door's (type 5) quantities.
+struct API_WindowQuantity {
+    double width;  // the opening's in the wall
+    double height;
+    double surface1;  // its face on the wall's reference-line side
+    double surface2;  // its face on the opposite side
+    double volume;
+    double value1;  // two values of the host's
+    double value2;
+};
+static_assert(sizeof(API_WindowQuantity) == 56 && offsetof(API_WindowQuantity, value2) == 48);
+
 // An object's (type 6) and a lamp's (type 7) quantities.
 struct API_ObjectQuantity {
     double surface;  // the area of the object's faces
@@ -42,7 +80,9 @@ union API_ElementQuantity {
 
     API_ElementQuantity() : bytes{} {}
 
-    API_ObjectQuantity object;
+    API_WallQuantity wall;
+    API_WindowQuantity window;  // a window's or a door's
+    API_ObjectQuantity object;  // an object's or a lamp's
     API_HatchQuantity hatch;
     uint8_t bytes[kSize];
 };
@@ -78,6 +118,38 @@ struct QuantityField {
 
 // Every field of the element quantity record, one row per element type whose member holds it.
 inline constexpr QuantityField kElementQuantityFields[] = {
+    ACAPI_QUANTITY_FIELD(1, wall, volume),
+    ACAPI_QUANTITY_FIELD(1, wall, surface1),
+    ACAPI_QUANTITY_FIELD(1, wall, surface2),
+    ACAPI_QUANTITY_FIELD(1, wall, surface3),
+    ACAPI_QUANTITY_FIELD(1, wall, length1),
+    ACAPI_QUANTITY_FIELD(1, wall, length2),
+    ACAPI_QUANTITY_FIELD(1, wall, area),
+    ACAPI_QUANTITY_FIELD(1, wall, openingCount),
+    ACAPI_QUANTITY_FIELD(1, wall, openingArea),
+    ACAPI_QUANTITY_FIELD(1, wall, minHeight),
+    ACAPI_QUANTITY_FIELD(1, wall, maxHeight),
+    ACAPI_QUANTITY_FIELD(1, wall, centreLength),
+    ACAPI_QUANTITY_FIELD(1, wall, averageHeight),
+    ACAPI_QUANTITY_FIELD(1, wall, surface4),
+    ACAPI_QUANTITY_FIELD(1, wall, surface5),
+    ACAPI_QUANTITY_FIELD(1, wall, crossSection),
+    ACAPI_QUANTITY_FIELD(1, wall, value1),
+    ACAPI_QUANTITY_FIELD(1, wall, value2),
+    ACAPI_QUANTITY_FIELD(4, window, width),
+    ACAPI_QUANTITY_FIELD(4, window, height),
+    ACAPI_QUANTITY_FIELD(4, window, surface1),
+    ACAPI_QUANTITY_FIELD(4, window, surface2),
+    ACAPI_QUANTITY_FIELD(4, window, volume),
+    ACAPI_QUANTITY_FIELD(4, window, value1),
+    ACAPI_QUANTITY_FIELD(4, window, value2),
+    ACAPI_QUANTITY_FIELD(5, window, width),
+    ACAPI_QUANTITY_FIELD(5, window, height),
+    ACAPI_QUANTITY_FIELD(5, window, surface1),
+    ACAPI_QUANTITY_FIELD(5, window, surface2),
+    ACAPI_QUANTITY_FIELD(5, window, volume),
+    ACAPI_QUANTITY_FIELD(5, window, value1),
+    ACAPI_QUANTITY_FIELD(5, window, value2),
     ACAPI_QUANTITY_FIELD(6, object, surface),
     ACAPI_QUANTITY_FIELD(6, object, volume),
     ACAPI_QUANTITY_FIELD(7, object, surface),

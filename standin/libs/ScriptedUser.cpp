@@ -30,13 +30,14 @@ std::vector<std::string> ScriptedUser::Finish()
 template <typename T, typename Accept>
 std::optional<T> ScriptedUser::TakeIf(Accept accept)
 {
-    if (steps_.empty())
-        return std::nullopt;
-    const T* step = std::get_if<T>(&steps_.front());
-    if (step == nullptr || !accept(*step))
-        return std::nullopt;
-    T taken = *step;
-    steps_.pop_front();
+    // One result object, made empty at the start: returning a fresh empty optional from a separate path
+    // makes the optimiser warn that the unset payload may be copied.
+    std::optional<T> taken;
+    if (!steps_.empty())
+        if (const T* step = std::get_if<T>(&steps_.front()); step != nullptr && accept(*step)) {
+            taken.emplace(*step);
+            steps_.pop_front();
+        }
     return taken;
 }
 
@@ -134,6 +135,20 @@ ToolSettings ScriptedUser::SetToolSettings(const ToolSettingsRequest& request)
     if (!settings) {
         Unscripted(interaction, "close");
         return ToolSettings::Close();
+    }
+    Log(interaction + ": " + Describe(*settings));
+    return *settings;
+}
+
+ObjectSettings ScriptedUser::EditObjectSettings(const ObjectSettingsRequest& request)
+{
+    std::string interaction = std::string("settings dialog of the ") + (request.type == 7 ? "lamp" : "object");
+    if (!request.part.empty())
+        interaction += " \"" + request.part + '"';
+    std::optional<ObjectSettings> settings = TakeIf<ObjectSettings>();
+    if (!settings) {
+        Unscripted(interaction, "cancel");
+        return ObjectSettings::Cancel();
     }
     Log(interaction + ": " + Describe(*settings));
     return *settings;

@@ -40,6 +40,7 @@ public:
     DialogAction ActInDialog(const DialogRequest& request) override;
     PointInput GiveInput(const InputRequest& request) override;
     ToolSettings SetToolSettings(const ToolSettingsRequest& request) override;
+    ObjectSettings EditObjectSettings(const ObjectSettingsRequest& request) override;
     std::optional<int32_t> WatchProgress(const ProgressRequest& request) override;
     std::optional<Step> NextAction() override;
     // Logged; in strict mode also a problem.

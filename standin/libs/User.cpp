@@ -158,6 +158,17 @@ ToolSettings ToolSettings::ChooseLayer(std::string name)
 
 ToolSettings ToolSettings::Close() { return ToolSettings{}; }
 
+ObjectSettings ObjectSettings::Accept(Values fields, Values parameters)
+{
+    ObjectSettings settings;
+    settings.cancel = false;
+    settings.fields = std::move(fields);
+    settings.parameters = std::move(parameters);
+    return settings;
+}
+
+ObjectSettings ObjectSettings::Cancel() { return ObjectSettings{}; }
+
 const char* StepKindName(const Step& step)
 {
     return std::visit(Overloaded{
@@ -169,6 +180,7 @@ const char* StepKindName(const Step& step)
                           [](const ProgressCancel&) { return "progress cancel"; },
                           [](const ElementEdit&) { return "element edit"; },
                           [](const ToolSettings&) { return "tool settings"; },
+                          [](const ObjectSettings&) { return "object settings"; },
                       },
                       step);
 }
@@ -241,6 +253,19 @@ std::string Describe(const Step& step)
                            out << " layer \"" << *settings.layer << '"';
                        else
                            out << " close";
+                   },
+                   [&out](const ObjectSettings& settings) {
+                       if (settings.cancel) {
+                           out << " cancel";
+                           return;
+                       }
+                       out << " accept";
+                       for (const auto& [name, value] : settings.fields)
+                           out << ' ' << name << '=' << value;
+                       if (!settings.parameters.empty())
+                           out << " parameters";
+                       for (const auto& [name, value] : settings.parameters)
+                           out << ' ' << name << '=' << value;
                    },
                },
                step);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -123,8 +124,22 @@ struct ToolSettings {
     static ToolSettings Close();
 };
 
+// In the host's settings dialog of an object or a lamp: change fields of its record (by the names the
+// host gives them, standin/sim/ModelElements.h) and values of its parameters (by name; a number or a
+// text), then accept; or cancel.
+struct ObjectSettings {
+    using Values = std::vector<std::pair<std::string, std::string>>;  // name, value as text (UTF-8)
+
+    bool cancel = true;
+    Values fields;
+    Values parameters;
+
+    static ObjectSettings Accept(Values fields, Values parameters = {});
+    static ObjectSettings Cancel();
+};
+
 using Step = std::variant<FileChoice, AlertAnswer, DialogAction, MenuChoice, PointInput, ProgressCancel, ElementEdit,
-                          ToolSettings>;
+                          ToolSettings, ObjectSettings>;
 
 // "file choice", "alert answer", ... for logs and failure messages.
 const char* StepKindName(const Step& step);
@@ -171,6 +186,11 @@ struct ToolSettingsRequest {
     uint32_t variation = 0;
 };
 
+struct ObjectSettingsRequest {
+    int32_t type = 0;  // 6 for an object, 7 for a lamp
+    std::string part;  // the library part's name (UTF-8); empty when the library has none of its index
+};
+
 // ---- The user ---------------------------------------------------------------------------------------
 
 class User {
@@ -189,6 +209,8 @@ public:
     virtual PointInput GiveInput(const InputRequest& request) = 0;
     // A tool's default-settings dialog is open. Cautious answer: close it unchanged.
     virtual ToolSettings SetToolSettings(const ToolSettingsRequest& request) = 0;
+    // An object's settings dialog is open. Cautious answer: cancel.
+    virtual ObjectSettings EditObjectSettings(const ObjectSettingsRequest& request) = 0;
     // A progress window opens: the number of cancel queries after which the user cancels, or
     // nullopt when the user lets it run (no interaction: letting it run is no choice).
     virtual std::optional<int32_t> WatchProgress(const ProgressRequest& request) = 0;

@@ -58,6 +58,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
@@ -73,6 +74,8 @@ std::string KindDetail(const Element& element, const Library& library, const Sto
 {
     if (IsCutPlaneMarker(element.type))
         return ": " + DescribeCutPlaneMarker(element);
+    if (IsModelType(element.type))
+        return ": " + DescribeModel(element);
     if (element.type != acapi::kTextElementType && element.type != acapi::kLabelElementType)
         return std::string();
     API_Element record;
@@ -356,7 +359,15 @@ void Elements::SetChangeHandlers(Host& host)
         if (element == nullptr)
             return acapi::kErrBadParameter;
         size_t count = 0;
-        if (!element->memo.HandOut(*memo, mask, &count))
+        // A wall's windows and doors are the host's to list, from the owners they name.
+        const bool listsOpenings = element->type == acapi::kWallType &&
+                                   (MaskNamesField(mask, kWallWindowsField) || MaskNamesField(mask, kWallDoorsField));
+        MemoParts withOpenings;
+        if (listsOpenings) {
+            withOpenings = element->memo;
+            ListWallOpenings(withOpenings, *element, GetAll());
+        }
+        if (!(listsOpenings ? withOpenings : element->memo).HandOut(*memo, mask, &count))
             return acapi::kErrGeneral;
         if (host.IsLogging())
             host.LogDetail(Describe(*element) + ": mask " + MaskText(mask) + ", " + PartsText(count));

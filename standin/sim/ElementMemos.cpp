@@ -157,6 +157,10 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoSectionLine | acapi::kMemoPolygon;
     case kContourField:
         return acapi::kMemoContour;
+    case kWallWindowsField:
+        return acapi::kMemoWallWindows;
+    case kWallDoorsField:
+        return acapi::kMemoWallDoors;
     case 34:
         return acapi::kMemoField34;
     case 35:

@@ -27,6 +27,9 @@ constexpr int kSectionLineField = 21;
 constexpr int kSplineDirectionsField = 17;
 // A placed drawing's data: a pointer block, where the other fields but 33 hold handles.
 constexpr int kDrawingDataField = 19;
+// The windows and the doors of a wall, which the host lists itself (standin/sim/ModelElements.h).
+constexpr int kWallWindowsField = 22;
+constexpr int kWallDoorsField = 23;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 

@@ -51,6 +51,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/IFCData.h"
 #include "standin/sim/Labels.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Texts.h"
 
@@ -154,6 +155,7 @@ void MoveBy(Element& element, double dx, double dy, double dz)
     MoveCutPlaneMarker(element, dx, dy, dz);
     MoveLabel(element, dx, dy);
     MoveDrafting(element, dx, dy);
+    MoveModel(element, dx, dy, dz);
     if (element.box) {
         element.box->xMin += dx;
         element.box->xMax += dx;
@@ -670,18 +672,22 @@ void Elements::SetLinkHandlers(Host& host)
         Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        if (element->box) {
-            *box = *element->box;
-        } else if (element->type == acapi::kTextElementType) {
-            // A text takes up what its record says, at the scale of its database.
+        // A box a test or a session gave wins; a text takes up what its record says, at the scale of its
+        // database; walls and objects have the box their record gives them.
+        std::optional<API_Box3D> bounds = element->box;
+        if (!bounds && element->type == acapi::kTextElementType) {
             const Database* database = host_.Databases().FindElementDatabase(element->database);
             API_Element record;
             element->GetRecord(record);
-            *box = TextBounds(record.text, database != nullptr ? database->scale : 100.0);
-        } else {
+            bounds = TextBounds(record.text, database != nullptr ? database->scale : 100.0);
+        }
+        if (!bounds)
+            bounds = ModelBoxOf(*element, host);
+        if (!bounds) {
             host.LogDetail(Describe(*element) + ": no box");
             return acapi::kErrBadParameter;
         }
+        *box = *bounds;
         host.LogDetail(Describe(*element) + ": " + BoxText(*box));
         return acapi::kNoError;
     });

@@ -27,6 +27,7 @@
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Model3D.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
@@ -37,6 +38,7 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
+#include "standin/sim/WallRelations.h"
 
 namespace sim {
 namespace {
@@ -194,6 +196,8 @@ Host::Host()
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     ifcData_ = std::make_unique<sim::IFCData>(*this);
     model3D_ = std::make_unique<sim::Model3D>(*this);
+    wallRelations_ = std::make_unique<sim::WallRelations>(*this);
+    SetObjectSettingsHandler(*this);
     // The sections of the project file, each kept by its area.
     project_->AddSection(*moduleData_);
     project_->AddSection(*databases_);
@@ -206,6 +210,7 @@ Host::Host()
     project_->AddSection(*ifcData_);
     project_->AddSection(*library_);
     project_->AddSection(*model3D_);
+    project_->AddSection(*wallRelations_);
 }
 
 Host::~Host()

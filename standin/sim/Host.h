@@ -71,6 +71,7 @@ class Selection;
 class Storeys;
 class ToolDefaults;
 class Undo;
+class WallRelations;
 
 class Host {
 public:
@@ -145,6 +146,7 @@ public:
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
     sim::IFCData& IFCData() { return *ifcData_; }
     sim::Model3D& Model3D() { return *model3D_; }
+    sim::WallRelations& WallRelations() { return *wallRelations_; }
 
 private:
     // The fault set for the request, or its handler's answer.
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
     std::unique_ptr<sim::IFCData> ifcData_;
     std::unique_ptr<sim::Model3D> model3D_;
+    std::unique_ptr<sim::WallRelations> wallRelations_;
 
     Host* previous_ = nullptr;
     standin::User* previousUser_ = nullptr;

@@ -5,11 +5,10 @@
 // other settings of the header and of its kind's part, and a default memo, which the default record
 // carries from then on. A field no change gave stays as the caller wrote it, and the kinds' own
 // defaults come with the kinds (the text tool's: standin/sim/Texts.h; the label tool's, with its default
-// memo: standin/sim/Labels.h; the drafting kinds': standin/sim/DraftingElements.h), under what the
-// module gave. A
-// tool whose variation has no defaults of its own takes those of its type; a change to a variation
-// starts from its type's. The defaults belong to the running host:
-// opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
+// memo: standin/sim/Labels.h; the drafting kinds': standin/sim/DraftingElements.h; the model kinds':
+// standin/sim/ModelElements.h), under what the module gave. A tool whose variation has no defaults of
+// its own takes those of its type; a change to a variation starts from its type's. The defaults belong
+// to the running host: opening, closing or making a project leaves them. A layer deleted since it was chosen stays the
 // tool's default, as it does in the host: the module finds it missing when it checks the layer.
 //
 // A change takes a field when the first byte of the field in the mask is 0xFF, whatever its other
@@ -40,6 +39,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/Texts.h"
 
 namespace sim {
@@ -84,6 +84,13 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
         markerFields.push_back(Field{offset, size});
     SetKindFields(acapi::kSectionMarkerType, markerFields);
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
+    for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kObjectType,
+                               acapi::kLampType, acapi::kSectionElementType}) {
+        std::vector<Field> modelFields;
+        for (const auto& [offset, size] : ModelRecordFields(type))
+            modelFields.push_back(Field{offset, size});
+        SetKindFields(type, std::move(modelFields));
+    }
     for (const int32_t type : DraftingTypes()) {
         std::vector<Field> draftingFields;
         for (const auto& [offset, size] : DraftingRecordFields(type))
@@ -193,6 +200,7 @@ void ToolDefaults::SetHandlers(Host& host)
         if (head->typeID == acapi::kLabelElementType)
             ApplyLabelDefaults(element->label);
         ApplyDraftingDefaults(*element);
+        ApplyModelDefaults(*element);
         const Settings* settings = FindSettings(head->typeID, head->variationID);
         if (settings != nullptr)
             for (size_t i = 0; i < settings->taken.size(); ++i)

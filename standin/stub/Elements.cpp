@@ -7,6 +7,7 @@
 #include "host/acapi/Quantities.h"
 #include "host/acapi/Selection.h"
 #include "host/acapi/Teamwork.h"
+#include "host/acapi/WallRelations.h"
 #include "standin/stub/Table.h"
 
 namespace {
@@ -165,4 +166,9 @@ bool ACAPI_Teamwork_IsShared()
     const GSErrCode result = stub::ForwardTo(&acapi::FunctionTable::teamwork, acapi::kTeamworkIsShared,
                                              Argument(&shared), nullptr, nullptr, nullptr);
     return result == 0 && shared;
+}
+
+GSErrCode ACAPI_Element_GetRelations(const API_Guid& guid, int32_t otherType, API_WallRelation* relation)
+{
+    return Element(acapi::kElementGetRelations, &guid, &otherType, relation);
 }

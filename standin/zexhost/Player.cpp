@@ -17,6 +17,7 @@
 #include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
+#include "standin/sim/ModelElements.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
@@ -29,6 +30,7 @@
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/ObjectSettings.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Entry.h"
@@ -154,6 +156,10 @@ std::string Describe(const sim::Call& call)
     case sim::Family::Interface:
         if (call.selector == acapi::kOpenToolSettings)
             return "opened the settings of the tool of " + call.detail + failed;
+        // The user's answer is the detail: a cancel is no refusal.
+        if (call.selector == acapi::kObjectSettingsDialog)
+            return "opened the settings dialog of the " + call.detail +
+                   (call.result != 0 && call.result != acapi::kErrCancel ? failed : "");
         // The progress window's title and phases; its values and cancel queries come with the time it
         // takes, which a transcript never shows.
         if (call.selector == acapi::kOpenProcessWindow)
@@ -474,6 +480,27 @@ void Player::RunProjectStep(const ProjectStep& step)
             }
             element = sim::Element::SectionElementFor(parent->type, *ParseGuid(parent->guid));
         }
+        // The kinds whose records the host knows by name start from their tool's defaults and take the
+        // fields given.
+        if (!sim::NamedFieldsOf(step.type).empty()) {
+            API_Element record;
+            element.GetRecord(record);
+            record.header.typeID = step.type;
+            if (step.parent.empty())
+                sim::ApplyModelDefaults(record);
+            std::string problem;
+            for (const auto& [name, value] : step.fields)
+                if (problem.empty())
+                    sim::SetNamedField(record, name, value, problem);
+            if (!problem.empty()) {
+                Problem(problem);
+                break;
+            }
+            element.SetRecord(record);
+        } else if (!step.fields.empty()) {
+            Problem("the host names no fields of an element of type " + std::to_string(step.type));
+            break;
+        }
         element.type = step.type;
         element.guid = step.guid;
         element.database = target.guid;
@@ -498,6 +525,8 @@ void Player::RunProjectStep(const ProjectStep& step)
         out_ << ": " << element.guid;
         if (element.box)
             out_ << " with the box " << sim::BoxText(*element.box);
+        if (const std::string model = sim::DescribeModel(element); !model.empty())
+            out_ << ", " << model;
         out_ << '\n';
         break;
     }
@@ -673,6 +702,8 @@ void Player::List()
             }
             if (sim::IsCutPlaneMarker(element->type))
                 out_ << ", " << sim::DescribeCutPlaneMarker(*element);
+            if (const std::string model = sim::DescribeModel(*element); !model.empty())
+                out_ << ", " << model;
             out_ << '\n';
         }
     }

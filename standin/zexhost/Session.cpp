@@ -342,7 +342,7 @@ int32_t ViewKind(const std::string& word)
 }
 
 // new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
-// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] | place text X Y "CONTENT" |
+// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | place text X Y "CONTENT" |
 // place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP] | view KIND "NAME" [GUID] |
 // window plan|3d|KIND ["NAME"] |
 // select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
@@ -400,12 +400,13 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
         for (size_t i = 4; i < end; i += 2)
             step.line.push_back({Real(words[i]), Real(words[i + 1])});
     } else if (verb == "place") {
-        static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]";
-        Expect(words, 2, 12, kForm);
+        static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]";
+        Expect(words, 2, 128, kForm);
         step.kind = ProjectStep::Kind::Place;
         step.type = Integer(words[1]);
         size_t next = 2;
-        if (next < words.size() && words[next] != "for" && words[next] != "box")
+        if (next < words.size() && words[next] != "for" && words[next] != "box" &&
+            words[next].find('=') == std::string::npos)
             step.guid = words[next++];
         if (next < words.size() && words[next] == "for") {
             if (next + 1 == words.size())
@@ -413,13 +414,20 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
             step.parent = words[next + 1];
             next += 2;
         }
-        if (next < words.size()) {
-            if (words[next] != "box" || next + 7 != words.size())
+        if (next < words.size() && words[next] == "box") {
+            if (next + 7 > words.size())
                 throw SyntaxError(std::string("expected: ") + kForm);
             std::array<double, 6> box{};
             for (size_t i = 0; i < box.size(); ++i)
                 box[i] = Real(words[next + 1 + i]);
             step.box = box;
+            next += 7;
+        }
+        for (; next < words.size(); ++next) {
+            const size_t equals = words[next].find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw SyntaxError(std::string("expected: ") + kForm);
+            step.fields.emplace_back(words[next].substr(0, equals), words[next].substr(equals + 1));
         }
     } else if (verb == "view") {
         Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");
@@ -548,6 +556,29 @@ SessionStep ParseLine(const std::string& line)
             step.action = standin::Step(standin::ToolSettings::ChooseLayer(words[2]));
         else
             throw SyntaxError("expected: settings layer \"NAME\" | settings close");
+    } else if (verb == "object") {
+        static const char* const kForm = "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel";
+        Expect(words, 2, 128, kForm);
+        if (words[1] == "cancel" && words.size() == 2) {
+            step.action = standin::Step(standin::ObjectSettings::Cancel());
+        } else if (words[1] == "accept") {
+            standin::ObjectSettings::Values fields;
+            standin::ObjectSettings::Values parameters;
+            standin::ObjectSettings::Values* into = &fields;
+            for (size_t i = 2; i < words.size(); ++i) {
+                if (words[i] == "parameters" && into == &fields) {
+                    into = &parameters;
+                    continue;
+                }
+                const size_t equals = words[i].find('=');
+                if (equals == std::string::npos || equals == 0)
+                    throw SyntaxError(std::string("expected: ") + kForm);
+                into->emplace_back(words[i].substr(0, equals), words[i].substr(equals + 1));
+            }
+            step.action = standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
+        } else {
+            throw SyntaxError(std::string("expected: ") + kForm);
+        }
     } else if (verb == "annotator") {
         Expect(words, 2, 400, "annotator ANSWER ...");
         std::string error;

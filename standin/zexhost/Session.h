@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct ProjectStep {
     std::string guid;  // Place, View: the Guid (empty: a new one)
     std::string parent;  // Place: the element a section element stands for (empty: none)
     std::optional<std::array<double, 6>> box;  // Place: the corners of its box in space (none: no box)
+    // Place: fields of its record by name, with their values as written (standin/sim/ModelElements.h)
+    std::vector<std::pair<std::string, std::string>> fields;
     std::array<double, 2> location{};  // PlaceText: where the text stands
     std::vector<std::array<double, 2>> line;  // PlaceMarker: the section line's points
     std::array<double, 2> levels{0.0, 3.0};  // PlaceMarker: its base and top level

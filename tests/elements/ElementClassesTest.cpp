@@ -4,14 +4,18 @@
 #include "framework/elements/ElementClasses.h"
 
 #include "framework/elements/ElementsLayer.h"
+#include "framework/elements/Object.h"
+#include "framework/elements/ReferenceMarkers.h"
 #include "framework/element/Text.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
+#include "framework/project/ProxyElem.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Texts.h"
 #include "tests/project/ProjectTesting.h"
@@ -20,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,13 +61,10 @@ TEST(ElementClasses, TheTablesListEveryKindInItsPlace)
     EXPECT_EQ(Listed(morvaine::GetCurtainWallElementKinds()),
               (Rows{{42, "CurtainWallAccessory"}, {39, "CurtainWallFrame"}, {41, "CurtainWallJunction"},
                     {40, "CurtainWallPanel"}, {37, "CurtainWall"}, {38, "CurtainWallSegment"}}));
-    // The kinds built so far: every drafting kind but the label.
+    // The kinds built so far: every drafting kind.
     EXPECT_EQ(morvaine::GetDraftingElementKinds().back().creator, &morvaine::Text::Create);
-    for (const ElementKindRow& row : morvaine::GetDraftingElementKinds()) {
-        if (row.type != 16) {
-            EXPECT_NE(row.creator, nullptr) << row.kind;
-        }
-    }
+    for (const ElementKindRow& row : morvaine::GetDraftingElementKinds())
+        EXPECT_NE(row.creator, nullptr) << row.kind;
 }
 
 // The module started as the host starts it, with the layers the elements stand on and this one
@@ -95,10 +98,37 @@ TEST_F(StartedElements, AHostTextComesBackAsAText)
     ASSERT_NE(text, nullptr);
 }
 
+// The section and elevation markers, the section element and the object are wrapped from the
+// framework's start on, before any add-on registers the kinds.
+TEST_F(StartedElements, TheBuiltInKindsAreThereFromTheStart)
+{
+    struct Row {
+        int32_t type;
+        bool (*isKind)(const morvaine::Element*);
+    };
+    using morvaine::Element;
+    const Row rows[] = {
+        {25, [](const Element* e) { return dynamic_cast<const morvaine::SectionReference*>(e) != nullptr; }},
+        {33, [](const Element* e) { return dynamic_cast<const morvaine::ElevationReference*>(e) != nullptr; }},
+        {29, [](const Element* e) { return dynamic_cast<const morvaine::ProxyElem*>(e) != nullptr; }},
+        {6, [](const Element* e) { return e != nullptr && typeid(*e) == typeid(morvaine::Object); }},
+        {7, [](const Element* e) { return dynamic_cast<const morvaine::Lamp*>(e) != nullptr; }},
+        {26, [](const Element* e) { return e == nullptr; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        API_Element record;
+        record.header.typeID = row.type;
+        const std::unique_ptr<Element> made = morvaine::CreateRegisteredElement(record, morvaine::ElementVuve());
+        EXPECT_TRUE(row.isKind(made.get()));
+    }
+}
+
 TEST_F(StartedElements, RegisteringAgainAddsNothing)
 {
     const size_t registered = morvaine::CountElementCreators();
     EXPECT_GT(registered, 0u);
+    morvaine::RegisterBuiltInElementKinds();
     morvaine::RegisterElementClasses();
     morvaine::RegisterDraftingElementCreators();
     morvaine::RegisterModelElementCreators();

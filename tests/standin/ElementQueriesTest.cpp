@@ -98,12 +98,12 @@ TEST_F(HostElementQueries, QuantitiesAnswerExactlyTheFieldsTheMaskAsksFor)
     const API_Guid object = AddObject(2.5, 7.0);
     // An element of another type whose values hold something where the object's fields lie.
     sim::Element other;
-    other.type = 1;
+    other.type = acapi::kLineType;
     API_ElementQuantity otherValues;
     otherValues.object.surface = 9.0;
     otherValues.object.volume = 9.0;
     other.SetQuantities(otherValues);
-    const API_Guid wall = GuidOf(host_.Elements().Add(other));
+    const API_Guid line = GuidOf(host_.Elements().Add(other));
     API_QuantityPar params{};
     params.minOpeningSize = 1e-5;
 
@@ -120,7 +120,7 @@ TEST_F(HostElementQueries, QuantitiesAnswerExactlyTheFieldsTheMaskAsksFor)
         {"the volume alone", object, false, true, acapi::kNoError, -1.0, 7.0},
         {"both fields", object, true, true, acapi::kNoError, 2.5, 7.0},
         {"no field", object, false, false, acapi::kNoError, -1.0, -1.0},
-        {"a field of another kind's member", wall, true, true, acapi::kNoError, -1.0, -1.0},
+        {"a field of another kind's member", line, true, true, acapi::kNoError, -1.0, -1.0},
         {"an element the project lacks", sim::Guids::Nth(900), true, true, acapi::kErrBadParameter, -1.0, -1.0},
     };
     for (const Row& row : rows) {

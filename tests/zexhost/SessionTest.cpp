@@ -38,7 +38,9 @@
 #include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Commands.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/Project.h"
@@ -295,15 +297,17 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
 
     const std::string kMarkerForm =
         "line 1: expected: place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
+    const std::string kPlaceForm = "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] "
+                                   "[FIELD=VALUE ...]";
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"view plan \"P\"\n", "line 1: \"plan\" is no kind of view: section, detail, elevation, "
                                      "interior-elevation, worksheet, layout, master-layout or 3d-document"},
              {"view section\n", "line 1: expected: view KIND \"NAME\" [GUID]"},
              {"window section\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
              {"window plan \"P\"\n", "line 1: expected: window plan | window 3d | window KIND \"NAME\""},
-             {"place 29 for\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
-             {"place 1 box 1 2 3\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
-             {"place 1 box 1 2 3 4 5 6 7\n", "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2]"},
+             {"place 29 for\n", kPlaceForm},
+             {"place 1 box 1 2 3\n", kPlaceForm},
+             {"place 1 box 1 2 3 4 5 6 7\n", kPlaceForm},
              {"place 1 box 0 0 0 1 1 top\n", "line 1: \"top\" is no number"},
              {"place text 1 2\n", "line 1: expected: place text X Y \"CONTENT\""},
              {"place text 1 \"Ab\"\n", "line 1: expected: place text X Y \"CONTENT\""},
@@ -319,6 +323,34 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         std::string message;
         EXPECT_FALSE(ParseSession(text, message).has_value());
         EXPECT_EQ(message, error);
+    }
+}
+
+TEST(Sessions, APlacedElementNamesFieldsOfItsRecordAndTheObjectDialogIsAnswered)
+{
+    Session session = Parse(
+        "place 1 begin=0,0 end=6,0 thickness=0.25\n"
+        "place 4 00000000-0000-4000-8000-000000000009 box 0 0 0 1 1 1 owner=00000000-0000-4000-8000-000000000001\n"
+        "object accept pen=7 angle=0.5 parameters seat=0.5 finish=\"dark oak\"\n"
+        "object cancel\n");
+    ASSERT_EQ(session.steps.size(), 4u);
+    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(step(0).fields, (Fields{{"begin", "0,0"}, {"end", "6,0"}, {"thickness", "0.25"}}));
+    EXPECT_EQ(step(1).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_TRUE(step(1).box.has_value());
+    EXPECT_EQ(step(1).fields, (Fields{{"owner", "00000000-0000-4000-8000-000000000001"}}));
+    const auto& accept = std::get<standin::ObjectSettings>(std::get<standin::Step>(session.steps[2].action));
+    EXPECT_FALSE(accept.cancel);
+    EXPECT_EQ(accept.fields, (Fields{{"pen", "7"}, {"angle", "0.5"}}));
+    EXPECT_EQ(accept.parameters, (Fields{{"seat", "0.5"}, {"finish", "dark oak"}}));
+    EXPECT_TRUE(std::get<standin::ObjectSettings>(std::get<standin::Step>(session.steps[3].action)).cancel);
+
+    for (const char* text : {"place 1 G thickness\n", "place 1 =3\n", "place 1 box 0 0 0 1 1\n", "object accept pen\n",
+                             "object maybe\n", "object cancel now\n"}) {
+        SCOPED_TRACE(text);
+        std::string message;
+        EXPECT_FALSE(ParseSession(text, message).has_value());
     }
 }
 
@@ -423,7 +455,8 @@ TEST_F(Playing, TheProjectsStepsTellTheModule)
                               "  read the module data \"\" version 1, 378 bytes\n"),
               std::string::npos)
         << transcript;
-    EXPECT_NE(transcript.find("  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"),
+    EXPECT_NE(transcript.find("  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF, wall from (0, 0) to (0, 0), "
+        "0.3 thick, 3 high\n"),
               std::string::npos);
     EXPECT_NE(transcript.find("> quit\n  host: project notification 0x40 (quit)\nFreeData: 0\n> new\n"),
               std::string::npos)
@@ -457,7 +490,8 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
         "  host: cannot save: the project is untitled and no file was named\n"
         "  problem: the project was not saved\n"
         "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
-        "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF, wall from (0, 0) to (0, 0), "
+        "0.3 thick, 3 high\n"
         "> place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
         "  host: cannot place an element: the project has an element 6f9619ff-8b86-d011-b42d-00c04fc964ff already\n"
         "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
@@ -668,7 +702,8 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "> view elevation \"North\"\n"
         "  made elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "> place 1\n"
-        "  placed an element of type 1: 00000000-0000-4000-8000-000000000002\n"
+        "  placed an element of type 1: 00000000-0000-4000-8000-000000000002, wall from (0, 0) to (0, 0), 0.3 thick, "
+        "3 high\n"
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
         "  host: cannot place a section element in the floor plan: only views that cut or look at the model "
         "hold them\n"
@@ -729,6 +764,54 @@ TEST_F(Playing, TheUserPlacesTheMarkersOfASectionAndAnElevation)
         "  section " + a + " \"A\" scale 1:100\n"
         "  elevation " + north + " \"North\" scale 1:100\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// A wall with a window and a door placed with fields of their records: the records the host keeps are
+// the tools' defaults with those fields, and a project saved and opened again holds the same records.
+TEST_F(Playing, TheUserPlacesAWallWithAWindowAndADoorThatASavedProjectKeeps)
+{
+    const std::string wall = "00000000-0000-4000-8000-000000000001";
+    const std::string transcript = Play(
+        "place 1 begin=0,0 end=6,0 thickness=0.25 height=2.8\n"
+        "place 4 owner=" + wall + " position=1.5 width=1.2\n"
+        "place 5 owner=" + wall + " position=4 width=0.9 elevation=0\n"
+        "place 1 width=2\n"
+        "place 15 height=2\n"
+        "save C:\\Projects\\Walls.pln\n",
+        false);
+    EXPECT_NE(transcript.find("problem: an element of type 1 has no field \"width\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("problem: the host names no fields of an element of type 15"), std::string::npos);
+    std::vector<API_Element> placed;
+    for (uint64_t n = 1; n <= 3; ++n) {
+        const sim::Element* element = host_.Elements().Find(sim::Guids::Nth(n));
+        ASSERT_NE(element, nullptr);
+        API_Element record;
+        element->GetRecord(record);
+        placed.push_back(record);
+    }
+    EXPECT_EQ(placed[0].wall.endC.x, 6.0);
+    EXPECT_EQ(placed[0].wall.thickness, 0.25);
+    EXPECT_EQ(placed[0].wall.height, 2.8);
+    EXPECT_EQ(placed[0].wall.contPen, 1) << "the tool's defaults";
+    EXPECT_EQ(placed[1].window.owner, sim::Guids::Nth(1));
+    EXPECT_EQ(placed[1].window.wallPosition, 1.5);
+    EXPECT_EQ(placed[1].window.opening.width, 1.2);
+    EXPECT_EQ(placed[1].window.wallElevation, 0.9);
+    EXPECT_EQ(placed[2].header.typeID, acapi::kDoorType);
+    EXPECT_EQ(placed[2].window.wallPosition, 4.0);
+    EXPECT_EQ(placed[2].window.opening.height, 2.1);
+
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Walls.pln"), acapi::kNoError);
+    for (uint64_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const sim::Element* element = host_.Elements().Find(sim::Guids::Nth(n));
+        ASSERT_NE(element, nullptr);
+        API_Element record;
+        element->GetRecord(record);
+        EXPECT_EQ(std::memcmp(record.bytes + sizeof(API_Elem_Head), placed[n - 1].bytes + sizeof(API_Elem_Head),
+                              sizeof record.bytes - sizeof(API_Elem_Head)),
+                  0);
+    }
 }
 
 // Elements a tool command groups: the links it was made with.
@@ -863,9 +946,10 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleAttachedToElements)
     const std::string label = "element 00000000-0000-4000-8000-000000000002 (type 5)";
     const std::string expected =
         "> place 1 box 2 0 3 0 0.5 0\n"
-        "  placed an element of type 1: 00000000-0000-4000-8000-000000000001 with the box (0, 0, 0) to (2, 0.5, 3)\n"
+        "  placed an element of type 1: 00000000-0000-4000-8000-000000000001 with the box (0, 0, 0) to (2, 0.5, 3), "
+        "wall from (0, 0) to (0, 0), 0.3 thick, 3 high\n"
         "> place 5\n"
-        "  placed an element of type 5: 00000000-0000-4000-8000-000000000002\n"
+        "  placed an element of type 5: 00000000-0000-4000-8000-000000000002, door in no wall, 0.9 wide\n"
         "> command ATTA 1 no-result\n"
         "  answered 0\n"
         "  stored user data on " + label + ": 13 bytes\n"
@@ -881,9 +965,9 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleAttachedToElements)
         "given)\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("    element 00000000-0000-4000-8000-000000000001 type 1 at (0, 0) box (0, 0, 0) to "
-                              "(2, 0.5, 3)\n"
+                              "(2, 0.5, 3), wall from (0, 0) to (0, 0), 0.3 thick, 3 high\n"
                               "    element 00000000-0000-4000-8000-000000000002 type 5 at (0, 0) with 1 link with user "
-                              "data (13 bytes)\n"),
+                              "data (13 bytes), door in no wall, 0.9 wide\n"),
               std::string::npos)
         << transcript;
 }

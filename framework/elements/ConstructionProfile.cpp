@@ -1,0 +1,7 @@
+#include "framework/elements/ConstructionProfile.h"
+
+namespace morvaine {
+
+ConstructionProfile::~ConstructionProfile() = default;
+
+}  // namespace morvaine

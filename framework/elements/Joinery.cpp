@@ -1,0 +1,181 @@
+#include "framework/elements/Joinery.h"
+
+#include "framework/elements/KindRecord.h"
+#include "framework/elements/Wall.h"
+#include "framework/element/QuantityQuery.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/Storey.h"
+#include "framework/geometry/MorArc.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolyPoint.h"
+#include "framework/geometry/Tolerances.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Quantities.h"
+
+#include <cmath>
+
+namespace morvaine {
+namespace {
+
+// One field of the host's quantities of the window or door of the link; 0 when the host gives none.
+double JoineryQuantity(const ElementVuve& link, double API_WindowQuantity::*field)
+{
+    QuantityQuery query;
+    query.SetQuantityMask(&(query.GetMask().window.*field));
+    if (!query.QueryQuantities(link))
+        return 0.0;
+    return query.GetValues().window.*field;
+}
+
+}  // namespace
+
+Joinery::Joinery(const API_Element& record, const ElementVuve& link, const ComponentVuve& part)
+    : Opening(link, part), record_(record)
+{
+}
+
+Joinery::Joinery(const ElementVuve& link, const ComponentVuve& part) : Opening(link, part)
+{
+    GetVuve().FillHead(record_.header);
+}
+
+Joinery::Joinery(const Joinery& other) : Opening(other), record_(other.record_) {}
+
+Joinery::~Joinery() = default;
+
+ElementVuve Joinery::GetOwner() const { return GetOwnerVuve(); }
+
+double Joinery::GetOpeningQuantity2() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::width); }
+
+double Joinery::GetOpeningQuantity3() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::height); }
+
+double Joinery::GetQuantity14() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::surface1); }
+
+double Joinery::GetQuantity15() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::surface2); }
+
+double Joinery::GetQuantity18() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::volume); }
+
+double Joinery::GetQuantity19() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::value1); }
+
+double Joinery::GetQuantity17() { return JoineryQuantity(GetVuve(), &API_WindowQuantity::value2); }
+
+MorPoint Joinery::GetReferencePoint()
+{
+    PolyEdge edge{MorPoint(), PolyPoint()};
+    double thickness = 0.0;
+    if (!GetWallEdge(edge, thickness))
+        return MorPoint();
+    edge.Offset(-thickness * 0.5);
+    return edge.GetStart();
+}
+
+double Joinery::GetElevation(bool absolute)
+{
+    if (const std::unique_ptr<Wall> wall = GetOwnerWall())
+        return Record().wallElevation + wall->GetElevation(absolute);
+    double level = 0.0;
+    if (absolute)
+        if (const Storey* storey = GetStorey(false))
+            level = storey->GetLevel();
+    return Record().wallElevation + level;
+}
+
+std::unique_ptr<API_Element> Joinery::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+const API_Element& Joinery::GetHostRecord() const { return record_; }
+
+API_Element& Joinery::GetHostRecord() { return record_; }
+
+const API_OpeningPart& Joinery::GetOpeningPart() const { return Record().opening; }
+
+API_OpeningPart& Joinery::EditOpeningPart() { return Record().opening; }
+
+ElementVuve Joinery::GetOwnerVuve() const { return ElementVuve(Guid(Record().owner), GetDrawing()); }
+
+std::unique_ptr<Wall> Joinery::GetOwnerWall() const
+{
+    Drawing* drawing = GetDrawing();
+    if (drawing == nullptr || !Guid(Record().owner).IsValid())
+        return nullptr;
+    std::unique_ptr<Element> element = drawing->GetElement(GetOwnerVuve());
+    auto* wall = dynamic_cast<Wall*>(element.get());
+    if (wall == nullptr)
+        return nullptr;
+    static_cast<void>(element.release());
+    return std::unique_ptr<Wall>(wall);
+}
+
+void Joinery::SetOwnerVuve(const ElementVuve& link) { Record().owner = link.GetGuid().GetHostGuid(); }
+
+void Joinery::SetWallPosition(double position) { Record().wallPosition = position; }
+
+void Joinery::SetWallElevation(double elevation) { Record().wallElevation = elevation; }
+
+void Joinery::SetJoineryValue1(double value) { Record().joineryValue1 = value; }
+
+void Joinery::SetJoineryValue2(double value) { Record().joineryValue2 = value; }
+
+void Joinery::SetJoineryValue3(double value) { Record().joineryValue3 = value; }
+
+void Joinery::SetJoineryValue4(double value) { Record().joineryValue4 = value; }
+
+void Joinery::SetJoineryValue5(double value) { Record().joineryValue5 = value; }
+
+double Joinery::GetWallPosition() const { return Record().wallPosition; }
+
+double Joinery::GetWallElevation() const { return Record().wallElevation; }
+
+double Joinery::GetJoineryValue1() const { return Record().joineryValue1; }
+
+double Joinery::GetJoineryValue2() const { return Record().joineryValue2; }
+
+double Joinery::GetJoineryValue3() const { return Record().joineryValue3; }
+
+double Joinery::GetJoineryValue4() const { return Record().joineryValue4; }
+
+double Joinery::GetJoineryValue5() const { return Record().joineryValue5; }
+
+bool Joinery::GetWallEdge(PolyEdge& edge, double& thickness) const
+{
+    const std::unique_ptr<Wall> wall = GetOwnerWall();
+    if (wall == nullptr)
+        return false;
+    const double width = GetOpeningPart().width;
+    const double position = Record().wallPosition;
+    PolyEdge placed = wall->GetReferenceEdge();
+    const double wallThickness = wall->GetThickness();
+    if (std::fabs(placed.GetArcAngle()) <= kGeometryTolerance) {
+        // Along a straight wall the opening spans its width about its position.
+        placed.MovePolar(position - width / 2.0, placed.GetAngle());
+        placed.ExtendEndBy(width - placed.GetLength2D());
+    } else {
+        const MorArc line(wall->GetReferencePoint(), wall->GetEndVertex());
+        const double radius = line.GetRadius();
+        const double sweep = line.GetSweepAngle();
+        double side = 0.0;
+        if (wall->GetWallType() != 1) {
+            side = wall->GetWallType() != 0 ? -wallThickness : wallThickness;
+            if (sweep > 0.0)
+                side = -side;
+        }
+        double openingRadius = radius;
+        if ((GetOpeningPart().option3 != 0) == (GetOpeningPart().placementFlag != 0)) {
+            openingRadius = radius + side;
+            side = -side;
+        }
+        // An opening wider than the circle it sits on, or a circle without a radius, has no place on
+        // the wall: the arcsine below would not be a number.
+        if (radius <= 0.0 || openingRadius <= 0.0 || width > 2.0 * openingRadius)
+            return false;
+        const double half = std::asin(width / (2.0 * openingRadius));
+        const MorArc opening(line.GetCentre(), openingRadius + side / 2.0, 2.0 * half,
+                             line.GetStartAngle() + position / radius - half, line.GetNormal());
+        placed = PolyEdge(opening.GetStartPoint(), opening.GetEndVertex());
+    }
+    placed.SetZ(placed.GetStart().GetZ() + Record().wallElevation);
+    edge = placed;
+    thickness = wallThickness;
+    return true;
+}
+
+}  // namespace morvaine

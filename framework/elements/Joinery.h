@@ -1,0 +1,87 @@
+// The windows and doors: openings placed in a wall, their owner, at a position along the wall's
+// reference line and an elevation above its bottom. The two kinds have one host record, which the joinery
+// keeps; the opening part follows the header, then five values, the owner's Guid and the placement.
+#pragma once
+
+#include "framework/elements/Opening.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/MorPoint.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class PolyEdge;
+class Wall;
+
+class Joinery : public Opening {
+public:
+    // An opening of the record (its memo parts not read yet) placed from the part.
+    Joinery(const API_Element& record, const ElementVuve& link, const ComponentVuve& part);
+    // A new opening of the link, not stored yet, placed from the part; a record of zeros but the header.
+    Joinery(const ElementVuve& link, const ComponentVuve& part);
+    Joinery(const Joinery& other);
+    ~Joinery() override;
+
+    // The owner wall's link.
+    ElementVuve GetOwner() const override;
+    // The host's quantities of the window or door; 0 when the host gives none.
+    double GetQuantity14() override;
+    double GetQuantity15() override;
+    double GetQuantity17() override;
+    double GetQuantity18() override;
+    double GetQuantity19() override;
+    double GetOpeningQuantity2() override;
+    double GetOpeningQuantity3() override;
+    // Where the opening starts on the face of its owner wall (GetWallEdge moved by half the wall's
+    // thickness to the right); the origin when that cannot be worked out.
+    MorPoint GetReferencePoint() override;
+    // The wall elevation above the owner wall's elevation; without an owner wall, above the home
+    // storey's level (absolute) or 0.
+    double GetElevation(bool absolute) override;
+
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+    const API_OpeningPart& GetOpeningPart() const override;
+    API_OpeningPart& EditOpeningPart() override;
+
+    // ---- The joinery's own ----
+    // The owner's Guid in the opening's drawing.
+    virtual ElementVuve GetOwnerVuve() const;
+    // The owner read from the opening's drawing, owned by the caller; null without a drawing or when
+    // the owner is no wall.
+    virtual std::unique_ptr<Wall> GetOwnerWall() const;
+    virtual void SetOwnerVuve(const ElementVuve& link);
+    virtual void SetWallPosition(double position);
+    virtual void SetWallElevation(double elevation);
+    virtual void SetJoineryValue1(double value);
+    virtual void SetJoineryValue2(double value);
+    virtual void SetJoineryValue3(double value);
+    virtual void SetJoineryValue4(double value);
+    virtual void SetJoineryValue5(double value);
+    virtual double GetWallPosition() const;
+    virtual double GetWallElevation() const;
+    virtual double GetJoineryValue1() const;
+    virtual double GetJoineryValue2() const;
+    virtual double GetJoineryValue3() const;
+    virtual double GetJoineryValue4() const;
+    virtual double GetJoineryValue5() const;
+
+    // The edge the opening spans along its owner wall's body, at the opening's elevation, and the wall's
+    // thickness. False, with both left as they are, without an owner wall or when the opening does not
+    // fit the curve of the wall (a radius of 0 or less, or a width above the diameter).
+    bool GetWallEdge(PolyEdge& edge, double& thickness) const;
+
+protected:
+    API_WindowType& Record() { return record_.window; }
+    const API_WindowType& Record() const { return record_.window; }
+
+private:
+    API_Element record_;
+};
+
+}  // namespace morvaine

@@ -1,0 +1,529 @@
+#include "framework/elements/Object.h"
+
+#include "framework/elements/KindRecord.h"
+#include "framework/element/QuantityQuery.h"
+#include "framework/library/ComponentSource.h"
+#include "framework/library/Library.h"
+#include "framework/library/ObjectSource.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Fill.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/Tolerances.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "host/acapi/ObjectSettings.h"
+#include "host/acapi/Quantities.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
+
+// The part of an object that its setters of the cut fill's pens also take by their older numbers.
+constexpr int32_t kCutFillPenAlias = 6;
+constexpr int32_t kCutFillBackgroundPenAlias = 8;
+
+// An angle of an object turned by half a turn: a result within the tolerance of a whole turn is the
+// angle 0, so that a mirrored object shows one angle for what is one direction.
+double HalfTurned(double angle)
+{
+    const double turned = std::fmod(angle + std::numbers::pi, kFullTurn);
+    return std::fabs(std::fabs(turned) - kFullTurn) <= kGeometryTolerance ? 0.0 : turned;
+}
+
+// One field of the host's quantities of the object of the link; 0 when the host gives none.
+double ObjectQuantity(const ElementVuve& link, double API_ObjectQuantity::*field)
+{
+    QuantityQuery query;
+    query.SetQuantityMask(&(query.GetMask().object.*field));
+    if (!query.QueryQuantities(link))
+        return 0.0;
+    return query.GetValues().object.*field;
+}
+
+// A size kept as a factor of the part's default size. A default of nought (a part whose defaults cannot
+// be read gives 0.0) would make the factor infinite, and the host would get it: the factor stays then.
+void StoreSize(double& field, double value, bool fixedSize, double defaultSize)
+{
+    if (fixedSize)
+        field = value;
+    else if (std::fabs(defaultSize) >= kGeometryTolerance)
+        field = value / defaultSize;
+}
+
+Library* LibraryOf(const ComponentVuve& part)
+{
+    return part.GetLibrary() != nullptr ? part.GetLibrary() : HostEnvironment::Get().GetLibrary();
+}
+
+uint16_t PenIndex(const Pen& pen) { return static_cast<uint16_t>(IndexOf(pen)); }
+
+}  // namespace
+
+std::unique_ptr<Element> Object::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Object>(record, link);
+}
+
+Object::Object(const API_Element& record, const ElementVuve& link)
+    : Object(record, link, ComponentVuve(static_cast<int32_t>(record.object.libInd), kPartType, link.GetLibrary()))
+{
+}
+
+Object::Object(const API_Element& record, const ElementVuve& link, const ComponentVuve& part)
+    : ComponentElem(link, part), record_(record)
+{
+}
+
+Object::Object(const ComponentVuve& part, uint32_t variation)
+    : Object(ElementVuve(element_id(kType, 0), variation), part)
+{
+}
+
+Object::Object(const String& partName, Library* library, uint32_t variation)
+    : Object(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Object::Object(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, true) {}
+
+Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults) : ComponentElem(link, part)
+{
+    GetVuve().FillHead(record_.header);
+    if (applyDefaults)
+        ApplyDefaults();
+}
+
+Object::Object(bool withMemo, uint32_t variation)
+    : ComponentElem(ElementVuve(element_id(kType, 0), variation), ComponentVuve())
+{
+    GetVuve().FillHead(record_.header);
+    ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);
+    API_Element read;
+    if (GetDefaults(read, memo.get())) {
+        record_ = read;
+        record_.header.hasMemo = true;
+        if (memo != nullptr) {
+            std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
+            LoadMemo(acapi::kMemoEveryPart, store);
+        }
+    } else {
+        record_ = API_Element();
+        GetVuve().FillHead(record_.header);
+    }
+    SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), !withMemo, !withMemo);
+}
+
+Object::Object(const Object& other) : ComponentElem(other), IFCMemo(other), record_(other.record_) {}
+
+Object::~Object() = default;
+
+Element* Object::Clone() const { return new Object(*this); }
+
+ElementVuve Object::GetOwner() const { return GetOwnerVuve(); }
+
+StoreyVisibility Object::GetStoreyVisibility() const
+{
+    return StoreyVisibility(Record().visibility, Record().storeyOffset);
+}
+
+String Object::GetRecordText() const { return ReadRecordText(Record().recordText); }
+
+double Object::GetQuantity16() { return ObjectQuantity(GetVuve(), &API_ObjectQuantity::surface); }
+
+double Object::GetQuantity17() { return GetQuantity16(); }
+
+double Object::GetQuantity18() { return ObjectQuantity(GetVuve(), &API_ObjectQuantity::volume); }
+
+void Object::SetStoreyVisibility(const StoreyVisibility& visibility)
+{
+    visibility.WriteTo(Record().visibility);
+    visibility.WriteSecondTo(Record().storeyOffset);
+}
+
+void Object::SetRecordText(const String& text) { WriteRecordText(Record().recordText, text); }
+
+// ---- Parts ----
+
+Pen Object::GetPen(int32_t part)
+{
+    const API_ObjectType& record = Record();
+    switch (part) {
+    case 0:
+    case 1:
+        return PenOfIndex(static_cast<int16_t>(record.pen));
+    case kSecondPenPart:
+        return PenOfIndex(static_cast<int16_t>(record.secondPen));
+    case kCutFillPenPart:
+        return PenOfIndex(static_cast<int16_t>(record.cutFillPen));
+    case kCutFillBackgroundPenPart:
+        return PenOfIndex(static_cast<int16_t>(record.cutFillBackgroundPen));
+    default:
+        return PenOfIndex(0);
+    }
+}
+
+LineStyle Object::GetLineStyle(int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? static_cast<int16_t>(Record().lineType) : int16_t{0});
+}
+
+Finish Object::GetFinish(int32_t part)
+{
+    return Finish(AttributeIndex(IsMainPart(part) ? static_cast<int16_t>(Record().surface) : int16_t{0}));
+}
+
+std::unique_ptr<Pattern> Object::GetFill(int32_t part)
+{
+    if ((!IsMainPart(part) && part != kFillPart) || Record().fill == 0)
+        return nullptr;
+    return std::make_unique<Fill>(AttributeVuve(Record().fill, Fill::kTypeCode, nullptr));
+}
+
+void Object::SetPen(const Pen& pen, int32_t part)
+{
+    API_ObjectType& record = Record();
+    const uint16_t index = PenIndex(pen);
+    switch (part) {
+    case 0:
+        record.pen = record.secondPen = record.cutFillPen = record.cutFillBackgroundPen = index;
+        break;
+    case 1:
+        record.pen = index;
+        break;
+    case kCutFillPenAlias:
+    case kCutFillPenPart:
+        record.cutFillPen = index;
+        break;
+    case kCutFillBackgroundPenAlias:
+    case kCutFillBackgroundPenPart:
+        record.cutFillBackgroundPen = index;
+        break;
+    case kSecondPenPart:
+        record.secondPen = index;
+        break;
+    default:
+        break;
+    }
+}
+
+void Object::SetFill(const Pattern& fill, int32_t part)
+{
+    const int16_t index = fill.GetIndex().GetIndex();
+    if ((part == 0 || part == kFillPart) && index >= 1)
+        Record().fill = index;
+}
+
+void Object::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().lineType = static_cast<uint16_t>(IndexOf(lineStyle));
+}
+
+void Object::SetFinish(const Finish& finish, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().surface = static_cast<uint16_t>(IndexOf(finish));
+}
+
+// ---- Placement ----
+
+MorPoint Object::GetReferencePoint() { return MorPoint(Record().pos.x, Record().pos.y, GetElevation(true)); }
+
+double Object::GetElevation(bool absolute) { return absolute ? Record().level + GetBaseLevel() : Record().level; }
+
+std::unique_ptr<MorPolygon> Object::GetPolygon()
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    if (bounds == nullptr)
+        return nullptr;
+    const double centreX = (bounds->GetMin().GetX() + bounds->GetMax().GetX()) / 2.0;
+    const double centreY = (bounds->GetMin().GetY() + bounds->GetMax().GetY()) / 2.0;
+    const double halfA = GetA() / 2.0;
+    const double halfB = GetB() / 2.0;
+    const double z = bounds->GetMin().GetZ();
+    return std::make_unique<MorPolygon>(
+        Cube(centreX - halfA, centreY - halfB, z, centreX + halfA, centreY + halfB, z), 0.0);
+}
+
+void Object::SetReferencePoint(const MorPoint& point)
+{
+    Record().pos.x = point.GetX();
+    Record().pos.y = point.GetY();
+    SetElevation(point.GetZ(), true);
+}
+
+void Object::SetElevation(double elevation, bool absolute)
+{
+    Record().level = absolute ? elevation - GetBaseLevel() : elevation;
+}
+
+bool Object::OpenSettingsDialog()
+{
+    uint32_t mask = 0;
+    ElementMemoPtr memo = CreateHostMemo(mask);
+    if (memo == nullptr)
+        memo.reset(new API_ElementMemo{});
+    auto settings = std::make_unique<acapi::ObjectSettings>();
+    settings->element = *CreateHostRecord();
+    std::memset(settings->mask.bytes, acapi::kMaskTakeField, sizeof(settings->mask.bytes));
+    settings->params = memo->params;
+    const GSErrCode answer = ACAPI_Interface(acapi::kObjectSettingsDialog, settings.get());
+    // Accepted, the host may have freed the handle given and put a new one in its place: the memo
+    // disposes of whichever the block holds now.
+    memo->params = settings->params;
+    if (answer != acapi::kNoError)
+        return false;
+    record_ = settings->element;
+    const bool withParameters = memo->params != nullptr;
+    if (withParameters) {
+        std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
+        LoadMemo(ComponentParameterMemo::GetMemoMask(), store);
+    }
+    // A lamp is placed from a lamp part, an object from an object part.
+    const int32_t partType = GetElementID().GetType() == Lamp::kType ? Lamp::kPartType : kPartType;
+    SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), partType, nullptr), !withParameters,
+                     !withParameters);
+    return true;
+}
+
+// ---- Host records and parts ----
+
+std::unique_ptr<API_Element> Object::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+bool Object::GetComponentFlag() const { return Record().componentFlag != 0; }
+
+void Object::SetComponentFlag(bool flag) { Record().componentFlag = flag ? 1 : 0; }
+
+void Object::SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool resetParameters)
+{
+    ComponentVuve link(part);
+    if (link.GetType() == 0)
+        link.SetType(kPartType);
+    if (link.GetType() != kPartType && link.GetType() != Lamp::kPartType)
+        return;
+    Library* library = LibraryOf(link);
+    if (library == nullptr)
+        return;
+    const std::unique_ptr<ComponentSource> source = library->GetSource(link);
+    auto* object = dynamic_cast<ObjectSource*>(source.get());
+    if (object == nullptr)
+        return;
+    Record().libInd = static_cast<uint32_t>(link.GetIndex());
+    Record().fixedSize = object->HasDetails() ? 1 : 0;
+    ComponentElem::SetComponentVuve(link, resetSizes, resetParameters);
+    if (resetSizes) {
+        SetA(GetDefaultA());
+        SetB(GetDefaultB());
+    }
+}
+
+double Object::GetA() const
+{
+    return IsFixedSize() ? Record().a : const_cast<Object*>(this)->GetDefaultA() * Record().a;
+}
+
+double Object::GetB() const
+{
+    return IsFixedSize() ? Record().b : const_cast<Object*>(this)->GetDefaultB() * Record().b;
+}
+
+void Object::SetA(double value)
+{
+    StoreSize(Record().a, value, IsFixedSize(), IsFixedSize() ? 0.0 : GetDefaultA());
+    ComponentParameterMemo::SetA(value);
+}
+
+void Object::SetB(double value)
+{
+    StoreSize(Record().b, value, IsFixedSize(), IsFixedSize() ? 0.0 : GetDefaultB());
+    ComponentParameterMemo::SetB(value);
+}
+
+// ---- The object's own ----
+
+ElementVuve Object::GetOwnerVuve() const { return ElementVuve(Guid(Record().owner), GetDrawing()); }
+
+ElementVuve Object::GetSecondVuve() const { return ElementVuve(Guid(Record().secondLink), GetDrawing()); }
+
+bool Object::GetOption4() const { return Record().option4 != 0; }
+
+bool Object::GetOption1() const { return Record().option1 != 0; }
+
+bool Object::GetOption2() const { return Record().option2 != 0; }
+
+bool Object::GetOption3() const { return Record().option3 != 0; }
+
+bool Object::IsOnAllStoreys() const
+{
+    const API_StoryVisibility& visibility = Record().visibility;
+    return visibility.showOnHome && visibility.showAllAbove && visibility.showAllBelow;
+}
+
+bool Object::IsShownAbove() const { return Record().visibility.showAllAbove; }
+
+bool Object::IsShownBelow() const { return Record().visibility.showAllBelow; }
+
+void Object::SetOwnerVuve(const ElementVuve& owner) { Record().owner = owner.GetGuid().GetHostGuid(); }
+
+void Object::SetSecondVuve(const ElementVuve& second) { Record().secondLink = second.GetGuid().GetHostGuid(); }
+
+void Object::SetOption4(bool on) { Record().option4 = on ? 1 : 0; }
+
+void Object::SetOption1(bool on) { Record().option1 = on ? 1 : 0; }
+
+void Object::SetOption2(bool on) { Record().option2 = on ? 1 : 0; }
+
+void Object::SetOption3(bool on) { Record().option3 = on ? 1 : 0; }
+
+void Object::SetShownOnAllStoreys(bool shown, int32_t part)
+{
+    if (!IsMainPart(part))
+        return;
+    API_StoryVisibility& visibility = Record().visibility;
+    visibility.showOnHome = visibility.showAllAbove = visibility.showAllBelow = shown;
+}
+
+void Object::SetShownAbove(bool shown, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().visibility.showAllAbove = shown;
+}
+
+void Object::SetShownBelow(bool shown, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().visibility.showAllBelow = shown;
+}
+
+double Object::GetAngle() const { return IsMirrored() ? HalfTurned(Record().angle) : Record().angle; }
+
+MorPoint Object::GetSecondPoint() const { return MorPoint(Record().secondPoint.x, Record().secondPoint.y, 0.0); }
+
+uint16_t Object::GetObjectValue() const { return Record().objectValue; }
+
+bool Object::IsFixedSize() const { return Record().fixedSize != 0; }
+
+bool Object::IsMirrored() const { return Record().mirrored != 0; }
+
+uint32_t Object::GetLibraryPartIndex() const { return Record().libInd; }
+
+void Object::SetAngle(double angle)
+{
+    double turn = std::fmod(angle, kFullTurn);
+    if (turn < 0.0)
+        turn += kFullTurn;
+    Record().angle = IsMirrored() ? HalfTurned(turn) : turn;
+}
+
+void Object::SetSecondPoint(const MorPoint& point)
+{
+    Record().secondPoint.x = point.GetX();
+    Record().secondPoint.y = point.GetY();
+}
+
+void Object::SetObjectValue(uint16_t value) { Record().objectValue = value; }
+
+void Object::SetFixedSize(bool fixed) { Record().fixedSize = fixed ? 1 : 0; }
+
+void Object::SetMirrored(bool mirrored) { Record().mirrored = mirrored ? 1 : 0; }
+
+void Object::ClearValues()
+{
+    Record().secondPoint = API_Coord{};
+    Record().objectValue = 0;
+}
+
+void Object::ApplyDefaults()
+{
+    TakeDefaultRecord();
+    const ComponentVuve part = GetLibraryPart();
+    if (part.IsValid()) {
+        API_LibPartDetails details{};
+        ACAPI_LibPart_GetDetails(part.GetIndex(), &details);
+        Record().fixedSize = details.flag0;
+    } else {
+        Record().fixedSize = 1;
+    }
+    SetA(GetDefaultA());
+    SetB(GetDefaultB());
+}
+
+void Object::TakeDefaultRecord()
+{
+    TakeHostDefaults(*this, record_, true);
+    Record().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
+    Record().secondPoint = API_Coord{};
+}
+
+double Object::GetBaseLevel() const
+{
+    const Storey* storey = GetStorey(true);
+    return storey != nullptr ? storey->GetLevel() : 0.0;
+}
+
+// ---- Lamps ----------------------------------------------------------------------------------------------------
+
+std::unique_ptr<Element> Lamp::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Lamp>(record, link);
+}
+
+Lamp::Lamp(const API_Element& record, const ElementVuve& link)
+    : Object(record, link, ComponentVuve(static_cast<int32_t>(record.lamp.libInd), kPartType, link.GetLibrary()))
+{
+}
+
+Lamp::Lamp(const API_Element& record, const ElementVuve& link, const ComponentVuve& part) : Object(record, link, part)
+{
+}
+
+Lamp::Lamp(const ComponentVuve& part, uint32_t variation) : Lamp(ElementVuve(element_id(kType, 0), variation), part) {}
+
+Lamp::Lamp(const String& partName, Library* library, uint32_t variation)
+    : Lamp(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, false) { ApplyDefaults(); }
+
+Lamp::Lamp(uint32_t variation) : Object(ElementVuve(element_id(kType, 0), variation), ComponentVuve(), false)
+{
+    API_Element read;
+    if (GetDefaults(read, nullptr)) {
+        GetHostRecord() = read;
+        GetHostRecord().header.hasMemo = true;
+    } else {
+        GetHostRecord() = API_Element();
+        GetVuve().FillHead(GetHostRecord().header);
+    }
+    SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), true, true);
+}
+
+Lamp::Lamp(const Lamp& other) = default;
+
+Lamp::~Lamp() = default;
+
+Element* Lamp::Clone() const { return new Lamp(*this); }
+
+void Lamp::ApplyDefaults() { TakeDefaultRecord(); }
+
+}  // namespace morvaine

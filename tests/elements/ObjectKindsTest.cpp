@@ -1,0 +1,356 @@
+// Objects and lamps: the angle a mirrored object shows and keeps, sizes as factors of the part's
+// defaults (and a default of nought that must not make them infinite), the pens and fills by part, the
+// part changed only for object and lamp parts, new objects from the host's defaults, the elevation over
+// the storey the second visibility record names, the host's quantities, and the host's settings dialog.
+#include "framework/elements/Object.h"
+
+#include "framework/elements/ElementClasses.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Fill.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Quantities.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Storeys.h"
+#include "tests/element/PartTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+// The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
+namespace objectkindstest {
+namespace {
+
+using morvaine::ComponentVuve;
+using morvaine::element_id;
+using morvaine::ElementVuve;
+using morvaine::Lamp;
+using morvaine::Object;
+
+constexpr double kPi = std::numbers::pi;
+constexpr int32_t kWindowPart = 2;
+
+class Objects : public elementtest::PartFixture {
+protected:
+    void SetUp() override
+    {
+        PartFixture::SetUp();
+        morvaine::RegisterBuiltInElementKinds();
+        morvaine::RegisterModelElementCreators();
+        chair_ = AddPart(Object::kPartType, "Chair", 0.5, 0.4,
+                         {sim::RealParameter("A", 0.5, 2), sim::RealParameter("B", 0.4, 2),
+                          sim::RealParameter("zzyzx", 0.9, 2)});
+        fixed_ = AddPart(Object::kPartType, "Cupboard", 0.8, 0.6,
+                         {sim::RealParameter("A", 0.8, 2), sim::RealParameter("B", 0.6, 2)}, 1);
+        flat_ = AddPart(Object::kPartType, "Flat", 0.0, 0.0,
+                        {sim::RealParameter("A", 0.0, 2), sim::RealParameter("B", 0.0, 2)});
+        lampPart_ = AddPart(Lamp::kPartType, "Spot", 0.2, 0.2, {sim::RealParameter("A", 0.2, 2)});
+        window_ = AddPart(kWindowPart, "Casement", 1.0, 1.2, {});
+    }
+
+    static ComponentVuve Part(int32_t index, int32_t type = Object::kPartType)
+    {
+        return ComponentVuve(index, type, nullptr);
+    }
+    // An object of a record as the host would give it, not in any drawing.
+    static Object FromRecord(const API_ObjectType& fields, int32_t part = 0)
+    {
+        API_Element record;
+        record.object = fields;
+        record.header.typeID = Object::kType;
+        record.object.libInd = static_cast<uint32_t>(part);
+        return Object(record, ElementVuve(element_id(Object::kType, 0), 0));
+    }
+
+    int32_t chair_ = 0;
+    int32_t fixed_ = 0;
+    int32_t flat_ = 0;
+    int32_t lampPart_ = 0;
+    int32_t window_ = 0;
+};
+
+// A mirrored object shows its rotation half a turn on; a result within the tolerance of a whole turn is
+// the angle 0. Setting takes the angle into one turn, and a mirrored object keeps it half a turn back.
+TEST_F(Objects, AMirroredObjectIsTurnedByHalfATurn)
+{
+    struct Row {
+        const char* name;
+        bool mirrored;
+        double stored;
+        double shown;
+    };
+    const Row shown[] = {
+        {"plain", false, 1.0, 1.0},
+        {"mirrored at 0", true, 0.0, kPi},
+        {"mirrored at pi", true, kPi, 0.0},
+        {"mirrored just short of pi", true, kPi - 1e-7, 0.0},
+    };
+    for (const Row& row : shown) {
+        SCOPED_TRACE(row.name);
+        API_ObjectType fields{};
+        fields.mirrored = row.mirrored;
+        fields.angle = row.stored;
+        EXPECT_NEAR(FromRecord(fields).GetAngle(), row.shown, 1e-12);
+    }
+
+    const Row set[] = {
+        {"plain, negative", false, 4.71238898038469, -kPi / 2},
+        {"plain, beyond a turn", false, kPi / 2, 5 * kPi / 2},
+        {"mirrored, 0", true, kPi, 0.0},
+        {"mirrored, pi", true, 0.0, kPi},
+    };
+    for (const Row& row : set) {
+        SCOPED_TRACE(row.name);
+        API_ObjectType fields{};
+        fields.mirrored = row.mirrored;
+        Object object = FromRecord(fields);
+        object.SetAngle(row.shown);
+        EXPECT_NEAR(object.GetHostRecord().object.angle, row.stored, 1e-12);
+        EXPECT_NEAR(std::fmod(object.GetAngle() + 2 * kPi, 2 * kPi), std::fmod(row.shown + 2 * kPi, 2 * kPi), 1e-12);
+    }
+}
+
+// Without the fixed-size flag A and B are factors of the part's default sizes. A part whose default is
+// nought leaves the factor as it was, whatever is set, so that no infinite factor reaches the host; the
+// parameter takes the value all the same.
+TEST_F(Objects, SizesAreFactorsOfThePartsDefaultsUnlessFixed)
+{
+    API_ObjectType fields{};
+    fields.a = 2.0;
+    fields.b = 3.0;
+    Object ratio = FromRecord(fields, chair_);
+    EXPECT_DOUBLE_EQ(ratio.GetA(), 1.0);
+    EXPECT_DOUBLE_EQ(ratio.GetB(), 1.2);
+    ratio.SetA(1.5);
+    EXPECT_DOUBLE_EQ(ratio.GetHostRecord().object.a, 3.0);
+    EXPECT_DOUBLE_EQ(ratio.ComponentParameterMemo::GetA(), 1.5);
+
+    fields.fixedSize = 1;
+    Object fixed = FromRecord(fields, chair_);
+    EXPECT_DOUBLE_EQ(fixed.GetA(), 2.0);
+    fixed.SetB(0.7);
+    EXPECT_DOUBLE_EQ(fixed.GetHostRecord().object.b, 0.7);
+
+    fields.fixedSize = 0;
+    Object flat = FromRecord(fields, flat_);
+    flat.SetA(1.5);
+    flat.SetB(1e-9);
+    EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.a, 2.0);
+    EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.b, 3.0);
+    EXPECT_DOUBLE_EQ(flat.ComponentParameterMemo::GetA(), 1.5);
+}
+
+TEST_F(Objects, PensAndFillsByPart)
+{
+    Object object = FromRecord(API_ObjectType{}, chair_);
+    object.SetPen(morvaine::PenOfIndex(5), 0);
+    const API_ObjectType& record = object.GetHostRecord().object;
+    EXPECT_EQ(record.pen, 5);
+    EXPECT_EQ(record.secondPen, 5);
+    EXPECT_EQ(record.cutFillPen, 5);
+    EXPECT_EQ(record.cutFillBackgroundPen, 5);
+
+    struct Row {
+        int32_t setPart;
+        uint16_t API_ObjectType::*field;
+        int32_t readPart;
+    };
+    const Row rows[] = {
+        {1, &API_ObjectType::pen, 1},
+        {6, &API_ObjectType::cutFillPen, 11},
+        {11, &API_ObjectType::cutFillPen, 11},
+        {8, &API_ObjectType::cutFillBackgroundPen, 12},
+        {12, &API_ObjectType::cutFillBackgroundPen, 12},
+        {10, &API_ObjectType::secondPen, 10},
+    };
+    int16_t pen = 10;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.setPart);
+        const API_ObjectType before = object.GetHostRecord().object;
+        object.SetPen(morvaine::PenOfIndex(++pen), row.setPart);
+        API_ObjectType expected = before;
+        expected.*row.field = static_cast<uint16_t>(pen);
+        EXPECT_EQ(std::memcmp(&object.GetHostRecord().object, &expected, sizeof expected), 0) << "only its pen";
+        EXPECT_EQ(object.GetPen(row.readPart).GetIndex().GetIndex(), pen);
+    }
+    EXPECT_EQ(object.GetPen(6).GetIndex().GetIndex(), 0) << "6 and 8 only name pens to set";
+    object.SetPen(morvaine::PenOfIndex(40), 2);
+    EXPECT_EQ(object.GetHostRecord().object.pen, 11);
+
+    object.SetFill(morvaine::Fill(morvaine::AttributeVuve(0, morvaine::Fill::kTypeCode, nullptr)), 0);
+    EXPECT_EQ(object.GetFill(1), nullptr) << "fill 0 is ignored";
+    object.SetFill(morvaine::Fill(morvaine::AttributeVuve(4, morvaine::Fill::kTypeCode, nullptr)), 1);
+    EXPECT_EQ(object.GetFill(1), nullptr) << "part 1 takes no fill";
+    object.SetFill(morvaine::Fill(morvaine::AttributeVuve(4, morvaine::Fill::kTypeCode, nullptr)), 3);
+    for (int32_t part : {0, 1, 3}) {
+        std::unique_ptr<morvaine::Pattern> fill = object.GetFill(part);
+        ASSERT_NE(fill, nullptr) << part;
+        EXPECT_EQ(fill->GetIndex().GetIndex(), 4);
+    }
+    EXPECT_EQ(object.GetFill(2), nullptr);
+}
+
+// Only an object or lamp part that the library gives as such becomes the object's part; type 0 is an
+// object part.
+TEST_F(Objects, ThePartChangesOnlyToObjectAndLampParts)
+{
+    API_ObjectType fields{};
+    fields.a = 1.0;
+    fields.b = 1.0;
+    Object object = FromRecord(fields, chair_);
+    object.SetComponentVuve(Part(window_, kWindowPart), true, true);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(chair_));
+    EXPECT_EQ(object.GetLibraryPart().GetIndex(), chair_);
+    EXPECT_FALSE(object.IsFixedSize());
+
+    object.SetComponentVuve(Part(window_, 0), true, true);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(chair_)) << "a window part named as an object's";
+
+    object.SetComponentVuve(Part(fixed_, 0), true, true);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(fixed_));
+    EXPECT_EQ(object.GetLibraryPart().GetIndex(), fixed_);
+    EXPECT_TRUE(object.IsFixedSize());
+    EXPECT_DOUBLE_EQ(object.GetA(), 0.8);
+    EXPECT_DOUBLE_EQ(object.ComponentParameterMemo::GetB(), 0.6);
+
+    object.SetComponentVuve(Part(lampPart_, Lamp::kPartType), false, false);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(lampPart_));
+}
+
+TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
+{
+    Object chair(Part(chair_));
+    const API_ObjectType& record = chair.GetHostRecord().object;
+    EXPECT_EQ(chair.GetElementID().GetType(), Object::kType);
+    EXPECT_FALSE(chair.GetGuid().IsValid());
+    EXPECT_TRUE(chair.GetHostRecord().header.hasMemo);
+    EXPECT_EQ(record.libInd, static_cast<uint32_t>(chair_));
+    EXPECT_FALSE(chair.IsFixedSize());
+    EXPECT_DOUBLE_EQ(record.a, 1.0);
+    EXPECT_DOUBLE_EQ(chair.GetB(), 0.4);
+
+    Object cupboard("Cupboard", nullptr);
+    EXPECT_EQ(cupboard.GetLibraryPartIndex(), static_cast<uint32_t>(fixed_));
+    EXPECT_TRUE(cupboard.IsFixedSize());
+    EXPECT_DOUBLE_EQ(cupboard.GetHostRecord().object.a, 0.8);
+
+    Object unnamed(ComponentVuve{});
+    EXPECT_TRUE(unnamed.IsFixedSize()) << "no valid part";
+
+    Lamp spot(Part(lampPart_, Lamp::kPartType));
+    EXPECT_EQ(spot.GetElementID().GetType(), Lamp::kType);
+    EXPECT_EQ(spot.GetHostRecord().header.typeID, Lamp::kType);
+    EXPECT_EQ(spot.GetLibraryPartIndex(), static_cast<uint32_t>(lampPart_));
+    EXPECT_TRUE(spot.GetHostRecord().header.hasMemo);
+
+    // Stored and read back, each as its kind.
+    chair.GetHostRecord().header.layer = 1;
+    spot.GetHostRecord().header.layer = 1;
+    ASSERT_TRUE(Plan().StoreElement(chair, true, true));
+    ASSERT_TRUE(Plan().StoreElement(spot, true, true));
+    std::unique_ptr<Object> readChair = Read<Object>(chair.GetGuid());
+    ASSERT_NE(readChair, nullptr);
+    EXPECT_EQ(dynamic_cast<Lamp*>(readChair.get()), nullptr);
+    EXPECT_DOUBLE_EQ(readChair->GetA(), 0.5);
+        EXPECT_DOUBLE_EQ(readChair->GetHeight(), 0.9);
+    std::unique_ptr<Lamp> readSpot = Read<Lamp>(spot.GetGuid());
+    ASSERT_NE(readSpot, nullptr);
+    EXPECT_EQ(readSpot->GetLibraryPart().GetIndex(), lampPart_);
+    std::unique_ptr<morvaine::Element> copy(readSpot->Clone());
+    EXPECT_NE(dynamic_cast<Lamp*>(copy.get()), nullptr);
+}
+
+// The elevation is kept above the storey the second visibility record's offset reaches from the home
+// storey; the absolute elevation adds that storey's level.
+TEST_F(Objects, TheElevationIsAboveTheStoreyTheOffsetReaches)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    chair.GetHostRecord().object.level = 0.9;
+    ASSERT_TRUE(Plan().StoreElement(chair, true, true));
+    std::unique_ptr<Object> read = Read<Object>(chair.GetGuid());
+    ASSERT_NE(read, nullptr);
+    EXPECT_DOUBLE_EQ(read->GetElevation(true), 0.9);
+
+    read->GetHostRecord().object.storeyOffset.offset = 1;
+    EXPECT_DOUBLE_EQ(read->GetElevation(true), 3.9);
+    EXPECT_DOUBLE_EQ(read->GetElevation(false), 0.9);
+    read->SetReferencePoint(morvaine::MorPoint(2.0, 1.0, 4.5));
+    EXPECT_DOUBLE_EQ(read->GetHostRecord().object.level, 1.5);
+    const morvaine::MorPoint point = read->GetReferencePoint();
+    EXPECT_DOUBLE_EQ(point.GetX(), 2.0);
+    EXPECT_DOUBLE_EQ(point.GetY(), 1.0);
+    EXPECT_DOUBLE_EQ(point.GetZ(), 4.5);
+    EXPECT_EQ(read->GetStoreyVisibility().GetOffset(), 1);
+}
+
+// The user changes the object in the host's own dialog: accepted, the record and the parameters come
+// back; cancelled, nothing changes.
+TEST_F(Objects, TheSettingsDialogChangesTheObjectWhenAccepted)
+{
+    Object chair(Part(chair_));
+    User().Add(standin::ObjectSettings::Accept({{"pen", "5"}}, {{"zzyzx", "1.1"}}));
+    EXPECT_TRUE(chair.OpenSettingsDialog());
+    EXPECT_EQ(chair.GetHostRecord().object.pen, 5);
+    EXPECT_DOUBLE_EQ(chair.GetZzyzx(), 1.1);
+    EXPECT_EQ(chair.GetLibraryPartIndex(), static_cast<uint32_t>(chair_));
+
+    const API_Element before = chair.GetHostRecord();
+    User().Add(standin::ObjectSettings::Cancel());
+    EXPECT_FALSE(chair.OpenSettingsDialog());
+    EXPECT_EQ(std::memcmp(chair.GetHostRecord().bytes, before.bytes, sizeof before.bytes), 0);
+    EXPECT_DOUBLE_EQ(chair.GetZzyzx(), 1.1);
+}
+
+// The plan polygon is the A by B rectangle about the centre of the box the host gives the object.
+TEST_F(Objects, ThePolygonIsTheSizesAboutTheBoxCentre)
+{
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    ASSERT_TRUE(Plan().StoreElement(chair, true, true));
+    HostElement(chair.GetGuid()).SetBox({1.0, 2.0, 0.0}, {3.0, 3.0, 0.8});
+    const std::unique_ptr<morvaine::MorPolygon> polygon = chair.GetPolygon();
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_NEAR(polygon->GetArea(true, false), 0.5 * 0.4, 1e-12);
+    const std::unique_ptr<morvaine::Cube> bounds = polygon->GetBounds();
+    EXPECT_NEAR(bounds->GetMin().GetX(), 1.75, 1e-12);
+    EXPECT_NEAR(bounds->GetMin().GetY(), 2.3, 1e-12);
+    EXPECT_NEAR(bounds->GetMax().GetX(), 2.25, 1e-12);
+    EXPECT_NEAR(bounds->GetMax().GetY(), 2.7, 1e-12);
+}
+
+// Each quantity asks the host for its own field of the object's quantities.
+TEST_F(Objects, QuantitiesAreTheHostsFields)
+{
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    ASSERT_TRUE(Plan().StoreElement(chair, true, true));
+    API_ElementQuantity values;
+    values.object.surface = 2.5;
+    values.object.volume = 0.25;
+    HostElement(chair.GetGuid()).SetQuantities(values);
+    EXPECT_DOUBLE_EQ(chair.GetQuantity16(), 2.5);
+    EXPECT_DOUBLE_EQ(chair.GetQuantity17(), 2.5);
+    EXPECT_DOUBLE_EQ(chair.GetQuantity18(), 0.25);
+}
+
+}  // namespace
+}  // namespace objectkindstest

@@ -1,0 +1,272 @@
+// Windows and doors through the joinery base (a kind of the tests' own): the opening part's attributes and
+// text, the placement on the owner wall, and the wall listing and moving its openings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "framework/elements/Joinery.h"
+#include "framework/elements/Wall.h"
+#include "framework/project/ElementVuveList.h"
+#include "framework/project/Fill.h"
+#include "framework/project/Pen.h"
+#include "framework/geometry/PolyEdge.h"
+#include "framework/geometry/PolyPoint.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Quantities.h"
+#include "host/gs/Types.h"
+#include "standin/libs/CodePages.h"
+#include "tests/elements/WallTesting.h"
+
+namespace openingstest {
+namespace {
+
+using morvaine::Wall;
+using walltest::OpeningRecord;
+using walltest::TestJoinery;
+using walltest::PenOf;
+using walltest::WallRecord;
+
+class OpeningTest : public walltest::WallFixture {
+protected:
+    void SetUp() override
+    {
+        WallFixture::SetUp();
+        RegisterOpenings();
+    }
+};
+
+TEST_F(OpeningTest, PensAreSetByPart)
+{
+    TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
+    window.SetPen(PenOf(3), 0);
+    const API_OpeningPart& part = window.GetOpeningPart();
+    EXPECT_EQ(part.pen, 3);
+    EXPECT_EQ(part.secondPen, 3);
+    EXPECT_EQ(part.cutFillPen, 3);
+    EXPECT_EQ(part.cutFillBackgroundPen, 3);
+
+    window.SetPen(PenOf(9), 12);
+    EXPECT_EQ(part.cutFillBackgroundPen, 9);
+    EXPECT_EQ(part.pen, 3);
+    EXPECT_EQ(part.secondPen, 3);
+    EXPECT_EQ(part.cutFillPen, 3);
+    window.SetPen(PenOf(5), 6);
+    EXPECT_EQ(window.GetPen(11).GetIndex().GetIndex(), 5);
+    // Part 6 names the cut fill's pen for setting only.
+    EXPECT_EQ(window.GetPen(6).GetIndex().GetIndex(), 0);
+    EXPECT_EQ(window.GetPen(10).GetIndex().GetIndex(), 3);
+}
+
+TEST_F(OpeningTest, AFillOfIndexZeroChangesNothing)
+{
+    API_Element record = OpeningRecord(morvaine::Guid(), 1.0);
+    record.window.opening.fill = 4;
+    TestJoinery window(record, morvaine::ElementVuve(), morvaine::ComponentVuve());
+    window.SetFill(morvaine::Fill(), 0);
+    EXPECT_EQ(window.GetOpeningPart().fill, 4);
+    ASSERT_NE(window.GetFill(3), nullptr);
+    EXPECT_EQ(window.GetFill(3)->GetIndex().GetIndex(), 4);
+    EXPECT_EQ(window.GetFill(2), nullptr);
+    window.SetFill(morvaine::Fill(morvaine::AttributeVuve(int16_t{6}, morvaine::Fill::kTypeCode, nullptr)), 3);
+    EXPECT_EQ(window.GetOpeningPart().fill, 6);
+}
+
+TEST_F(OpeningTest, ARecordTextKeepsWholeCharactersAndItsTerminator)
+{
+    TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
+    window.SetRecordText("Casement window W12");
+    EXPECT_EQ(std::string(window.GetRecordText().GetCString()), "Casement window");
+
+    // In a double-byte page a character that would end on the terminator's byte is left out.
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
+    const std::string fourWide = "\x82\x60\x82\x61\x82\x62\x82\x63";  // four full-width letters
+    window.SetRecordText(("ABCDEFGH" + fourWide).c_str());
+    const std::string stored(window.GetOpeningPart().recordText, sizeof window.GetOpeningPart().recordText);
+    standin::SetSystemCodePage(GS::kCharCodeWestern);
+    EXPECT_EQ(stored.substr(0, 14), "ABCDEFGH" + fourWide.substr(0, 6));
+    EXPECT_EQ(stored[14], '\0');
+}
+
+TEST_F(OpeningTest, ElevationStandsOnTheOwnerWallsBottom)
+{
+    AddStorey(2.0);
+    morvaine::Guid wall;
+    ASSERT_NE(AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}, 0.3, 1.0, 1), &wall), nullptr);
+    API_Element record = OpeningRecord(wall, 1.5, 1.0, 0.9);
+    record.header.floorInd = 1;
+    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(AddHost(record));
+    ASSERT_NE(window, nullptr);
+    EXPECT_NEAR(window->GetElevation(true), 3.9, 1e-12);
+    EXPECT_NEAR(window->GetElevation(false), 1.9, 1e-12);
+
+    // An owner that is no wall leaves the home storey to measure from.
+    const morvaine::Guid line = AddHost(draftingtest::RecordOfType(acapi::kLineType));
+    window->SetOwnerVuve(morvaine::ElementVuve(line, &Plan()));
+    EXPECT_EQ(window->GetOwnerWall(), nullptr);
+    EXPECT_NEAR(window->GetElevation(true), 2.9, 1e-12);
+    EXPECT_NEAR(window->GetElevation(false), 0.9, 1e-12);
+}
+
+TEST_F(OpeningTest, InAStraightWallTheOpeningSpansItsWidthAboutItsPosition)
+{
+    morvaine::Guid wall;
+    ASSERT_NE(AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}, 0.3, 0.5), &wall), nullptr);
+    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(AddHost(OpeningRecord(wall, 1.5, 1.0, 0.9)));
+    ASSERT_NE(window, nullptr);
+    morvaine::PolyEdge edge{morvaine::MorPoint(), morvaine::PolyPoint()};
+    double thickness = 0.0;
+    ASSERT_TRUE(window->GetWallEdge(edge, thickness));
+    EXPECT_NEAR(edge.GetStart().GetX(), 1.0, 1e-12);
+    EXPECT_NEAR(edge.GetEnd().GetX(), 2.0, 1e-12);
+    EXPECT_NEAR(edge.GetStart().GetY(), 0.0, 1e-12);
+    EXPECT_NEAR(edge.GetStart().GetZ(), 1.4, 1e-12);
+    EXPECT_DOUBLE_EQ(thickness, 0.3);
+    // The reference point lies on the wall's face, half the thickness to the right.
+    const morvaine::MorPoint point = window->GetReferencePoint();
+    EXPECT_NEAR(point.GetX(), 1.0, 1e-12);
+    EXPECT_NEAR(point.GetY(), -0.15, 1e-12);
+}
+
+TEST_F(OpeningTest, InACurvedWallTheOpeningIsAnArcOfItsWidthOrHasNoPlace)
+{
+    // A half circle of radius 1 about (1, 0) from (0, 0) to (2, 0).
+    API_Element wallRecord = WallRecord({0.0, 0.0}, {2.0, 0.0}, 0.3);
+    wallRecord.wall.arcAngle = std::numbers::pi;
+    wallRecord.wall.wallType = 1;
+    morvaine::Guid wall;
+    ASSERT_NE(AddWall(wallRecord, &wall), nullptr);
+
+    std::unique_ptr<TestJoinery> window =
+        Read<TestJoinery>(AddHost(OpeningRecord(wall, std::numbers::pi / 2.0, 1.0)));
+    ASSERT_NE(window, nullptr);
+    morvaine::PolyEdge edge{morvaine::MorPoint(), morvaine::PolyPoint()};
+    double thickness = 0.0;
+    ASSERT_TRUE(window->GetWallEdge(edge, thickness));
+    const morvaine::MorPoint centre(1.0, 0.0, 0.0);
+    EXPECT_NEAR(edge.GetStart().GetDistance2D(centre), 1.0, 1e-9);
+    EXPECT_NEAR(edge.GetEnd().GetDistance2D(centre), 1.0, 1e-9);
+    EXPECT_NEAR(edge.GetStart().GetDistance2D(edge.GetEnd()), 1.0, 1e-9);
+    EXPECT_NEAR(edge.GetArcAngle(), std::numbers::pi / 3.0, 1e-9);
+
+    // Wider than the circle: no edge, and the reference point falls back to the origin, as without an
+    // owner; nothing of it is not a number.
+    window->SetOpeningWidth(2.5);
+    EXPECT_FALSE(window->GetWallEdge(edge, thickness));
+    const morvaine::MorPoint origin = window->GetReferencePoint();
+    EXPECT_EQ(origin.GetX(), 0.0);
+    EXPECT_EQ(origin.GetY(), 0.0);
+    EXPECT_EQ(origin.GetZ(), 0.0);
+}
+
+TEST_F(OpeningTest, EachQuantityIsItsOwnFieldOfTheHostsWindowQuantities)
+{
+    const morvaine::Guid guid = AddHost(OpeningRecord(morvaine::Guid(), 1.0));
+    API_ElementQuantity values;
+    values.window = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+    HostElement(guid).SetQuantities(values);
+    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(guid);
+    ASSERT_NE(window, nullptr);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity2(), 1.0);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity3(), 2.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity14(), 3.0);
+    EXPECT_DOUBLE_EQ(window->GetOpeningQuantity1(), 3.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity15(), 4.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity18(), 5.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity19(), 6.0);
+    EXPECT_DOUBLE_EQ(window->GetQuantity17(), 7.0);
+}
+
+// A wall with two windows and a door in it.
+class WallOpeningsTest : public walltest::WallFixture {
+protected:
+    void SetUp() override
+    {
+        WallFixture::SetUp();
+        wall_ = AddWall(WallRecord({0.0, 0.0}, {6.0, 0.0}), &wallGuid_);
+        ASSERT_NE(wall_, nullptr);
+        windows_[0] = AddHost(OpeningRecord(wallGuid_, 1.0));
+        windows_[1] = AddHost(OpeningRecord(wallGuid_, 3.0));
+        door_ = AddHost(OpeningRecord(wallGuid_, 5.0, 0.9, 0.0, acapi::kDoorType));
+    }
+    double HostPosition(const morvaine::Guid& opening) { return HostRecord(opening).window.wallPosition; }
+
+    std::unique_ptr<Wall> wall_;
+    morvaine::Guid wallGuid_;
+    morvaine::Guid windows_[2];
+    morvaine::Guid door_;
+};
+
+TEST_F(WallOpeningsTest, TheWallListsItsWindowsAndDoors)
+{
+    // An opening of another wall is not listed.
+    morvaine::Guid other;
+    ASSERT_NE(AddWall(WallRecord({0.0, 5.0}, {6.0, 5.0}), &other), nullptr);
+    AddHost(OpeningRecord(other, 1.0));
+
+    morvaine::ElementVuveList windows;
+    wall_->GetWindows(windows);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0]->GetGuid(), windows_[0]);
+    EXPECT_EQ(windows[1]->GetGuid(), windows_[1]);
+    EXPECT_EQ(windows[0]->GetDrawing(), &Plan());
+    morvaine::ElementVuveList doors;
+    wall_->GetDoors(doors);
+    ASSERT_EQ(doors.size(), 1u);
+    EXPECT_EQ(doors[0]->GetGuid(), door_);
+    EXPECT_EQ(wall_->CountWindows(), 2u);
+    EXPECT_EQ(wall_->CountDoors(), 1u);
+
+    // A wall no drawing holds has none.
+    Wall unplaced(WallRecord({0.0, 0.0}, {6.0, 0.0}), morvaine::ElementVuve());
+    EXPECT_EQ(unplaced.CountWindows(), 0u);
+}
+
+TEST_F(WallOpeningsTest, MovingOpeningsMovesAndStoresEachOne)
+{
+    RegisterOpenings();
+    EXPECT_TRUE(wall_->MoveOpenings(0.5));
+    EXPECT_DOUBLE_EQ(HostPosition(windows_[0]), 1.5);
+    EXPECT_DOUBLE_EQ(HostPosition(windows_[1]), 3.5);
+    EXPECT_DOUBLE_EQ(HostPosition(door_), 5.5);
+}
+
+TEST_F(WallOpeningsTest, AnOpeningThatCannotBeMovedLeavesTheOthersMovedAndFails)
+{
+    struct Case {
+        const char* name;
+        bool windowsRead;  // the windows come back as joinery
+        bool lockFirstWindow;  // the host refuses to change the first window
+        double firstWindow;
+        double secondWindow;
+    };
+    const Case cases[] = {
+        {"windows that are no joinery", false, false, 1.0, 3.0},
+        {"a window the host keeps as it is", true, true, 1.0, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        morvaine::ReleaseElementCreators();
+        morvaine::RegisterBuiltInElementCreators();
+        morvaine::RegisterModelElementCreators();
+        RegisterOpenings(c.windowsRead, true);
+        for (const morvaine::Guid& opening : {windows_[0], windows_[1], door_}) {
+            API_Element record = HostRecord(opening);
+            record.window.wallPosition = opening == windows_[0] ? 1.0 : opening == windows_[1] ? 3.0 : 5.0;
+            HostElement(opening).SetRecord(record);
+            HostElement(opening).lockId = 0;
+        }
+        if (c.lockFirstWindow)
+            HostElement(windows_[0]).lockId = 1;
+
+        EXPECT_FALSE(wall_->MoveOpenings(0.5));
+        EXPECT_DOUBLE_EQ(HostPosition(windows_[0]), c.firstWindow);
+        EXPECT_DOUBLE_EQ(HostPosition(windows_[1]), c.secondWindow);
+        EXPECT_DOUBLE_EQ(HostPosition(door_), 5.5);
+    }
+}
+
+}  // namespace
+}  // namespace openingstest

@@ -1,0 +1,112 @@
+// What the tests of walls and their openings share: the drafting fixture with the wall's creator and a
+// window and door kind of the tests' own (the joinery base with nothing added) registered, storeys, and
+// host records of walls and of openings in them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/elements/ElementClasses.h"
+#include "framework/elements/Joinery.h"
+#include "framework/elements/Wall.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Pen.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/foundation/Guid.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "standin/sim/Storeys.h"
+#include "tests/elements/DraftingTesting.h"
+
+namespace walltest {
+
+// A window or door of the tests: the joinery as it is, placed from no library part.
+class TestJoinery : public morvaine::Joinery {
+public:
+    using Joinery::Joinery;
+
+    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
+    {
+        if (record.header.typeID != acapi::kWindowType && record.header.typeID != acapi::kDoorType)
+            return nullptr;
+        return std::make_unique<TestJoinery>(record, link, morvaine::ComponentVuve());
+    }
+    morvaine::Element* Clone() const override { return new TestJoinery(*this); }
+};
+
+// The pen of the index.
+inline morvaine::Pen PenOf(int16_t index)
+{
+    return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr));
+}
+
+// The record of a straight wall (arc angle 0) from begin to end, on the home storey, with the bottom and
+// the thickness given; its reference line is the middle of its body (body offset half the thickness).
+inline API_Element WallRecord(API_Coord begin, API_Coord end, double thickness = 0.3, double bottom = 0.0,
+                              int16_t storey = 0)
+{
+    API_Element record = draftingtest::RecordOfType(acapi::kWallType);
+    record.header.floorInd = storey;
+    API_WallType& wall = record.wall;
+    wall.begC = begin;
+    wall.endC = end;
+    wall.thickness = thickness;
+    wall.endThickness = thickness;
+    wall.bodyOffset = thickness / 2.0;
+    wall.height = 3.0;
+    wall.bottom = bottom;
+    return record;
+}
+
+// The record of a window (or a door) in the wall, at the position along it and the elevation above its
+// bottom, of the width.
+inline API_Element OpeningRecord(const morvaine::Guid& wall, double position, double width = 1.0,
+                                 double elevation = 0.0, int32_t type = acapi::kWindowType)
+{
+    API_Element record = draftingtest::RecordOfType(type);
+    record.window.owner = wall.GetHostGuid();
+    record.window.wallPosition = position;
+    record.window.wallElevation = elevation;
+    record.window.opening.width = width;
+    record.window.opening.height = 1.5;
+    return record;
+}
+
+class WallFixture : public draftingtest::DraftingFixture {
+protected:
+    void SetUp() override
+    {
+        DraftingFixture::SetUp();
+        morvaine::RegisterModelElementCreators();
+    }
+
+    // The tests' own windows and doors read as joinery.
+    void RegisterOpenings(bool windows = true, bool doors = true)
+    {
+        if (windows)
+            morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &TestJoinery::Create, false);
+        if (doors)
+            morvaine::RegisterElementCreator(morvaine::element_id(acapi::kDoorType, 0), &TestJoinery::Create, false);
+    }
+    // Storey 1 of the project at the level.
+    void AddStorey(double level)
+    {
+        ASSERT_EQ(host_.Storeys().Set(0, "Ground Floor", 0.0, level), acapi::kNoError);
+        ASSERT_EQ(host_.Storeys().Set(1, "First Floor", level, 3.0), acapi::kNoError);
+    }
+    // A wall of the floor plan made from the record, read back as a wall.
+    std::unique_ptr<morvaine::Wall> AddWall(const API_Element& record, morvaine::Guid* guid = nullptr)
+    {
+        const morvaine::Guid added = AddHost(record);
+        if (guid != nullptr)
+            *guid = added;
+        return Read<morvaine::Wall>(added);
+    }
+};
+
+}  // namespace walltest
