@@ -47,9 +47,11 @@ AnnotationList::const_iterator AnnotationList::FindByHiddenNumber(const String& 
 
 bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
 {
+    // One lookup per clause through a fresh index keeps the merge linear in the size of the project;
+    // the list may have been filtered or trimmed since it was gathered.
+    RebuildIndex();
     for (const Annotation& clause : clauses) {
-        const iterator record = FindByHiddenNumber(clause.hiddenNumber);
-        if (record != end())
+        if (Annotation* record = FindIndexed(clause.hiddenNumber))
             record->CheckAgainst(clause);
     }
     hasDifferences = true;

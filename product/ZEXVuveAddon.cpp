@@ -2,9 +2,13 @@
 
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
+#include "product/AnnotationPalette.h"
+#include "product/AnnotationReport.h"
 #include "product/Communicator.h"
 #include "product/DisplayTools.h"
+#include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
+#include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/elements/ElementClasses.h"
@@ -66,14 +70,20 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new DisplayClause);
     tools_->push_back(new DisplayGuidance);
     tools_->push_back(new DisplayManufacturer);
-    // 8. FindAnnotation;
+    // 8. The search for annotations by their text;
+    tools_->push_back(new FindAnnotation);
     // 9. the placing of a clause as a text;
     tools_->push_back(new PlaceAnnotation);
-    // 10. PlaceLabel, 11. RestoreIgnored, 12. ReviewAnnotation;
+    // 10. PlaceLabel; 11. the restoring of ignored clauses; 12. the review report;
+    tools_->push_back(new RestoreIgnored);
+    tools_->push_back(new ReviewAnnotation);
     // 13. the choice of the specification;
     tools_->push_back(new SelectSpecification);
-    // 14. UpdateAnnotation;
-    // 15. the annotation palette (AnnotationPalette::GetInstance), whose subscriber part the list owns.
+    // 14. the comparison of every annotation with the specification;
+    tools_->push_back(new UpdateAnnotation);
+    // 15. The annotation palette, made here for the add-on's life: the list owns it through its
+    // subscriber part and deletes it with the other tools.
+    tools_->push_back(AnnotationPalette::GetInstance());
 
     // 16. The preferences with their defaults, as a project package: the add-on keeps the copies.
     RegisterPackage(ZEXVuvePrefs(), kProjectStorage);

@@ -160,6 +160,11 @@ void EditManager::RestoreElements()
         Drawing* drawing = link != nullptr ? link->GetDrawing() : nullptr;
         if (drawing == nullptr)
             continue;
+        // An element the edit deleted is passed over: the host locks a list only when it finds every
+        // element, so one that is gone would leave the others unlocked.
+        ElementVuve found(*link);
+        if (!drawing->ReadElement(found))
+            continue;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [drawing](const auto& each) { return each.first == drawing; });
         if (group == groups.end())

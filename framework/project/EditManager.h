@@ -48,7 +48,7 @@ public:
     // forgets them; nothing without an attribute database, when the lists stay.
     void RestoreLayers();
     // Locks the remembered elements again, each group through the drawing that holds it, and forgets
-    // them.
+    // them; an element deleted meanwhile is passed over.
     void RestoreElements();
 
     // What is remembered; null while nothing is.

@@ -132,8 +132,10 @@ constexpr uint32_t kGetElementFromAnywhere = FourCC("GEFA");
 // 'CABO': ACAPI_Database(kCalcBounds, const API_Elem_Head* head, API_Box3D* box). The box in space
 // (host/acapi/Geometry.h) that the element of the header's Guid takes up, whichever database holds it;
 // minimum corner first. The host knows the box of an element that has extent in space; a move of the
-// element moves its box. kErrBadParameter, with the box untouched, for an element the project lacks,
-// one the host knows no box of, or a null argument.
+// element moves its box. A text's box is the one its record gives: the width and height (paper
+// millimetres) in model units at its database's drawing scale, placed by its anchor at its location, in
+// the plane (z 0). kErrBadParameter, with the box untouched, for an element the project lacks, one the
+// host knows no box of, or a null argument.
 constexpr uint32_t kCalcBounds = FourCC("CABO");
 // 'RFSH': ACAPI_Database(kRedrawElement, const API_Elem_Head* head). Draws the element of the header's
 // Guid anew wherever it is shown, whichever database holds it. kErrBadParameter for an element the

@@ -865,7 +865,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element);
 // Fills the header of the element its guid names; kErrBadParameter for an element the project lacks.
 GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* header);
 // Deletes the elements of the handle of `count` headers (a count of 0 with an empty handle is valid and
-// does nothing). kErrBadParameter, with nothing deleted, when a header names no element.
+// does nothing). kErrBadParameter, with nothing deleted, when a header names no element; kErrNotEditable,
+// with nothing deleted, when one is locked or on a locked layer.
 GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, int32_t count);
 // Edits the elements of the handle of `count` neigs. A drag moves them by endC - begC (with withDelete
 // clear, copies are made and moved, and the neigs name the copies afterwards); the host updates the

@@ -86,7 +86,8 @@ bool DGGetDialogSize(HMODULE dialogModule, int16_t dialogId, int16_t sizeKind, i
 // The dialog's minimum size, found the same way.
 bool DGGetDialogMinSize(HMODULE dialogModule, int16_t dialogId, int16_t sizeKind, int16_t* width, int16_t* height);
 // Sets the size of the given kind (a kept size is set for the dialog's resource), keeping the fix point
-// in place; not below the minimum size. With `redraw` the dialog is redrawn at once.
+// in place; not below the minimum size. With `redraw` the dialog is redrawn at once. The dialog is sent
+// no resize message for a size it sets itself.
 void DGSetDialogSize(int16_t dialogId, int16_t sizeKind, int16_t width, int16_t height, int16_t fixPoint, bool redraw);
 void DGSetDialogMinSize(int16_t dialogId, int16_t sizeKind, int16_t width, int16_t height);
 // The top left corner of the rectangle of the given kind, in the co-ordinates `relativeTo` names (0 the

@@ -230,7 +230,7 @@ private:
             return false;
         }
         if (tag == "displayReport") {
-            log_.Line(described + ": report of " + command.child("modelPath").text().get());
+            ShowReport(command, described);
             return false;
         }
         pugi::xml_node result = results.append_child(tag.c_str());
@@ -248,6 +248,36 @@ private:
         log_.Problem(described + ": no command the Annotator knows; answered noCommand");
         status = "noCommand";
         return true;
+    }
+
+    // The report the module wrote beside the specification the command names (its file name and
+    // ".zexrpt"), as the Annotator shows it: which project it reports on and how many annotations. A
+    // report that is missing or no report is a problem.
+    void ShowReport(const pugi::xml_node& command, const std::string& described)
+    {
+        const std::string model = command.child("modelPath").text().get();
+        std::string name = command.child("zexPath").text().get();
+        while (!name.empty() && name.back() == '.')
+            name.pop_back();
+        const std::string report = name + ".zexrpt";
+        const fs::path file = MapWindowsPath(root_, report);
+        pugi::xml_document document;
+        if (name.empty() || file.empty() || !document.load_file(file.c_str())) {
+            log_.Problem(described + ": no report " + report + " of " + model + " can be read");
+            return;
+        }
+        const pugi::xml_node root = document.child("zexReport");
+        const pugi::xml_node annotations = root.child("model").child("annotations");
+        if (!root || !annotations) {
+            log_.Problem(described + ": " + report + " is no report of annotations");
+            return;
+        }
+        size_t count = 0;
+        for (pugi::xml_node annotation = annotations.child("annotation"); annotation;
+             annotation = annotation.next_sibling("annotation"))
+            ++count;
+        log_.Line(described + ": report " + report + " of " + root.child("model").child("modelPath").text().get() +
+                  ", " + std::to_string(count) + (count == 1 ? " annotation" : " annotations"));
     }
 
     // A fault line next in the script makes the whole run answer wrongly; true when one was taken.

@@ -16,7 +16,10 @@
 //   clause's texts (its text as originalDisplayTitle, no modelDisplayTitle) and hasBeenReassigned 0.
 // - retrieveClause: for each annotation sent, the catalogue's clause of its hidden number as it is now;
 //   a clause the catalogue no longer has is left out.
-// - displayClause, displayGuidance, displayManufacturerInfo, displayReport: logged; nothing is written.
+// - displayClause, displayGuidance, displayManufacturerInfo: logged; nothing is written.
+// - displayReport: the report beside the specification (the specification file's name, trailing dots
+//   left out, and ".zexrpt") is read and logged with the project it reports on and the number of its
+//   annotations; a report that is missing or unreadable is a problem. Nothing is written.
 // A run that needs the person (the two selections) takes the next answer line; a run that answers
 // (retrieveClause too) takes the next line also when it is "nothing" or "bad". A selection that finds
 // no line answers userCancelled and logs that nobody scripted it. Revision lines at the top of the

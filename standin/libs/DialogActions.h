@@ -38,6 +38,11 @@ struct ActionOutcome {
 //   6 (kDGMsgItemChange) without message data.
 // - SelectTreeItems: the tree view's selection becomes the items of the texts, and the item gets
 //   message 6 (kDGMsgItemChange; SelectTreeItems, standin/libs/TreeViews.h).
+// - Resize: the dialog's content takes the size (not below its minimum) when its grow type allows it,
+//   and the dialog gets message 13 (kDGMsgResize) in state 1, with the user flag and the changes of
+//   width and height, inside the host's bracket of item moves, then in state 2 (the redraw). The note
+//   tells the size and the items' rectangles that result. A size the dialog sets while it handles the
+//   resize is not sent back to it as another resize.
 ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action);
 
 // The user's own action on a modeless dialog or palette that is shown: the one made from the action's

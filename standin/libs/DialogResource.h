@@ -8,6 +8,10 @@
 // the text (a 32-bit byte length and its UTF-8 bytes). A record may hold more than that; the reader
 // skips what it does not know. The resource compiler (standin/rescomp) writes this from the "GSDG" form
 // of the resource files.
+//
+// A dialog's help texts are the resource "DLGH" of the dialog's id, in the layout of a string list
+// (standin/libs/Resources.h): item n's text is the help of dialog item n. The host gives each item its
+// help text when it makes the dialog; an item the list leaves out has none.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +29,7 @@ struct DialogResourceItem {
     ItemRect rect;
     int32_t value = 0;
     std::string text;  // UTF-8
+    std::string help;  // UTF-8; empty when the dialog's help texts give it none
 };
 
 struct DialogResource {

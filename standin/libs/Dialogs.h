@@ -52,6 +52,7 @@ struct DialogItem {
     bool enabled = true;
     int16_t font = 0;
     GS::UniString text;
+    std::string help;  // the help text the dialog's resources give the item (UTF-8), empty when none
     int32_t value = 0;  // the whole-number value (a check box: 0 or 1)
     DG::Image image;
     int32_t redraws = 0;  // how often the item was asked to redraw

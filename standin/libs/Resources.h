@@ -4,9 +4,9 @@
 // hands over its table, and a test may register a table of its own under any handle.
 //
 // Layout of the data of a resource:
-// - a string list ("STR#"): the item count as a 32-bit value, then for each item (1-based) its byte
-//   length as a 32-bit value followed by its UTF-8 bytes; the length 0xFFFFFFFF marks an item the list
-//   leaves out (no bytes follow);
+// - a string list ("STR#"), and a dialog's help texts ("DLGH", by item number): the item count as a
+//   32-bit value, then for each item (1-based) its byte length as a 32-bit value followed by its UTF-8
+//   bytes; the length 0xFFFFFFFF marks an item the list leaves out (no bytes follow);
 // - every other type: the length of what follows as a 32-bit value, then those bytes.
 // 32-bit values are little-endian, as the module reads them.
 #pragma once

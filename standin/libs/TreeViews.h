@@ -46,6 +46,11 @@ public:
     std::vector<uint32_t> GetSelected() const;
     // The first item, depth first, whose text is the given one; kDGTreeViewNoItem when none.
     uint32_t FindByText(const std::string& text) const;
+    // The first item, depth first, of the path: an item's own text, or the texts of some of its nearest
+    // parents and its own joined by "/" ("House.pln/Brick wall (Changed)" is an item of that text under
+    // one of "House.pln"). A text that contains "/" itself is found whole first. kDGTreeViewNoItem when
+    // none.
+    uint32_t FindByPath(const std::string& path) const;
     size_t GetCount() const { return items_.size(); }
     const std::vector<uint32_t>& GetTopLevel() const { return topLevel_; }
 
@@ -71,8 +76,8 @@ private:
 // not there or the item is of another kind.
 TreeViewState* FindTreeView(int16_t dialogId, int16_t item);
 
-// The user selects the tree items with the action's texts (the first item of each text, depth first)
-// and no others; the dialog is sent message 6 (kDGMsgItemChange) with a DGTreeViewChangeMsgData
+// The user selects the tree items with the action's texts or paths (the first item of each, depth
+// first, TreeViewState::FindByPath) and no others; the dialog is sent message 6 (kDGMsgItemChange) with a DGTreeViewChangeMsgData
 // (kDGTreeViewSelectionChanged, the first item selected, or 0 when none is). A text that no item has is
 // a misstep, and nothing changes.
 ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action);

@@ -50,6 +50,8 @@ const char* DialogActionName(DialogAction::Kind kind)
         return "select rows of item";
     case DialogAction::Kind::SelectTreeItems:
         return "select tree items of item";
+    case DialogAction::Kind::Resize:
+        return "resize to";
     case DialogAction::Kind::Close:
         return "close";
     }
@@ -108,6 +110,16 @@ DialogAction DialogAction::SelectTreeItems(int16_t item, std::vector<std::string
     action.kind = Kind::SelectTreeItems;
     action.item = item;
     action.treeItems = std::move(texts);
+    action.dialogId = dialogId;
+    return action;
+}
+
+DialogAction DialogAction::Resize(int16_t width, int16_t height, int32_t dialogId)
+{
+    DialogAction action;
+    action.kind = Kind::Resize;
+    action.width = width;
+    action.height = height;
     action.dialogId = dialogId;
     return action;
 }
@@ -189,7 +201,9 @@ std::string Describe(const Step& step)
                    [&out](const AlertAnswer& answer) { out << " button " << answer.button; },
                    [&out](const DialogAction& action) {
                        out << ' ' << DialogActionName(action.kind);
-                       if (action.kind != DialogAction::Kind::Close)
+                       if (action.kind == DialogAction::Kind::Resize)
+                           out << ' ' << action.width << " x " << action.height;
+                       else if (action.kind != DialogAction::Kind::Close)
                            out << ' ' << action.item;
                        if (action.kind == DialogAction::Kind::SetItemText)
                            out << " \"" << action.text << '"';
@@ -225,9 +239,14 @@ std::string Describe(const Step& step)
                    },
                    [&out](const ProgressCancel& cancel) { out << " after " << cancel.afterQueries << " queries"; },
                    [&out](const ElementEdit& edit) {
-                       out << (edit.kind == ElementEdit::Kind::Move ? " move " : " delete ") << edit.guid;
+                       out << (edit.kind == ElementEdit::Kind::Move     ? " move "
+                               : edit.kind == ElementEdit::Kind::Delete ? " delete "
+                                                                        : " text of ")
+                           << edit.guid;
                        if (edit.kind == ElementEdit::Kind::Move)
                            out << " by (" << edit.offset.x << ", " << edit.offset.y << ", " << edit.offset.z << ')';
+                       if (edit.kind == ElementEdit::Kind::Text)
+                           out << " to \"" << edit.text << '"';
                    },
                    [&out](const ToolSettings& settings) {
                        if (settings.layer)

@@ -39,19 +39,25 @@ struct AlertAnswer {
 // In a dialog or palette. A modal dialog asks for its actions while it runs; actions on a modeless
 // dialog or palette are top-level steps (User::NextAction) played when the host is idle.
 struct DialogAction {
-    enum class Kind : uint8_t { SetItemText, ClickItem, SelectListRows, SelectTreeItems, Close };
+    enum class Kind : uint8_t { SetItemText, ClickItem, SelectListRows, SelectTreeItems, Resize, Close };
 
     Kind kind = Kind::Close;
     int32_t dialogId = 0;  // the resource id of the dialog meant; 0: whichever dialog asks
     int16_t item = 0;  // the dialog item (1-based, as the host numbers items)
     std::string text;  // SetItemText: the new text
     std::vector<int32_t> rows;  // SelectListRows: the host rows (1-based) that end up selected
-    std::vector<std::string> treeItems;  // SelectTreeItems: the texts of the tree items selected
+    // SelectTreeItems: the tree items selected, each by its text, or by the texts of its parents and its
+    // own joined by "/" ("House.pln/Brick wall (Changed)")
+    std::vector<std::string> treeItems;
+    int16_t width = 0;  // Resize: the size the user drags the dialog's content to
+    int16_t height = 0;
 
     static DialogAction SetItemText(int16_t item, std::string text, int32_t dialogId = 0);
     static DialogAction ClickItem(int16_t item, int32_t dialogId = 0);
     static DialogAction SelectListRows(int16_t item, std::vector<int32_t> rows, int32_t dialogId = 0);
     static DialogAction SelectTreeItems(int16_t item, std::vector<std::string> texts, int32_t dialogId = 0);
+    // Drags the dialog's frame so that its content becomes width by height.
+    static DialogAction Resize(int16_t width, int16_t height, int32_t dialogId = 0);
     // Closes the dialog through its close box, which a modal dialog takes as Cancel.
     static DialogAction Close(int32_t dialogId = 0);
 };
@@ -98,13 +104,15 @@ struct ProgressCancel {
     int32_t afterQueries = 0;
 };
 
-// In the project: move an element by an offset or delete it, so that the module's notifications fire.
+// In the project: move an element by an offset, delete it, or write other characters into a text (its
+// style runs kept), so that the module's notifications fire.
 struct ElementEdit {
-    enum class Kind : uint8_t { Move, Delete };
+    enum class Kind : uint8_t { Move, Delete, Text };
 
     Kind kind = Kind::Move;
     std::string guid;  // the element's identifier in its text form
     Coord offset;  // Move only
+    std::string text{};  // Text only: the new characters (UTF-8)
 };
 
 // In a tool's default-settings dialog: choose the tool's default layer (by its name, UTF-8), or close

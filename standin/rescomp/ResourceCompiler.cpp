@@ -17,8 +17,15 @@
 //     file "icons/a.png"  the bytes of a file, relative to the base folder
 //   end
 //
+// A dialog's help texts ("DLGH", of the id of its dialog) are written as a string list is, one item per
+// dialog item that has a help text, by the item's number:
+//
+//   DLGH 32600
+//     1 "Click to accept the name"
+//   end
+//
 // Texts are in double quotes; \" \\ \n \t and \r are the escapes. The resource's 32-bit length is put
-// in front of the fields of every type but "STR#".
+// in front of the fields of every type but "STR#" and "DLGH".
 //
 // Images ("GBMP") and icons ("GICN") hold one image file each, PNG or BMP, and nothing else:
 //
@@ -340,14 +347,14 @@ public:
                 if (key.type == "GSDG")
                     resources_[key] = WithLength(dialog.Finish(key, line));
                 else
-                    resources_[key] = key.type == "STR#" ? StringList(items) : WithLength(fields);
+                    resources_[key] = IsTextList(key.type) ? StringList(items) : WithLength(fields);
                 inResource = false;
                 continue;
             }
-            if (key.type == "STR#") {
+            if (IsTextList(key.type)) {
                 int64_t item = line.Number(1, 32767);
                 if (!items.empty() && item <= items.back().first)
-                    line.Fail("string list items must ascend");
+                    line.Fail(key.type == "STR#" ? "string list items must ascend" : "help texts must ascend");
                 items.emplace_back(item, line.Quoted());
                 line.ExpectEnd();
             } else if (key.type == "GSDG") {
@@ -426,6 +433,8 @@ private:
     }
 
     static bool IsImageType(const std::string& type) { return type == "GBMP" || type == "GICN"; }
+    // String lists and dialogs' help texts: numbered texts in the layout of a string list.
+    static bool IsTextList(const std::string& type) { return type == "STR#" || type == "DLGH"; }
 
     // An image or icon is exactly one file field whose bytes begin as a PNG or a BMP file does, so that
     // a wrong path or a file of another kind fails the build and not the dialog that shows it.

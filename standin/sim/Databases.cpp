@@ -377,8 +377,10 @@ void Databases::SetHandlers(Host& host)
         return acapi::kNoError;
     });
     host.SetHandler(Family::Database, acapi::kDrawDatabase, [](void*, void*, void*, void*) { return acapi::kNoError; });
-    host.SetHandler(Family::Database, acapi::kRebuildDatabase,
-                    [](void*, void*, void*, void*) { return acapi::kNoError; });
+    host.SetHandler(Family::Database, acapi::kRebuildDatabase, [this, &host](void*, void*, void*, void*) {
+        host.Notice("rebuilt " + Describe(*current_));
+        return acapi::kNoError;
+    });
     host.SetHandler(Family::Automate, acapi::kRebuild, [&host](void* par1, void*, void*, void*) {
         auto* regenerate = static_cast<const bool*>(par1);
         host.LogDetail(regenerate != nullptr && *regenerate ? "regenerate" : "redraw");
@@ -440,6 +442,7 @@ void Databases::SetHandlers(Host& host)
         database.zoomHistory.push_back(database.zoomBox);
         database.zoomBox = box != nullptr ? *box : database.extent;
         host.LogDetail(box != nullptr ? "box" : "extent");
+        host.Notice("the window of " + Describe(database) + " shows " + BoxText(database.zoomBox));
         return acapi::kNoError;
     });
     host.SetHandler(Family::Automate, acapi::kZoomBack, [this](void*, void*, void*, void*) {

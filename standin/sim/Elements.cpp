@@ -53,6 +53,7 @@
 #include "standin/sim/Labels.h"
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/Project.h"
+#include "standin/sim/Texts.h"
 
 namespace sim {
 namespace {
@@ -192,6 +193,14 @@ std::string BoxText(const API_Box3D& box)
     std::string text = "(";
     text += Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (";
     text += Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+    return text;
+}
+
+std::string BoxText(const API_Box& box)
+{
+    std::string text = "(";
+    text += Number(box.xMin) + ", " + Number(box.yMin) + ") to (";
+    text += Number(box.xMax) + ", " + Number(box.yMax) + ")";
     return text;
 }
 
@@ -414,6 +423,14 @@ void Elements::SetFunctionHandlers(Host& host)
         if (!FindAll(*this, static_cast<API_Elem_Head**>(par1), static_cast<const int32_t*>(par2), found))
             return acapi::kErrBadParameter;
         host.LogDetail(std::to_string(found.size()));
+        // As the user may not delete what is locked, neither may the module.
+        for (const Element* element : found) {
+            std::string why;
+            if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
+                host.Notice("cannot delete: " + why);
+                return refused;
+            }
+        }
         std::vector<Pending> pending;
         for (Element* element : found) {
             const Element gone = *element;
@@ -655,8 +672,17 @@ void Elements::SetLinkHandlers(Host& host)
         Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        // Walls and objects have the box their record gives them unless a test or a session gave one.
-        const std::optional<API_Box3D> bounds = element->box ? element->box : ModelBoxOf(*element, host);
+        // A box a test or a session gave wins; a text takes up what its record says, at the scale of its
+        // database; walls and objects have the box their record gives them.
+        std::optional<API_Box3D> bounds = element->box;
+        if (!bounds && element->type == acapi::kTextElementType) {
+            const Database* database = host_.Databases().FindElementDatabase(element->database);
+            API_Element record;
+            element->GetRecord(record);
+            bounds = TextBounds(record.text, database != nullptr ? database->scale : 100.0);
+        }
+        if (!bounds)
+            bounds = ModelBoxOf(*element, host);
         if (!bounds) {
             host.LogDetail(Describe(*element) + ": no box");
             return acapi::kErrBadParameter;
@@ -1024,6 +1050,13 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
         move.theDisp = API_Coord{edit.offset.x, edit.offset.y};
         move.theDispZ = edit.offset.z;
         NotifyObserver(pending, acapi::kNotifyElementEdit, *element, move);
+    } else if (edit.kind == standin::ElementEdit::Kind::Text) {
+        if (element->type != acapi::kTextElementType)
+            return acapi::kErrBadParameter;
+        RewriteUserText(*element, edit.text);
+        ++element->modiStamp;
+        host_.Notice("the user wrote into the text " + element->guid + ": " + QuotedCharacters(&element->memo));
+        NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
     } else {
         // The element is gone before the module hears of it; the notification keeps its header.
         const Element gone = *element;

@@ -132,6 +132,8 @@ uint32_t NeigIdOfType(int32_t type);
 
 // A box as the log and the transcript write it: "(xMin, yMin, zMin) to (xMax, yMax, zMax)".
 std::string BoxText(const API_Box3D& box);
+// A box of the plane: "(xMin, yMin) to (xMax, yMax)".
+std::string BoxText(const API_Box& box);
 
 class Elements : public ProjectSection {
 public:
@@ -167,10 +169,12 @@ public:
     // kErrBadParameter for a Guid that is none or that the project uses already, or a database the
     // project lacks. Nothing is placed or told then.
     GSErrCode Place(Element& element);
-    // The user moves or deletes an element: the element observer hears the edit (kNotifyElementEdit,
-    // with the move as the notified edit) or the deletion (kNotifyElementDelete) of an element that
-    // has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
-    // kErrBadParameter for an element the project does not have.
+    // The user moves or deletes an element, or writes other characters into a text (RewriteUserText,
+    // standin/sim/Texts.h): the element observer hears the edit (kNotifyElementEdit, with the move as
+    // the notified edit; a text's edit has none) or the deletion (kNotifyElementDelete) of an element
+    // that has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
+    // kErrBadParameter for an element the project does not have, and for writing into one that is no
+    // text.
     GSErrCode Edit(const standin::ElementEdit& edit);
     // The user locks or unlocks the element (its header's lock field), in whichever database it is;
     // nobody is told. kErrBadParameter for an element the project does not have.

@@ -13,8 +13,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/gs/Characters.h"
 #include "host/gs/Memory.h"
@@ -274,26 +277,34 @@ std::vector<std::pair<size_t, size_t>> TextRecordFields()
 #undef TEXT_FIELD
 }
 
-void MakeUserText(Element& element, double x, double y, const std::string& utf8)
-{
-    const std::string content =
-        GS::UniString(utf8.c_str(), GS::kCharCodeUTF8).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeSystem);
-    // The lines (first character and length, counted in characters), and the last character that is no
-    // line break. CR, LF and the pairs CR LF and LF CR each end a line; a break that ends the text starts
-    // no line after it.
+namespace {
+
+// Characters the user writes, in the system code page, with their lines (first character and length,
+// counted in characters) and the last character that is no line break. CR, LF and the pairs CR LF and
+// LF CR each end a line; a break that ends the text starts no line after it.
+struct UserCharacters {
+    std::string content;
     std::vector<std::pair<int32_t, int32_t>> lines;
+    int32_t lastShown = -1;
+};
+
+UserCharacters SplitUserCharacters(const std::string& utf8)
+{
+    UserCharacters text;
+    text.content =
+        GS::UniString(utf8.c_str(), GS::kCharCodeUTF8).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeSystem);
+    const std::string& content = text.content;
     int32_t count = 0;
     int32_t lineStart = 0;
-    int32_t lastShown = -1;
     for (size_t offset = 0; offset < content.size(); ++count) {
         const char c = content[offset];
         if (c != '\r' && c != '\n') {
-            lastShown = count;
+            text.lastShown = count;
             const int32_t bytes = CHCharBytes(content.c_str() + offset, GS::kCharCodeSystem);
             offset += static_cast<size_t>(std::max<int32_t>(1, bytes));
             continue;
         }
-        lines.emplace_back(lineStart, count - lineStart);
+        text.lines.emplace_back(lineStart, count - lineStart);
         ++offset;
         if (offset < content.size() && (content[offset] == '\r' || content[offset] == '\n') && content[offset] != c) {
             ++offset;
@@ -301,41 +312,124 @@ void MakeUserText(Element& element, double x, double y, const std::string& utf8)
         }
         lineStart = count + 1;
     }
-    if (lineStart < count || lines.empty())
-        lines.emplace_back(lineStart, count - lineStart);
+    if (lineStart < count || text.lines.empty())
+        text.lines.emplace_back(lineStart, count - lineStart);
+    return text;
+}
 
+// The element's memo becomes the characters in the one paragraph (whose format and runs the caller
+// gives), with its line ends and the line starts; the record counts the lines.
+void WriteUserCharacters(Element& element, const UserCharacters& text, Paragraph paragraph)
+{
+    API_Element record;
+    element.GetRecord(record);
+    record.text.nLine = static_cast<uint32_t>(text.lines.size());
+    element.SetRecord(record);
+    paragraph.record.from = 0;
+    paragraph.record.range = text.lastShown + 1;
+    paragraph.lineEnds.emplace();
+    std::vector<uint8_t> starts;
+    for (const auto& [first, length] : text.lines) {
+        paragraph.lineEnds->push_back(first + length - (length != 0 ? 1 : 0));
+        const auto low = static_cast<uint16_t>(first);
+        starts.push_back(static_cast<uint8_t>(low & 0xFF));
+        starts.push_back(static_cast<uint8_t>(low >> 8));
+    }
+    std::vector<uint8_t> characters(text.content.begin(), text.content.end());
+    characters.push_back(0);
+    element.memo = MemoParts();
+    element.memo.Set(kTextContentField, std::move(characters));
+    element.memo.Set(kTextLineStartsField, std::move(starts));
+    element.memo.SetParagraphs(Paragraphs{std::move(paragraph)});
+}
+
+}  // namespace
+
+void MakeUserText(Element& element, double x, double y, const std::string& utf8)
+{
     API_Element record;
     record.header = element.GetHead();
     record.header.typeID = acapi::kTextElementType;
     record.header.hasMemo = true;
     ApplyTextDefaults(record.text);
     record.text.loc = API_Coord{x, y};
-    record.text.nLine = static_cast<uint32_t>(lines.size());
     element.SetRecord(record);
 
+    const UserCharacters text = SplitUserCharacters(utf8);
     Paragraph paragraph;
-    paragraph.record.range = lastShown + 1;
     paragraph.record.spacing = 0.003;
     API_RunType run{};
-    run.range = paragraph.record.range;
+    run.range = text.lastShown + 1;
     run.pen = record.text.pen;
     run.font = record.text.font;
     run.size = record.text.size;
     paragraph.runs.emplace(1, run);
-    paragraph.lineEnds.emplace();
-    std::vector<uint8_t> starts;
-    for (const auto& [first, length] : lines) {
-        paragraph.lineEnds->push_back(first + length - (length != 0 ? 1 : 0));
-        const auto low = static_cast<uint16_t>(first);
-        starts.push_back(static_cast<uint8_t>(low & 0xFF));
-        starts.push_back(static_cast<uint8_t>(low >> 8));
+    WriteUserCharacters(element, text, std::move(paragraph));
+}
+
+void RewriteUserText(Element& element, const std::string& utf8)
+{
+    const UserCharacters text = SplitUserCharacters(utf8);
+    const int32_t range = text.lastShown + 1;
+    std::optional<Paragraphs> former;
+    if (const Paragraphs* paragraphs = element.memo.GetParagraphs(); paragraphs != nullptr)
+        former = *paragraphs;
+    Paragraph paragraph;
+    paragraph.record.spacing = 0.003;
+    if (former && !former->empty())
+        paragraph.record = former->front().record;
+    // The former runs where they stood in the whole text, in order.
+    std::vector<API_RunType> runs;
+    if (former) {
+        for (const Paragraph& each : *former)
+            for (const API_RunType& run : each.runs.value_or(std::vector<API_RunType>{})) {
+                API_RunType placed = run;
+                placed.from = each.record.from + run.from;
+                runs.push_back(placed);
+            }
     }
-    std::vector<uint8_t> characters(content.begin(), content.end());
-    characters.push_back(0);
-    element.memo = MemoParts();
-    element.memo.Set(kTextContentField, std::move(characters));
-    element.memo.Set(kTextLineStartsField, std::move(starts));
-    element.memo.SetParagraphs(Paragraphs{paragraph});
+    if (runs.empty()) {
+        API_Element record;
+        element.GetRecord(record);
+        API_RunType run{};
+        run.pen = record.text.pen;
+        run.font = record.text.font;
+        run.faceBits = record.text.faceBits;
+        run.size = record.text.size;
+        runs.push_back(run);
+    }
+    // Each run keeps its style from where it began; the runs that begin past the new characters go, and
+    // the last one left reaches to their end.
+    std::vector<API_RunType> kept;
+    for (const API_RunType& run : runs) {
+        if (!kept.empty() && run.from >= range)
+            break;
+        kept.push_back(run);
+    }
+    kept.front().from = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        kept[i].range = (i + 1 < kept.size() ? kept[i + 1].from : range) - kept[i].from;
+    paragraph.runs = std::move(kept);
+    paragraph.tabs.reset();
+    if (former && !former->empty())
+        paragraph.tabs = former->front().tabs;
+    WriteUserCharacters(element, text, std::move(paragraph));
+}
+
+API_Box3D TextBounds(const API_TextType& text, double scale)
+{
+    const double width = text.width * scale / 1000.0;
+    const double height = text.height * scale / 1000.0;
+    const uint32_t anchor = text.anchor <= 8 ? text.anchor : acapi::kAnchorLeftBottom;
+    // Columns left to right, rows top to bottom.
+    const double column = static_cast<double>(anchor % 3);
+    const double row = static_cast<double>(anchor / 3);
+    API_Box3D box{};
+    box.xMin = text.loc.x - column * width / 2.0;
+    box.xMax = box.xMin + width;
+    box.yMax = text.loc.y + row * height / 2.0;
+    box.yMin = box.yMax - height;
+    return box;
 }
 
 std::string QuotedCharacters(const MemoParts* memo)

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Types.h"
 
@@ -67,10 +68,20 @@ std::vector<std::pair<size_t, size_t>> TextRecordFields();
 // system code page, with one paragraph and one run in the record's style. The element's header fields
 // (layer, storey, database) are the caller's.
 void MakeUserText(Element& element, double x, double y, const std::string& utf8);
+// The user writes other characters (UTF-8) into the text with the host's text tool: they make one
+// paragraph in the format of the text's first, and keep the style runs, each from the character where
+// it began (the first from the start); runs that began past the new characters go, and the last run
+// left reaches to their end. The record keeps its style and place and counts the new lines.
+void RewriteUserText(Element& element, const std::string& utf8);
 
 // The characters of a memo's text content (field 15) in UTF-8 between double quotes, each line break,
 // quote and backslash written with a backslash before it; two quotes alone for a memo without text.
 std::string QuotedCharacters(const MemoParts* memo);
+
+// The box a text takes up in the plane of its database (z 0): its record's width and height, which are
+// paper millimetres, in model metres at the database's scale (1:scale), placed so that the location is
+// the point of the box the anchor names (an anchor code beyond 8 is taken as left-bottom).
+API_Box3D TextBounds(const API_TextType& text, double scale);
 
 // What a transcript tells of a text element: its location, box and characters, from its record and its
 // memo.

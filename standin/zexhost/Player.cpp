@@ -414,8 +414,13 @@ void Player::RunUserAction(const standin::Step& action)
         return;
     }
     if (const auto* edit = std::get_if<standin::ElementEdit>(&action)) {
-        if (host_.Elements().Edit(*edit) != acapi::kNoError)
+        const sim::Element* element = host_.Elements().Find(edit->guid);
+        if (element == nullptr)
             Problem("the project has no element " + edit->guid);
+        else if (edit->kind == standin::ElementEdit::Kind::Text && element->type != acapi::kTextElementType)
+            Problem("the element " + edit->guid + " is no text");
+        else
+            host_.Elements().Edit(*edit);
         return;
     }
     // Any other action of the user reaches nobody.

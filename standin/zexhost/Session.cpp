@@ -142,6 +142,15 @@ standin::PointInput::Kind InputKind(const std::string& word)
     throw SyntaxError("\"" + word + "\" is no input kind (point, line, arc, polygon)");
 }
 
+// A dialog's width or height: a positive number of pixels.
+int16_t ShortSize(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < 1 || value > INT16_MAX)
+        throw SyntaxError("\"" + word + "\" is no size of a dialog");
+    return static_cast<int16_t>(value);
+}
+
 standin::Step DialogStep(const std::vector<std::string>& words)
 {
     Expect(words, 2, 64, "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | dialog close");
@@ -165,12 +174,15 @@ standin::Step DialogStep(const std::vector<std::string>& words)
             rows.push_back(Integer(rest[i]));
         return standin::DialogAction::SelectListRows(static_cast<int16_t>(Integer(rest[0])), rows, dialog);
     }
+    if (what == "resize" && rest.size() == 2)
+        return standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog);
     if (what == "tree" && !rest.empty()) {
         std::vector<std::string> items(rest.begin() + 1, rest.end());
         return standin::DialogAction::SelectTreeItems(static_cast<int16_t>(Integer(rest[0])), items, dialog);
     }
     throw SyntaxError("expected: dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
-                      "dialog tree ITEM \"TEXT\"... | dialog close [in DIALOG]");
+                      "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | "
+                      "dialog close [in DIALOG]");
 }
 
 // ---- Interactive input ---------------------------------------------------------------------------
@@ -520,7 +532,8 @@ SessionStep ParseLine(const std::string& line)
         Expect(words, 2, 2, "progress-cancel QUERIES");
         step.action = standin::Step(standin::ProgressCancel{Integer(words[1])});
     } else if (verb == "edit") {
-        Expect(words, 3, 5, "edit move GUID DX DY | edit delete GUID");
+        static const char* const kForm = "edit move GUID DX DY | edit delete GUID | edit text GUID \"TEXT\"";
+        Expect(words, 3, 5, kForm);
         standin::ElementEdit edit;
         edit.guid = words[2];
         if (words[1] == "move" && words.size() == 5) {
@@ -528,8 +541,11 @@ SessionStep ParseLine(const std::string& line)
             edit.offset = standin::Coord{Real(words[3]), Real(words[4]), 0.0};
         } else if (words[1] == "delete" && words.size() == 3) {
             edit.kind = standin::ElementEdit::Kind::Delete;
+        } else if (words[1] == "text" && words.size() == 4) {
+            edit.kind = standin::ElementEdit::Kind::Text;
+            edit.text = words[3];
         } else {
-            throw SyntaxError("expected: edit move GUID DX DY | edit delete GUID");
+            throw SyntaxError(std::string("expected: ") + kForm);
         }
         step.action = standin::Step(edit);
     } else if (verb == "settings") {

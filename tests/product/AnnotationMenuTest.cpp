@@ -122,8 +122,8 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
     Start();
     // Ahead of the tools, whose work it keeps from starting by taking their commands; it declines only
     // commands no tool takes either.
-    CommandRecorder recorder({FourCC("SELS"), FourCC("PLCA"), FourCC("FNDL"), FourCC("RSIG"), FourCC("VWCL"),
-                              FourCC("GDNC"), FourCC("MANU"), FourCC("ABDL")});
+    CommandRecorder recorder({FourCC("SELS"), FourCC("PLCA"), FourCC("RVWA"), FourCC("FNDL"), FourCC("UPTL"),
+                              FourCC("RSIG"), FourCC("VWCL"), FourCC("GDNC"), FourCC("MANU"), FourCC("ABDL")});
     Addon().Subscribe(&recorder);
     AnnotationMenu menu;
 
@@ -138,9 +138,9 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
         {2, FourCC("LABE"), false},
         {3, FourCC("PLCA"), true},
         {4, 0, false},
-        {5, FourCC("RVWA"), false},
+        {5, FourCC("RVWA"), true},
         {6, FourCC("FNDL"), true},
-        {7, FourCC("UPTL"), false},
+        {7, FourCC("UPTL"), true},
         {8, FourCC("RSIG"), true},
         {9, 0, false},
         {10, FourCC("VWCL"), true},

@@ -13,9 +13,13 @@
 
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
+#include "product/AnnotationPalette.h"
+#include "product/AnnotationReport.h"
 #include "product/Communicator.h"
 #include "product/DisplayTools.h"
+#include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
+#include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
@@ -61,10 +65,20 @@ std::string ToolKind(const morvaine::Subscriber* tool)
         return "guidance";
     if (dynamic_cast<const zexlink::DisplayManufacturer*>(tool) != nullptr)
         return "manufacturer";
+    if (dynamic_cast<const zexlink::FindAnnotation*>(tool) != nullptr)
+        return "find";
     if (dynamic_cast<const zexlink::PlaceAnnotation*>(tool) != nullptr)
         return "place annotation";
+    if (dynamic_cast<const zexlink::RestoreIgnored*>(tool) != nullptr)
+        return "restore ignored";
+    if (dynamic_cast<const zexlink::ReviewAnnotation*>(tool) != nullptr)
+        return "review";
     if (dynamic_cast<const zexlink::SelectSpecification*>(tool) != nullptr)
         return "select specification";
+    if (dynamic_cast<const zexlink::UpdateAnnotation*>(tool) != nullptr)
+        return "update";
+    if (tool == zexlink::AnnotationPalette::GetInstance())
+        return "palette";
     return "other";
 }
 
@@ -115,7 +129,8 @@ TEST_F(Product, TheModuleDescribesItselfToTheHost)
     for (const morvaine::Subscriber* tool : addon->GetTools())
         kinds.push_back(ToolKind(tool));
     EXPECT_EQ(kinds, (std::vector<std::string>{"menu", "about", "communicator", "view clause", "guidance",
-                                               "manufacturer", "place annotation", "select specification"}));
+                                               "manufacturer", "find", "place annotation", "restore ignored",
+                                               "review", "select specification", "update", "palette"}));
 }
 
 TEST_F(Product, TheHostsOrderFromStartToEnd)

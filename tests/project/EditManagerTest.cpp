@@ -160,6 +160,20 @@ TEST_F(EditManagers, LockedElementsAreLockedAgainInTheirOwnViews)
     EXPECT_EQ(manager.GetUnlockedElements(), nullptr);
 }
 
+// An edit may delete an element it made editable: the others are locked again all the same.
+TEST_F(EditManagers, AnElementDeletedDuringTheEditDoesNotKeepTheOthersUnlocked)
+{
+    const Guid kept = Place(1, true);
+    const Guid deleted = Place(1, true);
+    EditManager manager;
+    ASSERT_TRUE(manager.MakeEditable(*Read(kept, Plan()), true, true));
+    ASSERT_TRUE(manager.MakeEditable(*Read(deleted, Plan()), true, true));
+    ASSERT_TRUE(Plan().DeleteElement(ElementVuve(deleted, &Plan())));
+    manager.Restore(false);
+    EXPECT_TRUE(HostLocked(kept));
+    EXPECT_EQ(manager.GetUnlockedElements(), nullptr);
+}
+
 TEST_F(EditManagers, WithoutRememberingOnlyTheViewIsSwitchedBack)
 {
     SetLayerFlags(kLockedHidden);

@@ -296,9 +296,16 @@ TEST_F(AnnotatorRun, RevisionsWaitForARunThatNamesASpecification)
     EXPECT_TRUE(annotator_->GetScriptLeft().empty());
 }
 
-// The display commands and the report are logged, take no answer and write nothing.
+// The display commands and the report are logged, take no answer and write nothing; the report is the
+// one beside the specification.
 TEST_F(AnnotatorRun, DisplaysAreLoggedAndAnsweredWithNothing)
 {
+    WriteFile(std::string(kSpecification) + ".zexrpt",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<zexReport>\n\t<zexPath>C:\\Specs\\Office.spec</zexPath>\n"
+              "\t<model>\n\t\t<modelPath>C:\\Projects\\House.pln</modelPath>\n\t\t<annotations>\n"
+              "\t\t\t<annotation>\n\t\t\t\t<section>F10</section>\n\t\t\t</annotation>\n"
+              "\t\t\t<annotation>\n\t\t\t\t<section>F11</section>\n\t\t\t</annotation>\n"
+              "\t\t</annotations>\n\t</model>\n</zexReport>\n");
     annotator_->AnswerBadly();
     EXPECT_GT(Exchange(Command("displayClause", Sent("4711")) + Command("displayGuidance") +
                        Command("displayManufacturerInfo", Sent("5140")) + Command("displayReport")),
@@ -309,7 +316,20 @@ TEST_F(AnnotatorRun, DisplaysAreLoggedAndAnsweredWithNothing)
     EXPECT_EQ(annotator_->GetLog(), (Lines{"displayClause 1 in C:\\Specs\\Office.spec: clause 4711",
                                            "displayGuidance 1 in C:\\Specs\\Office.spec: no clause",
                                            "displayManufacturerInfo 1 in C:\\Specs\\Office.spec: clause 5140",
-                                           "displayReport 1 in C:\\Specs\\Office.spec: report of C:\\Projects\\House.pln"}));
+                                           "displayReport 1 in C:\\Specs\\Office.spec: report "
+                                           "C:\\Specs\\Office.spec.zexrpt of C:\\Projects\\House.pln, 2 annotations"}));
+
+    // No report beside the specification, or one that is no report, is a problem of the session's.
+    WriteFile(std::string(kSpecification) + ".zexrpt", "<other/>");
+    EXPECT_GT(Exchange(Command("displayReport")), 32);
+    fs::remove(Real(std::string(kSpecification) + ".zexrpt"));
+    EXPECT_GT(Exchange(Command("displayReport")), 32);
+    const Lines log = annotator_->GetLog();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[4], "problem: displayReport 1 in C:\\Specs\\Office.spec: C:\\Specs\\Office.spec.zexrpt is no report "
+                      "of annotations");
+    EXPECT_EQ(log[5], "problem: displayReport 1 in C:\\Specs\\Office.spec: no report C:\\Specs\\Office.spec.zexrpt of "
+                      "C:\\Projects\\House.pln can be read");
 }
 
 // A start it cannot use (no argument, two, no Windows path, a command file missing or not a command

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/acapi/Api.h"
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
@@ -19,6 +20,7 @@
 #include "host/acapi/Notify.h"
 #include "host/acapi/Selection.h"
 #include "host/gs/Memory.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
@@ -286,6 +288,31 @@ TEST_F(ElementFunctions, DeletingTellsTheObserverAfterTheCallAndNeverInsideAHand
     EXPECT_TRUE(host_.Databases().GetPlan().selection.empty()) << "a deleted element leaves the selection";
     EXPECT_TRUE(Of(linking).links.empty()) << "and the links to it go";
     ACAPI_Notify_InstallElementObserver(nullptr);
+}
+
+// What the user may not delete, the module may not either: nothing goes when one element is locked or on
+// a locked layer.
+TEST_F(ElementFunctions, LockedElementsAndThoseOnLockedLayersAreNotDeleted)
+{
+    int16_t locked = 0;
+    ASSERT_EQ(host_.Attributes().SetLayer("Locked", acapi::kLayerLocked, &locked), acapi::kNoError);
+    int16_t hidden = 0;
+    ASSERT_EQ(host_.Attributes().SetLayer("Hidden", acapi::kLayerHidden, &hidden), acapi::kNoError);
+    const GS::Guid free = Add(1);
+    const GS::Guid onLocked = Add(1);
+    const GS::Guid lockedItself = Add(1);
+    const GS::Guid onHidden = Add(1);
+    Of(onLocked).layer = locked;
+    Of(lockedItself).lockId = 1;
+    Of(onHidden).layer = hidden;
+    for (const GS::Guid& refused : {onLocked, lockedItself}) {
+        Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(free), Head(refused)});
+        EXPECT_EQ(ACAPI_Element_Delete(heads.Get(), 2), acapi::kErrNotEditable);
+        EXPECT_NE(host_.Elements().Find(free), nullptr) << "all or none";
+    }
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(free), Head(onHidden)});
+    EXPECT_EQ(ACAPI_Element_Delete(heads.Get(), 2), acapi::kNoError) << "a hidden layer's elements may go";
+    EXPECT_EQ(host_.Elements().GetCount(), 2u);
 }
 
 TEST_F(ElementFunctions, ADragMovesTheElementsAndACopyIsNamedInItsNeig)

@@ -2,6 +2,7 @@
 // palettes the user acts on later, and the sizes and positions the host keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ using standin::ItemKind;
 constexpr int32_t kDialog = 7001;
 constexpr int32_t kOther = 7002;
 constexpr int32_t kBroken = 7003;
+constexpr int32_t kGrowing = 7004;
 
 // The callback's side of a test dialog: every message as "message item", and what it answers.
 struct Listener {
@@ -68,7 +70,16 @@ protected:
         other.id = kOther;
         other.title = "Other";
         other.items = {{ItemKind::Button, {10, 10, 90, 30}, "Go"}};
-        resources_.Add(dialog).Add(other).AddRaw(kBroken, {4, 0, 0, 0, 9, 0, 0, 0});
+        testsupport::DialogData growing;
+        growing.id = kGrowing;
+        growing.title = "Growing";
+        growing.width = 470;
+        growing.height = 443;
+        growing.minWidth = 470;
+        growing.minHeight = 202;
+        growing.growType = DG::kGrowBoth;
+        growing.items = {{ItemKind::Button, {32, 414, 104, 435}, "View"}, {ItemKind::TreeView, {3, 20, 466, 412}, ""}};
+        resources_.Add(dialog).Add(other).Add(growing).AddRaw(kBroken, {4, 0, 0, 0, 9, 0, 0, 0});
         resources_.Register(kModule);
     }
 
@@ -109,6 +120,145 @@ TEST_F(HostDialogs, TheModulesNameRequestIsReadAsItsResourceFileWritesIt)
     EXPECT_EQ(DGModelessInit(kModule, kBroken, kModule, &Listen, Data(listener), 0), 0);
     EXPECT_TRUE(listener.messages.empty());
     EXPECT_TRUE(Store().GetDialogIds().empty());
+}
+
+// The product's palette and action query, with the help texts of their items, as the resource files
+// write them.
+TEST_F(HostDialogs, TheModulesPaletteAndQueryCarryTheirItemsAndHelpTexts)
+{
+    struct Item {
+        ItemKind kind;
+        const char* text;
+        const char* help;
+    };
+    struct Case {
+        int32_t id;
+        const char* title;
+        int16_t width;
+        int16_t height;
+        int16_t minWidth;
+        int16_t minHeight;
+        int16_t growType;
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {32514, "ZEX Annotation", 470, 443, 470, 202, DG::kGrowBoth,
+         {{ItemKind::StaticText, "Clause Text (Status)", ""},
+          {ItemKind::Button, "View", "Click to view the selected annotation text/label in the drawing"},
+          {ItemKind::Button, "Update",
+           "Click to update the selected (or all) annotation with the latest clause, or to delete missing clauses"},
+          {ItemKind::Button, "Replace", "Click to select a replacement clause for the selected annotation"},
+          {ItemKind::Button, "Ignore",
+           "Click to ignore changes to the selected annotation (so it doesn't appear in this list again)"},
+          {ItemKind::Button, "Close", "Click to close the annotation palette"},
+          {ItemKind::TreeView, "", "A list of project annotation that differs from the latest ZEX specification"}}},
+        {32515, "Update Annotation", 416, 140, 416, 140, DG::kGrowNone,
+         {{ItemKind::Button, "OK", "Click to proceed with this update"},
+          {ItemKind::Button, "Cancel", "Click to cancel the update"},
+          {ItemKind::StaticText, "Query", ""},
+          {ItemKind::CheckBox, "Don't ask next time",
+           "Check this box is you don't want to asked about this update in future)"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::optional<standin::DialogResource> dialog = standin::ReadDialogResource(ACAPI_GetOwnResModule(), c.id);
+        ASSERT_TRUE(dialog.has_value());
+        EXPECT_EQ(dialog->title, c.title);
+        EXPECT_EQ(std::vector<int16_t>({dialog->width, dialog->height, dialog->minWidth, dialog->minHeight,
+                                        dialog->growType}),
+                  std::vector<int16_t>({c.width, c.height, c.minWidth, c.minHeight, c.growType}));
+        ASSERT_EQ(dialog->items.size(), c.items.size());
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(dialog->items[i].kind, c.items[i].kind);
+            EXPECT_EQ(dialog->items[i].text, c.items[i].text);
+            EXPECT_EQ(dialog->items[i].help, c.items[i].help);
+        }
+    }
+    // The palette's five buttons are 72 by 21 along y 414.
+    std::optional<standin::DialogResource> palette = standin::ReadDialogResource(ACAPI_GetOwnResModule(), 32514);
+    ASSERT_TRUE(palette.has_value());
+    const int16_t lefts[] = {32, 118, 204, 290, 376};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(palette->items[i + 1].rect, (standin::ItemRect{lefts[i], 414, static_cast<int16_t>(lefts[i] + 72), 435}));
+
+    // The host gives each item of a dialog it makes the help text.
+    Listener listener;
+    const int16_t query = DGModelessInit(ACAPI_GetOwnResModule(), 32515, ACAPI_GetOwnResModule(), &Listen, Data(listener), 0);
+    ASSERT_NE(query, 0);
+    EXPECT_EQ(Store().FindItem(query, 2)->help, "Click to cancel the update");
+    EXPECT_EQ(Store().FindItem(query, 3)->help, "");
+    DGModelessClose(query);
+}
+
+// What the dialog heard of a resize: the state, the user flag, the changes, and whether the host's
+// bracket of item moves was open.
+struct Resizes {
+    std::vector<std::string> heard;
+    bool snap = false;  // answer state 1 as the product's palette does: at most 837 wide, the tree along
+};
+
+int16_t HearResize(int16_t message, int16_t dialogId, int16_t, DGUserData userData, DGMessageData data)
+{
+    auto* resizes = reinterpret_cast<Resizes*>(userData);
+    if (message != kDGMsgResize)
+        return 0;
+    const auto* resize = static_cast<const DGResizeMsgData*>(data);
+    const standin::HostDialog* dialog = standin::GetDialogStore().FindDialog(dialogId);
+    resizes->heard.push_back(std::to_string(resize->subMessage) + " user " + std::to_string(resize->userResize) +
+                             " by " + std::to_string(resize->hGrow) + " " + std::to_string(resize->vGrow) +
+                             (dialog->moveGrowDepth > 0 ? " in bracket" : ""));
+    if (resizes->snap && resize->subMessage == 1) {
+        int16_t width = 0;
+        int16_t height = 0;
+        DGGetDialogSize(nullptr, dialogId, DG::kContentRect, &width, &height);
+        DGSetDialogSize(dialogId, DG::kContentRect, std::min<int16_t>(width, 837), height, DG::kFixTopLeft, false);
+        DGGetDialogSize(nullptr, dialogId, DG::kContentRect, &width, &height);
+        DGGrowItem(dialogId, 2, static_cast<int16_t>(width - 470), static_cast<int16_t>(height - 443));
+        DGMoveItem(dialogId, 1, 0, static_cast<int16_t>(height - 443));
+    }
+    return 0;
+}
+
+TEST_F(HostDialogs, TheUserResizesADialogThatGrowsAndTheDialogHearsOfIt)
+{
+    Resizes resizes;
+    resizes.snap = true;
+    const int16_t id = DGModelessInit(kModule, kGrowing, kModule, &HearResize, reinterpret_cast<DGUserData>(&resizes), 0);
+    ASSERT_NE(id, 0);
+    DGShowModelessDialog(id, DG::kTopModeless);
+    const size_t notesBefore = Store().GetNotes().size();
+
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Resize(900, 400)));
+    EXPECT_EQ(resizes.heard, (std::vector<std::string>{"1 user 1 by 430 -43 in bracket", "2 user 1 by 430 -43"}))
+        << "the size the dialog sets is its answer, not another resize";
+    EXPECT_EQ(Store().FindDialog(id)->rect.width, 837);
+    EXPECT_EQ(Store().FindDialog(id)->rect.height, 400);
+    ASSERT_EQ(Store().GetNotes().size(), notesBefore + 1);
+    EXPECT_EQ(Store().GetNotes().back().text,
+              "resize to 900 x 400: 837 x 400; item 1 at (32, 371) 72 x 21, item 2 at (3, 20) 830 x 349");
+
+    resizes.heard.clear();
+    resizes.snap = false;
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Resize(100, 100)));
+    EXPECT_EQ(resizes.heard, (std::vector<std::string>{"1 user 1 by -367 -198 in bracket", "2 user 1 by -367 -198"}))
+        << "not below the minimum";
+    EXPECT_EQ(Store().GetNotes().back().text, "resize to 100 x 100: 470 x 202");
+    resizes.heard.clear();
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Resize(470, 202)));
+    EXPECT_TRUE(resizes.heard.empty());
+    EXPECT_EQ(Store().GetNotes().back().text, "resize to 470 x 202: no change");
+
+    // A dialog that does not grow cannot be resized.
+    Listener listener;
+    const int16_t fixed = DGModelessInit(kModule, kDialog, kModule, &Listen, Data(listener), 0);
+    DGShowModelessDialog(fixed, DG::kTopModeless);
+    listener.messages.clear();
+    EXPECT_FALSE(standin::ActOnModelessDialog(DialogAction::Resize(400, 200, kDialog)));
+    EXPECT_TRUE(listener.messages.empty());
+    EXPECT_EQ(Problems(), std::vector<std::string>{"cannot resize dialog 7001 to 400 x 200: it does not grow"});
+    DGModelessClose(fixed);
+    DGModelessClose(id);
 }
 
 TEST_F(HostDialogs, AModalDialogRunsOnTheUsersActionsUntilAClickIsAnsweredOtherThanZero)

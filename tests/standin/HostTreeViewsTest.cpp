@@ -256,6 +256,40 @@ TEST_F(HostTreeViews, TheUserSelectsTreeItemsByTheirTexts)
                                }));
 }
 
+// Drawing items recur under several annotations: a path of parents' texts names the one meant.
+TEST_F(HostTreeViews, TheUserNamesARecurringItemByItsParents)
+{
+    Add("House.pln", "");
+    Add("Brick wall", "House.pln");
+    Add("Plan [2]", "Brick wall");
+    Add("Roof tiles", "House.pln");
+    const uint32_t second = DGTreeViewInsertItem(dialogId_, kTree, items_.at("Roof tiles"), kDGTreeViewInsertLast);
+    DGTreeViewSetItemText(dialogId_, kTree, second, GS::UniString("Plan [2]"));
+    Add("a/b", "Roof tiles");
+
+    struct Case {
+        const char* path;
+        uint32_t item;
+    };
+    const Case cases[] = {
+        {"Plan [2]", items_.at("Plan [2]")},
+        {"Roof tiles/Plan [2]", second},
+        {"House.pln/Roof tiles/Plan [2]", second},
+        {"House.pln/Brick wall/Plan [2]", items_.at("Plan [2]")},
+        {"a/b", items_.at("a/b")},
+        {"Roof tiles/a/b", kDGTreeViewNoItem},
+        {"Brick wall/Roof tiles", kDGTreeViewNoItem},
+        {"Other/House.pln/Brick wall", kDGTreeViewNoItem},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Tree().FindByPath(c.path), c.item);
+    }
+
+    EXPECT_TRUE(standin::ActInDialog(dialogId_, DialogAction::SelectTreeItems(kTree, {"Roof tiles/Plan [2]"})).carriedOut);
+    EXPECT_EQ(Tree().GetSelected(), std::vector<uint32_t>{second});
+}
+
 TEST_F(HostTreeViews, TheMouseReportsTheKeysHeldOverAnOpenDialog)
 {
     standin::GetMouse().modifiers = kDGModifierOption;

@@ -150,4 +150,17 @@ TEST_F(ResourceCompiler, DialogsHaveAFormOfTheirOwn)
     }
 }
 
+// A dialog's help texts are numbered by item as a string list's texts are, without a length in front.
+TEST_F(ResourceCompiler, HelpTextsAreNumberedByItem)
+{
+    ASSERT_EQ(Compile("DLGH 32600\n  1 \"Click\"\n  3 \"Type\"\nend\n"), 0) << errors_;
+    // The count, item 1 (length 5, "Click"), item 2 left out, item 3 (length 4, "Type").
+    EXPECT_NE(Output().find("// DLGH 32600\nconst unsigned char kData0[] = {\n    3, 0, 0, 0, 5, 0, 0, 0, 67, 108, 105, 99, "
+                            "107, 255, 255, 255,\n    255, 4, 0, 0, 0, 84, 121, 112, 101,\n};"),
+              std::string::npos)
+        << Output();
+    EXPECT_EQ(Compile("DLGH 1\n  2 \"b\"\n  1 \"a\"\nend\n"), 1);
+    EXPECT_NE(errors_.find("help texts must ascend"), std::string::npos) << errors_;
+}
+
 }  // namespace

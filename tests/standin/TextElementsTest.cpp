@@ -6,15 +6,20 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Texts.h"
@@ -233,6 +238,131 @@ TEST_F(HostTexts, TheUsersTextToolWritesOneParagraphInOneRunAndAMoveMovesTheText
     placed->GetRecord(record);
     EXPECT_EQ(record.text.loc.x, 2.5);
     EXPECT_EQ(record.text.loc.y, 1.0);
+}
+
+// "Brick wall" written with the user's text tool, then given two runs: "Brick" bold in pen 3, " wall"
+// plain.
+sim::Element TwoRunText()
+{
+    sim::Element element;
+    sim::MakeUserText(element, 0.0, 0.0, "Brick wall");
+    sim::Paragraphs paragraphs = *element.memo.GetParagraphs();
+    API_RunType bold = paragraphs.front().runs->front();
+    bold.range = 5;
+    bold.faceBits = 1;
+    bold.pen = 3;
+    API_RunType plain = paragraphs.front().runs->front();
+    plain.from = 5;
+    plain.range = 5;
+    paragraphs.front().runs = std::vector<API_RunType>{bold, plain};
+    element.memo.SetParagraphs(paragraphs);
+    return element;
+}
+
+std::vector<int32_t> gTextNotifications;
+
+GSErrCode HearTexts(const API_NotifyElementType* notification)
+{
+    gTextNotifications.push_back(notification->notifID);
+    return acapi::kNoError;
+}
+
+TEST_F(HostTexts, TheUserRewritesATextKeepingItsStyleRuns)
+{
+    struct Run {
+        int32_t from;
+        int32_t range;
+        int16_t pen;
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+        uint32_t lines;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"longer: the last run reaches the end", "Brick wall, 215 mm", 1, {{0, 5, 3}, {5, 13, 1}}},
+        {"shorter than the first run", "Bri", 1, {{0, 3, 3}}},
+        {"as long", "Block wall", 1, {{0, 5, 3}, {5, 5, 1}}},
+        {"two lines", "Brick\nwall", 2, {{0, 5, 3}, {5, 5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Element element = TwoRunText();
+        sim::RewriteUserText(element, c.text);
+        EXPECT_EQ(sim::QuotedCharacters(&element.memo), std::string("\"") + (c.lines == 2 ? "Brick\\nwall" : c.text) + "\"");
+        API_Element record;
+        element.GetRecord(record);
+        EXPECT_EQ(record.text.nLine, c.lines);
+        ASSERT_EQ(element.memo.GetParagraphs()->size(), 1u);
+        const std::vector<API_RunType>& runs = *element.memo.GetParagraphs()->front().runs;
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(runs[i].from, c.runs[i].from);
+            EXPECT_EQ(runs[i].range, c.runs[i].range);
+            EXPECT_EQ(runs[i].pen, c.runs[i].pen);
+            EXPECT_EQ(runs[i].faceBits, c.runs[i].pen == 3 ? 1 : 0);
+        }
+    }
+
+    // As the user's edit of an observed text, which the observer hears; no text, no edit.
+    sim::Element observed = TwoRunText();
+    observed.observed = true;
+    sim::Element* text = host_.Elements().Add(observed);
+    sim::Element other;
+    other.type = 5;
+    sim::Element* wall = host_.Elements().Add(other);
+    ASSERT_TRUE(text != nullptr && wall != nullptr);
+    ASSERT_EQ(ACAPI_Notify_InstallElementObserver(&HearTexts), acapi::kNoError);
+    standin::ElementEdit edit{standin::ElementEdit::Kind::Text, text->guid, {}, "Brick wall, 215 mm"};
+    EXPECT_EQ(host_.Elements().Edit(edit), acapi::kNoError);
+    EXPECT_EQ(gTextNotifications,
+              (std::vector<int32_t>{acapi::kNotifyElementBegin, acapi::kNotifyElementEdit, acapi::kNotifyElementEnd}));
+    EXPECT_EQ(sim::QuotedCharacters(&text->memo), "\"Brick wall, 215 mm\"");
+    edit.guid = wall->guid;
+    EXPECT_EQ(host_.Elements().Edit(edit), acapi::kErrBadParameter);
+    ACAPI_Notify_InstallElementObserver(nullptr);
+}
+
+// A text's box comes from its record: the paper size at its database's scale, placed by its anchor.
+TEST_F(HostTexts, ATextsBoxIsItsRecordsAtItsDatabasesScale)
+{
+    struct Case {
+        uint32_t anchor;
+        API_Box3D box;
+    };
+    // 20 by 10 paper millimetres at 1:50 are 1 by 0.5 metres, anchored at (10, 20).
+    const Case cases[] = {
+        {0, {10.0, 19.5, 0.0, 11.0, 20.0, 0.0}},  {4, {9.5, 19.75, 0.0, 10.5, 20.25, 0.0}},
+        {6, {10.0, 20.0, 0.0, 11.0, 20.5, 0.0}},  {8, {9.0, 20.0, 0.0, 10.0, 20.5, 0.0}},
+        {99, {10.0, 20.0, 0.0, 11.0, 20.5, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        API_TextType text{};
+        text.anchor = c.anchor;
+        text.loc = API_Coord{10.0, 20.0};
+        text.width = 20.0;
+        text.height = 10.0;
+        EXPECT_EQ(sim::BoxText(sim::TextBounds(text, 50.0)), sim::BoxText(c.box));
+    }
+
+    // The host answers it for a text placed on the floor plan at the plan's scale.
+    sim::Element element;
+    sim::MakeUserText(element, 10.0, 20.0, "Brick wall");
+    API_Element record;
+    element.GetRecord(record);
+    record.text.width = 20.0;
+    record.text.height = 10.0;
+    element.SetRecord(record);
+    sim::Element* placed = host_.Elements().Add(element);
+    ASSERT_NE(placed, nullptr);
+    host_.Databases().GetCurrent().scale = 50.0;
+    API_Elem_Head head = placed->GetHead();
+    API_Box3D box{};
+    ASSERT_EQ(ACAPI_Database(acapi::kCalcBounds, &head, &box), acapi::kNoError);
+    EXPECT_EQ(sim::BoxText(box), "(10, 20, 0) to (11, 20.5, 0)");
 }
 
 TEST_F(HostTexts, ATextIsDescribedByItsPlaceBoxAndCharacters)

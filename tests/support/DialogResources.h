@@ -28,6 +28,7 @@ struct DialogData {
     int16_t height = 120;
     int16_t minWidth = 0;  // 0: the size
     int16_t minHeight = 0;
+    int16_t growType = 0;  // DG::kGrowNone ...
     std::vector<DialogItemData> items;
 };
 
@@ -44,7 +45,7 @@ public:
         Put(body, static_cast<uint16_t>(dialog.height), 2);
         Put(body, static_cast<uint16_t>(dialog.minWidth != 0 ? dialog.minWidth : dialog.width), 2);
         Put(body, static_cast<uint16_t>(dialog.minHeight != 0 ? dialog.minHeight : dialog.height), 2);
-        Put(body, 0, 2);
+        Put(body, static_cast<uint16_t>(dialog.growType), 2);
         PutText(body, dialog.title);
         Put(body, dialog.items.size(), 2);
         for (const DialogItemData& item : dialog.items) {

@@ -127,6 +127,27 @@ TEST(Sessions, NumbersAreDecimalUnlessHexadecimal)
     }
 }
 
+TEST(Sessions, TheUserResizesPalettesNamesTreeItemsByPathAndWritesIntoTexts)
+{
+    Session session = Parse(
+        "dialog resize 900 400 in 32514\n"
+        "dialog tree 7 \"House.pln/Brick wall (Changed)\" \"Floor Plan : Ground Floor [2]\"\n"
+        "edit text 00000000-0000-4000-8000-000000000003 \"Brick wall, 215 mm\"\n");
+    ASSERT_EQ(session.steps.size(), 3u);
+    const auto& resize = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action));
+    EXPECT_EQ(resize.kind, standin::DialogAction::Kind::Resize);
+    EXPECT_EQ(resize.width, 900);
+    EXPECT_EQ(resize.height, 400);
+    EXPECT_EQ(resize.dialogId, 32514);
+    const auto& tree = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_EQ(tree.treeItems,
+              (std::vector<std::string>{"House.pln/Brick wall (Changed)", "Floor Plan : Ground Floor [2]"}));
+    const auto& edit = std::get<standin::ElementEdit>(std::get<standin::Step>(session.steps[2].action));
+    EXPECT_EQ(edit.kind, standin::ElementEdit::Kind::Text);
+    EXPECT_EQ(edit.text, "Brick wall, 215 mm");
+    EXPECT_TRUE(session.steps[2].StartsBlock());
+}
+
 TEST(Sessions, AnInputNamesItsPointsTakeBacksAndCursorPositions)
 {
     Session session = Parse(
@@ -157,7 +178,10 @@ TEST(Sessions, AMistakeNamesItsLine)
                            Row{"input line 1 2 3\n", "line 1: the co-ordinates of an input come in pairs: X Y"},
                            Row{"input line 1 2 back\n", "line 1: only a polygon's vertices are taken back"},
                            Row{"input point passing 1 2\n", "line 1: an input gives at least one point"},
-                           Row{"command GSUP one\n", "line 1: \"one\" is no whole number"}}) {
+                           Row{"command GSUP one\n", "line 1: \"one\" is no whole number"},
+                           Row{"dialog resize 0 400\n", "line 1: \"0\" is no size of a dialog"},
+                           Row{"edit text GUID\n",
+                               "line 1: expected: edit move GUID DX DY | edit delete GUID | edit text GUID \"TEXT\""}}) {
         SCOPED_TRACE(row.text);
         std::string error;
         EXPECT_FALSE(ParseSession(row.text, error).has_value());
@@ -630,6 +654,29 @@ TEST_F(Playing, TheTranscriptTellsTheInputsAskedForAndTheFeedbackDrawn)
                               "  asked for a point \"Start of the outline\": given (1, 1, 0)\n"
                               "  asked for a polygon \"Next corner\" from (1, 1, 0): cancelled\n"
                               "FreeData: 0\n"),
+              std::string::npos)
+        << transcript;
+}
+
+// The user writes other characters into a text, which the transcript tells; only a text takes them.
+TEST_F(Playing, TheUserWritesIntoATextAndTheTranscriptTellsIt)
+{
+    const std::string transcript = Play(
+        "place text 1 2 \"Brick wall\"\n"
+        "edit text 00000000-0000-4000-8000-000000000001 \"Brick wall, 215 mm\"\n"
+        "place 1\n"
+        "edit text 00000000-0000-4000-8000-000000000002 \"Brick\"\n"
+        "edit text 00000000-0000-4000-8000-000000000009 \"Brick\"\n",
+        false);
+    EXPECT_NE(transcript.find("> edit text 00000000-0000-4000-8000-000000000001 \"Brick wall, 215 mm\"\n"
+                              "  host: the user wrote into the text 00000000-0000-4000-8000-000000000001: "
+                              "\"Brick wall, 215 mm\"\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("> edit text 00000000-0000-4000-8000-000000000002 \"Brick\"\n"
+                              "  problem: the element 00000000-0000-4000-8000-000000000002 is no text\n"
+                              "> edit text 00000000-0000-4000-8000-000000000009 \"Brick\"\n"
+                              "  problem: the project has no element 00000000-0000-4000-8000-000000000009\n"),
               std::string::npos)
         << transcript;
 }

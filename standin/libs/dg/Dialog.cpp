@@ -69,6 +69,7 @@ HostDialog& Make(const standin::DialogResource& resource, DialogKind kind, DGDia
         state.rect = item.rect;
         state.value = item.value;
         state.text = standin::FromUtf8(item.text);
+        state.help = item.help;
         dialog.items[++number] = state;
     }
     return dialog;

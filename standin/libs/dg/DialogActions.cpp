@@ -1,9 +1,12 @@
 #include "standin/libs/DialogActions.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "host/dg/Dialog.h"
 #include "host/dg/Messages.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/io/HostPath.h"
@@ -112,6 +115,68 @@ ActionOutcome SelectRows(HostDialog& dialog, const DialogAction& action)
     return ActionOutcome{true, false, 0};
 }
 
+std::string Size(int32_t width, int32_t height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+// The items whose rectangles differ from those before, each with its place and size.
+std::string MovedItems(const HostDialog& dialog, const std::map<int16_t, ItemRect>& before)
+{
+    std::string text;
+    for (const auto& [number, item] : dialog.items) {
+        auto was = before.find(number);
+        if (was != before.end() && was->second == item.rect)
+            continue;
+        text += (text.empty() ? "; item " : ", item ") + std::to_string(number) + " at (" +
+                std::to_string(item.rect.left) + ", " + std::to_string(item.rect.top) + ") " +
+                Size(item.rect.right - item.rect.left, item.rect.bottom - item.rect.top);
+    }
+    return text;
+}
+
+// The user drags the dialog's frame: the content takes the size (not below its minimum), when its grow
+// type lets it grow the ways that needs. The dialog hears of it as the host tells a resize: message 13
+// (kDGMsgResize) in state 1 with the user flag and the changes, sent inside the host's own bracket of
+// item moves, then in state 2 (the redraw) with the same record. A size the dialog sets while it
+// handles them is its answer to the resize, not a resize of the user's, and is not sent back.
+ActionOutcome Resize(HostDialog& dialog, const DialogAction& action)
+{
+    const std::string which = DialogName(dialog);
+    const int16_t width = std::max(action.width, dialog.minWidth);
+    const int16_t height = std::max(action.height, dialog.minHeight);
+    const bool wider = width != dialog.rect.width;
+    const bool taller = height != dialog.rect.height;
+    if ((wider && (dialog.growType & DG::kGrowHorizontal) == 0) || (taller && (dialog.growType & DG::kGrowVertical) == 0))
+        return Misstep("cannot resize " + which + " to " + Size(action.width, action.height) + ": it " +
+                       (dialog.growType == DG::kGrowNone         ? "does not grow"
+                        : dialog.growType == DG::kGrowHorizontal ? "grows only in width"
+                                                                 : "grows only in height"));
+    const int16_t dialogId = dialog.id;
+    const size_t note = Store().Note(dialog, "resize to " + Size(action.width, action.height));
+    if (!wider && !taller) {
+        Store().AddToNote(note, ": no change");
+        return ActionOutcome{true, false, 0};
+    }
+    std::map<int16_t, ItemRect> before;
+    for (const auto& [number, item] : dialog.items)
+        before[number] = item.rect;
+    DGResizeMsgData resize;
+    resize.userResize = 1;
+    resize.hGrow = static_cast<int16_t>(width - dialog.rect.width);
+    resize.vGrow = static_cast<int16_t>(height - dialog.rect.height);
+    dialog.rect.width = width;
+    dialog.rect.height = height;
+    ++dialog.moveGrowDepth;
+    resize.subMessage = 1;
+    Store().SendMessage(dialogId, kDGMsgResize, 0, &resize);
+    // The callback may have closed the dialog.
+    if (HostDialog* still = Store().FindDialog(dialogId); still != nullptr && still->moveGrowDepth > 0)
+        --still->moveGrowDepth;
+    resize.subMessage = 2;
+    Store().SendMessage(dialogId, kDGMsgResize, 0, &resize);
+    if (const HostDialog* after = Store().FindDialog(dialogId); after != nullptr)
+        Store().AddToNote(note, ": " + Size(after->rect.width, after->rect.height) + MovedItems(*after, before));
+    return ActionOutcome{true, false, 0};
+}
+
 // The Cancel item by the host's convention: the close box of a modal dialog clicks it.
 constexpr int16_t kCancelItem = 2;
 
@@ -150,6 +215,8 @@ ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
         return SelectRows(*dialog, action);
     case DialogAction::Kind::SelectTreeItems:
         return SelectTreeItems(*dialog, action);
+    case DialogAction::Kind::Resize:
+        return Resize(*dialog, action);
     }
     return Misstep("the host has no item that takes the " + Describe(Step(action)) + " in " + DialogName(*dialog));
 }

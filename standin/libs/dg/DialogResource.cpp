@@ -25,9 +25,9 @@ public:
         return value;
     }
     int16_t Short() { return static_cast<int16_t>(Unsigned(2)); }
-    std::string Text()
+    std::string Text() { return Characters(Unsigned(4)); }
+    std::string Characters(uint32_t length)
     {
-        uint32_t length = Unsigned(4);
         if (!Has(length))
             return {};
         std::string text(reinterpret_cast<const char*>(data_ + offset_), length);
@@ -59,6 +59,27 @@ private:
 
 constexpr uint16_t kFormatVersion = 1;
 constexpr uint32_t kItemKinds = static_cast<uint32_t>(ItemKind::Separator) + 1;
+constexpr uint32_t kMissingHelp = 0xFFFFFFFF;
+
+// The help texts of the dialog's items from the module's "DLGH" of the dialog's id, when there is one;
+// the texts of damaged data are left out from where they fail.
+void ReadHelpTexts(HMODULE module, int32_t id, std::vector<DialogResourceItem>& items)
+{
+    HRSRC found = FindResourceA(module, MakeIntResourceA(static_cast<uint16_t>(id)), "DLGH");
+    if (found == nullptr)
+        return;
+    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    Reader reader(data, SizeofResource(module, found));
+    const uint32_t count = reader.Unsigned(4);
+    for (uint32_t item = 1; item <= count && reader.Ok(); ++item) {
+        const uint32_t length = reader.Unsigned(4);
+        if (length == kMissingHelp)
+            continue;
+        std::string text = reader.Characters(length);
+        if (reader.Ok() && item <= items.size())
+            items[item - 1].help = std::move(text);
+    }
+}
 
 }  // namespace
 
@@ -103,6 +124,7 @@ std::optional<DialogResource> ReadDialogResource(HMODULE module, int32_t id)
     }
     if (!reader.Ok())
         return std::nullopt;
+    ReadHelpTexts(module, id, dialog.items);
     return dialog;
 }
 

@@ -159,6 +159,34 @@ uint32_t TreeViewState::FindByText(const std::string& text) const
     return kDGTreeViewNoItem;
 }
 
+uint32_t TreeViewState::FindByPath(const std::string& path) const
+{
+    if (uint32_t whole = FindByText(path); whole != kDGTreeViewNoItem || path.find('/') == std::string::npos)
+        return whole;
+    std::vector<std::string> texts;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        texts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    for (uint32_t number : GetItems()) {
+        // The item's own text, then its parents' upwards.
+        uint32_t at = number;
+        size_t matched = 0;
+        for (auto text = texts.rbegin(); text != texts.rend() && at != 0; ++text, ++matched) {
+            const TreeItem& item = items_.at(at);
+            if (ToUtf8(item.text) != *text)
+                break;
+            at = item.parent;
+        }
+        if (matched == texts.size())
+            return number;
+    }
+    return kDGTreeViewNoItem;
+}
+
 std::string TreeViewState::DescribeSubtree(uint32_t number) const
 {
     const TreeItem& item = items_.at(number);
@@ -206,7 +234,7 @@ ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action)
     for (const std::string& text : action.treeItems) {
         if (!refusal.empty())
             break;
-        uint32_t number = tree->FindByText(text);
+        uint32_t number = tree->FindByPath(text);
         if (number == kDGTreeViewNoItem)
             refusal = "it has no tree item \"" + text + "\"";
         chosen.push_back(number);

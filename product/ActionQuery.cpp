@@ -1,0 +1,47 @@
+#include "product/ActionQuery.h"
+
+#include "framework/runtime/ActionEvent.h"
+#include "framework/runtime/CheckboxControl.h"
+#include "framework/runtime/ControlVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ItemMessage.h"
+#include "framework/runtime/StaticText.h"
+#include "framework/foundation/String.h"
+
+#include <memory>
+
+namespace zexlink {
+
+ActionQueryDialog::ActionQueryDialog(uint16_t messageItem)
+    : Dialog(kDialogResource, true, true, false), messageItem_(messageItem)
+{
+}
+
+ActionQueryDialog::~ActionQueryDialog() = default;
+
+void ActionQueryDialog::OnInitialize()
+{
+    // The dialog owns both controls and deletes them when it closes.
+    auto* message = new morvaine::StaticText(morvaine::ControlVuve(kMessageItem, this));
+    morvaine::String text;
+    morvaine::HostEnvironment::Get().GetResourceString(text, kMessageStrings, static_cast<int16_t>(messageItem_));
+    message->SetText(text);
+    checkbox_ = new morvaine::CheckboxControl(morvaine::ControlVuve(kDontAskItem, this));
+    checkbox_->SetChecked(false, 0, 0);
+    checkbox_->Subscribe(&keepOpen_);
+}
+
+void ActionQueryDialog::OnAccept(morvaine::InterfaceEvent&)
+{
+    dontAsk_ = checkbox_ != nullptr && checkbox_->IsSelected(0, 0);
+}
+
+void ActionQueryDialog::OnClose() { checkbox_ = nullptr; }
+
+bool ActionQueryDialog::KeepOpen::Handle(morvaine::ActionEvent& event)
+{
+    event.Reply(std::make_shared<morvaine::ItemMessage>(0));
+    return true;
+}
+
+}  // namespace zexlink

@@ -1,0 +1,190 @@
+#include "product/AnnotationReport.h"
+
+#include "product/Annotation.h"
+#include "product/CommandKinds.h"
+#include "product/CommandList.h"
+#include "product/Communicator.h"
+#include "product/CurrentDatabaseKeeper.h"
+#include "product/ProductCommands.h"
+#include "product/ResultReceiver.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NotifyAlert.h"
+#include "framework/runtime/ProgressWindow.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/Directory.h"
+#include "framework/foundation/ReplacementFile.h"
+#include "framework/foundation/XMLArrayProxy.h"
+#include "framework/foundation/XMLAssemblyProxy.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "framework/foundation/XMLWriter.h"
+#include "host/acapi/Errors.h"
+
+namespace zexlink {
+namespace {
+
+constexpr const char* kModelItemNames[] = {"modelPath", AnnotationList::kTagName};
+constexpr const char* kReportItemNames[] = {"zexPath", AnnotatedModel::kTagName};
+
+// The notes of the product's prompt strings, and the one a project without annotations gets.
+constexpr int16_t kReportNoteStrings = 32522;
+constexpr int16_t kReportEmptyNote = 6;
+
+}  // namespace
+
+AnnotatedModel::AnnotatedModel() = default;
+
+AnnotatedModel::~AnnotatedModel() = default;
+
+std::unique_ptr<morvaine::Shipping> AnnotatedModel::GetItem(uint32_t index, bool attributePass)
+{
+    if (attributePass)
+        return nullptr;
+    if (index == 0)
+        return std::make_unique<morvaine::XMLTypeProxy<String>>(&modelPath, kModelItemNames[0]);
+    if (index == 1)
+        return std::make_unique<morvaine::XMLArrayProxy>(annotations);
+    return nullptr;
+}
+
+std::unique_ptr<morvaine::Shipping> AnnotatedModel::GetItemByName(const String& name, const String&)
+{
+    return GetItemFromTable(name, kModelItemNames);
+}
+
+void AnnotatedModel::SetDefault()
+{
+    modelPath.Clear();
+    annotations.SetDefault();
+}
+
+bool AnnotatedModel::Fill(morvaine::ProgressWindow* window)
+{
+    modelPath.Clear();
+    auto* project = dynamic_cast<morvaine::Project*>(&morvaine::HostEnvironment::Get().GetProject());
+    if (project == nullptr)
+        return false;
+    const std::unique_ptr<morvaine::DataFile> file = project->GetProjectFile();
+    if (file == nullptr)
+        return false;
+    modelPath = file->GetPath();
+    annotations.GatherProject(window);
+    return true;
+}
+
+AnnotationReport::AnnotationReport() = default;
+
+AnnotationReport::~AnnotationReport() = default;
+
+std::unique_ptr<morvaine::Shipping> AnnotationReport::GetItem(uint32_t index, bool attributePass)
+{
+    if (attributePass)
+        return nullptr;
+    if (index == 0)
+        return std::make_unique<morvaine::XMLTypeProxy<String>>(&zexPath, kReportItemNames[0]);
+    if (index == 1)
+        return std::make_unique<morvaine::XMLAssemblyProxy>(model);
+    return nullptr;
+}
+
+std::unique_ptr<morvaine::Shipping> AnnotationReport::GetItemByName(const String& name, const String&)
+{
+    return GetItemFromTable(name, kReportItemNames);
+}
+
+void AnnotationReport::SetDefault()
+{
+    zexPath.Clear();
+    model.SetDefault();
+}
+
+bool AnnotationReport::Fill(morvaine::ProgressWindow* window)
+{
+    zexPath.Clear();
+    const ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
+    if (prefs == nullptr)
+        return false;
+    zexPath = prefs->specificationPath;
+    return model.Fill(window);
+}
+
+bool AnnotationReport::WriteTo(const morvaine::Directory& folder, const String& name)
+{
+    // The report is written into a file of its own first: a write that fails half-way must not cost
+    // the person the report that was there before.
+    morvaine::ReplacementFile replacement(folder, name);
+    morvaine::DataFile* file = replacement.GetFile();
+    if (file == nullptr)
+        return false;
+    bool written;
+    {
+        morvaine::DataBufferOut output(*file);
+        morvaine::XMLWriter writer(&output);
+        written = writer.Write(*this, true, true, true, true);
+        output.Flush();
+        written = written && output.GetStatus() == 0 && output.GetError() == acapi::kNoError;
+    }
+    return written && replacement.Commit();
+}
+
+ReviewAnnotation::ReviewAnnotation() = default;
+
+ReviewAnnotation::~ReviewAnnotation() = default;
+
+void ReviewAnnotation::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
+{
+    keys.emplace_back(kProductFamily, kReviewAnnotationCommand);
+}
+
+bool ReviewAnnotation::Receive(morvaine::Event&)
+{
+    CurrentDatabaseKeeper database;
+    morvaine::Addon* addon = morvaine::GetAddon();
+    if (database.GetRemembered() == nullptr || addon == nullptr)
+        return true;
+    String annotatorPath;
+    String specificationPath;
+    if (!CheckReady(annotatorPath, specificationPath, false))
+        return true;
+    // The report shows what the project holds; whether its changes are ignored stays out of it.
+    Annotation::writeAccepted = false;
+
+    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
+    AnnotationReport report;
+    {
+        String title;
+        host.GetResourceString(title, kProgressStrings, kProgressTitle);
+        const std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create(title, 3);
+        if (!report.Fill(window.get()))
+            return true;
+    }
+    if (report.model.annotations.empty()) {
+        String note;
+        host.GetResourceString(note, kReportNoteStrings, kReportEmptyNote);
+        morvaine::NotifyAlert().Show(note);
+        return true;
+    }
+
+    // The report lies beside the specification file and takes its whole name, so every project that
+    // uses one specification writes the same report.
+    const morvaine::DataFile specification(specificationPath, morvaine::DataFile::kReadMode, false);
+    const std::unique_ptr<morvaine::Directory> folder(specification.GetParent());
+    String name = specification.GetName();
+    const uint32_t lastKept = name.FindLastNotOf(".");
+    if (folder == nullptr || lastKept == morvaine::kNone)
+        return true;
+    name = name.GetSubString(0, lastKept + 1) + "." + AnnotationReport::kExtension;
+    if (!report.WriteTo(*folder, name))
+        return true;
+
+    // Nobody waits: the program shows the report and the command is done.
+    CommandList commands(nullptr);
+    commands.push_back(new ReviewAnnotationCommand(ResultReceiver::kCommandID));
+    addon->Publish(commands);
+    return true;
+}
+
+}  // namespace zexlink

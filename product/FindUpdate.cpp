@@ -1,0 +1,133 @@
+#include "product/FindUpdate.h"
+
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
+#include "product/CommandKinds.h"
+#include "product/CommandList.h"
+#include "product/Communicator.h"
+#include "product/CurrentDatabaseKeeper.h"
+#include "product/ProductCommands.h"
+#include "product/ResultKinds.h"
+#include "product/ResultReceiver.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NameRequest.h"
+#include "framework/runtime/NotifyAlert.h"
+#include "framework/runtime/ProgressWindow.h"
+
+#include <memory>
+#include <utility>
+
+namespace zexlink {
+namespace {
+
+// The product's string lists these commands read, and their items.
+constexpr int16_t kCheckProgressStrings = 32520;
+constexpr int16_t kCheckProgressTitle = 3;
+constexpr int16_t kCheckNoteStrings = 32522;
+constexpr int16_t kNoAnnotationsYetNote = 6;
+constexpr int16_t kAllCurrentNote = 7;
+constexpr int16_t kNoneMatchingNote = 8;
+// Counting the views, reading them and waiting for the program.
+constexpr int16_t kCheckPhases = 3;
+
+String CheckText(int16_t list, int16_t item)
+{
+    String text;
+    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
+    return text;
+}
+
+void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(CheckText(kCheckNoteStrings, item)); }
+
+}  // namespace
+
+void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
+{
+    morvaine::Addon* addon = morvaine::GetAddon();
+    String annotatorPath;
+    String specificationPath;
+    if (addon == nullptr || !CheckReady(annotatorPath, specificationPath, false))
+        return;
+    // The records sent to the program are the specification's business: the ignore mark stays out.
+    Annotation::writeAccepted = false;
+
+    auto list = std::make_unique<AnnotationList>();
+    // One window for the whole command: the exchange reports its wait in it too, so the person can
+    // cancel the wait from the window that is showing.
+    const std::shared_ptr<morvaine::ProgressWindow> window =
+        morvaine::ProgressWindow::Create(CheckText(kCheckProgressStrings, kCheckProgressTitle), kCheckPhases);
+    list->GatherProject(window.get());
+    if (searchText.has_value())
+        list->FilterByText(*searchText);
+    if (list->empty()) {
+        NotifyCheck(searchText.has_value() ? kNoneMatchingNote : kNoAnnotationsYetNote);
+        return;
+    }
+
+    ResultReceiver receiver;
+    CommandList commands(&receiver);
+    commands.SetProgressMonitor(window);
+    commands.push_back(new RetrieveClauseCommand(list.get(), ResultReceiver::kCommandID));
+    if (!addon->Publish(commands))
+        return;
+    const auto* result = receiver.GetOnlyResult<RetrieveAnnotationResult>();
+    if (result == nullptr || !result->hasAnnotations)
+        return;
+    AnnotationList clauses = result->annotations;
+    clauses.KeepTitled();
+    list->MergeRetrieved(clauses);
+
+    const bool show = !updateMode || list->hasDifferences;
+    AnnotationPalette* palette = AnnotationPalette::GetInstance();
+    palette->Show(std::move(list), updateMode);
+    if (show) {
+        palette->Open(true);
+    } else {
+        NotifyCheck(kAllCurrentNote);
+        palette->Hide();
+    }
+}
+
+UpdateAnnotation::UpdateAnnotation() = default;
+
+UpdateAnnotation::~UpdateAnnotation() = default;
+
+void UpdateAnnotation::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
+{
+    keys.emplace_back(kProductFamily, kUpdateAnnotationCommand);
+}
+
+bool UpdateAnnotation::Receive(morvaine::Event&)
+{
+    const CurrentDatabaseKeeper database;
+    if (database.GetRemembered() != nullptr)
+        CheckAnnotations(true, std::nullopt);
+    return true;
+}
+
+FindAnnotation::FindAnnotation() = default;
+
+FindAnnotation::~FindAnnotation() = default;
+
+void FindAnnotation::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
+{
+    keys.emplace_back(kProductFamily, kFindAnnotationCommand);
+}
+
+bool FindAnnotation::Receive(morvaine::Event&)
+{
+    const CurrentDatabaseKeeper database;
+    if (database.GetRemembered() == nullptr)
+        return true;
+    morvaine::NameRequest request(nullptr, CheckText(kTitleStrings, kTitleItem), CheckText(kPromptStrings, kPromptItem),
+                                  String());
+    const String text = request.GetName();
+    if (request.WasCancelled())
+        return true;
+    CheckAnnotations(false, text.IsEmpty() ? std::nullopt : std::optional<String>(text));
+    return true;
+}
+
+}  // namespace zexlink

@@ -1,0 +1,586 @@
+// The annotation palette over the started product: the tree in update and find mode, the targets its
+// selection gives the buttons, the resize, View, Update, Replace and Ignore with their questions, undoable
+// steps and locked or hidden layers, and the project changes that empty it.
+#include "product/AnnotationPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "product/ActionQuery.h"
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/element/Text.h"
+#include "framework/project/Element.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectEvent.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/TreeViews.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
+#include "standin/sim/Undo.h"
+#include "tests/product/ExchangeTesting.h"
+
+namespace annotationpalettetest {
+namespace {
+
+using morvaine::Guid;
+using standin::DialogAction;
+using zexlink::ActionQueryDialog;
+using zexlink::Annotation;
+using zexlink::AnnotationList;
+using zexlink::AnnotationPalette;
+using zexlink::AnnotationStatus;
+using zexlink::ZEXVuvePrefs;
+
+constexpr int32_t kPalette = AnnotationPalette::kDialogResource;
+constexpr int16_t kNotesLayer = 2;
+constexpr const char* kFailed =
+    "One or more annotations failed to update. Please ensure that the annotations are in your workspace and "
+    "editable.";
+constexpr const char* kSelectFirst = "Please select a drawing from the list above first. When you click this button "
+                                     "again, the annotation in that drawing will be selected";
+
+// The clause of the examples as the placing tools store it: F10 C1 110 A "Walls", H1.
+Annotation Clause(const char* text = "Brick wall", const char* hiddenNumber = "H1")
+{
+    Annotation clause;
+    clause.section = "F10";
+    clause.code = "C1";
+    clause.number = "110";
+    clause.revision = "A";
+    clause.zexTitle = "Walls";
+    clause.hiddenNumber = hiddenNumber;
+    clause.originalDisplayTitle = text;
+    return clause;
+}
+
+class Palettes : public exchangetest::ExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        ExchangeFixture::SetUp();
+        writeAcceptedBefore_ = Annotation::writeAccepted;
+        sim::ProjectState& state = host_.Project().GetState();
+        state.untitled = false;
+        state.path = "C:\\Projects\\House.pln";
+        API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Notes", 0);
+        layer.header.index = kNotesLayer;
+        host_.Attributes().Put(layer);
+        palette_ = AnnotationPalette::GetInstance();
+        // The add-on's tool list owns the palette once the product lists it; until then the test does.
+        const auto& tools = Addon().GetTools();
+        if (std::find(tools.begin(), tools.end(), static_cast<morvaine::Subscriber*>(palette_)) == tools.end())
+            owned_.reset(palette_);
+    }
+    void TearDown() override
+    {
+        owned_.reset();
+        Annotation::writeAccepted = writeAcceptedBefore_;
+        ExchangeFixture::TearDown();
+    }
+
+    static morvaine::Project& TheProject()
+    {
+        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
+    }
+    static morvaine::Plan& Plan() { return *TheProject().GetPlan(); }
+    sim::Element& HostElement(const Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
+
+    // A text of the record's clause on the storey, on the notes layer, in two style runs (the first five
+    // characters bold), carrying the record.
+    Guid Place(const Annotation& record, int16_t storey = 0, double x = 0.0)
+    {
+        morvaine::Text text(record.originalDisplayTitle);
+        text.SetStorey(*Plan().GetStorey(storey), true);
+        text.SetReferencePoint(morvaine::MorPoint(x, 2.0 * x, 0.0));
+        EXPECT_TRUE(Plan().StoreElement(text, false, true));
+        EXPECT_TRUE(record.StoreOn(text, false));
+        sim::Element& element = HostElement(text.GetGuid());
+        element.layer = kNotesLayer;
+        sim::Paragraphs paragraphs = *element.memo.GetParagraphs();
+        API_RunType bold = paragraphs.front().runs->front();
+        bold.range = 5;
+        bold.faceBits = 1;
+        API_RunType plain = paragraphs.front().runs->front();
+        plain.from = 5;
+        plain.range = static_cast<int32_t>(record.originalDisplayTitle.GetLength()) - 5;
+        paragraphs.front().runs = std::vector<API_RunType>{bold, plain};
+        element.memo.SetParagraphs(paragraphs);
+        return text.GetGuid();
+    }
+    // The user writes other characters into the text, its style runs kept.
+    void EditText(const Guid& guid, const std::string& text)
+    {
+        const standin::ElementEdit edit{standin::ElementEdit::Kind::Text, HostElement(guid).guid, {}, text};
+        ASSERT_EQ(host_.Elements().Edit(edit), acapi::kNoError);
+    }
+    std::string Characters(const Guid& guid) { return sim::QuotedCharacters(&HostElement(guid).memo); }
+    size_t Runs(const Guid& guid) { return HostElement(guid).memo.GetParagraphs()->front().runs->size(); }
+    // Whether the text's first five characters make one bold run, as placed.
+    bool StartsBold(const Guid& guid)
+    {
+        const API_RunType& first = HostElement(guid).memo.GetParagraphs()->front().runs->front();
+        return first.from == 0 && first.range == 5 && first.faceBits == 1;
+    }
+    Annotation StoredRecord(const Guid& guid)
+    {
+        Annotation record;
+        std::unique_ptr<morvaine::Element> element = Plan().GetElement(morvaine::ElementVuve(guid, &Plan()));
+        EXPECT_TRUE(element != nullptr && record.ReadFrom(*element));
+        return record;
+    }
+    void SetNotesLayer(uint16_t flags)
+    {
+        API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Notes", flags);
+        layer.header.index = kNotesLayer;
+        host_.Attributes().Put(layer);
+    }
+    uint16_t NotesLayer() { return host_.Attributes().Find(acapi::kAttrLayer, kNotesLayer)->header.flags; }
+
+    // Gathers the project, compares it with the clauses (as the specification returned them) and shows the
+    // list in the open palette.
+    void ShowProject(bool updateMode, const std::vector<Annotation>& clauses)
+    {
+        auto list = std::make_unique<AnnotationList>();
+        list->GatherProject(nullptr);
+        AnnotationList retrieved;
+        for (const Annotation& clause : clauses)
+            retrieved.push_back(clause);
+        list->MergeRetrieved(retrieved);
+        palette_->Show(std::move(list), updateMode);
+        palette_->Open(true);
+    }
+    std::string Tree() const { return standin::FindTreeView(palette_->GetDialogId(), AnnotationPalette::kTreeItem)->Describe(); }
+    const standin::TreeItem& TreeItem(const std::string& path) const
+    {
+        standin::TreeViewState* tree = standin::FindTreeView(palette_->GetDialogId(), AnnotationPalette::kTreeItem);
+        return *tree->Find(tree->FindByPath(path));
+    }
+    // Grey: 0.7 of each component.
+    bool IsGrey(const std::string& path) const
+    {
+        const standin::TreeItem& item = TreeItem(path);
+        return item.red == item.green && item.green == item.blue && item.red > 45000 && item.red < 46000;
+    }
+    static void Act(const DialogAction& action) { ASSERT_TRUE(standin::ActOnModelessDialog(action)); }
+    static void Select(std::vector<std::string> paths)
+    {
+        Act(DialogAction::SelectTreeItems(AnnotationPalette::kTreeItem, std::move(paths), kPalette));
+    }
+    static void Click(uint16_t item) { Act(DialogAction::ClickItem(static_cast<int16_t>(item), kPalette)); }
+    bool IsEnabled(uint16_t item)
+    {
+        return standin::GetDialogStore().FindItem(palette_->GetDialogId(), static_cast<int16_t>(item))->enabled;
+    }
+    // The person answers the next action query: OK with or without the box ticked, or Cancel.
+    void WillConfirm(bool dontAsk)
+    {
+        if (dontAsk)
+            User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, ActionQueryDialog::kDialogResource));
+        User().Add(DialogAction::ClickItem(ActionQueryDialog::kOKItem, ActionQueryDialog::kDialogResource));
+    }
+    std::vector<std::string> StepNames()
+    {
+        std::vector<std::string> names;
+        for (const sim::UndoStep& step : host_.Undo().GetSteps())
+            names.push_back(step.name);
+        return names;
+    }
+
+    AnnotationPalette* palette_ = nullptr;
+
+private:
+    std::unique_ptr<AnnotationPalette> owned_;
+    bool writeAcceptedBefore_ = false;
+};
+
+// In update mode the tree shows the annotations that differ and, under each, the views with elements that
+// are not current and their number; in find mode every annotation and every element. A revised clause
+// makes every element of it Changed; a storey without a name shows its number.
+TEST_F(Palettes, TheTreeShowsWhatDiffersInUpdateModeAndEverythingInFindMode)
+{
+    const Guid first = Place(Clause());
+    const Guid second = Place(Clause());
+    Place(Clause());
+    Place(Clause("Cavity trays", "H2"));
+    EditText(first, "Brick wall 2");
+    EditText(second, "Brick");
+    const Annotation trays = Clause("Cavity trays", "H2");
+
+    ShowProject(true, {Clause(), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Ground Floor [2]]]");
+    EXPECT_FALSE(IsEnabled(AnnotationPalette::kViewItem));
+    EXPECT_FALSE(IsEnabled(AnnotationPalette::kReplaceItem));
+    EXPECT_FALSE(IsEnabled(AnnotationPalette::kIgnoreItem));
+    EXPECT_TRUE(IsEnabled(AnnotationPalette::kUpdateItem));
+
+    ShowProject(true, {Clause("Brick wall, 215 mm"), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall, 215 mm (Changed) [Floor Plan : Ground Floor [3]]]");
+
+    ShowProject(false, {Clause(), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Ground Floor [3]], Cavity trays [Floor Plan : "
+                      "Ground Floor [1]]]");
+
+    ASSERT_EQ(host_.Storeys().Set(0, "", 0.0, 3.0), acapi::kNoError);
+    TheProject().Reset();
+    ShowProject(true, {Clause(), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Storey 0 [2]]]");
+
+    // A hidden palette shows the new list when it opens again, not the items of the former one.
+    palette_->Hide();
+    ShowProject(false, {Clause(), trays});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Storey 0 [3]], Cavity trays [Floor Plan : "
+                      "Storey 0 [1]]]");
+
+    // Clauses the specification no longer returns leave their annotations Deleted, every element counted.
+    ShowProject(true, {});
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Deleted) [Floor Plan : Storey 0 [3]], Cavity trays (Deleted) [Floor "
+                      "Plan : Storey 0 [1]]]");
+}
+
+// The buttons act on the selected drawing items and on every drawing item of a selected annotation;
+// with nothing selected, or the project alone, on everything. The selection enables the buttons.
+TEST_F(Palettes, TheSelectionGivesTheTargetsAndEnablesTheButtons)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    TheProject().Reset();
+    Place(Clause("Brick wall"), 0);
+    Place(Clause("Brick wall"), 1);
+    Place(Clause("Cavity trays", "H2"), 0);
+    ShowProject(false, {});
+    ASSERT_EQ(Tree(), "+House.pln [Brick wall (Deleted) [Floor Plan : Ground Floor [1], Floor Plan : First Floor [1]], "
+                      "Cavity trays (Deleted) [Floor Plan : Ground Floor [1]]]");
+    const uint32_t wallGround = standin::FindTreeView(palette_->GetDialogId(), 7)->FindByPath("Brick wall (Deleted)/Floor Plan : Ground Floor [1]");
+    const uint32_t wallFirst = standin::FindTreeView(palette_->GetDialogId(), 7)->FindByPath("Brick wall (Deleted)/Floor Plan : First Floor [1]");
+    const uint32_t trays = standin::FindTreeView(palette_->GetDialogId(), 7)->FindByPath("Cavity trays (Deleted)/Floor Plan : Ground Floor [1]");
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> selected;
+        std::vector<uint32_t> targets;
+        bool all;
+        bool view;
+        bool replace;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {wallGround, wallFirst, trays}, true, false, false},
+        {"the project", {"House.pln"}, {wallGround, wallFirst, trays}, true, false, false},
+        {"an annotation", {"Cavity trays (Deleted)"}, {trays}, false, false, true},
+        {"a drawing item", {"Brick wall (Deleted)/Floor Plan : First Floor [1]"}, {wallFirst}, false, true, true},
+        {"both", {"Cavity trays (Deleted)", "Brick wall (Deleted)/Floor Plan : Ground Floor [1]"},
+         {wallGround, trays}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.selected);
+        std::vector<uint32_t> targets;
+        bool all = false;
+        EXPECT_TRUE(palette_->CollectTargets(targets, all));
+        EXPECT_EQ(targets, c.targets);
+        EXPECT_EQ(all, c.all);
+        EXPECT_EQ(IsEnabled(AnnotationPalette::kViewItem), c.view);
+        EXPECT_EQ(IsEnabled(AnnotationPalette::kReplaceItem), c.replace);
+        EXPECT_EQ(IsEnabled(AnnotationPalette::kIgnoreItem), c.replace);
+    }
+
+    AnnotationPalette::Resolved resolved;
+    EXPECT_TRUE(palette_->ResolveItem(wallFirst, true, resolved));
+    ASSERT_NE(resolved.record, nullptr);
+    EXPECT_EQ(resolved.record->hiddenNumber, "H1");
+    ASSERT_NE(resolved.view, nullptr);
+    EXPECT_EQ(resolved.view->GetStorey()->GetName(), "First Floor");
+    const uint32_t wall = standin::FindTreeView(palette_->GetDialogId(), 7)->FindByPath("Brick wall (Deleted)");
+    EXPECT_FALSE(palette_->ResolveItem(wall, true, resolved)) << "an annotation item is no drawing item";
+    EXPECT_TRUE(palette_->ResolveItem(wall, false, resolved));
+    EXPECT_EQ(resolved.entries, nullptr);
+}
+
+// The palette keeps whole rows of its tree and no more than its widest; the tree and the buttons follow.
+TEST_F(Palettes, AResizeKeepsWholeRowsAndMovesTheTreeAndTheButtons)
+{
+    ShowProject(false, {});
+    const int16_t id = palette_->GetDialogId();
+    standin::DialogStore& store = standin::GetDialogStore();
+    struct Case {
+        int16_t width, height;
+        int16_t fitWidth, fitHeight;
+    };
+    for (const Case& c : {Case{900, 400, 837, 391}, Case{600, 300, 600, 289}, Case{500, 442, 500, 442}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Act(DialogAction::Resize(c.width, c.height, kPalette));
+        EXPECT_EQ(store.FindDialog(id)->rect.width, c.fitWidth);
+        EXPECT_EQ(store.FindDialog(id)->rect.height, c.fitHeight);
+        const standin::ItemRect tree = store.FindItem(id, AnnotationPalette::kTreeItem)->rect;
+        EXPECT_EQ(tree.right - tree.left, c.fitWidth - 7);
+        EXPECT_EQ(tree.bottom - tree.top, c.fitHeight - 51);
+        for (int16_t button = AnnotationPalette::kViewItem; button <= AnnotationPalette::kCloseItem; ++button)
+            EXPECT_EQ(store.FindItem(id, button)->rect.top, c.fitHeight - 24) << "button " << button;
+    }
+}
+
+// View goes to the group's storey and view, zooms to its elements' boxes grown by 0.5 and selects them;
+// a hidden layer is shown. Without a drawing item selected it warns.
+TEST_F(Palettes, ViewZoomsToTheGroupsElementsAndSelectsThem)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    TheProject().Reset();
+    const Guid a = Place(Clause(), 1);
+    const Guid b = Place(Clause(), 1, 6.0);
+    Place(Clause(), 0);
+    SetNotesLayer(acapi::kLayerHidden);
+    ShowProject(false, {Clause()});
+
+    // A new list leaves View enabled with nothing selected.
+    Select({"Brick wall/Floor Plan : Ground Floor [1]"});
+    ShowProject(false, {Clause()});
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kViewItem);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kSelectFirst});
+
+    morvaine::Cube expected = *Plan().GetElement(morvaine::ElementVuve(a, &Plan()))->GetBounds();
+    expected.Include(*Plan().GetElement(morvaine::ElementVuve(b, &Plan()))->GetBounds());
+    Select({"Brick wall/Floor Plan : First Floor [2]"});
+    Click(AnnotationPalette::kViewItem);
+    EXPECT_EQ(host_.Storeys().GetCurrent(), 1);
+    EXPECT_EQ(NotesLayer(), 0) << "the hidden layer is shown for good";
+    const sim::Database& plan = host_.Databases().GetCurrent();
+    EXPECT_EQ(plan.type, acapi::kDatabaseFloorPlan);
+    EXPECT_DOUBLE_EQ(plan.zoomBox.xMin, expected.GetMin().GetX() - 0.5);
+    EXPECT_DOUBLE_EQ(plan.zoomBox.xMax, expected.GetMax().GetX() + 0.5);
+    EXPECT_DOUBLE_EQ(plan.zoomBox.yMin, expected.GetMin().GetY() - 0.5);
+    EXPECT_DOUBLE_EQ(plan.zoomBox.yMax, expected.GetMax().GetY() + 0.5);
+    ASSERT_EQ(plan.selection.size(), 2u);
+    EXPECT_EQ(plan.selection[0].guid, a.GetHostGuid());
+    EXPECT_EQ(plan.selection[1].guid, b.GetHostGuid());
+}
+
+// Update rewrites changed texts with the clause's text in their own style runs and deletes the texts of a
+// clause gone from the specification, in one undoable step; the handled groups turn grey and the entries
+// current, so a second Update leaves them alone. OK with the box ticked stops only that question.
+TEST_F(Palettes, UpdateRewritesChangedTextsKeepingTheirStylesAndDeletesRemovedClauses)
+{
+    const Guid changed = Place(Clause());
+    const Guid current = Place(Clause());
+    const Guid removed = Place(Clause("Cavity trays", "H2"));
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause("Brick wall, 215 mm")});
+    ASSERT_EQ(Tree(), "+House.pln [Brick wall, 215 mm (Changed) [Floor Plan : Ground Floor [2]], Cavity trays "
+                      "(Deleted) [Floor Plan : Ground Floor [1]]]");
+
+    WillConfirm(true);
+    Click(AnnotationPalette::kUpdateItem);
+    for (const Guid& guid : {changed, current}) {
+        EXPECT_EQ(Characters(guid), "\"Brick wall, 215 mm\"");
+        EXPECT_TRUE(StartsBold(guid)) << "the style runs are kept";
+        const Annotation stored = StoredRecord(guid);
+        EXPECT_EQ(stored.originalDisplayTitle, "Brick wall, 215 mm");
+        EXPECT_FALSE(stored.isAccepted);
+    }
+    EXPECT_EQ(host_.Elements().Find(removed.GetHostGuid()), nullptr);
+    EXPECT_EQ(StepNames(), std::vector<std::string>{"Update Annotation"});
+    EXPECT_TRUE(IsGrey("Brick wall, 215 mm (Changed)/Floor Plan : Ground Floor [2]"));
+    EXPECT_TRUE(IsGrey("Cavity trays (Deleted)/Floor Plan : Ground Floor [1]"));
+    for (const Annotation& record : *palette_->GetList())
+        for (const auto& [key, entries] : record.GetLinks())
+            for (const zexlink::LinkedElement& entry : entries)
+                EXPECT_EQ(entry.status, AnnotationStatus::kCurrent);
+
+    // No question this time, and nothing left to do.
+    const ZEXVuvePrefs& prefs = *ZEXVuvePrefs::Find();
+    EXPECT_FALSE(prefs.isUpdateAllWarned);
+    EXPECT_TRUE(prefs.isUpdateSelectedWarned && prefs.isReplaceAllWarned && prefs.isReplaceSelectedWarned &&
+                prefs.isAcceptAllWarned && prefs.isAcceptSelectedWarned);
+    const size_t changes = host_.CountCalls(sim::Family::Element, acapi::kElementChange);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementChange), changes);
+    EXPECT_EQ(StepNames().size(), 1u);
+
+    // The cleared question stays cleared in the saved project.
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\House.pln"), acapi::kNoError);
+    host_.Project().New();
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\House.pln"), acapi::kNoError);
+    EXPECT_FALSE(ZEXVuvePrefs::Find()->isUpdateAllWarned);
+    EXPECT_TRUE(ZEXVuvePrefs::Find()->isUpdateSelectedWarned);
+}
+
+// Cancel at the question, or closing it, changes nothing, whatever the box shows.
+TEST_F(Palettes, CancellingTheQuestionChangesNothing)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause()});
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "cancelled");
+        User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, ActionQueryDialog::kDialogResource));
+        User().Add(close ? DialogAction::Close(ActionQueryDialog::kDialogResource)
+                         : DialogAction::ClickItem(ActionQueryDialog::kCancelItem, ActionQueryDialog::kDialogResource));
+        Click(AnnotationPalette::kUpdateItem);
+        EXPECT_EQ(Characters(changed), "\"Brick\"");
+        EXPECT_TRUE(StepNames().empty());
+        EXPECT_TRUE(ZEXVuvePrefs::Find()->isUpdateAllWarned);
+    }
+}
+
+// Replace puts the clause the person picks on the selected group's texts, without their style runs; the
+// other annotations stay as they are.
+TEST_F(Palettes, ReplacePutsThePickedClauseOnTheTargetsWithoutTheirStyles)
+{
+    InstallProgram();
+    ChooseSpecification();
+    const Guid wall = Place(Clause());
+    const Guid trays = Place(Clause("Cavity trays", "H2"));
+    EditText(wall, "Brick");
+    EditText(trays, "Cavity");
+    ShowProject(true, {Clause(), Clause("Cavity trays", "H2")});
+    AnswerWith(exchangetest::ResultText(
+        "<selectAnnotation commandID=\"1\" status=\"noError\" code=\"0\"><annotation><section>F30</section>"
+        "<code>C4</code><number>210</number><hiddenNumber>H7</hiddenNumber>"
+        "<originalDisplayTitle>Block wall</originalDisplayTitle></annotation></selectAnnotation>"));
+
+    Select({"Brick wall (Changed)"});
+    WillConfirm(false);
+    Click(AnnotationPalette::kReplaceItem);
+    EXPECT_EQ(Characters(wall), "\"Block wall\"");
+    EXPECT_EQ(Runs(wall), 1u) << "the style runs go";
+    EXPECT_FALSE(StartsBold(wall));
+    EXPECT_EQ(StoredRecord(wall).hiddenNumber, "H7");
+    EXPECT_EQ(Characters(trays), "\"Cavity\"");
+    EXPECT_EQ(StoredRecord(trays).hiddenNumber, "H2");
+    EXPECT_EQ(StepNames(), std::vector<std::string>{"Replace Annotation"});
+    EXPECT_TRUE(IsGrey("Brick wall (Changed)/Floor Plan : Ground Floor [1]"));
+    EXPECT_FALSE(IsGrey("Cavity trays (Changed)/Floor Plan : Ground Floor [1]"));
+    EXPECT_TRUE(ZEXVuvePrefs::Find()->isReplaceSelectedWarned);
+}
+
+// Ignore marks the records so that the next comparison gathers them as Ignored and no longer lists them;
+// the mark is written only by Ignore.
+TEST_F(Palettes, IgnoreMarksTheRecordsSoThatTheyNoLongerDiffer)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause()});
+    Select({"Brick wall (Changed)"});
+    WillConfirm(false);
+    Click(AnnotationPalette::kIgnoreItem);
+    EXPECT_TRUE(StoredRecord(changed).isAccepted);
+    EXPECT_FALSE(Annotation::writeAccepted);
+    EXPECT_EQ(Characters(changed), "\"Brick\"");
+    EXPECT_EQ(StepNames(), std::vector<std::string>{"Ignore Changes"});
+
+    AnnotationList list;
+    list.GatherProject(nullptr);
+    AnnotationList clauses;
+    clauses.push_back(Clause());
+    EXPECT_TRUE(list.MergeRetrieved(clauses));
+    EXPECT_EQ(list.front().GetStatus(), AnnotationStatus::kIgnored);
+}
+
+// An Ignore that ends by an exception leaves nothing behind: the mark is no longer written, the layer is
+// locked again and the step closed.
+TEST_F(Palettes, AnIgnoreThatThrowsLeavesTheMarkOffAndTheLayersAsTheyWere)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause()});
+    SetNotesLayer(acapi::kLayerLocked);
+    host_.SetHandler(sim::Family::Element, acapi::kElementSetUserData,
+                     [](void*, void*, void*, void*) -> GSErrCode { throw std::runtime_error("the host fell over"); });
+    Select({"Brick wall (Changed)"});
+    WillConfirm(false);
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kIgnoreItem);
+    EXPECT_EQ(TakeAlerts().size(), 1u) << "the internal error";
+    EXPECT_FALSE(Annotation::writeAccepted);
+    EXPECT_EQ(NotesLayer(), acapi::kLayerLocked);
+    EXPECT_FALSE(host_.Undo().IsStepOpen());
+    EXPECT_FALSE(StoredRecord(changed).isAccepted);
+}
+
+// An element on a locked layer of the user's workspace is changed (or deleted) and the layer locked again
+// afterwards, as a locked element is; a layer outside the workspace fails its element and warns once.
+TEST_F(Palettes, LockedLayersInTheWorkspaceAreUnlockedForTheActionAndOthersFail)
+{
+    const Guid changed = Place(Clause());
+    const Guid removed = Place(Clause("Cavity trays", "H2"));
+    EditText(changed, "Brick");
+    HostElement(changed).lockId = 1;
+    HostElement(removed).lockId = 1;
+    ShowProject(true, {Clause()});
+    const uint16_t lockedHidden = acapi::kLayerLocked | acapi::kLayerHidden;
+    SetNotesLayer(lockedHidden);
+    WillConfirm(false);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(Characters(changed), "\"Brick wall\"");
+    EXPECT_EQ(host_.Elements().Find(removed.GetHostGuid()), nullptr);
+    EXPECT_EQ(NotesLayer(), lockedHidden);
+    EXPECT_NE(HostElement(changed).lockId, 0);
+    EXPECT_TRUE(TakeAlerts().empty());
+
+    const Guid away = Place(Clause());
+    EditText(away, "Brick");
+    const Guid gone = Place(Clause("Cavity trays", "H2"));
+    ShowProject(true, {Clause()});
+    const uint16_t outside = acapi::kLayerLocked | acapi::kLayerOutsideWorkspace;
+    SetNotesLayer(outside);
+    WillConfirm(false);
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFailed});
+    EXPECT_EQ(Characters(away), "\"Brick\"");
+    EXPECT_NE(host_.Elements().Find(gone.GetHostGuid()), nullptr);
+    EXPECT_EQ(NotesLayer(), outside);
+    EXPECT_FALSE(IsGrey("Cavity trays (Deleted)/Floor Plan : Ground Floor [1]"));
+}
+
+// A new, opened or closed project, quitting and changes received from a shared project empty the list;
+// other notifications leave it.
+TEST_F(Palettes, ProjectChangesEmptyTheList)
+{
+    Place(Clause());
+    struct Case {
+        uint32_t code;
+        bool empties;
+    };
+    for (const Case& c : {Case{0x1, true}, Case{0x2, true}, Case{0x4, true}, Case{0x20, true}, Case{0x40, true},
+                          Case{0x10000, true}, Case{0x8, false}, Case{0x8000, false}}) {
+        SCOPED_TRACE(c.code);
+        ShowProject(false, {});
+        morvaine::ProjectEvent event(c.code);
+        morvaine::GetAddon()->Publish(event);
+        ASSERT_NE(palette_->GetList(), nullptr);
+        EXPECT_EQ(palette_->GetList()->empty(), c.empties);
+        if (c.empties && palette_->IsOpen()) {
+            EXPECT_FALSE(palette_->IsVisible());
+            EXPECT_EQ(Tree(), "+House.pln");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace annotationpalettetest

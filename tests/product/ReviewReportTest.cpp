@@ -1,0 +1,139 @@
+// The review report: the project's records written beside the specification file, whole or not at all,
+// and the Annotator asked to show it without anyone waiting; the roads on which nothing is written.
+#include "product/AnnotationReport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "product/Annotation.h"
+#include "product/ProductCommands.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
+#include "tests/product/ToolTesting.h"
+
+namespace reviewreporttest {
+namespace {
+
+using zexlink::Annotation;
+
+constexpr const char* kReportPath = "C:\\Specs\\Office.spec.zexrpt";
+constexpr const char* kNoAnnotations = "There aren't any ZEX annotations in this project yet";
+
+// The report of one clause carried by two texts, the second showing an edited text.
+const char* const kReport =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+    "<zexReport>\n"
+    "\t<zexPath>C:\\Specs\\Office.spec</zexPath>\n"
+    "\t<model>\n"
+    "\t\t<modelPath>C:\\Projects\\House.pln</modelPath>\n"
+    "\t\t<annotations>\n"
+    "\t\t\t<annotation>\n"
+    "\t\t\t\t<section>F10</section>\n"
+    "\t\t\t\t<code>C1</code>\n"
+    "\t\t\t\t<number>110</number>\n"
+    "\t\t\t\t<revision>A</revision>\n"
+    "\t\t\t\t<zexTitle>Walls</zexTitle>\n"
+    "\t\t\t\t<hiddenNumber>H1</hiddenNumber>\n"
+    "\t\t\t\t<originalDisplayTitle>Brick wall</originalDisplayTitle>\n"
+    "\t\t\t\t<modelDisplayTitle>Brick wall, painted</modelDisplayTitle>\n"
+    "\t\t\t\t<hasBeenReassigned>0</hasBeenReassigned>\n"
+    "\t\t\t</annotation>\n"
+    "\t\t</annotations>\n"
+    "\t</model>\n"
+    "</zexReport>\n";
+
+class ReviewReport : public tooltest::AnnotatedProject {
+protected:
+    void PlaceClause()
+    {
+        Place(tooltest::CatalogueRecord("H1"));
+        // Ignored, and edited by the user: the report shows the edited text and no mark.
+        Annotation ignored = tooltest::CatalogueRecord("H1");
+        ignored.isAccepted = true;
+        Place(ignored, "Brick wall, painted");
+    }
+    std::filesystem::path Report() const { return RealPath(kReportPath); }
+    std::filesystem::path Temporary() const { return RealPath(std::string(kReportPath) + ".tmp"); }
+};
+
+// The report replaces a longer one whole, leaves no temporary file, and the Annotator is started once to
+// show it, without an answer awaited (so no result file is looked for, and nothing is said).
+TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
+{
+    PlaceClause();
+    WriteFile(Report(), std::string(4000, 'x'));
+    Run(zexlink::kReviewAnnotationCommand);
+
+    EXPECT_EQ(ReadFile(Report()), kReport);
+    EXPECT_FALSE(std::filesystem::exists(Temporary()));
+    EXPECT_EQ(annotator_->GetRuns(), 1);
+    EXPECT_EQ(AnnotatorLog(),
+              std::vector<std::string>{"displayReport 1 in C:\\Specs\\Office.spec: report C:\\Specs\\Office.spec.zexrpt "
+                                       "of C:\\Projects\\House.pln, 1 annotation"});
+    EXPECT_FALSE(std::filesystem::exists(DataFile("ZEXResult.xml")));
+    EXPECT_TRUE(TakeAlerts().empty());
+    EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Review Annotation");
+}
+
+// Nothing is written and the Annotator is not started: for an untitled project, silently; for a project
+// without annotations, with a notice; when the write fails half-way, the old report stays byte for byte.
+TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
+{
+    enum class Road { Untitled, NoAnnotations, WriteFails };
+    struct Case {
+        const char* name;
+        Road road;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"untitled", Road::Untitled, {}},
+        {"no annotations", Road::NoAnnotations, {kNoAnnotations}},
+        {"the write fails half-way", Road::WriteFails, {}},
+    };
+    const std::string old = std::string(kReport) + "<!-- the old report -->\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Report(), old);
+        if (c.road != Road::NoAnnotations)
+            PlaceClause();
+        if (c.road == Road::Untitled) {
+            host_.Project().GetState().untitled = true;
+            host_.Project().GetState().path.clear();
+        }
+        WillSeeAlerts(c.alerts.size());
+
+        rlimit limitBefore{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limitBefore), 0);
+        void (*signalBefore)(int) = SIG_DFL;
+        if (c.road == Road::WriteFails) {
+            // The file system takes the first 200 bytes of the new report and refuses the rest.
+            signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit = limitBefore;
+            limit.rlim_cur = 200;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        Run(zexlink::kReviewAnnotationCommand);
+        if (c.road == Road::WriteFails) {
+            setrlimit(RLIMIT_FSIZE, &limitBefore);
+            std::signal(SIGXFSZ, signalBefore);
+        }
+
+        EXPECT_EQ(ReadFile(Report()), old);
+        EXPECT_FALSE(std::filesystem::exists(Temporary()));
+        EXPECT_EQ(annotator_->GetRuns(), 0);
+        EXPECT_EQ(TakeAlerts(), c.alerts);
+
+        host_.Elements().Clear();
+        host_.Project().GetState().untitled = false;
+        host_.Project().GetState().path = tooltest::kProjectFile;
+    }
+}
+
+}  // namespace
+}  // namespace reviewreporttest
