@@ -18,8 +18,6 @@
 namespace morvaine {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
 // The status codes of a value list: a point of the contour, the centre of the arc that follows, and
 // an arc about that centre through an angle.
 constexpr int32_t kContourPoint = 1;

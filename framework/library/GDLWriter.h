@@ -25,6 +25,8 @@ class DataBufferOut;
 
 // The rounding step of every number written.
 constexpr double kGDLNumberStep = 0.00001;
+// Angles are kept in radians and written in degrees.
+constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // A text unchanged.
 DataBufferOut& WriteGDLText(DataBufferOut& out, const char* text);

@@ -2,7 +2,9 @@
 
 #include "framework/project/ArrowStyle.h"
 #include "framework/project/AttributeVuve.h"
+#include "framework/project/Body.h"
 #include "framework/project/Drawing.h"
+#include "framework/project/Element3D.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Memo.h"
 #include "framework/project/OwnedHandle.h"
@@ -13,7 +15,9 @@
 #include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
+#include "framework/geometry/Leveller.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/Tolerances.h"
 #include "framework/geometry/TransformList.h"
 #include "framework/foundation/HostOwners.h"
 #include "framework/foundation/MemoryBlock.h"
@@ -151,7 +155,28 @@ double Element::GetQuantity15() { return 0.0; }
 double Element::GetQuantity16() { return 0.0; }
 
 // The faces of the 3D model come with the element layer's 3D bodies; until then an element has none.
-double Element::GetQuantity17() { return 0.0; }
+double Element::GetQuantity17()
+{
+    const std::shared_ptr<Element3D> model = GetElement3D();
+    if (model == nullptr)
+        return 0.0;
+    double area = 0.0;
+    for (int32_t index = 0; index < model->GetBodyCount(); ++index) {
+        const Body body = model->GetBody(index);
+        for (int32_t polygon = 0; polygon < body.GetPolygonCount(); ++polygon) {
+            MorPolygon outline;
+            body.GetPolygonOutline(polygon, outline);
+            // A polygon's area is measured in its own plane: measured in plan, a wall's faces would
+            // count nothing.
+            const Vector3 normal = body.GetPolygon(polygon).GetNormal();
+            if (!normal.IsZero(kGeometryTolerance))
+                Leveller(normal, 0.0, kGeometryTolerance).LevelPolygon(outline);
+            if (outline.IsValid(false))
+                area += outline.GetArea(true, false);
+        }
+    }
+    return area;
+}
 
 double Element::GetQuantity18() { return 0.0; }
 
@@ -303,8 +328,10 @@ double Element::GetArea()
 
 std::unique_ptr<Cube> Element::GetBounds()
 {
-    // The bounds of the 3D model's bodies come first once the element layer builds models; until then
-    // the host's bounds calculation is the only source.
+    if (const std::shared_ptr<Element3D> model = GetElement3D(); model != nullptr && !model->IsEmpty()) {
+        if (std::unique_ptr<Cube> bounds = model->GetBounds())
+            return bounds;
+    }
     if (Drawing* drawing = GetDrawing())
         TheProject().SetCurrentDatabase(drawing);
     API_Elem_Head head = HeadOf(link_);
@@ -345,7 +372,13 @@ std::shared_ptr<Element3D> Element::GetElement3D()
     return element3D_;
 }
 
-std::shared_ptr<Element3D> Element::CreateElement3D() { return nullptr; }
+std::shared_ptr<Element3D> Element::CreateElement3D()
+{
+    if (!link_.IsValid())
+        return nullptr;
+    auto model = std::make_shared<Element3D>(link_, GetDrawing());
+    return model->IsEmpty() ? nullptr : model;
+}
 
 void Element::ClearElement3D() { element3D_.reset(); }
 

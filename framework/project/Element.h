@@ -102,7 +102,8 @@ public:
     virtual double GetQuantity14();
     virtual double GetQuantity15();
     virtual double GetQuantity16();
-    // The summed area of the valid faces of every body of the element's 3D model; 0 without one.
+    // The summed area of the valid faces of every body of the element's 3D model, each measured in its
+    // own plane; 0 without one.
     virtual double GetQuantity17();
     virtual double GetQuantity18();
     // GetQuantity18.
@@ -193,8 +194,8 @@ public:
     // The cached model; on first use the element's database is made current and CreateElement3D makes
     // it, which is kept when it is not null.
     virtual std::shared_ptr<Element3D> GetElement3D();
-    // A new model of a valid element, null when it has no body; the 3D layer builds it (the base has
-    // none yet).
+    // A new model of a valid element, built from the host's 3D data of the element's database; null
+    // when it has no body.
     virtual std::shared_ptr<Element3D> CreateElement3D();
     virtual void ClearElement3D();
 

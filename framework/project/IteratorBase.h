@@ -305,4 +305,26 @@ public:
     const_iterator& operator++() { return Advance(true); }
 };
 
+// The backward iterator that only reads its items.
+template <typename Container, typename Item, typename Link, typename Filter, typename LinkList>
+class const_reverse_iterator : public ConstIteratorBase<Container, Item, Link, Filter, LinkList> {
+    using Base = ConstIteratorBase<Container, Item, Link, Filter, LinkList>;
+
+public:
+    const_reverse_iterator() = default;
+    // From the last link backward.
+    const_reverse_iterator(std::shared_ptr<LinkList> links, const Filter& filter, ProgressMonitor* observer = nullptr)
+        : Base(std::move(links), filter, false, observer)
+    {
+    }
+    const_reverse_iterator(Item* first, const Filter& filter) : Base(first, filter) {}
+
+    const_reverse_iterator& Advance(bool remove)
+    {
+        this->Step(false, remove);
+        return *this;
+    }
+    const_reverse_iterator& operator++() { return Advance(true); }
+};
+
 }  // namespace morvaine

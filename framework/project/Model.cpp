@@ -1,5 +1,6 @@
 #include "framework/project/Model.h"
 
+#include "framework/project/Element3D.h"
 #include "framework/project/Project.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/OrthogonalProjection.h"
@@ -87,6 +88,39 @@ std::unique_ptr<Cube> Model::GetBounds()
 {
     const ModelerAPI::Model* model = GetHostModel();
     return model != nullptr ? std::make_unique<Cube>(model->GetBounds()) : nullptr;
+}
+
+std::unique_ptr<Element3D> Model::GetElement3D(int32_t index)
+{
+    const ModelerAPI::Model* model = GetHostModel();
+    if (model == nullptr || index < 0)
+        return nullptr;
+    return std::make_unique<Element3D>(Element3DVuve(static_cast<uint32_t>(index)), *model);
+}
+
+// ---- Walking the elements ---------------------------------------------------------------------------
+
+const ModelProxy* Model::GetModelProxy()
+{
+    if (proxy_ == nullptr)
+        proxy_ = std::make_unique<ModelProxy>(this);
+    return proxy_.get();
+}
+
+Element3D* Model::MakeWalkStart(int32_t index)
+{
+    const ModelProxy* proxy = GetModelProxy();
+    const ModelerAPI::Model* model = GetHostModel();
+    if (model == nullptr || index < 0 || index >= model->GetElementCount())
+        return nullptr;
+    return new Element3D(Element3DVuve(static_cast<uint32_t>(index), proxy), *model);
+}
+
+Element3DIterator Model::BeginElements3D(const Filter& filter) { return Element3DIterator(MakeWalkStart(0), filter); }
+
+Element3DReverseIterator Model::RBeginElements3D(const Filter& filter)
+{
+    return Element3DReverseIterator(MakeWalkStart(GetElementCount() - 1), filter);
 }
 
 // ---- Surfaces ---------------------------------------------------------------------------------------

@@ -1,12 +1,13 @@
 // The 3D window: the project's one 3D database. It shows the floor plan's elements, so element
 // operations work in the floor plan. Beside them it gives the 3D model the host builds for the window
-// (its element count, its bounds, and the surfaces of its materials) and the window's projection. It
-// lives as long as the project.
+// (its element count, its bounds, its elements' bodies and the surfaces of its materials) and the
+// window's projection. It lives as long as the project.
 #pragma once
 
 #include "framework/project/Drawing.h"
 #include "framework/project/Finish.h"
 #include "framework/project/FinishLookup.h"
+#include "framework/project/ModelProxy.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "host/gs/Types.h"
 #include "host/modeler/Sight.h"
@@ -48,6 +49,18 @@ public:
     int32_t GetElementCount();
     // A new box of the model's bounds; null without a model.
     std::unique_ptr<Cube> GetBounds();
+    // A new 3D form of the model's element of the index (from 0), with a link that names no proxy; null
+    // without a model.
+    std::unique_ptr<Element3D> GetElement3D(int32_t index);
+
+    // ---- Walking the model's elements ----
+    // The container of the walks, made on first use; it lives as long as the model.
+    const ModelProxy* GetModelProxy();
+    // A walk forward from the model's first element, and one backward from its last, each element a new
+    // Element3D whose link names the proxy; at their end at once without a model or without elements.
+    // The elements must not outlive the next ClearCache.
+    Element3DIterator BeginElements3D(const Filter& filter);
+    Element3DReverseIterator RBeginElements3D(const Filter& filter);
 
     // The project's surface of the index (the host's material component of the index); a default
     // surface when the host has none.
@@ -70,8 +83,12 @@ private:
     // Exports the sight's model as the host model; false (no model) when the export fails.
     bool ExportModel();
 
+    // The model's element of the index for a walk; null without a model or outside its elements.
+    Element3D* MakeWalkStart(int32_t index);
+
     std::unique_ptr<ModelerAPI::Model> hostModel_;
     Modeler::SightPtr sight_;
+    std::unique_ptr<ModelProxy> proxy_;
 };
 
 }  // namespace morvaine

@@ -18,6 +18,8 @@
 
 namespace ModelerAPI {
 
+class Body;
+
 // The model's own records, filled by whatever fills the model.
 struct ElementData;
 struct ModelData;
@@ -34,6 +36,11 @@ public:
 
     // The Guid of the project's element this is the 3D form of; the null Guid for the empty element.
     GS::Guid GetElemGuid() const;
+    // The element's bodies, from 1 (host/modeler/Body.h).
+    int32_t GetBodyNum() const;
+    // Fills *body with the body of the index (1 to GetBodyNum); outside that range the empty body. A
+    // null body is left alone.
+    void GetBody(int32_t index, Body* body) const;
 
 private:
     // The record, or an empty one.

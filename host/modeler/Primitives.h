@@ -1,5 +1,5 @@
-// The plain records of the host's 3D modeller: a vertex, a colour and the bounds of a body or of the
-// whole model.
+// The plain records of the host's 3D modeller: a vertex, a vector, a texture coordinate, a colour and the
+// bounds of a body or of the whole model.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,19 @@ struct Vertex {
     double x;
     double y;
     double z;
+};
+
+// A direction: a normal vector of a body.
+struct Vector {
+    double x;
+    double y;
+    double z;
+};
+
+// A point of a texture, in texture units.
+struct TextureCoordinate {
+    double u;
+    double v;
 };
 
 // Components in 0..1.
@@ -31,6 +44,8 @@ struct Bounds {
 
 static_assert(sizeof(Vertex) == 24);
 static_assert(offsetof(Vertex, y) == 8 && offsetof(Vertex, z) == 16);
+static_assert(sizeof(Vector) == 24);
+static_assert(sizeof(TextureCoordinate) == 16);
 static_assert(sizeof(Color) == 24);
 static_assert(offsetof(Color, green) == 8 && offsetof(Color, blue) == 16);
 static_assert(sizeof(Bounds) == 48);

@@ -12,6 +12,7 @@
 
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
+#include "host/modeler/Body.h"
 #include "host/modeler/Material.h"
 #include "host/modeler/Model.h"
 #include "host/modeler/Primitives.h"
@@ -51,8 +52,46 @@ struct TextureData {
     std::vector<Texture::Pixel> pixels;
 };
 
+struct ConvexPolygonData {
+    std::vector<int32_t> vertices;  // the body's vertices at the corners, from 1
+    std::vector<Vector> normals;  // one per corner
+};
+
+struct PolygonData {
+    bool invisible = false;
+    bool curved = false;
+    bool complex = false;
+    int32_t materialIndex = 0;
+    int32_t normalIndex = 0;  // the body's vector, from 1
+    std::vector<int32_t> edges;  // signed edge numbers from 1; 0 between contours
+    std::vector<ConvexPolygonData> convexPolygons;
+};
+
+struct EdgeData {
+    bool invisible = false;
+    bool curved = false;
+    int32_t vertex1 = 0;  // from 1
+    int32_t vertex2 = 0;
+    int32_t polygon1 = 0;  // from 1; 0 for none
+    int32_t polygon2 = 0;
+    int32_t colorIndex = 0;
+};
+
+// A body: vertex i, edge i, polygon i and vector i are the entries at i - 1.
+struct BodyData {
+    bool solid = false;
+    bool curved = false;
+    int32_t colorIndex = 0;
+    int32_t materialIndex = 0;
+    std::vector<Vertex> vertices;  // in model coordinates
+    std::vector<EdgeData> edges;
+    std::vector<PolygonData> polygons;
+    std::vector<Vector> vectors;
+};
+
 struct ElementData {
     GS::Guid guid;  // the project's element it is the 3D form of
+    std::vector<BodyData> bodies;  // body i is the entry at i - 1
 };
 
 // A model: element i, material i and texture i are the entries at i - 1.

@@ -34,6 +34,7 @@
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/ShapePrimitives.h"
 #include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
@@ -196,6 +197,7 @@ Host::Host()
     toolDefaults_ = std::make_unique<sim::ToolDefaults>(*this);
     ifcData_ = std::make_unique<sim::IFCData>(*this);
     model3D_ = std::make_unique<sim::Model3D>(*this);
+    shapePrimitives_ = std::make_unique<sim::ShapePrimitives>(*this);
     wallRelations_ = std::make_unique<sim::WallRelations>(*this);
     SetObjectSettingsHandler(*this);
     // The sections of the project file, each kept by its area.
@@ -210,6 +212,7 @@ Host::Host()
     project_->AddSection(*ifcData_);
     project_->AddSection(*library_);
     project_->AddSection(*model3D_);
+    project_->AddSection(*shapePrimitives_);
     project_->AddSection(*wallRelations_);
 }
 

@@ -68,6 +68,7 @@ class Project;
 class ProjectDetails;
 class Registrations;
 class Selection;
+class ShapePrimitives;
 class Storeys;
 class ToolDefaults;
 class Undo;
@@ -146,6 +147,7 @@ public:
     sim::ToolDefaults& ToolDefaults() { return *toolDefaults_; }
     sim::IFCData& IFCData() { return *ifcData_; }
     sim::Model3D& Model3D() { return *model3D_; }
+    sim::ShapePrimitives& ShapePrimitives() { return *shapePrimitives_; }
     sim::WallRelations& WallRelations() { return *wallRelations_; }
 
 private:
@@ -189,6 +191,7 @@ private:
     std::unique_ptr<sim::ToolDefaults> toolDefaults_;
     std::unique_ptr<sim::IFCData> ifcData_;
     std::unique_ptr<sim::Model3D> model3D_;
+    std::unique_ptr<sim::ShapePrimitives> shapePrimitives_;
     std::unique_ptr<sim::WallRelations> wallRelations_;
 
     Host* previous_ = nullptr;

@@ -1,5 +1,6 @@
 // The 3D window: its projection ('GP3D', 'CP3D'), its sight (ACAPI_3D_GetCurrentWindowSight), the 3D
-// components (ACAPI_3D_GetComponent) and the project file's "model3D" section.
+// components (ACAPI_3D_GetComponent: the materials here, the databases' 3D data in Components3D.cpp) and
+// the project file's "model3D" section.
 //
 // The host's rules: each project keeps one projection, the whole record as the module last set it; a
 // new project has a parallel view whose transformations are the identity. The host gives the sight of
@@ -225,7 +226,10 @@ std::string ProjectionText(const API_3DProjectionInfo& record)
 
 }  // namespace
 
-Model3D::Model3D(Host& host) : host_(host), projection_(NewProjectProjection()) { SetHandlers(host); }
+Model3D::Model3D(Host& host) : host_(host), projection_(NewProjectProjection()), components_(host)
+{
+    SetHandlers(host);
+}
 
 Model3D::~Model3D() = default;
 
@@ -250,7 +254,8 @@ ModelerAPI::ModelData Model3D::BuildModel() const
             continue;
         ModelerAPI::ElementData data;
         data.guid.ConvertFromString(element->guid.c_str());
-        model.elements.push_back(data);
+        data.bodies = components_.GetModelBodies(data.guid);
+        model.elements.push_back(std::move(data));
         const API_Box3D& box = *element->box;
         ModelerAPI::Bounds& bounds = model.bounds;
         if (first) {
@@ -321,7 +326,7 @@ void Model3D::SetHandlers(Host& host)
         *sight = GetSight();
         return acapi::kNoError;
     });
-    host.SetHandler(Family::Element, acapi::kGet3DComponent, [&host](void* par1, void*, void*, void*) {
+    host.SetHandler(Family::Element, acapi::kGet3DComponent, [this, &host](void* par1, void*, void*, void*) {
         auto* component = static_cast<API_Component3D*>(par1);
         if (component == nullptr)
             return acapi::kErrBadParameter;
@@ -330,6 +335,10 @@ void Model3D::SetHandlers(Host& host)
         host.LogDetail("type " + std::to_string(type) + " " + std::to_string(index));
         if (!host.Project().IsOpen())
             return acapi::kErrNoProject;
+        if (type >= acapi::kComponent3DBody && type <= acapi::kComponent3DVector) {
+            const GS::Guid database = host.Databases().GetElementDatabase(host.Databases().GetCurrent()).guid;
+            return components_.Get(database, type, index, *component) ? acapi::kNoError : acapi::kErrBadParameter;
+        }
         if (type != acapi::kComponent3DMaterial || index < 1 || index > std::numeric_limits<int16_t>::max())
             return acapi::kErrBadParameter;
         const API_Attribute* surface = host.Attributes().Find(acapi::kAttrSurface, static_cast<int16_t>(index));
@@ -385,6 +394,7 @@ void Model3D::Clear()
     materials_.clear();
     textures_.clear();
     model_.reset();
+    components_.Clear();
     sight_.reset();
     self_.reset();
 }

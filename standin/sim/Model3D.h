@@ -1,6 +1,6 @@
 // The 3D window as the host keeps it: its projection, the model it shows with the materials and textures
 // of that model, the sight through which the module exports the model, and the 3D components the module
-// reads. The requests of host/acapi/Model3D.h and of host/acapi/Projection.h, and the project file's
+// reads (the databases' 3D data, Components3D.h, and the materials). The requests of host/acapi/Model3D.h and of host/acapi/Projection.h, and the project file's
 // "model3D" section.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include "host/acapi/Projection.h"
 #include "standin/libs/Modeler.h"
+#include "standin/sim/Components3D.h"
 #include "standin/sim/ProjectFile.h"
 
 namespace sim {
@@ -40,10 +41,13 @@ public:
     // taken away (nullopt) or the project closes. The project file does not keep it.
     void SetModel(std::optional<ModelerAPI::ModelData> model) { model_ = std::move(model); }
 
+    // The 3D data of the view databases, from which the floor plan's bodies come.
+    Components3D& Components() { return components_; }
+
     // The model the 3D window shows now: the test's, or one built from the project. Its elements are the
     // floor plan's elements that take up space (those with a box), in the order they were made, each
-    // with its Guid; its bounds hold all their boxes (all zero without one); its materials and textures
-    // are the project's.
+    // with its Guid and the bodies the floor plan's 3D data give it (Components3D::GetModelBodies); its
+    // bounds hold all their boxes (all zero without one); its materials and textures are the project's.
     ModelerAPI::ModelData BuildModel() const;
 
     // The section "model3D" of the project file: {"projection": {"perspective": true, "camera": [x, y,
@@ -58,7 +62,7 @@ public:
     nlohmann::json Save() const override;
     std::function<void()> Load(const nlohmann::json& section) override;
     // A new project's 3D window: a parallel view whose transformations are the identity, no materials
-    // or textures; the sights handed out of the project before show nothing any more.
+    // or textures, no 3D data; the sights handed out of the project before show nothing any more.
     void Clear() override;
 
     // The projection of a new project.
@@ -74,6 +78,7 @@ private:
     std::vector<ModelerAPI::MaterialData> materials_;
     std::vector<ModelerAPI::TextureData> textures_;
     std::optional<ModelerAPI::ModelData> model_;
+    Components3D components_;
     // The sight of the open project, and what its source asks: this area while the project is open.
     // Closing the project lets go of both, so a sight the module still holds shows nothing.
     Modeler::SightPtr sight_;

@@ -197,8 +197,11 @@ GSErrCode Project::Save(const std::string& path)
     }
     const std::string target = path.empty() ? state_.path : path;
     Json file = Json::object();
-    for (const ProjectSection* section : sections_)
-        file[section->GetKey()] = section->Save();
+    for (const ProjectSection* section : sections_) {
+        Json saved = section->Save();
+        if (!saved.is_null())
+            file[section->GetKey()] = std::move(saved);
+    }
     std::string error;
     if (!WriteProjectFile(target, file, error)) {
         host_.Notice("cannot save " + target + ": " + error);

@@ -34,7 +34,8 @@ public:
 
     // The section's key in the project file.
     virtual const char* GetKey() const = 0;
-    // The section as the open project has it.
+    // The section as the open project has it; null for an area whose part the file does not keep (the
+    // file then has no such section).
     virtual nlohmann::json Save() const = 0;
     // Reads the section of a file being opened (null when the file has none) without changing the
     // project; throws std::exception when the section does not hold what the area keeps. The answer puts

@@ -6,6 +6,7 @@
 #include "host/acapi/Notify.h"
 #include "host/acapi/Quantities.h"
 #include "host/acapi/Selection.h"
+#include "host/acapi/ShapePrims.h"
 #include "host/acapi/Teamwork.h"
 #include "host/acapi/WallRelations.h"
 #include "standin/stub/Table.h"
@@ -26,6 +27,12 @@ GSErrCode Element(uint32_t function, const void* par1 = nullptr, const void* par
 GSErrCode ACAPI_Element_Get(API_Element* element) { return Element(acapi::kElementGet, element); }
 
 GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* header) { return Element(acapi::kElementGetHeader, header); }
+
+// The callback travels as the address of a pointer to it: a function pointer need not fit a void*.
+GSErrCode ACAPI_Element_ShapePrims(const API_Elem_Head& head, ShapePrimsProc proc)
+{
+    return Element(acapi::kElementShapePrims, &head, &proc);
+}
 
 GSErrCode ACAPI_Element_Select(API_Neig** neigs, int32_t count, bool add)
 {

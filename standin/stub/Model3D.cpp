@@ -14,3 +14,10 @@ GSErrCode ACAPI_3D_GetCurrentWindowSight(Modeler::SightPtr* sight)
     return stub::ForwardTo(&acapi::FunctionTable::element, acapi::kGetCurrentWindowSight, static_cast<void*>(sight),
                            static_cast<void*>(nullptr), static_cast<void*>(nullptr), static_cast<void*>(nullptr));
 }
+
+GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info)
+{
+    return stub::ForwardTo(&acapi::FunctionTable::element, acapi::kGet3DInfo,
+                           static_cast<void*>(const_cast<API_Elem_Head*>(&head)), static_cast<void*>(info),
+                           static_cast<void*>(nullptr), static_cast<void*>(nullptr));
+}

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/modeler/Body.h"
 #include "standin/libs/Modeler.h"
 
 namespace ModelerAPI {
@@ -45,6 +46,16 @@ const ElementData& Element::Data() const
 }
 
 GS::Guid Element::GetElemGuid() const { return Data().guid; }
+
+int32_t Element::GetBodyNum() const { return static_cast<int32_t>(Data().bodies.size()); }
+
+void Element::GetBody(int32_t index, Body* body) const
+{
+    if (body != nullptr)
+        *body = Body(index >= 1 && static_cast<size_t>(index) <= Data().bodies.size()
+                         ? std::shared_ptr<const BodyData>(data_, &Data().bodies[static_cast<size_t>(index) - 1])
+                         : nullptr);
+}
 
 Model::Model() = default;
 

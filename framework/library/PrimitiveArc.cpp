@@ -1,0 +1,92 @@
+#include "framework/library/PrimitiveArc.h"
+
+#include "framework/library/GDLStatements.h"
+#include "framework/library/GDLWriter.h"
+#include "framework/geometry/Angles.h"
+#include "framework/geometry/Cube.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "host/acapi/ShapePrims.h"
+
+#include <cmath>
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+// The sweep from begin to end counter-clockwise, in [0, 2 pi).
+double CounterClockwiseSweep(double begin, double end)
+{
+    double sweep = std::fmod(end - begin, kTwoPi);
+    if (sweep < 0.0)
+        sweep += kTwoPi;
+    return sweep;
+}
+
+}  // namespace
+
+PrimitiveArc::PrimitiveArc(const API_PrimArc& primitive, bool writes2D, bool writes3D)
+    : MorArc(MorPoint(primitive.orig), primitive.r,
+             CounterClockwiseSweep(primitive.begAng, primitive.endAng) - (primitive.whole ? kTwoPi : 0.0),
+             primitive.begAng, Vector3(0.0, 0.0, 1.0)),
+      Primitive(primitive.head, AttributeIndex(primitive.ltypeInd), writes2D, writes3D),
+      axisRatio(primitive.ratio),
+      axisDirection(primitive.angle)
+{
+}
+
+PrimitiveArc::PrimitiveArc(const MorArc& arc, int16_t drawIndex, AttributeIndex pen, AttributeIndex lineType,
+                           bool writes2D, bool writes3D)
+    : MorArc(arc), Primitive(drawIndex, pen, lineType, writes2D, writes3D)
+{
+}
+
+std::unique_ptr<Cube> PrimitiveArc::GetBounds() const { return MorArc::GetBounds(); }
+
+bool PrimitiveArc::Write2D(DataBufferOut& out, AttributeParameterMap* map, const MorPoint& offset,
+                           uint16_t indent) const
+{
+    if (!writes2D)
+        return true;
+    WritePenAndLineType(out, map, indent);
+
+    // Differences below the writer's step would not show in the text.
+    const bool elliptic = std::abs(axisRatio - 1.0) > kGDLNumberStep;
+    MorPoint centre = GetCentre();
+    MorPoint centreOffset = offset;
+    if (elliptic) {
+        WriteGDLRotation2D(out, axisDirection * kDegreesPerRadian, indent);
+        WriteGDLStretchX(out, axisRatio, indent);
+        // What is drawn is stretched first and turned second: undo both on the centre's place.
+        const MorPoint placed = centre + offset;
+        const double cosine = std::cos(axisDirection);
+        const double sine = std::sin(axisDirection);
+        centre = MorPoint((placed.GetX() * cosine + placed.GetY() * sine) / axisRatio,
+                          -placed.GetX() * sine + placed.GetY() * cosine, placed.GetZ());
+        centreOffset = MorPoint();
+    }
+
+    double sweep = std::fmod(GetSweepAngle(), kTwoPi);
+    if (std::abs(std::abs(sweep) - kTwoPi) <= kGDLNumberStep)
+        sweep = 0.0;
+    if (std::abs(sweep) <= kGDLNumberStep) {
+        WriteGDLCircle2D(out, centre, GetRadius(), centreOffset, indent);
+    } else {
+        double first = GetStartAngle();
+        double second = first + sweep;
+        if (sweep < 0.0)
+            std::swap(first, second);
+        WriteGDLArc2D(out, centre, GetRadius(), first, second, centreOffset, indent);
+    }
+
+    if (elliptic)
+        WriteGDLEndTransformations(out, indent);
+    return IsGood(out);
+}
+
+bool PrimitiveArc::Write3D(DataBufferOut& /*out*/, AttributeParameterMap* /*map*/, const MorPoint& /*offset*/,
+                           uint16_t /*indent*/) const
+{
+    return true;
+}
+
+}  // namespace morvaine
