@@ -528,5 +528,41 @@ TEST_F(PresetElements, TheLibraryRunsThePresetsOfTheElementsKeyParameters)
     EXPECT_EQ(part->Cell("dColour"), "brown");
 }
 
+TEST_F(PresetElements, AFilterOffersTheRecordsTheSelectingRecordLists)
+{
+    Insert(presettest::kWallType, 1, "Brick").link.value = Key(4);
+    Insert(presettest::kDoorType, 3, "Oak");
+    Insert(presettest::kDoorType, 4, "Pine");
+    Preset* doors = WallPreset(presettest::kDoorType, "d");
+    auto filter = std::make_unique<PresetFilter>(presettest::kWallType);
+    filter->keyFilterField = "link";
+    filter->keyParameter = PresetParameter("wKey", 0);
+    doors->SetFilter(std::move(filter));
+    presets_->push_back(doors);
+
+    morvaine::ParameterList list;
+    for (const char* name : {"dName", "dEcho", "dKey", "wKey", "dMenu"})
+        list.Add(TextParameter(name, 1));
+    list.Add(NumberParameter("dStatus", 1, 1));
+    PresetPart part;
+    part.SetParameters(list);
+
+    struct Case {
+        const char* name;
+        std::string wallKey;
+        std::vector<std::string> menu;
+    };
+    for (const Case& c : {Case{"the wall's link", KeyText(1), {"Pine"}}, Case{"no wall", "", {"Oak", "Pine"}},
+                          Case{"a key of another type", KeyText(3), {"Oak", "Pine"}}}) {
+        SCOPED_TRACE(c.name);
+        part.SetCell("wKey", c.wallKey);
+        doors->UpdateElement(part, Database());
+        Parameter* menu = part.GetParameters().Find("dMenu");
+        ASSERT_EQ(menu->GetRows(), c.menu.size());
+        for (uint64_t row = 0; row < c.menu.size(); ++row)
+            EXPECT_EQ(part.Cell("dMenu", row), c.menu[row]);
+    }
+}
+
 }  // namespace
 }  // namespace presetrecordstest
