@@ -19,7 +19,6 @@
 #include "host/modeler/Model.h"
 #include "host/modeler/Primitives.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -58,14 +57,8 @@ public:
     using IndexVuve = std::map<std::pair<int32_t, int32_t>, int32_t>;
 
     Builder(const API_BodyType& body, Body::Data& data)
-        : body_(body), data_(data), transformation_(body.tranmat)
+        : body_(body), data_(data), transformation_(body.tranmat), isIdentity_(transformation_ == Matrix4x4())
     {
-        isIdentity_ = true;
-        const Matrix4x4 identity;
-        for (uint32_t row = 0; row < 4; ++row)
-            for (uint32_t column = 0; column < 4; ++column)
-                if (std::fabs(transformation_(row, column) - identity(row, column)) > kMatrixTolerance)
-                    isIdentity_ = false;
     }
 
     // False, leaving the lists as far as they were filled, when the body has no polygon, edge or vertex,
