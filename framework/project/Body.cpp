@@ -1,6 +1,5 @@
 #include "framework/project/Body.h"
 
-#include "framework/project/AttributeVuve.h"
 #include "framework/project/BodyLists.h"
 #include "framework/project/FinishLookup.h"
 #include "framework/geometry/InterPoint.h"
@@ -214,15 +213,7 @@ uint32_t Body::GetFlags() const
     return data_ != nullptr ? data_->GetStatus() : 0;
 }
 
-Pen Body::GetPen() const
-{
-    AttributeIndex index;
-    if (host_ != nullptr)
-        index = AttributeIndex(static_cast<int16_t>(host_->GetColorIndex()));
-    else if (data_ != nullptr)
-        index = data_->GetPen();
-    return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr));
-}
+Pen Body::GetPen() const { return PenOfBodyPart(host_.get(), data_.get()); }
 
 Finish Body::GetMaterial() const
 {

@@ -1,7 +1,11 @@
-// The index check of the framework's own lists of 3D data (the bodies, faces, edges and vertices that the
-// body builder fills): an index past the end throws std::out_of_range with the message the host's
-// containers give.
+// What the 3D classes (Body, Face, Edge, Element3D) share about their two sources, a host object or the
+// framework's own record that the body builder fills: the index check of the own lists (an index past the
+// end throws std::out_of_range with the message the host's containers give), and the pen of a part.
 #pragma once
+
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/AttributeIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +21,18 @@ const typename List::value_type& CheckedBodyListEntry(const List& list, int64_t 
     if (index < 0 || static_cast<uint64_t>(index) >= list.size())
         throw std::out_of_range(kBodyListSubscriptError);
     return list[static_cast<size_t>(index)];
+}
+
+// The pen of the host part's colour index, or else of the record's pen; the pen of index 0 for neither.
+template <typename HostPart, typename Record>
+Pen PenOfBodyPart(const HostPart* host, const Record* data)
+{
+    AttributeIndex index;
+    if (host != nullptr)
+        index = AttributeIndex(static_cast<int16_t>(host->GetColorIndex()));
+    else if (data != nullptr)
+        index = data->GetPen();
+    return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr));
 }
 
 }  // namespace morvaine

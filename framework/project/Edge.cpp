@@ -1,6 +1,6 @@
 #include "framework/project/Edge.h"
 
-#include "framework/project/AttributeVuve.h"
+#include "framework/project/BodyLists.h"
 #include "host/acapi/Model3D.h"
 #include "host/modeler/Body.h"
 
@@ -72,14 +72,6 @@ int32_t Edge::GetPolygonIndex2() const
     return data_ != nullptr ? data_->GetPolygonIndex2() : kNone;
 }
 
-Pen Edge::GetPen() const
-{
-    AttributeIndex index;
-    if (host_ != nullptr)
-        index = AttributeIndex(static_cast<int16_t>(host_->GetColorIndex()));
-    else if (data_ != nullptr)
-        index = data_->GetPen();
-    return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr));
-}
+Pen Edge::GetPen() const { return PenOfBodyPart(host_.get(), data_.get()); }
 
 }  // namespace morvaine
