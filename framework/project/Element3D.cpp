@@ -139,34 +139,30 @@ std::unique_ptr<Cube> Element3D::GetBounds() const
     return bounds;
 }
 
-int32_t Element3D::GetVertexCount(int32_t body) const
+template <typename Count>
+int32_t Element3D::CountOf(int32_t body, Count count) const
 {
     if (body != kAllBodies)
-        return GetBody(body).GetVertexCount(Body::kWholeBody);
-    int32_t count = 0;
+        return count(GetBody(body));
+    int32_t total = 0;
     for (int32_t each = GetBodyCount() - 1; each >= 0; --each)
-        count += GetBody(each).GetVertexCount(Body::kWholeBody);
-    return count;
+        total += count(GetBody(each));
+    return total;
+}
+
+int32_t Element3D::GetVertexCount(int32_t body) const
+{
+    return CountOf(body, [](const Body& each) { return each.GetVertexCount(Body::kWholeBody); });
 }
 
 int32_t Element3D::GetEdgeCount(int32_t body) const
 {
-    if (body != kAllBodies)
-        return GetBody(body).GetEdgeCount(Body::kWholeBody);
-    int32_t count = 0;
-    for (int32_t each = GetBodyCount() - 1; each >= 0; --each)
-        count += GetBody(each).GetEdgeCount(Body::kWholeBody);
-    return count;
+    return CountOf(body, [](const Body& each) { return each.GetEdgeCount(Body::kWholeBody); });
 }
 
 int32_t Element3D::GetPolygonCount(int32_t body) const
 {
-    if (body != kAllBodies)
-        return GetBody(body).GetPolygonCount();
-    int32_t count = 0;
-    for (int32_t each = GetBodyCount() - 1; each >= 0; --each)
-        count += GetBody(each).GetPolygonCount();
-    return count;
+    return CountOf(body, [](const Body& each) { return each.GetPolygonCount(); });
 }
 
 MorPoint Element3D::GetVertex(int32_t body, int32_t index) const { return GetBody(body).GetVertex(index); }

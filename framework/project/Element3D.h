@@ -93,6 +93,9 @@ private:
     void BuildBodies();
     // Fills in the polygons on the two sides of every edge of the own records.
     void LinkEdgesToPolygons();
+    // What count answers for the body, or with kAllBodies the sum over every body.
+    template <typename Count>
+    int32_t CountOf(int32_t body, Count count) const;
 
     Element3DVuve link_;
     FinishLookup* finishLookup_ = nullptr;  // not owned
