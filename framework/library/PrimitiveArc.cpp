@@ -11,22 +11,10 @@
 #include <utility>
 
 namespace morvaine {
-namespace {
-
-// The sweep from begin to end counter-clockwise, in [0, 2 pi).
-double CounterClockwiseSweep(double begin, double end)
-{
-    double sweep = std::fmod(end - begin, kTwoPi);
-    if (sweep < 0.0)
-        sweep += kTwoPi;
-    return sweep;
-}
-
-}  // namespace
 
 PrimitiveArc::PrimitiveArc(const API_PrimArc& primitive, bool writes2D, bool writes3D)
     : MorArc(MorPoint(primitive.orig), primitive.r,
-             CounterClockwiseSweep(primitive.begAng, primitive.endAng) - (primitive.whole ? kTwoPi : 0.0),
+             ReduceAngle(primitive.endAng - primitive.begAng) - (primitive.whole ? kTwoPi : 0.0),
              primitive.begAng, Vector3(0.0, 0.0, 1.0)),
       Primitive(primitive.head, AttributeIndex(primitive.ltypeInd), writes2D, writes3D),
       axisRatio(primitive.ratio),
