@@ -71,8 +71,7 @@ bool PrimitiveBody::Write3D(DataBufferOut& out, AttributeParameterMap* map, cons
             WriteGDLVertex(out, body.GetVertex(vertex), offset, indent);
         for (int32_t number = 0; number < body.GetEdgeCount(Body::kWholeBody); ++number) {
             const Edge edge = body.GetEdge(number);
-            if (map != nullptr)
-                WritePenStatement(edge.GetPen().GetIndex(), out, map, indent, kEdgePenSlot);
+            WritePenStatement(edge.GetPen().GetIndex(), out, map, indent, kEdgePenSlot);
             const uint32_t flags = edge.GetFlags();
             WriteGDLEdge(out, edge.GetVertexIndex1() + 1, edge.GetVertexIndex2() + 1,
                          BodyStatementNumber(edge.GetPolygonIndex1(), Edge::kNone),
