@@ -1,8 +1,9 @@
 // The stand-in's records behind the 3D model: what the host (and a test, in the host's place) fills
-// before it hands a ModelerAPI::Model, Element, Material or Texture out, and the sight through which the
-// host shows the model of its 3D window.
+// before it hands out a ModelerAPI::Model, Element, Body, Material or Texture, and the sight through which
+// the host shows the model of its 3D window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +102,18 @@ struct ModelData {
     std::vector<MaterialData> materials;
     std::vector<TextureData> textures;
 };
+
+// How the model's values hand out a part of their record: the entry at index - 1 of a list within the
+// owner's record, sharing the owner's record rather than copying the entry; null without an owner or for
+// an index outside 1 to the list's size.
+template <typename Owner, typename Entry>
+std::shared_ptr<const Entry> SharedEntry(const std::shared_ptr<const Owner>& owner, const std::vector<Entry>& list,
+                                         int32_t index)
+{
+    if (owner == nullptr || index < 1 || static_cast<size_t>(index) > list.size())
+        return nullptr;
+    return std::shared_ptr<const Entry>(owner, &list[static_cast<size_t>(index) - 1]);
+}
 
 }  // namespace ModelerAPI
 

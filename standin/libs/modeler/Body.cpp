@@ -17,17 +17,6 @@ namespace ModelerAPI {
 
 namespace {
 
-// The entry at index - 1 of an owner's list, sharing the owner's record; null for an index outside 1 to
-// the list's size.
-template <typename Owner, typename Entry>
-std::shared_ptr<const Entry> BodyPart(const std::shared_ptr<const Owner>& owner, const std::vector<Entry>& list,
-                                      int32_t index)
-{
-    if (owner == nullptr || index < 1 || static_cast<size_t>(index) > list.size())
-        return nullptr;
-    return std::shared_ptr<const Entry>(owner, &list[static_cast<size_t>(index) - 1]);
-}
-
 // The entry at index - 1, or the value given for an index outside the list.
 template <typename Entry>
 Entry ListEntry(const std::vector<Entry>& list, int32_t index, Entry outside)
@@ -94,7 +83,7 @@ int32_t Polygon::GetConvexPolygonNum() const { return static_cast<int32_t>(Data(
 void Polygon::GetConvexPolygon(int32_t index, ConvexPolygon* convex) const
 {
     if (convex != nullptr)
-        *convex = ConvexPolygon(BodyPart(data_, Data().convexPolygons, index));
+        *convex = ConvexPolygon(SharedEntry(data_, Data().convexPolygons, index));
 }
 
 // ---- Edge ---------------------------------------------------------------------------------------------
@@ -146,13 +135,13 @@ Vertex Body::GetVertex(int32_t index) const { return ListEntry(Data().vertices, 
 void Body::GetEdge(int32_t index, Edge* edge) const
 {
     if (edge != nullptr)
-        *edge = Edge(BodyPart(data_, Data().edges, index));
+        *edge = Edge(SharedEntry(data_, Data().edges, index));
 }
 
 void Body::GetPolygon(int32_t index, Polygon* polygon) const
 {
     if (polygon != nullptr)
-        *polygon = Polygon(BodyPart(data_, Data().polygons, index));
+        *polygon = Polygon(SharedEntry(data_, Data().polygons, index));
 }
 
 Vector Body::GetVector(int32_t index) const { return ListEntry(Data().vectors, index, Vector{0.0, 0.0, 0.0}); }

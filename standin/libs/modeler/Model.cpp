@@ -14,21 +14,6 @@
 
 namespace ModelerAPI {
 
-namespace {
-
-// The entry at index - 1 of the model's list, sharing the model's record; null for an index outside 1
-// to the list's size.
-template <typename Entry>
-std::shared_ptr<const Entry> ModelEntry(const std::shared_ptr<const ModelData>& model,
-                                        const std::vector<Entry>& list, int32_t index)
-{
-    if (model == nullptr || index < 1 || static_cast<size_t>(index) > list.size())
-        return nullptr;
-    return std::shared_ptr<const Entry>(model, &list[static_cast<size_t>(index) - 1]);
-}
-
-}  // namespace
-
 Element::Element() = default;
 
 Element::Element(std::shared_ptr<const ElementData> data) : data_(std::move(data)) {}
@@ -52,9 +37,7 @@ int32_t Element::GetBodyNum() const { return static_cast<int32_t>(Data().bodies.
 void Element::GetBody(int32_t index, Body* body) const
 {
     if (body != nullptr)
-        *body = Body(index >= 1 && static_cast<size_t>(index) <= Data().bodies.size()
-                         ? std::shared_ptr<const BodyData>(data_, &Data().bodies[static_cast<size_t>(index) - 1])
-                         : nullptr);
+        *body = Body(SharedEntry(data_, Data().bodies, index));
 }
 
 Model::Model() = default;
@@ -78,7 +61,7 @@ int32_t Model::GetElementCount() const { return static_cast<int32_t>(Data().elem
 void Model::GetElement(int32_t index, Element* element) const
 {
     if (element != nullptr)
-        *element = Element(ModelEntry(data_, Data().elements, index));
+        *element = Element(SharedEntry(data_, Data().elements, index));
 }
 
 Bounds Model::GetBounds() const { return Data().bounds; }
@@ -88,7 +71,7 @@ int32_t Model::GetMaterialCount() const { return static_cast<int32_t>(Data().mat
 void Model::GetMaterial(int32_t index, Material* material) const
 {
     if (material != nullptr)
-        *material = Material(ModelEntry(data_, Data().materials, index));
+        *material = Material(SharedEntry(data_, Data().materials, index));
 }
 
 int32_t Model::GetTextureCount() const { return static_cast<int32_t>(Data().textures.size()); }
@@ -96,7 +79,7 @@ int32_t Model::GetTextureCount() const { return static_cast<int32_t>(Data().text
 void Model::GetTexture(int32_t index, Texture* texture) const
 {
     if (texture != nullptr)
-        *texture = Texture(ModelEntry(data_, Data().textures, index));
+        *texture = Texture(SharedEntry(data_, Data().textures, index));
 }
 
 }  // namespace ModelerAPI
