@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,23 @@ API_Coord3D Transform(const API_Tranmat& matrix, double x, double y, double z)
     const double* t = matrix.tmx;
     return API_Coord3D{t[0] * x + t[1] * y + t[2] * z + t[3], t[4] * x + t[5] * y + t[6] * z + t[7],
                        t[8] * x + t[9] * y + t[10] * z + t[11]};
+}
+
+// The box of the points; none without a point.
+std::optional<API_Box3D> BoxAroundPoints(const std::vector<API_Coord3D>& points)
+{
+    if (points.empty())
+        return std::nullopt;
+    API_Box3D box{points[0].x, points[0].y, points[0].z, points[0].x, points[0].y, points[0].z};
+    for (const API_Coord3D& point : points) {
+        box.xMin = std::min(box.xMin, point.x);
+        box.yMin = std::min(box.yMin, point.y);
+        box.zMin = std::min(box.zMin, point.z);
+        box.xMax = std::max(box.xMax, point.x);
+        box.yMax = std::max(box.yMax, point.y);
+        box.zMax = std::max(box.zMax, point.z);
+    }
+    return box;
 }
 
 API_3DComponentHead ComponentHead(int32_t type, int32_t index)
@@ -137,8 +155,7 @@ bool Components3D::SetBodies(const GS::Guid& elementGuid, const std::vector<Body
             return false;
     Data& data = databases_[element->database];
     const int32_t first = static_cast<int32_t>(data.bodies.size()) + 1;
-    bool haveBox = false;
-    API_Box3D box{};
+    std::vector<API_Coord3D> placed;  // every body's vertices in model coordinates
     for (const BodyShape& shape : shapes) {
         BodyRecords records{};
         records.body.head = ComponentHead(acapi::kComponent3DBody, static_cast<int32_t>(data.bodies.size()) + 1);
@@ -149,33 +166,22 @@ bool Components3D::SetBodies(const GS::Guid& elementGuid, const std::vector<Body
         records.body.color = shape.pen;
         records.body.iumat = shape.material;
         records.body.tranmat = shape.transformation;
+        std::vector<API_Coord3D> bodyPlaced;
         for (const API_Coord3D& vertex : shape.vertices) {
             API_VertType record{};
             record.head = ComponentHead(acapi::kComponent3DVertex, static_cast<int32_t>(records.vertices.size()) + 1);
             record.x = vertex.x;
             record.y = vertex.y;
             record.z = vertex.z;
-            const API_Coord3D model = Transform(shape.transformation, vertex.x, vertex.y, vertex.z);
-            const double values[3] = {model.x, model.y, model.z};
-            for (int axis = 0; axis < 3; ++axis) {
-                const float value = static_cast<float>(values[axis]);
-                float& low = records.body.box[axis];
-                float& high = records.body.box[axis + 3];
-                low = records.vertices.empty() ? value : std::min(low, value);
-                high = records.vertices.empty() ? value : std::max(high, value);
-            }
             records.vertices.push_back(record);
-            if (!haveBox) {
-                box = API_Box3D{model.x, model.y, model.z, model.x, model.y, model.z};
-                haveBox = true;
-            }
-            box.xMin = std::min(box.xMin, model.x);
-            box.yMin = std::min(box.yMin, model.y);
-            box.zMin = std::min(box.zMin, model.z);
-            box.xMax = std::max(box.xMax, model.x);
-            box.yMax = std::max(box.yMax, model.y);
-            box.zMax = std::max(box.zMax, model.z);
+            bodyPlaced.push_back(Transform(shape.transformation, vertex.x, vertex.y, vertex.z));
         }
+        if (const std::optional<API_Box3D> box = BoxAroundPoints(bodyPlaced)) {
+            const double corners[6] = {box->xMin, box->yMin, box->zMin, box->xMax, box->yMax, box->zMax};
+            for (int corner = 0; corner < 6; ++corner)
+                records.body.box[corner] = static_cast<float>(corners[corner]);
+        }
+        placed.insert(placed.end(), bodyPlaced.begin(), bodyPlaced.end());
         for (const BodyShape::Edge& edge : shape.edges) {
             API_EdgeType record{};
             record.head = ComponentHead(acapi::kComponent3DEdge, static_cast<int32_t>(records.edges.size()) + 1);
@@ -213,8 +219,8 @@ bool Components3D::SetBodies(const GS::Guid& elementGuid, const std::vector<Body
         data.bodies.push_back(std::move(records));
     }
     data.elements[elementGuid] = {first, static_cast<int32_t>(data.bodies.size())};
-    if (!element->box && haveBox)
-        element->box = box;
+    if (!element->box)
+        element->box = BoxAroundPoints(placed);
     return true;
 }
 
