@@ -1,7 +1,7 @@
 // The 3D window as the host keeps it: its projection, the model it shows with the materials and textures
 // of that model, the sight through which the module exports the model, and the 3D components the module
-// reads (the databases' 3D data, Components3D.h, and the materials). The requests of host/acapi/Model3D.h and of host/acapi/Projection.h, and the project file's
-// "model3D" section.
+// reads (the databases' 3D data, Components3D.h, and the materials). The requests of host/acapi/Model3D.h
+// and of host/acapi/Projection.h, and the project file's "model3D" section.
 #pragma once
 
 #include <functional>
