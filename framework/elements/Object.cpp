@@ -23,6 +23,7 @@
 #include "host/acapi/ObjectSettings.h"
 #include "host/acapi/Quantities.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -70,7 +71,16 @@ Library* LibraryOf(const ComponentVuve& part)
     return part.GetLibrary() != nullptr ? part.GetLibrary() : HostEnvironment::Get().GetLibrary();
 }
 
-uint16_t PenIndex(const Pen& pen) { return static_cast<uint16_t>(IndexOf(pen)); }
+// The pens of the record by part code; the cut fill's pens are set under their older numbers as well.
+std::array<PartPen, 6> ObjectPens(API_ObjectType& record)
+{
+    return {{{1, &record.pen, true},
+             {Object::kSecondPenPart, &record.secondPen, true},
+             {Object::kCutFillPenPart, &record.cutFillPen, true},
+             {Object::kCutFillBackgroundPenPart, &record.cutFillBackgroundPen, true},
+             {kCutFillPenAlias, &record.cutFillPen, false, true},
+             {kCutFillBackgroundPenAlias, &record.cutFillBackgroundPen, false, true}}};
+}
 
 }  // namespace
 
@@ -149,23 +159,7 @@ void Object::SetRecordText(const String& text) { WriteRecordText(Record().record
 
 // ---- Parts ----
 
-Pen Object::GetPen(int32_t part)
-{
-    const API_ObjectType& record = Record();
-    switch (part) {
-    case 0:
-    case 1:
-        return PenOfIndex(static_cast<int16_t>(record.pen));
-    case kSecondPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.secondPen));
-    case kCutFillPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.cutFillPen));
-    case kCutFillBackgroundPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.cutFillBackgroundPen));
-    default:
-        return PenOfIndex(0);
-    }
-}
+Pen Object::GetPen(int32_t part) { return GetPartPen(ObjectPens(Record()), part); }
 
 LineStyle Object::GetLineStyle(int32_t part)
 {
@@ -184,32 +178,7 @@ std::unique_ptr<Pattern> Object::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(Record().fill, Fill::kTypeCode, nullptr));
 }
 
-void Object::SetPen(const Pen& pen, int32_t part)
-{
-    API_ObjectType& record = Record();
-    const uint16_t index = PenIndex(pen);
-    switch (part) {
-    case 0:
-        record.pen = record.secondPen = record.cutFillPen = record.cutFillBackgroundPen = index;
-        break;
-    case 1:
-        record.pen = index;
-        break;
-    case kCutFillPenAlias:
-    case kCutFillPenPart:
-        record.cutFillPen = index;
-        break;
-    case kCutFillBackgroundPenAlias:
-    case kCutFillBackgroundPenPart:
-        record.cutFillBackgroundPen = index;
-        break;
-    case kSecondPenPart:
-        record.secondPen = index;
-        break;
-    default:
-        break;
-    }
-}
+void Object::SetPen(const Pen& pen, int32_t part) { SetPartPen(ObjectPens(Record()), pen, part); }
 
 void Object::SetFill(const Pattern& fill, int32_t part)
 {
