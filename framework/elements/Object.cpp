@@ -46,14 +46,9 @@ double HalfTurned(double angle)
     return std::fabs(std::fabs(turned) - kFullTurn) <= kGeometryTolerance ? 0.0 : turned;
 }
 
-// One field of the host's quantities of the object of the link; 0 when the host gives none.
 double ObjectQuantity(const ElementVuve& link, double API_ObjectQuantity::*field)
 {
-    QuantityQuery query;
-    query.SetQuantityMask(&(query.GetMask().object.*field));
-    if (!query.QueryQuantities(link))
-        return 0.0;
-    return query.GetValues().object.*field;
+    return QueryQuantity(link, &API_ElementQuantity::object, field);
 }
 
 // A size kept as a factor of the part's default size. A default of nought (a part whose defaults cannot
