@@ -12,6 +12,7 @@
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Tolerances.h"
@@ -26,13 +27,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <utility>
 
 namespace morvaine {
 namespace {
-
-constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 // The part of an object that its setters of the cut fill's pens also take by their older numbers.
 constexpr int32_t kCutFillPenAlias = 6;
@@ -42,8 +40,8 @@ constexpr int32_t kCutFillBackgroundPenAlias = 8;
 // angle 0, so that a mirrored object shows one angle for what is one direction.
 double HalfTurned(double angle)
 {
-    const double turned = std::fmod(angle + std::numbers::pi, kFullTurn);
-    return std::fabs(std::fabs(turned) - kFullTurn) <= kGeometryTolerance ? 0.0 : turned;
+    const double turned = std::fmod(angle + kPi, kTwoPi);
+    return std::fabs(std::fabs(turned) - kTwoPi) <= kGeometryTolerance ? 0.0 : turned;
 }
 
 double ObjectQuantity(const ElementVuve& link, double API_ObjectQuantity::*field)
@@ -378,9 +376,7 @@ uint32_t Object::GetLibraryPartIndex() const { return Record().libInd; }
 
 void Object::SetAngle(double angle)
 {
-    double turn = std::fmod(angle, kFullTurn);
-    if (turn < 0.0)
-        turn += kFullTurn;
+    const double turn = ReduceAngle(angle);
     Record().angle = IsMirrored() ? HalfTurned(turn) : turn;
 }
 
