@@ -455,14 +455,7 @@ Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : Object(link, pa
 
 Lamp::Lamp(uint32_t variation) : Object(ElementVuve(element_id(kType, 0), variation), ComponentVuve(), false)
 {
-    API_Element read;
-    if (GetDefaults(read, nullptr)) {
-        GetHostRecord() = read;
-        GetHostRecord().header.hasMemo = true;
-    } else {
-        GetHostRecord() = API_Element();
-        GetVuve().FillHead(GetHostRecord().header);
-    }
+    ReadToolDefaults(GetHostRecord(), false);
     SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), true, true);
 }
 
