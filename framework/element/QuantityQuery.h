@@ -34,4 +34,16 @@ private:
     API_ElementQuantity mask_;
 };
 
+// One field of the host's quantities of the element of the link: the kind's record in the quantities
+// (API_ElementQuantity::wall) and its field (API_WallQuantity::volume). Zero when the host gives none.
+template <typename Kind, typename Value>
+Value QueryQuantity(const ElementVuve& link, Kind API_ElementQuantity::*kind, Value Kind::*field)
+{
+    QuantityQuery query;
+    query.SetQuantityMask(&(query.GetMask().*kind.*field));
+    if (!query.QueryQuantities(link))
+        return Value{};
+    return query.GetValues().*kind.*field;
+}
+
 }  // namespace morvaine

@@ -14,14 +14,9 @@
 namespace morvaine {
 namespace {
 
-// One field of the host's quantities of the fill of the link; 0 when the host gives none.
 double HatchQuantity(const ElementVuve& link, double API_HatchQuantity::*field)
 {
-    QuantityQuery query;
-    query.SetQuantityMask(&(query.GetMask().hatch.*field));
-    if (!query.QueryQuantities(link))
-        return 0.0;
-    return query.GetValues().hatch.*field;
+    return QueryQuantity(link, &API_ElementQuantity::hatch, field);
 }
 
 // The pens of the record by part: the contour's, the fill pattern's and the background's, all three set

@@ -17,14 +17,9 @@
 namespace morvaine {
 namespace {
 
-// One field of the host's quantities of the window or door of the link; 0 when the host gives none.
 double JoineryQuantity(const ElementVuve& link, double API_WindowQuantity::*field)
 {
-    QuantityQuery query;
-    query.SetQuantityMask(&(query.GetMask().window.*field));
-    if (!query.QueryQuantities(link))
-        return 0.0;
-    return query.GetValues().window.*field;
+    return QueryQuantity(link, &API_ElementQuantity::window, field);
 }
 
 }  // namespace

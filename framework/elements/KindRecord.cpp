@@ -31,7 +31,7 @@ Pen GetPartPen(std::span<const PartPen> pens, int32_t part)
 {
     const int32_t named = part == 0 ? 1 : part;
     for (const PartPen& pen : pens)
-        if (pen.part == named)
+        if (pen.part == named && !pen.setOnly)
             return PenOfIndex(*pen.field);
     return PenOfIndex(0);
 }

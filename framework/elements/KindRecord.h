@@ -28,11 +28,23 @@ bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo);
 inline bool IsMainPart(int32_t part) { return part == 0 || part == 1; }
 
 // A pen field of a kind's record and the part code that names it. Part 0, the whole element, reads the
-// pen of part 1 and sets every field marked for it.
+// pen of part 1 and sets every field marked for it. A field only set under the part (an older number a
+// setter still takes) reads as no field.
 struct PartPen {
+    PartPen(int32_t part, int16_t* field, bool wholeElement, bool setOnly = false)
+        : part(part), field(field), wholeElement(wholeElement), setOnly(setOnly)
+    {
+    }
+    // Some records keep their pens unsigned: the index is the same 16 bits either way.
+    PartPen(int32_t part, uint16_t* field, bool wholeElement, bool setOnly = false)
+        : PartPen(part, reinterpret_cast<int16_t*>(field), wholeElement, setOnly)
+    {
+    }
+
     int32_t part;
     int16_t* field;
     bool wholeElement;
+    bool setOnly;
 };
 // The pen of the part's field; pen 0 for a part no field has.
 Pen GetPartPen(std::span<const PartPen> pens, int32_t part);

@@ -12,6 +12,7 @@
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Tolerances.h"
@@ -23,15 +24,13 @@
 #include "host/acapi/ObjectSettings.h"
 #include "host/acapi/Quantities.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <utility>
 
 namespace morvaine {
 namespace {
-
-constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 // The part of an object that its setters of the cut fill's pens also take by their older numbers.
 constexpr int32_t kCutFillPenAlias = 6;
@@ -41,18 +40,13 @@ constexpr int32_t kCutFillBackgroundPenAlias = 8;
 // angle 0, so that a mirrored object shows one angle for what is one direction.
 double HalfTurned(double angle)
 {
-    const double turned = std::fmod(angle + std::numbers::pi, kFullTurn);
-    return std::fabs(std::fabs(turned) - kFullTurn) <= kGeometryTolerance ? 0.0 : turned;
+    const double turned = std::fmod(angle + kPi, kTwoPi);
+    return std::fabs(std::fabs(turned) - kTwoPi) <= kGeometryTolerance ? 0.0 : turned;
 }
 
-// One field of the host's quantities of the object of the link; 0 when the host gives none.
 double ObjectQuantity(const ElementVuve& link, double API_ObjectQuantity::*field)
 {
-    QuantityQuery query;
-    query.SetQuantityMask(&(query.GetMask().object.*field));
-    if (!query.QueryQuantities(link))
-        return 0.0;
-    return query.GetValues().object.*field;
+    return QueryQuantity(link, &API_ElementQuantity::object, field);
 }
 
 // A size kept as a factor of the part's default size. A default of nought (a part whose defaults cannot
@@ -70,7 +64,16 @@ Library* LibraryOf(const ComponentVuve& part)
     return part.GetLibrary() != nullptr ? part.GetLibrary() : HostEnvironment::Get().GetLibrary();
 }
 
-uint16_t PenIndex(const Pen& pen) { return static_cast<uint16_t>(IndexOf(pen)); }
+// The pens of the record by part code; the cut fill's pens are set under their older numbers as well.
+std::array<PartPen, 6> ObjectPens(API_ObjectType& record)
+{
+    return {{{1, &record.pen, true},
+             {Object::kSecondPenPart, &record.secondPen, true},
+             {Object::kCutFillPenPart, &record.cutFillPen, true},
+             {Object::kCutFillBackgroundPenPart, &record.cutFillBackgroundPen, true},
+             {kCutFillPenAlias, &record.cutFillPen, false, true},
+             {kCutFillBackgroundPenAlias, &record.cutFillBackgroundPen, false, true}}};
+}
 
 }  // namespace
 
@@ -149,23 +152,7 @@ void Object::SetRecordText(const String& text) { WriteRecordText(Record().record
 
 // ---- Parts ----
 
-Pen Object::GetPen(int32_t part)
-{
-    const API_ObjectType& record = Record();
-    switch (part) {
-    case 0:
-    case 1:
-        return PenOfIndex(static_cast<int16_t>(record.pen));
-    case kSecondPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.secondPen));
-    case kCutFillPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.cutFillPen));
-    case kCutFillBackgroundPenPart:
-        return PenOfIndex(static_cast<int16_t>(record.cutFillBackgroundPen));
-    default:
-        return PenOfIndex(0);
-    }
-}
+Pen Object::GetPen(int32_t part) { return GetPartPen(ObjectPens(Record()), part); }
 
 LineStyle Object::GetLineStyle(int32_t part)
 {
@@ -184,32 +171,7 @@ std::unique_ptr<Pattern> Object::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(Record().fill, Fill::kTypeCode, nullptr));
 }
 
-void Object::SetPen(const Pen& pen, int32_t part)
-{
-    API_ObjectType& record = Record();
-    const uint16_t index = PenIndex(pen);
-    switch (part) {
-    case 0:
-        record.pen = record.secondPen = record.cutFillPen = record.cutFillBackgroundPen = index;
-        break;
-    case 1:
-        record.pen = index;
-        break;
-    case kCutFillPenAlias:
-    case kCutFillPenPart:
-        record.cutFillPen = index;
-        break;
-    case kCutFillBackgroundPenAlias:
-    case kCutFillBackgroundPenPart:
-        record.cutFillBackgroundPen = index;
-        break;
-    case kSecondPenPart:
-        record.secondPen = index;
-        break;
-    default:
-        break;
-    }
-}
+void Object::SetPen(const Pen& pen, int32_t part) { SetPartPen(ObjectPens(Record()), pen, part); }
 
 void Object::SetFill(const Pattern& fill, int32_t part)
 {
@@ -414,9 +376,7 @@ uint32_t Object::GetLibraryPartIndex() const { return Record().libInd; }
 
 void Object::SetAngle(double angle)
 {
-    double turn = std::fmod(angle, kFullTurn);
-    if (turn < 0.0)
-        turn += kFullTurn;
+    const double turn = ReduceAngle(angle);
     Record().angle = IsMirrored() ? HalfTurned(turn) : turn;
 }
 
@@ -495,14 +455,7 @@ Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : Object(link, pa
 
 Lamp::Lamp(uint32_t variation) : Object(ElementVuve(element_id(kType, 0), variation), ComponentVuve(), false)
 {
-    API_Element read;
-    if (GetDefaults(read, nullptr)) {
-        GetHostRecord() = read;
-        GetHostRecord().header.hasMemo = true;
-    } else {
-        GetHostRecord() = API_Element();
-        GetVuve().FillHead(GetHostRecord().header);
-    }
+    ReadToolDefaults(GetHostRecord(), false);
     SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), true, true);
 }
 

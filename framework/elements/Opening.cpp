@@ -10,24 +10,15 @@
 namespace morvaine {
 namespace {
 
-// The pens of the opening part by part code, as they are read.
-std::array<PartPen, 4> OpeningPens(API_OpeningPart& part)
-{
-    return {{{1, &part.pen, true},
-             {10, &part.secondPen, true},
-             {11, &part.cutFillPen, true},
-             {12, &part.cutFillBackgroundPen, true}}};
-}
-
-// As they are set: the cut fill's pens answer to parts 6 and 8 as well.
-std::array<PartPen, 6> OpeningPensToSet(API_OpeningPart& part)
+// The pens of the opening part by part code; the cut fill's pens are set under parts 6 and 8 as well.
+std::array<PartPen, 6> OpeningPens(API_OpeningPart& part)
 {
     return {{{1, &part.pen, true},
              {10, &part.secondPen, true},
              {11, &part.cutFillPen, true},
              {12, &part.cutFillBackgroundPen, true},
-             {6, &part.cutFillPen, false},
-             {8, &part.cutFillBackgroundPen, false}}};
+             {6, &part.cutFillPen, false, true},
+             {8, &part.cutFillBackgroundPen, false, true}}};
 }
 
 }  // namespace
@@ -61,7 +52,7 @@ std::unique_ptr<Pattern> Opening::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(GetOpeningPart().fill, Fill::kTypeCode, nullptr));
 }
 
-void Opening::SetPen(const Pen& pen, int32_t part) { SetPartPen(OpeningPensToSet(EditOpeningPart()), pen, part); }
+void Opening::SetPen(const Pen& pen, int32_t part) { SetPartPen(OpeningPens(EditOpeningPart()), pen, part); }
 
 void Opening::SetFill(const Pattern& fill, int32_t part)
 {

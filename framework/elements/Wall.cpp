@@ -12,6 +12,7 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace morvaine {
@@ -35,7 +36,18 @@ int WallSurfaceOfPart(int32_t part)
     }
 }
 
-uint16_t WallPenIndex(const Pen& pen) { return static_cast<uint16_t>(IndexOf(pen)); }
+// The pens of the record by part code: the third pen is not one of the whole wall's, and the cut fill's
+// pens are set under parts 6 and 8 as well.
+std::array<PartPen, 7> WallPens(API_WallType& wall)
+{
+    return {{{1, &wall.contPen, true},
+             {5, &wall.thirdPen, false},
+             {10, &wall.secondPen, true},
+             {11, &wall.cutFillPen, true},
+             {12, &wall.cutFillBackgroundPen, true},
+             {6, &wall.cutFillPen, false, true},
+             {8, &wall.cutFillBackgroundPen, false, true}}};
+}
 
 }  // namespace
 
@@ -80,25 +92,12 @@ void Wall::SetRecordText(const String& text) { WriteRecordText(Record().recordTe
 
 Pen Wall::GetPen(int32_t part)
 {
-    switch (part) {
-    case 0:
-    case 1:
-        return PenOfIndex(static_cast<int16_t>(Record().contPen));
-    case 5:
-        return PenOfIndex(static_cast<int16_t>(Record().thirdPen));
-    case 10:
-        return PenOfIndex(static_cast<int16_t>(Record().secondPen));
-    case 11:
-        if (GetFlag1())
-            return PenOfIndex(static_cast<int16_t>(Record().cutFillPen));
+    // The cut fill's pens are the material's until the wall has its own.
+    if (!GetFlag1() && part == 11)
         return GetMaterial().GetFillPen();
-    case 12:
-        if (GetFlag1())
-            return PenOfIndex(static_cast<int16_t>(Record().cutFillBackgroundPen));
+    if (!GetFlag1() && part == 12)
         return GetMaterial().GetFillBackgroundPen();
-    default:
-        return PenOfIndex(0);
-    }
+    return GetPartPen(WallPens(Record()), part);
 }
 
 LineStyle Wall::GetLineStyle(int32_t part)
@@ -141,37 +140,7 @@ Material Wall::GetMaterial() { return Material(AttributeIndex(Record().material)
 
 int32_t Wall::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Wall::SetPen(const Pen& pen, int32_t part)
-{
-    const uint16_t index = WallPenIndex(pen);
-    switch (part) {
-    case 0:
-        Record().contPen = index;
-        Record().secondPen = index;
-        Record().cutFillPen = index;
-        Record().cutFillBackgroundPen = index;
-        break;
-    case 1:
-        Record().contPen = index;
-        break;
-    case 5:
-        Record().thirdPen = index;
-        break;
-    case 6:
-    case 11:
-        Record().cutFillPen = index;
-        break;
-    case 8:
-    case 12:
-        Record().cutFillBackgroundPen = index;
-        break;
-    case 10:
-        Record().secondPen = index;
-        break;
-    default:
-        break;
-    }
-}
+void Wall::SetPen(const Pen& pen, int32_t part) { SetPartPen(WallPens(Record()), pen, part); }
 
 void Wall::SetFill(const Pattern& fill, int32_t part)
 {

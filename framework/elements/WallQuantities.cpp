@@ -9,15 +9,10 @@
 namespace morvaine {
 namespace {
 
-// One field of the host's quantities of the wall of the link; 0 when the host gives none.
 template <typename Value>
 Value WallQuantity(const ElementVuve& link, Value API_WallQuantity::*field)
 {
-    QuantityQuery query;
-    query.SetQuantityMask(&(query.GetMask().wall.*field));
-    if (!query.QueryQuantities(link))
-        return Value{};
-    return query.GetValues().wall.*field;
+    return QueryQuantity(link, &API_ElementQuantity::wall, field);
 }
 
 }  // namespace

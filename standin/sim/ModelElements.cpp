@@ -22,6 +22,7 @@
 #include "host/gs/Guid.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Storeys.h"
@@ -161,14 +162,7 @@ std::string PlanPoint(const API_Coord& point)
     return text;
 }
 
-std::string GuidOrNone(const API_Guid& guid)
-{
-    if (guid.IsNull())
-        return "none";
-    char text[GS::Guid::kTextLength + 1];
-    guid.ConvertToString(text);
-    return text;
-}
+std::string GuidOrNone(const API_Guid& guid) { return guid.IsNull() ? "none" : GuidText(guid); }
 
 // A whole number within the field's range, or a real: the whole text must be read.
 bool ReadReal(const std::string& text, double& value)
@@ -201,14 +195,6 @@ Value Take(const API_Element& record, size_t offset)
     Value value;
     std::memcpy(&value, record.bytes + offset, sizeof value);
     return value;
-}
-
-const NamedField* FindField(int32_t type, const std::string& name)
-{
-    for (const NamedField& field : NamedFieldsOf(type))
-        if (name == field.name)
-            return &field;
-    return nullptr;
 }
 
 double StoreyLevel(Host& host, int16_t floor)
@@ -289,6 +275,14 @@ const std::vector<NamedField>& NamedFieldsOf(int32_t type)
     }
 }
 
+const NamedField* FindNamedField(int32_t type, const std::string& name)
+{
+    for (const NamedField& field : NamedFieldsOf(type))
+        if (name == field.name)
+            return &field;
+    return nullptr;
+}
+
 std::vector<std::pair<size_t, size_t>> ModelRecordFields(int32_t type)
 {
     std::vector<std::pair<size_t, size_t>> fields;
@@ -299,7 +293,7 @@ std::vector<std::pair<size_t, size_t>> ModelRecordFields(int32_t type)
 
 bool SetNamedField(API_Element& record, const std::string& name, const std::string& value, std::string& problem)
 {
-    const NamedField* field = FindField(record.header.typeID, name);
+    const NamedField* field = FindNamedField(record.header.typeID, name);
     if (field == nullptr) {
         problem = "an element of type " + std::to_string(record.header.typeID) + " has no field \"" + name + "\"";
         return false;

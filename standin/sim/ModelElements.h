@@ -44,6 +44,8 @@ struct NamedField {
 // doors: "pen", "width", "owner", "position", "elevation" ...; objects and lamps: "pen", "angle",
 // "a", "b", "position", "part" ...; the section element: "parentType", "parent".
 const std::vector<NamedField>& NamedFieldsOf(int32_t type);
+// The field of the type's record of that name; null when the kind has none.
+const NamedField* FindNamedField(int32_t type, const std::string& name);
 // The fields as changes of elements and of the tool's defaults take them.
 std::vector<std::pair<size_t, size_t>> ModelRecordFields(int32_t type);
 

@@ -33,10 +33,7 @@ std::string ApplyAnswer(const standin::ObjectSettings& answer, API_Element& reco
                         std::optional<PartParameters>& parameters)
 {
     for (const auto& [name, value] : answer.fields) {
-        const NamedField* offered = nullptr;
-        for (const NamedField& field : NamedFieldsOf(record.header.typeID))
-            if (name == field.name)
-                offered = &field;
+        const NamedField* offered = FindNamedField(record.header.typeID, name);
         if (offered == nullptr || mask.bytes[offered->offset] != acapi::kMaskTakeField)
             return "the settings dialog offers no field \"" + name + "\"";
         std::string problem;

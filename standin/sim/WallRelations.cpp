@@ -118,14 +118,6 @@ bool FillRelation(API_WallRelation& relation, const WallPolygon& polygon, const 
     return made;
 }
 
-GS::Guid GuidFrom(const Json& text)
-{
-    GS::Guid guid;
-    if (!text.is_string() || guid.ConvertFromString(text.get<std::string>().c_str()) != acapi::kNoError)
-        throw std::runtime_error("a wall relation names no Guid");
-    return guid;
-}
-
 }  // namespace
 
 WallRelations::WallRelations(Host& host) : host_(host) { SetHandlers(host); }
@@ -238,11 +230,11 @@ std::function<void()> WallRelations::Load(const nlohmann::json& section)
                 WallConnections made;
                 for (size_t i = 0; i < made.size(); ++i)
                     for (const Json& item : lists.at(i))
-                        made[i].push_back(
-                            WallConnection{GuidFrom(item.at("guid")), item.at("atOtherBegin").get<bool>()});
+                        made[i].push_back(WallConnection{GuidFromText(item.at("guid").get<std::string>()),
+                                                         item.at("atOtherBegin").get<bool>()});
                 given.connections = std::move(made);
             }
-            read[GuidFrom(entry.at("wall"))] = std::move(given);
+            read[GuidFromText(entry.at("wall").get<std::string>())] = std::move(given);
         }
     }
     return [this, read = std::move(read)]() mutable { given_ = std::move(read); };

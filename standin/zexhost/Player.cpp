@@ -490,8 +490,8 @@ void Player::RunProjectStep(const ProjectStep& step)
                 sim::ApplyModelDefaults(record);
             std::string problem;
             for (const auto& [name, value] : step.fields)
-                if (problem.empty())
-                    sim::SetNamedField(record, name, value, problem);
+                if (!sim::SetNamedField(record, name, value, problem))
+                    break;
             if (!problem.empty()) {
                 Problem(problem);
                 break;

@@ -102,6 +102,15 @@ uint32_t FourCharacters(const std::string& word)
     return code;
 }
 
+// NAME=VALUE, both as written; the line's form is what a word of no such shape is told.
+std::pair<std::string, std::string> NamedValue(const std::string& word, const char* form)
+{
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw SyntaxError(std::string("expected: ") + form);
+    return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
 // NAME=VALUE: a whole number, a real (with a point or an exponent), 'ABCD' (a four-character code, as a
 // whole number) or a text in double quotes.
 CommandParameter Parameter(const std::string& word, bool quoted)
@@ -423,12 +432,8 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
             step.box = box;
             next += 7;
         }
-        for (; next < words.size(); ++next) {
-            const size_t equals = words[next].find('=');
-            if (equals == std::string::npos || equals == 0)
-                throw SyntaxError(std::string("expected: ") + kForm);
-            step.fields.emplace_back(words[next].substr(0, equals), words[next].substr(equals + 1));
-        }
+        for (; next < words.size(); ++next)
+            step.fields.push_back(NamedValue(words[next], kForm));
     } else if (verb == "view") {
         Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");
         step.kind = ProjectStep::Kind::View;
@@ -570,10 +575,7 @@ SessionStep ParseLine(const std::string& line)
                     into = &parameters;
                     continue;
                 }
-                const size_t equals = words[i].find('=');
-                if (equals == std::string::npos || equals == 0)
-                    throw SyntaxError(std::string("expected: ") + kForm);
-                into->emplace_back(words[i].substr(0, equals), words[i].substr(equals + 1));
+                into->push_back(NamedValue(words[i], kForm));
             }
             step.action = standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
         } else {

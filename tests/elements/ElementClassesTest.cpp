@@ -3,7 +3,6 @@
 // adding nothing.
 #include "framework/elements/ElementClasses.h"
 
-#include "framework/elements/ElementsLayer.h"
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/element/Text.h"
@@ -18,8 +17,7 @@
 #include "host/acapi/Element.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Texts.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/TestProductHooks.h"
+#include "tests/elements/StartedElements.h"
 
 #include <gtest/gtest.h>
 
@@ -67,20 +65,7 @@ TEST(ElementClasses, TheTablesListEveryKindInItsPlace)
         EXPECT_NE(row.creator, nullptr) << row.kind;
 }
 
-// The module started as the host starts it, with the layers the elements stand on and this one
-// installed by the product's start.
-class StartedElements : public projecttest::StartedProjectFixture {
-protected:
-    void SetUp() override
-    {
-        StartedProjectFixture::SetUp();
-        testsupport::Hooks().onCreate = [] {
-            morvaine::InstallProjectLayer();
-            morvaine::InstallElementsLayer();
-        };
-        Start();
-    }
-};
+using elementstest::StartedElements;
 
 TEST_F(StartedElements, AHostTextComesBackAsAText)
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/elements/Joinery.h"
+#include "framework/elements/KindRecord.h"
 #include "framework/elements/Wall.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Fill.h"
@@ -26,7 +27,7 @@ namespace {
 using morvaine::Wall;
 using walltest::OpeningRecord;
 using walltest::TestJoinery;
-using walltest::PenOf;
+using morvaine::PenOfIndex;
 using walltest::WallRecord;
 
 class OpeningTest : public walltest::WallFixture {
@@ -34,26 +35,26 @@ protected:
     void SetUp() override
     {
         WallFixture::SetUp();
-        RegisterOpenings();
+        walltest::RegisterOpenings();
     }
 };
 
 TEST_F(OpeningTest, PensAreSetByPart)
 {
     TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
-    window.SetPen(PenOf(3), 0);
+    window.SetPen(PenOfIndex(3), 0);
     const API_OpeningPart& part = window.GetOpeningPart();
     EXPECT_EQ(part.pen, 3);
     EXPECT_EQ(part.secondPen, 3);
     EXPECT_EQ(part.cutFillPen, 3);
     EXPECT_EQ(part.cutFillBackgroundPen, 3);
 
-    window.SetPen(PenOf(9), 12);
+    window.SetPen(PenOfIndex(9), 12);
     EXPECT_EQ(part.cutFillBackgroundPen, 9);
     EXPECT_EQ(part.pen, 3);
     EXPECT_EQ(part.secondPen, 3);
     EXPECT_EQ(part.cutFillPen, 3);
-    window.SetPen(PenOf(5), 6);
+    window.SetPen(PenOfIndex(5), 6);
     EXPECT_EQ(window.GetPen(11).GetIndex().GetIndex(), 5);
     // Part 6 names the cut fill's pen for setting only.
     EXPECT_EQ(window.GetPen(6).GetIndex().GetIndex(), 0);
@@ -226,7 +227,7 @@ TEST_F(WallOpeningsTest, TheWallListsItsWindowsAndDoors)
 
 TEST_F(WallOpeningsTest, MovingOpeningsMovesAndStoresEachOne)
 {
-    RegisterOpenings();
+    walltest::RegisterOpenings();
     EXPECT_TRUE(wall_->MoveOpenings(0.5));
     EXPECT_DOUBLE_EQ(HostPosition(windows_[0]), 1.5);
     EXPECT_DOUBLE_EQ(HostPosition(windows_[1]), 3.5);
@@ -251,7 +252,7 @@ TEST_F(WallOpeningsTest, AnOpeningThatCannotBeMovedLeavesTheOthersMovedAndFails)
         morvaine::ReleaseElementCreators();
         morvaine::RegisterBuiltInElementCreators();
         morvaine::RegisterModelElementCreators();
-        RegisterOpenings(c.windowsRead, true);
+        walltest::RegisterOpenings(c.windowsRead, true);
         for (const morvaine::Guid& opening : {windows_[0], windows_[1], door_}) {
             API_Element record = HostRecord(opening);
             record.window.wallPosition = opening == windows_[0] ? 1.0 : opening == windows_[1] ? 3.0 : 5.0;

@@ -3,7 +3,6 @@
 // elevation on the floor plan. Started as the module starts, the framework wraps each host element in
 // its class; each is changed through its setters, stored, and the host's record holds the change.
 #include "framework/elements/ElementClasses.h"
-#include "framework/elements/ElementsLayer.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
@@ -23,9 +22,8 @@
 #include "host/acapi/Element.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
+#include "tests/elements/StartedElements.h"
 #include "tests/elements/WallTesting.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/TestProductHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +43,13 @@ using morvaine::Element;
 using morvaine::ElementVuve;
 using morvaine::Guid;
 
-class ProjectKinds : public projecttest::StartedProjectFixture {
+class ProjectKinds : public elementstest::StartedElements {
 protected:
     void SetUp() override
     {
-        StartedProjectFixture::SetUp();
-        testsupport::Hooks().onCreate = [] {
-            morvaine::InstallProjectLayer();
-            morvaine::InstallElementsLayer();
-        };
-        Start();
+        StartedElements::SetUp();
         // Windows and doors come with their own kinds later; until then the tests' joinery reads them.
-        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &walltest::TestJoinery::Create,
-                                         false);
-        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kDoorType, 0), &walltest::TestJoinery::Create,
-                                         false);
+        walltest::RegisterOpenings();
 
         wall_ = Add(walltest::WallRecord({0.0, 0.0}, {6.0, 0.0}));
         windows_[0] = Add(walltest::OpeningRecord(wall_, 1.5));

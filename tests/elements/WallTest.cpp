@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "framework/elements/KindRecord.h"
 #include "framework/elements/Wall.h"
 #include "framework/element/GableMemo.h"
 #include "framework/project/Composite.h"
@@ -29,7 +30,7 @@ namespace walltests {
 namespace {
 
 using morvaine::Wall;
-using walltest::PenOf;
+using morvaine::PenOfIndex;
 using walltest::WallRecord;
 
 constexpr double kPi = std::numbers::pi;
@@ -86,7 +87,7 @@ TEST_F(WallRecordTest, PensAreSetAndReadByPart)
 {
     Wall wall(WallRecord({0.0, 0.0}, {4.0, 0.0}), morvaine::ElementVuve());
     wall.SetFlag1(true);
-    wall.SetPen(PenOf(7), 0);
+    wall.SetPen(PenOfIndex(7), 0);
     const API_WallType& record = wall.GetWallRecordConst();
     EXPECT_EQ(record.contPen, 7);
     EXPECT_EQ(record.secondPen, 7);
@@ -102,12 +103,12 @@ TEST_F(WallRecordTest, PensAreSetAndReadByPart)
     int16_t pen = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setPart);
-        wall.SetPen(PenOf(++pen), c.setPart);
+        wall.SetPen(PenOfIndex(++pen), c.setPart);
         EXPECT_EQ(PenIndex(wall.GetPen(c.readPart)), pen);
     }
     // A part the wall does not know changes nothing and reads pen 0.
     const API_WallType before = wall.GetWallRecordConst();
-    wall.SetPen(PenOf(40), 3);
+    wall.SetPen(PenOfIndex(40), 3);
     EXPECT_EQ(std::memcmp(&before, &wall.GetWallRecordConst(), sizeof before), 0);
     EXPECT_EQ(PenIndex(wall.GetPen(3)), 0);
 }

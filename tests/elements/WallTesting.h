@@ -13,8 +13,6 @@
 #include "framework/elements/Joinery.h"
 #include "framework/elements/Wall.h"
 #include "framework/library/ComponentVuve.h"
-#include "framework/project/AttributeVuve.h"
-#include "framework/project/Pen.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/foundation/Guid.h"
@@ -38,12 +36,6 @@ public:
     }
     morvaine::Element* Clone() const override { return new TestJoinery(*this); }
 };
-
-// The pen of the index.
-inline morvaine::Pen PenOf(int16_t index)
-{
-    return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr));
-}
 
 // The record of a straight wall (arc angle 0) from begin to end, on the home storey, with the bottom and
 // the thickness given; its reference line is the middle of its body (body offset half the thickness).
@@ -77,6 +69,15 @@ inline API_Element OpeningRecord(const morvaine::Guid& wall, double position, do
     return record;
 }
 
+// The tests' own windows and doors read as joinery.
+inline void RegisterOpenings(bool windows = true, bool doors = true)
+{
+    if (windows)
+        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &TestJoinery::Create, false);
+    if (doors)
+        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kDoorType, 0), &TestJoinery::Create, false);
+}
+
 class WallFixture : public draftingtest::DraftingFixture {
 protected:
     void SetUp() override
@@ -85,14 +86,6 @@ protected:
         morvaine::RegisterModelElementCreators();
     }
 
-    // The tests' own windows and doors read as joinery.
-    void RegisterOpenings(bool windows = true, bool doors = true)
-    {
-        if (windows)
-            morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &TestJoinery::Create, false);
-        if (doors)
-            morvaine::RegisterElementCreator(morvaine::element_id(acapi::kDoorType, 0), &TestJoinery::Create, false);
-    }
     // Storey 1 of the project at the level.
     void AddStorey(double level)
     {

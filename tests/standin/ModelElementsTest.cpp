@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
@@ -83,11 +84,12 @@ protected:
     std::string Field(const GS::Guid& guid, const std::string& name)
     {
         const API_Element record = Read(guid);
-        for (const sim::NamedField& field : sim::NamedFieldsOf(record.header.typeID))
-            if (name == field.name)
-                return sim::NamedFieldText(record, field);
-        ADD_FAILURE() << "no field " << name;
-        return {};
+        const sim::NamedField* field = sim::FindNamedField(record.header.typeID, name);
+        if (field == nullptr) {
+            ADD_FAILURE() << "no field " << name;
+            return {};
+        }
+        return sim::NamedFieldText(record, *field);
     }
     static std::string Text(const GS::Guid& guid) { return sim::GuidText(guid); }
 };
@@ -121,10 +123,10 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         API_Element change = Read(made);
         std::string problem;
         ASSERT_TRUE(sim::SetNamedField(change, c.field, c.value, problem)) << problem;
+        const sim::NamedField* field = sim::FindNamedField(c.type, c.field);
+        ASSERT_NE(field, nullptr);
         API_Element mask;
-        for (const sim::NamedField& field : sim::NamedFieldsOf(c.type))
-            if (std::string(field.name) == c.field)
-                mask.bytes[field.offset] = acapi::kMaskTakeField;
+        mask.bytes[field->offset] = acapi::kMaskTakeField;
         ASSERT_EQ(ACAPI_Element_Change(&change, &mask, nullptr, 0, false), acapi::kNoError);
         EXPECT_EQ(Field(made, c.field), c.value);
         if (std::string(c.field) != c.defaultField) {
