@@ -14,6 +14,7 @@
 // and the growth of each from the smallest size.
 #include "product/AnnotationList.h"
 
+#include "bench/AnnotatedTexts.h"
 #include "bench/ProjectBench.h"
 #include "product/Annotation.h"
 #include "framework/element/Text.h"
@@ -22,9 +23,7 @@
 #include "framework/project/Project.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/ElementId.h"
-#include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
-#include "framework/foundation/Guid.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
@@ -37,17 +36,17 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
-#include "standin/sim/Storeys.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using annotatedtexts::kTextsPerClause;
+using annotatedtexts::Place;
 using projectbench::SetPerElement;
 using zexlink::Annotation;
 using zexlink::AnnotationList;
@@ -55,7 +54,6 @@ using zexlink::AnnotationList;
 constexpr int16_t kStoreys = 4;
 constexpr int32_t kSections = 3;
 constexpr int32_t kLayouts = 3;
-constexpr int64_t kTextsPerClause = 10;
 
 // A host with a project of `count` annotated texts and the module's project over it; the texts'
 // headers as the host gives them. Each clause's first text is placed through the module, the others are
@@ -67,13 +65,8 @@ public:
         morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &morvaine::Text::Create, false);
         sim::Host& host = GetHost();
         host.SetLogging(false);
-        for (int16_t storey = 1; storey < kStoreys; ++storey)
-            host.Storeys().Set(storey, "Storey " + std::to_string(storey), 3.0 * storey, 3.0);
+        annotatedtexts::AddStoreys(host, kStoreys);
         // The places of a clause's texts after its first: the other storeys, the sections, the layouts.
-        struct Place {
-            GS::Guid database;
-            int16_t floor = 0;
-        };
         std::vector<Place> places;
         for (int16_t storey = 1; storey < kStoreys; ++storey)
             places.push_back(Place{GS::Guid(), storey});
@@ -81,34 +74,7 @@ public:
             places.push_back(Place{host.Databases().Make(acapi::kDatabaseSection, "Section " + std::to_string(i))->guid});
         for (int32_t i = 0; i < kLayouts; ++i)
             places.push_back(Place{host.Databases().Make(acapi::kDatabaseLayout, "Sheet " + std::to_string(i))->guid});
-
-        morvaine::Plan& plan = *TheProject().GetPlan();
-        const int64_t clauses = count / kTextsPerClause;
-        for (int64_t clause = 0; clause < clauses; ++clause) {
-            const std::string number = std::to_string(clause);
-            Annotation record;
-            record.section = "F10";
-            record.code = ("C" + number).c_str();
-            record.number = ("1" + number).c_str();
-            record.revision = "A";
-            record.zexTitle = "Walls";
-            record.hiddenNumber = ("H" + number).c_str();
-            record.originalDisplayTitle = ("Facing brickwork, stretcher bond, clause " + number).c_str();
-            morvaine::Text text(record.originalDisplayTitle);
-            if (!plan.StoreElement(text, false, true) || !record.StoreOn(text, false))
-                continue;
-            const sim::Element* first = host.Elements().Find(text.GetGuid().GetHostGuid());
-            heads_.push_back(first->GetHead());
-            for (int64_t copy = 1; copy < kTextsPerClause; ++copy) {
-                sim::Element element = *first;
-                element.guid.clear();
-                const Place& place = places[static_cast<size_t>(copy - 1) % places.size()];
-                element.database = place.database;
-                element.floor = place.floor;
-                if (sim::Element* added = host.Elements().Add(element))
-                    heads_.push_back(added->GetHead());
-            }
-        }
+        heads_ = annotatedtexts::PlaceTexts(host, *TheProject().GetPlan(), count / kTextsPerClause, places);
         host.ClearLog();
     }
 
@@ -123,11 +89,7 @@ void GatherProject(benchmark::State& state)
     Fixture fixture(state.range(0));
     size_t records = 0;
     for (auto _ : state) {
-        // A new event: the project's views and caches are read again.
-        fixture.TheProject().Reset();
-        std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
-        AnnotationList list;
-        list.GatherProject(window.get());
+        AnnotationList list = annotatedtexts::GatherProject(fixture.TheProject());
         records = list.size();
         benchmark::DoNotOptimize(list.data());
     }

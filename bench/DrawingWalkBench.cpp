@@ -22,7 +22,6 @@
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
-#include "framework/runtime/ElementVuve.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Selection.h"
@@ -31,44 +30,22 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Selection.h"
+#include "tests/support/RecordElement.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using morvaine::Drawing;
-using morvaine::ElementVuve;
+using testsupport::RecordElement;
 using projectbench::SetPerElement;
 
 constexpr int32_t kType = 15;
-
-// The smallest element kind: a host record and nothing else.
-class BareElement : public morvaine::Element {
-public:
-    BareElement(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link)
-    {
-        return record.header.typeID == kType ? std::make_unique<BareElement>(record, link) : nullptr;
-    }
-    Element* Clone() const override { return new BareElement(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
-    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
-    {
-        mask = 0;
-        return nullptr;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_;
-};
 
 // A host with a project of `count` elements on the floor plan, every tenth with user data and, when
 // asked, every tenth of the others selected, and the module's project over it.
@@ -76,7 +53,7 @@ class Fixture : public projectbench::ProjectHost {
 public:
     Fixture(int64_t count, bool select)
     {
-        morvaine::RegisterElementCreator(morvaine::element_id(kType, 0), &BareElement::Create, false);
+        morvaine::RegisterElementCreator(morvaine::element_id(kType, 0), &RecordElement::Create<kType>, false);
         std::vector<GS::Guid> selected;
         for (int64_t i = 0; i < count; ++i) {
             sim::Element element;

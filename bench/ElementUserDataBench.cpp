@@ -21,6 +21,7 @@
 #include "host/gs/Memory.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "tests/support/RecordElement.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,26 +34,9 @@ namespace {
 
 using morvaine::ElementVuve;
 using projectbench::SetPerElement;
+using testsupport::RecordElement;
 
 constexpr size_t kUserDataSize = 2048;
-
-// The smallest element kind: a host record and nothing else.
-class BareElement : public morvaine::Element {
-public:
-    explicit BareElement(const ElementVuve& link) : Element(link) { link.FillHead(record_.header); }
-    Element* Clone() const override { return new BareElement(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
-    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
-    {
-        mask = 0;
-        return nullptr;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_;
-};
 
 // A host with a project of `count` text elements on the floor plan, each with 2 KB of user data, and
 // the module's project over it; the elements' headers as the host gives them. The host's call log is
@@ -83,16 +67,16 @@ public:
     }
 
     std::vector<API_Elem_Head>& GetHeads() { return heads_; }
-    std::vector<BareElement>& GetElements() { return elements_; }
+    std::vector<RecordElement>& GetElements() { return elements_; }
 
 private:
     std::vector<API_Elem_Head> heads_;
-    std::vector<BareElement> elements_;
+    std::vector<RecordElement> elements_;
 };
 
 void ReadThroughElements(Fixture& fixture)
 {
-    for (BareElement& element : fixture.GetElements()) {
+    for (RecordElement& element : fixture.GetElements()) {
         std::unique_ptr<morvaine::MemoryBlock> data = element.GetUserData();
         benchmark::DoNotOptimize(data->GetHandle());
     }

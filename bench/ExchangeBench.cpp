@@ -4,26 +4,15 @@
 // handed back. With the real clock the exchange waits its one poll interval; with a clock that runs no
 // real time it shows what the exchange itself costs. The comparison printed after the runs sets the
 // real exchange against the poll interval.
+#include "bench/StartedModule.h"
 #include "product/Annotation.h"
 #include "product/Communicator.h"
-#include "product/ZEXVuvePrefs.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/FunctionTable.h"
-#include "standin/annotator/InProcessAnnotator.h"
 #include "standin/libs/Clock.h"
-#include "standin/libs/RootFolder.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Module.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,71 +29,15 @@ constexpr const char* kCatalogue =
     "  </section>\n"
     "</specification>\n";
 
-// The module started by a host of its own over a fresh root, with the Annotator installed and the
-// specification chosen, for the lifetime of the object.
-class StartedModule {
-public:
-    StartedModule()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zexhost-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        root_ = pattern;
-        setenv("ZEXHOST_ROOT", root_.c_str(), 1);
-        rootFolder_ = std::make_unique<standin::FixedRootFolder>(root_);
-        previousRoot_ = standin::InstallRootFolder(rootFolder_.get());
-        host_.Install();
-        SetImportedFuncAddrs(&host_.GetTable());
-        if (!module_.Attach(host_) || module_.CheckEnvironment() == 0 || module_.RegisterInterface() != 0 ||
-            module_.Initialize() != 0) {
-            std::fprintf(stderr, "the module did not start\n");
-            std::exit(1);
-        }
-        annotator_ = std::make_unique<annotator::InProcessAnnotator>();
-        const std::filesystem::path catalogue = root_ / "drive_c/Specs/Office.spec";
-        std::filesystem::create_directories(catalogue.parent_path());
-        std::ofstream(catalogue, std::ios::binary) << kCatalogue;
-        zexlink::ZEXVuvePrefs* prefs = zexlink::ZEXVuvePrefs::Find();
-        prefs->isSpecification = true;
-        prefs->specificationPath = "C:\\Specs\\Office.spec";
-    }
-    ~StartedModule()
-    {
-        annotator_.reset();
-        module_.FreeData();
-        module_.Detach();
-        SetImportedFuncAddrs(nullptr);
-        standin::InstallRootFolder(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    StartedModule(const StartedModule&) = delete;
-    StartedModule& operator=(const StartedModule&) = delete;
-
-    // One exchange in which the person picks the clause; false when no clause came back.
-    bool Exchange()
-    {
-        annotator_->Pick("4711");
-        zexlink::Annotation clause;
-        return zexlink::SelectAnnotation(clause) && clause.hiddenNumber == "4711";
-    }
-
-private:
-    std::filesystem::path root_;
-    std::unique_ptr<standin::FixedRootFolder> rootFolder_;
-    const standin::RootFolder* previousRoot_ = nullptr;
-    sim::Host host_;
-    sim::Module module_{&GetExportedFuncAddrs, &SetImportedFuncAddrs};
-    std::unique_ptr<annotator::InProcessAnnotator> annotator_;
-};
-
+// Exchanges in which the person picks the clause, until one brings no clause back.
 void RunExchanges(benchmark::State& state)
 {
-    StartedModule module;
+    benchmodule::StartedModule module;
+    module.ChooseSpecification(kCatalogue);
     for (auto _ : state) {
-        if (!module.Exchange()) {
+        module.GetAnnotator().Pick("4711");
+        zexlink::Annotation clause;
+        if (!zexlink::SelectAnnotation(clause) || clause.hiddenNumber != "4711") {
             state.SkipWithError("the exchange brought no clause back");
             break;
         }

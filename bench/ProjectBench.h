@@ -1,9 +1,9 @@
 // What the benchmarks of the project layer share: a simulated host with the module's project over it,
-// the per-element counter, and a reporter that keeps each run's time per element for the comparison
-// printed after the runs. Each benchmark program is one file and includes this header once: the module's
-// entry hooks are defined here.
+// and the counter and reporter of RunReport.h. Each benchmark program is one file and includes this
+// header once: the module's entry hooks are defined here.
 #pragma once
 
+#include "bench/RunReport.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
@@ -12,14 +12,7 @@
 #include "host/acapi/FunctionTable.h"
 #include "standin/sim/Host.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
-#include <vector>
 
 // The module's entry hooks, which the runtime declares and a benchmark never calls.
 namespace morvaine {
@@ -59,83 +52,5 @@ public:
 private:
     sim::Host host_;
 };
-
-// Gives the run its number of elements (for the _BigO lines) and a counter of the time per element.
-inline void SetPerElement(benchmark::State& state, const char* counter = "per_element")
-{
-    state.SetComplexityN(state.range(0));
-    state.counters[counter] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-}
-
-// Keeps the processor time of every run per element, by the benchmark's name and the number of
-// elements: other programs on the machine then count for less than they would in the time on the clock.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or with repetitions their median, which comes after them (and carries the
-            // number of elements only in its name): a run slowed by the rest of the machine moves it
-            // least.
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!single && !median)
-                continue;
-            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
-            if (count <= 0)
-                continue;
-            times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
-            for (const auto& [name, counter] : run.counters)
-                counters[run.run_name.function_name][name][count] = counter.value;
-        }
-    }
-
-    // Per element, by benchmark and number of elements, in the reporter's time unit.
-    std::map<std::string, std::map<int64_t, double>> times;
-    // The runs' counters, by benchmark, counter name and number of elements.
-    std::map<std::string, std::map<std::string, std::map<int64_t, double>>> counters;
-};
-
-// Prints a walk's time per item beside the host-only walk's, their ratio and how each grows from the
-// smallest size (the host's lookups slow down as its project outgrows the processor's caches, for both
-// walks alike), with the walk's counter `counter` when one is named.
-inline void PrintComparison(const CollectingReporter& reporter, const std::string& walk, const std::string& host,
-                            const char* items, const char* counter = nullptr)
-{
-    const auto framework = reporter.times.find(walk);
-    const auto bare = reporter.times.find(host);
-    if (framework == reporter.times.end() || bare == reporter.times.end())
-        return;
-    std::printf("\n%-14s %10s %14s %14s %8s %14s %14s %14s\n", walk.c_str(), items, "walk (us)", "host (us)", "ratio",
-                "walk growth", "host growth", counter != nullptr ? counter : "");
-    double firstWalk = 0.0;
-    double firstHost = 0.0;
-    for (const auto& [count, walkTime] : framework->second) {
-        const auto found = bare->second.find(count);
-        if (found == bare->second.end())
-            continue;
-        // Milliseconds per item to microseconds per item.
-        const double walkMicros = walkTime * 1000.0;
-        const double hostMicros = found->second * 1000.0;
-        if (firstWalk == 0.0) {
-            firstWalk = walkMicros;
-            firstHost = hostMicros;
-        }
-        std::printf("%-14s %10lld %14.3f %14.3f %8.2f %13.2fx %13.2fx", "", static_cast<long long>(count), walkMicros,
-                    hostMicros, walkMicros / hostMicros, walkMicros / firstWalk, hostMicros / firstHost);
-        if (counter != nullptr) {
-            double value = -1.0;
-            if (const auto byName = reporter.counters.find(walk); byName != reporter.counters.end())
-                if (const auto named = byName->second.find(counter); named != byName->second.end())
-                    if (const auto atSize = named->second.find(count); atSize != named->second.end())
-                        value = atSize->second;
-            std::printf(" %14.0f", value);
-        }
-        std::printf("\n");
-    }
-}
 
 }  // namespace projectbench

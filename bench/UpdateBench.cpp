@@ -13,7 +13,9 @@
 // The table after the runs gives the times per text, Update against Gather (aim: within 3 times), each
 // phase's share of Update, and the growth from 1,000 to 10,000 texts (aim: linear, the records and the
 // tree items being found by clause and by index, never by a walk of the list).
-#include "product/Annotation.h"
+#include "bench/AnnotatedTexts.h"
+#include "bench/RunReport.h"
+#include "bench/StartedModule.h"
 #include "product/AnnotationList.h"
 #include "product/AnnotationPalette.h"
 #include "product/CommandKinds.h"
@@ -21,99 +23,67 @@
 #include "product/ProductCommands.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
-#include "product/ZEXVuvePrefs.h"
-#include "framework/element/Text.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
-#include "framework/project/Storey.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProgressWindow.h"
-#include "framework/foundation/String.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/FunctionTable.h"
-#include "standin/annotator/InProcessAnnotator.h"
+#include "host/gs/Guid.h"
 #include "standin/libs/Clock.h"
-#include "standin/libs/RootFolder.h"
-#include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
-#include "standin/sim/Module.h"
-#include "standin/sim/Storeys.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using zexlink::Annotation;
+using annotatedtexts::kTextsPerClause;
+using projectbench::SetPerElement;
 using zexlink::AnnotationList;
 
 constexpr int16_t kStoreys = 4;
-constexpr int64_t kTextsPerClause = 10;
 constexpr int64_t kRevisedEvery = 4;
 
-std::string ClauseText(int64_t clause) { return "Facing brickwork, stretcher bond, clause " + std::to_string(clause); }
+// The Annotator's catalogue of the project's clauses, every fourth of them revised since the texts took
+// its text.
+std::string Catalogue(int64_t clauses)
+{
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<specification name=\"Office\">\n<section name=\"F10\">\n";
+    for (int64_t clause = 0; clause < clauses; ++clause) {
+        const std::string number = std::to_string(clause);
+        out << "<clause code=\"C" << number << "\" number=\"1" << number << "\" revision=\"A\" hiddenNumber=\"H"
+            << number << "\"><title>Walls</title><text>" << annotatedtexts::ClauseText(clause)
+            << (clause % kRevisedEvery == 0 ? ", revised" : "") << "</text></clause>\n";
+    }
+    out << "</section>\n</specification>\n";
+    return out.str();
+}
 
-// The module started by a host of its own over a fresh root, with the Annotator installed, a clock that
-// runs no real time, and a project of `count` annotated texts whose specification is chosen.
+// The module started with a clock that runs no real time and the host's call log off, and a project of
+// `count` annotated texts whose specification is chosen. Each clause's copies stand on the storeys in
+// turn.
 class UpdateProject {
 public:
     explicit UpdateProject(int64_t count)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zexhost-update-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        root_ = pattern;
-        setenv("ZEXHOST_ROOT", root_.c_str(), 1);
-        rootFolder_ = std::make_unique<standin::FixedRootFolder>(root_);
-        previousRoot_ = standin::InstallRootFolder(rootFolder_.get());
-        previousClock_ = standin::InstallClock(&clock_);
-        host_.Install();
-        host_.SetLogging(false);
-        SetImportedFuncAddrs(&host_.GetTable());
-        if (!module_.Attach(host_) || module_.CheckEnvironment() == 0 || module_.RegisterInterface() != 0 ||
-            module_.Initialize() != 0) {
-            std::fprintf(stderr, "the module did not start\n");
-            std::exit(1);
-        }
-        annotator_ = std::make_unique<annotator::InProcessAnnotator>();
-        for (int16_t storey = 1; storey < kStoreys; ++storey)
-            host_.Storeys().Set(storey, "Storey " + std::to_string(storey), 3.0 * storey, 3.0);
-        WriteCatalogue(count / kTextsPerClause);
-        PlaceTexts(count / kTextsPerClause);
-        zexlink::ZEXVuvePrefs* prefs = zexlink::ZEXVuvePrefs::Find();
-        prefs->isSpecification = true;
-        prefs->specificationPath = "C:\\Specs\\Office.spec";
-        host_.ClearLog();
+        sim::Host& host = module_.GetHost();
+        annotatedtexts::AddStoreys(host, kStoreys);
+        std::vector<annotatedtexts::Place> places;
+        for (int16_t storey = 1; storey <= kStoreys; ++storey)
+            places.push_back(annotatedtexts::Place{GS::Guid(), static_cast<int16_t>(storey % kStoreys)});
+        module_.ChooseSpecification(Catalogue(count / kTextsPerClause));
+        annotatedtexts::PlaceTexts(host, *TheProject().GetPlan(), count / kTextsPerClause, places);
+        host.ClearLog();
     }
-    ~UpdateProject()
-    {
-        annotator_.reset();
-        module_.FreeData();
-        module_.Detach();
-        SetImportedFuncAddrs(nullptr);
-        standin::InstallClock(previousClock_);
-        standin::InstallRootFolder(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    UpdateProject(const UpdateProject&) = delete;
-    UpdateProject& operator=(const UpdateProject&) = delete;
 
     static morvaine::Project& TheProject()
     {
@@ -124,14 +94,7 @@ public:
         morvaine::Event command(morvaine::EventKey(zexlink::kProductFamily, zexlink::kUpdateAnnotationCommand));
         morvaine::GetAddon()->Publish(command);
     }
-    static AnnotationList Gather()
-    {
-        TheProject().Reset();
-        std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
-        AnnotationList list;
-        list.GatherProject(window.get());
-        return list;
-    }
+    static AnnotationList Gather() { return annotatedtexts::GatherProject(TheProject()); }
     // The clauses the Annotator returns for the list; empty when the exchange failed.
     static AnnotationList Exchange(AnnotationList& list)
     {
@@ -144,65 +107,9 @@ public:
     }
 
 private:
-    void WriteCatalogue(int64_t clauses)
-    {
-        const std::filesystem::path file = root_ / "drive_c/Specs/Office.spec";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<specification name=\"Office\">\n<section name=\"F10\">\n";
-        for (int64_t clause = 0; clause < clauses; ++clause) {
-            const std::string number = std::to_string(clause);
-            out << "<clause code=\"C" << number << "\" number=\"1" << number << "\" revision=\"A\" hiddenNumber=\"H"
-                << number << "\"><title>Walls</title><text>" << ClauseText(clause)
-                << (clause % kRevisedEvery == 0 ? ", revised" : "") << "</text></clause>\n";
-        }
-        out << "</section>\n</specification>\n";
-    }
-    // Each clause's first text is placed through the module, the others are the host's copies of it on
-    // the storeys in turn.
-    void PlaceTexts(int64_t clauses)
-    {
-        morvaine::Plan& plan = *TheProject().GetPlan();
-        for (int64_t clause = 0; clause < clauses; ++clause) {
-            const std::string number = std::to_string(clause);
-            Annotation record;
-            record.section = "F10";
-            record.code = ("C" + number).c_str();
-            record.number = ("1" + number).c_str();
-            record.revision = "A";
-            record.zexTitle = "Walls";
-            record.hiddenNumber = ("H" + number).c_str();
-            record.originalDisplayTitle = ClauseText(clause).c_str();
-            morvaine::Text text(record.originalDisplayTitle);
-            if (!plan.StoreElement(text, false, true) || !record.StoreOn(text, false))
-                continue;
-            const sim::Element* first = host_.Elements().Find(text.GetGuid().GetHostGuid());
-            for (int64_t copy = 1; copy < kTextsPerClause; ++copy) {
-                sim::Element element = *first;
-                element.guid.clear();
-                element.floor = static_cast<int16_t>(copy % kStoreys);
-                host_.Elements().Add(element);
-            }
-        }
-    }
-
-    std::filesystem::path root_;
-    std::unique_ptr<standin::FixedRootFolder> rootFolder_;
-    const standin::RootFolder* previousRoot_ = nullptr;
     standin::FixedClock clock_{timespec{1700000000, 0}};
-    standin::Clock* previousClock_ = nullptr;
-    sim::Host host_;
-    sim::Module module_{&GetExportedFuncAddrs, &SetImportedFuncAddrs};
-    std::unique_ptr<annotator::InProcessAnnotator> annotator_;
+    benchmodule::StartedModule module_{&clock_, false};
 };
-
-void PerText(benchmark::State& state)
-{
-    state.SetComplexityN(state.range(0));
-    state.counters["per_text"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
 
 bool ShowsEveryClause(int64_t texts)
 {
@@ -218,7 +125,7 @@ void Update(benchmark::State& state)
         UpdateProject::Update();
     if (!ShowsEveryClause(state.range(0)))
         state.SkipWithError("the palette does not show the project's clauses");
-    PerText(state);
+    SetPerElement(state, "per_text");
 }
 
 void Gather(benchmark::State& state)
@@ -229,7 +136,7 @@ void Gather(benchmark::State& state)
         records = UpdateProject::Gather().size();
     if (static_cast<int64_t>(records) != state.range(0) / kTextsPerClause)
         state.SkipWithError("the gathering did not find one record per clause");
-    PerText(state);
+    SetPerElement(state, "per_text");
 }
 
 void Exchange(benchmark::State& state)
@@ -241,7 +148,7 @@ void Exchange(benchmark::State& state)
         clauses = UpdateProject::Exchange(list).size();
     if (clauses != list.size())
         state.SkipWithError("the Annotator did not return every clause");
-    PerText(state);
+    SetPerElement(state, "per_text");
 }
 
 void Merge(benchmark::State& state)
@@ -259,7 +166,7 @@ void Merge(benchmark::State& state)
     }
     if (!differs)
         state.SkipWithError("the revised clauses did not differ");
-    PerText(state);
+    SetPerElement(state, "per_text");
 }
 
 void Fill(benchmark::State& state)
@@ -276,7 +183,7 @@ void Fill(benchmark::State& state)
     }
     if (!ShowsEveryClause(state.range(0)))
         state.SkipWithError("the palette does not show the project's clauses");
-    PerText(state);
+    SetPerElement(state, "per_text");
 }
 
 void Sizes(benchmark::internal::Benchmark* run)
@@ -290,54 +197,38 @@ BENCHMARK(Exchange)->Apply(Sizes);
 BENCHMARK(Merge)->Apply(Sizes);
 BENCHMARK(Fill)->Apply(Sizes);
 
-// Keeps each run's processor time per text, by benchmark and size, for the table after the runs.
-class ShareReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.complexity_n <= 0)
-                continue;
-            micros_[run.run_name.function_name][run.complexity_n] =
-                run.GetAdjustedCPUTime() * 1000.0 / static_cast<double>(run.complexity_n);
-        }
-    }
-    void Print() const
-    {
-        const auto update = micros_.find("Update");
-        if (update == micros_.end())
-            return;
-        std::printf("\n%8s %12s %12s %8s  %s\n", "texts", "update (us)", "gather (us)", "ratio",
-                    "share of update: gather, exchange, merge, fill");
-        for (const auto& [count, updateTime] : update->second) {
-            const double gather = At("Gather", count);
-            std::printf("%8lld %12.2f %12.2f %8.2f  %5.1f%% %5.1f%% %5.1f%% %5.1f%%\n", static_cast<long long>(count),
-                        updateTime, gather, updateTime / gather, 100.0 * gather / updateTime,
-                        100.0 * At("Exchange", count) / updateTime, 100.0 * At("Merge", count) / updateTime,
-                        100.0 * At("Fill", count) / updateTime);
-        }
-        if (update->second.size() >= 2) {
-            const double first = update->second.begin()->second;
-            const double last = update->second.rbegin()->second;
-            std::printf("growth of the time per text from %lld to %lld texts: %.2fx (aim: linear, about 1)\n",
-                        static_cast<long long>(update->second.begin()->first),
-                        static_cast<long long>(update->second.rbegin()->first), last / first);
-        }
-    }
-
-private:
-    double At(const std::string& name, int64_t count) const
-    {
-        const auto byName = micros_.find(name);
-        if (byName == micros_.end())
+// The table after the runs: Update's time per text against Gather's, and each phase's share of it.
+void PrintShares(const projectbench::CollectingReporter& reporter)
+{
+    const auto update = reporter.times.find("Update");
+    if (update == reporter.times.end())
+        return;
+    // Milliseconds per text to microseconds per text; 0 for a run that is missing.
+    const auto micros = [&reporter](const std::string& name, int64_t count) {
+        const auto byName = reporter.times.find(name);
+        if (byName == reporter.times.end())
             return 0.0;
         const auto found = byName->second.find(count);
-        return found != byName->second.end() ? found->second : 0.0;
+        return found != byName->second.end() ? found->second * 1000.0 : 0.0;
+    };
+    std::printf("\n%8s %12s %12s %8s  %s\n", "texts", "update (us)", "gather (us)", "ratio",
+                "share of update: gather, exchange, merge, fill");
+    for (const auto& [count, time] : update->second) {
+        const double updateTime = time * 1000.0;
+        const double gather = micros("Gather", count);
+        std::printf("%8lld %12.2f %12.2f %8.2f  %5.1f%% %5.1f%% %5.1f%% %5.1f%%\n", static_cast<long long>(count),
+                    updateTime, gather, updateTime / gather, 100.0 * gather / updateTime,
+                    100.0 * micros("Exchange", count) / updateTime, 100.0 * micros("Merge", count) / updateTime,
+                    100.0 * micros("Fill", count) / updateTime);
     }
-
-    std::map<std::string, std::map<int64_t, double>> micros_;
-};
+    if (update->second.size() >= 2) {
+        const double first = update->second.begin()->second;
+        const double last = update->second.rbegin()->second;
+        std::printf("growth of the time per text from %lld to %lld texts: %.2fx (aim: linear, about 1)\n",
+                    static_cast<long long>(update->second.begin()->first),
+                    static_cast<long long>(update->second.rbegin()->first), last / first);
+    }
+}
 
 }  // namespace
 
@@ -346,9 +237,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    ShareReporter reporter;
+    projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print();
+    PrintShares(reporter);
     benchmark::Shutdown();
     return 0;
 }

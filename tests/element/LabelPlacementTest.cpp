@@ -35,6 +35,7 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Undo.h"
 #include "tests/project/ProjectTesting.h"
+#include "tests/support/RecordElement.h"
 #include "tests/support/RuntimeTesting.h"
 #include "tests/support/TestAddon.h"
 
@@ -67,29 +68,8 @@ constexpr double kLabelOffset = 1.2;
 constexpr uint32_t kRecordFlags = 0x0100000C;
 
 // An element kind of the test's own for the host's element of type 1: its record as the host gave it.
-class Boxed : public Element {
-public:
-    static constexpr uint8_t kType = 1;
-
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link)
-    {
-        return record.header.typeID == kType ? std::make_unique<Boxed>(record, link) : nullptr;
-    }
-    Boxed(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-    Element* Clone() const override { return new Boxed(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
-    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
-    {
-        mask = 0;
-        return nullptr;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_;
-};
+constexpr uint8_t kBoxedType = 1;
+using Boxed = testsupport::RecordElement;
 
 // The placing of one label at the point, on the annotated element when there is one. A label the host
 // does not create gets no record, link or observer. Answers the label placed, or null.
@@ -156,12 +136,12 @@ protected:
                        testsupport::TestResources::StringList({"Place Annotation", "Annotate Element"}));
         resources_.Register();
         Start([this](testsupport::TestAddon& addon) { addon.Subscribe(&told_); });
-        morvaine::RegisterElementCreator(element_id(Boxed::kType, 0), &Boxed::Create, false);
+        morvaine::RegisterElementCreator(element_id(kBoxedType, 0), &Boxed::Create<kBoxedType>, false);
         morvaine::RegisterElementCreator(element_id(Label::kType, 0), &Label::Create, false);
         // The element stands on the first floor, the user works on the ground floor.
         ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
         sim::Element wall;
-        wall.type = Boxed::kType;
+        wall.type = kBoxedType;
         wall.floor = 1;
         wall.SetBox(API_Coord3D{2.0, 1.0, 3.0}, API_Coord3D{4.0, 3.0, 6.0});
         const sim::Element* added = host_.Elements().Add(wall);

@@ -38,6 +38,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Model3D.h"
 #include "tests/project/ProjectTesting.h"
+#include "tests/support/RecordElement.h"
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace element3dtest {
@@ -46,25 +47,7 @@ namespace {
 using morvaine::Element3D;
 using morvaine::Guid;
 using sim::Family;
-
-// An element kind of these tests: a host record and nothing else.
-class BodiedElement : public morvaine::Element {
-public:
-    explicit BodiedElement(const morvaine::ElementVuve& link) : Element(link) { link.FillHead(record_.header); }
-
-    Element* Clone() const override { return new BodiedElement(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
-    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
-    {
-        mask = 0;
-        return nullptr;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_{};
-};
+using testsupport::RecordElement;
 
 std::vector<double> CornersOf(const morvaine::Cube& box)
 {
@@ -233,7 +216,7 @@ TEST_F(ElementBodies, AnElementTakesItsBoundsAndFaceAreaFromItsBodies)
     morvaine::Drawing* drawing = TheProject().FindSection(section);
     ASSERT_NE(drawing, nullptr);
 
-    BodiedElement cube(LinkOf(cubeGuid, drawing));
+    RecordElement cube(LinkOf(cubeGuid, drawing));
     std::shared_ptr<Element3D> model = cube.GetElement3D();
     ASSERT_NE(model, nullptr) << "the section is made current before its bodies are read";
     EXPECT_EQ(model->GetPolygonCount(0), 6);
@@ -243,13 +226,13 @@ TEST_F(ElementBodies, AnElementTakesItsBoundsAndFaceAreaFromItsBodies)
     EXPECT_EQ(CornersOf(*bounds), (std::vector<double>{0, 0, 0, 1, 1, 1})) << "not the host's box";
     EXPECT_DOUBLE_EQ(cube.GetQuantity17(), 6.0);
 
-    BodiedElement plate(LinkOf(AddWithBodies({sim::PlateWithHole()})));
+    RecordElement plate(LinkOf(AddWithBodies({sim::PlateWithHole()})));
     EXPECT_DOUBLE_EQ(plate.GetQuantity17(), 12.0) << "the hole is not counted";
 
     // Without bodies: no model, and the host's bounds calculation.
     const Guid bareGuid = AddElement(1);
     HostElement(bareGuid).box = API_Box3D{1, 2, 3, 4, 5, 6};
-    BodiedElement bare(LinkOf(bareGuid));
+    RecordElement bare(LinkOf(bareGuid));
     EXPECT_EQ(bare.GetElement3D(), nullptr);
     EXPECT_EQ(bare.GetQuantity17(), 0.0);
     bounds = bare.GetBounds();

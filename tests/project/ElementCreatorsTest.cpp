@@ -14,6 +14,7 @@
 #include "framework/runtime/ElementVuve.h"
 #include "host/acapi/Element.h"
 #include "host/gs/Guid.h"
+#include "tests/support/RecordElement.h"
 
 namespace elementcreatorstest {
 
@@ -22,24 +23,16 @@ using morvaine::element_id;
 using morvaine::ElementVuve;
 
 // An element that says which creator made it.
-class Made : public Element {
+class Made : public testsupport::RecordElement {
 public:
-    Made(const ElementVuve& link, std::string creator) : Element(link), by(std::move(creator)) {}
-    Element* Clone() const override { return new Made(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override { return std::make_unique<API_Element>(record_); }
-    morvaine::ElementMemoPtr CreateHostMemo(uint32_t& mask) override
+    Made(const API_Element& record, const ElementVuve& link, std::string creator)
+        : RecordElement(record, link), by(std::move(creator))
     {
-        mask = 0;
-        return nullptr;
     }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
+    Element* Clone() const override { return new Made(*this); }
 
     std::string by;
     uint32_t variationSeen = 0;
-
-private:
-    API_Element record_;
 };
 
 // What the creators were asked, in order.
@@ -51,7 +44,7 @@ std::unique_ptr<Element> Creator(const API_Element& record, const ElementVuve& l
     gAsked.push_back(std::string(1, Name));
     if (!Answers || record.header.typeID != 15)
         return nullptr;
-    auto made = std::make_unique<Made>(link, std::string(1, Name));
+    auto made = std::make_unique<Made>(record, link, std::string(1, Name));
     made->variationSeen = link.GetVariation();
     return made;
 }
