@@ -9,9 +9,7 @@
 #include "framework/element/ComponentElem.h"
 #include "framework/library/IntegerParameter.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/MorvaineLibrary.h"
-#include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/StringParameter.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Numbers.h"
@@ -146,11 +144,6 @@ SubPreset<Record> FindSubPreset(Record& record, uint32_t index, const PresetKeyF
 }
 
 }  // namespace
-
-PresetDatabase* GetProjectPresetDatabase()
-{
-    return dynamic_cast<PresetDatabase*>(HostEnvironment::Get().GetProject().GetPackage(PresetDatabase::kType));
-}
 
 const Preset* FindLibraryPreset(const String& type, const String& keyParameter)
 {
