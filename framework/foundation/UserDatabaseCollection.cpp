@@ -1,6 +1,7 @@
 #include "framework/foundation/UserDatabaseCollection.h"
 
 #include <cstring>
+#include <utility>
 
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLAssemblyProxy.h"
@@ -16,12 +17,7 @@ PackageCopyHook gPackageCopyHook = nullptr;
 
 PackageCopyHook GetPackageCopyHook() { return gPackageCopyHook; }
 
-PackageCopyHook InstallPackageCopyHook(PackageCopyHook hook)
-{
-    PackageCopyHook before = gPackageCopyHook;
-    gPackageCopyHook = hook;
-    return before;
-}
+PackageCopyHook InstallPackageCopyHook(PackageCopyHook hook) { return std::exchange(gPackageCopyHook, hook); }
 
 std::unique_ptr<Shipping> UserDatabaseCollection::GetItem(uint32_t index, bool)
 {

@@ -12,6 +12,10 @@
 
 namespace morvaine {
 
+// The index of the first entry of the table equal to name (exact bytes, letter case counting); the size
+// of the table when there is none.
+uint32_t FindItemInTable(const String& name, std::span<const char* const> names);
+
 class XMLAssembly : public virtual ShippingAssembly, public virtual XMLShipping {
 public:
     // The reader's way from a child element's name to the member that reads it; null for names the

@@ -18,6 +18,13 @@ GSPlatformSign SignOf(uint32_t platform)
     return platform == LegacyBinaryIn::kLittleEndian ? kGSLittleEndianSign : kGSBigEndianSign;
 }
 
+// The host's conversion of each kind of number from the byte order of the sign.
+void ConvertToMachineOrder(GSPlatformSign sign, int32_t* value) { IVLong(sign, value); }
+void ConvertToMachineOrder(GSPlatformSign sign, uint32_t* value) { IVULong(sign, value); }
+void ConvertToMachineOrder(GSPlatformSign sign, int16_t* value) { IVShort(sign, value); }
+void ConvertToMachineOrder(GSPlatformSign sign, uint16_t* value) { IVUShort(sign, value); }
+void ConvertToMachineOrder(GSPlatformSign sign, double* value) { IVDouble(sign, value); }
+
 // The number of a date field, or nothing when the text is not a number in range.
 bool ParseDateField(const String& text, int32_t low, int32_t high, int32_t& value)
 {
@@ -58,55 +65,22 @@ bool LegacyBinaryIn::ReadBytes(void* bytes, uint32_t n)
     return true;
 }
 
-LegacyBinaryIn& LegacyBinaryIn::operator>>(int32_t& value)
+template <typename T>
+LegacyBinaryIn& LegacyBinaryIn::ReadNumber(T& value)
 {
-    int32_t read = 0;
+    T read{};
     if (IsGood() && ReadBytes(&read, sizeof read)) {
-        IVLong(SignOf(platform_), &read);
+        ConvertToMachineOrder(SignOf(platform_), &read);
         value = read;
     }
     return *this;
 }
 
-LegacyBinaryIn& LegacyBinaryIn::operator>>(uint32_t& value)
-{
-    uint32_t read = 0;
-    if (IsGood() && ReadBytes(&read, sizeof read)) {
-        IVULong(SignOf(platform_), &read);
-        value = read;
-    }
-    return *this;
-}
-
-LegacyBinaryIn& LegacyBinaryIn::operator>>(int16_t& value)
-{
-    int16_t read = 0;
-    if (IsGood() && ReadBytes(&read, sizeof read)) {
-        IVShort(SignOf(platform_), &read);
-        value = read;
-    }
-    return *this;
-}
-
-LegacyBinaryIn& LegacyBinaryIn::operator>>(uint16_t& value)
-{
-    uint16_t read = 0;
-    if (IsGood() && ReadBytes(&read, sizeof read)) {
-        IVUShort(SignOf(platform_), &read);
-        value = read;
-    }
-    return *this;
-}
-
-LegacyBinaryIn& LegacyBinaryIn::operator>>(double& value)
-{
-    double read = 0.0;
-    if (IsGood() && ReadBytes(&read, sizeof read)) {
-        IVDouble(SignOf(platform_), &read);
-        value = read;
-    }
-    return *this;
-}
+LegacyBinaryIn& LegacyBinaryIn::operator>>(int32_t& value) { return ReadNumber(value); }
+LegacyBinaryIn& LegacyBinaryIn::operator>>(uint32_t& value) { return ReadNumber(value); }
+LegacyBinaryIn& LegacyBinaryIn::operator>>(int16_t& value) { return ReadNumber(value); }
+LegacyBinaryIn& LegacyBinaryIn::operator>>(uint16_t& value) { return ReadNumber(value); }
+LegacyBinaryIn& LegacyBinaryIn::operator>>(double& value) { return ReadNumber(value); }
 
 LegacyBinaryIn& LegacyBinaryIn::operator>>(char& value)
 {

@@ -49,6 +49,10 @@ public:
 private:
     // Reads n bytes into the buffer, stopping at the first that fails; answers whether all arrived.
     bool ReadBytes(void* bytes, uint32_t n);
+    // Reads a number's bytes and converts them from the file's byte order; the value changes only when
+    // all of them arrived.
+    template <typename T>
+    LegacyBinaryIn& ReadNumber(T& value);
     void CopyStatus();
 
     DataBufferIn* source_;

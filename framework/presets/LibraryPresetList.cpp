@@ -2,6 +2,7 @@
 
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
+#include "framework/presets/PresetUpdater.h"
 #include "framework/element/ComponentElem.h"
 #include "framework/runtime/StringParameter.h"
 #include "framework/foundation/XMLArrayProxy.h"
@@ -71,6 +72,12 @@ bool LibraryPresetList::UpdateElement(Element& element) const
             changed = found->second->UpdateElement(*component, *database) || changed;
     }
     return changed;
+}
+
+void LibraryPresetList::UpdateAllElements(bool flag) const
+{
+    if (flag)
+        UpdateSelectedElements([this](Element& element) { return UpdateElement(element); });
 }
 
 }  // namespace morvaine

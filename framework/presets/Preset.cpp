@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 
 namespace morvaine {
 namespace {
@@ -36,15 +35,6 @@ public:
         return true;
     }
 };
-
-// The position of the tag among the names; the size of the table when it is none of them.
-uint32_t FindPresetItem(const String& name, std::span<const char* const> names)
-{
-    for (uint32_t index = 0; index < names.size(); ++index)
-        if (name == String(names[index]))
-            return index;
-    return static_cast<uint32_t>(names.size());
-}
 
 }  // namespace
 
@@ -131,7 +121,7 @@ std::unique_ptr<Shipping> PresetSetting::NewItem(const String& name, const Strin
         AddLegacy(PresetParameter());
         return std::make_unique<XMLAssemblyProxy>(*legacy_->back(), kLegacyTag);
     }
-    const uint32_t index = FindPresetItem(name, kSettingItems);
+    const uint32_t index = FindItemInTable(name, kSettingItems);
     return index < std::size(kSettingItems) ? GetItem(index, false) : nullptr;
 }
 
@@ -236,7 +226,7 @@ std::unique_ptr<Shipping> Preset::NewItem(const String& name, const String&)
         subtypes.push_back(0);
         return std::make_unique<PresetNumberProxy<uint32_t>>(&subtypes.back(), kSubtypeTag);
     }
-    const uint32_t index = FindPresetItem(name, kPresetItems);
+    const uint32_t index = FindItemInTable(name, kPresetItems);
     if (index == 2)
         filter_ = std::make_unique<PresetFilter>();
     return index < std::size(kPresetItems) ? GetItem(index, false) : nullptr;

@@ -242,9 +242,6 @@ private:
     std::unique_ptr<PresetFilter> filter_;
 };
 
-// The project's preset database (its package 'PSET'), or null.
-PresetDatabase* GetProjectPresetDatabase();
-
 // The sub-preset of a record type for a key parameter, from the add-on's library configuration; null
 // without an add-on or such a preset.
 const Preset* FindLibraryPreset(const String& type, const String& keyParameter);

@@ -2,6 +2,8 @@
 
 #include "framework/presets/PresetUpdater.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/StringParameter.h"
 
 #include <algorithm>
@@ -195,6 +197,11 @@ String PresetDatabase::GetDisplayName(const String& type)
         return String();
     const auto found = registry->displayNames.find(type);
     return found != registry->displayNames.end() ? found->second : String();
+}
+
+PresetDatabase* GetProjectPresetDatabase()
+{
+    return dynamic_cast<PresetDatabase*>(HostEnvironment::Get().GetProject().GetPackage(PresetDatabase::kType));
 }
 
 }  // namespace morvaine

@@ -85,4 +85,7 @@ public:
     static String GetDisplayName(const String& type);
 };
 
+// The project's preset database (its package 'PSET'), or null.
+PresetDatabase* GetProjectPresetDatabase();
+
 }  // namespace morvaine

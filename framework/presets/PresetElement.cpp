@@ -9,15 +9,14 @@
 #include "framework/element/ComponentElem.h"
 #include "framework/library/IntegerParameter.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/MorvaineLibrary.h"
-#include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/StringParameter.h"
 #include "framework/foundation/Guid.h"
+#include "framework/foundation/Numbers.h"
 #include "framework/foundation/Setting.h"
 
 #include <memory>
-#include <string>
+#include <type_traits>
 
 namespace morvaine {
 namespace {
@@ -67,31 +66,84 @@ bool WritePresetNumber(IntegerParameter& parameter, uint64_t row, int32_t value)
 {
     if (ReadPresetNumber(parameter, row) == value)
         return false;
-    parameter.SetValueText(String(std::to_string(value).c_str()), row, 0);
+    parameter.SetValueText(NumberToString(value), row, 0);
     return true;
 }
 
-// The record of a key field's value when the database holds it, else the record embedded in the field;
-// the key is made null in the second case.
-template <typename Record>
-Record* FindSubRecord(Record& record, uint32_t index, Guid& key, const PresetDatabase& database,
-                      std::shared_ptr<PresetRecord>& held)
+// The cells of one row of a preset: the name, echo and key texts and the status number, each null where
+// the element has no such cell for the row.
+struct PresetRow {
+    StringParameter* name = nullptr;
+    StringParameter* echo = nullptr;
+    StringParameter* key = nullptr;
+    IntegerParameter* status = nullptr;
+
+    bool HasTexts() const { return name != nullptr && echo != nullptr && key != nullptr; }
+    bool HasAll() const { return HasTexts() && status != nullptr; }
+};
+
+PresetRow FindPresetRow(const Preset& preset, ComponentElem& element, uint64_t i)
 {
-    if (key.IsValid()) {
-        held = database.FindRecord(key, false);
-        if (held != nullptr)
-            return held.get();
+    return PresetRow{FindPresetCell<StringParameter>(element, preset.nameParameter, i),
+                     FindPresetCell<StringParameter>(element, preset.echoParameter, i),
+                     FindPresetCell<StringParameter>(element, preset.keyParameter, i),
+                     FindPresetCell<IntegerParameter>(element, preset.statusParameter, i)};
+}
+
+// Runs visit(index, keyField, parameterName) over the fields of the record that hold the key of another
+// record and that a setting of the preset binds to a parameter, in the record's order, until visit
+// answers true; answers whether it did. The walks that only look pass a const record, and see const
+// fields.
+template <typename Record, typename Visit>
+bool VisitKeyFields(const Preset& preset, Record& record, Visit visit)
+{
+    using KeyField = std::conditional_t<std::is_const_v<Record>, const PresetKeyField, PresetKeyField>;
+    const uint32_t count = record.GetFieldCount();
+    for (uint32_t index = 0; index < count; ++index) {
+        const String field = record.GetFieldName(index);
+        if (field.IsEmpty())
+            continue;
+        const PresetParameter parameter = preset.FindParameterForField(field);
+        if (parameter.name.IsEmpty())
+            continue;
+        auto* keyField = dynamic_cast<KeyField*>(record.GetField(field, String()));
+        if (keyField != nullptr && visit(index, *keyField, parameter.name))
+            return true;
     }
-    key = Guid();
-    return record.GetSubRecord(index);
+    return false;
+}
+
+// Where a key field leads: the record of its key when the database holds it, else the record embedded in
+// the field (and the key null), and the library configuration's preset for that record's type and the
+// field's parameter. The record or the preset is null when there is none.
+template <typename Record>
+struct SubPreset {
+    Guid key;
+    Record* record = nullptr;
+    const Preset* preset = nullptr;
+    std::shared_ptr<PresetRecord> held;  // keeps a record of the database while the walk uses it
+};
+
+template <typename Record>
+SubPreset<Record> FindSubPreset(Record& record, uint32_t index, const PresetKeyField& keyField,
+                                const String& parameter, const PresetDatabase& database)
+{
+    SubPreset<Record> sub;
+    sub.key = keyField.GetValue();
+    if (sub.key.IsValid())
+        sub.held = database.FindRecord(sub.key, false);
+    if (sub.held != nullptr) {
+        sub.record = sub.held.get();
+    } else {
+        sub.key = Guid();
+        sub.record = record.GetSubRecord(index);
+    }
+    if (sub.record != nullptr)
+        sub.preset = FindLibraryPreset(sub.record->GetType(), parameter);
+    return sub;
 }
 
 }  // namespace
-
-PresetDatabase* GetProjectPresetDatabase()
-{
-    return dynamic_cast<PresetDatabase*>(HostEnvironment::Get().GetProject().GetPackage(PresetDatabase::kType));
-}
 
 const Preset* FindLibraryPreset(const String& type, const String& keyParameter)
 {
@@ -177,25 +229,10 @@ bool Preset::MapsParameter(const String& name, const PresetRecord& record, const
         return false;
     if (!FindFieldForParameter(name).name.IsEmpty())
         return true;
-    const uint32_t count = record.GetFieldCount();
-    for (uint32_t index = 0; index < count; ++index) {
-        const String field = record.GetFieldName(index);
-        const PresetParameter parameter = FindParameterForField(field);
-        if (field.IsEmpty() || parameter.name.IsEmpty())
-            continue;
-        const auto* keyField = dynamic_cast<const PresetKeyField*>(record.GetField(field, String()));
-        if (keyField == nullptr)
-            continue;
-        Guid key = keyField->GetValue();
-        std::shared_ptr<PresetRecord> held;
-        const PresetRecord* subRecord = FindSubRecord(record, index, key, database, held);
-        if (subRecord == nullptr)
-            continue;
-        const Preset* subPreset = FindLibraryPreset(subRecord->GetType(), parameter.name);
-        if (subPreset != nullptr && subPreset->MapsParameter(name, *subRecord, database, visited))
-            return true;
-    }
-    return false;
+    return VisitKeyFields(*this, record, [&](uint32_t index, const PresetKeyField& keyField, const String& parameter) {
+        const SubPreset sub = FindSubPreset(record, index, keyField, parameter, database);
+        return sub.preset != nullptr && sub.preset->MapsParameter(name, *sub.record, database, visited);
+    });
 }
 
 bool Preset::SetFieldFromParameter(PresetRecord& record, const String& name, const Setting& value, uint32_t index,
@@ -215,25 +252,11 @@ bool Preset::SetFieldFromParameter(PresetRecord& record, const String& name, con
         record.SetFieldValue(found.name, value, index + static_cast<uint32_t>(found.column));
         return true;
     }
-    const uint32_t count = record.GetFieldCount();
-    for (uint32_t fieldIndex = 0; fieldIndex < count; ++fieldIndex) {
-        const String field = record.GetFieldName(fieldIndex);
-        const PresetParameter parameter = FindParameterForField(field);
-        if (field.IsEmpty() || parameter.name.IsEmpty())
-            continue;
-        auto* keyField = dynamic_cast<PresetKeyField*>(record.GetField(field, String()));
-        if (keyField == nullptr)
-            continue;
-        Guid key = keyField->GetValue();
-        std::shared_ptr<PresetRecord> held;
-        PresetRecord* subRecord = FindSubRecord(record, fieldIndex, key, database, held);
-        if (subRecord == nullptr)
-            continue;
-        const Preset* subPreset = FindLibraryPreset(subRecord->GetType(), parameter.name);
-        if (subPreset != nullptr && subPreset->SetFieldFromParameter(*subRecord, name, value, index, database, visited))
-            return true;
-    }
-    return false;
+    return VisitKeyFields(*this, record, [&](uint32_t fieldIndex, PresetKeyField& keyField, const String& parameter) {
+        const SubPreset sub = FindSubPreset(record, fieldIndex, keyField, parameter, database);
+        return sub.preset != nullptr &&
+               sub.preset->SetFieldFromParameter(*sub.record, name, value, index, database, visited);
+    });
 }
 
 // ---- Records in the element ----
@@ -248,41 +271,30 @@ bool Preset::WriteRecordToElement(const Guid& key, PresetRecord& record, Compone
 bool Preset::WriteRecordToElement(const Guid& key, PresetRecord& record, ComponentElem& element, uint64_t i,
                                   PresetDatabase& database, Visited& visited) const
 {
-    auto* nameCell = FindPresetCell<StringParameter>(element, nameParameter, i);
-    auto* echoCell = FindPresetCell<StringParameter>(element, echoParameter, i);
-    auto* keyCell = FindPresetCell<StringParameter>(element, keyParameter, i);
-    auto* statusCell = FindPresetCell<IntegerParameter>(element, statusParameter, i);
-    if (nameCell == nullptr || echoCell == nullptr || keyCell == nullptr || statusCell == nullptr)
+    const PresetRow row = FindPresetRow(*this, element, i);
+    if (!row.HasAll())
         return false;
     if (!visited.insert(&record).second)
         return false;
 
-    bool changed = WritePresetText(*nameCell, nameParameter, i, record.GetName());
-    changed = WritePresetText(*echoCell, echoParameter, i, record.GetName()) || changed;
-    if (Guid(ReadPresetText(*keyCell, keyParameter, i)) != key) {
-        keyCell->SetValueText(key.GetString(), keyParameter.row + i, 0);
+    bool changed = WritePresetText(*row.name, nameParameter, i, record.GetName());
+    changed = WritePresetText(*row.echo, echoParameter, i, record.GetName()) || changed;
+    if (Guid(ReadPresetText(*row.key, keyParameter, i)) != key) {
+        row.key->SetValueText(key.GetString(), keyParameter.row + i, 0);
         changed = true;
     }
-    changed = WritePresetNumber(*statusCell, statusParameter.row + i, kStatusApply) || changed;
+    changed = WritePresetNumber(*row.status, statusParameter.row + i, kStatusApply) || changed;
     changed = settingList.WriteToElement(element, i, record) || changed;
 
-    const uint32_t count = record.GetFieldCount();
-    for (uint32_t index = 0; index < count; ++index) {
-        const String field = record.GetFieldName(index);
-        const PresetParameter parameter = FindParameterForField(field);
-        if (field.IsEmpty() || parameter.name.IsEmpty())
-            continue;
-        auto* keyField = dynamic_cast<PresetKeyField*>(record.GetField(field, String()));
-        if (keyField == nullptr || keyField->IsOverridden())
-            continue;
-        Guid subKey = keyField->GetValue();
-        std::shared_ptr<PresetRecord> held;
-        PresetRecord* subRecord = FindSubRecord(record, index, subKey, database, held);
-        if (subRecord == nullptr)
-            continue;
-        if (const Preset* subPreset = FindLibraryPreset(subRecord->GetType(), parameter.name))
-            changed = subPreset->WriteRecordToElement(subKey, *subRecord, element, i, database, visited) || changed;
-    }
+    VisitKeyFields(*this, record, [&](uint32_t index, PresetKeyField& keyField, const String& parameter) {
+        // An overridden link keeps the sub-preset the element has.
+        if (keyField.IsOverridden())
+            return false;
+        const SubPreset sub = FindSubPreset(record, index, keyField, parameter, database);
+        if (sub.preset != nullptr)
+            changed = sub.preset->WriteRecordToElement(sub.key, *sub.record, element, i, database, visited) || changed;
+        return false;
+    });
     return changed;
 }
 
@@ -299,26 +311,19 @@ void Preset::ReadRecordFromElement(PresetRecord& record, ComponentElem& element,
     if (!visited.insert(&record).second)
         return;
     settingList.ReadFromElement(element, i, record);
-    const uint32_t count = record.GetFieldCount();
-    for (uint32_t index = 0; index < count; ++index) {
-        const String field = record.GetFieldName(index);
-        const PresetParameter parameter = FindParameterForField(field);
-        if (field.IsEmpty() || parameter.name.IsEmpty())
-            continue;
-        auto* keyField = dynamic_cast<PresetKeyField*>(record.GetField(field, String()));
-        if (keyField == nullptr)
-            continue;
-        const Guid key = keyField->GetValue();
+    VisitKeyFields(*this, record, [&](uint32_t index, PresetKeyField& keyField, const String& parameter) {
+        const Guid key = keyField.GetValue();
         // A linked preset stays as the database holds it.
         if (key.IsValid() && database.FindRecord(key, false) != nullptr)
-            continue;
-        keyField->SetValue(Guid());
+            return false;
+        keyField.SetValue(Guid());
         PresetRecord* subRecord = record.GetSubRecord(index);
         if (subRecord == nullptr)
-            continue;
-        if (const Preset* subPreset = FindLibraryPreset(subRecord->GetType(), parameter.name))
+            return false;
+        if (const Preset* subPreset = FindLibraryPreset(subRecord->GetType(), parameter))
             subPreset->ReadRecordFromElement(*subRecord, element, i, database, visited);
-    }
+        return false;
+    });
 }
 
 // ---- The row status protocol ----
@@ -362,16 +367,14 @@ bool Preset::MarkNoPreset(ComponentElem& element, uint64_t i) const
 
 bool Preset::ApplyStoredPreset(ComponentElem& element, uint64_t i, PresetDatabase& database) const
 {
-    auto* nameCell = FindPresetCell<StringParameter>(element, nameParameter, i);
-    auto* echoCell = FindPresetCell<StringParameter>(element, echoParameter, i);
-    auto* keyCell = FindPresetCell<StringParameter>(element, keyParameter, i);
-    if (nameCell == nullptr || echoCell == nullptr || keyCell == nullptr)
+    const PresetRow row = FindPresetRow(*this, element, i);
+    if (!row.HasTexts())
         return false;
 
     Guid key;
     std::shared_ptr<PresetRecord> record;
-    const String name = ReadPresetText(*nameCell, nameParameter, i);
-    if (name != ReadPresetText(*echoCell, echoParameter, i) && !name.IsEmpty()) {
+    const String name = ReadPresetText(*row.name, nameParameter, i);
+    if (name != ReadPresetText(*row.echo, echoParameter, i) && !name.IsEmpty()) {
         // The user has chosen another preset by its name; one of another type does not count.
         key = database.FindKeyByName(name, Guid());
         record = database.FindRecord(key, false);
@@ -381,7 +384,7 @@ bool Preset::ApplyStoredPreset(ComponentElem& element, uint64_t i, PresetDatabas
         }
     }
     if (!key.IsValid()) {
-        key = Guid(ReadPresetText(*keyCell, keyParameter, i));
+        key = Guid(ReadPresetText(*row.key, keyParameter, i));
         record = key.IsValid() ? database.FindRecord(key, false) : nullptr;
         if (record == nullptr || record->GetType() != type) {
             key = database.GetDefaultKey();
@@ -395,14 +398,12 @@ bool Preset::ApplyStoredPreset(ComponentElem& element, uint64_t i, PresetDatabas
 
 void Preset::StoreElementAsPreset(ComponentElem& element, uint64_t i, PresetDatabase& database) const
 {
-    auto* nameCell = FindPresetCell<StringParameter>(element, nameParameter, i);
-    auto* echoCell = FindPresetCell<StringParameter>(element, echoParameter, i);
-    auto* keyCell = FindPresetCell<StringParameter>(element, keyParameter, i);
-    if (nameCell == nullptr || echoCell == nullptr || keyCell == nullptr)
+    const PresetRow row = FindPresetRow(*this, element, i);
+    if (!row.HasTexts())
         return;
 
-    String name = ReadPresetText(*nameCell, nameParameter, i);
-    Guid key(ReadPresetText(*keyCell, keyParameter, i));
+    String name = ReadPresetText(*row.name, nameParameter, i);
+    Guid key(ReadPresetText(*row.key, keyParameter, i));
     std::shared_ptr<PresetRecord> record = database.FindRecord(key, false);
     if (record == nullptr) {
         PresetDatabase::SelectRecordType(type, false);
@@ -428,37 +429,34 @@ void Preset::StoreElementAsPreset(ComponentElem& element, uint64_t i, PresetData
         }
     }
     record->SetDeleted(false);
-    WritePresetText(*nameCell, nameParameter, i, record->GetName());
-    WritePresetText(*echoCell, echoParameter, i, record->GetName());
-    WritePresetText(*keyCell, keyParameter, i, key.GetString());
+    WritePresetText(*row.name, nameParameter, i, record->GetName());
+    WritePresetText(*row.echo, echoParameter, i, record->GetName());
+    WritePresetText(*row.key, keyParameter, i, key.GetString());
     ReadRecordFromElement(*record, element, i, database);
 }
 
 bool Preset::DetachPreset(ComponentElem& element, uint64_t i, PresetDatabase& database) const
 {
-    auto* nameCell = FindPresetCell<StringParameter>(element, nameParameter, i);
-    auto* echoCell = FindPresetCell<StringParameter>(element, echoParameter, i);
-    auto* keyCell = FindPresetCell<StringParameter>(element, keyParameter, i);
-    auto* statusCell = FindPresetCell<IntegerParameter>(element, statusParameter, i);
-    if (nameCell == nullptr || echoCell == nullptr || keyCell == nullptr || statusCell == nullptr)
+    const PresetRow row = FindPresetRow(*this, element, i);
+    if (!row.HasAll())
         return false;
 
-    bool changed = WritePresetText(*echoCell, echoParameter, i, String());
-    const String keyText = ReadPresetText(*keyCell, keyParameter, i);
+    bool changed = WritePresetText(*row.echo, echoParameter, i, String());
+    const String keyText = ReadPresetText(*row.key, keyParameter, i);
     if (!keyText.IsEmpty()) {
         database.SetDefaultKey(Guid(keyText));
-        changed = WritePresetText(*keyCell, keyParameter, i, String()) || changed;
+        changed = WritePresetText(*row.key, keyParameter, i, String()) || changed;
     }
-    const String name = ReadPresetText(*nameCell, nameParameter, i);
-    if (static_cast<int16_t>(ReadPresetNumber(*statusCell, statusParameter.row + i)) != kStatusDetached) {
-        changed = WritePresetText(*nameCell, nameParameter, i, String()) || changed;
-        return WritePresetNumber(*statusCell, statusParameter.row + i, kStatusDetached) || changed;
+    const String name = ReadPresetText(*row.name, nameParameter, i);
+    if (static_cast<int16_t>(ReadPresetNumber(*row.status, statusParameter.row + i)) != kStatusDetached) {
+        changed = WritePresetText(*row.name, nameParameter, i, String()) || changed;
+        return WritePresetNumber(*row.status, statusParameter.row + i, kStatusDetached) || changed;
     }
     if (!name.IsEmpty()) {
         const Guid key = database.FindKeyByName(name, Guid());
         std::shared_ptr<PresetRecord> record = database.GetRecord(key, false);
         if (record != nullptr && record->GetType() == type) {
-            WritePresetText(*keyCell, keyParameter, i, key.GetString());
+            WritePresetText(*row.key, keyParameter, i, key.GetString());
             changed = ApplyStoredPreset(element, i, database) || changed;
         }
     }

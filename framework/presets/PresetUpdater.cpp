@@ -1,6 +1,5 @@
 #include "framework/presets/PresetUpdater.h"
 
-#include "framework/presets/LibraryPresetList.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/EditManager.h"
 #include "framework/project/Element.h"
@@ -37,12 +36,6 @@ void UpdateSelectedElements(const std::function<bool(Element&)>& update)
         if (update(*element) && manager.MakeEditable(*element, true, true))
             drawing->StoreElement(*element, false, true);
     }
-}
-
-void LibraryPresetList::UpdateAllElements(bool flag) const
-{
-    if (flag)
-        UpdateSelectedElements([this](Element& element) { return UpdateElement(element); });
 }
 
 }  // namespace morvaine

@@ -1,5 +1,7 @@
 #include "framework/runtime/PresetList.h"
 
+#include <utility>
+
 namespace morvaine {
 namespace {
 
@@ -22,9 +24,7 @@ PresetListFactory GetPresetListFactory() { return gPresetListFactory; }
 
 PresetListFactory InstallPresetListFactory(PresetListFactory factory)
 {
-    PresetListFactory before = gPresetListFactory;
-    gPresetListFactory = factory;
-    return before;
+    return std::exchange(gPresetListFactory, factory);
 }
 
 }  // namespace morvaine

@@ -34,44 +34,10 @@ using morvaine::ComponentVuve;
 using morvaine::element_id;
 using morvaine::ElementVuve;
 using morvaine::Guid;
+using elementtest::PlacedObject;
 using sim::Family;
 
 constexpr int32_t kObjectPart = 4;
-
-// A kind of the tests' own placed from a part: the element record as the host gave it, or a new one.
-class PlacedObject : public ComponentElem {
-public:
-    static constexpr uint8_t kType = 6;
-
-    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const ElementVuve& link)
-    {
-        return record.header.typeID == kType ? std::make_unique<PlacedObject>(record, link) : nullptr;
-    }
-
-    PlacedObject(const API_Element& record, const ElementVuve& link) : ComponentElem(link, ComponentVuve()), record_(record)
-    {
-    }
-    PlacedObject(const ComponentVuve& part, uint32_t variation)
-        : ComponentElem(ElementVuve(element_id(kType, 0), variation), part)
-    {
-        GetVuve().FillHead(record_.header);
-        record_.header.layer = 1;
-    }
-
-    Element* Clone() const override { return new PlacedObject(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override
-    {
-        auto record = std::make_unique<API_Element>(record_);
-        GetVuve().FillHead(record->header);
-        record->header.hasMemo = true;
-        return record;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_;
-};
 
 API_Gable Plane(double d)
 {

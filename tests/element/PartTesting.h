@@ -1,6 +1,6 @@
-// What the element layer's tests of elements placed from library parts share: the simulated host with the
-// project and library layers installed and the framework started, the label's creator registered, and
-// library parts put into the host's library.
+// What the tests of elements placed from library parts share: the simulated host with the project and
+// library layers installed and the framework started, the label's creator registered, and library parts
+// put into the host's library; and a placed library part of a kind of the tests' own.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "framework/element/ComponentElem.h"
 #include "framework/element/Label.h"
+#include "framework/library/ComponentVuve.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
@@ -17,12 +19,51 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
+#include "host/acapi/Element.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
 #include "tests/library/LibraryTesting.h"
 
 namespace elementtest {
+
+// A kind of the tests' own placed from a part: the element record as the host gave it, or a new one of
+// the part on layer kLayer.
+class PlacedObject : public morvaine::ComponentElem {
+public:
+    static constexpr uint8_t kType = 6;
+    static constexpr int16_t kLayer = 1;
+
+    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
+    {
+        return record.header.typeID == kType ? std::make_unique<PlacedObject>(record, link) : nullptr;
+    }
+
+    PlacedObject(const API_Element& record, const morvaine::ElementVuve& link)
+        : ComponentElem(link, morvaine::ComponentVuve()), record_(record)
+    {
+    }
+    PlacedObject(const morvaine::ComponentVuve& part, uint32_t variation)
+        : ComponentElem(morvaine::ElementVuve(morvaine::element_id(kType, 0), variation), part)
+    {
+        GetVuve().FillHead(record_.header);
+        record_.header.layer = kLayer;
+    }
+
+    Element* Clone() const override { return new PlacedObject(*this); }
+    std::unique_ptr<API_Element> CreateHostRecord() override
+    {
+        auto record = std::make_unique<API_Element>(record_);
+        GetVuve().FillHead(record->header);
+        record->header.hasMemo = true;
+        return record;
+    }
+    const API_Element& GetHostRecord() const override { return record_; }
+    API_Element& GetHostRecord() override { return record_; }
+
+private:
+    API_Element record_;
+};
 
 class PartFixture : public librarytest::LibraryFixture {
 protected:

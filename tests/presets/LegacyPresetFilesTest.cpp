@@ -311,8 +311,7 @@ protected:
         });
         auto* preset = new morvaine::Preset("notedPreset", String());
         preset->settingList.push_back(new morvaine::PresetSetting("material", morvaine::PresetParameter("matParam", 0)));
-        dynamic_cast<morvaine::LibraryPresetList&>(morvaine::GetAddon()->GetLibraryConfiguration().GetPresetList())
-            .push_back(preset);
+        LibraryPresets().push_back(preset);
     }
 };
 

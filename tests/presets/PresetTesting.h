@@ -12,14 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
 #include "framework/presets/PresetsLayer.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
+#include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
+#include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/Parameter.h"
 #include "framework/runtime/PresetList.h"
 #include "framework/runtime/PresetServices.h"
@@ -258,10 +261,11 @@ protected:
     }
 
     // The project's preset database, or null.
-    static PresetDatabase* ProjectPresets()
+    static PresetDatabase* ProjectPresets() { return morvaine::GetProjectPresetDatabase(); }
+    // The presets of the add-on's library configuration, in the list the preset layer gives it.
+    static morvaine::LibraryPresetList& LibraryPresets()
     {
-        return dynamic_cast<PresetDatabase*>(
-            morvaine::HostEnvironment::Get().GetProject().GetPackage(PresetDatabase::kType));
+        return dynamic_cast<morvaine::LibraryPresetList&>(morvaine::GetAddon()->GetLibraryConfiguration().GetPresetList());
     }
 
 private:

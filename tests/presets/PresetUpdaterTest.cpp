@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/element/ComponentElem.h"
 #include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/Preset.h"
 #include "framework/presets/PresetUpdater.h"
@@ -20,7 +19,6 @@
 #include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ElementId.h"
-#include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "host/acapi/Attributes.h"
@@ -32,16 +30,16 @@
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/Selection.h"
+#include "tests/element/PartTesting.h"
 #include "tests/library/LibraryTesting.h"
 #include "tests/presets/PresetTesting.h"
 
 namespace presetupdatertest {
 namespace {
 
-using morvaine::ComponentElem;
+using elementtest::PlacedObject;
 using morvaine::ComponentVuve;
 using morvaine::element_id;
-using morvaine::ElementVuve;
 using morvaine::Guid;
 using morvaine::Preset;
 using morvaine::PresetDatabase;
@@ -49,41 +47,7 @@ using morvaine::PresetUpdater;
 using morvaine::String;
 
 constexpr int32_t kObjectPart = 4;
-constexpr int16_t kDoorLayer = 1;
-
-// A placed library part of the tests' own kind.
-class PresetObject : public ComponentElem {
-public:
-    static constexpr uint8_t kType = 6;
-
-    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const ElementVuve& link)
-    {
-        return record.header.typeID == kType ? std::make_unique<PresetObject>(record, link) : nullptr;
-    }
-    PresetObject(const API_Element& record, const ElementVuve& link) : ComponentElem(link, ComponentVuve()), record_(record)
-    {
-    }
-    PresetObject(const ComponentVuve& part, uint32_t variation)
-        : ComponentElem(ElementVuve(element_id(kType, 0), variation), part)
-    {
-        GetVuve().FillHead(record_.header);
-        record_.header.layer = kDoorLayer;
-    }
-
-    Element* Clone() const override { return new PresetObject(*this); }
-    std::unique_ptr<API_Element> CreateHostRecord() override
-    {
-        auto record = std::make_unique<API_Element>(record_);
-        GetVuve().FillHead(record->header);
-        record->header.hasMemo = true;
-        return record;
-    }
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
-
-private:
-    API_Element record_;
-};
+constexpr int16_t kDoorLayer = PlacedObject::kLayer;
 
 // A preset whose four cells are the parameters named after the prefix.
 Preset* MakePreset(const std::string& prefix, const std::string& statusName)
@@ -103,7 +67,7 @@ protected:
         StartedPresetFixture::SetUp();
         Start([](testsupport::TestAddon&) { presettest::RegisterType(presettest::kWallType, "Walls"); });
         ASSERT_NE(ProjectPresets(), nullptr);
-        morvaine::RegisterElementCreator(element_id(PresetObject::kType, 0), &PresetObject::Create, false);
+        morvaine::RegisterElementCreator(element_id(PlacedObject::kType, 0), &PlacedObject::Create, false);
         SetLayerFlags(0);
     }
     void TearDown() override
@@ -112,10 +76,6 @@ protected:
         StartedPresetFixture::TearDown();
     }
 
-    morvaine::LibraryPresetList& Presets()
-    {
-        return dynamic_cast<morvaine::LibraryPresetList&>(morvaine::GetAddon()->GetLibraryConfiguration().GetPresetList());
-    }
     morvaine::Plan& Plan()
     {
         return *dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).GetPlan();
@@ -132,7 +92,7 @@ protected:
                            sim::TextParameter("frameKey", "00000000-0000-0000-0000-000000000002"),
                            sim::RealParameter("frameStatus", 8, 1)};
         const int32_t index = host_.Library().AddPart(part);
-        PresetObject object(ComponentVuve(index, kObjectPart, nullptr), 0);
+        PlacedObject object(ComponentVuve(index, kObjectPart, nullptr), 0);
         EXPECT_TRUE(Plan().StoreElement(object, false, true));
         return object.GetGuid();
     }
@@ -178,7 +138,7 @@ protected:
 
 TEST_F(PresetUpdaters, TheSelectedElementsAreUpdatedAndStoredOnTheirLockedLayer)
 {
-    Presets().push_back(MakePreset("door", "doorStatus"));
+    LibraryPresets().push_back(MakePreset("door", "doorStatus"));
     const Guid selected = Place();
     const Guid other = Place();
     SetLayerFlags(acapi::kLayerLocked);
@@ -195,7 +155,7 @@ TEST_F(PresetUpdaters, TheSelectedElementsAreUpdatedAndStoredOnTheirLockedLayer)
 
 TEST_F(PresetUpdaters, WithoutASelectionNothingIsStored)
 {
-    Presets().push_back(MakePreset("door", "doorStatus"));
+    LibraryPresets().push_back(MakePreset("door", "doorStatus"));
     const Guid placed = Place();
     Select({});
     Publish();
@@ -204,8 +164,8 @@ TEST_F(PresetUpdaters, WithoutASelectionNothingIsStored)
 
 TEST_F(PresetUpdaters, OfTwoPresetsWithOneKeyParameterTheLaterRuns)
 {
-    Presets().push_back(MakePreset("door", "otherStatus"));
-    Presets().push_back(MakePreset("door", "doorStatus"));
+    LibraryPresets().push_back(MakePreset("door", "otherStatus"));
+    LibraryPresets().push_back(MakePreset("door", "doorStatus"));
     const Guid placed = Place();
     Select({placed});
     Publish();
@@ -213,7 +173,7 @@ TEST_F(PresetUpdaters, OfTwoPresetsWithOneKeyParameterTheLaterRuns)
     EXPECT_EQ(Cell(placed, "otherStatus"), "8");
 
     // A preset that does not accept the element's variation leaves the earlier one in place.
-    Presets().back()->subtypes = {7};
+    LibraryPresets().back()->subtypes = {7};
     const Guid second = Place();
     Select({second});
     Publish();
@@ -226,8 +186,8 @@ TEST_F(PresetUpdaters, TwoPresetsOnOneElementRunInTheOrderOfItsParameters)
     // Detaching makes the key the database's default, so the last preset to run leaves its key there.
     ProjectPresets()->InsertRecord(Guid(), "Oak", presettest::Key(1));
     ProjectPresets()->InsertRecord(Guid(), "Pine", presettest::Key(2));
-    Presets().push_back(MakePreset("frame", "frameStatus"));
-    Presets().push_back(MakePreset("door", "doorStatus"));
+    LibraryPresets().push_back(MakePreset("frame", "frameStatus"));
+    LibraryPresets().push_back(MakePreset("door", "doorStatus"));
     const Guid placed = Place();
     Select({placed});
     Publish();

@@ -26,6 +26,22 @@ timespec FromFileTime(uint64_t ticks)
 
 }  // namespace standin
 
+namespace {
+
+void FillTimeRecord(const tm& fields, uint16_t millisecond, GSTimeRecord& record)
+{
+    record.year = static_cast<uint16_t>(fields.tm_year + 1900);
+    record.month = static_cast<uint16_t>(fields.tm_mon + 1);
+    record.dayOfWeek = static_cast<uint16_t>(fields.tm_wday);
+    record.day = static_cast<uint16_t>(fields.tm_mday);
+    record.hour = static_cast<uint16_t>(fields.tm_hour);
+    record.minute = static_cast<uint16_t>(fields.tm_min);
+    record.second = static_cast<uint16_t>(fields.tm_sec);
+    record.millisecond = millisecond;
+}
+
+}  // namespace
+
 GSErrCode TIGetTimeRecord(GSTime time, GSTimeRecord* record, int32_t mode)
 {
     if (record == nullptr || (mode != kTIUniversalTime && mode != kTILocalTime))
@@ -36,14 +52,7 @@ GSErrCode TIGetTimeRecord(GSTime time, GSTimeRecord* record, int32_t mode)
                                       : gmtime_r(&moment.tv_sec, &fields) != nullptr;
     if (!split || fields.tm_year + 1900 > 30827)
         return acapi::kErrGeneral;
-    record->year = static_cast<uint16_t>(fields.tm_year + 1900);
-    record->month = static_cast<uint16_t>(fields.tm_mon + 1);
-    record->dayOfWeek = static_cast<uint16_t>(fields.tm_wday);
-    record->day = static_cast<uint16_t>(fields.tm_mday);
-    record->hour = static_cast<uint16_t>(fields.tm_hour);
-    record->minute = static_cast<uint16_t>(fields.tm_min);
-    record->second = static_cast<uint16_t>(fields.tm_sec);
-    record->millisecond = static_cast<uint16_t>(moment.tv_nsec / 1000000);
+    FillTimeRecord(fields, static_cast<uint16_t>(moment.tv_nsec / 1000000), *record);
     return acapi::kNoError;
 }
 
@@ -55,13 +64,6 @@ GSErrCode TIGetTimeRecord(GSLegacyTime time, GSTimeRecord* record)
     tm fields{};
     if (localtime_r(&seconds, &fields) == nullptr)
         return acapi::kErrGeneral;
-    record->year = static_cast<uint16_t>(fields.tm_year + 1900);
-    record->month = static_cast<uint16_t>(fields.tm_mon + 1);
-    record->dayOfWeek = static_cast<uint16_t>(fields.tm_wday);
-    record->day = static_cast<uint16_t>(fields.tm_mday);
-    record->hour = static_cast<uint16_t>(fields.tm_hour);
-    record->minute = static_cast<uint16_t>(fields.tm_min);
-    record->second = static_cast<uint16_t>(fields.tm_sec);
-    record->millisecond = 0;
+    FillTimeRecord(fields, 0, *record);
     return acapi::kNoError;
 }
