@@ -226,18 +226,13 @@ const Library::PartIds& Library::IdsOf(size_t index) const
         partIds_.resize(parts_.size());
     const LibraryPart& part = parts_[index];
     PartIds& ids = partIds_[index];
-    auto mainOf = [](const std::string& text) -> std::optional<GS::Guid> {
-        if (std::optional<libpart::LibPartId> read = libpart::ReadId(text))
-            return read->main;
-        return std::nullopt;
-    };
     if (ids.ownText != part.ownId) {
         ids.ownText = part.ownId;
-        ids.own = mainOf(part.ownId);
+        ids.own = libpart::MainGuid(part.ownId);
     }
     if (ids.parentText != part.parentId) {
         ids.parentText = part.parentId;
-        ids.parent = mainOf(part.parentId);
+        ids.parent = libpart::MainGuid(part.parentId);
     }
     return ids;
 }
@@ -268,10 +263,10 @@ bool Library::Descends(const GS::Guid& childMain, const GS::Guid& parentMain) co
     if (!subtypesRead_) {
         subtypeParents_.clear();
         for (const auto& [childText, parentText] : subtypes_) {
-            const std::optional<libpart::LibPartId> from = libpart::ReadId(childText);
-            const std::optional<libpart::LibPartId> to = libpart::ReadId(parentText);
+            const std::optional<GS::Guid> from = libpart::MainGuid(childText);
+            const std::optional<GS::Guid> to = libpart::MainGuid(parentText);
             if (from && to)
-                subtypeParents_[from->main] = to->main;
+                subtypeParents_[*from] = *to;
         }
         subtypesRead_ = true;
     }
@@ -510,38 +505,16 @@ void Library::SetHandlers(Host& host)
                                                : "file \"" + fileName + '"');
         // A key the record holds that is no identifier finds nothing; the parent's counts only without the
         // part's own.
-        std::optional<GS::Guid> ownMain;
-        std::optional<GS::Guid> parentMain;
-        if (!ownId.empty()) {
-            std::optional<libpart::LibPartId> read = libpart::ReadId(ownId);
-            if (!read)
-                return acapi::kErrGeneral;
-            ownMain = read->main;
-        } else if (!parentId.empty()) {
-            std::optional<libpart::LibPartId> read = libpart::ReadId(parentId);
-            if (!read)
-                return acapi::kErrGeneral;
-            parentMain = read->main;
-        }
-        auto matches = [&](size_t i) {
-            const PartIds& ids = IdsOf(i);
-            return Matches(parts_[i], ids.own, ids.parent, static_cast<int32_t>(i + 1), *record, ownMain,
-                           parentMain, name, fileName);
-        };
-        if (ownMain) {
-            // The first part of that main identifier, of the type asked for.
-            std::optional<size_t> found = FindByMainId(*ownMain);
-            for (size_t i = found.value_or(parts_.size()); i < parts_.size(); ++i) {
-                if (matches(i)) {
-                    libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
-                    return acapi::kNoError;
-                }
-            }
+        const std::optional<GS::Guid> ownMain = libpart::MainGuid(ownId);
+        const std::optional<GS::Guid> parentMain = ownId.empty() ? libpart::MainGuid(parentId) : std::nullopt;
+        if ((!ownId.empty() && !ownMain) || (ownId.empty() && !parentId.empty() && !parentMain))
             return acapi::kErrGeneral;
-        }
-        for (size_t i = 0; i < parts_.size(); ++i) {
+        // By the part's own identifier, the search starts at the first part of its main identifier.
+        const size_t first = ownMain ? FindByMainId(*ownMain).value_or(parts_.size()) : 0;
+        for (size_t i = first; i < parts_.size(); ++i) {
+            const PartIds& ids = IdsOf(i);
             const auto index = static_cast<int32_t>(i + 1);
-            if (matches(i)) {
+            if (Matches(parts_[i], ids.own, ids.parent, index, *record, ownMain, parentMain, name, fileName)) {
                 libpart::Fill(*record, parts_[i], index);
                 return acapi::kNoError;
             }

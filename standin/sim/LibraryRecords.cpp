@@ -160,8 +160,14 @@ std::optional<LibPartId> ReadId(std::string_view id)
 
 std::string MainId(const std::string& id)
 {
-    std::optional<LibPartId> read = ReadId(id);
-    return read ? Braced(read->main) : std::string();
+    const std::optional<GS::Guid> main = MainGuid(id);
+    return main ? Braced(*main) : std::string();
+}
+
+std::optional<GS::Guid> MainGuid(std::string_view id)
+{
+    const std::optional<LibPartId> read = ReadId(id);
+    return read ? std::optional<GS::Guid>(read->main) : std::nullopt;
 }
 
 std::string NewLibraryPartId() { return NewBracedGuid() + "-" + NewBracedGuid(); }

@@ -50,6 +50,8 @@ struct LibPartId {
 std::optional<LibPartId> ReadId(std::string_view text);
 // The main identifier "{MAIN}" of an identifier, upper-cased; empty for a text that is none.
 std::string MainId(const std::string& id);
+// The main identifier of an identifier as a Guid; none for a text that is no identifier.
+std::optional<GS::Guid> MainGuid(std::string_view id);
 // A new identifier of random Guids.
 std::string NewLibraryPartId();
 

@@ -371,23 +371,24 @@ void RewriteUserText(Element& element, const std::string& utf8)
 {
     const UserCharacters text = SplitUserCharacters(utf8);
     const int32_t range = text.lastShown + 1;
-    std::optional<Paragraphs> former;
-    if (const Paragraphs* paragraphs = element.memo.GetParagraphs(); paragraphs != nullptr)
-        former = *paragraphs;
+    // The memo is made anew only at the end, so the former paragraphs can be read until then.
+    const Paragraphs* former = element.memo.GetParagraphs();
     Paragraph paragraph;
     paragraph.record.spacing = 0.003;
-    if (former && !former->empty())
+    if (former != nullptr && !former->empty()) {
         paragraph.record = former->front().record;
+        paragraph.tabs = former->front().tabs;
+    }
     // The former runs where they stood in the whole text, in order.
     std::vector<API_RunType> runs;
-    if (former) {
+    if (former != nullptr)
         for (const Paragraph& each : *former)
-            for (const API_RunType& run : each.runs.value_or(std::vector<API_RunType>{})) {
-                API_RunType placed = run;
-                placed.from = each.record.from + run.from;
-                runs.push_back(placed);
-            }
-    }
+            if (each.runs)
+                for (const API_RunType& run : *each.runs) {
+                    API_RunType placed = run;
+                    placed.from = each.record.from + run.from;
+                    runs.push_back(placed);
+                }
     if (runs.empty()) {
         API_Element record;
         element.GetRecord(record);
@@ -410,9 +411,6 @@ void RewriteUserText(Element& element, const std::string& utf8)
     for (size_t i = 0; i < kept.size(); ++i)
         kept[i].range = (i + 1 < kept.size() ? kept[i + 1].from : range) - kept[i].from;
     paragraph.runs = std::move(kept);
-    paragraph.tabs.reset();
-    if (former && !former->empty())
-        paragraph.tabs = former->front().tabs;
     WriteUserCharacters(element, text, std::move(paragraph));
 }
 

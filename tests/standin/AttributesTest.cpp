@@ -82,13 +82,6 @@ protected:
         std::strcpy(head.name, name);
         return ACAPI_Attribute_Search(&head) == acapi::kNoError ? head.index : int16_t{0};
     }
-    std::vector<std::string> Notices(size_t from = 0) const
-    {
-        std::vector<std::string> texts;
-        for (size_t i = from; i < host_.GetNotices().size(); ++i)
-            texts.push_back(host_.GetNotices()[i].text);
-        return texts;
-    }
 };
 
 // Each function reaches its family's slot under its own code: a fault set on that code is what the

@@ -791,11 +791,8 @@ TEST_F(ElementChanges, ChangesAndTrimsOfObservedElementsAreToldToTheObserverAsEd
     const std::string secondRun = edit + TextOf(two) + " layer " + std::to_string(other) + ": no transformation";
     EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", edit + TextOf(one) + untransformed, "changed " + TextOf(two),
                                                 "end", "begin", secondRun, "end"}));
-    std::vector<std::string> told;
-    for (size_t i = notices; i < host_.GetNotices().size(); ++i)
-        told.push_back(host_.GetNotices()[i].text);
     const std::string wall = ": wall from (0, 0) to (0, 0), 0 thick, 0 high";
-    EXPECT_EQ(told, (std::vector<std::string>{
+    EXPECT_EQ(Notices(notices), (std::vector<std::string>{
                         "changed element " + TextOf(one) + " (type 1)" + wall,
                         "element notification edit of type 1 " + TextOf(one),
                         "changed element " + TextOf(two) + " (type 1)" + wall,

@@ -139,13 +139,6 @@ protected:
         return guid;
     }
     sim::Element& Of(const GS::Guid& guid) { return *host_.Elements().Find(guid); }
-    std::vector<std::string> Notices(size_t from) const
-    {
-        std::vector<std::string> texts;
-        for (size_t i = from; i < host_.GetNotices().size(); ++i)
-            texts.push_back(host_.GetNotices()[i].text);
-        return texts;
-    }
     GSErrCode Select(const std::vector<GS::Guid>& guids, bool add)
     {
         std::vector<API_Neig> neigs;

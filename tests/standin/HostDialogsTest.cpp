@@ -195,7 +195,9 @@ TEST_F(HostDialogs, TheModulesPaletteAndQueryCarryTheirItemsAndHelpTexts)
 // bracket of item moves was open.
 struct Resizes {
     std::vector<std::string> heard;
-    bool snap = false;  // answer state 1 as the product's palette does: at most 837 wide, the tree along
+    // Answer state 1 as the product's palette does: at most 837 wide, the tree growing with the dialog
+    // and the button moving down with its bottom.
+    bool snap = false;
 };
 
 int16_t HearResize(int16_t message, int16_t dialogId, int16_t, DGUserData userData, DGMessageData data)

@@ -151,13 +151,6 @@ protected:
         return part;
     }
 
-    std::vector<std::string> Notices(size_t from = 0) const
-    {
-        std::vector<std::string> texts;
-        for (size_t i = from; i < host_.GetNotices().size(); ++i)
-            texts.push_back(host_.GetNotices()[i].text);
-        return texts;
-    }
 };
 
 // Each form of search finds its part and fills the whole record; a search for the children of a part

@@ -376,12 +376,10 @@ TEST_F(ViewDatabases, ScaleZoomAndPixelsAreTheCurrentWindows)
     ASSERT_EQ(ACAPI_Automate(acapi::kZoom), acapi::kNoError);
     ASSERT_EQ(ACAPI_Database(acapi::kRebuildDatabase), acapi::kNoError);
     // A transcript tells what the window shows and what was rebuilt.
-    std::vector<std::string> told;
-    for (size_t i = noticed; i < host_.GetNotices().size(); ++i)
-        told.push_back(host_.GetNotices()[i].text);
     const std::string view = sim::Databases::Describe(section);
-    EXPECT_EQ(told, (std::vector<std::string>{"the window of " + view + " shows (1, 2) to (3, 4)",
-                                               "the window of " + view + " shows (0, 0) to (40, 20)", "rebuilt " + view}));
+    EXPECT_EQ(Notices(noticed), (std::vector<std::string>{"the window of " + view + " shows (1, 2) to (3, 4)",
+                                                          "the window of " + view + " shows (0, 0) to (40, 20)",
+                                                          "rebuilt " + view}));
     ASSERT_EQ(ACAPI_Database(acapi::kGetZoomBox, &box), acapi::kNoError);
     EXPECT_EQ(box.xMax, 40.0) << "without a box the window shows the database's extent";
     ASSERT_EQ(ACAPI_Automate(acapi::kZoomBack), acapi::kNoError);

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "host/acapi/FunctionTable.h"
 
@@ -20,6 +21,14 @@ void HostFixture::SetUp()
     host_.GetUser().SetStrict(true);
     host_.Install();
     SetImportedFuncAddrs(&host_.GetTable());
+}
+
+std::vector<std::string> HostFixture::Notices(size_t from) const
+{
+    std::vector<std::string> texts;
+    for (size_t i = from; i < host_.GetNotices().size(); ++i)
+        texts.push_back(host_.GetNotices()[i].text);
+    return texts;
 }
 
 void HostFixture::TearDown()

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "standin/libs/RootFolder.h"
 #include "standin/libs/ScriptedUser.h"
@@ -22,6 +25,8 @@ protected:
 
     // The script of the host's user.
     standin::ScriptedUser& User() { return host_.GetUser(); }
+    // The texts of the host's notices from the one of that number on.
+    std::vector<std::string> Notices(size_t from = 0) const;
 
     sim::Host host_;
     std::filesystem::path root_;  // the host's file-system root for this test

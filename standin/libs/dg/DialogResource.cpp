@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "standin/libs/Resources.h"
+
 namespace standin {
 namespace {
 
@@ -59,7 +61,6 @@ private:
 
 constexpr uint16_t kFormatVersion = 1;
 constexpr uint32_t kItemKinds = static_cast<uint32_t>(ItemKind::Separator) + 1;
-constexpr uint32_t kMissingHelp = 0xFFFFFFFF;
 
 // The help texts of the dialog's items from the module's "DLGH" of the dialog's id, when there is one;
 // the texts of damaged data are left out from where they fail.
@@ -73,7 +74,7 @@ void ReadHelpTexts(HMODULE module, int32_t id, std::vector<DialogResourceItem>& 
     const uint32_t count = reader.Unsigned(4);
     for (uint32_t item = 1; item <= count && reader.Ok(); ++item) {
         const uint32_t length = reader.Unsigned(4);
-        if (length == kMissingHelp)
+        if (length == kMissingStringItem)
             continue;
         std::string text = reader.Characters(length);
         if (reader.Ok() && item <= items.size())
