@@ -18,7 +18,6 @@
 #include "framework/runtime/WarnAlert.h"
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/MemoryBlock.h"
-#include "framework/foundation/ScopeExit.h"
 
 #include <memory>
 #include <vector>
@@ -178,7 +177,7 @@ void AnnotationPalette::UpdateTargets()
     bool all = false;
     if (!CollectTargets(targets, all) || !Confirm(Action::kUpdate, all))
         return;
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
     PaletteEdit edit(kUpdateStep);
     for (const uint32_t target : targets) {
         Resolved resolved;
@@ -233,7 +232,7 @@ void AnnotationPalette::ReplaceTargets()
     // Picking the clause and answering the question ran the host's loops: the list may be gone.
     if (list_ == nullptr)
         return;
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
     const std::unique_ptr<morvaine::MemoryBlock> block = replacement.WriteBlock();
     PaletteEdit edit(kReplaceStep);
     for (const uint32_t target : targets) {
@@ -275,8 +274,7 @@ void AnnotationPalette::IgnoreTargets()
         return;
     // The mark is written only while this action writes its records: every other write drops it, also
     // when this one ends by an exception.
-    Annotation::writeAccepted = true;
-    const auto markOff = morvaine::MakeScopeExit([] { Annotation::writeAccepted = false; });
+    const WriteAcceptedScope markWritten(true);
     PaletteEdit edit(kIgnoreStep);
     for (const uint32_t target : targets) {
         Resolved resolved;

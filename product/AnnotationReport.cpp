@@ -150,7 +150,7 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     if (!CheckReady(annotatorPath, specificationPath, false))
         return true;
     // The report shows what the project holds; whether its changes are ignored stays out of it.
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
 
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     AnnotationReport report;

@@ -51,7 +51,7 @@ void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
     if (addon == nullptr || !CheckReady(annotatorPath, specificationPath, false))
         return;
     // The records sent to the program are the specification's business: the ignore mark stays out.
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
 
     auto list = std::make_unique<AnnotationList>();
     // One window for the whole command: the exchange reports its wait in it too, so the person can

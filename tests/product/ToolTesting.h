@@ -110,10 +110,8 @@ protected:
         if (storey != nullptr)
             text.SetStorey(*storey, true);
         EXPECT_TRUE(Plan().StoreElement(text, false, true));
-        const bool writeBefore = zexlink::Annotation::writeAccepted;
-        zexlink::Annotation::writeAccepted = record.isAccepted;
+        const zexlink::WriteAcceptedScope mark(record.isAccepted);
         EXPECT_TRUE(record.StoreOn(text, false));
-        zexlink::Annotation::writeAccepted = writeBefore;
         return text.GetGuid();
     }
     static std::unique_ptr<morvaine::Element> GetElement(const morvaine::Guid& guid)
