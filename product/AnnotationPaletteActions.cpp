@@ -6,6 +6,7 @@
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/Communicator.h"
+#include "product/ResourceText.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/StyledString.h"
 #include "framework/element/TextMemo.h"
@@ -57,11 +58,8 @@ public:
     void Finish()
     {
         End();
-        if (failed_) {
-            String message;
-            morvaine::HostEnvironment::Get().GetResourceString(message, kPaletteAlertStrings, kActionFailedAlert);
-            morvaine::WarnAlert().Show(message);
-        }
+        if (failed_)
+            morvaine::WarnAlert().Show(ResourceText(kPaletteAlertStrings, kActionFailedAlert));
     }
 
     // Opens the action's step unless it is open; false when the host refuses it.
@@ -69,10 +67,8 @@ public:
     {
         if (stepOpen_)
             return true;
-        morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-        String name;
-        host.GetResourceString(name, kStepStrings, stepName_);
-        const uint32_t step = host.OpenUndoableSession(name);
+        const uint32_t step =
+            morvaine::HostEnvironment::Get().OpenUndoableSession(ResourceText(kStepStrings, stepName_));
         if (step == morvaine::HostEnvironment::kUndoRefused)
             return false;
         step_ = step;

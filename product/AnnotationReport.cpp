@@ -6,6 +6,7 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/project/Project.h"
@@ -152,19 +153,15 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     // The report shows what the project holds; whether its changes are ignored stays out of it.
     const WriteAcceptedScope markLeftOut(false);
 
-    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     AnnotationReport report;
     {
-        String title;
-        host.GetResourceString(title, kProgressStrings, kProgressTitle);
-        const std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create(title, 3);
+        const std::shared_ptr<morvaine::ProgressWindow> window =
+            morvaine::ProgressWindow::Create(ResourceText(kProgressStrings, kProgressTitle), 3);
         if (!report.Fill(window.get()))
             return true;
     }
     if (report.model.annotations.empty()) {
-        String note;
-        host.GetResourceString(note, kReportNoteStrings, kReportEmptyNote);
-        morvaine::NotifyAlert().Show(note);
+        morvaine::NotifyAlert().Show(ResourceText(kReportNoteStrings, kReportEmptyNote));
         return true;
     }
 
