@@ -5,6 +5,7 @@
 #include "product/CommandList.h"
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
+#include "product/PathCommand.h"
 #include "product/ProductCommands.h"
 #include "product/ResourceText.h"
 #include "product/ResultReceiver.h"
@@ -27,8 +28,8 @@
 namespace zexlink {
 namespace {
 
-constexpr const char* kModelItemNames[] = {"modelPath", AnnotationList::kTagName};
-constexpr const char* kReportItemNames[] = {"zexPath", AnnotatedModel::kTagName};
+constexpr const char* kModelItemNames[] = {PathCommand::kModelPathName, AnnotationList::kTagName};
+constexpr const char* kReportItemNames[] = {PathCommand::kZexPathName, AnnotatedModel::kTagName};
 
 // The notes of the product's prompt strings, and the one a project without annotations gets.
 constexpr int16_t kReportNoteStrings = 32522;
