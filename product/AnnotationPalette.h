@@ -184,6 +184,9 @@ private:
     static bool Confirm(Action action, bool all);
     // Colours a drawing item grey: its group was handled in this showing.
     void MarkHandled(uint32_t treeItem);
+    // Whether the entry differs from the specification: what Update acts on, and what the other buttons
+    // take in update mode.
+    static bool IsPending(const LinkedElement& entry);
 
     ResizePalette resizePalette_;
     ZoomAnnotation zoomAnnotation_;

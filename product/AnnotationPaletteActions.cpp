@@ -97,12 +97,6 @@ private:
     bool failed_ = false;
 };
 
-// Update and Ignore act only on the elements that differ; Replace in find mode on every element.
-bool IsPending(const LinkedElement& entry)
-{
-    return entry.status == AnnotationStatus::kChanged || entry.status == AnnotationStatus::kDeleted;
-}
-
 // The element of the entry in the view's drawing; null when the drawing or the element is missing.
 std::unique_ptr<morvaine::Element> GetEntryElement(morvaine::Drawing* drawing, const LinkedElement& entry)
 {
@@ -165,6 +159,11 @@ void AnnotationPalette::MarkHandled(uint32_t treeItem)
     morvaine::TreeViewControl::iterator item = tree_->MakeIterator(treeItem, 1);
     if (!item.IsEnd())
         item->SetColor(morvaine::Colour(0.7, 0.7, 0.7));
+}
+
+bool AnnotationPalette::IsPending(const LinkedElement& entry)
+{
+    return entry.status == AnnotationStatus::kChanged || entry.status == AnnotationStatus::kDeleted;
 }
 
 void AnnotationPalette::UpdateTargets()

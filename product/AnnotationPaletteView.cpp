@@ -50,7 +50,7 @@ void AnnotationPalette::ViewSelection()
     std::unique_ptr<morvaine::Cube> box;
     morvaine::ElementVuveList links;
     for (const LinkedElement& entry : *resolved.entries) {
-        if (updateMode_ && entry.status != AnnotationStatus::kChanged && entry.status != AnnotationStatus::kDeleted)
+        if (updateMode_ && !IsPending(entry))
             continue;
         if (first) {
             first = false;
