@@ -1,12 +1,11 @@
 #include "product/ActionQuery.h"
 
+#include "product/ResourceText.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/CheckboxControl.h"
 #include "framework/runtime/ControlVuve.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/StaticText.h"
-#include "framework/foundation/String.h"
 
 #include <memory>
 
@@ -23,9 +22,7 @@ void ActionQueryDialog::OnInitialize()
 {
     // The dialog owns both controls and deletes them when it closes.
     auto* message = new morvaine::StaticText(morvaine::ControlVuve(kMessageItem, this));
-    morvaine::String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, kMessageStrings, static_cast<int16_t>(messageItem_));
-    message->SetText(text);
+    message->SetText(ResourceText(kMessageStrings, static_cast<int16_t>(messageItem_)));
     checkbox_ = new morvaine::CheckboxControl(morvaine::ControlVuve(kDontAskItem, this));
     checkbox_->SetChecked(false, 0, 0);
     checkbox_->Subscribe(&keepOpen_);

@@ -149,4 +149,17 @@ private:
     VuveMap links_;
 };
 
+// Sets Annotation::writeAccepted for the life of the object and puts the value before it back when it
+// goes, on every road out of the scope: a tool that throws half-way leaves later writes as it found them.
+class WriteAcceptedScope {
+public:
+    explicit WriteAcceptedScope(bool write) : before_(Annotation::writeAccepted) { Annotation::writeAccepted = write; }
+    ~WriteAcceptedScope() { Annotation::writeAccepted = before_; }
+    WriteAcceptedScope(const WriteAcceptedScope&) = delete;
+    WriteAcceptedScope& operator=(const WriteAcceptedScope&) = delete;
+
+private:
+    bool before_;
+};
+
 }  // namespace zexlink

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -184,6 +185,15 @@ private:
     static bool Confirm(Action action, bool all);
     // Colours a drawing item grey: its group was handled in this showing.
     void MarkHandled(uint32_t treeItem);
+    // Whether the entry differs from the specification: what Update acts on, and what the other buttons
+    // take in update mode.
+    static bool IsPending(const LinkedElement& entry);
+    // An action on one entry of a target's group, with the record and the drawing of the group's view
+    // (null when the view is gone); true when the entry was done.
+    using EntryAction = std::function<bool(const Annotation& record, LinkedElement& entry, morvaine::Drawing* drawing)>;
+    // Hands the action every entry of the targets' groups (only those that differ when pendingOnly); a
+    // group whose every entry was done turns grey. True when no entry failed.
+    bool ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act);
 
     ResizePalette resizePalette_;
     ZoomAnnotation zoomAnnotation_;

@@ -6,6 +6,7 @@
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/Communicator.h"
+#include "product/ResourceText.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/StyledString.h"
 #include "framework/element/TextMemo.h"
@@ -18,7 +19,6 @@
 #include "framework/runtime/WarnAlert.h"
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/MemoryBlock.h"
-#include "framework/foundation/ScopeExit.h"
 
 #include <memory>
 #include <vector>
@@ -37,8 +37,7 @@ constexpr int16_t kReplaceStep = 4;
 constexpr int16_t kUpdateStep = 5;
 
 // One action's run over its targets: the elements it makes editable, which are put back as they were
-// when the run ends, the undoable step it opens at its first change and closes at its end, and whether
-// any element failed.
+// when the run ends, and the undoable step it opens at its first change and closes at its end.
 class PaletteEdit {
 public:
     explicit PaletteEdit(int16_t stepName) : stepName_(stepName) {}
@@ -54,15 +53,12 @@ public:
     }
 
     // Locks and hides again what was unlocked and shown (inside the step), closes the step and warns when
-    // an element failed. The view stays where the action left it.
-    void Finish()
+    // an element failed (allDone false). The view stays where the action left it.
+    void Finish(bool allDone)
     {
         End();
-        if (failed_) {
-            String message;
-            morvaine::HostEnvironment::Get().GetResourceString(message, kPaletteAlertStrings, kActionFailedAlert);
-            morvaine::WarnAlert().Show(message);
-        }
+        if (!allDone)
+            morvaine::WarnAlert().Show(ResourceText(kPaletteAlertStrings, kActionFailedAlert));
     }
 
     // Opens the action's step unless it is open; false when the host refuses it.
@@ -70,10 +66,8 @@ public:
     {
         if (stepOpen_)
             return true;
-        morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-        String name;
-        host.GetResourceString(name, kStepStrings, stepName_);
-        const uint32_t step = host.OpenUndoableSession(name);
+        const uint32_t step =
+            morvaine::HostEnvironment::Get().OpenUndoableSession(ResourceText(kStepStrings, stepName_));
         if (step == morvaine::HostEnvironment::kUndoRefused)
             return false;
         step_ = step;
@@ -83,7 +77,6 @@ public:
     // The element may be changed now: a locked or hidden layer in the user's workspace is unlocked or
     // shown and a locked element unlocked, each until the run ends.
     bool MakeEditable(morvaine::Element& element) { return editor_.MakeEditable(element, true, true); }
-    void Fail() { failed_ = true; }
 
 private:
     void End()
@@ -99,14 +92,7 @@ private:
     int16_t stepName_;
     uint32_t step_ = 0;
     bool stepOpen_ = false;
-    bool failed_ = false;
 };
-
-// Update and Ignore act only on the elements that differ; Replace in find mode on every element.
-bool IsPending(const LinkedElement& entry)
-{
-    return entry.status == AnnotationStatus::kChanged || entry.status == AnnotationStatus::kDeleted;
-}
 
 // The element of the entry in the view's drawing; null when the drawing or the element is missing.
 std::unique_ptr<morvaine::Element> GetEntryElement(morvaine::Drawing* drawing, const LinkedElement& entry)
@@ -172,53 +158,68 @@ void AnnotationPalette::MarkHandled(uint32_t treeItem)
         item->SetColor(morvaine::Colour(0.7, 0.7, 0.7));
 }
 
+bool AnnotationPalette::IsPending(const LinkedElement& entry)
+{
+    return entry.status == AnnotationStatus::kChanged || entry.status == AnnotationStatus::kDeleted;
+}
+
+bool AnnotationPalette::ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act)
+{
+    bool allDone = true;
+    for (const uint32_t target : targets) {
+        Resolved resolved;
+        if (!ResolveItem(target, true, resolved))
+            continue;
+        // The entries of a group lie in one view: its drawing is looked up at the first entry taken.
+        bool groupDone = true;
+        bool first = true;
+        morvaine::Drawing* drawing = nullptr;
+        for (LinkedElement& entry : *resolved.entries) {
+            if (pendingOnly && !IsPending(entry))
+                continue;
+            if (first) {
+                drawing = entry.vuve.GetDrawing();
+                first = false;
+            }
+            if (!act(*resolved.record, entry, drawing))
+                groupDone = false;
+        }
+        if (groupDone)
+            MarkHandled(target);
+        else
+            allDone = false;
+    }
+    return allDone;
+}
+
 void AnnotationPalette::UpdateTargets()
 {
     std::vector<uint32_t> targets;
     bool all = false;
     if (!CollectTargets(targets, all) || !Confirm(Action::kUpdate, all))
         return;
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
     PaletteEdit edit(kUpdateStep);
-    for (const uint32_t target : targets) {
-        Resolved resolved;
-        if (!ResolveItem(target, true, resolved))
-            continue;
-        // The record holds the clause's texts as the specification gave them at the merge.
-        const Annotation record(*resolved.record);
-        const std::unique_ptr<morvaine::MemoryBlock> block = record.WriteBlock();
-        bool groupFailed = false;
-        bool first = true;
-        morvaine::Drawing* drawing = nullptr;
-        for (LinkedElement& entry : *resolved.entries) {
-            if (!IsPending(entry))
-                continue;
-            if (first) {
-                drawing = entry.vuve.GetDrawing();
-                first = false;
-            }
-            bool done = false;
-            if (drawing != nullptr && edit.OpenStep()) {
-                std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-                if (entry.status == AnnotationStatus::kDeleted) {
-                    // A deletion changes the element as much as an edit does: its layer must allow it.
-                    done = element != nullptr && edit.MakeEditable(*element) && drawing->DeleteElement(entry.vuve);
-                } else {
-                    done = element != nullptr &&
-                           RewriteText(edit, *drawing, *element, record.originalDisplayTitle, true, block.get());
-                }
-            }
-            if (done) {
-                entry.status = AnnotationStatus::kCurrent;
-            } else {
-                groupFailed = true;
-                edit.Fail();
-            }
+    const bool done = ActOnTargets(targets, true, [&edit](const Annotation& record, LinkedElement& entry,
+                                                          morvaine::Drawing* drawing) {
+        if (drawing == nullptr || !edit.OpenStep())
+            return false;
+        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
+        bool updated = false;
+        if (entry.status == AnnotationStatus::kDeleted) {
+            // A deletion changes the element as much as an edit does: its layer must allow it.
+            updated = element != nullptr && edit.MakeEditable(*element) && drawing->DeleteElement(entry.vuve);
+        } else {
+            // The record holds the clause's texts as the specification gave them at the merge.
+            const std::unique_ptr<morvaine::MemoryBlock> block = record.WriteBlock();
+            updated = element != nullptr &&
+                      RewriteText(edit, *drawing, *element, record.originalDisplayTitle, true, block.get());
         }
-        if (!groupFailed)
-            MarkHandled(target);
-    }
-    edit.Finish();
+        if (updated)
+            entry.status = AnnotationStatus::kCurrent;
+        return updated;
+    });
+    edit.Finish(done);
 }
 
 void AnnotationPalette::ReplaceTargets()
@@ -233,36 +234,16 @@ void AnnotationPalette::ReplaceTargets()
     // Picking the clause and answering the question ran the host's loops: the list may be gone.
     if (list_ == nullptr)
         return;
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
     const std::unique_ptr<morvaine::MemoryBlock> block = replacement.WriteBlock();
     PaletteEdit edit(kReplaceStep);
-    for (const uint32_t target : targets) {
-        Resolved resolved;
-        if (!ResolveItem(target, true, resolved))
-            continue;
-        bool groupFailed = false;
-        bool first = true;
-        morvaine::Drawing* drawing = nullptr;
-        for (const LinkedElement& entry : *resolved.entries) {
-            if (updateMode_ && !IsPending(entry))
-                continue;
-            if (first) {
-                drawing = entry.vuve.GetDrawing();
-                first = false;
-            }
-            std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-            const bool done = element != nullptr && edit.OpenStep() &&
-                              RewriteText(edit, *drawing, *element, replacement.originalDisplayTitle, false,
-                                          block.get());
-            if (!done) {
-                groupFailed = true;
-                edit.Fail();
-            }
-        }
-        if (!groupFailed)
-            MarkHandled(target);
-    }
-    edit.Finish();
+    const bool done = ActOnTargets(targets, updateMode_, [&](const Annotation&, LinkedElement& entry,
+                                                             morvaine::Drawing* drawing) {
+        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
+        return element != nullptr && edit.OpenStep() &&
+               RewriteText(edit, *drawing, *element, replacement.originalDisplayTitle, false, block.get());
+    });
+    edit.Finish(done);
 }
 
 void AnnotationPalette::IgnoreTargets()
@@ -275,43 +256,21 @@ void AnnotationPalette::IgnoreTargets()
         return;
     // The mark is written only while this action writes its records: every other write drops it, also
     // when this one ends by an exception.
-    Annotation::writeAccepted = true;
-    const auto markOff = morvaine::MakeScopeExit([] { Annotation::writeAccepted = false; });
+    const WriteAcceptedScope markWritten(true);
     PaletteEdit edit(kIgnoreStep);
-    for (const uint32_t target : targets) {
-        Resolved resolved;
-        if (!ResolveItem(target, true, resolved))
-            continue;
-        bool groupFailed = false;
-        bool first = true;
-        morvaine::Drawing* drawing = nullptr;
-        for (const LinkedElement& entry : *resolved.entries) {
-            if (updateMode_ && !IsPending(entry))
-                continue;
-            if (first) {
-                drawing = entry.vuve.GetDrawing();
-                first = false;
-            }
-            bool done = false;
-            std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-            Annotation stored;
-            if (element != nullptr && edit.MakeEditable(*element) && stored.ReadFrom(*element)) {
-                stored.isAccepted = true;
-                if (edit.OpenStep()) {
-                    const std::unique_ptr<morvaine::MemoryBlock> block = stored.WriteBlock();
-                    done = block != nullptr &&
-                           element->SetUserData(*block, false, false, Annotation::kUserDataFlags);
-                }
-            }
-            if (!done) {
-                groupFailed = true;
-                edit.Fail();
-            }
-        }
-        if (!groupFailed)
-            MarkHandled(target);
-    }
-    edit.Finish();
+    const bool done = ActOnTargets(targets, updateMode_, [&edit](const Annotation&, LinkedElement& entry,
+                                                                 morvaine::Drawing* drawing) {
+        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
+        Annotation stored;
+        if (element == nullptr || !edit.MakeEditable(*element) || !stored.ReadFrom(*element))
+            return false;
+        stored.isAccepted = true;
+        if (!edit.OpenStep())
+            return false;
+        const std::unique_ptr<morvaine::MemoryBlock> block = stored.WriteBlock();
+        return block != nullptr && element->SetUserData(*block, false, false, Annotation::kUserDataFlags);
+    });
+    edit.Finish(done);
 }
 
 }  // namespace zexlink

@@ -4,6 +4,7 @@
 
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
+#include "product/ResourceText.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Project.h"
 #include "framework/project/Storey.h"
@@ -27,11 +28,7 @@ namespace {
 constexpr int16_t kTreeStrings = 32521;
 constexpr int16_t kStoreyWord = 6;
 
-String TreeText(int16_t item)
-{
-    String text;
-    return morvaine::HostEnvironment::Get().GetResourceString(text, kTreeStrings, item);
-}
+String TreeText(int16_t item) { return ResourceText(kTreeStrings, item); }
 
 // Where the elements of a view lie: the storey's name on the floor plan (or the word "Storey" and its
 // number when it has no name), and the view's title anywhere else.

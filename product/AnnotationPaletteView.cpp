@@ -3,6 +3,7 @@
 #include "product/AnnotationPalette.h"
 
 #include "product/Annotation.h"
+#include "product/ResourceText.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementVuveList.h"
@@ -40,9 +41,7 @@ void AnnotationPalette::ViewSelection()
         found = ResolveItem(item->GetTreeItem(), true, resolved);
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     if (!found) {
-        String message;
-        host.GetResourceString(message, kViewAlertStrings, kNoDrawingSelectedAlert);
-        morvaine::WarnAlert().Show(message);
+        morvaine::WarnAlert().Show(ResourceText(kViewAlertStrings, kNoDrawingSelectedAlert));
         return;
     }
 
@@ -51,7 +50,7 @@ void AnnotationPalette::ViewSelection()
     std::unique_ptr<morvaine::Cube> box;
     morvaine::ElementVuveList links;
     for (const LinkedElement& entry : *resolved.entries) {
-        if (updateMode_ && entry.status != AnnotationStatus::kChanged && entry.status != AnnotationStatus::kDeleted)
+        if (updateMode_ && !IsPending(entry))
             continue;
         if (first) {
             first = false;

@@ -5,7 +5,9 @@
 #include "product/CommandList.h"
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
+#include "product/PathCommand.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/project/Project.h"
@@ -26,8 +28,8 @@
 namespace zexlink {
 namespace {
 
-constexpr const char* kModelItemNames[] = {"modelPath", AnnotationList::kTagName};
-constexpr const char* kReportItemNames[] = {"zexPath", AnnotatedModel::kTagName};
+constexpr const char* kModelItemNames[] = {PathCommand::kModelPathName, AnnotationList::kTagName};
+constexpr const char* kReportItemNames[] = {PathCommand::kZexPathName, AnnotatedModel::kTagName};
 
 // The notes of the product's prompt strings, and the one a project without annotations gets.
 constexpr int16_t kReportNoteStrings = 32522;
@@ -150,21 +152,17 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     if (!CheckReady(annotatorPath, specificationPath, false))
         return true;
     // The report shows what the project holds; whether its changes are ignored stays out of it.
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
 
-    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     AnnotationReport report;
     {
-        String title;
-        host.GetResourceString(title, kProgressStrings, kProgressTitle);
-        const std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create(title, 3);
+        const std::shared_ptr<morvaine::ProgressWindow> window =
+            morvaine::ProgressWindow::Create(ResourceText(kProgressStrings, kProgressTitle), 3);
         if (!report.Fill(window.get()))
             return true;
     }
     if (report.model.annotations.empty()) {
-        String note;
-        host.GetResourceString(note, kReportNoteStrings, kReportEmptyNote);
-        morvaine::NotifyAlert().Show(note);
+        morvaine::NotifyAlert().Show(ResourceText(kReportNoteStrings, kReportEmptyNote));
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include "product/CommandList.h"
 #include "product/ExchangeFiles.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
 #include "product/ZEXVuvePrefs.h"
@@ -42,13 +43,6 @@ constexpr int16_t kSpecificationGoneQuestion = 2;
 // The progress window's title and the phase of the wait.
 constexpr int16_t kProgressTitle = 1;
 constexpr int16_t kProgressPhase = 2;
-
-String ResourceText(int16_t list, int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
-    return text;
-}
 
 void ShowExchangeError(int32_t item)
 {

@@ -16,23 +16,6 @@
 #include "framework/foundation/String.h"
 
 namespace zexlink {
-namespace {
-
-// The records a display command carries are the specification's business, not the project's: whether
-// the project ignores a clause's changes stays out of them. The switch is the class's, so it is put back
-// when the tool ends.
-class AcceptedLeftOut {
-public:
-    AcceptedLeftOut() : before_(Annotation::writeAccepted) { Annotation::writeAccepted = false; }
-    ~AcceptedLeftOut() { Annotation::writeAccepted = before_; }
-    AcceptedLeftOut(const AcceptedLeftOut&) = delete;
-    AcceptedLeftOut& operator=(const AcceptedLeftOut&) = delete;
-
-private:
-    bool before_;
-};
-
-}  // namespace
 
 DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
 {
@@ -55,7 +38,9 @@ bool DisplayTool::Receive(morvaine::Event&)
     String specificationPath;
     if (!CheckReady(annotatorPath, specificationPath, false))
         return true;
-    AcceptedLeftOut accepted;
+    // The records a display command carries are the specification's business, not the project's: whether
+    // the project ignores a clause's changes stays out of them.
+    const WriteAcceptedScope markLeftOut(false);
 
     AnnotationList selected;
     selected.GatherSelected(*database.GetRemembered());

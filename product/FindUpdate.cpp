@@ -8,10 +8,10 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NameRequest.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
@@ -32,14 +32,7 @@ constexpr int16_t kNoneMatchingNote = 8;
 // Counting the views, reading them and waiting for the program.
 constexpr int16_t kCheckPhases = 3;
 
-String CheckText(int16_t list, int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
-    return text;
-}
-
-void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(CheckText(kCheckNoteStrings, item)); }
+void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(ResourceText(kCheckNoteStrings, item)); }
 
 }  // namespace
 
@@ -51,13 +44,13 @@ void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
     if (addon == nullptr || !CheckReady(annotatorPath, specificationPath, false))
         return;
     // The records sent to the program are the specification's business: the ignore mark stays out.
-    Annotation::writeAccepted = false;
+    const WriteAcceptedScope markLeftOut(false);
 
     auto list = std::make_unique<AnnotationList>();
     // One window for the whole command: the exchange reports its wait in it too, so the person can
     // cancel the wait from the window that is showing.
     const std::shared_ptr<morvaine::ProgressWindow> window =
-        morvaine::ProgressWindow::Create(CheckText(kCheckProgressStrings, kCheckProgressTitle), kCheckPhases);
+        morvaine::ProgressWindow::Create(ResourceText(kCheckProgressStrings, kCheckProgressTitle), kCheckPhases);
     list->GatherProject(window.get());
     if (searchText.has_value())
         list->FilterByText(*searchText);
@@ -121,8 +114,8 @@ bool FindAnnotation::Receive(morvaine::Event&)
     const CurrentDatabaseKeeper database;
     if (database.GetRemembered() == nullptr)
         return true;
-    morvaine::NameRequest request(nullptr, CheckText(kTitleStrings, kTitleItem), CheckText(kPromptStrings, kPromptItem),
-                                  String());
+    morvaine::NameRequest request(nullptr, ResourceText(kTitleStrings, kTitleItem),
+                                  ResourceText(kPromptStrings, kPromptItem), String());
     const String text = request.GetName();
     if (request.WasCancelled())
         return true;

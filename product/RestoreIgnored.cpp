@@ -4,6 +4,7 @@
 #include "product/AnnotationList.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "framework/runtime/ConfirmAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
@@ -30,13 +31,6 @@ constexpr int16_t kRestoreQuestion = 11;
 constexpr int16_t kRestoreStepStrings = 32526;
 constexpr int16_t kRestoreStepName = 5;
 
-String RestoreText(int16_t list, int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
-    return text;
-}
-
 }  // namespace
 
 RestoreIgnored::RestoreIgnored() = default;
@@ -53,25 +47,25 @@ bool RestoreIgnored::Receive(morvaine::Event&)
     CurrentDatabaseKeeper database;
     if (database.GetRemembered() == nullptr)
         return true;
-    if (morvaine::ConfirmAlert().Ask(RestoreText(kRestoreQueryStrings, kRestoreQuestion)) != 1)
+    if (morvaine::ConfirmAlert().Ask(ResourceText(kRestoreQueryStrings, kRestoreQuestion)) != 1)
         return true;
 
     AnnotationList list;
     {
         const std::shared_ptr<morvaine::ProgressWindow> window =
-            morvaine::ProgressWindow::Create(RestoreText(kRestoreProgressStrings, kRestoreProgressTitle), 3);
+            morvaine::ProgressWindow::Create(ResourceText(kRestoreProgressStrings, kRestoreProgressTitle), 3);
         list.GatherProject(window.get());
     }
     if (list.KeepIgnored() == 0) {
-        morvaine::NotifyAlert().Show(RestoreText(kRestoreNoteStrings, kNothingIgnoredNote));
+        morvaine::NotifyAlert().Show(ResourceText(kRestoreNoteStrings, kNothingIgnoredNote));
         return true;
     }
 
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-    const uint32_t step = host.OpenUndoableSession(RestoreText(kRestoreStepStrings, kRestoreStepName));
+    const uint32_t step = host.OpenUndoableSession(ResourceText(kRestoreStepStrings, kRestoreStepName));
     if (step == morvaine::HostEnvironment::kUndoRefused) {
         // Nothing can be stored outside a step: every record stays marked.
-        morvaine::WarnAlert().Show(RestoreText(kRestoreQueryStrings, kFailedToUpdateWarning));
+        morvaine::WarnAlert().Show(ResourceText(kRestoreQueryStrings, kFailedToUpdateWarning));
         return true;
     }
     // The notice counts what was done, not what was found: a clause counts when at least one of its
@@ -90,10 +84,10 @@ bool RestoreIgnored::Receive(morvaine::Event&)
             refusedTotal += refused;
         }
     }
-    morvaine::NotifyAlert().Show(RestoreText(kRestoreNoteStrings, kRestoredCountNote) +
+    morvaine::NotifyAlert().Show(ResourceText(kRestoreNoteStrings, kRestoredCountNote) +
                                  morvaine::NumberToString(restoredClauses));
     if (refusedTotal > 0)
-        morvaine::WarnAlert().Show(RestoreText(kRestoreQueryStrings, kFailedToUpdateWarning));
+        morvaine::WarnAlert().Show(ResourceText(kRestoreQueryStrings, kFailedToUpdateWarning));
     return true;
 }
 

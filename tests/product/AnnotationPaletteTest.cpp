@@ -45,11 +45,14 @@
 #include "standin/sim/Texts.h"
 #include "standin/sim/Undo.h"
 #include "tests/product/ExchangeTesting.h"
+#include "tests/product/RecordTesting.h"
+#include "tests/product/ToolTesting.h"
 
 namespace annotationpalettetest {
 namespace {
 
 using morvaine::Guid;
+using recordtest::Clause;
 using standin::DialogAction;
 using zexlink::ActionQueryDialog;
 using zexlink::Annotation;
@@ -66,29 +69,11 @@ constexpr const char* kFailed =
 constexpr const char* kSelectFirst = "Please select a drawing from the list above first. When you click this button "
                                      "again, the annotation in that drawing will be selected";
 
-// The clause of the examples as the placing tools store it: F10 C1 110 A "Walls", H1.
-Annotation Clause(const char* text = "Brick wall", const char* hiddenNumber = "H1")
-{
-    Annotation clause;
-    clause.section = "F10";
-    clause.code = "C1";
-    clause.number = "110";
-    clause.revision = "A";
-    clause.zexTitle = "Walls";
-    clause.hiddenNumber = hiddenNumber;
-    clause.originalDisplayTitle = text;
-    return clause;
-}
-
-class Palettes : public exchangetest::ExchangeFixture {
+class Palettes : public tooltest::TitledProject {
 protected:
     void SetUp() override
     {
-        ExchangeFixture::SetUp();
-        writeAcceptedBefore_ = Annotation::writeAccepted;
-        sim::ProjectState& state = host_.Project().GetState();
-        state.untitled = false;
-        state.path = "C:\\Projects\\House.pln";
+        TitledProject::SetUp();
         API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Notes", 0);
         layer.header.index = kNotesLayer;
         host_.Attributes().Put(layer);
@@ -101,15 +86,9 @@ protected:
     void TearDown() override
     {
         owned_.reset();
-        Annotation::writeAccepted = writeAcceptedBefore_;
-        ExchangeFixture::TearDown();
+        TitledProject::TearDown();
     }
 
-    static morvaine::Project& TheProject()
-    {
-        return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
-    }
-    static morvaine::Plan& Plan() { return *TheProject().GetPlan(); }
     sim::Element& HostElement(const Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
 
     // A text of the record's clause on the storey, on the notes layer, in two style runs (the first five
@@ -147,13 +126,6 @@ protected:
     {
         const API_RunType& first = HostElement(guid).memo.GetParagraphs()->front().runs->front();
         return first.from == 0 && first.range == 5 && first.faceBits == 1;
-    }
-    Annotation StoredRecord(const Guid& guid)
-    {
-        Annotation record;
-        std::unique_ptr<morvaine::Element> element = Plan().GetElement(morvaine::ElementVuve(guid, &Plan()));
-        EXPECT_TRUE(element != nullptr && record.ReadFrom(*element));
-        return record;
     }
     void SetNotesLayer(uint16_t flags)
     {
@@ -217,7 +189,6 @@ protected:
 
 private:
     std::unique_ptr<AnnotationPalette> owned_;
-    bool writeAcceptedBefore_ = false;
 };
 
 // In update mode the tree shows the annotations that differ and, under each, the views with elements that

@@ -27,8 +27,9 @@ using morvaine::String;
 using zexlink::Annotation;
 using zexlink::AnnotationStatus;
 
-// The clause of the examples: F10 C1 110 A "Walls" H1 "Brick wall".
-inline Annotation Clause(const char* text = "Brick wall")
+// The clause of the examples: F10 C1 110 A "Walls" H1 "Brick wall" (another text or hidden number makes
+// a revised or another clause).
+inline Annotation Clause(const char* text = "Brick wall", const char* hiddenNumber = "H1")
 {
     Annotation clause;
     clause.section = "F10";
@@ -36,7 +37,7 @@ inline Annotation Clause(const char* text = "Brick wall")
     clause.number = "110";
     clause.revision = "A";
     clause.zexTitle = "Walls";
-    clause.hiddenNumber = "H1";
+    clause.hiddenNumber = hiddenNumber;
     clause.originalDisplayTitle = text;
     return clause;
 }

@@ -1,6 +1,7 @@
 // What the tests of the tools that work over the whole project share: the started product with the
-// stand-in Annotator run in-process on a small catalogue, a specification chosen, the project saved as
-// "C:\Projects\House.pln", and texts carrying records placed on the floor plan.
+// project saved as "C:\Projects\House.pln" and, for the tools that talk to the Annotator, the stand-in
+// Annotator run in-process on a small catalogue, a specification chosen, and texts carrying records
+// placed on the floor plan.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,22 +69,20 @@ inline zexlink::Annotation CatalogueRecord(const char* hiddenNumber = "H1")
     return record;
 }
 
-class AnnotatedProject : public exchangetest::ExchangeFixture {
+// The started product with the project saved as "C:\Projects\House.pln"; whether records are written
+// with the ignore mark is put back as it was after each test.
+class TitledProject : public exchangetest::ExchangeFixture {
 protected:
     void SetUp() override
     {
         ExchangeFixture::SetUp();
         writeAcceptedBefore_ = zexlink::Annotation::writeAccepted;
-        annotator_ = std::make_unique<annotator::InProcessAnnotator>();
-        ChooseSpecification(kSpecification);
-        WriteFile(RealPath(kSpecification), kCatalogue);
         sim::ProjectState& state = host_.Project().GetState();
         state.untitled = false;
         state.path = kProjectFile;
     }
     void TearDown() override
     {
-        annotator_.reset();
         zexlink::Annotation::writeAccepted = writeAcceptedBefore_;
         ExchangeFixture::TearDown();
     }
@@ -93,6 +92,42 @@ protected:
         return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
     }
     static morvaine::Plan& Plan() { return *TheProject().GetPlan(); }
+    static std::unique_ptr<morvaine::Element> GetElement(const morvaine::Guid& guid)
+    {
+        return Plan().GetElement(morvaine::ElementVuve(guid, &Plan()));
+    }
+    // The record the element carries now.
+    static zexlink::Annotation StoredRecord(const morvaine::Guid& guid)
+    {
+        zexlink::Annotation record;
+        std::unique_ptr<morvaine::Element> element = GetElement(guid);
+        EXPECT_NE(element, nullptr);
+        if (element != nullptr) {
+            EXPECT_TRUE(record.ReadFrom(*element));
+        }
+        return record;
+    }
+
+private:
+    bool writeAcceptedBefore_ = false;
+};
+
+// A titled project with the stand-in Annotator run in-process on the catalogue, chosen as the project's
+// specification.
+class AnnotatedProject : public TitledProject {
+protected:
+    void SetUp() override
+    {
+        TitledProject::SetUp();
+        annotator_ = std::make_unique<annotator::InProcessAnnotator>();
+        ChooseSpecification(kSpecification);
+        WriteFile(RealPath(kSpecification), kCatalogue);
+    }
+    void TearDown() override
+    {
+        annotator_.reset();
+        TitledProject::TearDown();
+    }
 
     // The product command as the menu raises it.
     static void Run(uint32_t command)
@@ -110,35 +145,15 @@ protected:
         if (storey != nullptr)
             text.SetStorey(*storey, true);
         EXPECT_TRUE(Plan().StoreElement(text, false, true));
-        const bool writeBefore = zexlink::Annotation::writeAccepted;
-        zexlink::Annotation::writeAccepted = record.isAccepted;
+        const zexlink::WriteAcceptedScope mark(record.isAccepted);
         EXPECT_TRUE(record.StoreOn(text, false));
-        zexlink::Annotation::writeAccepted = writeBefore;
         return text.GetGuid();
-    }
-    static std::unique_ptr<morvaine::Element> GetElement(const morvaine::Guid& guid)
-    {
-        return Plan().GetElement(morvaine::ElementVuve(guid, &Plan()));
-    }
-    // The record the element carries now.
-    static zexlink::Annotation StoredRecord(const morvaine::Guid& guid)
-    {
-        zexlink::Annotation record;
-        std::unique_ptr<morvaine::Element> element = GetElement(guid);
-        EXPECT_NE(element, nullptr);
-        if (element != nullptr) {
-            EXPECT_TRUE(record.ReadFrom(*element));
-        }
-        return record;
     }
     // The commands the Annotator was given, one log line each, without the revisions.
     std::vector<std::string> AnnotatorLog() const { return annotator_->GetLog(); }
     const std::vector<sim::UndoStep>& Steps() { return host_.Undo().GetSteps(); }
 
     std::unique_ptr<annotator::InProcessAnnotator> annotator_;
-
-private:
-    bool writeAcceptedBefore_ = false;
 };
 
 }  // namespace tooltest
