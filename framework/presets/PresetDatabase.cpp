@@ -1,5 +1,6 @@
 #include "framework/presets/PresetDatabase.h"
 
+#include "framework/presets/PresetEditor.h"
 #include "framework/presets/PresetUpdater.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -20,9 +21,10 @@ struct Registry {
     std::map<String, String> legacyTypes;  // legacy type name → type
     // The prototype CreateRecord uses for an empty type; null until it is first needed or selected.
     const PresetRecord* current = nullptr;
-    // The updater of the library-part elements, subscribed with the add-on that registered the first
-    // type while the registry lives.
+    // The updater of the library-part elements and the editor that opens the preset manager,
+    // subscribed with the add-on that registered the first type while the registry lives.
     PresetUpdater updater;
+    PresetEditor editor;
     Addon* subscribedTo = nullptr;
 };
 
@@ -136,11 +138,13 @@ void PresetDatabase::RegisterRecordType(std::unique_ptr<PresetRecord> prototype,
     if (!legacyName.IsEmpty())
         registry->legacyTypes[legacyName] = type;
 
-    // The project keeps its presets from the first registration on, and the host's requests to update
-    // library-part elements through their presets reach the updater.
+    // The project keeps its presets from the first registration on, the host's requests to update
+    // library-part elements through their presets reach the updater, and its requests to edit the
+    // presets reach the editor.
     Addon* addon = GetAddon();
     if (addon != nullptr && registry->subscribedTo == nullptr) {
         addon->Subscribe(&registry->updater);
+        addon->Subscribe(&registry->editor);
         registry->subscribedTo = addon;
     }
     if (addon != nullptr && !addon->IsPackageRegistered(kType, Addon::kProjectStorage))
@@ -185,8 +189,10 @@ void PresetDatabase::ReleaseRecordTypes()
 {
     std::unique_ptr<Registry>& registry = TheRegistry();
     // An add-on that has gone took its subscriptions with it.
-    if (registry != nullptr && registry->subscribedTo != nullptr && registry->subscribedTo == GetAddon())
+    if (registry != nullptr && registry->subscribedTo != nullptr && registry->subscribedTo == GetAddon()) {
         registry->subscribedTo->Unsubscribe(&registry->updater);
+        registry->subscribedTo->Unsubscribe(&registry->editor);
+    }
     registry.reset();
 }
 
@@ -197,6 +203,12 @@ String PresetDatabase::GetDisplayName(const String& type)
         return String();
     const auto found = registry->displayNames.find(type);
     return found != registry->displayNames.end() ? found->second : String();
+}
+
+std::map<String, String> PresetDatabase::GetDisplayNames()
+{
+    Registry* registry = TheRegistry().get();
+    return registry != nullptr ? registry->displayNames : std::map<String, String>();
 }
 
 PresetDatabase* GetProjectPresetDatabase()

@@ -83,6 +83,8 @@ public:
     static void ReleaseRecordTypes();
     // The display name of a registered type; empty for any other.
     static String GetDisplayName(const String& type);
+    // The display names of the registered types, by type name; empty when none is registered.
+    static std::map<String, String> GetDisplayNames();
 };
 
 // The project's preset database (its package 'PSET'), or null.

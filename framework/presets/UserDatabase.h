@@ -80,6 +80,7 @@ template <typename Record, typename Database, typename Collection, typename Key>
 class UserDatabase : public Package {
 public:
     using RecordPointer = std::shared_ptr<Record>;
+    using KeyType = Key;
 
     // One record under its key. Entries are handed around by value; a null record means "no record".
     struct Entry {

@@ -45,7 +45,8 @@ struct DialogAction {
     int32_t dialogId = 0;  // the resource id of the dialog meant; 0: whichever dialog asks
     int16_t item = 0;  // the dialog item (1-based, as the host numbers items)
     std::string text;  // SetItemText: the new text
-    std::vector<int32_t> rows;  // SelectListRows: the host rows (1-based) that end up selected
+    // SelectListRows: the host rows (1-based) that end up selected; of a pop-up, the one item chosen
+    std::vector<int32_t> rows;
     // SelectTreeItems: the tree items selected, each by its text, or by the texts of its parents and its
     // own joined by "/" ("House.pln/Brick wall (Changed)")
     std::vector<std::string> treeItems;

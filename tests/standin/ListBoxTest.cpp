@@ -1,8 +1,10 @@
 #include "host/dg/ListBox.h"
 
 #include "host/dg/Messages.h"
+#include "host/dg/PopUp.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/PopUps.h"
 #include "standin/libs/io/HostPath.h"
 #include "tests/support/HostFixture.h"
 
@@ -230,6 +232,43 @@ TEST_F(ListBoxes, TheUserSelectsRowsAndTheListHearsOfIt)
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "cannot select row 4 of item 1 of dialog 7100: it has 3 rows");
     EXPECT_EQ(problems[1], "cannot select rows of item 2 of dialog 7100: it is a button");
+}
+
+// A text typed into an edit put on a tab field ends the edit of the row: the item hears of the change
+// and then of the change of its state; a pop-up's one item is chosen as a list's rows are selected.
+TEST_F(ListBoxes, TheUserEditsARowInPlaceAndChoosesAPopUpItem)
+{
+    DialogItem edit;
+    edit.kind = ItemKind::TextEdit;
+    Store().SetItem(dialogId_, 3, edit);
+    DialogItem popUp;
+    popUp.kind = ItemKind::PopUp;
+    Store().SetItem(dialogId_, 4, popUp);
+    for (const char* text : {"All", "Current"}) {
+        DGPopUpInsertItem(dialogId_, 4, kDGPopUpEnd);
+        DGPopUpSetItemText(dialogId_, 4, DGPopUpGetItemCount(dialogId_, 4), GS::UniString(text));
+    }
+    DGListTabData tab;
+    tab.endPos = 100;
+    DGListSetTabData(dialogId_, 1, 1, &tab);
+
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SetItemText(3, "off the list")));
+    DGListSetDialItemOnTabField(dialogId_, 1, 1, 3);
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SetItemText(3, "on the list")));
+    EXPECT_EQ(messages, (std::vector<std::string>{"7 3", "7 3", "6 3"}));
+
+    messages.clear();
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectListRows(4, {2})));
+    EXPECT_EQ(standin::FindPopUp(dialogId_, 4)->selected, 2);
+    EXPECT_EQ(messages, (std::vector<std::string>{"6 4"}));
+    EXPECT_EQ(Store().GetNotes().back().text, "item 4 chooses \"Current\"");
+    EXPECT_FALSE(standin::ActOnModelessDialog(DialogAction::SelectListRows(4, {3})));
+    EXPECT_FALSE(standin::ActOnModelessDialog(DialogAction::SelectListRows(4, {1, 2})));
+    EXPECT_EQ(standin::FindPopUp(dialogId_, 4)->selected, 2) << "a misstep changes nothing";
+    const std::vector<std::string> problems = User().Finish();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "cannot choose item 3 of item 4 of dialog 7100: it has 2 items");
+    EXPECT_EQ(problems[1], "cannot choose 2 items of item 4 of dialog 7100: a pop-up shows one");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "host/dg/Dialog.h"
 #include "host/dg/Messages.h"
+#include "standin/libs/PopUps.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/io/HostPath.h"
 
@@ -48,6 +49,19 @@ DialogItem* Reachable(const HostDialog& dialog, int16_t item, const char* doing)
     return nullptr;
 }
 
+// Whether the item is put on a tab field of one of the dialog's list boxes.
+bool IsOnListTabField(const HostDialog& dialog, int16_t item)
+{
+    for (const auto& [number, other] : dialog.items) {
+        if (other.kind != ItemKind::ListBox)
+            continue;
+        for (const auto& [tab, onTab] : other.listBox.tabItems)
+            if (onTab == item)
+                return true;
+    }
+    return false;
+}
+
 ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
 {
     DialogItem* item = Reachable(dialog, action.item, "type into");
@@ -57,8 +71,14 @@ ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
         return Misstep("cannot type into item " + std::to_string(action.item) + " of " + DialogName(dialog) +
                        ": it is a " + ItemKindName(item->kind));
     item->text = FromUtf8(action.text);
+    const int16_t dialogId = dialog.id;
+    const bool onTabField = IsOnListTabField(dialog, action.item);
     Store().Note(dialog, "text of item " + std::to_string(action.item) + " " + Quoted(action.text));
-    Store().SendMessage(dialog.id, kDGMsgChange, action.item);
+    Store().SendMessage(dialogId, kDGMsgChange, action.item);
+    // An edit on a list's tab field edits the row in place: the edit ends with the text typed, and the
+    // item hears of the change of its state.
+    if (onTabField && Store().FindDialog(dialogId) != nullptr)
+        Store().SendMessage(dialogId, kDGMsgItemChange, action.item);
     return ActionOutcome{true, false, 0};
 }
 
@@ -89,6 +109,24 @@ ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
     return SendClick(dialog, action.item, "click item " + std::to_string(action.item));
 }
 
+// A pop-up's choice becomes the one item given, and the pop-up hears of it as of any change of its state.
+ActionOutcome ChoosePopUpItem(HostDialog& dialog, const DialogAction& action, const std::string& which)
+{
+    PopUpState* popUp = FindPopUp(dialog.id, action.item);
+    if (action.rows.size() != 1)
+        return Misstep("cannot choose " + std::to_string(action.rows.size()) + " items of " + which +
+                       ": a pop-up shows one");
+    const int32_t chosen = action.rows.front();
+    if (popUp == nullptr || chosen < 1 || chosen > popUp->GetCount())
+        return Misstep("cannot choose item " + std::to_string(chosen) + " of " + which + ": it has " +
+                       std::to_string(popUp != nullptr ? popUp->GetCount() : 0) + " items");
+    popUp->selected = static_cast<int16_t>(chosen);
+    Store().Note(dialog, "item " + std::to_string(action.item) + " chooses " +
+                             Quoted(ToUtf8(popUp->Entry(static_cast<int16_t>(chosen))->text)));
+    Store().SendMessage(dialog.id, kDGMsgItemChange, action.item);
+    return ActionOutcome{true, false, 0};
+}
+
 // The list box's selection becomes exactly the rows given; the list hears of it as of any change of its
 // state.
 ActionOutcome SelectRows(HostDialog& dialog, const DialogAction& action)
@@ -97,6 +135,8 @@ ActionOutcome SelectRows(HostDialog& dialog, const DialogAction& action)
     if (item == nullptr)
         return ActionOutcome{};
     const std::string which = "item " + std::to_string(action.item) + " of " + DialogName(dialog);
+    if (item->kind == ItemKind::PopUp)
+        return ChoosePopUpItem(dialog, action, which);
     if (item->kind != ItemKind::ListBox)
         return Misstep("cannot select rows of " + which + ": it is a " + ItemKindName(item->kind));
     std::string rows;

@@ -1,0 +1,149 @@
+// The user-data dialog's files: importing a file into the working copy and exporting the working copy.
+// Included by the file that instantiates the dialog.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/presets/UserDataDialog.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/ErrorAlert.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/UserDataStatusMenu.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/Directory.h"
+#include "framework/foundation/FileDialogs.h"
+#include "framework/foundation/ReplacementFile.h"
+#include "framework/foundation/StringUtilities.h"
+#include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLWriter.h"
+#include "host/acapi/Errors.h"
+
+namespace morvaine {
+
+namespace userdatadialog {
+
+// Shows the framework's text of the user-data dialogs under the default error title.
+inline void ShowFileError(int16_t listId, int16_t item)
+{
+    String message;
+    HostEnvironment::Get().GetResourceString(message, listId, item);
+    ErrorAlert().Show(message);
+}
+
+}  // namespace userdatadialog
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+void UserDataDialog<Database, Collection, DialogClass, View>::Import()
+{
+    FilterList filters;
+    if (!GetImportFilters(filters))
+        return;
+    String title;
+    HostEnvironment::Get().GetResourceString(title, kStrings, kImportTitleText);
+    ReplaceAll(title, "$1", recordName_);
+    std::vector<String> names;
+    std::vector<String> extensions;
+    GetFileTypes(names, extensions, false);
+    if (names.empty() || names.size() != extensions.size())
+        return;
+    uint32_t chosen = 0;
+    const std::vector<uint32_t> codes(names.size(), 0);
+    std::unique_ptr<DataFile> file(
+        ShowOpenFileDialog(title, names, chosen, nullptr, extensions, codes, DataFile::kReadMode));
+    if (file == nullptr || chosen >= names.size())
+        return;
+
+    OnBeforeChange();
+    // The file merges into a copy, which replaces the working copy only when the whole import worked.
+    Collection collection;
+    AppendToCollection(collection, true, filters);
+    if (ImportFile(collection, *file, names[chosen], extensions[chosen]) && TakeDatabase(collection)) {
+        if (list_ != nullptr)
+            list_->DeselectAll();
+        Refresh(Key(), iterator());
+        return;
+    }
+    userdatadialog::ShowFileError(kStrings, kReadFailedText);
+}
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+void UserDataDialog<Database, Collection, DialogClass, View>::Export()
+{
+    FilterList filters;
+    if (!GetExportFilters(filters))
+        return;
+    String title;
+    HostEnvironment::Get().GetResourceString(title, kStrings, kExportTitleText);
+    ReplaceAll(title, "$1", recordName_);
+    std::vector<String> names;
+    std::vector<String> extensions;
+    GetFileTypes(names, extensions, true);
+    if (names.empty() || names.size() != extensions.size())
+        return;
+    uint32_t chosen = 0;
+    const std::vector<uint32_t> codes(names.size(), 0);
+    std::unique_ptr<DataFile> file(
+        ShowSaveFileDialog(title, names, chosen, nullptr, extensions, codes, DataFile::kDefaultMode));
+    if (file == nullptr || chosen >= names.size())
+        return;
+    if (Addon* addon = GetAddon())
+        addon->OnPackagesLoaded();
+
+    // The collection writes the working copy itself, deleted records included.
+    Collection collection;
+    AppendToCollection(collection, false, filters);
+    if (!ExportFile(collection, *file, names[chosen], extensions[chosen]))
+        userdatadialog::ShowFileError(kStrings, kWriteFailedText);
+}
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+bool UserDataDialog<Database, Collection, DialogClass, View>::ImportFile(Collection& collection, DataFile& file,
+                                                                         const String& typeName,
+                                                                         const String& extension)
+{
+    String ownType;
+    HostEnvironment::Get().GetResourceString(ownType, GetStringListId(), GetFileTypeItem());
+    if (typeName != ownType || extension != GetFileExtension())
+        return false;
+    if (!file.Open(DataFile::kReadMode))
+        return false;
+    DataBufferIn input(file, 0);
+    XMLReader reader(&input);
+    return reader.Read(collection);
+}
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+bool UserDataDialog<Database, Collection, DialogClass, View>::ExportFile(Collection& collection, DataFile& file,
+                                                                         const String& typeName,
+                                                                         const String& extension)
+{
+    String ownType;
+    HostEnvironment::Get().GetResourceString(ownType, GetStringListId(), GetFileTypeItem());
+    if (typeName != ownType || extension != GetFileExtension())
+        return false;
+    // Written beside the file and put in its place only when complete: a write that fails must not
+    // cost the user the file that was there.
+    const std::unique_ptr<Directory> folder(file.GetParent());
+    const String name = file.GetName();
+    file.Close();
+    if (folder == nullptr)
+        return false;
+    ReplacementFile replacement(*folder, name);
+    DataFile* temporary = replacement.GetFile();
+    if (temporary == nullptr)
+        return false;
+    bool written;
+    {
+        DataBufferOut output(*temporary);
+        XMLWriter writer(&output);
+        written = writer.Write(collection, true, true, true, true);
+        output.Flush();
+        written = written && output.GetStatus() == 0 && output.GetError() == acapi::kNoError;
+    }
+    return written && replacement.Commit();
+}
+
+}  // namespace morvaine
