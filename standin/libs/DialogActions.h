@@ -34,8 +34,8 @@ struct ActionOutcome {
 // - Close: the close box. A modal dialog gets a click of item 2 (the Cancel item by the host's
 //   convention) and ends with the answer, or with 2 when the callback keeps it open (the user is told
 //   of that as of a misstep). A modeless dialog or palette is closed (CloseModelessDialog).
-// - SetItemText on a text edit that is put on a list box's tab field: after message 7 the edit ends, and
-//   the item also gets message 6 (kDGMsgItemChange).
+// - SetItemText on a text edit that is put on a list box's tab field (the list shows it there, hidden or
+//   not): after message 7 the edit ends, and the item also gets message 6 (kDGMsgItemChange).
 // - SelectListRows: the list box's selection becomes exactly the rows given, then the item gets message
 //   6 (kDGMsgItemChange) without message data. On a pop-up (DG pop-up items only) exactly one row is
 //   given: that pop-up item becomes the chosen one, then the item gets message 6.

@@ -176,8 +176,9 @@ TEST_F(PresetManagers, OKStoresTheWorkingCopyWithTheSelectedDefault)
         const std::string stored = StoredModuleData();
         EXPECT_NE(stored.find("<presetDatabase>"), std::string::npos);
         EXPECT_EQ(stored.find("<default>") != std::string::npos, !c.defaultElement.empty());
-        if (!c.defaultElement.empty())
+        if (!c.defaultElement.empty()) {
             EXPECT_NE(stored.find(c.defaultElement), std::string::npos);
+        }
     }
 }
 

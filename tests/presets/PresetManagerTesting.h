@@ -209,14 +209,6 @@ protected:
                             standin::ToUtf8(popUp->entries[index].text));
         return texts;
     }
-    // The rows of each look, in order.
-    std::vector<std::vector<std::string>> Rows() const
-    {
-        std::vector<std::vector<std::string>> rows;
-        for (const Look& look : looks_)
-            rows.push_back(look.rows);
-        return rows;
-    }
     // The messages of the alerts shown since the last call, and forgets them.
     static std::vector<std::string> TakeAlerts()
     {

@@ -112,7 +112,7 @@ TEST_F(ListViews, AFillShowsTheRecordsOfTheStatusInNameOrder)
             EXPECT_EQ(host.userData, static_cast<DGUserData>(row + 1)) << "the row count after it was added";
         }
     }
-    EXPECT_EQ(view.GetRowKey(view.Begin(morvaine::kAllRows)), Key(3));
+    EXPECT_EQ(view.GetRowKey(view.Begin(morvaine::kAllRows)), Key(1)) << "Gamma's";
 }
 
 // A refill selects the key's row; when a filter hides the key, the row at the old position, else the

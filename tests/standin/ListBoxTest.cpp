@@ -1,5 +1,6 @@
 #include "host/dg/ListBox.h"
 
+#include "host/dg/Items.h"
 #include "host/dg/Messages.h"
 #include "host/dg/PopUp.h"
 #include "standin/libs/DialogActions.h"
@@ -240,6 +241,7 @@ TEST_F(ListBoxes, TheUserEditsARowInPlaceAndChoosesAPopUpItem)
 {
     DialogItem edit;
     edit.kind = ItemKind::TextEdit;
+    edit.visible = false;
     Store().SetItem(dialogId_, 3, edit);
     DialogItem popUp;
     popUp.kind = ItemKind::PopUp;
@@ -252,7 +254,10 @@ TEST_F(ListBoxes, TheUserEditsARowInPlaceAndChoosesAPopUpItem)
     tab.endPos = 100;
     DGListSetTabData(dialogId_, 1, 1, &tab);
 
+    EXPECT_FALSE(standin::ActOnModelessDialog(DialogAction::SetItemText(3, "off the list"))) << "hidden";
+    DGShowItem(dialogId_, 3);
     EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SetItemText(3, "off the list")));
+    DGHideItem(dialogId_, 3);
     DGListSetDialItemOnTabField(dialogId_, 1, 1, 3);
     EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SetItemText(3, "on the list")));
     EXPECT_EQ(messages, (std::vector<std::string>{"7 3", "7 3", "6 3"}));
@@ -266,9 +271,10 @@ TEST_F(ListBoxes, TheUserEditsARowInPlaceAndChoosesAPopUpItem)
     EXPECT_FALSE(standin::ActOnModelessDialog(DialogAction::SelectListRows(4, {1, 2})));
     EXPECT_EQ(standin::FindPopUp(dialogId_, 4)->selected, 2) << "a misstep changes nothing";
     const std::vector<std::string> problems = User().Finish();
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0], "cannot choose item 3 of item 4 of dialog 7100: it has 2 items");
-    EXPECT_EQ(problems[1], "cannot choose 2 items of item 4 of dialog 7100: a pop-up shows one");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "cannot type into item 3 of dialog 7100: it is hidden");
+    EXPECT_EQ(problems[1], "cannot choose item 3 of item 4 of dialog 7100: it has 2 items");
+    EXPECT_EQ(problems[2], "cannot choose 2 items of item 4 of dialog 7100: a pop-up shows one");
 }
 
 }  // namespace

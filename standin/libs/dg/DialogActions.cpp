@@ -33,14 +33,15 @@ bool IsModeless(const HostDialog& dialog)
 }
 
 // The item the user means, when a user can reach it: it is there, shown and enabled. Null, with the
-// misstep told, otherwise.
-DialogItem* Reachable(const HostDialog& dialog, int16_t item, const char* doing)
+// misstep told, otherwise. An item on a list's tab field is shown by the list on the row being edited,
+// whatever its own visibility says.
+DialogItem* Reachable(const HostDialog& dialog, int16_t item, const char* doing, bool onTabField = false)
 {
     DialogItem* found = Store().FindItem(dialog.id, item);
     std::string which = "item " + std::to_string(item) + " of " + DialogName(dialog);
     if (found == nullptr)
         GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": there is no such item");
-    else if (!found->visible)
+    else if (!found->visible && !onTabField)
         GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": it is hidden");
     else if (!found->enabled)
         GetUser().Misstep(std::string("cannot ") + doing + " " + which + ": it is disabled");
@@ -64,7 +65,8 @@ bool IsOnListTabField(const HostDialog& dialog, int16_t item)
 
 ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
 {
-    DialogItem* item = Reachable(dialog, action.item, "type into");
+    const bool onTabField = IsOnListTabField(dialog, action.item);
+    DialogItem* item = Reachable(dialog, action.item, "type into", onTabField);
     if (item == nullptr)
         return ActionOutcome{};
     if (item->kind != ItemKind::TextEdit)
@@ -72,7 +74,6 @@ ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
                        ": it is a " + ItemKindName(item->kind));
     item->text = FromUtf8(action.text);
     const int16_t dialogId = dialog.id;
-    const bool onTabField = IsOnListTabField(dialog, action.item);
     Store().Note(dialog, "text of item " + std::to_string(action.item) + " " + Quoted(action.text));
     Store().SendMessage(dialogId, kDGMsgChange, action.item);
     // An edit on a list's tab field edits the row in place: the edit ends with the text typed, and the
