@@ -2,6 +2,8 @@
 // resize. Included by the file that instantiates the dialog.
 #pragma once
 
+#include <memory>
+
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/EditText.h"
