@@ -39,8 +39,8 @@ enum class MemoPart : uint8_t {
     kGables,
     kField9,
     kHeights,  // a real value per polygon coordinate, kept with the coordinates
-    kField11,
-    kField12,
+    kMeshLevelCoordinates,  // a mesh's level coordinates
+    kMeshLevelEnds,  // and the running ends of its level lines and points
     kField13,
     kPicture,  // a picture's encoded image
     kTextContent,

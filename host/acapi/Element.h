@@ -676,6 +676,159 @@ static_assert(offsetof(API_ObjectType, pen) == 96 && offsetof(API_ObjectType, fi
 static_assert(sizeof(API_ObjectType) == 264);
 using API_LampType = API_ObjectType;
 
+// ---- The shape kinds: meshes, shells, free-form elements and zones ------------------------------------
+// Their pens, line types, materials and surfaces are attribute indexes; a kind's cut-fill pens apply when
+// its ownCutFillPens flag is set, else its building material's do. The two flag triples are three flag
+// bytes of the host's each: one of the element's main part (1), one of its other part (6).
+//
+// The tools' defaults (ACAPI_Element_GetDefaults), until the module changes them: every pen, line type,
+// building material and surface index 1 (no surface overridden), besides what each kind says.
+
+// The mesh (type 10): a terrain whose contour vertices carry heights, with level lines and level points
+// inside it. Its contour is the memo's polygon (fields 1 to 4, contours closed) with a height per
+// coordinate (field 10); its level data are the memo's level coordinates and level ends (fields 11 and
+// 12, host/acapi/ElementMemo.h). The record counts the contour as the module gives the counts. The
+// tool's defaults: elevation 0, no flags.
+struct API_MeshType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    int16_t secondPen;  // part 2
+    int16_t contLineType;  // parts 0 and 1
+    int16_t material;  // the building material
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;
+    uint8_t filler1;
+    int16_t pen6;  // parts 6, 8 and 10
+    int16_t pen8;
+    int16_t pen10;
+    uint32_t filler2;
+    API_OverriddenSurface surfaces[3];  // parts 0 and 1, 5, 7
+    uint8_t meshFlag;  // a flag of the host's
+    uint8_t filler3[3];
+    double level;  // the elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    uint16_t filler4;
+    API_Polygon poly;  // the contour's counts
+    uint32_t filler5;
+    uint8_t recordBlock[32];  // bytes of the host's, kept as they are
+};
+static_assert(offsetof(API_MeshType, contPen) == 96 && offsetof(API_MeshType, ownCutFillPens) == 108 &&
+              offsetof(API_MeshType, pen6) == 110 && offsetof(API_MeshType, surfaces) == 120 &&
+              offsetof(API_MeshType, meshFlag) == 132 && offsetof(API_MeshType, level) == 136 &&
+              offsetof(API_MeshType, recordText) == 144 && offsetof(API_MeshType, mainTriple) == 160 &&
+              offsetof(API_MeshType, poly) == 168 && offsetof(API_MeshType, recordBlock) == 184);
+static_assert(sizeof(API_MeshType) == 216);
+
+// The shell (type 43): a thin body made from profiles, by its class: 0 extruded, 1 revolved, 2 ruled.
+// The host keeps its shape data in its memo, which the module neither reads nor writes. The tool has
+// defaults of its own for each class (its variations 0, 1 and 2), each with that class.
+struct API_ShellType {
+    API_Elem_Head head;
+    int32_t shellClass;
+    int16_t contPen;  // parts 0 and 1
+    int16_t contLineType;  // parts 0 and 1
+    int16_t secondLineType;  // part 3
+    int16_t material;  // the building material
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;
+    uint8_t filler1;
+    int16_t pen6;  // parts 6, 8 and 10
+    int16_t pen8;
+    int16_t pen10;
+    char recordText[16];  // a short text of the element's
+    API_OverriddenSurface surfaces[3];  // parts 0, 1 and 6; 5; 7
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    uint8_t filler2[6];
+};
+static_assert(offsetof(API_ShellType, shellClass) == 96 && offsetof(API_ShellType, contPen) == 100 &&
+              offsetof(API_ShellType, ownCutFillPens) == 112 && offsetof(API_ShellType, pen6) == 114 &&
+              offsetof(API_ShellType, recordText) == 120 && offsetof(API_ShellType, surfaces) == 136 &&
+              offsetof(API_ShellType, mainTriple) == 148);
+static_assert(sizeof(API_ShellType) == 160);
+
+// The free-form element (type 45): a body of any faces. The host keeps its body in its memo, which the
+// module neither reads nor writes.
+struct API_MorphType {
+    API_Elem_Head head;
+    char recordText[16];  // a short text of the element's
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    int16_t material;  // the building material
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;
+    uint8_t filler1;
+    int16_t secondLineType;  // part 3
+    int16_t contLineType;  // parts 0 and 1
+    int16_t contPen;  // parts 0 and 1
+    int16_t pen6;  // parts 6, 8 and 10
+    int16_t pen8;
+    int16_t pen10;
+    API_OverriddenSurface surface;  // parts 0 and 1
+    uint8_t filler2[2];
+    double level;  // the elevation above the home storey
+};
+static_assert(offsetof(API_MorphType, recordText) == 96 && offsetof(API_MorphType, mainTriple) == 112 &&
+              offsetof(API_MorphType, material) == 118 && offsetof(API_MorphType, ownCutFillPens) == 124 &&
+              offsetof(API_MorphType, contPen) == 130 && offsetof(API_MorphType, surface) == 138 &&
+              offsetof(API_MorphType, level) == 144);
+static_assert(sizeof(API_MorphType) == 152);
+
+// The lengths of a zone's room name and number, the terminator included: UTF-16 texts.
+namespace acapi {
+constexpr size_t kRoomNameLength = 256;
+constexpr size_t kRoomNumberLength = 32;
+}  // namespace acapi
+
+// The zone (type 17): a room of the plan with its name and number, its category and its stamp, a library
+// part of the zone stamp type (6). Its polygon is the memo's (fields 1 to 4, contours closed), which the
+// record counts as the module gives the counts; its stamp's parameters are the memo's library-part
+// parameters (field 7). The tool's defaults: category 1, stamp index 0, height 3.0, no name or number,
+// position and reference position at the origin.
+struct API_ZoneType {
+    API_Elem_Head head;
+    int16_t pen;  // parts 0 and 1
+    int16_t category;  // the zone category's attribute index
+    bool zoneFlag1;  // two flags of the host's
+    uint8_t zoneFlag3;
+    char recordText[16];  // a short text of the element's
+    GS::UniChar roomName[acapi::kRoomNameLength];
+    GS::UniChar roomNumber[acapi::kRoomNumberLength];
+    uint8_t filler1[2];
+    double baseLevel;  // the base elevation above the home storey
+    double height;
+    double zoneValue1;  // a value of the host's
+    bool zoneFlag2;  // a flag of the host's
+    uint8_t filler2;
+    int16_t finish;  // the surface of parts 0 and 1
+    uint32_t filler3;
+    double zoneValue2;  // a value of the host's
+    int16_t pen6;  // parts 6, 8 and 2
+    int16_t pen8;
+    int16_t pen2;
+    uint16_t filler4;
+    int32_t stampIndex;  // the library index of the zone stamp
+    int16_t relativeTopStorey;  // the storey its top is bound to, counted from the home storey; 0 for none
+    uint16_t filler5;
+    API_Polygon poly;  // the polygon's counts
+    API_Coord pos;  // where its stamp stands
+    API_Coord refPos;  // its reference position
+};
+static_assert(offsetof(API_ZoneType, category) == 98 && offsetof(API_ZoneType, zoneFlag1) == 100 &&
+              offsetof(API_ZoneType, recordText) == 102 && offsetof(API_ZoneType, roomName) == 118 &&
+              offsetof(API_ZoneType, roomNumber) == 630 && offsetof(API_ZoneType, baseLevel) == 696 &&
+              offsetof(API_ZoneType, zoneFlag2) == 720 && offsetof(API_ZoneType, finish) == 722 &&
+              offsetof(API_ZoneType, zoneValue2) == 728 && offsetof(API_ZoneType, pen6) == 736 &&
+              offsetof(API_ZoneType, stampIndex) == 744 && offsetof(API_ZoneType, relativeTopStorey) == 748 &&
+              offsetof(API_ZoneType, poly) == 752 && offsetof(API_ZoneType, pos) == 768 &&
+              offsetof(API_ZoneType, refPos) == 784);
+static_assert(sizeof(API_ZoneType) == 800);
+
 namespace acapi {
 
 // The model kinds.
@@ -684,6 +837,10 @@ constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
 constexpr int32_t kObjectType = 6;
 constexpr int32_t kLampType = 7;
+constexpr int32_t kMeshType = 10;
+constexpr int32_t kZoneType = 17;
+constexpr int32_t kShellType = 43;
+constexpr int32_t kMorphType = 45;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -723,6 +880,10 @@ union API_Element {
     API_DoorType door;
     API_ObjectType object;
     API_LampType lamp;
+    API_MeshType mesh;
+    API_ShellType shell;
+    API_MorphType morph;
+    API_ZoneType zone;
     API_SectionElemType sectElem;
     API_TextType text;
     API_LabelType label;

@@ -78,6 +78,17 @@ static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid)
               offsetof(API_DimElem, witnessVal) == 88 && offsetof(API_DimElem, witnessForm) == 96 &&
               offsetof(API_DimElem, searchFlag) == 100 && offsetof(API_DimElem, pos) == 104);
 
+// One level coordinate of a mesh: a point of a level line or a level point, with its height and its
+// vertex id. The memo's level coordinates (field 11) are a handle of these records, 0-based, the lines'
+// points first, line by line, then the level points; its level ends (field 12) a handle of int32_t, one
+// per group (a line, or a single point), each the number of coordinates up to the group's end.
+struct API_MeshLevelCoord {
+    API_Coord3D c;
+    uint32_t vertexID;
+    uint32_t filler;
+};
+static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, vertexID) == 24);
+
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
 // pointer block of one API_ContourRecord, field 19 a pointer block of bytes) or null. The fields the
 // module names so far carry their names; the others keep their numbers until a kind of element uses
@@ -118,8 +129,8 @@ struct API_ElementMemo {
     GSHandle gables;  // 8: gables (API_Gable records)
     GSHandle field9;
     GSHandle heights;  // 10: a height per polygon coordinate
-    GSHandle field11;
-    GSHandle field12;
+    GSHandle meshLevelCoords;  // 11: a mesh's level coordinates (API_MeshLevelCoord records)
+    GSHandle meshLevelEnds;  // 12: the running ends of its level lines and points (int32_t)
     GSHandle field13;
     GSHandle picture;  // 14: a picture's encoded image (its bytes as the image's file holds them)
     GSHandle textContent;  // 15: text content
@@ -188,6 +199,7 @@ constexpr uint32_t kMemoPolygon = 0x1;
 constexpr uint32_t kMemoGables = 0x2;
 constexpr uint32_t kMemoParameters = 0x4;
 constexpr uint32_t kMemoHeights = 0x10;
+constexpr uint32_t kMemoMeshLevels = 0x20;
 constexpr uint32_t kMemoDrawingData = 0x800;
 constexpr uint32_t kMemoTextContent = 0x80;
 constexpr uint32_t kMemoParagraphs = 0x100;

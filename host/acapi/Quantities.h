@@ -72,6 +72,65 @@ struct API_HatchQuantity {
 static_assert(sizeof(API_HatchQuantity) == 24);
 static_assert(offsetof(API_HatchQuantity, holesPerimeter) == 8 && offsetof(API_HatchQuantity, holesSurface) == 16);
 
+// A mesh's (type 10) quantities.
+struct API_MeshQuantity {
+    double topSurface;
+    double bottomSurface;
+    double edgeSurface;
+    double volume;
+    double value1;  // a value of the host's
+    double holesSurface;  // the area of the contour's holes
+    double holesPerimeter;  // the length of their edges
+};
+static_assert(sizeof(API_MeshQuantity) == 56 && offsetof(API_MeshQuantity, holesPerimeter) == 48);
+
+// A shell's (type 43) quantities.
+struct API_ShellQuantity {
+    double referenceSurface;  // the face on the reference side
+    double oppositeSurface;
+    double edgeSurface;
+    double value1;  // two values of the host's
+    double value2;
+    double volume;
+};
+static_assert(sizeof(API_ShellQuantity) == 48 && offsetof(API_ShellQuantity, volume) == 40);
+
+// A free-form element's (type 45) quantities.
+struct API_MorphQuantity {
+    double surface;  // the area of its faces
+    double volume;
+};
+static_assert(sizeof(API_MorphQuantity) == 16);
+
+// A zone's (type 17) quantities: areas, lengths and volumes, and two counts.
+struct API_ZoneQuantity {
+    double area;
+    double perimeter;
+    double value3;
+    int32_t count4;
+    int32_t count5;
+    double value6;
+    double value7;
+    double value8;
+    double value9;
+    double value10;
+    double value11;
+    double volume;
+    double value13;
+    double value14;
+    double value15;
+    double value16;
+    double value17;
+    double value18;
+    double value19;
+    double value20;
+    double value21;
+    double value22;
+};
+static_assert(offsetof(API_ZoneQuantity, count4) == 24 && offsetof(API_ZoneQuantity, value6) == 32 &&
+              offsetof(API_ZoneQuantity, volume) == 80 && offsetof(API_ZoneQuantity, value22) == 160);
+static_assert(sizeof(API_ZoneQuantity) == 168);
+
 // The quantities of an element: each element kind has its member, all members starting at the
 // record's first byte. A kind that gets quantities adds its member here and one row per field to
 // acapi::kElementQuantityFields below. A record is made cleared.
@@ -84,6 +143,10 @@ union API_ElementQuantity {
     API_WindowQuantity window;  // a window's or a door's
     API_ObjectQuantity object;  // an object's or a lamp's
     API_HatchQuantity hatch;
+    API_MeshQuantity mesh;
+    API_ShellQuantity shell;
+    API_MorphQuantity morph;
+    API_ZoneQuantity zone;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -157,6 +220,43 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(18, hatch, surface),
     ACAPI_QUANTITY_FIELD(18, hatch, holesPerimeter),
     ACAPI_QUANTITY_FIELD(18, hatch, holesSurface),
+    ACAPI_QUANTITY_FIELD(10, mesh, topSurface),
+    ACAPI_QUANTITY_FIELD(10, mesh, bottomSurface),
+    ACAPI_QUANTITY_FIELD(10, mesh, edgeSurface),
+    ACAPI_QUANTITY_FIELD(10, mesh, volume),
+    ACAPI_QUANTITY_FIELD(10, mesh, value1),
+    ACAPI_QUANTITY_FIELD(10, mesh, holesSurface),
+    ACAPI_QUANTITY_FIELD(10, mesh, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(17, zone, area),
+    ACAPI_QUANTITY_FIELD(17, zone, perimeter),
+    ACAPI_QUANTITY_FIELD(17, zone, value3),
+    ACAPI_QUANTITY_FIELD(17, zone, count4),
+    ACAPI_QUANTITY_FIELD(17, zone, count5),
+    ACAPI_QUANTITY_FIELD(17, zone, value6),
+    ACAPI_QUANTITY_FIELD(17, zone, value7),
+    ACAPI_QUANTITY_FIELD(17, zone, value8),
+    ACAPI_QUANTITY_FIELD(17, zone, value9),
+    ACAPI_QUANTITY_FIELD(17, zone, value10),
+    ACAPI_QUANTITY_FIELD(17, zone, value11),
+    ACAPI_QUANTITY_FIELD(17, zone, volume),
+    ACAPI_QUANTITY_FIELD(17, zone, value13),
+    ACAPI_QUANTITY_FIELD(17, zone, value14),
+    ACAPI_QUANTITY_FIELD(17, zone, value15),
+    ACAPI_QUANTITY_FIELD(17, zone, value16),
+    ACAPI_QUANTITY_FIELD(17, zone, value17),
+    ACAPI_QUANTITY_FIELD(17, zone, value18),
+    ACAPI_QUANTITY_FIELD(17, zone, value19),
+    ACAPI_QUANTITY_FIELD(17, zone, value20),
+    ACAPI_QUANTITY_FIELD(17, zone, value21),
+    ACAPI_QUANTITY_FIELD(17, zone, value22),
+    ACAPI_QUANTITY_FIELD(43, shell, referenceSurface),
+    ACAPI_QUANTITY_FIELD(43, shell, oppositeSurface),
+    ACAPI_QUANTITY_FIELD(43, shell, edgeSurface),
+    ACAPI_QUANTITY_FIELD(43, shell, value1),
+    ACAPI_QUANTITY_FIELD(43, shell, value2),
+    ACAPI_QUANTITY_FIELD(43, shell, volume),
+    ACAPI_QUANTITY_FIELD(45, morph, surface),
+    ACAPI_QUANTITY_FIELD(45, morph, volume),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -144,6 +144,9 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoGables;
     case 10:
         return acapi::kMemoHeights;
+    case kMeshLevelCoordsField:
+    case kMeshLevelEndsField:
+        return acapi::kMemoMeshLevels;
     case kSplineDirectionsField:
         return acapi::kMemoPolygon;
     case kDrawingDataField:

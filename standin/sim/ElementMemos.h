@@ -30,6 +30,9 @@ constexpr int kDrawingDataField = 19;
 // The windows and the doors of a wall, which the host lists itself (standin/sim/ModelElements.h).
 constexpr int kWallWindowsField = 22;
 constexpr int kWallDoorsField = 23;
+// A mesh's level coordinates and level ends (host/acapi/ElementMemo.h).
+constexpr int kMeshLevelCoordsField = 11;
+constexpr int kMeshLevelEndsField = 12;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 

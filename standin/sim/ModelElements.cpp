@@ -20,11 +20,13 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/ShapeElements.h"
 #include "standin/sim/Storeys.h"
 
 namespace sim {
@@ -221,6 +223,8 @@ bool IsModelType(int32_t type)
 
 bool ApplyModelDefaults(API_Element& element)
 {
+    if (ApplyShapeDefaults(element))
+        return true;
     const int32_t type = element.header.typeID;
     if (!IsModelType(type))
         return false;
@@ -271,7 +275,7 @@ const std::vector<NamedField>& NamedFieldsOf(int32_t type)
     case acapi::kSectionElementType:
         return kSectionElementFields;
     default:
-        return kNone;
+        return ShapeFieldsOf(type);
     }
 }
 
@@ -370,6 +374,19 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
         Put(record, field->offset, surface);
         break;
     }
+    case Type::UniText: {
+        const GS::UniString text(value.c_str(), GS::kCharCodeUTF8);
+        if (text.GetLength() >= field->size / sizeof(GS::UniChar)) {
+            problem = "\"" + value + "\" is longer than the field \"" + name + "\" holds";
+            return false;
+        }
+        std::memset(record.bytes + field->offset, 0, field->size);
+        std::memcpy(record.bytes + field->offset, text.ToUStr(), text.GetLength() * sizeof(GS::UniChar));
+        break;
+    }
+    case Type::Bytes:
+        problem = "the field \"" + name + "\" is the host's own";
+        return false;
     }
     problem.clear();
     return true;
@@ -403,6 +420,22 @@ std::string NamedFieldText(const API_Element& record, const NamedField& field)
     case Type::Surface: {
         const auto surface = Take<API_OverriddenSurface>(record, field.offset);
         return std::to_string(surface.index) + "," + std::to_string(surface.overridden);
+    }
+    case Type::UniText: {
+        const auto* text = reinterpret_cast<const GS::UniChar*>(record.bytes + field.offset);
+        uint32_t length = 0;
+        while (length < field.size / sizeof(GS::UniChar) && text[length] != 0)
+            ++length;
+        return GS::UniString(text, length).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    }
+    case Type::Bytes: {
+        std::string text;
+        char digits[3];
+        for (size_t i = 0; i < field.size; ++i) {
+            std::snprintf(digits, sizeof digits, "%02X", record.bytes[field.offset + i]);
+            text += digits;
+        }
+        return text;
     }
     }
     return {};

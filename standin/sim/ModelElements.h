@@ -31,7 +31,7 @@ bool ApplyModelDefaults(API_Element& element);
 // A field of a kind's record as the host names it: where it starts in the element record
 // (API_Element), its size in bytes and how its value is written.
 struct NamedField {
-    enum class Type : uint8_t { Int8, Int16, UInt16, Int32, UInt32, Real, Point, Text, Guid, Surface };
+    enum class Type : uint8_t { Int8, Int16, UInt16, Int32, UInt32, Real, Point, Text, Guid, Surface, UniText, Bytes };
 
     const char* name;
     size_t offset;
@@ -42,7 +42,8 @@ struct NamedField {
 // The named fields of the record of a model kind or a section element, in the record's order; empty
 // for any other type. Walls: "contourPen", "begin", "end", "thickness", "height" ...; windows and
 // doors: "pen", "width", "owner", "position", "elevation" ...; objects and lamps: "pen", "angle",
-// "a", "b", "position", "part" ...; the section element: "parentType", "parent".
+// "a", "b", "position", "part" ...; the section element: "parentType", "parent"; the shape kinds'
+// (standin/sim/ShapeElements.h).
 const std::vector<NamedField>& NamedFieldsOf(int32_t type);
 // The field of the type's record of that name; null when the kind has none.
 const NamedField* FindNamedField(int32_t type, const std::string& name);
@@ -51,7 +52,8 @@ std::vector<std::pair<size_t, size_t>> ModelRecordFields(int32_t type);
 
 // Sets the named field of the record (of the type its header names) from a text: a number for the
 // numeric fields, "X,Y" for a point, a Guid's text (or "none") for a Guid, at most 15 bytes of text
-// for a text, "INDEX" or "INDEX,overridden" for a surface. False, with nothing changed and `problem`
+// for a text, "INDEX" or "INDEX,overridden" for a surface, UTF-8 text of fewer characters than the field
+// holds for a UTF-16 text; bytes of the host's (a mesh's block) are not set by name. False, with nothing changed and `problem`
 // saying why, for a name the kind lacks or a text that is no value of the field.
 bool SetNamedField(API_Element& record, const std::string& name, const std::string& value, std::string& problem);
 // The field's value as SetNamedField reads it.

@@ -67,7 +67,7 @@ const PartRow kElementParts[] = {
     {"gables", MemoPart::kGables, 8, false},
     {"field 9", MemoPart::kField9, 9, false},
     {"heights", MemoPart::kHeights, 10, false},
-    {"field 11", MemoPart::kField11, 11, false},
+    {"mesh level coordinates", MemoPart::kMeshLevelCoordinates, 11, false},
     {"picture", MemoPart::kPicture, 14, false},
     {"text content", MemoPart::kTextContent, 15, false},
     {"text line starts", MemoPart::kTextLineStarts, 16, false},

@@ -113,6 +113,11 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"object", acapi::kObjectType, "a", "1", "angle", "4.71238898038469"},
         {"lamp", acapi::kLampType, "onHomeStorey", "1", "storeysAbove", "-2"},
         {"object's surface", acapi::kObjectType, "fill", "1", "text", "Fifteen bytes!!"},
+        {"mesh", acapi::kMeshType, "surface2", "1,0", "elevation", "2.5"},
+        {"zone", acapi::kZoneType, "height", "3", "name", "K\xC3\xBCche"},
+        {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
+        {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
+        {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +145,25 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
     EXPECT_FALSE(sim::SetNamedField(record, "thickness", "thin", problem));
     EXPECT_FALSE(sim::SetNamedField(record, "text", "Sixteen bytes!!!", problem)) << "no room for the terminator";
     EXPECT_FALSE(sim::SetNamedField(record, "contourPen", "-1", problem));
+}
+
+// The shell tool keeps defaults for each class, its variations 0, 1 and 2.
+TEST_F(ModelElements, TheShellToolsDefaultsOfAVariationAreOfThatClass)
+{
+    for (const uint32_t variation : {0u, 1u, 2u}) {
+        SCOPED_TRACE(variation);
+        API_Element record;
+        record.header.typeID = acapi::kShellType;
+        record.header.variationID = variation;
+        ASSERT_EQ(ACAPI_Element_GetDefaults(&record, nullptr), acapi::kNoError);
+        EXPECT_EQ(record.shell.shellClass, static_cast<int32_t>(variation));
+        EXPECT_EQ(record.shell.contPen, 1);
+    }
+    API_Element zone;
+    zone.header.typeID = acapi::kZoneType;
+    std::string problem;
+    EXPECT_FALSE(sim::SetNamedField(zone, "number", std::string(32, '1'), problem)) << "no room for the terminator";
+    EXPECT_TRUE(sim::SetNamedField(zone, "number", std::string(31, '1'), problem)) << problem;
 }
 
 TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)

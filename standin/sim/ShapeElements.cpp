@@ -1,0 +1,204 @@
+// The shape kinds: meshes, zones, shells and free-form elements.
+//
+// The host's rules: each kind's record is one table of named fields, in the record's order, as the model
+// kinds' are. The host keeps a shell's and a free-form element's shape data in their memos; a change that
+// names none of their memo parts leaves those data as they are. A shell's tool has defaults for each of
+// its three classes, its variations 0 (extruded), 1 (revolved) and 2 (ruled).
+
+#include "standin/sim/ShapeElements.h"
+
+#include <cstddef>
+
+#include "standin/sim/ModelElements.h"
+
+namespace sim {
+namespace {
+
+using Type = NamedField::Type;
+
+#define SHAPE_FIELD(name, member, type) \
+    NamedField { name, offsetof(API_Element, member), sizeof(API_Element::member), type }
+
+const std::vector<NamedField> kMeshFields = {
+    SHAPE_FIELD("contourPen", mesh.contPen, Type::Int16),
+    SHAPE_FIELD("secondPen", mesh.secondPen, Type::Int16),
+    SHAPE_FIELD("contourLineType", mesh.contLineType, Type::Int16),
+    SHAPE_FIELD("material", mesh.material, Type::Int16),
+    SHAPE_FIELD("cutFillPen", mesh.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", mesh.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", mesh.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("pen6", mesh.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", mesh.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", mesh.pen10, Type::Int16),
+    SHAPE_FIELD("surface1", mesh.surfaces[0], Type::Surface),
+    SHAPE_FIELD("surface2", mesh.surfaces[1], Type::Surface),
+    SHAPE_FIELD("surface3", mesh.surfaces[2], Type::Surface),
+    SHAPE_FIELD("meshFlag", mesh.meshFlag, Type::Int8),
+    SHAPE_FIELD("elevation", mesh.level, Type::Real),
+    SHAPE_FIELD("text", mesh.recordText, Type::Text),
+    SHAPE_FIELD("mainFlag1", mesh.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", mesh.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", mesh.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", mesh.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", mesh.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", mesh.otherTriple[2], Type::Int8),
+    SHAPE_FIELD("coordinates", mesh.poly.nCoords, Type::Int32),
+    SHAPE_FIELD("contours", mesh.poly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("arcs", mesh.poly.nArcs, Type::Int32),
+    SHAPE_FIELD("block", mesh.recordBlock, Type::Bytes),
+};
+
+const std::vector<NamedField> kZoneFields = {
+    SHAPE_FIELD("pen", zone.pen, Type::Int16),
+    SHAPE_FIELD("category", zone.category, Type::Int16),
+    SHAPE_FIELD("zoneFlag1", zone.zoneFlag1, Type::Int8),
+    SHAPE_FIELD("zoneFlag3", zone.zoneFlag3, Type::Int8),
+    SHAPE_FIELD("text", zone.recordText, Type::Text),
+    SHAPE_FIELD("name", zone.roomName, Type::UniText),
+    SHAPE_FIELD("number", zone.roomNumber, Type::UniText),
+    SHAPE_FIELD("baseLevel", zone.baseLevel, Type::Real),
+    SHAPE_FIELD("height", zone.height, Type::Real),
+    SHAPE_FIELD("zoneValue1", zone.zoneValue1, Type::Real),
+    SHAPE_FIELD("zoneFlag2", zone.zoneFlag2, Type::Int8),
+    SHAPE_FIELD("finish", zone.finish, Type::Int16),
+    SHAPE_FIELD("zoneValue2", zone.zoneValue2, Type::Real),
+    SHAPE_FIELD("pen6", zone.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", zone.pen8, Type::Int16),
+    SHAPE_FIELD("pen2", zone.pen2, Type::Int16),
+    SHAPE_FIELD("stamp", zone.stampIndex, Type::Int32),
+    SHAPE_FIELD("relativeTopStorey", zone.relativeTopStorey, Type::Int16),
+    SHAPE_FIELD("coordinates", zone.poly.nCoords, Type::Int32),
+    SHAPE_FIELD("contours", zone.poly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("arcs", zone.poly.nArcs, Type::Int32),
+    SHAPE_FIELD("position", zone.pos, Type::Point),
+    SHAPE_FIELD("referencePosition", zone.refPos, Type::Point),
+};
+
+const std::vector<NamedField> kShellFields = {
+    SHAPE_FIELD("class", shell.shellClass, Type::Int32),
+    SHAPE_FIELD("contourPen", shell.contPen, Type::Int16),
+    SHAPE_FIELD("contourLineType", shell.contLineType, Type::Int16),
+    SHAPE_FIELD("secondLineType", shell.secondLineType, Type::Int16),
+    SHAPE_FIELD("material", shell.material, Type::Int16),
+    SHAPE_FIELD("cutFillPen", shell.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", shell.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", shell.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("pen6", shell.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", shell.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", shell.pen10, Type::Int16),
+    SHAPE_FIELD("text", shell.recordText, Type::Text),
+    SHAPE_FIELD("surface1", shell.surfaces[0], Type::Surface),
+    SHAPE_FIELD("surface2", shell.surfaces[1], Type::Surface),
+    SHAPE_FIELD("surface3", shell.surfaces[2], Type::Surface),
+    SHAPE_FIELD("mainFlag1", shell.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", shell.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", shell.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", shell.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", shell.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", shell.otherTriple[2], Type::Int8),
+};
+
+const std::vector<NamedField> kMorphFields = {
+    SHAPE_FIELD("text", morph.recordText, Type::Text),
+    SHAPE_FIELD("mainFlag1", morph.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", morph.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", morph.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", morph.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", morph.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", morph.otherTriple[2], Type::Int8),
+    SHAPE_FIELD("material", morph.material, Type::Int16),
+    SHAPE_FIELD("cutFillPen", morph.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", morph.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", morph.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("secondLineType", morph.secondLineType, Type::Int16),
+    SHAPE_FIELD("contourLineType", morph.contLineType, Type::Int16),
+    SHAPE_FIELD("contourPen", morph.contPen, Type::Int16),
+    SHAPE_FIELD("pen6", morph.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", morph.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", morph.pen10, Type::Int16),
+    SHAPE_FIELD("surface", morph.surface, Type::Surface),
+    SHAPE_FIELD("elevation", morph.level, Type::Real),
+};
+
+#undef SHAPE_FIELD
+
+// What meshes, shells and free-form elements share of their defaults.
+template <typename Record>
+void SetAttributeDefaults(Record& record)
+{
+    record.contPen = record.contLineType = record.material = 1;
+    record.cutFillPen = record.cutFillBackgroundPen = 1;
+    record.pen6 = record.pen8 = record.pen10 = 1;
+}
+
+}  // namespace
+
+bool IsShapeType(int32_t type)
+{
+    return type == acapi::kMeshType || type == acapi::kZoneType || type == acapi::kShellType ||
+           type == acapi::kMorphType;
+}
+
+bool ApplyShapeDefaults(API_Element& element)
+{
+    const int32_t type = element.header.typeID;
+    if (!IsShapeType(type))
+        return false;
+    const API_Elem_Head head = element.header;
+    element = API_Element();
+    element.header = head;
+    switch (type) {
+    case acapi::kMeshType: {
+        API_MeshType& mesh = element.mesh;
+        SetAttributeDefaults(mesh);
+        mesh.secondPen = 1;
+        for (API_OverriddenSurface& surface : mesh.surfaces)
+            surface.index = 1;
+        break;
+    }
+    case acapi::kShellType: {
+        API_ShellType& shell = element.shell;
+        SetAttributeDefaults(shell);
+        shell.secondLineType = 1;
+        shell.shellClass = head.variationID <= 2 ? static_cast<int32_t>(head.variationID) : 0;
+        for (API_OverriddenSurface& surface : shell.surfaces)
+            surface.index = 1;
+        break;
+    }
+    case acapi::kMorphType: {
+        API_MorphType& morph = element.morph;
+        SetAttributeDefaults(morph);
+        morph.secondLineType = 1;
+        morph.surface.index = 1;
+        break;
+    }
+    default: {
+        API_ZoneType& zone = element.zone;
+        zone.pen = zone.pen2 = zone.pen6 = zone.pen8 = 1;
+        zone.category = 1;
+        zone.finish = 1;
+        zone.height = 3.0;
+        break;
+    }
+    }
+    return true;
+}
+
+const std::vector<NamedField>& ShapeFieldsOf(int32_t type)
+{
+    static const std::vector<NamedField> kNone;
+    switch (type) {
+    case acapi::kMeshType:
+        return kMeshFields;
+    case acapi::kZoneType:
+        return kZoneFields;
+    case acapi::kShellType:
+        return kShellFields;
+    case acapi::kMorphType:
+        return kMorphFields;
+    default:
+        return kNone;
+    }
+}
+
+}  // namespace sim
