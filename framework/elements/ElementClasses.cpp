@@ -2,19 +2,23 @@
 
 #include "framework/elements/AngularDimension.h"
 #include "framework/elements/Circle.h"
+#include "framework/elements/FreeForm.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
 #include "framework/elements/ImageElement.h"
 #include "framework/elements/LevelDimension.h"
 #include "framework/elements/LineElement.h"
 #include "framework/elements/LinearDimension.h"
+#include "framework/elements/Mesh.h"
 #include "framework/elements/Object.h"
 #include "framework/elements/PlacedDrawing.h"
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/RadialDimension.h"
 #include "framework/elements/ReferenceMarkers.h"
+#include "framework/elements/Shell.h"
 #include "framework/elements/Spline.h"
 #include "framework/elements/Wall.h"
+#include "framework/elements/ZoneElement.h"
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/runtime/ElementId.h"
@@ -49,18 +53,18 @@ constexpr ElementKindRow kModelKinds[] = {
     {2, nullptr, "Column"},
     {5, nullptr, "Door"},
     {7, &Lamp::Create, "Lamp"},
-    {10, nullptr, "Mesh"},
-    {45, nullptr, "FreeForm"},
-    {43, nullptr, "Extrusion"},
-    {43, nullptr, "Morph"},
-    {43, nullptr, "Sweep"},
+    {10, &Mesh::Create, "Mesh"},
+    {45, &FreeForm::Create, "FreeForm"},
+    {43, &Extrusion::Create, "Extrusion"},
+    {43, &Morph::Create, "Morph"},
+    {43, &Sweep::Create, "Sweep"},
     {9, nullptr, "PolyRoof"},
     {44, nullptr, "Skylight"},
     {9, nullptr, "Roof"},
     {8, nullptr, "Slab"},
     {1, &Wall::Create, "Wall"},
     {4, nullptr, "Window"},
-    {17, nullptr, "ZoneElement"},
+    {17, &ZoneElement::Create, "ZoneElement"},
 };
 
 // Curtain walls and their parts.

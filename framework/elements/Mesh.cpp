@@ -1,0 +1,438 @@
+#include "framework/elements/Mesh.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/elements/ShapeAttributes.h"
+#include "framework/element/QuantityQuery.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyList.h"
+#include "framework/geometry/PolyPoint.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/ScopeExit.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Quantities.h"
+
+#include <array>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+double MeshQuantity(const ElementVuve& link, double API_MeshQuantity::*field)
+{
+    return QueryQuantity(link, &API_ElementQuantity::mesh, field);
+}
+
+// The pens of the record by part: the whole mesh sets the contour's, the second, the tenth and both
+// cut-fill pens, not those of parts 6 and 8.
+std::array<PartPen, 7> MeshPens(API_MeshType& mesh)
+{
+    return {{{1, &mesh.contPen, true},
+             {2, &mesh.secondPen, true},
+             {6, &mesh.pen6, false},
+             {8, &mesh.pen8, false},
+             {10, &mesh.pen10, true},
+             {kCutFillPenPart, &mesh.cutFillPen, true},
+             {kCutFillBackgroundPenPart, &mesh.cutFillBackgroundPen, true}}};
+}
+
+// Which of the three surfaces a part names: parts 0 and 1 the first, 5 the second, 7 the third; none
+// (-1) for any other part.
+int MeshSurfaceOfPart(int32_t part)
+{
+    switch (part) {
+    case 0:
+    case 1:
+        return 0;
+    case 5:
+        return 1;
+    case 7:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+bool HoldsMeshLevels(const MemoStore& store) { return store.GetHandle(MemoPart::kMeshLevelEnds) != nullptr; }
+
+void ThrowBadIndex() { throw std::out_of_range(""); }
+
+template <typename Count>
+void CheckIndex(int32_t index, Count count)
+{
+    if (index < 0 || index >= static_cast<int32_t>(count))
+        ThrowBadIndex();
+}
+
+}  // namespace
+
+// ---- PolygonLevelMemo ------------------------------------------------------------------------------------
+
+bool PolygonLevelMemo::WriteTo(MemoStore& store)
+{
+    // A height array in the store makes the polygon's writer fill it, one height per coordinate.
+    GSHandle* heights = store.GetHandleAddress(MemoPart::kHeights);
+    if (*heights == nullptr)
+        *heights = AllocateHandle(0);
+    return PolygonMemo::WriteTo(store);
+}
+
+void PolygonLevelMemo::SetPolygon(std::unique_ptr<MorPolygon> polygon)
+{
+    if (polygon != nullptr)
+        polygon->SetClosed(true);
+    PolygonMemo::SetPolygon(std::move(polygon));
+}
+
+uint32_t PolygonLevelMemo::GetMemoMask() const { return kMemoMask; }
+
+// ---- MeshMemo ---------------------------------------------------------------------------------------------
+
+MeshMemo::MeshMemo() = default;
+
+MeshMemo::MeshMemo(const MeshMemo& other)
+    : Memo(other),
+      lines_(other.lines_ != nullptr ? other.lines_->Clone() : nullptr),
+      points_(other.points_ != nullptr ? other.points_->Clone() : nullptr)
+{
+}
+
+MeshMemo::~MeshMemo() = default;
+
+bool MeshMemo::IsLoaded() const { return true; }
+
+uint32_t MeshMemo::GetMemoMask() const { return kMemoMask; }
+
+bool MeshMemo::WriteTo(MemoStore& store)
+{
+    const int32_t lines = GetLevelLineCount();
+    const int32_t points = GetLevelPointCount();
+    int64_t coordinates = points;
+    if (lines_ != nullptr)
+        for (const MorPolygon* line : *lines_)
+            coordinates += line->GetSize();
+    GSHandle* coordinateField = store.GetHandleAddress(MemoPart::kMeshLevelCoordinates);
+    GSHandle* endField = store.GetHandleAddress(MemoPart::kMeshLevelEnds);
+    if (*coordinateField != nullptr)
+        KillHandle(coordinateField);
+    if (*endField != nullptr)
+        KillHandle(endField);
+    *coordinateField = AllocateHandle(static_cast<GSSize>(coordinates * static_cast<int64_t>(sizeof(API_MeshLevelCoord))));
+    *endField = AllocateHandle(static_cast<GSSize>((lines + points) * static_cast<int64_t>(sizeof(int32_t))));
+    LockHandle(*coordinateField);
+    LockHandle(*endField);
+    const auto unlock = MakeScopeExit([&] {
+        UnlockHandle(*coordinateField);
+        UnlockHandle(*endField);
+    });
+    auto* records = reinterpret_cast<API_MeshLevelCoord*>(**coordinateField);
+    auto* ends = reinterpret_cast<int32_t*>(**endField);
+    int32_t written = 0;
+    int32_t group = 0;
+    auto write = [&](const PolyPoint& vertex) {
+        records[written] = API_MeshLevelCoord{{vertex.GetX(), vertex.GetY(), vertex.GetZ()}, vertex.GetId(), 0};
+        ++written;
+    };
+    if (lines_ != nullptr) {
+        for (const MorPolygon* line : *lines_) {
+            for (int32_t index = 0; index < line->GetSize(); ++index)
+                write(*line->GetVertex(index));
+            ends[group++] = written;
+        }
+    }
+    for (int32_t index = 0; index < points; ++index) {
+        write(*points_->GetVertex(index));
+        ends[group++] = written;
+    }
+    return true;
+}
+
+bool MeshMemo::ReadFrom(MemoStore& store)
+{
+    SetLoadedFlag(false);
+    lines_.reset();
+    points_.reset();
+    const GSHandle coordinateHandle = store.GetHandle(MemoPart::kMeshLevelCoordinates);
+    const GSHandle endHandle = store.GetHandle(MemoPart::kMeshLevelEnds);
+    const int64_t groups = endHandle != nullptr ? GetHandleSize(endHandle) / static_cast<int64_t>(sizeof(int32_t)) : 0;
+    if (coordinateHandle == nullptr || groups == 0) {
+        SetLoadedFlag(true);
+        return true;
+    }
+    const int64_t coordinates = GetHandleSize(coordinateHandle) / static_cast<int64_t>(sizeof(API_MeshLevelCoord));
+    LockHandle(coordinateHandle);
+    LockHandle(endHandle);
+    const auto unlock = MakeScopeExit([&] {
+        UnlockHandle(coordinateHandle);
+        UnlockHandle(endHandle);
+    });
+    const auto* records = reinterpret_cast<const API_MeshLevelCoord*>(*coordinateHandle);
+    const auto* ends = reinterpret_cast<const int32_t*>(*endHandle);
+    bool usable = true;
+    int32_t start = 0;
+    for (int64_t group = 0; group < groups; ++group) {
+        const int32_t end = ends[group];
+        // An end past the coordinates, or before the group's start, would read outside the array.
+        if (end < start || end > coordinates) {
+            usable = false;
+            break;
+        }
+        auto line = end - start > 1 ? std::make_unique<MorPolygon>(end - start, 0, false) : nullptr;
+        MorPolygon* target = line.get();
+        if (target == nullptr && end > start) {
+            if (points_ == nullptr)
+                points_ = std::make_unique<MorPolygon>(5, 0, false);
+            target = points_.get();
+        }
+        for (int32_t index = start; index < end; ++index) {
+            const API_MeshLevelCoord& record = records[index];
+            target->push_back(new PolyPoint(MorPoint(record.c), 0.0, record.vertexID));
+        }
+        if (line != nullptr) {
+            if (lines_ == nullptr)
+                lines_ = std::make_unique<PolyList>();
+            lines_->push_back(line.release());
+        }
+        start = end;
+    }
+    SetLoadedFlag(true);
+    return usable;
+}
+
+int32_t MeshMemo::GetLevelLineCount() const { return lines_ != nullptr ? static_cast<int32_t>(lines_->size()) : 0; }
+
+MorPolygon* MeshMemo::GetLevelLine(int32_t index) const
+{
+    CheckIndex(index, GetLevelLineCount());
+    return *std::next(lines_->begin(), index);
+}
+
+void MeshMemo::SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index)
+{
+    CheckIndex(index, GetLevelLineCount());
+    if (polygon == nullptr)
+        ThrowBadIndex();
+    auto position = lines_->erase(std::next(lines_->begin(), index));
+    lines_->insert(position, polygon.release());
+}
+
+void MeshMemo::RemoveLevelLine(int32_t index)
+{
+    CheckIndex(index, GetLevelLineCount());
+    lines_->erase(std::next(lines_->begin(), index));
+}
+
+void MeshMemo::AddLevelLine(std::unique_ptr<MorPolygon> polygon)
+{
+    if (polygon == nullptr)
+        return;
+    if (lines_ == nullptr)
+        lines_ = std::make_unique<PolyList>();
+    lines_->push_back(polygon.release());
+}
+
+int32_t MeshMemo::GetLevelPointCount() const { return points_ != nullptr ? points_->GetSize() : 0; }
+
+PolyPoint* MeshMemo::GetLevelPoint(int32_t index) const
+{
+    CheckIndex(index, GetLevelPointCount());
+    return points_->GetVertex(index);
+}
+
+void MeshMemo::AddLevelPoint(std::unique_ptr<PolyPoint> point)
+{
+    if (point == nullptr)
+        return;
+    if (points_ == nullptr)
+        points_ = std::make_unique<MorPolygon>(5, 0, false);
+    points_->push_back(point.release());
+}
+
+// ---- Mesh -------------------------------------------------------------------------------------------------
+
+std::unique_ptr<Element> Mesh::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Mesh>(record, link);
+}
+
+Mesh::Mesh(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+Mesh::Mesh() : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+}
+
+Mesh::Mesh(const Mesh& other) : Element(other), PolygonLevelMemo(other), MeshMemo(other), record_(other.record_) {}
+
+Mesh::~Mesh() = default;
+
+Element* Mesh::Clone() const { return new Mesh(*this); }
+
+String Mesh::GetRecordText() const { return ReadRecordText(Record().recordText); }
+
+void Mesh::SetRecordText(const String& text) { WriteRecordText(Record().recordText, text); }
+
+double Mesh::GetQuantity14() { return MeshQuantity(GetVuve(), &API_MeshQuantity::bottomSurface); }
+
+double Mesh::GetQuantity15() { return MeshQuantity(GetVuve(), &API_MeshQuantity::topSurface); }
+
+double Mesh::GetQuantity16() { return MeshQuantity(GetVuve(), &API_MeshQuantity::edgeSurface); }
+
+double Mesh::GetQuantity18() { return MeshQuantity(GetVuve(), &API_MeshQuantity::volume); }
+
+double Mesh::GetQuantity23() { return MeshQuantity(GetVuve(), &API_MeshQuantity::holesSurface); }
+
+double Mesh::GetQuantity25() { return MeshQuantity(GetVuve(), &API_MeshQuantity::holesPerimeter); }
+
+int32_t Mesh::GetHoleCount()
+{
+    const MorPolygon* contour = PolygonMemo::GetPolygon();
+    return contour != nullptr ? contour->GetHoleCount() : 0;
+}
+
+Pen Mesh::GetPen(int32_t part)
+{
+    return GetMaterialPartPen(MeshPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+}
+
+LineStyle Mesh::GetLineStyle(int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? Record().contLineType : int16_t{0});
+}
+
+Finish Mesh::GetFinish(int32_t part)
+{
+    const int surface = MeshSurfaceOfPart(part);
+    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+}
+
+std::unique_ptr<Pattern> Mesh::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
+
+void Mesh::SetPen(const Pen& pen, int32_t part) { SetPartPen(MeshPens(Record()), pen, part); }
+
+void Mesh::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
+
+void Mesh::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().contLineType = IndexOf(lineStyle);
+}
+
+void Mesh::SetFinish(const Finish& finish, int32_t part)
+{
+    const int surface = MeshSurfaceOfPart(part);
+    if (surface >= 0)
+        SetOverriddenFinish(Record().surfaces[surface], finish);
+}
+
+MorPoint Mesh::GetReferencePoint()
+{
+    const MorPolygon* contour = PolygonMemo::GetPolygon();
+    if (contour == nullptr || contour->GetSize() == 0)
+        return MorPoint();
+    const PolyPoint& first = *contour->GetVertex(0);
+    return MorPoint(first.GetX(), first.GetY(), GetElevation(true));
+}
+
+double Mesh::GetElevation(bool absolute)
+{
+    return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+}
+
+std::unique_ptr<MorPolygon> Mesh::GetPolygon()
+{
+    const MorPolygon* contour = PolygonMemo::GetPolygon();
+    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
+}
+
+void Mesh::SetReferencePoint(const MorPoint& point)
+{
+    if (MorPolygon* contour = PolygonMemo::GetPolygon()) {
+        // The vertices' z are their heights above the mesh's elevation: only the plan moves.
+        const MorPoint current = GetReferencePoint();
+        *contour += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+    }
+    SetElevation(point.GetZ(), true);
+}
+
+void Mesh::SetElevation(double elevation, bool absolute)
+{
+    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+}
+
+std::unique_ptr<API_Element> Mesh::CreateHostRecord()
+{
+    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    GetPolygonCounts(record->mesh.poly);
+    return record;
+}
+
+void Mesh::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{static_cast<PolygonLevelMemo*>(this), PolygonLevelMemo::kMemoMask, &HoldsCoordinates},
+                                  {static_cast<MeshMemo*>(this), MeshMemo::kMemoMask, &HoldsMeshLevels}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr Mesh::CreateHostMemo(uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!PolygonLevelMemo::WriteTo(store) || !MeshMemo::WriteTo(store))
+        return nullptr;
+    if (HoldsCoordinates(store))
+        mask |= acapi::kMemoPolygon;
+    if (store.GetHandle(MemoPart::kHeights) != nullptr)
+        mask |= acapi::kMemoHeights;
+    if (HoldsMeshLevels(store))
+        mask |= acapi::kMemoMeshLevels;
+    return store.Release();
+}
+
+const API_Element& Mesh::GetHostRecord() const { return record_; }
+
+API_Element& Mesh::GetHostRecord() { return record_; }
+
+const API_Polygon& Mesh::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
+
+void Mesh::SetMeshFlag(bool flag) { Record().meshFlag = flag ? 1 : 0; }
+
+bool Mesh::GetMeshFlag() const { return Record().meshFlag != 0; }
+
+bool Mesh::IsFlagTripleSet(int32_t part) const { return Triples().IsSet(part); }
+
+uint8_t Mesh::GetTripleFlag2(int32_t part) const { return Triples().Get(part, 1); }
+
+uint8_t Mesh::GetTripleFlag3(int32_t part) const { return Triples().Get(part, 2); }
+
+void Mesh::SetFlagTriple(uint8_t value, int32_t part) { Triples().SetAll(value, part); }
+
+void Mesh::SetTripleFlag2(uint8_t value, int32_t part) { Triples().Set(value, part, 1); }
+
+void Mesh::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value, part, 2); }
+
+double Mesh::GetMeshQuantity1() { return GetQuantity14(); }
+
+double Mesh::GetMeshQuantity2() { return GetQuantity15(); }
+
+double Mesh::GetMeshQuantity3() { return GetQuantity16(); }
+
+void Mesh::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+
+uint8_t* Mesh::GetRecordBlock() { return Record().recordBlock; }
+
+const uint8_t* Mesh::GetRecordBlock() const { return Record().recordBlock; }
+
+FlagTriples Mesh::Triples() const
+{
+    auto& mesh = const_cast<API_MeshType&>(Record());
+    return FlagTriples(mesh.mainTriple, mesh.otherTriple);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,183 @@
+// The host's mesh (type 10): a terrain whose contour vertices carry heights, with level lines (open
+// polylines with a height at each point) and single level points inside it. The contour is a polygon memo
+// part that also writes each vertex's height; the level data are a memo part of their own. Both are read
+// from and written to the host's memo of the element; the attributes come from a copy of its record.
+#pragma once
+
+#include "framework/elements/ShapeAttributes.h"
+#include "framework/project/Element.h"
+#include "framework/project/Finish.h"
+#include "framework/project/LineStyle.h"
+#include "framework/project/Memo.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Pen.h"
+#include "framework/project/PolygonMemo.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Forward.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+// A closed polygon memo part whose vertices carry their heights: written with the memo's height array
+// (one height per coordinate), from which reading takes them as the vertices' z.
+class PolygonLevelMemo : public PolygonMemo {
+public:
+    static constexpr uint32_t kMemoMask = 0x11;  // the polygon and its heights
+
+    // Writes the polygon with a height per coordinate (each vertex's z).
+    bool WriteTo(MemoStore& store) override;
+    // The polygon is closed before the memo takes it.
+    void SetPolygon(std::unique_ptr<MorPolygon> polygon) override;
+    uint32_t GetMemoMask() const override;
+};
+
+// A mesh's level data: level lines (open polygons whose vertices carry their heights and ids) and level
+// points, as the host memo's level coordinates and running level ends keep them: each group of
+// coordinates up to its end is a line when it holds more than one coordinate, else a point. Level data
+// added by code stay until the memo is read again. Indexes outside the data throw std::out_of_range.
+class MeshMemo : public Memo {
+public:
+    static constexpr uint32_t kMemoMask = 0x20;
+
+    MeshMemo();
+    // Deep copies of the lines and the points.
+    MeshMemo(const MeshMemo& other);
+    MeshMemo& operator=(const MeshMemo&) = delete;
+    ~MeshMemo() override;
+
+    // The level data are whatever is held: always loaded.
+    bool IsLoaded() const override;
+    // Writes every line's vertices, then every point, as level coordinates with a running end per line
+    // and per point. True.
+    bool WriteTo(MemoStore& store) override;
+    // Replaces the held data by the store's. With no level coordinates or ends there the memo holds none.
+    // False, holding what was read up to there, when an end lies outside the coordinates or before the
+    // end of the group before it.
+    bool ReadFrom(MemoStore& store) override;
+    virtual uint32_t GetMemoMask() const;
+
+    int32_t GetLevelLineCount() const;
+    MorPolygon* GetLevelLine(int32_t index) const;
+    // Replaces the line at the index; a null polygon throws as a bad index does.
+    void SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index);
+    void RemoveLevelLine(int32_t index);
+    // Appends a line; null is ignored.
+    void AddLevelLine(std::unique_ptr<MorPolygon> polygon);
+    int32_t GetLevelPointCount() const;
+    PolyPoint* GetLevelPoint(int32_t index) const;
+    // Appends a point; null is ignored.
+    void AddLevelPoint(std::unique_ptr<PolyPoint> point);
+
+private:
+    std::unique_ptr<PolyList> lines_;  // null until the first line
+    std::unique_ptr<MorPolygon> points_;  // a list of points; null until the first
+};
+
+class Mesh : public Element, public PolygonLevelMemo, public MeshMemo {
+public:
+    static constexpr uint8_t kType = 10;
+
+    // The creator of the element registry: a mesh of the record (no memo part read yet) for type 10,
+    // null for any other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    Mesh(const API_Element& record, const ElementVuve& link);
+    // A new mesh, not stored yet, with the host's defaults of the mesh tool (ApplyDefaults).
+    Mesh();
+    // The element part, a copy of the contour, copies of the level data and the record.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh() override;
+
+    Element* Clone() const override;
+    String GetRecordText() const override;
+    // Whole characters of the text, at most 15 bytes.
+    void SetRecordText(const String& text) override;
+
+    // ---- The host's quantities (0 when the host gives none) ----
+    double GetQuantity14() override;
+    double GetQuantity15() override;
+    double GetQuantity16() override;
+    double GetQuantity18() override;
+    double GetQuantity23() override;
+    double GetQuantity25() override;
+    // The holes of the contour; 0 without one.
+    int32_t GetHoleCount() override;
+
+    // ---- Attributes by part: 0 and 1 the contour, 2, 6, 8, 10 pens, 11 and 12 the cut fill's pens,
+    // 5 and 7 surfaces, 3 the fill ----
+    Pen GetPen(int32_t part) override;
+    LineStyle GetLineStyle(int32_t part) override;
+    Finish GetFinish(int32_t part) override;
+    std::unique_ptr<Pattern> GetFill(int32_t part) override;
+    // Part 0: the contour's, the pens of parts 2 and 10 and both cut-fill pens (not 6 and 8); parts 1,
+    // 2, 6, 8, 10, 11 and 12 their own. Others: nothing.
+    void SetPen(const Pen& pen, int32_t part) override;
+    // A mesh's fill is its material's: nothing changes.
+    void SetFill(const Pattern& fill, int32_t part) override;
+    void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
+    void SetFinish(const Finish& finish, int32_t part) override;
+
+    // ---- Geometry ----
+    // The contour's first vertex in plan at the absolute elevation; the origin without a contour.
+    MorPoint GetReferencePoint() override;
+    // The elevation; absolute adds the home storey's level.
+    double GetElevation(bool absolute) override;
+    // A copy of the contour, owned by the caller; null without one.
+    std::unique_ptr<MorPolygon> GetPolygon() override;
+    // The contour moves in plan by the point's offset from the reference point; the elevation becomes
+    // the point's z (absolute).
+    void SetReferencePoint(const MorPoint& point) override;
+    // With absolute, less the home storey's level.
+    void SetElevation(double elevation, bool absolute) override;
+
+    // ---- Host records and memos ----
+    // The record with the header from the link and the contour's counts.
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // Reads the contour (bits 0x11) and the level data (0x20) the mask names; while memos do not load
+    // on demand, each that is not loaded too (KindMemo.h).
+    void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
+    // A new host memo of the contour with its heights and of the level data; mask names the polygon
+    // (1), the heights (0x10) and the level data (0x20) written. Null, with mask 0, without a contour.
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+    // The contour's counts of the record.
+    const API_Polygon& GetReadCounts(MemoStore& store) override;
+
+    // ---- The mesh's own ----
+    virtual void SetMeshFlag(bool flag);
+    virtual bool GetMeshFlag() const;
+    // The flag triples (ShapeAttributes.h).
+    virtual bool IsFlagTripleSet(int32_t part) const;
+    virtual uint8_t GetTripleFlag2(int32_t part) const;
+    virtual uint8_t GetTripleFlag3(int32_t part) const;
+    virtual void SetFlagTriple(uint8_t value, int32_t part);
+    virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    virtual void SetTripleFlag3(uint8_t value, int32_t part);
+    // GetQuantity14, GetQuantity15 and GetQuantity16.
+    virtual double GetMeshQuantity1();
+    virtual double GetMeshQuantity2();
+    virtual double GetMeshQuantity3();
+    // The record becomes the host's defaults of the mesh tool, with a memo.
+    virtual void ApplyDefaults();
+    // The record's block of the host's own bytes.
+    virtual uint8_t* GetRecordBlock();
+    virtual const uint8_t* GetRecordBlock() const;
+
+private:
+    API_MeshType& Record() { return record_.mesh; }
+    const API_MeshType& Record() const { return record_.mesh; }
+    // The record's two flag triples; the getters only read through them.
+    FlagTriples Triples() const;
+
+    API_Element record_;
+};
+
+}  // namespace morvaine

@@ -1,0 +1,88 @@
+#include "framework/elements/ShapeAttributes.h"
+
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Element.h"
+#include "framework/project/Fill.h"
+#include "framework/project/Material.h"
+#include "framework/project/Storey.h"
+#include "framework/runtime/AttributeIndex.h"
+
+namespace morvaine {
+
+Pen GetMaterialPartPen(std::span<const PartPen> pens, int32_t part, bool ownCutFillPens, int16_t material)
+{
+    if (!ownCutFillPens && part == kCutFillPenPart)
+        return Material(AttributeIndex(material)).GetFillPen();
+    if (!ownCutFillPens && part == kCutFillBackgroundPenPart)
+        return Material(AttributeIndex(material)).GetFillBackgroundPen();
+    return GetPartPen(pens, part);
+}
+
+Finish GetOverriddenFinish(const API_OverriddenSurface* surface, int16_t material)
+{
+    if (surface != nullptr && surface->overridden != 0)
+        return Finish(AttributeIndex(surface->index, surface->overridden));
+    return Material(AttributeIndex(material)).GetFinish();
+}
+
+void SetOverriddenFinish(API_OverriddenSurface& surface, const Finish& finish)
+{
+    const AttributeIndex index = finish.GetIndex();
+    surface.index = index.GetIndex();
+    surface.overridden = index.GetFlag();
+}
+
+std::unique_ptr<Pattern> GetMaterialFill(int32_t part, int16_t material)
+{
+    if (part != 0 && part != 1 && part != 3)
+        return nullptr;
+    Fill fill = Material(AttributeIndex(material)).GetFill();
+    if (fill.GetIndex().GetIndex() == 0)
+        return nullptr;
+    return std::make_unique<Fill>(fill);
+}
+
+LineStyle GetTwoLineStyles(int32_t part, int16_t contour, int16_t second)
+{
+    if (IsMainPart(part))
+        return LineStyleOfIndex(contour);
+    return LineStyleOfIndex(part == 3 ? second : int16_t{0});
+}
+
+void SetTwoLineStyles(const LineStyle& lineStyle, int32_t part, int16_t& contour, int16_t& second)
+{
+    if (IsMainPart(part))
+        contour = IndexOf(lineStyle);
+    if (part == 0 || part == 3)
+        second = IndexOf(lineStyle);
+}
+
+double GetHomeStoreyLevel(const Element& element)
+{
+    const Storey* storey = element.GetStorey(false);
+    return storey != nullptr ? storey->GetLevel() : 0.0;
+}
+
+bool FlagTriples::IsSet(int32_t part) const
+{
+    const uint8_t* triple = Triple(part);
+    return triple[0] != 0 && triple[1] != 0 && triple[2] != 0;
+}
+
+uint8_t FlagTriples::Get(int32_t part, int byte) const { return Triple(part)[byte]; }
+
+void FlagTriples::SetAll(uint8_t value, int32_t part)
+{
+    for (int byte = 0; byte < 3; ++byte)
+        Set(value, part, byte);
+}
+
+void FlagTriples::Set(uint8_t value, int32_t part, int byte)
+{
+    if (part == 0 || part == 1)
+        main_[byte] = value;
+    if (part == 0 || part == 6)
+        other_[byte] = value;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,226 @@
+#include "framework/elements/Shell.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/element/QuantityQuery.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/foundation/ScopeExit.h"
+#include "host/acapi/Quantities.h"
+
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+double ShellQuantity(const ElementVuve& link, double API_ShellQuantity::*field)
+{
+    return QueryQuantity(link, &API_ElementQuantity::shell, field);
+}
+
+// Which of the three surfaces a part names: parts 0, 1 and 6 the first, 5 the second, 7 the third; none
+// (-1) for any other part.
+int ShellSurfaceOfPart(int32_t part)
+{
+    switch (part) {
+    case 0:
+    case 1:
+    case 6:
+        return 0;
+    case 5:
+        return 1;
+    case 7:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+// ---- ProfileMemo -----------------------------------------------------------------------------------------
+
+ProfileMemo::ProfileMemo() = default;
+
+ProfileMemo::ProfileMemo(const ProfileMemo& other)
+    : PolygonMemo(other), second_(other.second_ != nullptr ? other.second_->Clone() : nullptr), counts_(other.counts_)
+{
+}
+
+ProfileMemo::~ProfileMemo() = default;
+
+bool ProfileMemo::IsLoaded() const { return second_ == nullptr || second_->IsValid(false); }
+
+bool ProfileMemo::WriteTo(MemoStore& /*store*/) { return IsLoaded(); }
+
+bool ProfileMemo::ReadFrom(MemoStore& /*store*/)
+{
+    SetLoadedFlag(false);
+    return false;
+}
+
+uint32_t ProfileMemo::GetMemoMask() const { return kMemoMask; }
+
+const API_Polygon& ProfileMemo::GetReadCounts(MemoStore& /*store*/) { return counts_; }
+
+void ProfileMemo::SetProfilePolygon(std::unique_ptr<MorPolygon> polygon)
+{
+    if (polygon.get() == second_.get())
+        static_cast<void>(polygon.release());
+    else
+        second_ = std::move(polygon);
+    SetLoadedFlag(true);
+}
+
+void ProfileMemo::CopyProfilePolygon(const MorPolygon& polygon)
+{
+    std::unique_ptr<MorPolygon> copy(polygon.Clone());
+    SetLoadedFlag(true);
+    second_ = std::move(copy);
+}
+
+MorPolygon* ProfileMemo::GetProfilePolygon()
+{
+    Load(GetMemoMask());
+    return second_.get();
+}
+
+const MorPolygon* ProfileMemo::GetProfilePolygon() const { return const_cast<ProfileMemo*>(this)->GetProfilePolygon(); }
+
+// ---- Profile ----------------------------------------------------------------------------------------------
+
+Profile::Profile(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+Profile::Profile(int32_t shellClass)
+    : Element(ElementVuve(element_id(kType, static_cast<uint8_t>(shellClass)), static_cast<uint32_t>(shellClass)))
+{
+    GetVuve().FillHead(record_.header);
+    Record().shellClass = shellClass;
+}
+
+Profile::Profile(const Profile& other) : Element(other), ProfileMemo(other), record_(other.record_) {}
+
+Profile::~Profile() = default;
+
+ElementVuve Profile::ShellVuve(const ElementVuve& link, int32_t shellClass)
+{
+    ElementVuve copy(link);
+    copy.SetElementID(element_id(kType, static_cast<uint8_t>(shellClass)));
+    return copy;
+}
+
+bool Profile::IsShellOfClass(const API_Element& record, int32_t shellClass)
+{
+    return record.header.typeID == kType && record.shell.shellClass == shellClass;
+}
+
+void Profile::TakeShellDefaults(int32_t shellClass)
+{
+    TakeHostDefaults(*this, record_, true);
+    // The host's defaults need not be of the class: a kind's shells are of its own.
+    Record().shellClass = shellClass;
+}
+
+String Profile::GetRecordText() const { return ReadRecordText(Record().recordText); }
+
+void Profile::SetRecordText(const String& text) { WriteRecordText(Record().recordText, text); }
+
+double Profile::GetQuantity14() { return ShellQuantity(GetVuve(), &API_ShellQuantity::referenceSurface); }
+
+double Profile::GetQuantity15() { return ShellQuantity(GetVuve(), &API_ShellQuantity::oppositeSurface); }
+
+double Profile::GetQuantity16() { return ShellQuantity(GetVuve(), &API_ShellQuantity::edgeSurface); }
+
+double Profile::GetQuantity17() { return GetQuantity15() + GetQuantity14() + GetQuantity16(); }
+
+double Profile::GetQuantity18() { return ShellQuantity(GetVuve(), &API_ShellQuantity::volume); }
+
+Pen Profile::GetPen(int32_t part)
+{
+    return GetMaterialPartPen(GetBodyShapePens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+}
+
+LineStyle Profile::GetLineStyle(int32_t part)
+{
+    return GetTwoLineStyles(part, Record().contLineType, Record().secondLineType);
+}
+
+Finish Profile::GetFinish(int32_t part)
+{
+    const int surface = ShellSurfaceOfPart(part);
+    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+}
+
+std::unique_ptr<Pattern> Profile::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
+
+void Profile::SetPen(const Pen& pen, int32_t part) { SetPartPen(GetBodyShapePens(Record()), pen, part); }
+
+void Profile::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
+
+void Profile::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    SetTwoLineStyles(lineStyle, part, Record().contLineType, Record().secondLineType);
+}
+
+void Profile::SetFinish(const Finish& finish, int32_t part)
+{
+    const int surface = ShellSurfaceOfPart(part);
+    if (surface >= 0)
+        SetOverriddenFinish(Record().surfaces[surface], finish);
+}
+
+MorPoint Profile::GetReferencePoint()
+{
+    const std::unique_ptr<Cube> bounds = GetBounds();
+    return bounds != nullptr ? bounds->GetMin() : MorPoint();
+}
+
+double Profile::GetElevation(bool absolute)
+{
+    // Without a 3D model the element's box takes its z from the elevation, which is the box's z: while
+    // the elevation is being worked out the box stands at 0, so the question does not go round forever.
+    if (measuringElevation_)
+        return 0.0;
+    measuringElevation_ = true;
+    const auto done = MakeScopeExit([this] { measuringElevation_ = false; });
+    return GetReferencePoint().GetZ() + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+}
+
+std::unique_ptr<API_Element> Profile::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+
+void Profile::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{static_cast<ProfileMemo*>(this), ProfileMemo::kMemoMask, nullptr}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr Profile::CreateHostMemo(uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!ProfileMemo::WriteTo(store))
+        return nullptr;
+    // The memo holds none of the shell's parts, and a mask that names none makes the host keep them.
+    return store.Release();
+}
+
+bool Profile::IsFlagTripleSet(int32_t part) const { return Triples().IsSet(part); }
+
+uint8_t Profile::GetTripleFlag2(int32_t part) const { return Triples().Get(part, 1); }
+
+uint8_t Profile::GetTripleFlag3(int32_t part) const { return Triples().Get(part, 2); }
+
+void Profile::SetFlagTriple(uint8_t value, int32_t part) { Triples().SetAll(value, part); }
+
+void Profile::SetTripleFlag2(uint8_t value, int32_t part) { Triples().Set(value, part, 1); }
+
+void Profile::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value, part, 2); }
+
+FlagTriples Profile::Triples() const
+{
+    auto& shell = const_cast<API_ShellType&>(Record());
+    return FlagTriples(shell.mainTriple, shell.otherTriple);
+}
+
+}  // namespace morvaine
