@@ -114,7 +114,7 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"lamp", acapi::kLampType, "onHomeStorey", "1", "storeysAbove", "-2"},
         {"object's surface", acapi::kObjectType, "fill", "1", "text", "Fifteen bytes!!"},
         {"mesh", acapi::kMeshType, "surface2", "1,0", "elevation", "2.5"},
-        {"zone", acapi::kZoneType, "height", "3", "name", "K\xC3\xBCche"},
+        {"zone", acapi::kZoneType, "height", "3", "name", "K\xC3\xBC" "che"},
         {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
