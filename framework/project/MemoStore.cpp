@@ -31,8 +31,8 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kGables: return {8, ReadFrom::kSource};
     case MemoPart::kField9: return {9, ReadFrom::kSource};
     case MemoPart::kHeights: return {10, ReadFrom::kSource};
-    case MemoPart::kMeshLevelCoordinates: return {11, ReadFrom::kSource};
-    case MemoPart::kMeshLevelEnds: return {12, ReadFrom::kSource};
+    case MemoPart::kField11: return {11, ReadFrom::kSource};
+    case MemoPart::kField12: return {12, ReadFrom::kSource};
     case MemoPart::kField13: return {13, ReadFrom::kSource};
     case MemoPart::kPicture: return {14, ReadFrom::kSource};
     case MemoPart::kTextContent: return {15, ReadFrom::kSource};
@@ -41,6 +41,8 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kDimensionElements: return {18, ReadFrom::kSource};
     case MemoPart::kParagraphs: return {20, ReadFrom::kSource};
     case MemoPart::kSectionLine: return {21, ReadFrom::kSource};
+    case MemoPart::kMeshLevelCoordinates: return {24, ReadFrom::kSource};
+    case MemoPart::kMeshLevelEnds: return {25, ReadFrom::kSource};
     case MemoPart::kField26: return {26, ReadFrom::kSource};
     case MemoPart::kField29: return {29, ReadFrom::kSource};
     case MemoPart::kField30: return {30, ReadFrom::kSource};

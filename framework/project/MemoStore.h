@@ -39,8 +39,8 @@ enum class MemoPart : uint8_t {
     kGables,
     kField9,
     kHeights,  // a real value per polygon coordinate, kept with the coordinates
-    kMeshLevelCoordinates,  // a mesh's level coordinates
-    kMeshLevelEnds,  // and the running ends of its level lines and points
+    kField11,
+    kField12,
     kField13,
     kPicture,  // a picture's encoded image
     kTextContent,
@@ -49,6 +49,10 @@ enum class MemoPart : uint8_t {
     kDimensionElements,  // a linear dimension's measured points
     kParagraphs,
     kSectionLine,  // a section or elevation marker's section line
+    // Element memo fields 24 and 25: a mesh's level coordinates and the running ends of its level lines
+    // and points.
+    kMeshLevelCoordinates,
+    kMeshLevelEnds,
     // Attribute definition fields 1 to 4, 12, 13 and 14.
     kAttributeItems1,
     kAttributeItems2,

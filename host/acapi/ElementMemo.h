@@ -79,8 +79,8 @@ static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid)
               offsetof(API_DimElem, searchFlag) == 100 && offsetof(API_DimElem, pos) == 104);
 
 // One level coordinate of a mesh: a point of a level line or a level point, with its height and its
-// vertex id. The memo's level coordinates (field 11) are a handle of these records, 0-based, the lines'
-// points first, line by line, then the level points; its level ends (field 12) a handle of int32_t, one
+// vertex id. The memo's level coordinates (field 24) are a handle of these records, 0-based, the lines'
+// points first, line by line, then the level points; its level ends (field 25) a handle of int32_t, one
 // per group (a line, or a single point), each the number of coordinates up to the group's end.
 struct API_MeshLevelCoord {
     API_Coord3D c;
@@ -108,6 +108,7 @@ static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, v
 //   0x4 library-part parameters: field 7   0x400000 contour record: field 33
 //   0x10 heights: field 10                  0x800000 to 0x8000000: fields 34 to 38, one bit each
 //   0x800 drawing data: field 19
+//   0x20 a mesh's level data: fields 24 and 25
 //   0x1 names a spline's directions (field 17) as well: they belong to its coordinates
 //   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
 //          is what it has of a polygon), so that either bit reads, replaces or removes it
@@ -129,8 +130,8 @@ struct API_ElementMemo {
     GSHandle gables;  // 8: gables (API_Gable records)
     GSHandle field9;
     GSHandle heights;  // 10: a height per polygon coordinate
-    GSHandle meshLevelCoords;  // 11: a mesh's level coordinates (API_MeshLevelCoord records)
-    GSHandle meshLevelEnds;  // 12: the running ends of its level lines and points (int32_t)
+    GSHandle field11;
+    GSHandle field12;
     GSHandle field13;
     GSHandle picture;  // 14: a picture's encoded image (its bytes as the image's file holds them)
     GSHandle textContent;  // 15: text content
@@ -142,8 +143,8 @@ struct API_ElementMemo {
     GSHandle sectionLine;  // 21: a marker's section line
     GSHandle wallWindows;  // 22: a wall's windows (API_Guid records)
     GSHandle wallDoors;  // 23: a wall's doors (API_Guid records)
-    GSHandle field24;
-    GSHandle field25;
+    GSHandle meshLevelCoords;  // 24: a mesh's level coordinates (API_MeshLevelCoord records)
+    GSHandle meshLevelEnds;  // 25: the running ends of its level lines and points (int32_t)
     GSHandle field26;
     GSHandle field27;
     GSHandle field28;

@@ -31,8 +31,8 @@ constexpr int kDrawingDataField = 19;
 constexpr int kWallWindowsField = 22;
 constexpr int kWallDoorsField = 23;
 // A mesh's level coordinates and level ends (host/acapi/ElementMemo.h).
-constexpr int kMeshLevelCoordsField = 11;
-constexpr int kMeshLevelEndsField = 12;
+constexpr int kMeshLevelCoordsField = 24;
+constexpr int kMeshLevelEndsField = 25;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 
