@@ -17,8 +17,9 @@
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
 // relations. An element keeps its memo parts by field number and its IFC data (standin/sim/IFCData.h),
 // and a copy takes both. The host knows the box in space of an element a test, a session or its kind
-// gave one; every move moves it, a copy takes the moved box, and an element without one has no bounds.
-// A move moves a text's location (its record's) as well, and a label's points.
+// gave one; every edit takes it along (standin/sim/PlanEdits.h), a copy takes the edited box, and an
+// element without one has no bounds. An edit takes a text's location (its record's) as well, a label's
+// points, and the points of the other kinds the host knows; a wall's windows and doors go with it.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
