@@ -149,6 +149,13 @@ PointInput PointInput::Cancel(Kind kind)
     return input;
 }
 
+std::vector<std::string> ElementEdit::GetGuids() const
+{
+    std::vector<std::string> guids{guid};
+    guids.insert(guids.end(), others.begin(), others.end());
+    return guids;
+}
+
 ToolSettings ToolSettings::ChooseLayer(std::string name)
 {
     ToolSettings settings;
@@ -241,10 +248,20 @@ std::string Describe(const Step& step)
                    [&out](const ElementEdit& edit) {
                        out << (edit.kind == ElementEdit::Kind::Move     ? " move "
                                : edit.kind == ElementEdit::Kind::Delete ? " delete "
+                               : edit.kind == ElementEdit::Kind::Rotate ? " rotate "
+                               : edit.kind == ElementEdit::Kind::Mirror ? " mirror "
                                                                         : " text of ")
                            << edit.guid;
+                       for (const std::string& other : edit.others)
+                           out << ' ' << other;
                        if (edit.kind == ElementEdit::Kind::Move)
                            out << " by (" << edit.offset.x << ", " << edit.offset.y << ", " << edit.offset.z << ')';
+                       if (edit.kind == ElementEdit::Kind::Rotate)
+                           out << " about (" << edit.offset.x << ", " << edit.offset.y << ") by " << edit.angle
+                               << " degrees";
+                       if (edit.kind == ElementEdit::Kind::Mirror)
+                           out << " about (" << edit.offset.x << ", " << edit.offset.y << ") to (" << edit.axisEnd.x
+                               << ", " << edit.axisEnd.y << ')';
                        if (edit.kind == ElementEdit::Kind::Text)
                            out << " to \"" << edit.text << '"';
                    },

@@ -105,15 +105,23 @@ struct ProgressCancel {
     int32_t afterQueries = 0;
 };
 
-// In the project: move an element by an offset, delete it, or write other characters into a text (its
-// style runs kept), so that the module's notifications fire.
+// In the project: move elements by an offset, turn them about a point, mirror them about a line,
+// delete them, or write other characters into a text (its style runs kept), so that the module's
+// notifications fire. A move, a turn, a mirror or a deletion takes the element `guid` and the `others`
+// together, as one operation of the user.
 struct ElementEdit {
-    enum class Kind : uint8_t { Move, Delete, Text };
+    enum class Kind : uint8_t { Move, Delete, Text, Rotate, Mirror };
 
     Kind kind = Kind::Move;
     std::string guid;  // the element's identifier in its text form
-    Coord offset;  // Move only
+    Coord offset;  // Move: the offset; Rotate: the centre (x, y); Mirror: a point of the axis (x, y)
     std::string text{};  // Text only: the new characters (UTF-8)
+    std::vector<std::string> others{};  // the further elements of the operation, in order
+    double angle = 0.0;  // Rotate: degrees, counter-clockwise
+    Coord axisEnd{};  // Mirror: the axis's other point (x, y)
+
+    // Every element the operation takes: `guid`, then the others.
+    std::vector<std::string> GetGuids() const;
 };
 
 // In a tool's default-settings dialog: choose the tool's default layer (by its name, UTF-8), or close

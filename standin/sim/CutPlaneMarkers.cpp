@@ -13,6 +13,7 @@
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
+#include "standin/sim/PlanEdits.h"
 
 namespace sim {
 namespace {
@@ -75,22 +76,20 @@ void CountSectionLine(Element& element)
     element.SetRecord(record);
 }
 
-void MoveCutPlaneMarker(Element& element, double dx, double dy, double dz)
+void EditCutPlaneMarker(Element& element, const PlanEdit& edit)
 {
     if (!IsCutPlaneMarker(element.type))
         return;
     API_Element record;
     element.GetRecord(record);
-    record.cutPlane.baseLevel += dz;
-    record.cutPlane.topLevel += dz;
+    record.cutPlane.baseLevel = edit.ApplyZ(record.cutPlane.baseLevel);
+    record.cutPlane.topLevel = edit.ApplyZ(record.cutPlane.topLevel);
     element.SetRecord(record);
     if (!element.memo.Has(kSectionLineField))
         return;
     std::vector<API_Coord> line = SectionLineOf(element.memo);
-    for (API_Coord& point : line) {
-        point.x += dx;
-        point.y += dy;
-    }
+    for (API_Coord& point : line)
+        point = edit.Apply(point);
     SetSectionLine(element.memo, line);
 }
 

@@ -17,6 +17,7 @@ namespace sim {
 
 struct Element;
 class MemoParts;
+class PlanEdit;
 
 bool IsCutPlaneMarker(int32_t type);
 
@@ -34,8 +35,8 @@ void SetSectionLine(MemoParts& memo, const std::vector<API_Coord>& points);
 // now holds (0 and no sub-polygon without one). Other elements stay as they are.
 void CountSectionLine(Element& element);
 
-// A move of a marker moves its section line, and its levels by the height moved. Other elements stay.
-void MoveCutPlaneMarker(Element& element, double dx, double dy, double dz);
+// An edit of a marker takes its section line, and its levels by the height moved. Other elements stay.
+void EditCutPlaneMarker(Element& element, const PlanEdit& edit);
 
 // What the host's own tool makes on the floor plan for a view the user made: a marker of the kind
 // (type 25 or 33) that opens the view, cuts or looks from base to top along the line, with the option

@@ -24,6 +24,7 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/PlanEdits.h"
 
 namespace sim {
 namespace {
@@ -63,18 +64,20 @@ Record& Renew(Record& member)
     return member;
 }
 
-void Move(API_Coord& point, double dx, double dy)
-{
-    point.x += dx;
-    point.y += dy;
-}
+void EditDraftingPoint(API_Coord& point, const PlanEdit& edit) { point = edit.Apply(point); }
 
-void MoveBox(API_Box& box, double dx, double dy)
+// A box in plan becomes the box of its edited corners.
+void EditDraftingBox(API_Box& box, const PlanEdit& edit)
 {
-    box.xMin += dx;
-    box.xMax += dx;
-    box.yMin += dy;
-    box.yMax += dy;
+    const API_Coord corners[] = {edit.Apply({box.xMin, box.yMin}), edit.Apply({box.xMax, box.yMin}),
+                                 edit.Apply({box.xMax, box.yMax}), edit.Apply({box.xMin, box.yMax})};
+    box = API_Box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const API_Coord& corner : corners) {
+        box.xMin = std::min(box.xMin, corner.x);
+        box.yMin = std::min(box.yMin, corner.y);
+        box.xMax = std::max(box.xMax, corner.x);
+        box.yMax = std::max(box.yMax, corner.y);
+    }
 }
 
 // The memo's polygon coordinates (field 1) after the header entry: how many there are.
@@ -271,7 +274,7 @@ std::vector<std::pair<size_t, size_t>> DraftingRecordFields(int32_t type)
 #undef DRAFTING_FIELD
 }
 
-void MoveDrafting(Element& element, double dx, double dy)
+void EditDrafting(Element& element, const PlanEdit& edit)
 {
     if (!IsDraftingType(element.type))
         return;
@@ -279,36 +282,39 @@ void MoveDrafting(Element& element, double dx, double dy)
     element.GetRecord(record);
     switch (element.type) {
     case acapi::kLineType:
-        Move(record.line.begC, dx, dy);
-        Move(record.line.endC, dx, dy);
+        EditDraftingPoint(record.line.begC, edit);
+        EditDraftingPoint(record.line.endC, edit);
         break;
     case acapi::kArcType:
     case acapi::kCircleType:
-        Move(record.arc.origC, dx, dy);
+        EditDraftingPoint(record.arc.origC, edit);
+        record.arc.mainAxisDir = edit.ApplyAngle(record.arc.mainAxisDir);
+        if (edit.IsMirror())
+            record.arc.reversed = !record.arc.reversed;
         break;
     case acapi::kHotspotType:
-        Move(record.hotspot.pos, dx, dy);
+        EditDraftingPoint(record.hotspot.pos, edit);
         break;
     case acapi::kDrawingType:
-        MoveBox(record.drawing.bounds, dx, dy);
-        Move(record.drawing.pos, dx, dy);
-        Move(record.drawing.pos2, dx, dy);
+        EditDraftingBox(record.drawing.bounds, edit);
+        EditDraftingPoint(record.drawing.pos, edit);
+        EditDraftingPoint(record.drawing.pos2, edit);
         break;
     case acapi::kPictureType:
-        MoveBox(record.picture.bounds, dx, dy);
+        EditDraftingBox(record.picture.bounds, edit);
         break;
     case acapi::kLinearDimensionType:
-        Move(record.dimension.refC, dx, dy);
+        EditDraftingPoint(record.dimension.refC, edit);
         break;
     case acapi::kRadialDimensionType:
-        Move(record.radialDimension.refC, dx, dy);
+        EditDraftingPoint(record.radialDimension.refC, edit);
         break;
     case acapi::kLevelDimensionType:
-        Move(record.levelDimension.refC, dx, dy);
+        EditDraftingPoint(record.levelDimension.refC, edit);
         break;
     case acapi::kAngularDimensionType:
         for (API_Coord& base : record.angleDimension.base)
-            Move(base, dx, dy);
+            EditDraftingPoint(base, edit);
         break;
     default:
         break;
@@ -321,7 +327,7 @@ void MoveDrafting(Element& element, double dx, double dy)
     for (size_t i = 1; i <= CoordinateCount(moved); ++i) {
         API_Coord point;
         std::memcpy(&point, moved.data() + i * sizeof point, sizeof point);
-        Move(point, dx, dy);
+        EditDraftingPoint(point, edit);
         std::memcpy(moved.data() + i * sizeof point, &point, sizeof point);
     }
     element.memo.Set(kCoordinatesField, std::move(moved));

@@ -16,6 +16,7 @@
 namespace sim {
 
 struct Element;
+class PlanEdit;
 
 // The types of the drafting kinds, ascending.
 const std::vector<int32_t>& DraftingTypes();
@@ -30,10 +31,12 @@ bool ApplyDraftingDefaults(API_Element& element);
 // bytes. Empty for a type of no drafting kind.
 std::vector<std::pair<size_t, size_t>> DraftingRecordFields(int32_t type);
 
-// A move of a drafting element moves the points of its record and the coordinates of its polygon or
-// spline in its memo (field 1; the header entry stays). A dimension moves its reference point (an
-// angular dimension its four base points); its measured points stay with what they measure.
-void MoveDrafting(Element& element, double dx, double dy);
+// An edit of a drafting element takes the points of its record and the coordinates of its polygon or
+// spline in its memo (field 1; the header entry stays); an arc's main axis turns with it, and a mirror
+// reverses its direction. A placed drawing's or a picture's box becomes the box of its edited corners.
+// A dimension takes its reference point (an angular dimension its four base points); its measured
+// points stay with what they measure.
+void EditDrafting(Element& element, const PlanEdit& edit);
 
 // The vertex of an element that 'NTOC' names, counted from 1: of an element whose memo holds polygon
 // coordinates, coordinate `index` of them (closing ones included); of a line its begin (1) and end (2)

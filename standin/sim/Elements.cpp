@@ -17,8 +17,9 @@
 // observer hears of it) until it is deleted; deleting it drops its links both ways and its trim
 // relations. An element keeps its memo parts by field number and its IFC data (standin/sim/IFCData.h),
 // and a copy takes both. The host knows the box in space of an element a test, a session or its kind
-// gave one; every move moves it, a copy takes the moved box, and an element without one has no bounds.
-// A move moves a text's location (its record's) as well, and a label's points.
+// gave one; every edit takes it along (standin/sim/PlanEdits.h), a copy takes the edited box, and an
+// element without one has no bounds. An edit takes a text's location (its record's) as well, a label's
+// points, and the points of the other kinds the host knows; a wall's windows and doors go with it.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -52,6 +53,7 @@
 #include "standin/sim/IFCData.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/ModelElements.h"
+#include "standin/sim/PlanEdits.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Texts.h"
 
@@ -139,30 +141,50 @@ Record** NewHandleOf(const std::vector<Record>& records)
     return reinterpret_cast<Record**>(handle);
 }
 
-// Moves the element and its box by the offset, and a text's location and a label's points with them.
-void MoveBy(Element& element, double dx, double dy, double dz)
+// Edits the element and its box, and a text's location and a label's points with them; a box in space
+// becomes the box of its edited corners.
+void EditBy(Element& element, const PlanEdit& edit)
 {
-    element.position.x += dx;
-    element.position.y += dy;
-    element.position.z += dz;
+    const API_Coord position = edit.Apply(API_Coord{element.position.x, element.position.y});
+    element.position = standin::Coord{position.x, position.y, edit.ApplyZ(element.position.z)};
     if (element.type == acapi::kTextElementType) {
         API_Element record;
         element.GetRecord(record);
-        record.text.loc.x += dx;
-        record.text.loc.y += dy;
+        record.text.loc = edit.Apply(record.text.loc);
         element.SetRecord(record);
     }
-    MoveCutPlaneMarker(element, dx, dy, dz);
-    MoveLabel(element, dx, dy);
-    MoveDrafting(element, dx, dy);
-    MoveModel(element, dx, dy, dz);
+    EditCutPlaneMarker(element, edit);
+    EditLabel(element, edit);
+    EditDrafting(element, edit);
+    EditModel(element, edit);
     if (element.box) {
-        element.box->xMin += dx;
-        element.box->xMax += dx;
-        element.box->yMin += dy;
-        element.box->yMax += dy;
-        element.box->zMin += dz;
-        element.box->zMax += dz;
+        API_Box3D& box = *element.box;
+        const API_Coord corners[] = {edit.Apply({box.xMin, box.yMin}), edit.Apply({box.xMax, box.yMin}),
+                                     edit.Apply({box.xMax, box.yMax}), edit.Apply({box.xMin, box.yMax})};
+        API_Box3D edited{corners[0].x, corners[0].y, edit.ApplyZ(box.zMin),
+                         corners[0].x, corners[0].y, edit.ApplyZ(box.zMax)};
+        for (const API_Coord& corner : corners) {
+            edited.xMin = std::min(edited.xMin, corner.x);
+            edited.yMin = std::min(edited.yMin, corner.y);
+            edited.xMax = std::max(edited.xMax, corner.x);
+            edited.yMax = std::max(edited.yMax, corner.y);
+        }
+        box = edited;
+    }
+}
+
+// What a notice says the edit did: "moved", "rotated", "mirrored" or "stretched".
+const char* EditVerb(const PlanEdit& edit)
+{
+    switch (edit.GetType()) {
+    case acapi::kEditRotate:
+        return "rotated";
+    case acapi::kEditMirror:
+        return "mirrored";
+    case acapi::kEditStretch:
+        return "stretched";
+    default:
+        return "moved";
     }
 }
 
@@ -173,17 +195,6 @@ std::string FlagsText(uint32_t flags)
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", flags);
     return text;
-}
-
-// A report of an edit as the element observer reads it.
-API_ActTranPars ReportOf(const API_EditPars& pars)
-{
-    API_ActTranPars report{};
-    report.typeID = pars.typeID;
-    report.theDisp = API_Coord{pars.endC.x - pars.begC.x, pars.endC.y - pars.begC.y};
-    report.theDispZ = pars.endC.z - pars.begC.z;
-    report.theOrigo = pars.origC;
-    return report;
 }
 
 }  // namespace
@@ -449,7 +460,15 @@ void Elements::SetFunctionHandlers(Host& host)
         if (pars == nullptr || !FindAll(*this, neigs, static_cast<const int32_t*>(par2), found))
             return acapi::kErrBadParameter;
         host.LogDetail(SelectorText(pars->typeID) + " " + std::to_string(found.size()));
-        const API_ActTranPars report = ReportOf(*pars);
+        // An edit of a type the host does not make, or about no point or line, is told and not made.
+        const std::optional<PlanEdit> edit = PlanEdit::FromHostRecord(*pars);
+        std::optional<API_ActTranPars> report;
+        if (edit) {
+            report = edit->GetReport();
+        } else {
+            report = API_ActTranPars{};
+            report->typeID = pars->typeID;
+        }
         std::vector<Pending> pending;
         const int32_t count = *static_cast<const int32_t*>(par2);
         std::vector<std::pair<Element*, int32_t>> edited;  // each element edited, with its first neig
@@ -463,15 +482,14 @@ void Elements::SetFunctionHandlers(Host& host)
                 continue;
             }
             edited.emplace_back(element, i);
-            if (pars->typeID != acapi::kEditDrag) {
+            if (!edit) {
                 host.Notice("edited " + Describe(*element) + " (" + SelectorText(pars->typeID) + ")");
                 ++element->modiStamp;
                 NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
                 continue;
             }
-            const std::string by = " by (" + Number(report.theDisp.x) + ", " + Number(report.theDisp.y) + ")";
             if (!pars->withDelete) {
-                // A copy is made and moved; the neig names the copy from now on.
+                // A copy is made and edited; the neig names the copy from now on.
                 Element copy = *element;
                 copy.guid.clear();
                 copy.observed = false;
@@ -479,18 +497,16 @@ void Elements::SetFunctionHandlers(Host& host)
                 copy.trims.clear();
                 copy.trimTypes.clear();
                 copy.modiStamp = 0;
-                MoveBy(copy, report.theDisp.x, report.theDisp.y, report.theDispZ);
+                EditBy(copy, *edit);
                 Element* made = Add(std::move(copy));
                 if (made == nullptr)
                     return acapi::kErrGeneral;
                 host_.IFCData().Copy(*ParseGuid(element->guid), *ParseGuid(made->guid));
-                host.Notice("copied " + Describe(*element) + " to " + made->guid + by);
+                host.Notice("copied " + Describe(*element) + " to " + made->guid + " " + edit->Describe());
                 neig.guid = *ParseGuid(made->guid);
                 continue;
             }
-            MoveBy(*element, report.theDisp.x, report.theDisp.y, report.theDispZ);
-            ++element->modiStamp;
-            host.Notice("moved " + Describe(*element) + by);
+            EditElement(*element, *edit);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
         }
         Deliver(std::move(pending));
@@ -1036,32 +1052,76 @@ GSErrCode Elements::Place(Element& element)
     return acapi::kNoError;
 }
 
+void Elements::EditElement(Element& element, const PlanEdit& edit)
+{
+    EditBy(element, edit);
+    ++element.modiStamp;
+    host_.Notice(std::string(EditVerb(edit)) + " " + Describe(element) + " " + edit.Describe());
+    if (element.type != acapi::kWallType)
+        return;
+    // Its windows and doors stand where it puts them: their places in space go with it, untold.
+    API_Guid wall;
+    wall.ConvertFromString(element.guid.c_str());
+    for (Element* opening : GetAll()) {
+        if (opening->type != acapi::kWindowType && opening->type != acapi::kDoorType)
+            continue;
+        API_Element record;
+        opening->GetRecord(record);
+        if (record.window.owner != wall)
+            continue;
+        EditBy(*opening, edit);
+        ++opening->modiStamp;
+        host_.Notice(Describe(*opening) + " went with its wall");
+    }
+}
+
 GSErrCode Elements::Edit(const standin::ElementEdit& edit)
 {
-    Element* element = Find(edit.guid);
-    if (element == nullptr)
-        return acapi::kErrBadParameter;
-    std::vector<Pending> pending;
-    if (edit.kind == standin::ElementEdit::Kind::Move) {
-        MoveBy(*element, edit.offset.x, edit.offset.y, edit.offset.z);
-        ++element->modiStamp;
-        API_ActTranPars move{};
-        move.typeID = acapi::kEditDrag;
-        move.theDisp = API_Coord{edit.offset.x, edit.offset.y};
-        move.theDispZ = edit.offset.z;
-        NotifyObserver(pending, acapi::kNotifyElementEdit, *element, move);
-    } else if (edit.kind == standin::ElementEdit::Kind::Text) {
-        if (element->type != acapi::kTextElementType)
+    std::vector<Element*> targets;
+    for (const std::string& guid : edit.GetGuids()) {
+        Element* element = Find(guid);
+        if (element == nullptr)
             return acapi::kErrBadParameter;
-        RewriteUserText(*element, edit.text);
-        ++element->modiStamp;
-        host_.Notice("the user wrote into the text " + element->guid + ": " + QuotedCharacters(&element->memo));
-        NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
-    } else {
-        // The element is gone before the module hears of it; the notification keeps its header.
-        const Element gone = *element;
-        Remove(*ParseGuid(gone.guid));
-        NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+        if (std::find(targets.begin(), targets.end(), element) == targets.end())
+            targets.push_back(element);
+    }
+    if (edit.kind == standin::ElementEdit::Kind::Text &&
+        (targets.size() != 1 || targets.front()->type != acapi::kTextElementType))
+        return acapi::kErrBadParameter;
+    std::optional<PlanEdit> planEdit;
+    switch (edit.kind) {
+    case standin::ElementEdit::Kind::Move:
+        planEdit = PlanEdit::Move(edit.offset.x, edit.offset.y, edit.offset.z);
+        break;
+    case standin::ElementEdit::Kind::Rotate:
+        planEdit = PlanEdit::Rotate(edit.offset.x, edit.offset.y, edit.angle);
+        break;
+    case standin::ElementEdit::Kind::Mirror:
+        planEdit = PlanEdit::Mirror(API_Coord{edit.offset.x, edit.offset.y}, API_Coord{edit.axisEnd.x, edit.axisEnd.y});
+        if (!planEdit)
+            return acapi::kErrBadParameter;
+        break;
+    default:
+        break;
+    }
+    // One operation: every element changes first, then each handler hears of all of them in one run.
+    std::vector<Pending> pending;
+    for (Element* element : targets) {
+        if (planEdit) {
+            EditElement(*element, *planEdit);
+            NotifyObserver(pending, acapi::kNotifyElementEdit, *element, planEdit->GetReport());
+        } else if (edit.kind == standin::ElementEdit::Kind::Text) {
+            RewriteUserText(*element, edit.text);
+            ++element->modiStamp;
+            host_.Notice("the user wrote into the text " + element->guid + ": " + QuotedCharacters(&element->memo));
+            NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
+        } else {
+            // The element is gone before the module hears of it; the notification keeps its header.
+            const Element gone = *element;
+            Remove(*ParseGuid(gone.guid));
+            host_.Notice("the user deleted " + Describe(gone));
+            NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+        }
     }
     Deliver(std::move(pending));
     return acapi::kNoError;

@@ -29,6 +29,7 @@
 namespace sim {
 
 class Host;
+class PlanEdit;
 struct Database;
 
 // The add-on's data attached to an element: version, platform sign and bytes as module data have
@@ -169,12 +170,14 @@ public:
     // kErrBadParameter for a Guid that is none or that the project uses already, or a database the
     // project lacks. Nothing is placed or told then.
     GSErrCode Place(Element& element);
-    // The user moves or deletes an element, or writes other characters into a text (RewriteUserText,
-    // standin/sim/Texts.h): the element observer hears the edit (kNotifyElementEdit, with the move as
-    // the notified edit; a text's edit has none) or the deletion (kNotifyElementDelete) of an element
-    // that has an observer, within a run between kNotifyElementBegin and kNotifyElementEnd.
-    // kErrBadParameter for an element the project does not have, and for writing into one that is no
-    // text.
+    // The user moves, turns, mirrors or deletes elements in one operation, or writes other characters
+    // into a text (RewriteUserText, standin/sim/Texts.h): every element changes, then each handler hears
+    // of the elements it watches in one run between kNotifyElementBegin and kNotifyElementEnd: the
+    // element observer the edit (kNotifyElementEdit, with the move, turn or mirror as the notified edit;
+    // a text's edit has none) or the deletion (kNotifyElementDelete) of each element that has an
+    // observer, in the order given. A wall's windows and doors go with it and are not told of.
+    // kErrBadParameter, with nothing changed, for an element the project does not have, a mirror about
+    // no line, and writing into anything but one text.
     GSErrCode Edit(const standin::ElementEdit& edit);
     // The user locks or unlocks the element (its header's lock field), in whichever database it is;
     // nobody is told. kErrBadParameter for an element the project does not have.
@@ -272,6 +275,9 @@ private:
     void Remove(const GS::Guid& guid);
     // The Guid to give a new element: the given one checked (null when it cannot be used), or a new one.
     std::optional<GS::Guid> GuidFor(const std::string& given, std::string& problem);
+    // Edits the element as the host's edit does (a wall's windows and doors go with it) and tells it in
+    // the notices; nobody hears of it yet.
+    void EditElement(Element& element, const PlanEdit& edit);
     // Hands the notifications to their handlers, each handler's in one run between begin and end. A
     // handler is never called from inside another: what arises while one runs is told in a new run
     // once the outermost has returned.

@@ -123,6 +123,7 @@ void Environment::SetHandlers(Host& host)
     host.SetHandler(Family::Tool, acapi::kToolSuspendGroups, [this, &host](void*, void*, void*, void*) {
         groupsSuspended_ = !groupsSuspended_;
         host.LogDetail(groupsSuspended_ ? "suspended" : "active");
+        host.Notice(groupsSuspended_ ? "groups suspended" : "groups active again");
         return acapi::kNoError;
     });
 

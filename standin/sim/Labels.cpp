@@ -24,6 +24,7 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
+#include "standin/sim/PlanEdits.h"
 #include "standin/sim/Texts.h"
 
 namespace sim {
@@ -117,16 +118,17 @@ std::vector<std::pair<size_t, size_t>> LabelRecordFields()
 #undef LABEL_FIELD
 }
 
-void MoveLabel(Element& element, double dx, double dy)
+void EditLabel(Element& element, const PlanEdit& edit)
 {
     if (element.type != acapi::kLabelElementType)
         return;
     API_Element record;
     element.GetRecord(record);
     for (API_Coord* point : {&record.label.labelPoint, &record.label.begC, &record.label.midC, &record.label.endC}) {
-        point->x += dx;
-        point->y += dy;
+        *point = edit.Apply(*point);
     }
+    if (record.label.labelClass == acapi::kLabelClassSymbol)
+        record.label.symbol.angle = edit.ApplyAngle(record.label.symbol.angle);
     element.SetRecord(record);
 }
 

@@ -14,6 +14,7 @@ namespace sim {
 struct Element;
 class Library;
 class MemoParts;
+class PlanEdit;
 
 // The label tool's record before the module gives it settings: a text label in the text tool's default
 // style, leader pens and line type 1, an arrow of type 1 with pen 1 and size 2.0, a symbol text style
@@ -27,8 +28,8 @@ MemoParts LabelDefaultMemo(const API_LabelType& label, const Library& library);
 // in the element record (API_Element) and its size in bytes.
 std::vector<std::pair<size_t, size_t>> LabelRecordFields();
 
-// A move of a label moves its leader's points and its label point.
-void MoveLabel(Element& element, double dx, double dy);
+// An edit of a label takes its leader's points and its label point with it.
+void EditLabel(Element& element, const PlanEdit& edit);
 
 // What a transcript tells of a label: its class, the leader's points, and its text or its symbol part
 // ("'TEXT' from (0, 0) over (2.5, 0) to (5, 0), \"Wall\"", "'SYMB' from ... to (5, 0), symbol part 3

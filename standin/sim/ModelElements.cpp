@@ -26,6 +26,7 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/PlanEdits.h"
 #include "standin/sim/ShapeElements.h"
 #include "standin/sim/Storeys.h"
 
@@ -441,20 +442,23 @@ std::string NamedFieldText(const API_Element& record, const NamedField& field)
     return {};
 }
 
-void MoveModel(Element& element, double dx, double dy, double)
+void EditModel(Element& element, const PlanEdit& edit)
 {
     if (element.type != acapi::kWallType && element.type != acapi::kObjectType && element.type != acapi::kLampType)
         return;
     API_Element record;
     element.GetRecord(record);
     if (element.type == acapi::kWallType) {
-        record.wall.begC.x += dx;
-        record.wall.begC.y += dy;
-        record.wall.endC.x += dx;
-        record.wall.endC.y += dy;
+        record.wall.begC = edit.Apply(record.wall.begC);
+        record.wall.endC = edit.Apply(record.wall.endC);
+        // A mirror turns the reference line's sides over; the body stays on its mirrored side.
+        if (edit.IsMirror())
+            record.wall.flipped = record.wall.flipped != 0 ? 0 : 1;
     } else {
-        record.object.pos.x += dx;
-        record.object.pos.y += dy;
+        record.object.pos = edit.Apply(record.object.pos);
+        record.object.angle = edit.ApplyAngle(record.object.angle);
+        if (edit.IsMirror())
+            record.object.mirrored = record.object.mirrored != 0 ? 0 : 1;
     }
     element.SetRecord(record);
 }

@@ -21,6 +21,7 @@ struct Element;
 class Host;
 class Library;
 class MemoParts;
+class PlanEdit;
 
 bool IsModelType(int32_t type);
 
@@ -59,9 +60,10 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
 // The field's value as SetNamedField reads it.
 std::string NamedFieldText(const API_Element& record, const NamedField& field);
 
-// A move of a wall moves its reference line; of an object or a lamp, its placement point. Windows and
-// doors stand where their wall puts them and move with it. Other elements stay.
-void MoveModel(Element& element, double dx, double dy, double dz);
+// An edit of a wall takes its reference line (a mirror turns its body to the other side of the line);
+// of an object or a lamp, its placement point and angle (a mirror toggles its mirrored flag). Windows
+// and doors stand where their wall puts them and move with it. Other elements stay.
+void EditModel(Element& element, const PlanEdit& edit);
 
 // The box in space of a wall or an object from its record, standing on the level of its home storey
 // (0 for a storey the project lacks): a wall's reference line widened by its thickness on the side its

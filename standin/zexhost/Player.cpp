@@ -414,13 +414,17 @@ void Player::RunUserAction(const standin::Step& action)
         return;
     }
     if (const auto* edit = std::get_if<standin::ElementEdit>(&action)) {
+        for (const std::string& guid : edit->GetGuids()) {
+            if (host_.Elements().Find(guid) == nullptr) {
+                Problem("the project has no element " + guid);
+                return;
+            }
+        }
         const sim::Element* element = host_.Elements().Find(edit->guid);
-        if (element == nullptr)
-            Problem("the project has no element " + edit->guid);
-        else if (edit->kind == standin::ElementEdit::Kind::Text && element->type != acapi::kTextElementType)
+        if (edit->kind == standin::ElementEdit::Kind::Text && element->type != acapi::kTextElementType)
             Problem("the element " + edit->guid + " is no text");
-        else
-            host_.Elements().Edit(*edit);
+        else if (host_.Elements().Edit(*edit) != acapi::kNoError)
+            Problem("the host refused the " + standin::Describe(action));
         return;
     }
     // Any other action of the user reaches nobody.

@@ -6,6 +6,7 @@
 #include "standin/sim/Databases.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -488,6 +489,58 @@ std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
     return step;
 }
 
+// edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 |
+// edit delete GUID... | edit text GUID "TEXT": the numbers are the last words, the elements the words
+// between.
+standin::ElementEdit EditStep(const std::vector<std::string>& words)
+{
+    static const char* const kForm = "edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | "
+                                     "edit mirror GUID... X1 Y1 X2 Y2 | edit delete GUID... | edit text GUID \"TEXT\"";
+    if (words.size() < 3)
+        throw SyntaxError(std::string("expected: ") + kForm);
+    standin::ElementEdit edit;
+    size_t numbers = 0;
+    if (words[1] == "move") {
+        edit.kind = standin::ElementEdit::Kind::Move;
+        numbers = 2;
+    } else if (words[1] == "rotate") {
+        edit.kind = standin::ElementEdit::Kind::Rotate;
+        numbers = 3;
+    } else if (words[1] == "mirror") {
+        edit.kind = standin::ElementEdit::Kind::Mirror;
+        numbers = 4;
+    } else if (words[1] == "delete") {
+        edit.kind = standin::ElementEdit::Kind::Delete;
+    } else if (words[1] == "text" && words.size() == 4) {
+        edit.kind = standin::ElementEdit::Kind::Text;
+        edit.guid = words[2];
+        edit.text = words[3];
+        return edit;
+    } else {
+        throw SyntaxError(std::string("expected: ") + kForm);
+    }
+    if (words.size() < 3 + numbers)
+        throw SyntaxError(std::string("expected: ") + kForm);
+    const size_t last = words.size() - numbers;  // the first number
+    edit.guid = words[2];
+    edit.others.assign(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(last));
+    std::vector<double> values;
+    for (size_t i = last; i < words.size(); ++i)
+        values.push_back(Real(words[i]));
+    if (edit.kind == standin::ElementEdit::Kind::Move) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+    } else if (edit.kind == standin::ElementEdit::Kind::Rotate) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+        edit.angle = values[2];
+    } else if (edit.kind == standin::ElementEdit::Kind::Mirror) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+        edit.axisEnd = standin::Coord{values[2], values[3], 0.0};
+        if (values[0] == values[2] && values[1] == values[3])
+            throw SyntaxError("a mirror needs two different points of its axis");
+    }
+    return edit;
+}
+
 SessionStep ParseLine(const std::string& line)
 {
     std::vector<bool> quoted;
@@ -537,22 +590,7 @@ SessionStep ParseLine(const std::string& line)
         Expect(words, 2, 2, "progress-cancel QUERIES");
         step.action = standin::Step(standin::ProgressCancel{Integer(words[1])});
     } else if (verb == "edit") {
-        static const char* const kForm = "edit move GUID DX DY | edit delete GUID | edit text GUID \"TEXT\"";
-        Expect(words, 3, 5, kForm);
-        standin::ElementEdit edit;
-        edit.guid = words[2];
-        if (words[1] == "move" && words.size() == 5) {
-            edit.kind = standin::ElementEdit::Kind::Move;
-            edit.offset = standin::Coord{Real(words[3]), Real(words[4]), 0.0};
-        } else if (words[1] == "delete" && words.size() == 3) {
-            edit.kind = standin::ElementEdit::Kind::Delete;
-        } else if (words[1] == "text" && words.size() == 4) {
-            edit.kind = standin::ElementEdit::Kind::Text;
-            edit.text = words[3];
-        } else {
-            throw SyntaxError(std::string("expected: ") + kForm);
-        }
-        step.action = standin::Step(edit);
+        step.action = standin::Step(EditStep(words));
     } else if (verb == "settings") {
         Expect(words, 2, 3, "settings layer \"NAME\" | settings close");
         if (words[1] == "close" && words.size() == 2)

@@ -342,7 +342,7 @@ TEST_F(ElementFunctions, ADragMovesTheElementsAndACopyIsNamedInItsNeig)
     turn.typeID = acapi::kEditRotate;
     turn.withDelete = true;
     ASSERT_EQ(ACAPI_Element_Edit(neigs.Get(), 1, &turn), acapi::kNoError);
-    EXPECT_EQ(Of(wall).position.x, 2.0) << "other edits are told, not made";
+    EXPECT_EQ(Of(wall).position.x, 2.0) << "a turn about no point is told, not made";
     EXPECT_EQ(host_.GetNotices()[host_.GetNotices().size() - 2].text, "edited element " + Text(wall) + " (type 1) (ROTZ)");
 
     drag.withDelete = true;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -165,6 +166,39 @@ TEST(Sessions, AnInputNamesItsPointsTakeBacksAndCursorPositions)
     EXPECT_TRUE(arc.cancel);
 }
 
+// An edit takes every element named before its numbers, as one operation of the user.
+TEST(Sessions, AnEditNamesItsElementsThenItsNumbers)
+{
+    std::string error;
+    const std::optional<Session> session = ParseSession("edit move A B 1.5 -2\n"
+                                                        "edit rotate A 1 2 90\n"
+                                                        "edit mirror A B C 0 0 0 3\n"
+                                                        "edit delete A B\n",
+                                                        error);
+    ASSERT_TRUE(session.has_value()) << error;
+    ASSERT_EQ(session->steps.size(), 4u);
+    const auto edit = [&](size_t i) { return std::get<standin::ElementEdit>(std::get<standin::Step>(session->steps[i].action)); };
+    using Kind = standin::ElementEdit::Kind;
+    EXPECT_EQ(edit(0).kind, Kind::Move);
+    EXPECT_EQ(edit(0).GetGuids(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(edit(0).offset.x, 1.5);
+    EXPECT_EQ(edit(0).offset.y, -2.0);
+    EXPECT_EQ(edit(1).kind, Kind::Rotate);
+    EXPECT_EQ(edit(1).GetGuids(), std::vector<std::string>{"A"});
+    EXPECT_EQ(edit(1).offset.y, 2.0);
+    EXPECT_EQ(edit(1).angle, 90.0);
+    EXPECT_EQ(edit(2).kind, Kind::Mirror);
+    EXPECT_EQ(edit(2).GetGuids(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(edit(2).axisEnd.y, 3.0);
+    EXPECT_EQ(edit(3).kind, Kind::Delete);
+    EXPECT_EQ(edit(3).GetGuids(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(session->steps[3].StartsBlock());
+}
+
+constexpr const char* kEditForm =
+    "line 1: expected: edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 | "
+    "edit delete GUID... | edit text GUID \"TEXT\"";
+
 TEST(Sessions, AMistakeNamesItsLine)
 {
     struct Row {
@@ -180,8 +214,11 @@ TEST(Sessions, AMistakeNamesItsLine)
                            Row{"input point passing 1 2\n", "line 1: an input gives at least one point"},
                            Row{"command GSUP one\n", "line 1: \"one\" is no whole number"},
                            Row{"dialog resize 0 400\n", "line 1: \"0\" is no size of a dialog"},
-                           Row{"edit text GUID\n",
-                               "line 1: expected: edit move GUID DX DY | edit delete GUID | edit text GUID \"TEXT\""}}) {
+                           Row{"edit text GUID\n", kEditForm},
+                           Row{"edit move GUID 1\n", kEditForm},
+                           Row{"edit turn GUID 1 2 3\n", kEditForm},
+                           Row{"edit rotate GUID 1 2 x\n", "line 1: \"x\" is no number"},
+                           Row{"edit mirror GUID 1 1 1 1\n", "line 1: a mirror needs two different points of its axis"}}) {
         SCOPED_TRACE(row.text);
         std::string error;
         EXPECT_FALSE(ParseSession(row.text, error).has_value());
