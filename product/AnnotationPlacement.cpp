@@ -1,6 +1,7 @@
 #include "product/AnnotationPlacement.h"
 
 #include "product/Annotation.h"
+#include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
@@ -12,6 +13,7 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
 #include "framework/foundation/MemoryBlock.h"
 
@@ -23,6 +25,18 @@ namespace {
 
 // A box's extent on paper, in millimetres, at the drawing's scale.
 double PaperLength(double modelLength, double scale) { return std::fabs(modelLength) * 1000.0 / scale; }
+
+// A label text width this close to 0 is one not measured yet.
+constexpr double kUnsetWidthTolerance = 1e-5;
+
+// The floor plan's current storey: the drawing's when it is the floor plan, else the project's plan's.
+const morvaine::Storey* CurrentPlanStorey(morvaine::Drawing* drawing)
+{
+    morvaine::Plan* plan = dynamic_cast<morvaine::Plan*>(drawing);
+    if (plan == nullptr)
+        plan = morvaine::HostEnvironment::Get().GetPlan();
+    return plan != nullptr ? plan->GetCurrentStorey() : nullptr;
+}
 
 }  // namespace
 
@@ -65,13 +79,13 @@ bool AnnotationPlacement::CheckLayer(uint8_t elementType, bool& checked)
     return checked;
 }
 
-bool AnnotationPlacement::OpenStep()
+bool AnnotationPlacement::OpenStep(int16_t nameItem)
 {
     if (undoStep_ != 0)
         return true;
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     String name;
-    host.GetResourceString(name, kStepStrings, kPlaceAnnotationStep);
+    host.GetResourceString(name, kStepStrings, nameItem);
     const uint32_t step = host.OpenUndoableSession(name);
     if (step == morvaine::HostEnvironment::kUndoRefused) {
         ReportNotPlaced();
@@ -82,11 +96,11 @@ bool AnnotationPlacement::OpenStep()
     return true;
 }
 
-bool AnnotationPlacement::AttachRecord(morvaine::Element& element)
+bool AnnotationPlacement::AttachRecord(morvaine::Element& element, bool observe)
 {
     if (recordData_ == nullptr || recordDataSize_ == 0)
         return true;
-    if (element.SetUserData(*recordData_, false, false, Annotation::kUserDataFlags))
+    if (element.SetUserData(*recordData_, false, observe, Annotation::kUserDataFlags))
         return true;
     ReportNotPlaced();
     return false;
@@ -123,12 +137,8 @@ bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morva
     text.SetWidth(PaperLength(first.GetX() - second.GetX(), scale));
     text.SetHeight(PaperLength(first.GetY() - second.GetY(), scale));
 
-    morvaine::Plan* plan = dynamic_cast<morvaine::Plan*>(drawing_);
-    if (plan == nullptr)
-        plan = morvaine::HostEnvironment::Get().GetPlan();
-    if (plan != nullptr)
-        if (const morvaine::Storey* storey = plan->GetCurrentStorey())
-            text.SetStorey(*storey, true);
+    if (const morvaine::Storey* storey = CurrentPlanStorey(drawing_))
+        text.SetStorey(*storey, true);
 
     // A text the host did not create gets no record: there is no element to carry it.
     if (!drawing_->StoreElement(text, false, true)) {
@@ -136,6 +146,49 @@ bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morva
         return false;
     }
     return AttachRecord(text);
+}
+
+double AnnotationPlacement::MeasureLabelText(const morvaine::Label& label, const String& text)
+{
+    const std::unique_ptr<morvaine::TextStyle> style = label.GetLabelTextStyle(1);
+    if (style == nullptr)
+        return kUnmeasuredLabelTextWidth;
+    return morvaine::GetLineLength(text, *style, 0) + kLabelTextMargin;
+}
+
+bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element)
+{
+    if (!CheckLayer(morvaine::Label::kType, labelLayerChecked_))
+        return false;
+    if (!OpenStep(kAnnotateElementStep))
+        return false;
+
+    morvaine::Label label(text_);
+    label.SetLabelClass(morvaine::Label::kTextClass);
+    if (std::fabs(labelTextWidth_) < kUnsetWidthTolerance)
+        labelTextWidth_ = MeasureLabelText(label, text_);
+    const double x = point.GetX();
+    const double y = point.GetY();
+    label.SetReferencePoint(morvaine::MorPoint(x, y, 0.0));
+    label.SetMiddlePoint(morvaine::MorPoint(x + labelOffset_ * 0.5, y, 0.0));
+    label.SetEndPoint(morvaine::MorPoint(x + labelOffset_, y, 0.0));
+    label.SetTextWidth(labelTextWidth_);
+
+    const morvaine::Storey* storey = element != nullptr ? element->GetStorey(true) : CurrentPlanStorey(drawing_);
+    if (storey != nullptr)
+        label.SetStorey(*storey, true);
+
+    // A label the host did not create has no Guid: a record, a link or an observer would go nowhere.
+    if (!drawing_->StoreElement(label, false, true)) {
+        ReportNotPlaced();
+        return false;
+    }
+    const bool recorded = AttachRecord(label, element != nullptr);
+    if (element != nullptr) {
+        element->Rara(label.GetVuve(), 0);
+        element->SetObserved(true);
+    }
+    return recorded;
 }
 
 }  // namespace zexlink

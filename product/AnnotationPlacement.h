@@ -13,6 +13,7 @@
 namespace morvaine {
 class Drawing;
 class Element;
+class Label;
 class MemoryBlock;
 }  // namespace morvaine
 
@@ -31,6 +32,10 @@ public:
     // command when an element cannot be placed (an item of the product's alerts).
     static constexpr int16_t kStepStrings = 32526;
     static constexpr int16_t kPlaceAnnotationStep = 1;
+    static constexpr int16_t kAnnotateElementStep = 2;
+    // The width of a label's text when its style cannot be read, and the room added to a measured one.
+    static constexpr double kUnmeasuredLabelTextWidth = 5.0;
+    static constexpr double kLabelTextMargin = 1.0;
     static constexpr int16_t kAlertStrings = 32524;
     static constexpr int16_t kNotPlacedAlert = 8;
 
@@ -51,15 +56,30 @@ public:
     // the text, or refuses the record on the new text (the text then stays, without it).
     bool PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second);
 
+    // Places the clause text as a text label whose leader begins at the point and runs the label offset
+    // to the right, its middle point half way. With an element, the label takes the element's storey,
+    // is observed with its record, and the element links to it and is observed, so that the label
+    // follows it; without one, the label is free, on the floor plan's current storey. The first label
+    // checks the layer of new labels (which may ask the user), opens the step "Annotate Element" and
+    // measures the text width that every label of the placement takes. True when the label was created
+    // with its record. Nothing is placed when the layer is refused; nor, with the alert shown once per
+    // command, when the host opens no step or refuses the label (which then gets no record, link or
+    // observer); a label that refuses its record stays, tied to its element, without it.
+    bool PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element);
+    // The width of the label's text: the text set in one line in the label's text style, plus the
+    // margin; the fallback width when the label gives no style.
+    static double MeasureLabelText(const morvaine::Label& label, const String& text);
+
     // ---- What the placing tools share ----
     // Checks, once per placement and kind, that new elements of the kind can be made on the layer their
     // tool gives them in the drawing; unless it was passed before, the check talks to the user.
     bool CheckLayer(uint8_t elementType, bool& checked);
-    // Opens the command's step unless it is open. False, with the alert shown, when the host refuses.
-    bool OpenStep();
-    // Stores the record on an element the command created. True when there is no record to store or
-    // the host took it; false, with the alert shown, when it refused.
-    bool AttachRecord(morvaine::Element& element);
+    // Opens the command's step, named by the item of the step names, unless it is open. False, with the
+    // alert shown, when the host refuses.
+    bool OpenStep(int16_t nameItem = kPlaceAnnotationStep);
+    // Stores the record on an element the command created, observing the element when asked. True when
+    // there is no record to store or the host took it; false, with the alert shown, when it refused.
+    bool AttachRecord(morvaine::Element& element, bool observe = false);
     // Shows the alert that an annotation could not be placed, the first time in the command only.
     void ReportNotPlaced();
 

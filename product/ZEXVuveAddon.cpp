@@ -8,6 +8,7 @@
 #include "product/DisplayTools.h"
 #include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
+#include "product/PlaceLabel.h"
 #include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
@@ -74,7 +75,9 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new FindAnnotation);
     // 9. the placing of a clause as a text;
     tools_->push_back(new PlaceAnnotation);
-    // 10. PlaceLabel; 11. the restoring of ignored clauses; 12. the review report;
+    // 10. the placing of a clause as labels, which keeps the labels with their elements;
+    tools_->push_back(new PlaceLabel);
+    // 11. the restoring of ignored clauses; 12. the review report;
     tools_->push_back(new RestoreIgnored);
     tools_->push_back(new ReviewAnnotation);
     // 13. the choice of the specification;

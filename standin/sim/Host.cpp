@@ -248,6 +248,14 @@ void Host::SetHandler(Family family, uint32_t selector, Handler handler)
     handlers_[{family, selector}] = std::make_shared<const Handler>(std::move(handler));
 }
 
+Host::Handler Host::GetHandler(Family family, uint32_t selector) const
+{
+    const auto found = handlers_.find({family, selector});
+    if (found == handlers_.end())
+        return [](void*, void*, void*, void*) { return acapi::kErrBadSelector; };
+    return *found->second;
+}
+
 void Host::FailCall(Family family, uint32_t selector, GSErrCode code, int32_t times)
 {
     faults_[{family, selector}] = Fault{code, times};

@@ -98,6 +98,9 @@ public:
     // The handler that answers a request; a request without one answers kErrBadSelector. Each area
     // sets the handlers of its requests when the host makes it.
     void SetHandler(Family family, uint32_t selector, Handler handler);
+    // The handler set for the request (one answering kErrBadSelector when there is none): a test that
+    // sets its own may call it.
+    Handler GetHandler(Family family, uint32_t selector) const;
     GSErrCode Dispatch(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4);
 
     // The next `times` calls of the request (kAlways: every call) answer code without running.

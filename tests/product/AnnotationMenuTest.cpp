@@ -122,7 +122,7 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
     Start();
     // Ahead of the tools, whose work it keeps from starting by taking their commands; it declines only
     // commands no tool takes either.
-    CommandRecorder recorder({FourCC("SELS"), FourCC("PLCA"), FourCC("RVWA"), FourCC("FNDL"), FourCC("UPTL"),
+    CommandRecorder recorder({FourCC("SELS"), FourCC("LABE"), FourCC("PLCA"), FourCC("RVWA"), FourCC("FNDL"), FourCC("UPTL"),
                               FourCC("RSIG"), FourCC("VWCL"), FourCC("GDNC"), FourCC("MANU"), FourCC("ABDL")});
     Addon().Subscribe(&recorder);
     AnnotationMenu menu;
@@ -135,7 +135,7 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
     const Row rows[] = {
         {0, 0, false},
         {1, FourCC("SELS"), true},
-        {2, FourCC("LABE"), false},
+        {2, FourCC("LABE"), true},
         {3, FourCC("PLCA"), true},
         {4, 0, false},
         {5, FourCC("RVWA"), true},

@@ -19,6 +19,7 @@
 #include "product/DisplayTools.h"
 #include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
+#include "product/PlaceLabel.h"
 #include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuveAddon.h"
@@ -69,6 +70,8 @@ std::string ToolKind(const morvaine::Subscriber* tool)
         return "find";
     if (dynamic_cast<const zexlink::PlaceAnnotation*>(tool) != nullptr)
         return "place annotation";
+    if (dynamic_cast<const zexlink::PlaceLabel*>(tool) != nullptr)
+        return "label";
     if (dynamic_cast<const zexlink::RestoreIgnored*>(tool) != nullptr)
         return "restore ignored";
     if (dynamic_cast<const zexlink::ReviewAnnotation*>(tool) != nullptr)
@@ -129,8 +132,9 @@ TEST_F(Product, TheModuleDescribesItselfToTheHost)
     for (const morvaine::Subscriber* tool : addon->GetTools())
         kinds.push_back(ToolKind(tool));
     EXPECT_EQ(kinds, (std::vector<std::string>{"menu", "about", "communicator", "view clause", "guidance",
-                                               "manufacturer", "find", "place annotation", "restore ignored",
-                                               "review", "select specification", "update", "palette"}));
+                                               "manufacturer", "find", "place annotation", "label",
+                                               "restore ignored", "review", "select specification", "update",
+                                               "palette"}));
 }
 
 TEST_F(Product, TheHostsOrderFromStartToEnd)

@@ -1,0 +1,408 @@
+// The Label Element command from end to end with the stand-in Annotator run in-process: a free label at a
+// click, labels tied to the selected elements in one step, a label the host refuses, and the labels
+// following their elements through the user's moves and deletions.
+#include "product/PlaceLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "product/Annotation.h"
+#include "product/AnnotationPlacement.h"
+#include "product/ProductCommands.h"
+#include "framework/element/Label.h"
+#include "framework/elements/Joinery.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/project/Plan.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Input.h"
+#include "standin/sim/Undo.h"
+#include "tests/product/ToolTesting.h"
+
+namespace placelabeltest {
+namespace {
+
+using morvaine::Guid;
+using standin::PointInput;
+using Kind = standin::PointInput::Kind;
+
+constexpr const char* kNotPlaced =
+    "The annotation could not be placed - please check that the drawing and its layer can be edited";
+constexpr double kNear = 1e-9;
+
+using XY = std::tuple<double, double>;
+
+XY Of(const API_Coord& coord) { return {coord.x, coord.y}; }
+
+// Compares two points to within rounding.
+::testing::AssertionResult Near(const XY& actual, const XY& expected)
+{
+    if (std::abs(std::get<0>(actual) - std::get<0>(expected)) < kNear &&
+        std::abs(std::get<1>(actual) - std::get<1>(expected)) < kNear)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << std::get<0>(actual) << ", " << std::get<1>(actual) << ") is not ("
+                                         << std::get<0>(expected) << ", " << std::get<1>(expected) << ")";
+}
+
+// A window of the tests, for a project whose windows have no kind of their own: the joinery as it is.
+class TestWindow : public morvaine::Joinery {
+public:
+    using Joinery::Joinery;
+
+    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
+    {
+        if (record.header.typeID != acapi::kWindowType)
+            return nullptr;
+        return std::make_unique<TestWindow>(record, link, morvaine::ComponentVuve());
+    }
+    morvaine::Element* Clone() const override { return new TestWindow(*this); }
+};
+
+class LabelElement : public tooltest::AnnotatedProject {
+protected:
+    void SetUp() override
+    {
+        AnnotatedProject::SetUp();
+        morvaine::RegisterElementCreator(morvaine::element_id(static_cast<uint8_t>(acapi::kWindowType), 0),
+                                         &TestWindow::Create, false);
+    }
+
+    static void Run() { AnnotatedProject::Run(zexlink::kPlaceLabelCommand); }
+    static PointInput Click(double x, double y) { return PointInput::Give(Kind::Point, {{x, y, 0.0}}); }
+
+    // An element of the floor plan of the type, standing in the box.
+    GS::Guid AddElement(int32_t type, API_Coord3D low, API_Coord3D high, const GS::Guid& owner = GS::Guid())
+    {
+        API_Element record{};
+        record.header.typeID = type;
+        record.header.layer = 1;
+        if (type == acapi::kWallType) {
+            record.wall.begC = API_Coord{low.x, (low.y + high.y) / 2};
+            record.wall.endC = API_Coord{high.x, (low.y + high.y) / 2};
+            record.wall.thickness = high.y - low.y;
+            record.wall.endThickness = high.y - low.y;
+            record.wall.height = high.z - low.z;
+        } else if (type == acapi::kWindowType || type == acapi::kDoorType) {
+            record.window.owner = owner;
+            record.window.opening.width = high.x - low.x;
+            record.window.opening.height = high.z - low.z;
+        }
+        sim::Element element;
+        element.SetRecord(record);
+        element.SetBox(low, high);
+        const sim::Element* added = host_.Elements().Add(element);
+        EXPECT_NE(added, nullptr);
+        return added != nullptr ? added->GetHead().guid : GS::Guid();
+    }
+    void Select(const std::vector<GS::Guid>& guids) { ASSERT_EQ(host_.Selection().Select(guids, false), acapi::kNoError); }
+
+    std::vector<sim::Element*> Labels(const GS::Guid& database = GS::Guid())
+    {
+        std::vector<sim::Element*> labels;
+        for (sim::Element* element : host_.Elements().GetIn(database))
+            if (element->type == acapi::kLabelElementType)
+                labels.push_back(element);
+        return labels;
+    }
+    static API_LabelType LabelRecord(const sim::Element& element)
+    {
+        API_Element record;
+        element.GetRecord(record);
+        return record.label;
+    }
+    sim::Element& Held(const GS::Guid& guid)
+    {
+        sim::Element* element = host_.Elements().Find(guid);
+        EXPECT_NE(element, nullptr);
+        return *element;
+    }
+    // The label the element links to; null unless it links to exactly one.
+    sim::Element* LabelOf(const GS::Guid& guid)
+    {
+        const sim::Element& element = Held(guid);
+        if (element.links.size() != 1)
+            return nullptr;
+        return host_.Elements().Find(element.links[0].to);
+    }
+    // The width the label's text gets: the clause text set in one line in the label's default style, and
+    // the margin.
+    static double MeasuredWidth(const char* text)
+    {
+        morvaine::Label label{morvaine::String(text)};
+        label.SetLabelClass(morvaine::Label::kTextClass);
+        const std::unique_ptr<morvaine::TextStyle> style = label.GetLabelTextStyle(1);
+        EXPECT_NE(style, nullptr);
+        return morvaine::GetLineLength(morvaine::String(text), *style, 0) + 1.0;
+    }
+    bool GroupsActive() { return !host_.Environment().AreGroupsSuspended(); }
+};
+
+// With nothing selected, the person clicks the label's origin: one free label of the clause text, its
+// leader from the click to the right by the label offset (on paper in a layout), in one step, carrying
+// the record, tied to nothing and not observed.
+TEST_F(LabelElement, AClickPlacesOneFreeLabel)
+{
+    struct Case {
+        const char* name;
+        bool layout;
+        XY middle;
+        XY end;
+    };
+    const Case cases[] = {
+        {"on the floor plan", false, {10.6, 20.0}, {11.2, 20.0}},
+        {"in a layout", true, {10.012, 20.0}, {10.024, 20.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GS::Guid database;
+        if (c.layout) {
+            sim::Database* layout = host_.Databases().Make(acapi::kDatabaseLayout, "Sheet 1");
+            ASSERT_NE(layout, nullptr);
+            host_.Databases().BringToFront(*layout);
+            database = layout->guid;
+        }
+        annotator_->Pick("H1");
+        User().Add(Click(10.0, 20.0));
+        Run();
+
+        const std::vector<sim::Element*> labels = Labels(database);
+        ASSERT_EQ(labels.size(), 1u);
+        const API_LabelType label = LabelRecord(*labels[0]);
+        EXPECT_EQ(label.labelClass, morvaine::Label::kTextClass);
+        EXPECT_TRUE(Near(Of(label.begC), {10.0, 20.0}));
+        EXPECT_TRUE(Near(Of(label.midC), c.middle));
+        EXPECT_TRUE(Near(Of(label.endC), c.end));
+        EXPECT_DOUBLE_EQ(label.text.width, MeasuredWidth("Brick wall"));
+        EXPECT_FALSE(labels[0]->observed);
+        const zexlink::Annotation record = StoredRecord(Guid(labels[0]->GetHead().guid));
+        EXPECT_EQ(record.hiddenNumber, "H1");
+        for (const sim::Element* element : host_.Elements().GetAll())
+            EXPECT_TRUE(element->links.empty());
+
+        const std::vector<sim::InputPrompt>& prompts = host_.Input().GetPrompts();
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.back().prompt, "Click to select the label origin");
+        ASSERT_FALSE(Steps().empty());
+        EXPECT_EQ(Steps().back().name, "Annotate Element");
+        EXPECT_FALSE(Steps().back().open);
+        EXPECT_TRUE(TakeAlerts().empty());
+        EXPECT_TRUE(annotator_->GetScriptLeft().empty());
+    }
+}
+
+// A label whose text style cannot be read gets the fixed width; otherwise the measured line and the
+// margin.
+TEST_F(LabelElement, TheTextWidthIsMeasuredInTheLabelsStyle)
+{
+    class Unstyled : public morvaine::Label {
+    public:
+        using Label::Label;
+        std::unique_ptr<morvaine::TextStyle> GetLabelTextStyle(int32_t) const override { return nullptr; }
+    };
+    const Unstyled unstyled{morvaine::String("Brick wall")};
+    EXPECT_EQ(zexlink::AnnotationPlacement::MeasureLabelText(unstyled, "Brick wall"), 5.0);
+
+    morvaine::Label label{morvaine::String("Brick wall")};
+    label.SetLabelClass(morvaine::Label::kTextClass);
+    const double width = zexlink::AnnotationPlacement::MeasureLabelText(label, "Brick wall");
+    EXPECT_GT(width, 1.0);
+    EXPECT_DOUBLE_EQ(width, MeasuredWidth("Brick wall"));
+}
+
+// Three selected elements (a wall, a window in it, an object) get three labels in one step, each at the
+// middle of its element's box with the width measured once, each tied to its element, which is observed,
+// and each carrying the record, observed itself.
+TEST_F(LabelElement, EachSelectedElementGetsItsOwnTiedLabel)
+{
+    const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
+    const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+    const GS::Guid object = AddElement(acapi::kObjectType, {8.0, 4.0, 0.0}, {9.0, 6.0, 1.0});
+    Select({wall, window, object});
+    annotator_->Pick("H1");
+    Run();
+
+    const std::vector<sim::Element*> labels = Labels();
+    ASSERT_EQ(labels.size(), 3u);
+    const struct {
+        GS::Guid element;
+        XY centre;
+    } expected[] = {{wall, {3.0, 0.15}}, {window, {2.5, 0.15}}, {object, {8.5, 5.0}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(Held(e.element).guid);
+        sim::Element* label = LabelOf(e.element);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(Held(e.element).links[0].flags, 0u);
+        EXPECT_TRUE(Held(e.element).observed);
+        const API_LabelType record = LabelRecord(*label);
+        EXPECT_TRUE(Near(Of(record.begC), e.centre));
+        EXPECT_TRUE(Near(Of(record.endC), {std::get<0>(e.centre) + 1.2, std::get<1>(e.centre)}));
+        EXPECT_DOUBLE_EQ(record.text.width, MeasuredWidth("Brick wall"));
+        EXPECT_TRUE(label->observed);
+        EXPECT_EQ(StoredRecord(Guid(label->GetHead().guid)).hiddenNumber, "H1");
+    }
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_EQ(Steps()[0].name, "Annotate Element");
+    EXPECT_FALSE(Steps()[0].open);
+    EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// A label the host refuses gets no record, link or observer; the next element still gets its label, and
+// the alert shows once.
+TEST_F(LabelElement, ARefusedLabelIsTiedToNothingAndTheCommandGoesOn)
+{
+    const GS::Guid first = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0});
+    const GS::Guid second = AddElement(acapi::kObjectType, {4.0, 0.0, 0.0}, {5.0, 1.0, 1.0});
+    Select({first, second});
+    annotator_->Pick("H1");
+    host_.FailCall(sim::Family::Element, acapi::kElementCreate, acapi::kErrGeneral);
+    WillSeeAlerts(1);
+    Run();
+
+    EXPECT_TRUE(Held(first).links.empty());
+    EXPECT_FALSE(Held(first).observed);
+    sim::Element* label = LabelOf(second);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(Held(second).observed);
+    EXPECT_EQ(StoredRecord(Guid(label->GetHead().guid)).hiddenNumber, "H1");
+    EXPECT_EQ(Labels().size(), 1u);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kNotPlaced});
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_FALSE(Steps()[0].open);
+}
+
+// The person's moves of elements carry their labels with them, a wall's also the labels of its windows;
+// free labels stay where they are, and the groups are active again afterwards.
+TEST_F(LabelElement, MovingAnElementMovesItsLabel)
+{
+    const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
+    const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+    const GS::Guid object = AddElement(acapi::kObjectType, {8.0, 4.0, 0.0}, {9.0, 6.0, 1.0});
+    Select({wall, window, object});
+    annotator_->Pick("H1");
+    Run();
+    Select({});
+    annotator_->Pick("H1");
+    User().Add(Click(10.0, 20.0));
+    Run();
+    sim::Element* wallLabel = LabelOf(wall);
+    sim::Element* windowLabel = LabelOf(window);
+    sim::Element* objectLabel = LabelOf(object);
+    ASSERT_NE(wallLabel, nullptr);
+    ASSERT_NE(windowLabel, nullptr);
+    ASSERT_NE(objectLabel, nullptr);
+    const GS::Guid wallLabelGuid = wallLabel->GetHead().guid;
+    const GS::Guid windowLabelGuid = windowLabel->GetHead().guid;
+    const GS::Guid objectLabelGuid = objectLabel->GetHead().guid;
+    sim::Element* free = nullptr;
+    for (sim::Element* label : Labels())
+        if (label != wallLabel && label != windowLabel && label != objectLabel)
+            free = label;
+    ASSERT_NE(free, nullptr);
+    const GS::Guid freeGuid = free->GetHead().guid;
+
+    // The object alone.
+    standin::ElementEdit move;
+    move.kind = standin::ElementEdit::Kind::Move;
+    move.guid = Held(object).guid;
+    move.offset = standin::Coord{1.0, 2.0, 0.0};
+    ASSERT_EQ(host_.Elements().Edit(move), acapi::kNoError);
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(objectLabelGuid)).begC), {9.5, 7.0}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(objectLabelGuid)).endC), {10.7, 7.0}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(windowLabelGuid)).begC), {2.5, 0.15}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(wallLabelGuid)).begC), {3.0, 0.15}));
+    EXPECT_TRUE(GroupsActive());
+
+    // The wall: its window moves with it, and so does the window's label.
+    move.guid = Held(wall).guid;
+    move.offset = standin::Coord{0.0, -3.0, 0.0};
+    ASSERT_EQ(host_.Elements().Edit(move), acapi::kNoError);
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(wallLabelGuid)).begC), {3.0, -2.85}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(windowLabelGuid)).begC), {2.5, -2.85}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(objectLabelGuid)).begC), {9.5, 7.0}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(freeGuid)).begC), {10.0, 20.0}));
+    EXPECT_TRUE(GroupsActive());
+}
+
+// Notifications that reach the tool while it moves labels (a host that tells of the module's own edits
+// at once, even opening a new operation) go to new logs: the logs being applied are neither deleted nor
+// grown under the walk, and every label moves once.
+TEST_F(LabelElement, NotificationsDuringTheMovesDoNotTouchTheLogsBeingApplied)
+{
+    const GS::Guid first = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0});
+    const GS::Guid second = AddElement(acapi::kObjectType, {4.0, 0.0, 0.0}, {5.0, 1.0, 1.0});
+    Select({first, second});
+    annotator_->Pick("H1");
+    Run();
+    ASSERT_NE(LabelOf(first), nullptr);
+    ASSERT_NE(LabelOf(second), nullptr);
+    const GS::Guid firstLabel = LabelOf(first)->GetHead().guid;
+    const GS::Guid secondLabel = LabelOf(second)->GetHead().guid;
+
+    // The host's element edit, as a host would that notifies within it: a whole operation on the moved
+    // label (begin, the edit, end) before the edit returns.
+    acapi::ElementEventHandler observer = host_.Elements().GetObserver();
+    ASSERT_NE(observer, nullptr);
+    int nested = 0;
+    host_.SetHandler(sim::Family::Element, acapi::kElementEdit,
+                     [this, observer, &nested, previous = host_.GetHandler(sim::Family::Element, acapi::kElementEdit)](
+                         void* par1, void* par2, void* par3, void* par4) {
+                         const GSErrCode result = previous(par1, par2, par3, par4);
+                         auto* neigs = static_cast<API_Neig**>(par1);
+                         API_NotifyElementType notification{};
+                         notification.notifID = acapi::kNotifyElementBegin;
+                         observer(&notification);
+                         notification.notifID = acapi::kNotifyElementEdit;
+                         notification.elemHead = Held((*neigs)[0].guid).GetHead();
+                         observer(&notification);
+                         notification.notifID = acapi::kNotifyElementDelete;
+                         observer(&notification);
+                         notification.notifID = acapi::kNotifyElementEnd;
+                         observer(&notification);
+                         ++nested;
+                         return result;
+                     });
+
+    // The person moves both elements in one operation.
+    API_ActTranPars drag{};
+    drag.typeID = acapi::kEditDrag;
+    drag.theDisp = API_Coord{1.0, 0.0};
+    host_.Elements().SetNotifiedEdit(drag);
+    acapi::ElementEventHandler handler = observer;
+    API_NotifyElementType notification{};
+    notification.notifID = acapi::kNotifyElementBegin;
+    handler(&notification);
+    for (const GS::Guid& element : {first, second}) {
+        notification.notifID = acapi::kNotifyElementEdit;
+        notification.elemHead = Held(element).GetHead();
+        handler(&notification);
+    }
+    notification.notifID = acapi::kNotifyElementEnd;
+    handler(&notification);
+    host_.Elements().SetNotifiedEdit(std::nullopt);
+
+    EXPECT_EQ(nested, 2);
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(firstLabel)).begC), {1.5, 0.5}));
+    EXPECT_TRUE(Near(Of(LabelRecord(Held(secondLabel)).begC), {5.5, 0.5}));
+    EXPECT_TRUE(GroupsActive());
+}
+
+}  // namespace
+}  // namespace placelabeltest
