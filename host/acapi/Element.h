@@ -1060,7 +1060,8 @@ GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimEl
 // first). kErrBadParameter when either element is missing or they are the same.
 GSErrCode ACAPI_ElementVuve_Vuve(const API_Guid& from, const API_Guid& to, uint32_t flags = 0);
 // The elements the element links to, in the order linked: a new handle of their Guids (null when there
-// are none) that the caller frees, and their count. kErrBadParameter for an element the project lacks.
+// are none) that the caller frees, and their count. kErrBadParameter for an element the project lacks;
+// an element whose deletion is being told answers the links it had until its run of notifications ends.
 GSErrCode ACAPI_ElementVuve_GetLinks(const API_Guid& guid, API_Guid*** links, uint32_t* count);
 // Removes the link from the element `from` to the element `to` (the link the other way, if any, stays).
 // kErrBadParameter when either element is missing or `from` does not link to `to`.

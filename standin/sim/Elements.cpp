@@ -26,7 +26,9 @@
 // that request's handler and gets an observer; edits and deletions of elements with an observer go to
 // the element observer, the module's own as the user's (its changes and trims too, as edits), at the
 // end of the call that made them. A handler is never called from inside another: what the module does
-// while a handler runs is told in a new run once the outermost handler has returned.
+// while a handler runs is told in a new run once the outermost handler has returned. An element deleted
+// in a run keeps its links, for the handler to ask of them (ACAPI_ElementVuve_GetLinks), until that run
+// has ended.
 
 #include "standin/sim/Elements.h"
 
@@ -619,13 +621,24 @@ void Elements::SetFunctionHandlers(Host& host)
                         auto* guid = static_cast<const API_Guid*>(par1);
                         auto* links = static_cast<API_Guid***>(par2);
                         auto* count = static_cast<uint32_t*>(par3);
-                        Element* element = guid != nullptr && links != nullptr && count != nullptr ? Find(*guid) : nullptr;
+                        if (guid == nullptr || links == nullptr || count == nullptr)
+                            return acapi::kErrBadParameter;
+                        // An element deleted in the operation being told keeps its links until its run ends.
+                        const Element* element = Find(*guid);
+                        const bool gone = element == nullptr;
+                        if (gone) {
+                            const std::string text = GuidText(*guid);
+                            auto deleted = std::find_if(goneInRun_.begin(), goneInRun_.end(), [&](const Element* e) {
+                                return e->guid == text;
+                            });
+                            element = deleted != goneInRun_.end() ? *deleted : nullptr;
+                        }
                         if (element == nullptr)
                             return acapi::kErrBadParameter;
                         std::vector<API_Guid> targets;
                         for (const ElementLink& link : element->links)
                             targets.push_back(link.to);
-                        host.LogDetail(element->guid + ": " + std::to_string(targets.size()));
+                        host.LogDetail(element->guid + (gone ? " (deleted): " : ": ") + std::to_string(targets.size()));
                         *links = NewHandleOf(targets);
                         if (!targets.empty() && *links == nullptr)
                             return acapi::kErrGeneral;
@@ -970,6 +983,10 @@ void Elements::Deliver(std::vector<Pending> pending)
             if (std::find(handlers.begin(), handlers.end(), item.handler) == handlers.end())
                 handlers.push_back(item.handler);
         for (acapi::ElementEventHandler handler : handlers) {
+            goneInRun_.clear();
+            for (const Pending& item : pending)
+                if (item.handler == handler && item.notification == acapi::kNotifyElementDelete)
+                    goneInRun_.push_back(&item.element);
             API_NotifyElementType bracket{};
             bracket.notifID = acapi::kNotifyElementBegin;
             handler(&bracket);
@@ -1001,6 +1018,7 @@ void Elements::Deliver(std::vector<Pending> pending)
             }
             bracket.notifID = acapi::kNotifyElementEnd;
             handler(&bracket);
+            goneInRun_.clear();
         }
         if (waiting_.empty())
             break;

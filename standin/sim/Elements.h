@@ -297,6 +297,9 @@ private:
     // The element of the notification being handled (as it was when the notification arose); null
     // outside one.
     const Element* notifiedElement_ = nullptr;
+    // The elements deleted in the run being told, as they were: their links are answered until the run
+    // ends.
+    std::vector<const Element*> goneInRun_;
     int32_t delivering_ = 0;  // runs under way, outermost first
     std::vector<Pending> waiting_;  // what arose while a run was under way
 };

@@ -311,6 +311,33 @@ TEST_F(ElementEdits, TheModulesEditsInAHandlerAreToldInARunOfTheirOwn)
     EXPECT_TRUE(host_.Elements().Find(wall->guid)->links.empty()) << "the deleted label's link went with it";
 }
 
+// An element deleted in an operation answers its links until its run has ended, so that the handler
+// can find what it was linked to; afterwards it is gone.
+TEST_F(ElementEdits, ADeletedElementsLinksAreAnsweredUntilItsRunEnds)
+{
+    sim::Element* wall = Add(acapi::kWallType, true, &FillWall);
+    sim::Element* label = Add(acapi::kLabelElementType, false, &FillLabel);
+    static API_Guid wallGuid;
+    static std::vector<std::string> linksAtEnd;
+    wallGuid = wall->GetHead().guid;
+    linksAtEnd.clear();
+    const std::string labelGuid = label->guid;
+    ASSERT_EQ(ACAPI_ElementVuve_Vuve(wallGuid, label->GetHead().guid, 0), acapi::kNoError);
+    gAtEnd = [] {
+        API_Guid** links = nullptr;
+        uint32_t count = 0;
+        ASSERT_EQ(ACAPI_ElementVuve_GetLinks(wallGuid, &links, &count), acapi::kNoError);
+        for (uint32_t i = 0; i < count; ++i)
+            linksAtEnd.push_back(GuidText((*links)[i]));
+        BMKillHandle(reinterpret_cast<GSHandle*>(&links));
+    };
+    ASSERT_EQ(host_.Elements().Edit({standin::ElementEdit::Kind::Delete, wall->guid, {}}), acapi::kNoError);
+    EXPECT_EQ(linksAtEnd, std::vector<std::string>{labelGuid});
+    API_Guid** links = nullptr;
+    uint32_t count = 0;
+    EXPECT_EQ(ACAPI_ElementVuve_GetLinks(wallGuid, &links, &count), acapi::kErrBadParameter);
+}
+
 // The suspend-groups tool command switches the groups' suspension, which 'ISSG' answers and the
 // transcript tells.
 TEST_F(ElementEdits, TheGroupsSuspensionIsSwitchedAndTold)
