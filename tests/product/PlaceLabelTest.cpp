@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -16,12 +18,14 @@
 #include "product/AnnotationPalette.h"
 #include "product/AnnotationPlacement.h"
 #include "product/ProductCommands.h"
-#include "framework/element/Label.h"
 #include "framework/elements/Joinery.h"
+#include "framework/element/Label.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/project/Plan.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/MorPoint.h"
@@ -38,6 +42,7 @@
 #include "standin/sim/Environment.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Input.h"
+#include "standin/sim/Selection.h"
 #include "standin/sim/Undo.h"
 #include "tests/product/ToolTesting.h"
 
