@@ -97,8 +97,9 @@ void PlaceLabel::EditLog::MoveLabels(morvaine::Drawing& drawing, const morvaine:
     morvaine::ElementVuveList linked(kLinkedRoom);
     drawing.GetLinkedElements(element, linked);
     for (morvaine::ElementVuve* label : linked) {
-        // A label edited in the same operation has moved already.
-        if (label == nullptr || Contains(*label))
+        // A label edited in the same operation has moved already; one the host no longer has (its link
+        // came back without a Guid) is not there to move.
+        if (label == nullptr || !label->GetGuid().IsValid() || Contains(*label))
             continue;
         drawing.EditElement(*label, transformation);
     }
@@ -114,8 +115,10 @@ void PlaceLabel::DeleteLog::Apply() const
             continue;
         morvaine::ElementVuveList linked(kLinkedRoom);
         drawing->GetLinkedElements(element, linked);
+        // A label deleted in the same operation is gone already: either it is in the log, or the host no
+        // longer reads it and its link comes back without a Guid.
         for (const morvaine::ElementVuve* label : linked)
-            if (label != nullptr && !Contains(*label))
+            if (label != nullptr && label->GetGuid().IsValid() && !Contains(*label))
                 drawing->DeleteElement(*label);
     }
 }

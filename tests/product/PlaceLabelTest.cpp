@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
 #include "product/AnnotationPlacement.h"
 #include "product/ProductCommands.h"
 #include "framework/element/Label.h"
@@ -28,6 +31,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Notify.h"
+#include "standin/libs/TreeViews.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
@@ -85,6 +89,7 @@ protected:
                                          &TestWindow::Create, false);
     }
 
+    using AnnotatedProject::Run;
     static void Run() { AnnotatedProject::Run(zexlink::kPlaceLabelCommand); }
     static PointInput Click(double x, double y) { return PointInput::Give(Kind::Point, {{x, y, 0.0}}); }
 
@@ -153,6 +158,53 @@ protected:
         return morvaine::GetLineLength(morvaine::String(text), *style, 0) + 1.0;
     }
     bool GroupsActive() { return !host_.Environment().AreGroupsSuspended(); }
+
+    // Labels the elements with the clause "H1", as the person does with them selected.
+    void LabelSelected(const std::vector<GS::Guid>& elements)
+    {
+        Select(elements);
+        annotator_->Pick("H1");
+        Run();
+        Select({});
+    }
+    // The person's operation on the elements, all in one.
+    void Apply(standin::ElementEdit edit, const std::vector<GS::Guid>& elements)
+    {
+        edit.guid = Held(elements[0]).guid;
+        edit.others.clear();
+        for (size_t i = 1; i < elements.size(); ++i)
+            edit.others.push_back(Held(elements[i]).guid);
+        ASSERT_EQ(host_.Elements().Edit(edit), acapi::kNoError);
+    }
+    static standin::ElementEdit Move(double dx, double dy)
+    {
+        standin::ElementEdit edit;
+        edit.kind = standin::ElementEdit::Kind::Move;
+        edit.offset = standin::Coord{dx, dy, 0.0};
+        return edit;
+    }
+    static standin::ElementEdit Rotate(double cx, double cy, double degrees)
+    {
+        standin::ElementEdit edit;
+        edit.kind = standin::ElementEdit::Kind::Rotate;
+        edit.offset = standin::Coord{cx, cy, 0.0};
+        edit.angle = degrees;
+        return edit;
+    }
+    static standin::ElementEdit Mirror(double x1, double y1, double x2, double y2)
+    {
+        standin::ElementEdit edit;
+        edit.kind = standin::ElementEdit::Kind::Mirror;
+        edit.offset = standin::Coord{x1, y1, 0.0};
+        edit.axisEnd = standin::Coord{x2, y2, 0.0};
+        return edit;
+    }
+    static standin::ElementEdit Delete()
+    {
+        standin::ElementEdit edit;
+        edit.kind = standin::ElementEdit::Kind::Delete;
+        return edit;
+    }
 };
 
 // With nothing selected, the person clicks the label's origin: one free label of the clause text, its
@@ -402,6 +454,142 @@ TEST_F(LabelElement, NotificationsDuringTheMovesDoNotTouchTheLogsBeingApplied)
     EXPECT_TRUE(Near(Of(LabelRecord(Held(firstLabel)).begC), {1.5, 0.5}));
     EXPECT_TRUE(Near(Of(LabelRecord(Held(secondLabel)).begC), {5.5, 0.5}));
     EXPECT_TRUE(GroupsActive());
+}
+
+// An element's move, turn or mirror carries its label along by the same transformation, whether the label
+// was left behind or taken along in the same operation (it then moves once).
+TEST_F(LabelElement, ATiedLabelFollowsEveryEditOfItsElementOnce)
+{
+    struct Case {
+        const char* name;
+        standin::ElementEdit edit;
+        XY begin;
+        XY end;
+    };
+    // The label of an element in the box from (0, 0) to (2, 2) begins at (1, 1) and ends at (2.2, 1).
+    const Case cases[] = {
+        {"moved", Move(1.0, 2.0), {2.0, 3.0}, {3.2, 3.0}},
+        {"turned a quarter about the origin", Rotate(0.0, 0.0, 90.0), {-1.0, 1.0}, {-1.0, 2.2}},
+        {"mirrored about x = 5", Mirror(5.0, 0.0, 5.0, 1.0), {9.0, 1.0}, {7.8, 1.0}},
+    };
+    for (const Case& c : cases) {
+        for (const bool withLabel : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withLabel ? ", with its label" : ", alone"));
+            const GS::Guid object = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {2.0, 2.0, 1.0});
+            LabelSelected({object});
+            ASSERT_NE(LabelOf(object), nullptr);
+            const GS::Guid label = LabelOf(object)->GetHead().guid;
+            if (withLabel)
+                Apply(c.edit, {object, label});
+            else
+                Apply(c.edit, {object});
+            const API_LabelType record = LabelRecord(Held(label));
+            EXPECT_TRUE(Near(Of(record.begC), c.begin));
+            EXPECT_TRUE(Near(Of(record.endC), c.end));
+            EXPECT_TRUE(GroupsActive());
+        }
+    }
+}
+
+// Deleting an element deletes its labels, but not again those deleted with it; free labels and the
+// labels of other elements stay.
+TEST_F(LabelElement, DeletingAnElementDeletesItsLabels)
+{
+    const GS::Guid alone = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {2.0, 2.0, 1.0});
+    const GS::Guid together = AddElement(acapi::kObjectType, {4.0, 0.0, 0.0}, {6.0, 2.0, 1.0});
+    const GS::Guid kept = AddElement(acapi::kObjectType, {8.0, 0.0, 0.0}, {9.0, 2.0, 1.0});
+    LabelSelected({alone, together, kept});
+    annotator_->Pick("H1");
+    User().Add(Click(10.0, 20.0));
+    Run();
+    ASSERT_EQ(Labels().size(), 4u);
+    const GS::Guid aloneLabel = LabelOf(alone)->GetHead().guid;
+    const GS::Guid togetherLabel = LabelOf(together)->GetHead().guid;
+    const GS::Guid keptLabel = LabelOf(kept)->GetHead().guid;
+
+    Apply(Delete(), {alone});
+    EXPECT_EQ(host_.Elements().Find(aloneLabel), nullptr);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementDelete), 1u);
+
+    Apply(Delete(), {together, togetherLabel});
+    EXPECT_EQ(host_.Elements().Find(togetherLabel), nullptr);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementDelete), 1u) << "nothing left to delete";
+
+    EXPECT_NE(host_.Elements().Find(keptLabel), nullptr);
+    EXPECT_EQ(Labels().size(), 2u);
+    EXPECT_TRUE(GroupsActive());
+}
+
+// The groups suspended while the labels follow their elements are active again however the handler
+// ends, here with the host's element edit failing by an exception; groups the person suspended stay so.
+TEST_F(LabelElement, TheGroupsAreActiveAgainOnEveryRoad)
+{
+    const GS::Guid object = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {2.0, 2.0, 1.0});
+    LabelSelected({object});
+    ASSERT_NE(LabelOf(object), nullptr);
+    host_.SetHandler(sim::Family::Element, acapi::kElementEdit,
+                     [](void*, void*, void*, void*) -> GSErrCode { throw std::runtime_error("edit"); });
+    Apply(Move(1.0, 0.0), {object});
+    EXPECT_TRUE(GroupsActive());
+
+    host_.Environment().SetGroupsSuspended(true);
+    Apply(Move(1.0, 0.0), {object});
+    EXPECT_FALSE(GroupsActive());
+}
+
+// The tools that work over the whole project find labels as they find texts: Update lists the drawing of
+// the label whose clause was revised, Find a label of a detail by its text, Review reports both and
+// Restore Ignored takes the mark off an ignored label.
+TEST_F(LabelElement, TheProjectToolsHandleLabelsAsTexts)
+{
+    const GS::Guid object = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {2.0, 2.0, 1.0});
+    LabelSelected({object});
+    ASSERT_NE(LabelOf(object), nullptr);
+    const Guid tied(LabelOf(object)->GetHead().guid);
+    sim::Database* detail = host_.Databases().Make(acapi::kDatabaseDetail, "Detail 1");
+    ASSERT_NE(detail, nullptr);
+    host_.Databases().BringToFront(*detail);
+    annotator_->Pick("H2");
+    User().Add(Click(1.0, 1.0));
+    Run();
+    ASSERT_EQ(Labels(detail->guid).size(), 1u);
+    host_.Databases().BringToFront(host_.Databases().GetPlan());
+
+    // The clause of the tied label is revised in the specification.
+    std::string revised = tooltest::kCatalogue;
+    revised.replace(revised.find("<text>Brick wall</text>"), 23, "<text>Brick wall, pointed</text>");
+    WriteFile(RealPath(tooltest::kSpecification), revised);
+    Run(zexlink::kUpdateAnnotationCommand);
+    zexlink::AnnotationPalette& palette = *zexlink::AnnotationPalette::GetInstance();
+    ASSERT_NE(palette.GetList(), nullptr);
+    EXPECT_TRUE(palette.IsVisible());
+    const standin::TreeViewState* tree =
+        standin::FindTreeView(static_cast<int16_t>(palette.GetDialogId()), zexlink::AnnotationPalette::kTreeItem);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Describe(), "+House.pln [Brick wall, pointed (Changed) [Floor Plan : Ground Floor [1]]]");
+
+    User().Add(standin::DialogAction::SetItemText(4, "Cavity", 32600));
+    User().Add(standin::DialogAction::ClickItem(1, 32600));
+    Run(zexlink::kFindAnnotationCommand);
+    EXPECT_EQ(tree->Describe(), "+House.pln [Cavity trays [Detail : Detail 1 [1]]]");
+
+    Run(zexlink::kReviewAnnotationCommand);
+    ASSERT_FALSE(AnnotatorLog().empty());
+    EXPECT_NE(AnnotatorLog().back().find(", 2 annotations"), std::string::npos) << AnnotatorLog().back();
+
+    {
+        std::unique_ptr<morvaine::Element> label = GetElement(tied);
+        ASSERT_NE(label, nullptr);
+        zexlink::Annotation ignored = tooltest::CatalogueRecord("H1");
+        ignored.isAccepted = true;
+        const zexlink::WriteAcceptedScope mark(true);
+        ASSERT_TRUE(ignored.StoreOn(*label, true));
+    }
+    ASSERT_TRUE(StoredRecord(tied).isAccepted);
+    WillSeeAlerts(2);
+    Run(zexlink::kRestoreIgnoredCommand);
+    EXPECT_FALSE(StoredRecord(tied).isAccepted);
+    TakeAlerts();
 }
 
 }  // namespace
