@@ -405,6 +405,14 @@ protected:
     }
 };
 
+// What the transcript tells when the user places an element: the module, which asks for new elements
+// of every type, hears of it and suspends the groups while it handles the operation.
+std::string Placed(int type, const std::string& guid)
+{
+    return "  host: element notification new of type " + std::to_string(type) + " " + guid +
+           "\n  host: groups suspended\n  host: groups active again\n";
+}
+
 TEST_F(Playing, TheTranscriptTellsWhatTheModuleDid)
 {
     const std::string transcript = Play("command GSUP 1 command_id='GSUP' command_version=1\n", true);
@@ -444,6 +452,15 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleDid)
               "  asked for the project notifications 0x033D8FFF\n"
               "  installed the module-data merge handler\n"
               "  installed the command handler of 'GSUP' version 1\n"
+              // The four subscribers of Label Element's edit log.
+              "  asked for new elements of every type\n"
+              "  element observer installed\n"
+              "  asked for new elements of every type\n"
+              "  element observer installed\n"
+              "  asked for new elements of every type\n"
+              "  element observer installed\n"
+              "  asked for new elements of every type\n"
+              "  element observer installed\n"
               "  installed the menu handler of 32500\n"
               "> command GSUP 1 command_id='GSUP' command_version=1\n"
               "  answered 0; the result data hold a pointer\n"
@@ -526,7 +543,7 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
         "> save\n"
         "  host: cannot save: the project is untitled and no file was named\n"
         "  problem: the project was not saved\n"
-        "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
+        "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n" + Placed(1, "6F9619FF-8B86-D011-B42D-00C04FC964FF") +
         "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF, wall from (0, 0) to (0, 0), "
         "0.3 thick, 3 high\n"
         "> place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
@@ -738,7 +755,7 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
     const std::string expected =
         "> view elevation \"North\"\n"
         "  made elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
-        "> place 1\n"
+        "> place 1\n" + Placed(1, "00000000-0000-4000-8000-000000000002") +
         "  placed an element of type 1: 00000000-0000-4000-8000-000000000002, wall from (0, 0) to (0, 0), 0.3 thick, "
         "3 high\n"
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
@@ -748,6 +765,14 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "> window elevation \"North\"\n"
         "  front window: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
+        // The module's handlers run with the floor plan current, and the elevation is made current again.
+        "  host: element notification new of type 29 00000000-0000-4000-8000-000000000003\n"
+        "  host: current database: floor plan\n"
+        "  host: groups suspended\n"
+        "  host: current database: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
+        "  host: current database: floor plan\n"
+        "  host: groups active again\n"
+        "  host: current database: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "  placed an element of type 29 in elevation 00000000-0000-4000-8000-000000000001 \"North\" for "
         "00000000-0000-4000-8000-000000000002: 00000000-0000-4000-8000-000000000003\n"
         "> select 00000000-0000-4000-8000-000000000002\n"
@@ -783,11 +808,11 @@ TEST_F(Playing, TheUserPlacesTheMarkersOfASectionAndAnElevation)
     const std::string a = "00000000-0000-4000-8000-000000000001";
     const std::string north = "00000000-0000-4000-8000-000000000002";
     const std::string expected =
-        "> place marker section \"A\" 0 0 5 0\n"
+        "> place marker section \"A\" 0 0 5 0\n" + Placed(25, "00000000-0000-4000-8000-000000000003") +
         "  placed the marker of section " + a + " \"A\": 00000000-0000-4000-8000-000000000003 type 25, "
         "section line (0, 0) (5, 0), levels 0 to 3, opens " + a + "\n"
-        "> place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n"
-        "  placed the marker of elevation " + north + " \"North\": 00000000-0000-4000-8000-000000000004 type 33, "
+        "> place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n" +
+        Placed(33, "00000000-0000-4000-8000-000000000004") + "  placed the marker of elevation " + north + " \"North\": 00000000-0000-4000-8000-000000000004 type 33, "
         "section line (0, -1) (4, -1) (4, 2), levels -1 to 6, opens " + north + "\n"
         "> place marker section \"B\" 0 0 1 0\n"
         "  problem: the project has no section \"B\"\n"
@@ -871,25 +896,31 @@ private:
 GSErrCode WorkOnTheProject(GSHandle, GSPtr, bool)
 {
     auto& project = dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
-    morvaine::Plan& plan = *project.GetPlan();
+    // The command runs outside the add-on's publishing, so the module's element handlers, which the
+    // host calls from inside the calls below, are outermost and release the project's cached databases:
+    // the floor plan is asked for afresh at each use.
+    const auto plan = [&project]() -> morvaine::Plan& { return *project.GetPlan(); };
     const auto links = [&plan](std::initializer_list<uint64_t> nths) {
         morvaine::ElementVuveList list;
         for (uint64_t n : nths)
-            list.push_back(new morvaine::ElementVuve(morvaine::Guid(sim::Guids::Nth(n)), &plan));
+            list.push_back(new morvaine::ElementVuve(morvaine::Guid(sim::Guids::Nth(n)), &plan()));
         return list;
     };
     Grouped pair(links({2, 3}));
     morvaine::Worksheet* worksheet = project.NewWorksheet("Notes", "W-1");
     morvaine::Layout* layout = project.NewLayout("Sheet", project.GetLayout(0), "A-1");
-    if (worksheet == nullptr || layout == nullptr || !project.SetCurrentDatabase(worksheet) ||
-        !plan.SelectElements(links({2, 3})) || !plan.RemoveFromSelection(links({3})) || !plan.Group(pair) ||
-        !plan.Lock(links({2})) || !plan.Unlock(links({2})) || !plan.DeleteElements(links({4})) ||
-        !project.DeleteLayout(layout->GetDatabaseGuid()))
+    if (layout == nullptr)
+        return acapi::kErrGeneral;
+    const auto layoutGuid = layout->GetDatabaseGuid();
+    if (worksheet == nullptr || !project.SetCurrentDatabase(worksheet) ||
+        !plan().SelectElements(links({2, 3})) || !plan().RemoveFromSelection(links({3})) || !plan().Group(pair) ||
+        !plan().Lock(links({2})) || !plan().Unlock(links({2})) || !plan().DeleteElements(links({4})) ||
+        !project.DeleteLayout(layoutGuid))
         return acapi::kErrGeneral;
     morvaine::ElementVuve moved = *links({3}).front();
     morvaine::Transformation drag(acapi::kEditDrag, false, morvaine::MorPoint());
     drag.SetLine(morvaine::Line(morvaine::MorPoint(0.0, 0.0, 0.0), morvaine::MorPoint(1.0, 2.0, 0.0)));
-    return plan.EditElement(moved, drag) ? acapi::kNoError : acapi::kErrGeneral;
+    return plan().EditElement(moved, drag) ? acapi::kNoError : acapi::kErrGeneral;
 }
 
 // The host tells in the transcript each database the module makes, deletes or makes current, each
@@ -922,8 +953,15 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleDidToTheProject)
         "  host: locked element 00000000-0000-4000-8000-000000000002 (type 1)\n"
         "  host: unlocked element 00000000-0000-4000-8000-000000000002 (type 1)\n"
         "  host: deleted element 00000000-0000-4000-8000-000000000004 (type 5)\n"
+        // The elements the user placed are observed: the module hears of the deletion and the move.
+        "  host: element notification delete of type 5 00000000-0000-4000-8000-000000000004\n"
+        "  host: groups suspended\n"
+        "  host: groups active again\n"
         "  host: deleted layout 00000000-0000-4000-8000-000000000006 \"Sheet\"\n"
         "  host: moved element 00000000-0000-4000-8000-000000000003 (type 1) by (1, 2)\n"
+        "  host: element notification edit of type 1 00000000-0000-4000-8000-000000000003\n"
+        "  host: groups suspended\n"
+        "  host: groups active again\n"
         "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
@@ -982,10 +1020,10 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleAttachedToElements)
     const std::string wall = "element 00000000-0000-4000-8000-000000000001 (type 1)";
     const std::string label = "element 00000000-0000-4000-8000-000000000002 (type 5)";
     const std::string expected =
-        "> place 1 box 2 0 3 0 0.5 0\n"
+        "> place 1 box 2 0 3 0 0.5 0\n" + Placed(1, "00000000-0000-4000-8000-000000000001") +
         "  placed an element of type 1: 00000000-0000-4000-8000-000000000001 with the box (0, 0, 0) to (2, 0.5, 3), "
         "wall from (0, 0) to (0, 0), 0.3 thick, 3 high\n"
-        "> place 5\n"
+        "> place 5\n" + Placed(5, "00000000-0000-4000-8000-000000000002") +
         "  placed an element of type 5: 00000000-0000-4000-8000-000000000002, door in no wall, 0.9 wide\n"
         "> command ATTA 1 no-result\n"
         "  answered 0\n"
