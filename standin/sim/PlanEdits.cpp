@@ -14,7 +14,15 @@ std::string PlanNumber(double value)
     return text;
 }
 
-std::string PlanPoint(const API_Coord& point) { return "(" + PlanNumber(point.x) + ", " + PlanNumber(point.y) + ")"; }
+std::string PlanPoint(const API_Coord& point)
+{
+    std::string text = "(";
+    text += PlanNumber(point.x);
+    text += ", ";
+    text += PlanNumber(point.y);
+    text += ")";
+    return text;
+}
 
 // A cosine or a sine that is within rounding of 0 or 1 is that, so that a quarter turn maps whole
 // numbers to whole numbers.
