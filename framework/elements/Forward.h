@@ -15,6 +15,7 @@ class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
 class DimensionPoint;
+class Door;
 class DrawingDataMemo;
 class ElevationReference;
 class Extrusion;
@@ -42,11 +43,13 @@ class Profile;
 class ProfileMemo;
 class RadialDimension;
 class SectionReference;
+class Skylight;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;
 class Sweep;
 class Wall;
+class Window;
 class ZoneElement;
 
 }  // namespace morvaine
