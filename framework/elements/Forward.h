@@ -10,6 +10,8 @@ struct PartPen;
 
 class AngularDimension;
 class BodyMemo;
+class BorderedPolygonMemo;
+class BuiltPoint;
 class Circle;
 class ConstructionProfile;
 class Dimension;
@@ -35,6 +37,8 @@ class Morph;
 class Object;
 class Opening;
 class PartFinishElement;
+class PivotPoint;
+class PivotPolygonMemo;
 class PlacedDrawing;
 class PolyLine;
 class PolygonLevelMemo;
