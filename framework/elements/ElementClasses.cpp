@@ -15,6 +15,7 @@
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/RadialDimension.h"
 #include "framework/elements/ReferenceMarkers.h"
+#include "framework/elements/Roof.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/Spline.h"
 #include "framework/elements/Wall.h"
@@ -58,9 +59,9 @@ constexpr ElementKindRow kModelKinds[] = {
     {43, &Extrusion::Create, "Extrusion"},
     {43, &Morph::Create, "Morph"},
     {43, &Sweep::Create, "Sweep"},
-    {9, nullptr, "PolyRoof"},
+    {9, &PolyRoof::Create, "PolyRoof"},
     {44, nullptr, "Skylight"},
-    {9, nullptr, "Roof"},
+    {9, &Roof::Create, "Roof"},
     {8, nullptr, "Slab"},
     {1, &Wall::Create, "Wall"},
     {4, nullptr, "Window"},
