@@ -16,6 +16,7 @@
 #include "framework/elements/PolyLine.h"
 #include "framework/elements/RadialDimension.h"
 #include "framework/elements/ReferenceMarkers.h"
+#include "framework/elements/Roof.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/Skylight.h"
 #include "framework/elements/Spline.h"
@@ -61,9 +62,9 @@ constexpr ElementKindRow kModelKinds[] = {
     {43, &Extrusion::Create, "Extrusion"},
     {43, &Morph::Create, "Morph"},
     {43, &Sweep::Create, "Sweep"},
-    {9, nullptr, "PolyRoof"},
+    {9, &PolyRoof::Create, "PolyRoof"},
     {44, &Skylight::Create, "Skylight"},
-    {9, nullptr, "Roof"},
+    {9, &Roof::Create, "Roof"},
     {8, nullptr, "Slab"},
     {1, &Wall::Create, "Wall"},
     {4, &Window::Create, "Window"},

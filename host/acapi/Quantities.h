@@ -91,6 +91,36 @@ struct API_MeshQuantity {
 };
 static_assert(sizeof(API_MeshQuantity) == 56 && offsetof(API_MeshQuantity, holesPerimeter) == 48);
 
+// A roof's (type 9) quantities, single plane or polygonal alike.
+struct API_RoofQuantity {
+    double topSurface;  // the roof's top face
+    double bottomSurface;  // its underside
+    double edgeSurface;  // the faces of its edges
+    double value4;  // values of the host's
+    double value5;
+    double volume;
+    double value7;
+    double value8;
+    double holesSurface;  // the area of its holes
+    double holesPerimeter;  // the length of their edges
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+    double value15;
+    double value16;
+    double value17;
+    double value18;
+    double value19;
+    double value20;
+    double value21;
+    double value22;
+    double value23;
+    double value24;
+};
+static_assert(sizeof(API_RoofQuantity) == 24 * 8 && offsetof(API_RoofQuantity, volume) == 40 &&
+              offsetof(API_RoofQuantity, holesPerimeter) == 72 && offsetof(API_RoofQuantity, value24) == 184);
+
 // A shell's (type 43) quantities.
 struct API_ShellQuantity {
     double referenceSurface;  // the face on the reference side
@@ -151,6 +181,7 @@ union API_ElementQuantity {
     API_ObjectQuantity object;  // an object's or a lamp's
     API_HatchQuantity hatch;
     API_MeshQuantity mesh;
+    API_RoofQuantity roof;
     API_ShellQuantity shell;
     API_MorphQuantity morph;
     API_ZoneQuantity zone;
@@ -235,6 +266,30 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(10, mesh, value1),
     ACAPI_QUANTITY_FIELD(10, mesh, holesSurface),
     ACAPI_QUANTITY_FIELD(10, mesh, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(9, roof, topSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, bottomSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, edgeSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, value4),
+    ACAPI_QUANTITY_FIELD(9, roof, value5),
+    ACAPI_QUANTITY_FIELD(9, roof, volume),
+    ACAPI_QUANTITY_FIELD(9, roof, value7),
+    ACAPI_QUANTITY_FIELD(9, roof, value8),
+    ACAPI_QUANTITY_FIELD(9, roof, holesSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(9, roof, value11),
+    ACAPI_QUANTITY_FIELD(9, roof, value12),
+    ACAPI_QUANTITY_FIELD(9, roof, value13),
+    ACAPI_QUANTITY_FIELD(9, roof, value14),
+    ACAPI_QUANTITY_FIELD(9, roof, value15),
+    ACAPI_QUANTITY_FIELD(9, roof, value16),
+    ACAPI_QUANTITY_FIELD(9, roof, value17),
+    ACAPI_QUANTITY_FIELD(9, roof, value18),
+    ACAPI_QUANTITY_FIELD(9, roof, value19),
+    ACAPI_QUANTITY_FIELD(9, roof, value20),
+    ACAPI_QUANTITY_FIELD(9, roof, value21),
+    ACAPI_QUANTITY_FIELD(9, roof, value22),
+    ACAPI_QUANTITY_FIELD(9, roof, value23),
+    ACAPI_QUANTITY_FIELD(9, roof, value24),
     ACAPI_QUANTITY_FIELD(17, zone, area),
     ACAPI_QUANTITY_FIELD(17, zone, perimeter),
     ACAPI_QUANTITY_FIELD(17, zone, value3),

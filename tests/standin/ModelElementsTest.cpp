@@ -118,6 +118,7 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"zone", acapi::kZoneType, "height", "3", "name", "K\xC3\xBC" "che"},
         {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
+        {"roof", acapi::kRoofType, "thickness", "0.3", "pivotEnd", "4,2"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
     };
     for (const Case& c : cases) {
@@ -159,6 +160,16 @@ TEST_F(ModelElements, TheShellToolsDefaultsOfAVariationAreOfThatClass)
         ASSERT_EQ(ACAPI_Element_GetDefaults(&record, nullptr), acapi::kNoError);
         EXPECT_EQ(record.shell.shellClass, static_cast<int32_t>(variation));
         EXPECT_EQ(record.shell.contPen, 1);
+    }
+    // So does the roof tool for its classes, variations 0 (a single plane) and 1 (polygonal).
+    for (const uint32_t variation : {0u, 1u}) {
+        SCOPED_TRACE(variation);
+        API_Element record;
+        record.header.typeID = acapi::kRoofType;
+        record.header.variationID = variation;
+        ASSERT_EQ(ACAPI_Element_GetDefaults(&record, nullptr), acapi::kNoError);
+        EXPECT_EQ(record.roof.roofClass, static_cast<int32_t>(variation));
+        EXPECT_EQ(record.roof.pen10, 1);
     }
     API_Element zone;
     zone.header.typeID = acapi::kZoneType;
