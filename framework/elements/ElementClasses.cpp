@@ -19,6 +19,7 @@
 #include "framework/elements/Roof.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/Skylight.h"
+#include "framework/elements/Slab.h"
 #include "framework/elements/Spline.h"
 #include "framework/elements/Wall.h"
 #include "framework/elements/Window.h"
@@ -65,7 +66,7 @@ constexpr ElementKindRow kModelKinds[] = {
     {9, &PolyRoof::Create, "PolyRoof"},
     {44, &Skylight::Create, "Skylight"},
     {9, &Roof::Create, "Roof"},
-    {8, nullptr, "Slab"},
+    {8, &Slab::Create, "Slab"},
     {1, &Wall::Create, "Wall"},
     {4, &Window::Create, "Window"},
     {17, &ZoneElement::Create, "ZoneElement"},

@@ -53,6 +53,7 @@ class RoofPivotMemo;
 class SectionReference;
 class Shelter;
 class Skylight;
+class Slab;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;

@@ -1,7 +1,9 @@
 #include "framework/elements/Skylight.h"
 
 #include "framework/elements/KindRecord.h"
+#include "framework/elements/Shelter.h"
 #include "framework/element/QuantityQuery.h"
+#include "framework/project/Drawing.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Quantities.h"
 
@@ -58,6 +60,19 @@ const API_OpeningPart& Skylight::GetOpeningPart() const { return Record().openin
 API_OpeningPart& Skylight::EditOpeningPart() { return Record().opening; }
 
 ElementVuve Skylight::GetOwnerVuve() const { return ElementVuve(Guid(Record().owner), GetDrawing()); }
+
+std::unique_ptr<Shelter> Skylight::GetOwnerRoof() const
+{
+    Drawing* drawing = GetDrawing();
+    if (drawing == nullptr || !Guid(Record().owner).IsValid())
+        return nullptr;
+    std::unique_ptr<Element> element = drawing->GetElement(GetOwnerVuve());
+    auto* roof = dynamic_cast<Shelter*>(element.get());
+    if (roof == nullptr)
+        return nullptr;
+    static_cast<void>(element.release());
+    return std::unique_ptr<Shelter>(roof);
+}
 
 uint32_t Skylight::GetSkylightValue1() const { return Record().skylightValue1; }
 

@@ -14,6 +14,8 @@
 
 namespace morvaine {
 
+class Shelter;
+
 class Skylight : public Opening {
 public:
     static constexpr uint8_t kType = 44;
@@ -48,6 +50,9 @@ public:
     // ---- The skylight's own ----
     // The owner's Guid in the skylight's drawing.
     virtual ElementVuve GetOwnerVuve() const;
+    // The owner read from the skylight's drawing, owned by the caller; null without a drawing, or when
+    // the owner cannot be read or is no roof.
+    virtual std::unique_ptr<Shelter> GetOwnerRoof() const;
     virtual uint32_t GetSkylightValue1() const;
     virtual uint32_t GetSkylightValue2() const;
     virtual uint32_t GetSkylightValue3() const;

@@ -852,6 +852,50 @@ static_assert(offsetof(API_RoofType, roofClass) == 96 && offsetof(API_RoofType, 
               offsetof(API_RoofType, polyContour) == 252);
 static_assert(sizeof(API_RoofType) == 264);
 
+// The slab (type 8): a horizontal plate of its thickness whose top lies at its elevation. Its contour is
+// the memo's polygon (fields 1 to 4, contours closed), each edge with its edge trim and side surface
+// (fields 9 and 12, host/acapi/ElementMemo.h); a slab has no roof edge types. The record counts the
+// contour as the module gives the counts. The tool's defaults: elevation 0, thickness 0.3, no option.
+struct API_SlabType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    int16_t contLineType;  // parts 0 and 1
+    uint32_t structureType;  // 1: a composite fills the cut; any other value: the building material's fill
+    int16_t material;  // the building material
+    int16_t composite;  // the composite structure (structure type 1); either sign names it
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;  // set: the record's cut-fill pens apply, else the material's
+    uint8_t slabFlag2;  // a flag of the host's
+    int16_t pen6;  // parts 6, 8 and 10
+    int16_t pen8;
+    int16_t pen10;
+    API_OverriddenSurface surfaces[3];  // parts 0, 1 and 6; 5; 7
+    uint32_t filler1;
+    double thickness;
+    double level;  // the elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    uint8_t optionFlag;  // set: the option's value, point and cosine apply
+    uint8_t filler2[3];
+    int32_t optionValue;  // values of the host's
+    API_Coord optionPoint;
+    double optionCosine;
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    uint16_t filler3;
+    API_Polygon poly;  // the contour's counts
+    uint32_t filler4;
+};
+static_assert(offsetof(API_SlabType, contPen) == 96 && offsetof(API_SlabType, structureType) == 100 &&
+              offsetof(API_SlabType, material) == 104 && offsetof(API_SlabType, ownCutFillPens) == 112 &&
+              offsetof(API_SlabType, pen6) == 114 && offsetof(API_SlabType, surfaces) == 120 &&
+              offsetof(API_SlabType, thickness) == 136 && offsetof(API_SlabType, level) == 144 &&
+              offsetof(API_SlabType, recordText) == 152 && offsetof(API_SlabType, optionFlag) == 168 &&
+              offsetof(API_SlabType, optionValue) == 172 && offsetof(API_SlabType, optionPoint) == 176 &&
+              offsetof(API_SlabType, optionCosine) == 192 && offsetof(API_SlabType, mainTriple) == 200 &&
+              offsetof(API_SlabType, poly) == 208);
+static_assert(sizeof(API_SlabType) == 224);
+
 // The lengths of a zone's room name and number, the terminator included: UTF-16 texts.
 namespace acapi {
 constexpr size_t kRoomNameLength = 256;
@@ -910,6 +954,7 @@ constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
 constexpr int32_t kObjectType = 6;
 constexpr int32_t kLampType = 7;
+constexpr int32_t kSlabType = 8;
 constexpr int32_t kRoofType = 9;
 constexpr int32_t kMeshType = 10;
 constexpr int32_t kZoneType = 17;
@@ -954,6 +999,7 @@ union API_Element {
     API_WindowType window;
     API_DoorType door;
     API_SkylightType skylight;
+    API_SlabType slab;
     API_ObjectType object;
     API_LampType lamp;
     API_MeshType mesh;

@@ -63,6 +63,26 @@ struct API_ObjectQuantity {
 static_assert(sizeof(API_ObjectQuantity) == 16);
 static_assert(offsetof(API_ObjectQuantity, volume) == 8);
 
+// A slab's (type 8) quantities.
+struct API_SlabQuantity {
+    double topSurface;
+    double bottomSurface;
+    double edgeSurface;
+    double value4;  // values of the host's
+    double value5;
+    double volume;
+    double value7;
+    double perimeter;  // the length of the contour's edges
+    double holesSurface;  // the area of the contour's holes
+    double holesPerimeter;  // the length of their edges
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+};
+static_assert(sizeof(API_SlabQuantity) == 112 && offsetof(API_SlabQuantity, perimeter) == 56 &&
+              offsetof(API_SlabQuantity, value14) == 104);
+
 // A skylight's (type 44) quantities.
 struct API_SkylightQuantity {
     double surface;  // the area of its opening in the roof
@@ -186,6 +206,7 @@ union API_ElementQuantity {
     API_MorphQuantity morph;
     API_ZoneQuantity zone;
     API_SkylightQuantity skylight;
+    API_SlabQuantity slab;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -322,6 +343,20 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(45, morph, volume),
     ACAPI_QUANTITY_FIELD(44, skylight, surface),
     ACAPI_QUANTITY_FIELD(44, skylight, volume),
+    ACAPI_QUANTITY_FIELD(8, slab, topSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, bottomSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, edgeSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, value4),
+    ACAPI_QUANTITY_FIELD(8, slab, value5),
+    ACAPI_QUANTITY_FIELD(8, slab, volume),
+    ACAPI_QUANTITY_FIELD(8, slab, value7),
+    ACAPI_QUANTITY_FIELD(8, slab, perimeter),
+    ACAPI_QUANTITY_FIELD(8, slab, holesSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(8, slab, value11),
+    ACAPI_QUANTITY_FIELD(8, slab, value12),
+    ACAPI_QUANTITY_FIELD(8, slab, value13),
+    ACAPI_QUANTITY_FIELD(8, slab, value14),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -1,4 +1,4 @@
-// The shape kinds: meshes, zones, shells, free-form elements and roofs.
+// The shape kinds: meshes, zones, shells, free-form elements, roofs and slabs.
 //
 // The host's rules: each kind's record is one table of named fields, in the record's order, as the model
 // kinds' are. The host keeps a shell's and a free-form element's shape data in their memos; a change that
@@ -164,6 +164,40 @@ const std::vector<NamedField> kRoofFields = {
     SHAPE_FIELD("contourArcs", roof.polyContour.nArcs, Type::Int32),
 };
 
+const std::vector<NamedField> kSlabFields = {
+    SHAPE_FIELD("contourPen", slab.contPen, Type::Int16),
+    SHAPE_FIELD("contourLineType", slab.contLineType, Type::Int16),
+    SHAPE_FIELD("structureType", slab.structureType, Type::UInt32),
+    SHAPE_FIELD("material", slab.material, Type::Int16),
+    SHAPE_FIELD("composite", slab.composite, Type::Int16),
+    SHAPE_FIELD("cutFillPen", slab.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", slab.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", slab.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("slabFlag2", slab.slabFlag2, Type::Int8),
+    SHAPE_FIELD("pen6", slab.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", slab.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", slab.pen10, Type::Int16),
+    SHAPE_FIELD("surface1", slab.surfaces[0], Type::Surface),
+    SHAPE_FIELD("surface2", slab.surfaces[1], Type::Surface),
+    SHAPE_FIELD("surface3", slab.surfaces[2], Type::Surface),
+    SHAPE_FIELD("thickness", slab.thickness, Type::Real),
+    SHAPE_FIELD("elevation", slab.level, Type::Real),
+    SHAPE_FIELD("text", slab.recordText, Type::Text),
+    SHAPE_FIELD("optionFlag", slab.optionFlag, Type::Int8),
+    SHAPE_FIELD("optionValue", slab.optionValue, Type::Int32),
+    SHAPE_FIELD("optionPoint", slab.optionPoint, Type::Point),
+    SHAPE_FIELD("optionCosine", slab.optionCosine, Type::Real),
+    SHAPE_FIELD("mainFlag1", slab.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", slab.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", slab.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", slab.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", slab.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", slab.otherTriple[2], Type::Int8),
+    SHAPE_FIELD("coordinates", slab.poly.nCoords, Type::Int32),
+    SHAPE_FIELD("contours", slab.poly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("arcs", slab.poly.nArcs, Type::Int32),
+};
+
 #undef SHAPE_FIELD
 
 // What meshes, shells and free-form elements share of their defaults.
@@ -180,7 +214,7 @@ void SetAttributeDefaults(Record& record)
 bool IsShapeType(int32_t type)
 {
     return type == acapi::kMeshType || type == acapi::kZoneType || type == acapi::kShellType ||
-           type == acapi::kMorphType || type == acapi::kRoofType;
+           type == acapi::kMorphType || type == acapi::kRoofType || type == acapi::kSlabType;
 }
 
 bool ApplyShapeDefaults(API_Element& element)
@@ -222,6 +256,16 @@ bool ApplyShapeDefaults(API_Element& element)
         roof.pivotEnd = API_Coord{1.0, 0.0};
         break;
     }
+    case acapi::kSlabType: {
+        API_SlabType& slab = element.slab;
+        slab.contPen = slab.contLineType = slab.material = slab.composite = 1;
+        slab.cutFillPen = slab.cutFillBackgroundPen = 1;
+        slab.pen6 = slab.pen8 = slab.pen10 = 1;
+        for (API_OverriddenSurface& surface : slab.surfaces)
+            surface.index = 1;
+        slab.thickness = 0.3;
+        break;
+    }
     case acapi::kMorphType: {
         API_MorphType& morph = element.morph;
         SetAttributeDefaults(morph);
@@ -255,6 +299,8 @@ const std::vector<NamedField>& ShapeFieldsOf(int32_t type)
         return kMorphFields;
     case acapi::kRoofType:
         return kRoofFields;
+    case acapi::kSlabType:
+        return kSlabFields;
     default:
         return kNone;
     }

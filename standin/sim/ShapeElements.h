@@ -1,5 +1,5 @@
 // The shape kinds as the host keeps them: meshes (type 10), zones (17), shells (43), free-form
-// elements (45) and roofs (9): their tools' default records and the fields of their records by name. The model kinds'
+// elements (45), roofs (9) and slabs (8): their tools' default records and the fields of their records by name. The model kinds'
 // table (standin/sim/ModelElements.h) answers for them through these.
 #pragma once
 
@@ -20,7 +20,8 @@ bool IsShapeType(int32_t type);
 bool ApplyShapeDefaults(API_Element& element);
 // The named fields of the record of a shape kind, in the record's order; empty for any other type.
 // Meshes, shells and free-form elements: "contourPen", "material", "surface1", "text" ...; shells also
-// "class"; roofs: "class", "slope", "pivotBegin", "sideFlag", "thickness" ...; zones: "pen",
+// "class"; roofs: "class", "slope", "pivotBegin", "sideFlag", "thickness" ...; slabs: "thickness",
+// "elevation", "optionFlag", "optionCosine" ...; zones: "pen",
 // "category", "name", "number", "baseLevel", "height", "stamp", "position" ...
 const std::vector<NamedField>& ShapeFieldsOf(int32_t type);
 

@@ -11,6 +11,7 @@
 #include "framework/elements/Door.h"
 #include "framework/elements/Joinery.h"
 #include "framework/elements/KindRecord.h"
+#include "framework/elements/Shelter.h"
 #include "framework/elements/Skylight.h"
 #include "framework/elements/Wall.h"
 #include "framework/elements/Window.h"
@@ -300,6 +301,35 @@ TEST_F(OpeningPartTest, ASkylightIsReadWithItsPartAndAnswersItsQuantities)
     EXPECT_DOUBLE_EQ(skylight->GetQuantity15(), 0.75);
     EXPECT_DOUBLE_EQ(skylight->GetQuantity18(), 0.5);
     EXPECT_DOUBLE_EQ(skylight->GetOpeningQuantity2(), 0.0);
+}
+
+TEST_F(OpeningTest, ASkylightFindsItsRoofButNoOwnerOfAnotherKind)
+{
+    const morvaine::Guid roof = AddHost(draftingtest::RecordOfType(acapi::kRoofType));
+    morvaine::Guid wall;
+    ASSERT_NE(AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}), &wall), nullptr);
+    struct Case {
+        const char* name;
+        morvaine::Guid owner;
+        bool found;
+    };
+    const Case cases[] = {
+        {"in a roof", roof, true},
+        {"in a wall", wall, false},
+        {"in nothing", morvaine::Guid(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API_Element record = draftingtest::RecordOfType(acapi::kSkylightType);
+        record.skylight.owner = c.owner.GetHostGuid();
+        std::unique_ptr<morvaine::Skylight> skylight = Read<morvaine::Skylight>(AddHost(record));
+        ASSERT_NE(skylight, nullptr);
+        const std::unique_ptr<morvaine::Shelter> found = skylight->GetOwnerRoof();
+        EXPECT_EQ(found != nullptr, c.found);
+        if (found != nullptr) {
+            EXPECT_EQ(found->GetGuid(), roof);
+        }
+    }
 }
 
 // A wall with two windows and a door in it.

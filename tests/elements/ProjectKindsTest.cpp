@@ -1,5 +1,5 @@
 // A project of the stand-in that holds every kind of this layer's model part: a wall with two windows and
-// a door in it, a skylight, an object, a lamp, a section element in a section, and the markers of a section and an
+// a door in it, a skylight, a slab, an object, a lamp, a section element in a section, and the markers of a section and an
 // elevation on the floor plan. Started as the module starts, the framework wraps each host element in
 // its class; each is changed through its setters, stored, and the host's record holds the change.
 #include "framework/elements/Door.h"
@@ -8,6 +8,7 @@
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/Skylight.h"
+#include "framework/elements/Slab.h"
 #include "framework/elements/Wall.h"
 #include "framework/elements/Window.h"
 #include "framework/project/Drawing.h"
@@ -57,6 +58,7 @@ protected:
         windows_[1] = Add(walltest::OpeningRecord(wall_, 4.0));
         door_ = Add(walltest::OpeningRecord(wall_, 2.8, 0.9, 0.0, acapi::kDoorType));
         skylight_ = Add(Record(acapi::kSkylightType));
+        slab_ = Add(Record(acapi::kSlabType));
         object_ = Add(Record(acapi::kObjectType));
         lamp_ = Add(Record(acapi::kLampType));
         API_Element marker = Record(acapi::kSectionMarkerType);
@@ -117,6 +119,7 @@ protected:
     Guid windows_[2];
     Guid door_;
     Guid skylight_;
+    Guid slab_;
     Guid object_;
     Guid lamp_;
     Guid sectionMarker_;
@@ -148,6 +151,9 @@ TEST_F(ProjectKinds, EachElementComesBackAsItsClassAndStoresItsChange)
         {"skylight", skylight_, [](Element& e) { return dynamic_cast<morvaine::Skylight*>(&e) != nullptr; },
          [](Element& e) { dynamic_cast<morvaine::Skylight&>(e).SetSkylightPoint(morvaine::MorPoint(1.0, 2.0, 3.5)); },
          [](const API_Element& r) { return r.skylight.anchor.y == 2.0 && r.skylight.anchor.z == 3.5; }},
+        {"slab", slab_, [](Element& e) { return dynamic_cast<morvaine::Slab*>(&e) != nullptr; },
+         [](Element& e) { dynamic_cast<morvaine::Slab&>(e).SetThickness(0.25); },
+         [](const API_Element& r) { return r.slab.thickness == 0.25; }},
         {"object", object_,
          [](Element& e) { return typeid(e) == typeid(morvaine::Object); },
          [](Element& e) { dynamic_cast<morvaine::Object&>(e).SetAngle(-std::numbers::pi / 2); },

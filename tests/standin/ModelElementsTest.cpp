@@ -111,6 +111,7 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"window", acapi::kWindowType, "elevation", "0.9", "owner", wall.c_str()},
         {"door", acapi::kDoorType, "height", "2.1", "position", "1.75"},
         {"skylight", acapi::kSkylightType, "width", "1", "anchorZ", "4.5"},
+        {"slab", acapi::kSlabType, "thickness", "0.3", "optionCosine", "0.5"},
         {"object", acapi::kObjectType, "a", "1", "angle", "4.71238898038469"},
         {"lamp", acapi::kLampType, "onHomeStorey", "1", "storeysAbove", "-2"},
         {"object's surface", acapi::kObjectType, "fill", "1", "text", "Fifteen bytes!!"},
@@ -226,6 +227,19 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     ASSERT_EQ(ACAPI_Element_GetQuantities(skylight, &params, &quantities, &mask), acapi::kNoError);
     EXPECT_EQ(values.skylight.volume, 0.5);
     EXPECT_EQ(values.skylight.surface, 0.0);
+
+    // A slab's perimeter is the eighth of its fourteen.
+    const GS::Guid slab = Make(acapi::kSlabType);
+    API_ElementQuantity slabGiven;
+    slabGiven.slab.perimeter = 12.0;
+    slabGiven.slab.value14 = 3.0;
+    host_.Elements().Find(slab)->SetQuantities(slabGiven);
+    values = API_ElementQuantity();
+    mask = API_ElementQuantity();
+    mask.bytes[offsetof(API_ElementQuantity, slab.perimeter)] = acapi::kQuantityAsked;
+    ASSERT_EQ(ACAPI_Element_GetQuantities(slab, &params, &quantities, &mask), acapi::kNoError);
+    EXPECT_EQ(values.slab.perimeter, 12.0);
+    EXPECT_EQ(values.slab.value14, 0.0);
 }
 
 TEST_F(ModelElements, AWallsMemoListsTheWindowsAndDoorsWhoseOwnerItIs)
