@@ -1,11 +1,15 @@
 #include "framework/elements/ShapeAttributes.h"
 
 #include "framework/project/AttributeVuve.h"
+#include "framework/project/Composite.h"
 #include "framework/project/Element.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Material.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/HostEnvironment.h"
+
+#include <cstdlib>
 
 namespace morvaine {
 
@@ -40,6 +44,31 @@ std::unique_ptr<Pattern> GetMaterialFill(int32_t part, int16_t material)
     if (fill.GetIndex().GetIndex() == 0)
         return nullptr;
     return std::make_unique<Fill>(fill);
+}
+
+std::unique_ptr<Pattern> GetStructureFill(int32_t part, uint32_t structureType, int16_t composite, int16_t material)
+{
+    if (part != 0 && part != 1 && part != 3)
+        return nullptr;
+    if (structureType != 1)
+        return GetMaterialFill(part, material);
+    const auto index = static_cast<int16_t>(std::abs(composite));
+    if (index == 0)
+        return nullptr;
+    return std::make_unique<Composite>(
+        AttributeVuve(index, Composite::kTypeCode, HostEnvironment::Get().GetSpecification()));
+}
+
+void SetStructureFill(const Pattern& fill, int32_t part, uint32_t& structureType, int16_t& composite)
+{
+    if (part != 0 && part != 3)
+        return;
+    // A composite's pattern index is its attribute index negated; the attribute must be one.
+    const auto* given = dynamic_cast<const Composite*>(&fill);
+    if (given == nullptr || given->GetVuve().GetIndex().GetIndex() < 1)
+        return;
+    structureType = 1;
+    composite = given->GetIndex().GetIndex();
 }
 
 LineStyle GetTwoLineStyles(int32_t part, int16_t contour, int16_t second)

@@ -35,6 +35,14 @@ void SetOverriddenFinish(API_OverriddenSurface& surface, const Finish& finish);
 // Parts 0, 1 and 3: a new Fill of the building material's cut fill; null for fill 0 or any other part.
 std::unique_ptr<Pattern> GetMaterialFill(int32_t part, int16_t material);
 
+// Of a record whose cut is filled by a composite (structure type 1) or by its building material: parts 0,
+// 1 and 3 a new Composite of the composite's index (either sign names it), else a new Fill of the
+// material's cut fill; null for index 0 or any other part.
+std::unique_ptr<Pattern> GetStructureFill(int32_t part, uint32_t structureType, int16_t composite, int16_t material);
+// Parts 0 and 3, a Composite of a stored composite (attribute index 1 or more): the record becomes a
+// composite structure of it, keeping its pattern index. A plain fill, or any other part, changes nothing.
+void SetStructureFill(const Pattern& fill, int32_t part, uint32_t& structureType, int16_t& composite);
+
 // The pens of a shell's or a free-form element's record by part: part 0 sets the contour's, the pens of
 // parts 6, 8 and 10 and both cut-fill pens; each part its own.
 template <typename Record>

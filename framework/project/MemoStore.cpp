@@ -29,10 +29,10 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kVertexIds: return {4, ReadFrom::kSource};
     case MemoPart::kParameters: return {7, ReadFrom::kSource};
     case MemoPart::kGables: return {8, ReadFrom::kSource};
-    case MemoPart::kField9: return {9, ReadFrom::kSource};
+    case MemoPart::kEdgeTrims: return {9, ReadFrom::kSource};
     case MemoPart::kHeights: return {10, ReadFrom::kSource};
-    case MemoPart::kField11: return {11, ReadFrom::kSource};
-    case MemoPart::kField12: return {12, ReadFrom::kSource};
+    case MemoPart::kRoofEdgeTypes: return {11, ReadFrom::kSource};
+    case MemoPart::kSideSurfaces: return {12, ReadFrom::kSource};
     case MemoPart::kField13: return {13, ReadFrom::kSource};
     case MemoPart::kPicture: return {14, ReadFrom::kSource};
     case MemoPart::kTextContent: return {15, ReadFrom::kSource};
@@ -43,9 +43,11 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kSectionLine: return {21, ReadFrom::kSource};
     case MemoPart::kMeshLevelCoordinates: return {24, ReadFrom::kSource};
     case MemoPart::kMeshLevelEnds: return {25, ReadFrom::kSource};
-    case MemoPart::kField26: return {26, ReadFrom::kSource};
-    case MemoPart::kField29: return {29, ReadFrom::kSource};
-    case MemoPart::kField30: return {30, ReadFrom::kSource};
+    case MemoPart::kPivotCoordinates: return {26, ReadFrom::kSource};
+    case MemoPart::kPivotEnds: return {27, ReadFrom::kSource};
+    case MemoPart::kPivotArcs: return {28, ReadFrom::kSource};
+    case MemoPart::kPivotVertexIds: return {29, ReadFrom::kSource};
+    case MemoPart::kPivotEdges: return {30, ReadFrom::kSource};
     case MemoPart::kField31: return {31, ReadFrom::kSource};
     case MemoPart::kField32: return {32, ReadFrom::kSource};
     case MemoPart::kField34: return {34, ReadFrom::kSource};

@@ -25,8 +25,8 @@ using ElementMemoPtr = std::unique_ptr<API_ElementMemo, ElementMemoDeleter>;
 // The handle fields a store serves, by their role. An element memo and an attribute definition share
 // the parts that mean the same: a placed element's library-part parameters and a zone category's stamp
 // parameters are both kParameters, so that one parameter memo reads either. The fields of an element
-// memo that no framework class names yet keep their numbers in the host record (kField9 is its ninth
-// field).
+// memo that no framework class names yet keep their numbers in the host record (kField13 is its
+// thirteenth field).
 enum class MemoPart : uint8_t {
     // Element memo fields 1 to 4: the polygon.
     kCoordinates,
@@ -37,10 +37,10 @@ enum class MemoPart : uint8_t {
     kParameters,
     // Element memo fields 8 to 18, 20 and 21 (field 19 is a pointer block: GetDrawingData).
     kGables,
-    kField9,
+    kEdgeTrims,  // an edge-trim record per polygon coordinate, kept with the coordinates
     kHeights,  // a real value per polygon coordinate, kept with the coordinates
-    kField11,
-    kField12,
+    kRoofEdgeTypes,  // a roof edge type per polygon coordinate
+    kSideSurfaces,  // a side surface per polygon coordinate
     kField13,
     kPicture,  // a picture's encoded image
     kTextContent,
@@ -61,10 +61,14 @@ enum class MemoPart : uint8_t {
     kCompositeCores,
     kCompositeEdges,
     kLayerStates,
-    // Element memo fields 26, 29 to 32, 34 to 40, 47 and 60: read from the source record.
-    kField26,
-    kField29,
-    kField30,
+    // Element memo fields 26 to 32, 34 to 40, 47 and 60: read from the source record. Fields 26 to 30
+    // are a polygonal roof's pivot polygon, laid out as fields 1 to 4 are, and a pivot edge record per
+    // pivot coordinate.
+    kPivotCoordinates,
+    kPivotEnds,
+    kPivotArcs,
+    kPivotVertexIds,
+    kPivotEdges,
     kField31,
     kField32,
     kField34,

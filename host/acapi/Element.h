@@ -621,6 +621,27 @@ static_assert(offsetof(API_WindowType, opening) == 96 && offsetof(API_WindowType
 static_assert(sizeof(API_WindowType) == 256);
 using API_DoorType = API_WindowType;
 
+// The skylight (type 44): an opening placed from a library part in its owner roof, at a point in space.
+//
+// The tool's defaults, until the module changes them: pens, line type, surface and fill 1, 1.0 wide
+// and 1.0 high, no owner, no library part.
+struct API_SkylightType {
+    API_Elem_Head head;
+    API_OpeningPart opening;
+    API_Guid owner;  // the roof that holds it
+    uint32_t skylightValue1;  // three values of the host's
+    uint32_t skylightValue2;
+    uint32_t skylightValue3;
+    uint32_t filler1;
+    API_Coord3D anchor;  // where it sits on its roof
+    double skylightValue4;  // two values of the host's
+    double skylightValue5;
+};
+static_assert(offsetof(API_SkylightType, opening) == 96 && offsetof(API_SkylightType, owner) == 184 &&
+              offsetof(API_SkylightType, skylightValue1) == 200 && offsetof(API_SkylightType, anchor) == 216 &&
+              offsetof(API_SkylightType, skylightValue4) == 240 && offsetof(API_SkylightType, skylightValue5) == 248);
+static_assert(sizeof(API_SkylightType) == 256);
+
 // The object (type 6) and the lamp (type 7): an element placed from a library part (an object part, a
 // lamp part) at a point of its home storey. The two have one record. Its parameters are the memo's
 // library-part parameters (field 7). A and B are lengths when fixedSize is set, else factors of the
@@ -686,8 +707,8 @@ using API_LampType = API_ObjectType;
 
 // The mesh (type 10): a terrain whose contour vertices carry heights, with level lines and level points
 // inside it. Its contour is the memo's polygon (fields 1 to 4, contours closed) with a height per
-// coordinate (field 10); its level data are the memo's level coordinates and level ends (fields 11 and
-// 12, host/acapi/ElementMemo.h). The record counts the contour as the module gives the counts. The
+// coordinate (field 10); its level data are the memo's level coordinates and level ends (fields 24 and
+// 25, host/acapi/ElementMemo.h). The record counts the contour as the module gives the counts. The
 // tool's defaults: elevation 0, no flags.
 struct API_MeshType {
     API_Elem_Head head;
@@ -779,6 +800,102 @@ static_assert(offsetof(API_MorphType, recordText) == 96 && offsetof(API_MorphTyp
               offsetof(API_MorphType, level) == 144);
 static_assert(sizeof(API_MorphType) == 152);
 
+// The roof (type 9), by its class: 0 a single plane rising from its pivot line at its slope, on the side
+// the side flag names; 1 a polygonal roof, planes over its pivot polygon. Its contour is the memo's
+// polygon (fields 1 to 4, contours closed), each edge with its edge trim, roof edge type and side
+// surface (fields 9, 11 and 12, host/acapi/ElementMemo.h); a polygonal roof's pivot polygon is the memo's
+// fields 26 to 30. The record counts them as the module gives the counts: a single plane's contour in
+// poly, a polygonal roof's in polyContour and its pivot polygon in pivotPoly. The tool has defaults of
+// its own for each class (its variations 0 and 1), each with that class: elevation 0, thickness 0.3, a
+// single plane of slope 0.5 along the x axis.
+struct API_RoofType {
+    API_Elem_Head head;
+    int32_t roofClass;  // 0 a single plane, 1 polygonal
+    int16_t contPen;  // parts 0 and 1
+    int16_t contLineType;  // parts 0 and 1
+    uint32_t structureType;  // 1: a composite fills the cut; any other value: the building material's fill
+    int16_t material;  // the building material
+    int16_t composite;  // the composite structure (structure type 1); either sign names it
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;  // set: the record's cut-fill pens apply, else the material's
+    uint8_t roofFlag2;  // a flag of the host's
+    int16_t pen5;  // parts 5, 6, 8 and 10
+    int16_t pen6;
+    int16_t pen8;
+    int16_t pen10;
+    char recordText[16];  // a short text of the element's
+    API_OverriddenSurface surfaces[3];  // parts 0 and 1, 5, 7
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    double level;  // the elevation above the home storey
+    double thickness;
+    int32_t option;  // a value of the host's
+    uint32_t filler1;
+    double slopeAngle;  // a single plane's, in radians
+    API_Coord pivotBegin;  // a single plane's pivot line in plan
+    API_Coord pivotEnd;
+    uint8_t sideFlag;  // set: the plane rises on the right of the pivot line (for a positive slope)
+    uint8_t filler2[3];
+    API_Polygon poly;  // a single plane's contour counts
+    API_Polygon pivotPoly;  // a polygonal roof's pivot polygon counts
+    API_Polygon polyContour;  // a polygonal roof's contour counts
+};
+static_assert(offsetof(API_RoofType, roofClass) == 96 && offsetof(API_RoofType, structureType) == 104 &&
+              offsetof(API_RoofType, material) == 108 && offsetof(API_RoofType, ownCutFillPens) == 116 &&
+              offsetof(API_RoofType, pen5) == 118 && offsetof(API_RoofType, recordText) == 126 &&
+              offsetof(API_RoofType, surfaces) == 142 && offsetof(API_RoofType, mainTriple) == 154 &&
+              offsetof(API_RoofType, level) == 160 && offsetof(API_RoofType, thickness) == 168 &&
+              offsetof(API_RoofType, option) == 176 && offsetof(API_RoofType, slopeAngle) == 184 &&
+              offsetof(API_RoofType, pivotBegin) == 192 && offsetof(API_RoofType, sideFlag) == 224 &&
+              offsetof(API_RoofType, poly) == 228 && offsetof(API_RoofType, pivotPoly) == 240 &&
+              offsetof(API_RoofType, polyContour) == 252);
+static_assert(sizeof(API_RoofType) == 264);
+
+// The slab (type 8): a horizontal plate of its thickness whose top lies at its elevation. Its contour is
+// the memo's polygon (fields 1 to 4, contours closed), each edge with its edge trim and side surface
+// (fields 9 and 12, host/acapi/ElementMemo.h); a slab has no roof edge types. The record counts the
+// contour as the module gives the counts. The tool's defaults: elevation 0, thickness 0.3, no option.
+struct API_SlabType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    int16_t contLineType;  // parts 0 and 1
+    uint32_t structureType;  // 1: a composite fills the cut; any other value: the building material's fill
+    int16_t material;  // the building material
+    int16_t composite;  // the composite structure (structure type 1); either sign names it
+    int16_t cutFillPen;  // part 11
+    int16_t cutFillBackgroundPen;  // part 12
+    uint8_t ownCutFillPens;  // set: the record's cut-fill pens apply, else the material's
+    uint8_t slabFlag2;  // a flag of the host's
+    int16_t pen6;  // parts 6, 8 and 10
+    int16_t pen8;
+    int16_t pen10;
+    API_OverriddenSurface surfaces[3];  // parts 0, 1 and 6; 5; 7
+    uint32_t filler1;
+    double thickness;
+    double level;  // the elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    uint8_t optionFlag;  // set: the option's value, point and cosine apply
+    uint8_t filler2[3];
+    int32_t optionValue;  // values of the host's
+    API_Coord optionPoint;
+    double optionCosine;
+    uint8_t mainTriple[3];  // the flag triples of part 1 and of part 6
+    uint8_t otherTriple[3];
+    uint16_t filler3;
+    API_Polygon poly;  // the contour's counts
+    uint32_t filler4;
+};
+static_assert(offsetof(API_SlabType, contPen) == 96 && offsetof(API_SlabType, structureType) == 100 &&
+              offsetof(API_SlabType, material) == 104 && offsetof(API_SlabType, ownCutFillPens) == 112 &&
+              offsetof(API_SlabType, pen6) == 114 && offsetof(API_SlabType, surfaces) == 120 &&
+              offsetof(API_SlabType, thickness) == 136 && offsetof(API_SlabType, level) == 144 &&
+              offsetof(API_SlabType, recordText) == 152 && offsetof(API_SlabType, optionFlag) == 168 &&
+              offsetof(API_SlabType, optionValue) == 172 && offsetof(API_SlabType, optionPoint) == 176 &&
+              offsetof(API_SlabType, optionCosine) == 192 && offsetof(API_SlabType, mainTriple) == 200 &&
+              offsetof(API_SlabType, poly) == 208);
+static_assert(sizeof(API_SlabType) == 224);
+
 // The lengths of a zone's room name and number, the terminator included: UTF-16 texts.
 namespace acapi {
 constexpr size_t kRoomNameLength = 256;
@@ -837,10 +954,13 @@ constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
 constexpr int32_t kObjectType = 6;
 constexpr int32_t kLampType = 7;
+constexpr int32_t kSlabType = 8;
+constexpr int32_t kRoofType = 9;
 constexpr int32_t kMeshType = 10;
 constexpr int32_t kZoneType = 17;
 constexpr int32_t kShellType = 43;
 constexpr int32_t kMorphType = 45;
+constexpr int32_t kSkylightType = 44;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -878,9 +998,12 @@ union API_Element {
     API_WallType wall;
     API_WindowType window;
     API_DoorType door;
+    API_SkylightType skylight;
+    API_SlabType slab;
     API_ObjectType object;
     API_LampType lamp;
     API_MeshType mesh;
+    API_RoofType roof;
     API_ShellType shell;
     API_MorphType morph;
     API_ZoneType zone;
@@ -986,6 +1109,8 @@ constexpr uint32_t kElementGetElemList = FourCC("ELLS");
 constexpr uint32_t kElementFilter = FourCC("ELFI");
 constexpr uint32_t kElementGetTrimType = FourCC("TRMT");
 constexpr uint32_t kElementTrimElementsWith = FourCC("TRMW");
+constexpr uint32_t kElementGetConnectedElements = FourCC("ELCN");
+constexpr uint32_t kElementDecompose = FourCC("ELDC");
 
 // What the stub hands the host beside the array of ACAPI_Element_GetElemList, beside the Guid of
 // ACAPI_Element_Filter (with its answer) and beside the record and memo of ACAPI_Element_Change.
@@ -1131,3 +1256,35 @@ GSErrCode ACAPI_Element_Trim_GetTrimType(const API_Guid& guid1, const API_Guid& 
 // trimmed with itself, an empty array or the trim type acapi::kTrimNone; kErrNotEditable for a target
 // that is locked or on a locked layer.
 GSErrCode ACAPI_Element_Trim_ElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, uint32_t trimType);
+
+// ---- Connected elements and decomposition ----------------------------------------------------------------
+
+// The elements of the type connected to the element the Guid names, in the order they were made: of a
+// roof (type 9) and the skylight type (44), the skylights of the project whose owner is the roof; of any
+// other pair, none. The array is cleared first. kErrBadParameter for an element the project lacks or a
+// null array.
+GSErrCode ACAPI_Element_GetConnectedElements(const API_Guid& guid, int32_t connectedType,
+                                             GS::Array<API_Guid>* connected);
+
+// Which part of the element decomposed a part element is: two numbers of the host's.
+struct API_ElemPartId {
+    int32_t main;
+    int32_t sub;
+};
+
+// What receives the parts of an element the host decomposes (ACAPI_Element_Decompose).
+class API_ElementDecomposerInterface {
+public:
+    virtual ~API_ElementDecomposerInterface() = default;
+    // One part: its Guid, its identifier in the element, its record and its memo. The record and the
+    // memo are the host's: they are valid for the call only, and the host frees the memo's handles after
+    // it. The answer is the receiver's error code; the host goes on with the next part whatever it is.
+    virtual GSErrCode AddPart(const API_Guid& partGuid, const API_ElemPartId& partId, const API_Element& partElement,
+                              const API_ElementMemo& partMemo) = 0;
+};
+
+// Decomposes the element the Guid names, calling the decomposer's AddPart once per part before it
+// returns: a polygonal roof's parts are single-plane roofs (type 9, class 0), each with the memo of its
+// contour. An element without parts calls nothing. kErrBadParameter for an element the project lacks or
+// a null decomposer.
+GSErrCode ACAPI_Element_Decompose(const API_Guid& guid, API_ElementDecomposerInterface* decomposer);

@@ -78,6 +78,31 @@ static_assert(offsetof(API_DimElem, inIndex) == 4 && offsetof(API_DimElem, guid)
               offsetof(API_DimElem, witnessVal) == 88 && offsetof(API_DimElem, witnessForm) == 96 &&
               offsetof(API_DimElem, searchFlag) == 100 && offsetof(API_DimElem, pos) == 104);
 
+// How the edge of a slab or a roof that starts at a contour coordinate is trimmed: the memo's edge trims
+// (field 9) are a handle of these records laid out as the coordinates are (entry 0 a header entry, then
+// one per coordinate, closing ones included), so that entry k belongs to the edge starting at
+// coordinate k. The host keeps the bytes as they are given.
+struct API_EdgeTrim {
+    int32_t trimKind;  // the host's own
+    int32_t sideType;  // how the side is cut: 0 square, any other value at the angle below
+    double sideAngle;  // the angle of the side cut
+};
+static_assert(sizeof(API_EdgeTrim) == 16 && offsetof(API_EdgeTrim, sideType) == 4 &&
+              offsetof(API_EdgeTrim, sideAngle) == 8);
+
+// The data of one edge of a polygonal roof's pivot polygon: the memo's pivot edges (field 30) are a
+// handle of these records laid out as the pivot coordinates are (field 26). Only the host reads them;
+// it keeps the bytes as they are given.
+struct API_PivotPolyEdge {
+    int32_t pivotEdgeId;
+    int32_t nLevels;
+    double slope;
+    double overhang;
+    uint8_t hostData[16];
+};
+static_assert(sizeof(API_PivotPolyEdge) == 40 && offsetof(API_PivotPolyEdge, slope) == 8 &&
+              offsetof(API_PivotPolyEdge, hostData) == 24);
+
 // One level coordinate of a mesh: a point of a level line or a level point, with its height and its
 // vertex id. The memo's level coordinates (field 24) are a handle of these records, 0-based, the lines'
 // points first, line by line, then the level points; its level ends (field 25) a handle of int32_t, one
@@ -113,6 +138,10 @@ static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, v
 //   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
 //          is what it has of a polygon), so that either bit reads, replaces or removes it
 //   0x10000 a wall's windows: field 22     0x20000 a wall's doors: field 23
+//   0x8 edge trims: field 9                 0x20000000 roof edge types: field 11
+//   0x40000000 side surfaces: field 12      0x80000000 a polygonal roof's pivot polygon: fields 26 to 30
+// The edge trims, roof edge types and side surfaces of a slab's or a roof's contour are laid out as its
+// coordinates are (field 1): entry 0 a header entry, then one per coordinate.
 // A wall's windows and doors are the host's to list: it hands out the Guids of the windows (type 4) and
 // doors (type 5) of the project whose owner is the wall, in the order they were made, one API_Guid
 // after the other (no handle when there are none), whatever a memo gave the wall there.
@@ -128,10 +157,10 @@ struct API_ElementMemo {
     GSHandle field6;
     GSHandle params;  // 7: library-part parameters (API_AddParType records, host/acapi/Parameters.h)
     GSHandle gables;  // 8: gables (API_Gable records)
-    GSHandle field9;
+    GSHandle edgeTrims;  // 9: an edge trim per polygon coordinate (API_EdgeTrim records)
     GSHandle heights;  // 10: a height per polygon coordinate
-    GSHandle field11;
-    GSHandle field12;
+    GSHandle roofEdgeTypes;  // 11: a roof edge type per polygon coordinate (int32_t)
+    GSHandle sideSurfaces;  // 12: a side surface per polygon coordinate (API_OverriddenSurface records)
     GSHandle field13;
     GSHandle picture;  // 14: a picture's encoded image (its bytes as the image's file holds them)
     GSHandle textContent;  // 15: text content
@@ -145,11 +174,11 @@ struct API_ElementMemo {
     GSHandle wallDoors;  // 23: a wall's doors (API_Guid records)
     GSHandle meshLevelCoords;  // 24: a mesh's level coordinates (API_MeshLevelCoord records)
     GSHandle meshLevelEnds;  // 25: the running ends of its level lines and points (int32_t)
-    GSHandle field26;
-    GSHandle field27;
-    GSHandle field28;
-    GSHandle field29;
-    GSHandle field30;
+    GSHandle pivotCoords;  // 26 to 29: a polygonal roof's pivot polygon, as fields 1 to 4
+    GSHandle pivotPends;
+    GSHandle pivotParcs;
+    GSHandle pivotVertexIDs;
+    GSHandle pivotEdges;  // 30: a pivot edge record per pivot coordinate (API_PivotPolyEdge records)
     GSHandle field31;
     GSHandle field32;
     API_ContourRecord* field33;  // 33: a pointer block holding one contour record
@@ -199,6 +228,7 @@ namespace acapi {
 constexpr uint32_t kMemoPolygon = 0x1;
 constexpr uint32_t kMemoGables = 0x2;
 constexpr uint32_t kMemoParameters = 0x4;
+constexpr uint32_t kMemoEdgeTrims = 0x8;
 constexpr uint32_t kMemoHeights = 0x10;
 constexpr uint32_t kMemoMeshLevels = 0x20;
 constexpr uint32_t kMemoDrawingData = 0x800;
@@ -213,6 +243,9 @@ constexpr uint32_t kMemoField35 = 0x1000000;
 constexpr uint32_t kMemoField36 = 0x2000000;
 constexpr uint32_t kMemoField37 = 0x4000000;
 constexpr uint32_t kMemoField38 = 0x8000000;
+constexpr uint32_t kMemoRoofEdgeTypes = 0x20000000;
+constexpr uint32_t kMemoSideSurfaces = 0x40000000;
+constexpr uint32_t kMemoPivotPolygon = 0x80000000;
 // Every part: each bit but 0x10000000.
 constexpr uint32_t kMemoEveryPart = 0xEFFFFFFF;
 

@@ -63,6 +63,33 @@ struct API_ObjectQuantity {
 static_assert(sizeof(API_ObjectQuantity) == 16);
 static_assert(offsetof(API_ObjectQuantity, volume) == 8);
 
+// A slab's (type 8) quantities.
+struct API_SlabQuantity {
+    double topSurface;
+    double bottomSurface;
+    double edgeSurface;
+    double value4;  // values of the host's
+    double value5;
+    double volume;
+    double value7;
+    double perimeter;  // the length of the contour's edges
+    double holesSurface;  // the area of the contour's holes
+    double holesPerimeter;  // the length of their edges
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+};
+static_assert(sizeof(API_SlabQuantity) == 112 && offsetof(API_SlabQuantity, perimeter) == 56 &&
+              offsetof(API_SlabQuantity, value14) == 104);
+
+// A skylight's (type 44) quantities.
+struct API_SkylightQuantity {
+    double surface;  // the area of its opening in the roof
+    double volume;
+};
+static_assert(sizeof(API_SkylightQuantity) == 16 && offsetof(API_SkylightQuantity, volume) == 8);
+
 // A fill's (type 18) quantities.
 struct API_HatchQuantity {
     double surface;  // the area of the fill, its holes taken away
@@ -83,6 +110,36 @@ struct API_MeshQuantity {
     double holesPerimeter;  // the length of their edges
 };
 static_assert(sizeof(API_MeshQuantity) == 56 && offsetof(API_MeshQuantity, holesPerimeter) == 48);
+
+// A roof's (type 9) quantities, single plane or polygonal alike.
+struct API_RoofQuantity {
+    double topSurface;  // the roof's top face
+    double bottomSurface;  // its underside
+    double edgeSurface;  // the faces of its edges
+    double value4;  // values of the host's
+    double value5;
+    double volume;
+    double value7;
+    double value8;
+    double holesSurface;  // the area of its holes
+    double holesPerimeter;  // the length of their edges
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+    double value15;
+    double value16;
+    double value17;
+    double value18;
+    double value19;
+    double value20;
+    double value21;
+    double value22;
+    double value23;
+    double value24;
+};
+static_assert(sizeof(API_RoofQuantity) == 24 * 8 && offsetof(API_RoofQuantity, volume) == 40 &&
+              offsetof(API_RoofQuantity, holesPerimeter) == 72 && offsetof(API_RoofQuantity, value24) == 184);
 
 // A shell's (type 43) quantities.
 struct API_ShellQuantity {
@@ -144,9 +201,12 @@ union API_ElementQuantity {
     API_ObjectQuantity object;  // an object's or a lamp's
     API_HatchQuantity hatch;
     API_MeshQuantity mesh;
+    API_RoofQuantity roof;
     API_ShellQuantity shell;
     API_MorphQuantity morph;
     API_ZoneQuantity zone;
+    API_SkylightQuantity skylight;
+    API_SlabQuantity slab;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -227,6 +287,30 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(10, mesh, value1),
     ACAPI_QUANTITY_FIELD(10, mesh, holesSurface),
     ACAPI_QUANTITY_FIELD(10, mesh, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(9, roof, topSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, bottomSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, edgeSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, value4),
+    ACAPI_QUANTITY_FIELD(9, roof, value5),
+    ACAPI_QUANTITY_FIELD(9, roof, volume),
+    ACAPI_QUANTITY_FIELD(9, roof, value7),
+    ACAPI_QUANTITY_FIELD(9, roof, value8),
+    ACAPI_QUANTITY_FIELD(9, roof, holesSurface),
+    ACAPI_QUANTITY_FIELD(9, roof, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(9, roof, value11),
+    ACAPI_QUANTITY_FIELD(9, roof, value12),
+    ACAPI_QUANTITY_FIELD(9, roof, value13),
+    ACAPI_QUANTITY_FIELD(9, roof, value14),
+    ACAPI_QUANTITY_FIELD(9, roof, value15),
+    ACAPI_QUANTITY_FIELD(9, roof, value16),
+    ACAPI_QUANTITY_FIELD(9, roof, value17),
+    ACAPI_QUANTITY_FIELD(9, roof, value18),
+    ACAPI_QUANTITY_FIELD(9, roof, value19),
+    ACAPI_QUANTITY_FIELD(9, roof, value20),
+    ACAPI_QUANTITY_FIELD(9, roof, value21),
+    ACAPI_QUANTITY_FIELD(9, roof, value22),
+    ACAPI_QUANTITY_FIELD(9, roof, value23),
+    ACAPI_QUANTITY_FIELD(9, roof, value24),
     ACAPI_QUANTITY_FIELD(17, zone, area),
     ACAPI_QUANTITY_FIELD(17, zone, perimeter),
     ACAPI_QUANTITY_FIELD(17, zone, value3),
@@ -257,6 +341,22 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(43, shell, volume),
     ACAPI_QUANTITY_FIELD(45, morph, surface),
     ACAPI_QUANTITY_FIELD(45, morph, volume),
+    ACAPI_QUANTITY_FIELD(44, skylight, surface),
+    ACAPI_QUANTITY_FIELD(44, skylight, volume),
+    ACAPI_QUANTITY_FIELD(8, slab, topSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, bottomSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, edgeSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, value4),
+    ACAPI_QUANTITY_FIELD(8, slab, value5),
+    ACAPI_QUANTITY_FIELD(8, slab, volume),
+    ACAPI_QUANTITY_FIELD(8, slab, value7),
+    ACAPI_QUANTITY_FIELD(8, slab, perimeter),
+    ACAPI_QUANTITY_FIELD(8, slab, holesSurface),
+    ACAPI_QUANTITY_FIELD(8, slab, holesPerimeter),
+    ACAPI_QUANTITY_FIELD(8, slab, value11),
+    ACAPI_QUANTITY_FIELD(8, slab, value12),
+    ACAPI_QUANTITY_FIELD(8, slab, value13),
+    ACAPI_QUANTITY_FIELD(8, slab, value14),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -140,6 +140,18 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoPolygon;
     case 7:
         return acapi::kMemoParameters;
+    case kEdgeTrimsField:
+        return acapi::kMemoEdgeTrims;
+    case kRoofEdgeTypesField:
+        return acapi::kMemoRoofEdgeTypes;
+    case kSideSurfacesField:
+        return acapi::kMemoSideSurfaces;
+    case kPivotCoordsField:
+    case kPivotCoordsField + 1:
+    case kPivotCoordsField + 2:
+    case kPivotCoordsField + 3:
+    case kPivotEdgesField:
+        return acapi::kMemoPivotPolygon;
     case 8:
         return acapi::kMemoGables;
     case 10:

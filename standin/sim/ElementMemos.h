@@ -33,6 +33,13 @@ constexpr int kWallDoorsField = 23;
 // A mesh's level coordinates and level ends (host/acapi/ElementMemo.h).
 constexpr int kMeshLevelCoordsField = 24;
 constexpr int kMeshLevelEndsField = 25;
+// The per-edge data of a slab's or a roof's contour, and a polygonal roof's pivot polygon (fields 26 to
+// 29 as fields 1 to 4, and its pivot edges).
+constexpr int kEdgeTrimsField = 9;
+constexpr int kRoofEdgeTypesField = 11;
+constexpr int kSideSurfacesField = 12;
+constexpr int kPivotCoordsField = 26;
+constexpr int kPivotEdgesField = 30;
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 

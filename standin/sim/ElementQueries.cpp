@@ -7,6 +7,12 @@
 // zero when none gave any), and of them exactly the fields of its type that the mask asks for, each
 // copied whole; every other byte of the caller's values stays as it was. A redraw changes nothing the
 // module can see; the host logs it.
+//
+// The elements connected to a roof are its skylights: the skylights (type 44) of the project whose record
+// names the roof as their owner (the field "owner"). A polygonal roof decomposes into the planes the
+// installed roof decomposer gives (standin/sim/RoofPlanes.h), none without one; each is handed to the
+// module's decomposer at once with a new Guid, the part identifier (its number from 1, 0) and a memo the
+// host frees after the call. Any other element decomposes into nothing.
 
 #include "standin/sim/Elements.h"
 
@@ -15,9 +21,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
@@ -25,6 +33,8 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/ModelElements.h"
+#include "standin/sim/RoofPlanes.h"
 
 namespace sim {
 
@@ -113,6 +123,62 @@ void Elements::SetQueryHandlers(Host& host)
         }
         if (host.IsLogging())
             host.LogDetail(Describe(*element) + ": " + std::to_string(copied) + (copied == 1 ? " field" : " fields"));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementGetConnectedElements, [this, &host](void* par1, void* par2,
+                                                                                        void* par3, void*) {
+        auto* guid = static_cast<const API_Guid*>(par1);
+        auto* connectedType = static_cast<const int32_t*>(par2);
+        auto* connected = static_cast<GS::Array<API_Guid>*>(par3);
+        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
+        if (element == nullptr || connectedType == nullptr || connected == nullptr) {
+            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
+            return acapi::kErrBadParameter;
+        }
+        connected->Clear();
+        const NamedField* owner = FindNamedField(acapi::kSkylightType, "owner");
+        if (element->type == acapi::kRoofType && *connectedType == acapi::kSkylightType && owner != nullptr &&
+            owner->size == sizeof(API_Guid)) {
+            for (const Element* other : GetAll()) {
+                if (other->type != acapi::kSkylightType)
+                    continue;
+                API_Element record;
+                other->GetRecord(record);
+                if (std::memcmp(record.bytes + owner->offset, guid, sizeof(API_Guid)) == 0)
+                    connected->Push(other->GetHead().guid);
+            }
+        }
+        host.LogDetail(Describe(*element) + ": " + std::to_string(connected->GetSize()));
+        return acapi::kNoError;
+    });
+
+    host.SetHandler(Family::Element, acapi::kElementDecompose, [this, &host](void* par1, void* par2, void*, void*) {
+        auto* guid = static_cast<const API_Guid*>(par1);
+        auto* decomposer = static_cast<API_ElementDecomposerInterface*>(par2);
+        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
+        if (element == nullptr || decomposer == nullptr) {
+            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
+            return acapi::kErrBadParameter;
+        }
+        API_Element roof;
+        element->GetRecord(roof);
+        std::vector<RoofPlane> planes;
+        if (element->type == acapi::kRoofType && roof.roof.roofClass == 1 && GetRoofDecomposer() != nullptr)
+            planes = GetRoofDecomposer()->PlanesOf(*element);
+        host.LogDetail(Describe(*element) + ": " + std::to_string(planes.size()));
+        int32_t number = 0;
+        for (RoofPlane& plane : planes) {
+            const GS::Guid partGuid = host.Guids().New();
+            plane.record.header.guid = partGuid;
+            plane.record.header.floorInd = element->floor;
+            API_ElementMemo memo{};
+            if (!plane.memo.HandOut(memo, kWholeMemo))
+                return acapi::kErrGeneral;
+            const API_ElemPartId partId{++number, 0};
+            decomposer->AddPart(plane.record.header.guid, partId, plane.record, memo);
+            DisposeMemo(memo);
+        }
         return acapi::kNoError;
     });
 }

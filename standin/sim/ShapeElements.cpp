@@ -1,9 +1,10 @@
-// The shape kinds: meshes, zones, shells and free-form elements.
+// The shape kinds: meshes, zones, shells, free-form elements, roofs and slabs.
 //
 // The host's rules: each kind's record is one table of named fields, in the record's order, as the model
 // kinds' are. The host keeps a shell's and a free-form element's shape data in their memos; a change that
 // names none of their memo parts leaves those data as they are. A shell's tool has defaults for each of
-// its three classes, its variations 0 (extruded), 1 (revolved) and 2 (ruled).
+// its three classes, its variations 0 (extruded), 1 (revolved) and 2 (ruled); a roof's tool for each of
+// its two classes, its variations 0 (single plane) and 1 (polygonal).
 
 #include "standin/sim/ShapeElements.h"
 
@@ -120,6 +121,83 @@ const std::vector<NamedField> kMorphFields = {
     SHAPE_FIELD("elevation", morph.level, Type::Real),
 };
 
+const std::vector<NamedField> kRoofFields = {
+    SHAPE_FIELD("class", roof.roofClass, Type::Int32),
+    SHAPE_FIELD("contourPen", roof.contPen, Type::Int16),
+    SHAPE_FIELD("contourLineType", roof.contLineType, Type::Int16),
+    SHAPE_FIELD("structureType", roof.structureType, Type::UInt32),
+    SHAPE_FIELD("material", roof.material, Type::Int16),
+    SHAPE_FIELD("composite", roof.composite, Type::Int16),
+    SHAPE_FIELD("cutFillPen", roof.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", roof.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", roof.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("roofFlag2", roof.roofFlag2, Type::Int8),
+    SHAPE_FIELD("pen5", roof.pen5, Type::Int16),
+    SHAPE_FIELD("pen6", roof.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", roof.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", roof.pen10, Type::Int16),
+    SHAPE_FIELD("text", roof.recordText, Type::Text),
+    SHAPE_FIELD("surface1", roof.surfaces[0], Type::Surface),
+    SHAPE_FIELD("surface2", roof.surfaces[1], Type::Surface),
+    SHAPE_FIELD("surface3", roof.surfaces[2], Type::Surface),
+    SHAPE_FIELD("mainFlag1", roof.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", roof.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", roof.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", roof.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", roof.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", roof.otherTriple[2], Type::Int8),
+    SHAPE_FIELD("elevation", roof.level, Type::Real),
+    SHAPE_FIELD("thickness", roof.thickness, Type::Real),
+    SHAPE_FIELD("option", roof.option, Type::Int32),
+    SHAPE_FIELD("slope", roof.slopeAngle, Type::Real),
+    SHAPE_FIELD("pivotBegin", roof.pivotBegin, Type::Point),
+    SHAPE_FIELD("pivotEnd", roof.pivotEnd, Type::Point),
+    SHAPE_FIELD("sideFlag", roof.sideFlag, Type::Int8),
+    SHAPE_FIELD("coordinates", roof.poly.nCoords, Type::Int32),
+    SHAPE_FIELD("contours", roof.poly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("arcs", roof.poly.nArcs, Type::Int32),
+    SHAPE_FIELD("pivotCoordinates", roof.pivotPoly.nCoords, Type::Int32),
+    SHAPE_FIELD("pivotContours", roof.pivotPoly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("pivotArcs", roof.pivotPoly.nArcs, Type::Int32),
+    SHAPE_FIELD("contourCoordinates", roof.polyContour.nCoords, Type::Int32),
+    SHAPE_FIELD("contourContours", roof.polyContour.nSubPolys, Type::Int32),
+    SHAPE_FIELD("contourArcs", roof.polyContour.nArcs, Type::Int32),
+};
+
+const std::vector<NamedField> kSlabFields = {
+    SHAPE_FIELD("contourPen", slab.contPen, Type::Int16),
+    SHAPE_FIELD("contourLineType", slab.contLineType, Type::Int16),
+    SHAPE_FIELD("structureType", slab.structureType, Type::UInt32),
+    SHAPE_FIELD("material", slab.material, Type::Int16),
+    SHAPE_FIELD("composite", slab.composite, Type::Int16),
+    SHAPE_FIELD("cutFillPen", slab.cutFillPen, Type::Int16),
+    SHAPE_FIELD("cutFillBackgroundPen", slab.cutFillBackgroundPen, Type::Int16),
+    SHAPE_FIELD("ownCutFillPens", slab.ownCutFillPens, Type::Int8),
+    SHAPE_FIELD("slabFlag2", slab.slabFlag2, Type::Int8),
+    SHAPE_FIELD("pen6", slab.pen6, Type::Int16),
+    SHAPE_FIELD("pen8", slab.pen8, Type::Int16),
+    SHAPE_FIELD("pen10", slab.pen10, Type::Int16),
+    SHAPE_FIELD("surface1", slab.surfaces[0], Type::Surface),
+    SHAPE_FIELD("surface2", slab.surfaces[1], Type::Surface),
+    SHAPE_FIELD("surface3", slab.surfaces[2], Type::Surface),
+    SHAPE_FIELD("thickness", slab.thickness, Type::Real),
+    SHAPE_FIELD("elevation", slab.level, Type::Real),
+    SHAPE_FIELD("text", slab.recordText, Type::Text),
+    SHAPE_FIELD("optionFlag", slab.optionFlag, Type::Int8),
+    SHAPE_FIELD("optionValue", slab.optionValue, Type::Int32),
+    SHAPE_FIELD("optionPoint", slab.optionPoint, Type::Point),
+    SHAPE_FIELD("optionCosine", slab.optionCosine, Type::Real),
+    SHAPE_FIELD("mainFlag1", slab.mainTriple[0], Type::Int8),
+    SHAPE_FIELD("mainFlag2", slab.mainTriple[1], Type::Int8),
+    SHAPE_FIELD("mainFlag3", slab.mainTriple[2], Type::Int8),
+    SHAPE_FIELD("otherFlag1", slab.otherTriple[0], Type::Int8),
+    SHAPE_FIELD("otherFlag2", slab.otherTriple[1], Type::Int8),
+    SHAPE_FIELD("otherFlag3", slab.otherTriple[2], Type::Int8),
+    SHAPE_FIELD("coordinates", slab.poly.nCoords, Type::Int32),
+    SHAPE_FIELD("contours", slab.poly.nSubPolys, Type::Int32),
+    SHAPE_FIELD("arcs", slab.poly.nArcs, Type::Int32),
+};
+
 #undef SHAPE_FIELD
 
 // What meshes, shells and free-form elements share of their defaults.
@@ -136,7 +214,7 @@ void SetAttributeDefaults(Record& record)
 bool IsShapeType(int32_t type)
 {
     return type == acapi::kMeshType || type == acapi::kZoneType || type == acapi::kShellType ||
-           type == acapi::kMorphType;
+           type == acapi::kMorphType || type == acapi::kRoofType || type == acapi::kSlabType;
 }
 
 bool ApplyShapeDefaults(API_Element& element)
@@ -163,6 +241,29 @@ bool ApplyShapeDefaults(API_Element& element)
         shell.shellClass = head.variationID <= 2 ? static_cast<int32_t>(head.variationID) : 0;
         for (API_OverriddenSurface& surface : shell.surfaces)
             surface.index = 1;
+        break;
+    }
+    case acapi::kRoofType: {
+        API_RoofType& roof = element.roof;
+        roof.contPen = roof.contLineType = roof.material = roof.composite = 1;
+        roof.cutFillPen = roof.cutFillBackgroundPen = 1;
+        roof.pen5 = roof.pen6 = roof.pen8 = roof.pen10 = 1;
+        for (API_OverriddenSurface& surface : roof.surfaces)
+            surface.index = 1;
+        roof.roofClass = head.variationID == 1 ? 1 : 0;
+        roof.thickness = 0.3;
+        roof.slopeAngle = 0.5;
+        roof.pivotEnd = API_Coord{1.0, 0.0};
+        break;
+    }
+    case acapi::kSlabType: {
+        API_SlabType& slab = element.slab;
+        slab.contPen = slab.contLineType = slab.material = slab.composite = 1;
+        slab.cutFillPen = slab.cutFillBackgroundPen = 1;
+        slab.pen6 = slab.pen8 = slab.pen10 = 1;
+        for (API_OverriddenSurface& surface : slab.surfaces)
+            surface.index = 1;
+        slab.thickness = 0.3;
         break;
     }
     case acapi::kMorphType: {
@@ -196,6 +297,10 @@ const std::vector<NamedField>& ShapeFieldsOf(int32_t type)
         return kShellFields;
     case acapi::kMorphType:
         return kMorphFields;
+    case acapi::kRoofType:
+        return kRoofFields;
+    case acapi::kSlabType:
+        return kSlabFields;
     default:
         return kNone;
     }

@@ -61,6 +61,17 @@ GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* head, const API_ElementUserDa
 
 GSErrCode ACAPI_Element_DeleteUserData(API_Elem_Head* head) { return Element(acapi::kElementDeleteUserData, head); }
 
+GSErrCode ACAPI_Element_GetConnectedElements(const API_Guid& guid, int32_t connectedType,
+                                             GS::Array<API_Guid>* connected)
+{
+    return Element(acapi::kElementGetConnectedElements, &guid, &connectedType, connected);
+}
+
+GSErrCode ACAPI_Element_Decompose(const API_Guid& guid, API_ElementDecomposerInterface* decomposer)
+{
+    return Element(acapi::kElementDecompose, &guid, decomposer);
+}
+
 GSErrCode ACAPI_Element_GetTrimElements(const API_Guid& guid, API_Guid*** trimElements, uint32_t* count)
 {
     return Element(acapi::kElementGetTrimElements, &guid, trimElements, count);

@@ -326,7 +326,7 @@ public:
         ++allocations;
         if (refuseData)
             return false;
-        GSHandle* tags = store.GetHandleAddress(MemoPart::kField9);
+        GSHandle* tags = store.GetHandleAddress(MemoPart::kField13);
         if (*tags != nullptr)
             morvaine::KillHandle(tags);
         *tags = morvaine::AllocateHandle(static_cast<GSSize>((counts.nCoords + 1) * sizeof(uint32_t)));
@@ -334,7 +334,7 @@ public:
     }
     void WriteVertexData(const PolyPoint& vertex, morvaine::MemoStore& target, int32_t coordinateIndex) override
     {
-        reinterpret_cast<uint32_t*>(*target.GetHandle(MemoPart::kField9))[coordinateIndex] =
+        reinterpret_cast<uint32_t*>(*target.GetHandle(MemoPart::kField13))[coordinateIndex] =
             static_cast<uint32_t>(vertex.GetX() * 10 + vertex.GetY());
         written.push_back(coordinateIndex);
     }
@@ -342,7 +342,7 @@ public:
                                             double arcAngle, morvaine::MemoStore& store,
                                             int32_t coordinateIndex) override
     {
-        tags.push_back(reinterpret_cast<const uint32_t*>(*store.GetHandle(MemoPart::kField9))[coordinateIndex]);
+        tags.push_back(reinterpret_cast<const uint32_t*>(*store.GetHandle(MemoPart::kField13))[coordinateIndex]);
         vertexIndexes.push_back(vertexIndex);
         return PolygonMemo::CreateVertex(coordinate, vertexIndex, id, arcAngle, store, coordinateIndex);
     }

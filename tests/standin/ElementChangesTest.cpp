@@ -405,6 +405,35 @@ TEST_F(ElementChanges, AChangeReplacesExactlyTheMemoPartsTheMaskNames)
     EXPECT_EQ(MemoOf(guid), now);
 }
 
+// The per-edge arrays of a contour and a polygonal roof's pivot polygon each answer to their own bit:
+// a change that names some of them leaves the others and the polygon as they were.
+TEST_F(ElementChanges, EdgeArraysAndThePivotPolygonAreReplacedByTheirOwnBits)
+{
+    HeldMemo first;
+    for (int field : {1, 2, 9, 11, 12, 26, 27, 29, 30})
+        first.Field(field) = HandleOf("f" + std::to_string(field));
+    API_Element record = RecordOf(acapi::kRoofType);
+    record.header.hasMemo = true;
+    const GS::Guid guid = GuidOf(*Create(record, &first.memo));
+    std::map<int, std::string> expected = first.Parts();
+
+    HeldMemo change;
+    change.Field(9) = HandleOf("trims");
+    change.Field(11) = HandleOf("not named");
+    change.Field(26) = HandleOf("pivot");
+    API_Element current;
+    current.header.guid = guid;
+    ASSERT_EQ(ACAPI_Element_Get(&current), acapi::kNoError);
+    ASSERT_EQ(ACAPI_Element_Change(&current, nullptr, &change.memo,
+                                   acapi::kMemoEdgeTrims | acapi::kMemoSideSurfaces | acapi::kMemoPivotPolygon, true),
+              acapi::kNoError);
+    expected[9] = "trims";
+    expected[26] = "pivot";
+    for (int removed : {12, 27, 29, 30})
+        expected.erase(removed);
+    EXPECT_EQ(MemoOf(guid), expected);
+}
+
 TEST_F(ElementChanges, AChangeTakesTheMarkedFieldsAndRefusesLockedElementsAndLayers)
 {
     const int16_t other = Layer("Other", 0);

@@ -110,6 +110,8 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"wall's storey offset", acapi::kWallType, "storeyOffsetCode", "4200", "storeyOffsetCode", "4100"},
         {"window", acapi::kWindowType, "elevation", "0.9", "owner", wall.c_str()},
         {"door", acapi::kDoorType, "height", "2.1", "position", "1.75"},
+        {"skylight", acapi::kSkylightType, "width", "1", "anchorZ", "4.5"},
+        {"slab", acapi::kSlabType, "thickness", "0.3", "optionCosine", "0.5"},
         {"object", acapi::kObjectType, "a", "1", "angle", "4.71238898038469"},
         {"lamp", acapi::kLampType, "onHomeStorey", "1", "storeysAbove", "-2"},
         {"object's surface", acapi::kObjectType, "fill", "1", "text", "Fifteen bytes!!"},
@@ -117,6 +119,7 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"zone", acapi::kZoneType, "height", "3", "name", "K\xC3\xBC" "che"},
         {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
+        {"roof", acapi::kRoofType, "thickness", "0.3", "pivotEnd", "4,2"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
     };
     for (const Case& c : cases) {
@@ -158,6 +161,16 @@ TEST_F(ModelElements, TheShellToolsDefaultsOfAVariationAreOfThatClass)
         ASSERT_EQ(ACAPI_Element_GetDefaults(&record, nullptr), acapi::kNoError);
         EXPECT_EQ(record.shell.shellClass, static_cast<int32_t>(variation));
         EXPECT_EQ(record.shell.contPen, 1);
+    }
+    // So does the roof tool for its classes, variations 0 (a single plane) and 1 (polygonal).
+    for (const uint32_t variation : {0u, 1u}) {
+        SCOPED_TRACE(variation);
+        API_Element record;
+        record.header.typeID = acapi::kRoofType;
+        record.header.variationID = variation;
+        ASSERT_EQ(ACAPI_Element_GetDefaults(&record, nullptr), acapi::kNoError);
+        EXPECT_EQ(record.roof.roofClass, static_cast<int32_t>(variation));
+        EXPECT_EQ(record.roof.pen10, 1);
     }
     API_Element zone;
     zone.header.typeID = acapi::kZoneType;
@@ -201,6 +214,32 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     ASSERT_EQ(ACAPI_Element_GetQuantities(door, &params, &quantities, &mask), acapi::kNoError);
     EXPECT_EQ(values.window.value2, 0.125);
     EXPECT_EQ(values.window.width, 0.0);
+
+    // A skylight has two fields of its own, where the wall's first two lie.
+    const GS::Guid skylight = Make(acapi::kSkylightType);
+    API_ElementQuantity skylightGiven;
+    skylightGiven.skylight.surface = 0.75;
+    skylightGiven.skylight.volume = 0.5;
+    host_.Elements().Find(skylight)->SetQuantities(skylightGiven);
+    values = API_ElementQuantity();
+    mask = API_ElementQuantity();
+    mask.bytes[offsetof(API_ElementQuantity, skylight.volume)] = acapi::kQuantityAsked;
+    ASSERT_EQ(ACAPI_Element_GetQuantities(skylight, &params, &quantities, &mask), acapi::kNoError);
+    EXPECT_EQ(values.skylight.volume, 0.5);
+    EXPECT_EQ(values.skylight.surface, 0.0);
+
+    // A slab's perimeter is the eighth of its fourteen.
+    const GS::Guid slab = Make(acapi::kSlabType);
+    API_ElementQuantity slabGiven;
+    slabGiven.slab.perimeter = 12.0;
+    slabGiven.slab.value14 = 3.0;
+    host_.Elements().Find(slab)->SetQuantities(slabGiven);
+    values = API_ElementQuantity();
+    mask = API_ElementQuantity();
+    mask.bytes[offsetof(API_ElementQuantity, slab.perimeter)] = acapi::kQuantityAsked;
+    ASSERT_EQ(ACAPI_Element_GetQuantities(slab, &params, &quantities, &mask), acapi::kNoError);
+    EXPECT_EQ(values.slab.perimeter, 12.0);
+    EXPECT_EQ(values.slab.value14, 0.0);
 }
 
 TEST_F(ModelElements, AWallsMemoListsTheWindowsAndDoorsWhoseOwnerItIs)

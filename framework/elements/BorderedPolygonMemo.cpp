@@ -1,0 +1,166 @@
+#include "framework/elements/BorderedPolygonMemo.h"
+
+#include "framework/geometry/MorPolygon.h"
+#include "framework/foundation/HostMemory.h"
+
+
+namespace morvaine {
+namespace {
+
+// The entry of the coordinate's index in a per-coordinate array; null when the array is missing or
+// does not reach that far.
+template <typename Entry>
+Entry* EdgeEntry(GSHandle handle, int32_t coordinateIndex)
+{
+    if (handle == nullptr || *handle == nullptr || coordinateIndex < 0)
+        return nullptr;
+    const int64_t entries = static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(sizeof(Entry));
+    return coordinateIndex < entries ? reinterpret_cast<Entry*>(*handle) + coordinateIndex : nullptr;
+}
+
+// A new cleared array of one entry per coordinate and the header entry, in place of any in the field.
+template <typename Entry>
+void MakeEdgeArray(GSHandle* field, const API_Polygon& counts)
+{
+    if (*field != nullptr)
+        KillHandle(field);
+    *field = AllocateHandle(static_cast<GSSize>((static_cast<int64_t>(counts.nCoords) + 1) *
+                                                static_cast<int64_t>(sizeof(Entry))));
+}
+
+void DropEdgeArray(GSHandle* field)
+{
+    if (*field != nullptr)
+        KillHandle(field);
+}
+
+// Calls the function with every vertex of the polygon, holes included.
+template <typename Visit>
+void ForEachEdgeVertex(const MorPolygon& polygon, Visit visit)
+{
+    for (int32_t index = 0; index < polygon.GetSize(); ++index)
+        visit(*polygon.GetVertex(index));
+    for (int32_t hole = 0; hole < polygon.GetHoleCount(); ++hole)
+        ForEachEdgeVertex(*polygon.GetHole(hole), visit);
+}
+
+}  // namespace
+
+// ---- BuiltPoint ------------------------------------------------------------------------------------------
+
+BuiltPoint::BuiltPoint(const MorPoint& point, double arcAngle, uint32_t id, const API_EdgeTrim& edgeTrim,
+                       int32_t edgeType, AttributeIndex sideSurface)
+    : PolyPoint(point, arcAngle, id), edgeTrim_(edgeTrim), edgeType_(edgeType), sideSurface_(sideSurface)
+{
+}
+
+BuiltPoint* BuiltPoint::Clone() const { return new BuiltPoint(*this); }
+
+Finish BuiltPoint::GetSideFinish() const { return Finish(sideSurface_); }
+
+// ---- BorderedPolygonMemo ---------------------------------------------------------------------------------
+
+uint32_t BorderedPolygonMemo::GetMemoMask() const
+{
+    return HasEdgeTypes() ? kMaskWithEdgeTypes : kMaskWithoutEdgeTypes;
+}
+
+std::unique_ptr<PolyPoint> BorderedPolygonMemo::CreateVertex(const MorPoint& coordinate, int32_t /*vertexIndex*/,
+                                                             uint32_t vertexId, double arcAngle, MemoStore& store,
+                                                             int32_t coordinateIndex)
+{
+    const GSHandle trims = store.GetHandle(MemoPart::kEdgeTrims);
+    const GSHandle edgeTypes = store.GetHandle(MemoPart::kRoofEdgeTypes);
+    const GSHandle sides = store.GetHandle(MemoPart::kSideSurfaces);
+    if (trims == nullptr && edgeTypes == nullptr && sides == nullptr)
+        return std::make_unique<PolyPoint>(coordinate, arcAngle, vertexId);
+    API_EdgeTrim trim{};
+    if (const auto* entry = EdgeEntry<API_EdgeTrim>(trims, coordinateIndex))
+        trim = *entry;
+    int32_t edgeType = 0;
+    if (HasEdgeTypes())
+        if (const auto* entry = EdgeEntry<int32_t>(edgeTypes, coordinateIndex))
+            edgeType = *entry;
+    AttributeIndex side;
+    if (const auto* entry = EdgeEntry<API_OverriddenSurface>(sides, coordinateIndex))
+        side = AttributeIndex(entry->index, entry->overridden != 0 ? 1 : 0);
+    return std::make_unique<BuiltPoint>(coordinate, arcAngle, vertexId, trim, edgeType, side);
+}
+
+bool BorderedPolygonMemo::AllocateVertexData(MemoStore& store, const API_Polygon& counts)
+{
+    const MorPolygon* contour = GetPolygon();
+    if (contour == nullptr)
+        return false;
+    bool anyBuilt = false;
+    bool anySide = false;
+    bool anyEdgeType = false;
+    const bool edgeTypes = HasEdgeTypes();
+    ForEachEdgeVertex(*contour, [&](const PolyPoint& vertex) {
+        const auto* built = dynamic_cast<const BuiltPoint*>(&vertex);
+        if (built == nullptr)
+            return;
+        anyBuilt = true;
+        anySide = anySide || built->GetSideSurface().GetIndex() != 0;
+        anyEdgeType = anyEdgeType || (edgeTypes && built->GetEdgeType() != 0);
+    });
+    // Arrays a store held before the write would otherwise keep data of another contour.
+    GSHandle* trims = store.GetHandleAddress(MemoPart::kEdgeTrims);
+    GSHandle* sides = store.GetHandleAddress(MemoPart::kSideSurfaces);
+    GSHandle* types = store.GetHandleAddress(MemoPart::kRoofEdgeTypes);
+    if (anyBuilt)
+        MakeEdgeArray<API_EdgeTrim>(trims, counts);
+    else
+        DropEdgeArray(trims);
+    if (anySide)
+        MakeEdgeArray<API_OverriddenSurface>(sides, counts);
+    else
+        DropEdgeArray(sides);
+    if (anyEdgeType)
+        MakeEdgeArray<int32_t>(types, counts);
+    else
+        DropEdgeArray(types);
+    return true;
+}
+
+void BorderedPolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex)
+{
+    const auto* built = dynamic_cast<const BuiltPoint*>(&vertex);
+    if (auto* side = EdgeEntry<API_OverriddenSurface>(*target.GetHandleAddress(MemoPart::kSideSurfaces),
+                                                      coordinateIndex)) {
+        const AttributeIndex surface = built != nullptr ? built->GetSideSurface() : AttributeIndex();
+        *side = API_OverriddenSurface{surface.GetIndex(), surface.GetFlag(), 0};
+    }
+    if (auto* type = EdgeEntry<int32_t>(*target.GetHandleAddress(MemoPart::kRoofEdgeTypes), coordinateIndex))
+        *type = built != nullptr ? built->GetEdgeType() : 0;
+    if (auto* trim = EdgeEntry<API_EdgeTrim>(*target.GetHandleAddress(MemoPart::kEdgeTrims), coordinateIndex)) {
+        trim->sideType = built != nullptr ? built->GetEdgeTrim().sideType : 0;
+        trim->sideAngle = built != nullptr ? built->GetEdgeTrim().sideAngle : 0.0;
+    }
+}
+
+ElementMemoPtr BorderedPolygonMemo::CreateContourMemo(uint32_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!WriteTo(store))
+        return nullptr;
+    mask = GetWrittenMask(store);
+    return store.Release();
+}
+
+uint32_t BorderedPolygonMemo::GetWrittenMask(const MemoStore& store)
+{
+    uint32_t mask = 0;
+    if (store.GetHandle(MemoPart::kCoordinates) != nullptr)
+        mask |= acapi::kMemoPolygon;
+    if (store.GetHandle(MemoPart::kRoofEdgeTypes) != nullptr)
+        mask |= acapi::kMemoRoofEdgeTypes;
+    if (store.GetHandle(MemoPart::kSideSurfaces) != nullptr)
+        mask |= acapi::kMemoSideSurfaces;
+    if (store.GetHandle(MemoPart::kEdgeTrims) != nullptr)
+        mask |= acapi::kMemoEdgeTrims;
+    return mask;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,292 @@
+#include "framework/elements/Slab.h"
+
+#include "framework/elements/KindMemo.h"
+#include "framework/elements/KindRecord.h"
+#include "framework/element/QuantityQuery.h"
+#include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
+#include "framework/geometry/Tolerances.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Quantities.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace morvaine {
+namespace {
+
+double SlabQuantity(const ElementVuve& link, double API_SlabQuantity::*field)
+{
+    return QueryQuantity(link, &API_ElementQuantity::slab, field);
+}
+
+// The pens of the record by part: the whole slab sets the contour's, the tenth and both cut-fill pens,
+// not those of parts 6 and 8.
+std::array<PartPen, 6> SlabPens(API_SlabType& slab)
+{
+    return {{{1, &slab.contPen, true},
+             {6, &slab.pen6, false},
+             {8, &slab.pen8, false},
+             {10, &slab.pen10, true},
+             {kCutFillPenPart, &slab.cutFillPen, true},
+             {kCutFillBackgroundPenPart, &slab.cutFillBackgroundPen, true}}};
+}
+
+// Which of the three surfaces a part names: parts 0, 1 and 6 the first, 5 the second, 7 the third; none
+// (-1) for any other part.
+int SlabSurfaceOfPart(int32_t part)
+{
+    switch (part) {
+    case 0:
+    case 1:
+    case 6:
+        return 0;
+    case 5:
+        return 1;
+    case 7:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The memo parts a slab writes: its contour, the edge trims and the side surfaces.
+constexpr uint32_t kSlabMemoParts = acapi::kMemoPolygon | acapi::kMemoEdgeTrims | acapi::kMemoSideSurfaces;
+
+}  // namespace
+
+std::unique_ptr<Element> Slab::Create(const API_Element& record, const ElementVuve& link)
+{
+    if (record.header.typeID != kType)
+        return nullptr;
+    return std::make_unique<Slab>(record, link);
+}
+
+Slab::Slab(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+
+Slab::Slab() : Element(ElementVuve(element_id(kType, 0), 0))
+{
+    GetVuve().FillHead(record_.header);
+    ApplyDefaults();
+}
+
+Slab::Slab(const Slab& other) : Element(other), BorderedPolygonMemo(other), IFCMemo(other), record_(other.record_) {}
+
+Slab::~Slab() = default;
+
+Element* Slab::Clone() const { return new Slab(*this); }
+
+String Slab::GetRecordText() const { return ReadRecordText(Record().recordText); }
+
+void Slab::SetRecordText(const String& text) { WriteRecordText(Record().recordText, text); }
+
+double Slab::GetQuantity14() { return GetSlabQuantity1(); }
+
+double Slab::GetQuantity15() { return GetSlabQuantity2(); }
+
+double Slab::GetQuantity16() { return GetSlabQuantity3(); }
+
+double Slab::GetQuantity18() { return SlabQuantity(GetVuve(), &API_SlabQuantity::volume); }
+
+double Slab::GetQuantity19() { return SlabQuantity(GetVuve(), &API_SlabQuantity::value14); }
+
+double Slab::GetQuantity23() { return SlabQuantity(GetVuve(), &API_SlabQuantity::holesSurface); }
+
+double Slab::GetQuantity25() { return SlabQuantity(GetVuve(), &API_SlabQuantity::holesPerimeter); }
+
+int32_t Slab::GetHoleCount()
+{
+    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
+    return contour != nullptr ? contour->GetHoleCount() : 0;
+}
+
+Pen Slab::GetPen(int32_t part)
+{
+    return GetMaterialPartPen(SlabPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+}
+
+LineStyle Slab::GetLineStyle(int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? Record().contLineType : int16_t{0});
+}
+
+Finish Slab::GetFinish(int32_t part)
+{
+    const int surface = SlabSurfaceOfPart(part);
+    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+}
+
+std::unique_ptr<Pattern> Slab::GetFill(int32_t part)
+{
+    return GetStructureFill(part, Record().structureType, Record().composite, Record().material);
+}
+
+Material Slab::GetMaterial() { return Material(AttributeIndex(Record().material)); }
+
+int32_t Slab::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
+
+void Slab::SetPen(const Pen& pen, int32_t part) { SetPartPen(SlabPens(Record()), pen, part); }
+
+void Slab::SetFill(const Pattern& fill, int32_t part)
+{
+    SetStructureFill(fill, part, Record().structureType, Record().composite);
+}
+
+void Slab::SetLineStyle(const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        Record().contLineType = IndexOf(lineStyle);
+}
+
+void Slab::SetFinish(const Finish& finish, int32_t part)
+{
+    const int surface = SlabSurfaceOfPart(part);
+    if (surface >= 0)
+        SetOverriddenFinish(Record().surfaces[surface], finish);
+}
+
+void Slab::SetStructureType(int32_t type) { Record().structureType = static_cast<uint32_t>(type); }
+
+MorPoint Slab::GetReferencePoint()
+{
+    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
+    if (contour == nullptr || contour->GetSize() == 0)
+        return MorPoint();
+    const PolyPoint& first = *contour->GetVertex(0);
+    return MorPoint(first.GetX(), first.GetY(), GetElevation(true));
+}
+
+double Slab::GetElevation(bool absolute) { return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0); }
+
+double Slab::GetLength() { return GetPerimeter(); }
+
+double Slab::GetPerimeter() { return SlabQuantity(GetVuve(), &API_SlabQuantity::perimeter); }
+
+std::unique_ptr<MorPolygon> Slab::GetPolygon()
+{
+    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
+    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
+}
+
+void Slab::SetReferencePoint(const MorPoint& point)
+{
+    if (MorPolygon* contour = BorderedPolygonMemo::GetPolygon()) {
+        const MorPoint current = GetReferencePoint();
+        *contour += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+    }
+    SetElevation(point.GetZ(), true);
+}
+
+void Slab::SetElevation(double elevation, bool absolute)
+{
+    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+}
+
+std::unique_ptr<API_Element> Slab::CreateHostRecord()
+{
+    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    GetPolygonCounts(record->slab.poly);
+    return record;
+}
+
+void Slab::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+{
+    const KindMemoPart parts[] = {{static_cast<BorderedPolygonMemo*>(this), BorderedPolygonMemo::GetMemoMask(), nullptr}};
+    LoadKindMemo(GetVuve(), parts, mask, store);
+}
+
+ElementMemoPtr Slab::CreateHostMemo(uint32_t& mask)
+{
+    ElementMemoPtr memo = CreateContourMemo(mask);
+    mask &= kSlabMemoParts;
+    return memo;
+}
+
+void Slab::SetPolygon(std::unique_ptr<MorPolygon> polygon)
+{
+    if (polygon != nullptr)
+        polygon->SetClosed(true);
+    BorderedPolygonMemo::SetPolygon(std::move(polygon));
+}
+
+const API_Polygon& Slab::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
+
+bool Slab::HasEdgeTypes() const { return false; }
+
+bool Slab::GetFlag1() const { return Record().ownCutFillPens != 0; }
+
+bool Slab::GetFlag2() const { return Record().slabFlag2 != 0; }
+
+bool Slab::IsFlagTripleSet(int32_t part) const { return Triples().IsSet(part); }
+
+uint8_t Slab::GetTripleFlag2(int32_t part) const { return Triples().Get(part, 1); }
+
+uint8_t Slab::GetTripleFlag3(int32_t part) const { return Triples().Get(part, 2); }
+
+bool Slab::GetOption(int32_t& value) const
+{
+    if (Record().optionFlag == 0)
+        return false;
+    value = Record().optionValue;
+    return true;
+}
+
+void Slab::SetFlag1(bool value) { Record().ownCutFillPens = value ? 1 : 0; }
+
+void Slab::SetFlag2(bool value) { Record().slabFlag2 = value ? 1 : 0; }
+
+void Slab::SetFlagTriple(uint8_t value, int32_t part) { Triples().SetAll(value, part); }
+
+void Slab::SetTripleFlag2(uint8_t value, int32_t part) { Triples().Set(value, part, 1); }
+
+void Slab::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value, part, 2); }
+
+MorPoint Slab::GetOptionPoint() const
+{
+    int32_t value = 0;
+    if (!GetOption(value))
+        return MorPoint();
+    return MorPoint(Record().optionPoint.x, Record().optionPoint.y, 0.0);
+}
+
+double Slab::GetOptionAngle() const
+{
+    int32_t value = 0;
+    if (!GetOption(value) || (value != 0 && value != 1))
+        return 0.0;
+    const double cosine = Record().optionCosine;
+    // A cosine a rounding step outside [-1, 1] is taken as its end; one further out is no cosine at all.
+    if (cosine < -1.0 - kGeometryTolerance || cosine > 1.0 + kGeometryTolerance)
+        return 0.0;
+    return std::acos(std::clamp(cosine, -1.0, 1.0));
+}
+
+double Slab::GetSlabQuantity1() { return SlabQuantity(GetVuve(), &API_SlabQuantity::bottomSurface); }
+
+double Slab::GetSlabQuantity2() { return SlabQuantity(GetVuve(), &API_SlabQuantity::topSurface); }
+
+double Slab::GetSlabQuantity3() { return SlabQuantity(GetVuve(), &API_SlabQuantity::edgeSurface); }
+
+double Slab::GetSlabQuantity4() { return SlabQuantity(GetVuve(), &API_SlabQuantity::value12); }
+
+double Slab::GetSlabQuantity5() { return SlabQuantity(GetVuve(), &API_SlabQuantity::value11); }
+
+double Slab::GetSlabQuantity6() { return SlabQuantity(GetVuve(), &API_SlabQuantity::value13); }
+
+double Slab::GetThickness() const { return Record().thickness; }
+
+void Slab::SetThickness(double value) { Record().thickness = value; }
+
+void Slab::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+
+FlagTriples Slab::Triples() const
+{
+    auto& slab = const_cast<API_SlabType&>(Record());
+    return FlagTriples(slab.mainTriple, slab.otherTriple);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,158 @@
+// The host's slab (type 8): a horizontal plate whose contour edges carry their edge trims and side
+// surfaces (no roof edge types). It answers from a copy of its host record and its contour, with the
+// attribute and elevation rules of the modelled shapes (ShapeAttributes.h).
+#pragma once
+
+#include "framework/elements/BorderedPolygonMemo.h"
+#include "framework/elements/ShapeAttributes.h"
+#include "framework/element/IFCMemo.h"
+#include "framework/project/Element.h"
+#include "framework/project/Finish.h"
+#include "framework/project/LineStyle.h"
+#include "framework/project/Material.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Forward.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Slab : public Element, public BorderedPolygonMemo, public IFCMemo {
+public:
+    static constexpr uint8_t kType = 8;
+
+    // The creator of the element registry: a slab of the record (its contour not read yet) for type 8,
+    // null for any other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    Slab(const API_Element& record, const ElementVuve& link);
+    // A new slab, not stored yet, with the host's defaults of the slab tool (ApplyDefaults).
+    Slab();
+    // The element part, a copy of the contour with its edge data, a copy of the IFC data and the record.
+    Slab(const Slab& other);
+    Slab& operator=(const Slab&) = delete;
+    ~Slab() override;
+
+    Element* Clone() const override;
+    String GetRecordText() const override;
+    // Whole characters of the text, at most 15 bytes.
+    void SetRecordText(const String& text) override;
+
+    // ---- The host's quantities (0 when the host gives none) ----
+    // GetSlabQuantity1, GetSlabQuantity2 and GetSlabQuantity3.
+    double GetQuantity14() override;
+    double GetQuantity15() override;
+    double GetQuantity16() override;
+    double GetQuantity18() override;
+    double GetQuantity19() override;
+    double GetQuantity23() override;
+    double GetQuantity25() override;
+    // The holes of the contour; 0 without one.
+    int32_t GetHoleCount() override;
+
+    // ---- Attributes by part: 0 and 1 the contour, 3 the fill, 6, 8, 10 pens, 5 and 7 surfaces, 11 and
+    // 12 the cut fill's pens ----
+    Pen GetPen(int32_t part) override;
+    LineStyle GetLineStyle(int32_t part) override;
+    // Parts 0, 1 and 6 the first surface, 5 the second, 7 the third, each when it overrides the building
+    // material's; the material's surface otherwise and for any other part.
+    Finish GetFinish(int32_t part) override;
+    // Parts 0, 1 and 3: the composite of a composite structure, else the building material's fill;
+    // null for index 0 or any other part.
+    std::unique_ptr<Pattern> GetFill(int32_t part) override;
+    Material GetMaterial() override;
+    int32_t GetStructureType() override;
+    // Part 0: the contour's, the pen of part 10 and both cut-fill pens (not 6 and 8); parts 1, 6, 8, 10,
+    // 11 and 12 their own.
+    void SetPen(const Pen& pen, int32_t part) override;
+    // Parts 0 and 3, a composite of index 1 or more: the slab becomes a composite structure of it. A
+    // plain fill, or any other part, changes nothing.
+    void SetFill(const Pattern& fill, int32_t part) override;
+    void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
+    void SetFinish(const Finish& finish, int32_t part) override;
+    void SetStructureType(int32_t type) override;
+
+    // ---- Geometry ----
+    // The contour's first vertex in plan at the absolute elevation; the origin without a contour.
+    MorPoint GetReferencePoint() override;
+    // The elevation; absolute adds the home storey's level.
+    double GetElevation(bool absolute) override;
+    // GetPerimeter.
+    double GetLength() override;
+    double GetPerimeter() override;
+    // A copy of the contour with its edge data, owned by the caller; null without one.
+    std::unique_ptr<MorPolygon> GetPolygon() override;
+    // The contour (when there is one) moves by the point's offset from the reference point; the
+    // elevation becomes the point's z (absolute).
+    void SetReferencePoint(const MorPoint& point) override;
+    // With absolute, less the home storey's level; otherwise the value as it is.
+    void SetElevation(double elevation, bool absolute) override;
+
+    // ---- Host records and memos ----
+    // The record with the header from the link and the contour's counts.
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // Reads the contour with its edge data when the mask names any of their bits; while memos do not
+    // load on demand, the contour joins the mask when it is not loaded (KindMemo.h).
+    void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
+    // A new host memo of the contour with its edge trims and side surfaces; mask names the polygon
+    // (0x1), the edge trims (0x8) and the side surfaces (0x40000000) written. Null, with mask 0,
+    // without a contour.
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override { return record_; }
+    API_Element& GetHostRecord() override { return record_; }
+
+    // ---- The contour's memo ----
+    // The contour is closed before the memo takes it.
+    void SetPolygon(std::unique_ptr<MorPolygon> polygon) override;
+    // The record's contour counts.
+    const API_Polygon& GetReadCounts(MemoStore& store) override;
+    // A slab's edges have no roof edge types.
+    bool HasEdgeTypes() const override;
+
+    // ---- The slab's own ----
+    virtual bool GetFlag1() const;
+    virtual bool GetFlag2() const;
+    // The flag triples (ShapeAttributes.h).
+    virtual bool IsFlagTripleSet(int32_t part) const;
+    virtual uint8_t GetTripleFlag2(int32_t part) const;
+    virtual uint8_t GetTripleFlag3(int32_t part) const;
+    // With the option flag set, true and the option value in value; else false, value untouched.
+    virtual bool GetOption(int32_t& value) const;
+    virtual void SetFlag1(bool value);
+    virtual void SetFlag2(bool value);
+    virtual void SetFlagTriple(uint8_t value, int32_t part);
+    virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    virtual void SetTripleFlag3(uint8_t value, int32_t part);
+    // The option point (z 0) when the option applies; the origin otherwise.
+    virtual MorPoint GetOptionPoint() const;
+    // The arc cosine of the option cosine when the option applies with the value 0 or 1 and the cosine
+    // lies within [-1, 1] widened by the tolerance (the cosine limited to [-1, 1] first); 0 otherwise.
+    virtual double GetOptionAngle() const;
+    // Quantities of the host's slab quantity record.
+    virtual double GetSlabQuantity1();
+    virtual double GetSlabQuantity2();
+    virtual double GetSlabQuantity3();
+    virtual double GetSlabQuantity4();
+    virtual double GetSlabQuantity5();
+    virtual double GetSlabQuantity6();
+    virtual double GetThickness() const;
+    virtual void SetThickness(double value);
+    // The record becomes the host's defaults of the slab tool, with a memo.
+    virtual void ApplyDefaults();
+
+private:
+    API_SlabType& Record() { return record_.slab; }
+    const API_SlabType& Record() const { return record_.slab; }
+    FlagTriples Triples() const;
+
+    API_Element record_;
+};
+
+}  // namespace morvaine
