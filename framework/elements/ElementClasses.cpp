@@ -2,6 +2,7 @@
 
 #include "framework/elements/AngularDimension.h"
 #include "framework/elements/Circle.h"
+#include "framework/elements/Door.h"
 #include "framework/elements/FreeForm.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
@@ -17,8 +18,10 @@
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/elements/Roof.h"
 #include "framework/elements/Shell.h"
+#include "framework/elements/Skylight.h"
 #include "framework/elements/Spline.h"
 #include "framework/elements/Wall.h"
+#include "framework/elements/Window.h"
 #include "framework/elements/ZoneElement.h"
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
@@ -52,7 +55,7 @@ constexpr ElementKindRow kDraftingKinds[] = {
 constexpr ElementKindRow kModelKinds[] = {
     {3, nullptr, "Beam"},
     {2, nullptr, "Column"},
-    {5, nullptr, "Door"},
+    {5, &Door::Create, "Door"},
     {7, &Lamp::Create, "Lamp"},
     {10, &Mesh::Create, "Mesh"},
     {45, &FreeForm::Create, "FreeForm"},
@@ -60,11 +63,11 @@ constexpr ElementKindRow kModelKinds[] = {
     {43, &Morph::Create, "Morph"},
     {43, &Sweep::Create, "Sweep"},
     {9, &PolyRoof::Create, "PolyRoof"},
-    {44, nullptr, "Skylight"},
+    {44, &Skylight::Create, "Skylight"},
     {9, &Roof::Create, "Roof"},
     {8, nullptr, "Slab"},
     {1, &Wall::Create, "Wall"},
-    {4, nullptr, "Window"},
+    {4, &Window::Create, "Window"},
     {17, &ZoneElement::Create, "ZoneElement"},
 };
 

@@ -17,6 +17,7 @@ class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
 class DimensionPoint;
+class Door;
 class DrawingDataMemo;
 class ElevationReference;
 class Extrusion;
@@ -51,11 +52,13 @@ class Roof;
 class RoofPivotMemo;
 class SectionReference;
 class Shelter;
+class Skylight;
 class Spline;
 class SplinePoint;
 class SplinePolygonMemo;
 class Sweep;
 class Wall;
+class Window;
 class ZoneElement;
 
 }  // namespace morvaine

@@ -130,6 +130,23 @@ double Joinery::GetJoineryValue4() const { return Record().joineryValue4; }
 
 double Joinery::GetJoineryValue5() const { return Record().joineryValue5; }
 
+void Joinery::SetKindComponentVuve(const ComponentVuve& part, int32_t kindPartType, bool resetSizes,
+                                   bool resetParameters)
+{
+    ComponentVuve link(part);
+    if (link.GetType() == 0)
+        link.SetType(kindPartType);
+    if (link.GetType() != kindPartType)
+        return;
+    Opening::SetComponentVuve(link, resetSizes, resetParameters);
+}
+
+void Joinery::TakeDefaultRecord()
+{
+    TakeHostDefaults(*this, record_, true);
+    EditOpeningPart().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
+}
+
 bool Joinery::GetWallEdge(PolyEdge& edge, double& thickness) const
 {
     const std::unique_ptr<Wall> wall = GetOwnerWall();

@@ -77,6 +77,15 @@ public:
     bool GetWallEdge(PolyEdge& edge, double& thickness) const;
 
 protected:
+    // The element is placed from the part from now on (Opening::SetComponentVuve) when the part is of
+    // the kind's part type, a part of type 0 being taken as one; a part of any other type changes
+    // nothing.
+    void SetKindComponentVuve(const ComponentVuve& part, int32_t kindPartType, bool resetSizes,
+                              bool resetParameters);
+    // The record becomes the host's defaults of the element's type and variation, with a memo, placed
+    // from the parameters' part (its index).
+    void TakeDefaultRecord();
+
     API_WindowType& Record() { return record_.window; }
     const API_WindowType& Record() const { return record_.window; }
 

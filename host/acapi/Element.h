@@ -621,6 +621,27 @@ static_assert(offsetof(API_WindowType, opening) == 96 && offsetof(API_WindowType
 static_assert(sizeof(API_WindowType) == 256);
 using API_DoorType = API_WindowType;
 
+// The skylight (type 44): an opening placed from a library part in its owner roof, at a point in space.
+//
+// The tool's defaults, until the module changes them: pens, line type, surface and fill 1, 1.0 wide
+// and 1.0 high, no owner, no library part.
+struct API_SkylightType {
+    API_Elem_Head head;
+    API_OpeningPart opening;
+    API_Guid owner;  // the roof that holds it
+    uint32_t skylightValue1;  // three values of the host's
+    uint32_t skylightValue2;
+    uint32_t skylightValue3;
+    uint32_t filler1;
+    API_Coord3D anchor;  // where it sits on its roof
+    double skylightValue4;  // two values of the host's
+    double skylightValue5;
+};
+static_assert(offsetof(API_SkylightType, opening) == 96 && offsetof(API_SkylightType, owner) == 184 &&
+              offsetof(API_SkylightType, skylightValue1) == 200 && offsetof(API_SkylightType, anchor) == 216 &&
+              offsetof(API_SkylightType, skylightValue4) == 240 && offsetof(API_SkylightType, skylightValue5) == 248);
+static_assert(sizeof(API_SkylightType) == 256);
+
 // The object (type 6) and the lamp (type 7): an element placed from a library part (an object part, a
 // lamp part) at a point of its home storey. The two have one record. Its parameters are the memo's
 // library-part parameters (field 7). A and B are lengths when fixedSize is set, else factors of the
@@ -887,6 +908,7 @@ namespace acapi {
 constexpr int32_t kWallType = 1;
 constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
+constexpr int32_t kSkylightType = 44;
 constexpr int32_t kObjectType = 6;
 constexpr int32_t kLampType = 7;
 constexpr int32_t kRoofType = 9;
@@ -894,7 +916,6 @@ constexpr int32_t kMeshType = 10;
 constexpr int32_t kZoneType = 17;
 constexpr int32_t kShellType = 43;
 constexpr int32_t kMorphType = 45;
-constexpr int32_t kSkylightType = 44;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -932,6 +953,7 @@ union API_Element {
     API_WallType wall;
     API_WindowType window;
     API_DoorType door;
+    API_SkylightType skylight;
     API_ObjectType object;
     API_LampType lamp;
     API_MeshType mesh;

@@ -63,6 +63,13 @@ struct API_ObjectQuantity {
 static_assert(sizeof(API_ObjectQuantity) == 16);
 static_assert(offsetof(API_ObjectQuantity, volume) == 8);
 
+// A skylight's (type 44) quantities.
+struct API_SkylightQuantity {
+    double surface;  // the area of its opening in the roof
+    double volume;
+};
+static_assert(sizeof(API_SkylightQuantity) == 16 && offsetof(API_SkylightQuantity, volume) == 8);
+
 // A fill's (type 18) quantities.
 struct API_HatchQuantity {
     double surface;  // the area of the fill, its holes taken away
@@ -178,6 +185,7 @@ union API_ElementQuantity {
     API_ShellQuantity shell;
     API_MorphQuantity morph;
     API_ZoneQuantity zone;
+    API_SkylightQuantity skylight;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -312,6 +320,8 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(43, shell, volume),
     ACAPI_QUANTITY_FIELD(45, morph, surface),
     ACAPI_QUANTITY_FIELD(45, morph, volume),
+    ACAPI_QUANTITY_FIELD(44, skylight, surface),
+    ACAPI_QUANTITY_FIELD(44, skylight, volume),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -1,4 +1,4 @@
-// The model kinds: walls, windows and doors, objects and lamps, and the section element.
+// The model kinds: walls, windows, doors and skylights, objects and lamps, and the section element.
 //
 // The host's rules: each kind's record is one table of named fields, in the record's order; a change of
 // an element or of a tool's defaults takes a field whole, and a session or the user in a settings
@@ -102,6 +102,37 @@ const std::vector<NamedField> kWindowFields = {
     MODEL_FIELD("owner", window.owner, Type::Guid),
     MODEL_FIELD("position", window.wallPosition, Type::Real),
     MODEL_FIELD("elevation", window.wallElevation, Type::Real),
+};
+
+const std::vector<NamedField> kSkylightFields = {
+    MODEL_FIELD("pen", skylight.opening.pen, Type::Int16),
+    MODEL_FIELD("lineType", skylight.opening.lineType, Type::Int16),
+    MODEL_FIELD("surface", skylight.opening.surface, Type::Int16),
+    MODEL_FIELD("fill", skylight.opening.fill, Type::Int16),
+    MODEL_FIELD("cutFillPen", skylight.opening.cutFillPen, Type::Int16),
+    MODEL_FIELD("cutFillBackgroundPen", skylight.opening.cutFillBackgroundPen, Type::Int16),
+    MODEL_FIELD("secondPen", skylight.opening.secondPen, Type::Int16),
+    MODEL_FIELD("option1", skylight.opening.option1, Type::Int8),
+    MODEL_FIELD("option2", skylight.opening.option2, Type::Int8),
+    MODEL_FIELD("componentFlag", skylight.opening.componentFlag, Type::Int8),
+    MODEL_FIELD("width", skylight.opening.width, Type::Real),
+    MODEL_FIELD("height", skylight.opening.height, Type::Real),
+    MODEL_FIELD("text", skylight.opening.recordText, Type::Text),
+    MODEL_FIELD("part", skylight.opening.libInd, Type::UInt32),
+    MODEL_FIELD("link", skylight.opening.openingLink, Type::Guid),
+    MODEL_FIELD("option3", skylight.opening.option3, Type::Int8),
+    MODEL_FIELD("option4", skylight.opening.option4, Type::Int8),
+    MODEL_FIELD("placementFlag", skylight.opening.placementFlag, Type::Int8),
+    MODEL_FIELD("option5", skylight.opening.option5, Type::Int8),
+    MODEL_FIELD("owner", skylight.owner, Type::Guid),
+    MODEL_FIELD("skylightValue1", skylight.skylightValue1, Type::UInt32),
+    MODEL_FIELD("skylightValue2", skylight.skylightValue2, Type::UInt32),
+    MODEL_FIELD("skylightValue3", skylight.skylightValue3, Type::UInt32),
+    MODEL_FIELD("anchorX", skylight.anchor.x, Type::Real),
+    MODEL_FIELD("anchorY", skylight.anchor.y, Type::Real),
+    MODEL_FIELD("anchorZ", skylight.anchor.z, Type::Real),
+    MODEL_FIELD("skylightValue4", skylight.skylightValue4, Type::Real),
+    MODEL_FIELD("skylightValue5", skylight.skylightValue5, Type::Real),
 };
 
 const std::vector<NamedField> kObjectFields = {
@@ -218,7 +249,7 @@ void Widen(API_Box3D& box, double x, double y)
 bool IsModelType(int32_t type)
 {
     return type == acapi::kWallType || type == acapi::kWindowType || type == acapi::kDoorType ||
-           type == acapi::kObjectType || type == acapi::kLampType;
+           type == acapi::kSkylightType || type == acapi::kObjectType || type == acapi::kLampType;
 }
 
 bool ApplyModelDefaults(API_Element& element)
@@ -251,6 +282,13 @@ bool ApplyModelDefaults(API_Element& element)
         element.window.wallElevation = window ? 0.9 : 0.0;
         return true;
     }
+    if (type == acapi::kSkylightType) {
+        API_OpeningPart& opening = element.skylight.opening;
+        opening.pen = opening.lineType = opening.surface = opening.fill = 1;
+        opening.cutFillPen = opening.cutFillBackgroundPen = opening.secondPen = 1;
+        opening.width = opening.height = 1.0;
+        return true;
+    }
     API_ObjectType& object = element.object;
     object.pen = object.lineType = object.surface = 1;
     object.fill = 1;
@@ -269,6 +307,8 @@ const std::vector<NamedField>& NamedFieldsOf(int32_t type)
     case acapi::kWindowType:
     case acapi::kDoorType:
         return kWindowFields;
+    case acapi::kSkylightType:
+        return kSkylightFields;
     case acapi::kObjectType:
     case acapi::kLampType:
         return kObjectFields;
@@ -567,6 +607,11 @@ std::string DescribeModel(const Element& element)
                                              : " in " + GuidOrNone(record.window.owner) + " at " +
                                                    FieldNumber(record.window.wallPosition)) +
                ", " + FieldNumber(record.window.opening.width) + " wide";
+    case acapi::kSkylightType:
+        return std::string("skylight") +
+               (record.skylight.owner.IsNull() ? std::string(" in no roof")
+                                               : " in " + GuidOrNone(record.skylight.owner)) +
+               ", " + FieldNumber(record.skylight.opening.width) + " wide";
     case acapi::kObjectType:
     case acapi::kLampType:
         return std::string(element.type == acapi::kObjectType ? "object" : "lamp") + " of part " +

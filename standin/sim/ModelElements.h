@@ -1,5 +1,5 @@
-// The model kinds as the host keeps them: walls (type 1), windows and doors (4, 5), objects and lamps
-// (6, 7), and the section element (29): their tools' default records, the fields of their records by
+// The model kinds as the host keeps them: walls (type 1), windows and doors (4, 5), skylights (44),
+// objects and lamps (6, 7), and the section element (29): their tools' default records, the fields of their records by
 // name (as changes take them, and as a session or the user in a settings dialog names them), their
 // move, their box in space ('CABO'), the windows and doors a wall's memo lists, and what a transcript
 // tells of one.
@@ -41,7 +41,8 @@ struct NamedField {
 
 // The named fields of the record of a model kind or a section element, in the record's order; empty
 // for any other type. Walls: "contourPen", "begin", "end", "thickness", "height" ...; windows and
-// doors: "pen", "width", "owner", "position", "elevation" ...; objects and lamps: "pen", "angle",
+// doors: "pen", "width", "owner", "position", "elevation" ...; skylights: "pen", "width", "owner",
+// "anchorX" ...; objects and lamps: "pen", "angle",
 // "a", "b", "position", "part" ...; the section element: "parentType", "parent"; the shape kinds'
 // (standin/sim/ShapeElements.h).
 const std::vector<NamedField>& NamedFieldsOf(int32_t type);

@@ -84,9 +84,9 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
         markerFields.push_back(Field{offset, size});
     SetKindFields(acapi::kSectionMarkerType, markerFields);
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
-    for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kObjectType,
-                               acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType, acapi::kZoneType,
-                               acapi::kShellType, acapi::kMorphType, acapi::kRoofType}) {
+    for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kSkylightType,
+                               acapi::kObjectType, acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType,
+                               acapi::kZoneType, acapi::kShellType, acapi::kMorphType, acapi::kRoofType}) {
         std::vector<Field> modelFields;
         for (const auto& [offset, size] : ModelRecordFields(type))
             modelFields.push_back(Field{offset, size});

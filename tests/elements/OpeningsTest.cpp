@@ -1,24 +1,33 @@
-// Windows and doors through the joinery base (a kind of the tests' own): the opening part's attributes and
-// text, the placement on the owner wall, and the wall listing and moving its openings.
+// Windows, doors and skylights: the opening part's attributes and text, the placement on the owner wall,
+// the kinds' own parts and defaults, and the wall listing and moving its openings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <typeinfo>
 
+#include "framework/elements/Door.h"
 #include "framework/elements/Joinery.h"
 #include "framework/elements/KindRecord.h"
+#include "framework/elements/Skylight.h"
 #include "framework/elements/Wall.h"
+#include "framework/elements/Window.h"
+#include "framework/project/ElementCreators.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Pen.h"
+#include "framework/project/ProxyElem.h"
+#include "framework/runtime/ElementId.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/Types.h"
 #include "standin/libs/CodePages.h"
+#include "standin/sim/Elements.h"
+#include "tests/element/PartTesting.h"
 #include "tests/elements/WallTesting.h"
 
 namespace openingstest {
@@ -26,22 +35,15 @@ namespace {
 
 using morvaine::Wall;
 using walltest::OpeningRecord;
-using walltest::TestJoinery;
+using morvaine::Window;
 using morvaine::PenOfIndex;
 using walltest::WallRecord;
 
-class OpeningTest : public walltest::WallFixture {
-protected:
-    void SetUp() override
-    {
-        WallFixture::SetUp();
-        walltest::RegisterOpenings();
-    }
-};
+using OpeningTest = walltest::WallFixture;
 
 TEST_F(OpeningTest, PensAreSetByPart)
 {
-    TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
+    Window window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve());
     window.SetPen(PenOfIndex(3), 0);
     const API_OpeningPart& part = window.GetOpeningPart();
     EXPECT_EQ(part.pen, 3);
@@ -65,7 +67,7 @@ TEST_F(OpeningTest, AFillOfIndexZeroChangesNothing)
 {
     API_Element record = OpeningRecord(morvaine::Guid(), 1.0);
     record.window.opening.fill = 4;
-    TestJoinery window(record, morvaine::ElementVuve(), morvaine::ComponentVuve());
+    Window window(record, morvaine::ElementVuve());
     window.SetFill(morvaine::Fill(), 0);
     EXPECT_EQ(window.GetOpeningPart().fill, 4);
     ASSERT_NE(window.GetFill(3), nullptr);
@@ -77,7 +79,7 @@ TEST_F(OpeningTest, AFillOfIndexZeroChangesNothing)
 
 TEST_F(OpeningTest, ARecordTextKeepsWholeCharactersAndItsTerminator)
 {
-    TestJoinery window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve(), morvaine::ComponentVuve());
+    Window window(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve());
     window.SetRecordText("Casement window W12");
     EXPECT_EQ(std::string(window.GetRecordText().GetCString()), "Casement window");
 
@@ -98,7 +100,7 @@ TEST_F(OpeningTest, ElevationStandsOnTheOwnerWallsBottom)
     ASSERT_NE(AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}, 0.3, 1.0, 1), &wall), nullptr);
     API_Element record = OpeningRecord(wall, 1.5, 1.0, 0.9);
     record.header.floorInd = 1;
-    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(AddHost(record));
+    std::unique_ptr<Window> window = Read<Window>(AddHost(record));
     ASSERT_NE(window, nullptr);
     EXPECT_NEAR(window->GetElevation(true), 3.9, 1e-12);
     EXPECT_NEAR(window->GetElevation(false), 1.9, 1e-12);
@@ -115,7 +117,7 @@ TEST_F(OpeningTest, InAStraightWallTheOpeningSpansItsWidthAboutItsPosition)
 {
     morvaine::Guid wall;
     ASSERT_NE(AddWall(WallRecord({0.0, 0.0}, {4.0, 0.0}, 0.3, 0.5), &wall), nullptr);
-    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(AddHost(OpeningRecord(wall, 1.5, 1.0, 0.9)));
+    std::unique_ptr<Window> window = Read<Window>(AddHost(OpeningRecord(wall, 1.5, 1.0, 0.9)));
     ASSERT_NE(window, nullptr);
     morvaine::PolyEdge edge{morvaine::MorPoint(), morvaine::PolyPoint()};
     double thickness = 0.0;
@@ -140,8 +142,8 @@ TEST_F(OpeningTest, InACurvedWallTheOpeningIsAnArcOfItsWidthOrHasNoPlace)
     morvaine::Guid wall;
     ASSERT_NE(AddWall(wallRecord, &wall), nullptr);
 
-    std::unique_ptr<TestJoinery> window =
-        Read<TestJoinery>(AddHost(OpeningRecord(wall, std::numbers::pi / 2.0, 1.0)));
+    std::unique_ptr<Window> window =
+        Read<Window>(AddHost(OpeningRecord(wall, std::numbers::pi / 2.0, 1.0)));
     ASSERT_NE(window, nullptr);
     morvaine::PolyEdge edge{morvaine::MorPoint(), morvaine::PolyPoint()};
     double thickness = 0.0;
@@ -168,7 +170,7 @@ TEST_F(OpeningTest, EachQuantityIsItsOwnFieldOfTheHostsWindowQuantities)
     API_ElementQuantity values;
     values.window = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
     HostElement(guid).SetQuantities(values);
-    std::unique_ptr<TestJoinery> window = Read<TestJoinery>(guid);
+    std::unique_ptr<Window> window = Read<Window>(guid);
     ASSERT_NE(window, nullptr);
     EXPECT_DOUBLE_EQ(window->GetOpeningQuantity2(), 1.0);
     EXPECT_DOUBLE_EQ(window->GetOpeningQuantity3(), 2.0);
@@ -178,6 +180,126 @@ TEST_F(OpeningTest, EachQuantityIsItsOwnFieldOfTheHostsWindowQuantities)
     EXPECT_DOUBLE_EQ(window->GetQuantity18(), 5.0);
     EXPECT_DOUBLE_EQ(window->GetQuantity19(), 6.0);
     EXPECT_DOUBLE_EQ(window->GetQuantity17(), 7.0);
+}
+
+// The library's parts of the opening kinds: a casement window, a panel door and a dome skylight.
+class OpeningPartTest : public elementtest::PartFixture {
+protected:
+    void SetUp() override
+    {
+        PartFixture::SetUp();
+        morvaine::RegisterBuiltInElementKinds();
+        morvaine::RegisterModelElementCreators();
+        casement_ = AddPart(Window::kPartType, "Casement", 1.0, 1.5, {});
+        panel_ = AddPart(morvaine::Door::kPartType, "Panel", 0.9, 2.1, {});
+        dome_ = AddPart(morvaine::Skylight::kPartType, "Dome", 1.0, 1.0, {});
+    }
+    API_Element HostRecord(const morvaine::Guid& guid)
+    {
+        API_Element record;
+        HostElement(guid).GetRecord(record);
+        return record;
+    }
+
+    int32_t casement_ = 0;
+    int32_t panel_ = 0;
+    int32_t dome_ = 0;
+};
+
+// Each kind of joinery takes a part of its own type, a part of type 0 as one; another type changes nothing.
+TEST_F(OpeningPartTest, AWindowOrADoorTakesOnlyAPartOfItsOwnType)
+{
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Joinery> opening;
+        int32_t own;  // a part of the kind's type
+        int32_t other;  // and of the other kind's
+        int32_t otherType;
+    };
+    Case cases[] = {
+        {"window", std::make_unique<Window>(OpeningRecord(morvaine::Guid(), 1.0), morvaine::ElementVuve()),
+         casement_, panel_, morvaine::Door::kPartType},
+        {"door",
+         std::make_unique<morvaine::Door>(OpeningRecord(morvaine::Guid(), 1.0, 0.9, 0.0, acapi::kDoorType),
+                                          morvaine::ElementVuve()),
+         panel_, casement_, Window::kPartType},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        morvaine::Joinery& opening = *c.opening;
+        opening.SetComponentVuve(morvaine::ComponentVuve(c.other, c.otherType, nullptr), true, true);
+        EXPECT_EQ(opening.GetOpeningPart().libInd, 0u);
+        EXPECT_FALSE(opening.GetLibraryPart().IsValid());
+
+        opening.SetComponentVuve(morvaine::ComponentVuve(c.own, 0, nullptr), true, true);
+        EXPECT_EQ(opening.GetOpeningPart().libInd, static_cast<uint32_t>(c.own));
+        EXPECT_EQ(opening.GetLibraryPart().GetIndex(), c.own);
+        EXPECT_NE(opening.GetLibraryPart().GetType(), 0);
+        EXPECT_NE(opening.GetLibraryPart().GetType(), c.otherType);
+    }
+}
+
+// A new window or door of a part starts from its tool's defaults, with a memo, placed from the part, and
+// the host stores it so.
+TEST_F(OpeningPartTest, ANewJoineryOfAPartHasItsToolsDefaultsAndThePartsIndex)
+{
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Joinery> opening;
+        int32_t type;
+        uint32_t part;
+        double width;  // the tool's defaults
+        double height;
+        double elevation;
+    };
+    Case cases[] = {
+        {"window of a part", std::make_unique<Window>(morvaine::ComponentVuve(casement_, Window::kPartType, nullptr)),
+         acapi::kWindowType, static_cast<uint32_t>(casement_), 1.0, 1.5, 0.9},
+        {"door of a part's name", std::make_unique<morvaine::Door>("Panel", nullptr), acapi::kDoorType,
+         static_cast<uint32_t>(panel_), 0.9, 2.1, 0.0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        morvaine::Joinery& opening = *c.opening;
+        const API_Element& record = opening.GetHostRecord();
+        EXPECT_EQ(record.header.typeID, c.type);
+        EXPECT_TRUE(record.header.hasMemo);
+        EXPECT_EQ(record.window.opening.libInd, c.part);
+        EXPECT_EQ(record.window.opening.width, c.width);
+        EXPECT_EQ(record.window.opening.height, c.height);
+        EXPECT_EQ(record.window.wallElevation, c.elevation);
+        EXPECT_EQ(record.window.opening.pen, 1);
+
+        ASSERT_TRUE(Plan().StoreElement(opening, true, true));
+        const morvaine::Guid stored = opening.GetGuid();
+        EXPECT_EQ(HostRecord(stored).window.opening.libInd, c.part);
+        std::unique_ptr<morvaine::Element> read = Read<morvaine::Element>(stored);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(typeid(*read), typeid(opening));
+    }
+}
+
+TEST_F(OpeningPartTest, ASkylightIsReadWithItsPartAndAnswersItsQuantities)
+{
+    API_Element record = draftingtest::RecordOfType(acapi::kSkylightType);
+    record.skylight.opening.libInd = static_cast<uint32_t>(dome_);
+    record.skylight.anchor = API_Coord3D{1.0, 2.0, 3.0};
+    sim::Element added;
+    added.SetRecord(record);
+    const morvaine::Guid guid(host_.Elements().Add(added)->GetHead().guid);
+    API_ElementQuantity values;
+    values.skylight = {0.75, 0.5};
+    HostElement(guid).SetQuantities(values);
+
+    std::unique_ptr<morvaine::Skylight> skylight = Read<morvaine::Skylight>(guid);
+    ASSERT_NE(skylight, nullptr);
+    EXPECT_EQ(skylight->GetLibraryPart().GetIndex(), dome_);
+    EXPECT_EQ(skylight->GetLibraryPart().GetType(), morvaine::Skylight::kPartType);
+    EXPECT_EQ(skylight->GetSkylightPoint().GetZ(), 3.0);
+    EXPECT_DOUBLE_EQ(skylight->GetQuantity14(), 0.75);
+    EXPECT_DOUBLE_EQ(skylight->GetQuantity15(), 0.75);
+    EXPECT_DOUBLE_EQ(skylight->GetQuantity18(), 0.5);
+    EXPECT_DOUBLE_EQ(skylight->GetOpeningQuantity2(), 0.0);
 }
 
 // A wall with two windows and a door in it.
@@ -227,11 +349,20 @@ TEST_F(WallOpeningsTest, TheWallListsItsWindowsAndDoors)
 
 TEST_F(WallOpeningsTest, MovingOpeningsMovesAndStoresEachOne)
 {
-    walltest::RegisterOpenings();
+    ASSERT_NE(Read<Window>(windows_[0]), nullptr);
+    ASSERT_NE(Read<morvaine::Door>(door_), nullptr);
     EXPECT_TRUE(wall_->MoveOpenings(0.5));
     EXPECT_DOUBLE_EQ(HostPosition(windows_[0]), 1.5);
     EXPECT_DOUBLE_EQ(HostPosition(windows_[1]), 3.5);
     EXPECT_DOUBLE_EQ(HostPosition(door_), 5.5);
+}
+
+// Windows read as an element of no joinery kind, as a kind registered over the framework's could make them.
+std::unique_ptr<morvaine::Element> WindowAsNoJoinery(const API_Element& record, const morvaine::ElementVuve& link)
+{
+    if (record.header.typeID != acapi::kWindowType)
+        return nullptr;
+    return std::make_unique<morvaine::ProxyElem>(record, link);
 }
 
 TEST_F(WallOpeningsTest, AnOpeningThatCannotBeMovedLeavesTheOthersMovedAndFails)
@@ -252,7 +383,8 @@ TEST_F(WallOpeningsTest, AnOpeningThatCannotBeMovedLeavesTheOthersMovedAndFails)
         morvaine::ReleaseElementCreators();
         morvaine::RegisterBuiltInElementCreators();
         morvaine::RegisterModelElementCreators();
-        walltest::RegisterOpenings(c.windowsRead, true);
+        if (!c.windowsRead)
+            morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &WindowAsNoJoinery, true);
         for (const morvaine::Guid& opening : {windows_[0], windows_[1], door_}) {
             API_Element record = HostRecord(opening);
             record.window.wallPosition = opening == windows_[0] ? 1.0 : opening == windows_[1] ? 3.0 : 5.0;

@@ -1,12 +1,15 @@
 // A project of the stand-in that holds every kind of this layer's model part: a wall with two windows and
-// a door in it, an object, a lamp, a section element in a section, and the markers of a section and an
+// a door in it, a skylight, an object, a lamp, a section element in a section, and the markers of a section and an
 // elevation on the floor plan. Started as the module starts, the framework wraps each host element in
 // its class; each is changed through its setters, stored, and the host's record holds the change.
+#include "framework/elements/Door.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
+#include "framework/elements/Skylight.h"
 #include "framework/elements/Wall.h"
+#include "framework/elements/Window.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/ElementVuveList.h"
@@ -17,6 +20,7 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
@@ -48,13 +52,11 @@ protected:
     void SetUp() override
     {
         StartedElements::SetUp();
-        // Windows and doors come with their own kinds later; until then the tests' joinery reads them.
-        walltest::RegisterOpenings();
-
         wall_ = Add(walltest::WallRecord({0.0, 0.0}, {6.0, 0.0}));
         windows_[0] = Add(walltest::OpeningRecord(wall_, 1.5));
         windows_[1] = Add(walltest::OpeningRecord(wall_, 4.0));
         door_ = Add(walltest::OpeningRecord(wall_, 2.8, 0.9, 0.0, acapi::kDoorType));
+        skylight_ = Add(Record(acapi::kSkylightType));
         object_ = Add(Record(acapi::kObjectType));
         lamp_ = Add(Record(acapi::kLampType));
         API_Element marker = Record(acapi::kSectionMarkerType);
@@ -114,6 +116,7 @@ protected:
     Guid wall_;
     Guid windows_[2];
     Guid door_;
+    Guid skylight_;
     Guid object_;
     Guid lamp_;
     Guid sectionMarker_;
@@ -136,12 +139,15 @@ TEST_F(ProjectKinds, EachElementComesBackAsItsClassAndStoresItsChange)
         {"wall", wall_, [](Element& e) { return dynamic_cast<morvaine::Wall*>(&e) != nullptr; },
          [](Element& e) { dynamic_cast<morvaine::Wall&>(e).SetThickness(0.45); },
          [](const API_Element& r) { return r.wall.thickness == 0.45; }},
-        {"window", windows_[1], [](Element& e) { return dynamic_cast<morvaine::Joinery*>(&e) != nullptr; },
+        {"window", windows_[1], [](Element& e) { return dynamic_cast<morvaine::Window*>(&e) != nullptr; },
          [](Element& e) { dynamic_cast<morvaine::Joinery&>(e).SetWallPosition(4.5); },
          [](const API_Element& r) { return r.window.wallPosition == 4.5; }},
-        {"door", door_, [](Element& e) { return dynamic_cast<morvaine::Joinery*>(&e) != nullptr; },
+        {"door", door_, [](Element& e) { return dynamic_cast<morvaine::Door*>(&e) != nullptr; },
          [](Element& e) { dynamic_cast<morvaine::Joinery&>(e).SetWallElevation(0.1); },
          [](const API_Element& r) { return r.door.wallElevation == 0.1; }},
+        {"skylight", skylight_, [](Element& e) { return dynamic_cast<morvaine::Skylight*>(&e) != nullptr; },
+         [](Element& e) { dynamic_cast<morvaine::Skylight&>(e).SetSkylightPoint(morvaine::MorPoint(1.0, 2.0, 3.5)); },
+         [](const API_Element& r) { return r.skylight.anchor.y == 2.0 && r.skylight.anchor.z == 3.5; }},
         {"object", object_,
          [](Element& e) { return typeid(e) == typeid(morvaine::Object); },
          [](Element& e) { dynamic_cast<morvaine::Object&>(e).SetAngle(-std::numbers::pi / 2); },

@@ -1,6 +1,5 @@
-// What the tests of walls and their openings share: the drafting fixture with the wall's creator and a
-// window and door kind of the tests' own (the joinery base with nothing added) registered, storeys, and
-// host records of walls and of openings in them.
+// What the tests of walls and their openings share: the drafting fixture with the model kinds' creators
+// registered, storeys, and host records of walls and of openings in them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +9,7 @@
 #include <string>
 
 #include "framework/elements/ElementClasses.h"
-#include "framework/elements/Joinery.h"
 #include "framework/elements/Wall.h"
-#include "framework/library/ComponentVuve.h"
-#include "framework/project/ElementCreators.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
@@ -22,20 +17,6 @@
 #include "tests/elements/DraftingTesting.h"
 
 namespace walltest {
-
-// A window or door of the tests: the joinery as it is, placed from no library part.
-class TestJoinery : public morvaine::Joinery {
-public:
-    using Joinery::Joinery;
-
-    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
-    {
-        if (record.header.typeID != acapi::kWindowType && record.header.typeID != acapi::kDoorType)
-            return nullptr;
-        return std::make_unique<TestJoinery>(record, link, morvaine::ComponentVuve());
-    }
-    morvaine::Element* Clone() const override { return new TestJoinery(*this); }
-};
 
 // The record of a straight wall (arc angle 0) from begin to end, on the home storey, with the bottom and
 // the thickness given; its reference line is the middle of its body (body offset half the thickness).
@@ -67,15 +48,6 @@ inline API_Element OpeningRecord(const morvaine::Guid& wall, double position, do
     record.window.opening.width = width;
     record.window.opening.height = 1.5;
     return record;
-}
-
-// The tests' own windows and doors read as joinery.
-inline void RegisterOpenings(bool windows = true, bool doors = true)
-{
-    if (windows)
-        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kWindowType, 0), &TestJoinery::Create, false);
-    if (doors)
-        morvaine::RegisterElementCreator(morvaine::element_id(acapi::kDoorType, 0), &TestJoinery::Create, false);
 }
 
 class WallFixture : public draftingtest::DraftingFixture {

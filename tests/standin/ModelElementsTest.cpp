@@ -110,6 +110,7 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"wall's storey offset", acapi::kWallType, "storeyOffsetCode", "4200", "storeyOffsetCode", "4100"},
         {"window", acapi::kWindowType, "elevation", "0.9", "owner", wall.c_str()},
         {"door", acapi::kDoorType, "height", "2.1", "position", "1.75"},
+        {"skylight", acapi::kSkylightType, "width", "1", "anchorZ", "4.5"},
         {"object", acapi::kObjectType, "a", "1", "angle", "4.71238898038469"},
         {"lamp", acapi::kLampType, "onHomeStorey", "1", "storeysAbove", "-2"},
         {"object's surface", acapi::kObjectType, "fill", "1", "text", "Fifteen bytes!!"},
@@ -212,6 +213,19 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     ASSERT_EQ(ACAPI_Element_GetQuantities(door, &params, &quantities, &mask), acapi::kNoError);
     EXPECT_EQ(values.window.value2, 0.125);
     EXPECT_EQ(values.window.width, 0.0);
+
+    // A skylight has two fields of its own, where the wall's first two lie.
+    const GS::Guid skylight = Make(acapi::kSkylightType);
+    API_ElementQuantity skylightGiven;
+    skylightGiven.skylight.surface = 0.75;
+    skylightGiven.skylight.volume = 0.5;
+    host_.Elements().Find(skylight)->SetQuantities(skylightGiven);
+    values = API_ElementQuantity();
+    mask = API_ElementQuantity();
+    mask.bytes[offsetof(API_ElementQuantity, skylight.volume)] = acapi::kQuantityAsked;
+    ASSERT_EQ(ACAPI_Element_GetQuantities(skylight, &params, &quantities, &mask), acapi::kNoError);
+    EXPECT_EQ(values.skylight.volume, 0.5);
+    EXPECT_EQ(values.skylight.surface, 0.0);
 }
 
 TEST_F(ModelElements, AWallsMemoListsTheWindowsAndDoorsWhoseOwnerItIs)

@@ -1,0 +1,73 @@
+// The host's skylight (type 44): an opening placed from a library part of the skylight type (13) in its
+// owner roof. It keeps a copy of its host record; the opening part follows the header, then the owner's
+// Guid, three values, the point where it sits and two more values.
+#pragma once
+
+#include "framework/elements/Opening.h"
+#include "framework/library/ComponentVuve.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/MorPoint.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class Skylight : public Opening {
+public:
+    static constexpr uint8_t kType = 44;
+    // The library part type of skylights.
+    static constexpr int32_t kPartType = 13;
+
+    // The creator of the element registry: a skylight of the record for type 44, null for any other. Its
+    // part is the record's part index, of the skylight type, in the link's library.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    Skylight(const API_Element& record, const ElementVuve& link);
+    // A new skylight of the link, not stored yet, placed from the part; a record of zeros but the header.
+    Skylight(const ElementVuve& link, const ComponentVuve& part);
+    Skylight(const Skylight& other);
+    ~Skylight() override;
+
+    Element* Clone() const override;
+    // The owner roof's link.
+    ElementVuve GetOwner() const override;
+    // The host's quantities of the skylight: its first and its second field; 0 when the host gives none.
+    // The fifteenth is the fourteenth again.
+    double GetQuantity14() override;
+    double GetQuantity15() override;
+    double GetQuantity18() override;
+
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+    const API_OpeningPart& GetOpeningPart() const override;
+    API_OpeningPart& EditOpeningPart() override;
+
+    // ---- The skylight's own ----
+    // The owner's Guid in the skylight's drawing.
+    virtual ElementVuve GetOwnerVuve() const;
+    virtual uint32_t GetSkylightValue1() const;
+    virtual uint32_t GetSkylightValue2() const;
+    virtual uint32_t GetSkylightValue3() const;
+    // Where the skylight sits.
+    virtual MorPoint GetSkylightPoint() const;
+    virtual double GetSkylightValue4() const;
+    virtual double GetSkylightValue5() const;
+    virtual void SetOwnerVuve(const ElementVuve& link);
+    virtual void SetSkylightValue1(uint32_t value);
+    virtual void SetSkylightValue2(uint32_t value);
+    virtual void SetSkylightValue3(uint32_t value);
+    virtual void SetSkylightPoint(const MorPoint& point);
+    virtual void SetSkylightValue4(double value);
+    virtual void SetSkylightValue5(double value);
+
+private:
+    API_SkylightType& Record() { return record_.skylight; }
+    const API_SkylightType& Record() const { return record_.skylight; }
+
+    API_Element record_;
+};
+
+}  // namespace morvaine
