@@ -85,9 +85,8 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     SetKindFields(acapi::kSectionMarkerType, markerFields);
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
     for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kSkylightType,
-                               acapi::kObjectType,
-                               acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType, acapi::kZoneType,
-                               acapi::kShellType, acapi::kMorphType, acapi::kRoofType,
+                               acapi::kObjectType, acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType,
+                               acapi::kZoneType, acapi::kShellType, acapi::kMorphType, acapi::kRoofType,
                                acapi::kSlabType}) {
         std::vector<Field> modelFields;
         for (const auto& [offset, size] : ModelRecordFields(type))

@@ -12,6 +12,7 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Plane.h"
+#include "framework/geometry/Vector3.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/foundation/Guid.h"
@@ -343,6 +344,31 @@ TEST_F(Roofs, ElevationsHonourTheirRelativeFlag)
     // Without a contour the reference point still sets the elevation.
     roof->SetReferencePoint(MorPoint(1, 1, 4.0));
     EXPECT_DOUBLE_EQ(roof->GetHostRecord().roof.level, 1.0);
+}
+
+TEST_F(Roofs, ARoofListsTheSkylightsWhoseOwnerItIs)
+{
+    const morvaine::Guid roofGuid = AddHost(RoofRecord(0));
+    const morvaine::Guid otherRoof = AddHost(RoofRecord(1));
+    std::vector<morvaine::Guid> skylights;
+    for (const morvaine::Guid& owner : {roofGuid, otherRoof, roofGuid}) {
+        API_Element record = draftingtest::RecordOfType(acapi::kSkylightType);
+        record.skylight.owner = owner.GetHostGuid();
+        skylights.push_back(AddHost(record));
+    }
+    std::unique_ptr<Roof> roof = Read<Roof>(roofGuid);
+    ASSERT_NE(roof, nullptr);
+    morvaine::ElementVuveList list;
+    roof->GetSkylights(list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->GetGuid(), skylights[0]);
+    EXPECT_EQ(list[1]->GetGuid(), skylights[2]);
+    EXPECT_EQ(list[1]->GetDrawing(), &Plan());
+
+    // A roof the host does not have: the host answers an error and the list stays as it was.
+    Roof unstored;
+    unstored.GetSkylights(list);
+    EXPECT_EQ(list.size(), 2u);
 }
 
 TEST_F(Roofs, EachQuantityReadsItsOwnField)
