@@ -960,6 +960,7 @@ constexpr int32_t kMeshType = 10;
 constexpr int32_t kZoneType = 17;
 constexpr int32_t kShellType = 43;
 constexpr int32_t kMorphType = 45;
+constexpr int32_t kSkylightType = 44;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
