@@ -829,6 +829,89 @@ static_assert(offsetof(API_ZoneType, category) == 98 && offsetof(API_ZoneType, z
               offsetof(API_ZoneType, refPos) == 784);
 static_assert(sizeof(API_ZoneType) == 800);
 
+// The curtain wall (type 37): a wall of segments along its base line, with frames, panels, junctions and
+// accessories, each of which the host also keeps as an element of its own type (38 to 42) that names the
+// curtain wall as its owner. Its base polygon is the memo's polygon (fields 1 to 4, contours closed),
+// which the record counts as the module gives the counts; its parts are pointer blocks of their records
+// in the memo (fields 34 to 38, host/acapi/ElementMemo.h). The tool's defaults: every pen, line type and
+// building material 1.
+struct API_CurtainWallType {
+    API_Elem_Head head;
+    char recordText[16];  // a short text of the element's
+    int16_t contPen;  // parts 0 and 1
+    uint8_t filler1[6];
+    double value1;  // a value of the host's
+    uint8_t storeyFlag;  // 0: shown on its home storey only
+    uint8_t filler2;
+    uint16_t contLineType;  // parts 0 and 1
+    int16_t material;  // the building material
+    int16_t cutFillPen;  // part 6
+    int16_t cutFillBackgroundPen;  // part 8
+    uint8_t ownCutFillPens;  // 0: the building material's cut-fill pens apply
+    uint8_t filler3[5];
+    API_Coord3D refPoint;  // the start of the base line
+    API_Coord3D endPoint;  // its end
+    API_Polygon poly;  // the base polygon's counts
+    uint32_t value3;  // a value of the host's
+};
+static_assert(offsetof(API_CurtainWallType, recordText) == 96 && offsetof(API_CurtainWallType, contPen) == 112 &&
+              offsetof(API_CurtainWallType, value1) == 120 && offsetof(API_CurtainWallType, storeyFlag) == 128 &&
+              offsetof(API_CurtainWallType, contLineType) == 130 && offsetof(API_CurtainWallType, material) == 132 &&
+              offsetof(API_CurtainWallType, ownCutFillPens) == 138 && offsetof(API_CurtainWallType, refPoint) == 144 &&
+              offsetof(API_CurtainWallType, endPoint) == 168 && offsetof(API_CurtainWallType, poly) == 192 &&
+              offsetof(API_CurtainWallType, value3) == 204);
+static_assert(sizeof(API_CurtainWallType) == 208);
+
+// A segment of a curtain wall (type 38): a stretch of its base line, with a contour of its own (an open
+// polyline in the memo's contour record, field 33) and the frames along it (field 35).
+struct API_CWSegmentType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Coord3D refPoint;  // where the segment starts
+    API_Coord3D endPoint;  // where it ends
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWSegmentType, refPoint) == 112 && offsetof(API_CWSegmentType, endPoint) == 136 &&
+              offsetof(API_CWSegmentType, owner) == 160);
+static_assert(sizeof(API_CWSegmentType) == 176);
+
+// A frame of a curtain wall (type 39): a member from its reference point to its end point.
+struct API_CWFrameType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+    API_Coord3D refPoint;
+    API_Coord3D endPoint;
+};
+static_assert(offsetof(API_CWFrameType, owner) == 112 && offsetof(API_CWFrameType, refPoint) == 128 &&
+              offsetof(API_CWFrameType, endPoint) == 152);
+static_assert(sizeof(API_CWFrameType) == 176);
+
+// A panel of a curtain wall (type 40).
+struct API_CWPanelType {
+    API_Elem_Head head;
+    char recordText[16];
+    double value1;  // a value of the host's
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWPanelType, value1) == 112 && offsetof(API_CWPanelType, owner) == 120);
+static_assert(sizeof(API_CWPanelType) == 136);
+
+// A junction (type 41) or an accessory (type 42) of a curtain wall: they share one layout.
+struct API_CWJunctionType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWJunctionType, owner) == 112 && sizeof(API_CWJunctionType) == 128);
+
+struct API_CWAccessoryType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWAccessoryType, owner) == 112 && sizeof(API_CWAccessoryType) == 128);
+
 namespace acapi {
 
 // The model kinds.
@@ -841,6 +924,13 @@ constexpr int32_t kMeshType = 10;
 constexpr int32_t kZoneType = 17;
 constexpr int32_t kShellType = 43;
 constexpr int32_t kMorphType = 45;
+// The curtain wall and its parts.
+constexpr int32_t kCurtainWallType = 37;
+constexpr int32_t kCWSegmentType = 38;
+constexpr int32_t kCWFrameType = 39;
+constexpr int32_t kCWPanelType = 40;
+constexpr int32_t kCWJunctionType = 41;
+constexpr int32_t kCWAccessoryType = 42;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -884,6 +974,12 @@ union API_Element {
     API_ShellType shell;
     API_MorphType morph;
     API_ZoneType zone;
+    API_CurtainWallType curtainWall;
+    API_CWSegmentType cwSegment;
+    API_CWFrameType cwFrame;
+    API_CWPanelType cwPanel;
+    API_CWJunctionType cwJunction;
+    API_CWAccessoryType cwAccessory;
     API_SectionElemType sectElem;
     API_TextType text;
     API_LabelType label;

@@ -90,7 +90,7 @@ struct API_MeshLevelCoord {
 static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, vertexID) == 24);
 
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
-// pointer block of one API_ContourRecord, field 19 a pointer block of bytes) or null. The fields the
+// pointer block of one API_ContourRecord, fields 19 and 34 to 38 pointer blocks of bytes) or null. The fields the
 // module names so far carry their names; the others keep their numbers until a kind of element uses
 // them. The host hands out new handles and blocks, which the receiver frees with
 // ACAPI_DisposeElemMemoHdls.
@@ -113,6 +113,8 @@ static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, v
 //   0x8000 section line: field 21, which the polygon's bit 0x1 names as well (a marker's section line
 //          is what it has of a polygon), so that either bit reads, replaces or removes it
 //   0x10000 a wall's windows: field 22     0x20000 a wall's doors: field 23
+// The parts of a curtain wall (fields 34 to 38) are pointer blocks holding their records back to back:
+// as many records as whole records fit in the block.
 // A wall's windows and doors are the host's to list: it hands out the Guids of the windows (type 4) and
 // doors (type 5) of the project whose owner is the wall, in the order they were made, one API_Guid
 // after the other (no handle when there are none), whatever a memo gave the wall there.
@@ -153,11 +155,11 @@ struct API_ElementMemo {
     GSHandle field31;
     GSHandle field32;
     API_ContourRecord* field33;  // 33: a pointer block holding one contour record
-    GSHandle field34;
-    GSHandle field35;
-    GSHandle field36;
-    GSHandle field37;
-    GSHandle field38;
+    GSPtr cwSegments;  // 34: a curtain wall's segments (API_CWSegmentType records)
+    GSPtr cwFrames;  // 35: its frames, or a segment's (API_CWFrameType records)
+    GSPtr cwPanels;  // 36: its panels (API_CWPanelType records)
+    GSPtr cwJunctions;  // 37: its junctions (API_CWJunctionType records)
+    GSPtr cwAccessories;  // 38: its accessories (API_CWAccessoryType records)
     GSHandle field39;
     GSHandle field40;
     GSHandle field41;
@@ -208,11 +210,11 @@ constexpr uint32_t kMemoSectionLine = 0x8000;
 constexpr uint32_t kMemoWallWindows = 0x10000;
 constexpr uint32_t kMemoWallDoors = 0x20000;
 constexpr uint32_t kMemoContour = 0x400000;
-constexpr uint32_t kMemoField34 = 0x800000;
-constexpr uint32_t kMemoField35 = 0x1000000;
-constexpr uint32_t kMemoField36 = 0x2000000;
-constexpr uint32_t kMemoField37 = 0x4000000;
-constexpr uint32_t kMemoField38 = 0x8000000;
+constexpr uint32_t kMemoCWSegments = 0x800000;
+constexpr uint32_t kMemoCWFrames = 0x1000000;
+constexpr uint32_t kMemoCWPanels = 0x2000000;
+constexpr uint32_t kMemoCWJunctions = 0x4000000;
+constexpr uint32_t kMemoCWAccessories = 0x8000000;
 // Every part: each bit but 0x10000000.
 constexpr uint32_t kMemoEveryPart = 0xEFFFFFFF;
 

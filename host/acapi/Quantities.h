@@ -131,6 +131,36 @@ static_assert(offsetof(API_ZoneQuantity, count4) == 24 && offsetof(API_ZoneQuant
               offsetof(API_ZoneQuantity, volume) == 80 && offsetof(API_ZoneQuantity, value22) == 160);
 static_assert(sizeof(API_ZoneQuantity) == 168);
 
+// A curtain wall's (type 37) quantities: two counts, ten values, two further values, then its length
+// and height.
+struct API_CurtainWallQuantity {
+    int32_t count1;
+    int32_t count2;
+    double value3;
+    double value4;
+    double value5;
+    double value6;
+    double value7;
+    double value8;
+    double value9;
+    double value10;
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+    double length;
+    double height;
+};
+static_assert(offsetof(API_CurtainWallQuantity, value3) == 8 && offsetof(API_CurtainWallQuantity, value12) == 80 &&
+              offsetof(API_CurtainWallQuantity, length) == 104 && offsetof(API_CurtainWallQuantity, height) == 112);
+static_assert(sizeof(API_CurtainWallQuantity) == 120);
+
+// A curtain-wall panel's (type 40) quantities.
+struct API_CWPanelQuantity {
+    double value1;  // a value of the host's
+};
+static_assert(sizeof(API_CWPanelQuantity) == 8);
+
 // The quantities of an element: each element kind has its member, all members starting at the
 // record's first byte. A kind that gets quantities adds its member here and one row per field to
 // acapi::kElementQuantityFields below. A record is made cleared.
@@ -147,6 +177,8 @@ union API_ElementQuantity {
     API_ShellQuantity shell;
     API_MorphQuantity morph;
     API_ZoneQuantity zone;
+    API_CurtainWallQuantity curtainWall;
+    API_CWPanelQuantity cwPanel;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -257,6 +289,23 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(43, shell, volume),
     ACAPI_QUANTITY_FIELD(45, morph, surface),
     ACAPI_QUANTITY_FIELD(45, morph, volume),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, count1),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, count2),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value3),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value4),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value5),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value6),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value7),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value8),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value9),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value10),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value11),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value12),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value13),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value14),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, length),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, height),
+    ACAPI_QUANTITY_FIELD(40, cwPanel, value1),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -21,6 +21,7 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
+#include "standin/sim/CurtainWalls.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
@@ -223,7 +224,7 @@ bool IsModelType(int32_t type)
 
 bool ApplyModelDefaults(API_Element& element)
 {
-    if (ApplyShapeDefaults(element))
+    if (ApplyShapeDefaults(element) || ApplyCurtainWallDefaults(element))
         return true;
     const int32_t type = element.header.typeID;
     if (!IsModelType(type))
@@ -275,7 +276,7 @@ const std::vector<NamedField>& NamedFieldsOf(int32_t type)
     case acapi::kSectionElementType:
         return kSectionElementFields;
     default:
-        return ShapeFieldsOf(type);
+        return IsCurtainWallType(type) ? CurtainWallFieldsOf(type) : ShapeFieldsOf(type);
     }
 }
 
