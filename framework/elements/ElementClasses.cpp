@@ -2,6 +2,8 @@
 
 #include "framework/elements/AngularDimension.h"
 #include "framework/elements/Circle.h"
+#include "framework/elements/CurtainWall.h"
+#include "framework/elements/CurtainWallParts.h"
 #include "framework/elements/FreeForm.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
@@ -69,12 +71,12 @@ constexpr ElementKindRow kModelKinds[] = {
 
 // Curtain walls and their parts.
 constexpr ElementKindRow kCurtainWallKinds[] = {
-    {42, nullptr, "CurtainWallAccessory"},
-    {39, nullptr, "CurtainWallFrame"},
-    {41, nullptr, "CurtainWallJunction"},
-    {40, nullptr, "CurtainWallPanel"},
-    {37, nullptr, "CurtainWall"},
-    {38, nullptr, "CurtainWallSegment"},
+    {42, &CurtainWallAccessory::Create, "CurtainWallAccessory"},
+    {39, &CurtainWallFrame::Create, "CurtainWallFrame"},
+    {41, &CurtainWallJunction::Create, "CurtainWallJunction"},
+    {40, &CurtainWallPanel::Create, "CurtainWallPanel"},
+    {37, &CurtainWall::Create, "CurtainWall"},
+    {38, &CurtainWallSegment::Create, "CurtainWallSegment"},
 };
 
 void RegisterRows(std::span<const ElementKindRow> rows)
