@@ -118,6 +118,9 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
+        {"curtain wall", acapi::kCurtainWallType, "contourLineType", "1", "endZ", "2.5"},
+        {"curtain-wall panel", acapi::kCWPanelType, "value1", "0", "owner", wall.c_str()},
+        {"curtain-wall frame", acapi::kCWFrameType, "text", "", "referenceY", "-4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
