@@ -86,7 +86,7 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
     for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kObjectType,
                                acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType, acapi::kZoneType,
-                               acapi::kShellType, acapi::kMorphType}) {
+                               acapi::kShellType, acapi::kMorphType, acapi::kColumnType, acapi::kBeamType}) {
         std::vector<Field> modelFields;
         for (const auto& [offset, size] : ModelRecordFields(type))
             modelFields.push_back(Field{offset, size});

@@ -118,6 +118,10 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"zone's stamp", acapi::kZoneType, "stamp", "0", "stamp", "12"},
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
+        {"column", acapi::kColumnType, "width", "0.3", "origin", "10,20"},
+        {"column's veneer", acapi::kColumnType, "height", "3", "veneer", "0.02"},
+        {"beam", acapi::kBeamType, "surface5", "1,0", "end", "6,0"},
+        {"beam's elevation", acapi::kBeamType, "height", "0.3", "elevation", "2.7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
