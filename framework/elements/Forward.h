@@ -9,8 +9,10 @@ struct KindMemoPart;
 struct PartPen;
 
 class AngularDimension;
+class Beam;
 class BodyMemo;
 class Circle;
+class Column;
 class ConstructionProfile;
 class Dimension;
 class DimensionMemo;
