@@ -1,7 +1,9 @@
 #include "framework/elements/ElementClasses.h"
 
 #include "framework/elements/AngularDimension.h"
+#include "framework/elements/Beam.h"
 #include "framework/elements/Circle.h"
+#include "framework/elements/Column.h"
 #include "framework/elements/CurtainWall.h"
 #include "framework/elements/CurtainWallParts.h"
 #include "framework/elements/FreeForm.h"
@@ -51,8 +53,8 @@ constexpr ElementKindRow kDraftingKinds[] = {
 // The building model. A shell is an Extrusion, a Morph or a Sweep by its class (0, 2, 1), a roof a
 // PolyRoof or a Roof (1, 0); each of their creators takes only its own class.
 constexpr ElementKindRow kModelKinds[] = {
-    {3, nullptr, "Beam"},
-    {2, nullptr, "Column"},
+    {3, &Beam::Create, "Beam"},
+    {2, &Column::Create, "Column"},
     {5, nullptr, "Door"},
     {7, &Lamp::Create, "Lamp"},
     {10, &Mesh::Create, "Mesh"},

@@ -8,10 +8,12 @@ struct ElementKindRow;
 struct KindMemoPart;
 struct PartPen;
 
+class AccessoryMemo;
 class AngularDimension;
+class Beam;
 class BodyMemo;
 class Circle;
-class AccessoryMemo;
+class Column;
 class ConstructionProfile;
 class CurtainWall;
 class CurtainWallAccessory;

@@ -676,6 +676,108 @@ static_assert(offsetof(API_ObjectType, pen) == 96 && offsetof(API_ObjectType, fi
 static_assert(sizeof(API_ObjectType) == 264);
 using API_LampType = API_ObjectType;
 
+// ---- Columns and beams -----------------------------------------------------------------------------
+// Their pens, line types, materials and profiles are attribute indexes; a kind's own cut-fill pens apply
+// when its ownCutFillPens flag is set, else its building material's do. Their memo holds their gables
+// (field 8). Lengths in metres, angles in radians; an elevation is above the home storey's level.
+
+// The column (type 2): a core section of width by depth, with a veneer of its thickness on every side,
+// standing at its origin from its bottom up its height; a circular column's section is the circle of its
+// width. The tool's defaults: every pen, line type and material 1, the surface 1 (not overridden), a
+// 0.3 by 0.3 core without veneer, 3.0 high, on its home storey only.
+struct API_ColumnType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    uint16_t filler1;
+    uint32_t structureType;  // a value of the host's
+    int16_t coreMaterial;  // the core's building material: its cut fill, pens and surface
+    int16_t veneerMaterial;  // the veneer's building material
+    int16_t cutFillPen;  // the column's own cut-fill pens, when ownCutFillPens is set
+    int16_t cutFillBackgroundPen;
+    uint8_t ownCutFillPens;
+    uint8_t filler2;
+    int16_t secondPen;  // parts 4 and 10
+    uint16_t contLineType;  // parts 0 and 1
+    uint16_t filler3;
+    API_OverriddenSurface surface;  // parts 0 and 1
+    uint8_t columnFlag1;  // a flag of the host's
+    uint8_t circular;  // non-zero: a circular section
+    int16_t profile;  // the complex profile; 0 for none
+    int16_t profileFlag;  // a value of the host's kept with the profile
+    int16_t columnValue4;  // two values of the host's
+    uint16_t columnValue1;
+    uint16_t filler4;
+    double depth;  // the core section's
+    double width;
+    double veneerThickness;  // on every side of the core
+    double height;
+    double bottom;  // the bottom's elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    int16_t thirdPen;  // part 2
+    int16_t fourthPen;  // part 3
+    uint32_t filler5;
+    API_Coord origin;  // the reference point in plan
+    double columnValue2;  // an angle of the host's, added to the axis angle
+    int16_t fifthPen;  // part 5
+    uint8_t relevantStoreys;  // non-zero: on every storey its height range crosses
+    uint8_t filler6[5];
+    double columnValue3;  // a value of the host's
+    double axisAngle;  // the plan angle of the section's axis
+};
+static_assert(offsetof(API_ColumnType, contPen) == 96 && offsetof(API_ColumnType, structureType) == 100 &&
+              offsetof(API_ColumnType, coreMaterial) == 104 && offsetof(API_ColumnType, cutFillPen) == 108 &&
+              offsetof(API_ColumnType, ownCutFillPens) == 112 && offsetof(API_ColumnType, secondPen) == 114 &&
+              offsetof(API_ColumnType, contLineType) == 116 && offsetof(API_ColumnType, surface) == 120 &&
+              offsetof(API_ColumnType, columnFlag1) == 124 && offsetof(API_ColumnType, circular) == 125 &&
+              offsetof(API_ColumnType, profile) == 126 && offsetof(API_ColumnType, profileFlag) == 128 &&
+              offsetof(API_ColumnType, columnValue4) == 130 && offsetof(API_ColumnType, columnValue1) == 132 &&
+              offsetof(API_ColumnType, depth) == 136 && offsetof(API_ColumnType, width) == 144 &&
+              offsetof(API_ColumnType, veneerThickness) == 152 && offsetof(API_ColumnType, height) == 160 &&
+              offsetof(API_ColumnType, bottom) == 168 && offsetof(API_ColumnType, recordText) == 176 &&
+              offsetof(API_ColumnType, thirdPen) == 192 && offsetof(API_ColumnType, fourthPen) == 194 &&
+              offsetof(API_ColumnType, origin) == 200 && offsetof(API_ColumnType, columnValue2) == 216 &&
+              offsetof(API_ColumnType, fifthPen) == 224 && offsetof(API_ColumnType, relevantStoreys) == 226 &&
+              offsetof(API_ColumnType, columnValue3) == 232 && offsetof(API_ColumnType, axisAngle) == 240);
+static_assert(sizeof(API_ColumnType) == 248);
+
+// The beam (type 3): a body of its height along its reference line from its begin point to its end
+// point, at its elevation. The tool's defaults: every pen, line type and material 1, the five surfaces
+// 1 (not overridden), 0.3 high, both points at the origin.
+struct API_BeamType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    uint16_t contLineType;  // parts 0 and 1
+    int16_t secondPen;  // part 2
+    uint16_t secondLineType;  // part 2
+    int16_t thirdPen;  // part 10
+    int16_t material;  // the building material: its cut fill, pens and surface
+    int16_t cutFillPen;  // the beam's own cut-fill pens, when ownCutFillPens is set
+    int16_t cutFillBackgroundPen;
+    uint8_t ownCutFillPens;
+    uint8_t filler1[3];
+    API_OverriddenSurface surfaces[5];  // of parts 2, 0 and 1, 3, 7, 5
+    int16_t profile;  // the complex profile; 0 for none
+    int16_t profileFlag;  // a value of the host's kept with the profile
+    uint32_t filler2;
+    double height;
+    double beamValue1;  // a value of the host's
+    double level;  // the elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    API_Coord begC;  // the reference line's begin point
+    API_Coord endC;  // and end point
+    int16_t fourthPen;  // part 4
+    uint8_t filler3[6];
+};
+static_assert(offsetof(API_BeamType, contPen) == 96 && offsetof(API_BeamType, secondLineType) == 102 &&
+              offsetof(API_BeamType, thirdPen) == 104 && offsetof(API_BeamType, material) == 106 &&
+              offsetof(API_BeamType, cutFillPen) == 108 && offsetof(API_BeamType, ownCutFillPens) == 112 &&
+              offsetof(API_BeamType, surfaces) == 116 && offsetof(API_BeamType, profile) == 136 &&
+              offsetof(API_BeamType, profileFlag) == 138 && offsetof(API_BeamType, height) == 144 &&
+              offsetof(API_BeamType, beamValue1) == 152 && offsetof(API_BeamType, level) == 160 &&
+              offsetof(API_BeamType, recordText) == 168 && offsetof(API_BeamType, begC) == 184 &&
+              offsetof(API_BeamType, endC) == 200 && offsetof(API_BeamType, fourthPen) == 216);
+static_assert(sizeof(API_BeamType) == 224);
+
 // ---- The shape kinds: meshes, shells, free-form elements and zones ------------------------------------
 // Their pens, line types, materials and surfaces are attribute indexes; a kind's cut-fill pens apply when
 // its ownCutFillPens flag is set, else its building material's do. The two flag triples are three flag
@@ -916,6 +1018,8 @@ namespace acapi {
 
 // The model kinds.
 constexpr int32_t kWallType = 1;
+constexpr int32_t kColumnType = 2;
+constexpr int32_t kBeamType = 3;
 constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
 constexpr int32_t kObjectType = 6;
@@ -966,6 +1070,8 @@ union API_Element {
 
     API_Elem_Head header;
     API_WallType wall;
+    API_ColumnType column;
+    API_BeamType beam;
     API_WindowType window;
     API_DoorType door;
     API_ObjectType object;

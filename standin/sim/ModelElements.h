@@ -43,7 +43,7 @@ struct NamedField {
 // for any other type. Walls: "contourPen", "begin", "end", "thickness", "height" ...; windows and
 // doors: "pen", "width", "owner", "position", "elevation" ...; objects and lamps: "pen", "angle",
 // "a", "b", "position", "part" ...; the section element: "parentType", "parent"; the shape kinds'
-// (standin/sim/ShapeElements.h).
+// (standin/sim/ShapeElements.h); columns' and beams' (standin/sim/ColumnsBeams.h).
 const std::vector<NamedField>& NamedFieldsOf(int32_t type);
 // The field of the type's record of that name; null when the kind has none.
 const NamedField* FindNamedField(int32_t type, const std::string& name);

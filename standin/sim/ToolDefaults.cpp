@@ -86,9 +86,9 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     SetKindFields(acapi::kElevationMarkerType, std::move(markerFields));
     for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kObjectType,
                                acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType, acapi::kZoneType,
-                               acapi::kShellType, acapi::kMorphType, acapi::kCurtainWallType, acapi::kCWSegmentType,
-                               acapi::kCWFrameType, acapi::kCWPanelType, acapi::kCWJunctionType,
-                               acapi::kCWAccessoryType}) {
+                               acapi::kShellType, acapi::kMorphType, acapi::kColumnType, acapi::kBeamType,
+                               acapi::kCurtainWallType, acapi::kCWSegmentType, acapi::kCWFrameType, acapi::kCWPanelType,
+                               acapi::kCWJunctionType, acapi::kCWAccessoryType}) {
         std::vector<Field> modelFields;
         for (const auto& [offset, size] : ModelRecordFields(type))
             modelFields.push_back(Field{offset, size});
