@@ -1,7 +1,11 @@
 #include "framework/elements/ElementClasses.h"
 
 #include "framework/elements/AngularDimension.h"
+#include "framework/elements/Beam.h"
 #include "framework/elements/Circle.h"
+#include "framework/elements/Column.h"
+#include "framework/elements/CurtainWall.h"
+#include "framework/elements/CurtainWallParts.h"
 #include "framework/elements/Door.h"
 #include "framework/elements/FreeForm.h"
 #include "framework/elements/Hatch.h"
@@ -54,8 +58,8 @@ constexpr ElementKindRow kDraftingKinds[] = {
 // The building model. A shell is an Extrusion, a Morph or a Sweep by its class (0, 2, 1), a roof a
 // PolyRoof or a Roof (1, 0); each of their creators takes only its own class.
 constexpr ElementKindRow kModelKinds[] = {
-    {3, nullptr, "Beam"},
-    {2, nullptr, "Column"},
+    {3, &Beam::Create, "Beam"},
+    {2, &Column::Create, "Column"},
     {5, &Door::Create, "Door"},
     {7, &Lamp::Create, "Lamp"},
     {10, &Mesh::Create, "Mesh"},
@@ -74,12 +78,12 @@ constexpr ElementKindRow kModelKinds[] = {
 
 // Curtain walls and their parts.
 constexpr ElementKindRow kCurtainWallKinds[] = {
-    {42, nullptr, "CurtainWallAccessory"},
-    {39, nullptr, "CurtainWallFrame"},
-    {41, nullptr, "CurtainWallJunction"},
-    {40, nullptr, "CurtainWallPanel"},
-    {37, nullptr, "CurtainWall"},
-    {38, nullptr, "CurtainWallSegment"},
+    {42, &CurtainWallAccessory::Create, "CurtainWallAccessory"},
+    {39, &CurtainWallFrame::Create, "CurtainWallFrame"},
+    {41, &CurtainWallJunction::Create, "CurtainWallJunction"},
+    {40, &CurtainWallPanel::Create, "CurtainWallPanel"},
+    {37, &CurtainWall::Create, "CurtainWall"},
+    {38, &CurtainWallSegment::Create, "CurtainWallSegment"},
 };
 
 void RegisterRows(std::span<const ElementKindRow> rows)

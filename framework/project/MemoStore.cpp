@@ -50,11 +50,6 @@ FieldPlace ElementField(MemoPart part)
     case MemoPart::kPivotEdges: return {30, ReadFrom::kSource};
     case MemoPart::kField31: return {31, ReadFrom::kSource};
     case MemoPart::kField32: return {32, ReadFrom::kSource};
-    case MemoPart::kField34: return {34, ReadFrom::kSource};
-    case MemoPart::kField35: return {35, ReadFrom::kSource};
-    case MemoPart::kField36: return {36, ReadFrom::kSource};
-    case MemoPart::kField37: return {37, ReadFrom::kSource};
-    case MemoPart::kField38: return {38, ReadFrom::kSource};
     case MemoPart::kField39: return {39, ReadFrom::kSource};
     case MemoPart::kField40: return {40, ReadFrom::kSource};
     case MemoPart::kField47: return {47, ReadFrom::kSource};
@@ -87,6 +82,19 @@ FieldPlace AttributeField(MemoPart part)
 
 // The field of that number in a record made of handle-wide fields (the host records declare every
 // field at its number's place, which their headers check).
+// The field of a curtain wall's part records; 0 for any other part.
+uint8_t PartBlockField(MemoPart part)
+{
+    switch (part) {
+    case MemoPart::kCWSegments: return 34;
+    case MemoPart::kCWFrames: return 35;
+    case MemoPart::kCWPanels: return 36;
+    case MemoPart::kCWJunctions: return 37;
+    case MemoPart::kCWAccessories: return 38;
+    default: return 0;
+    }
+}
+
 template <typename Record>
 GSHandle* FieldOf(Record& record, uint8_t field)
 {
@@ -125,6 +133,10 @@ API_ContourRecord** MemoStore::GetContourRecordAddress() { throw BadAllocation()
 GSPtr MemoStore::GetDrawingData() const { throw BadAllocation(); }
 
 GSPtr* MemoStore::GetDrawingDataAddress() { throw BadAllocation(); }
+
+GSPtr MemoStore::GetPartBlock(MemoPart) const { throw BadAllocation(); }
+
+GSPtr* MemoStore::GetPartBlockAddress(MemoPart) { throw BadAllocation(); }
 
 // ---- ElementMemoStore -------------------------------------------------------------------------------------
 
@@ -187,6 +199,22 @@ API_ContourRecord** ElementMemoStore::GetContourRecordAddress()
 GSPtr ElementMemoStore::GetDrawingData() const { return source_->drawingData; }
 
 GSPtr* ElementMemoStore::GetDrawingDataAddress() { return &destination_->drawingData; }
+
+GSPtr ElementMemoStore::GetPartBlock(MemoPart part) const
+{
+    const uint8_t field = PartBlockField(part);
+    if (field == 0)
+        return MemoStore::GetPartBlock(part);
+    return reinterpret_cast<GSPtr>(FieldOf(*source_, field));
+}
+
+GSPtr* ElementMemoStore::GetPartBlockAddress(MemoPart part)
+{
+    const uint8_t field = PartBlockField(part);
+    if (field == 0)
+        return MemoStore::GetPartBlockAddress(part);
+    return reinterpret_cast<GSPtr*>(FieldOf(*destination_, field));
+}
 
 ElementMemoPtr ElementMemoStore::Release()
 {

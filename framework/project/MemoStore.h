@@ -61,21 +61,22 @@ enum class MemoPart : uint8_t {
     kCompositeCores,
     kCompositeEdges,
     kLayerStates,
-    // Element memo fields 26 to 32, 34 to 40, 47 and 60: read from the source record. Fields 26 to 30
-    // are a polygonal roof's pivot polygon, laid out as fields 1 to 4 are, and a pivot edge record per
-    // pivot coordinate.
+    // Element memo fields 26 to 30: a polygonal roof's pivot polygon, laid out as fields 1 to 4 are, and a
+    // pivot edge record per pivot coordinate; read from the source record.
     kPivotCoordinates,
     kPivotEnds,
     kPivotArcs,
     kPivotVertexIds,
     kPivotEdges,
+    // Element memo fields 34 to 38: pointer blocks of a curtain wall's part records (GetPartBlock).
+    kCWSegments,
+    kCWFrames,
+    kCWPanels,
+    kCWJunctions,
+    kCWAccessories,
+    // Element memo fields 31, 32, 39, 40, 47 and 60: read from the source record.
     kField31,
     kField32,
-    kField34,
-    kField35,
-    kField36,
-    kField37,
-    kField38,
     kField39,
     kField40,
     kField47,
@@ -115,6 +116,11 @@ public:
     // to, through which a memo stores a new block. Throws as GetHandle for a record kind without it.
     virtual GSPtr GetDrawingData() const;
     virtual GSPtr* GetDrawingDataAddress();
+    // Element memo fields 34 to 38 (kCWSegments to kCWAccessories), pointer blocks of records of a
+    // curtain wall's parts: the block of the record read from (null when none), and the address of the
+    // field in the record written to. Throws as GetHandle for another part or a record kind without them.
+    virtual GSPtr GetPartBlock(MemoPart part) const;
+    virtual GSPtr* GetPartBlockAddress(MemoPart part);
 
     // With keep set, the store leaves the handles of its record alone when it goes: the caller has taken
     // them (handed them to the host, or keeps the record).
@@ -147,6 +153,8 @@ public:
     API_ContourRecord** GetContourRecordAddress() override;
     GSPtr GetDrawingData() const override;
     GSPtr* GetDrawingDataAddress() override;
+    GSPtr GetPartBlock(MemoPart part) const override;
+    GSPtr* GetPartBlockAddress(MemoPart part) override;
 
     API_ElementMemo& GetDestination() { return *destination_; }
     const API_ElementMemo& GetSource() const { return *source_; }

@@ -284,6 +284,9 @@ bool PolygonMemo::ReadFrom(MemoStore& store)
     PolygonArrays arrays;
     if (!GetHandles(store, counts, arrays))
         return false;
+    // A kind that keeps its arrays apart from the memo's polygon fields has vertex ids when its own
+    // arrays do.
+    hasVertexIds_ = arrays.vertexIds != nullptr ? 1 : 0;
     std::unique_ptr<MorPolygon> polygon;
     {
         const auto unlock = MakeScopeExit([this, &store] { UnlockHandles(store); });

@@ -697,6 +697,108 @@ static_assert(offsetof(API_ObjectType, pen) == 96 && offsetof(API_ObjectType, fi
 static_assert(sizeof(API_ObjectType) == 264);
 using API_LampType = API_ObjectType;
 
+// ---- Columns and beams -----------------------------------------------------------------------------
+// Their pens, line types, materials and profiles are attribute indexes; a kind's own cut-fill pens apply
+// when its ownCutFillPens flag is set, else its building material's do. Their memo holds their gables
+// (field 8). Lengths in metres, angles in radians; an elevation is above the home storey's level.
+
+// The column (type 2): a core section of width by depth, with a veneer of its thickness on every side,
+// standing at its origin from its bottom up its height; a circular column's section is the circle of its
+// width. The tool's defaults: every pen, line type and material 1, the surface 1 (not overridden), a
+// 0.3 by 0.3 core without veneer, 3.0 high, on its home storey only.
+struct API_ColumnType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    uint16_t filler1;
+    uint32_t structureType;  // a value of the host's
+    int16_t coreMaterial;  // the core's building material: its cut fill, pens and surface
+    int16_t veneerMaterial;  // the veneer's building material
+    int16_t cutFillPen;  // the column's own cut-fill pens, when ownCutFillPens is set
+    int16_t cutFillBackgroundPen;
+    uint8_t ownCutFillPens;
+    uint8_t filler2;
+    int16_t secondPen;  // parts 4 and 10
+    uint16_t contLineType;  // parts 0 and 1
+    uint16_t filler3;
+    API_OverriddenSurface surface;  // parts 0 and 1
+    uint8_t columnFlag1;  // a flag of the host's
+    uint8_t circular;  // non-zero: a circular section
+    int16_t profile;  // the complex profile; 0 for none
+    int16_t profileFlag;  // a value of the host's kept with the profile
+    int16_t columnValue4;  // two values of the host's
+    uint16_t columnValue1;
+    uint16_t filler4;
+    double depth;  // the core section's
+    double width;
+    double veneerThickness;  // on every side of the core
+    double height;
+    double bottom;  // the bottom's elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    int16_t thirdPen;  // part 2
+    int16_t fourthPen;  // part 3
+    uint32_t filler5;
+    API_Coord origin;  // the reference point in plan
+    double columnValue2;  // an angle of the host's, added to the axis angle
+    int16_t fifthPen;  // part 5
+    uint8_t relevantStoreys;  // non-zero: on every storey its height range crosses
+    uint8_t filler6[5];
+    double columnValue3;  // a value of the host's
+    double axisAngle;  // the plan angle of the section's axis
+};
+static_assert(offsetof(API_ColumnType, contPen) == 96 && offsetof(API_ColumnType, structureType) == 100 &&
+              offsetof(API_ColumnType, coreMaterial) == 104 && offsetof(API_ColumnType, cutFillPen) == 108 &&
+              offsetof(API_ColumnType, ownCutFillPens) == 112 && offsetof(API_ColumnType, secondPen) == 114 &&
+              offsetof(API_ColumnType, contLineType) == 116 && offsetof(API_ColumnType, surface) == 120 &&
+              offsetof(API_ColumnType, columnFlag1) == 124 && offsetof(API_ColumnType, circular) == 125 &&
+              offsetof(API_ColumnType, profile) == 126 && offsetof(API_ColumnType, profileFlag) == 128 &&
+              offsetof(API_ColumnType, columnValue4) == 130 && offsetof(API_ColumnType, columnValue1) == 132 &&
+              offsetof(API_ColumnType, depth) == 136 && offsetof(API_ColumnType, width) == 144 &&
+              offsetof(API_ColumnType, veneerThickness) == 152 && offsetof(API_ColumnType, height) == 160 &&
+              offsetof(API_ColumnType, bottom) == 168 && offsetof(API_ColumnType, recordText) == 176 &&
+              offsetof(API_ColumnType, thirdPen) == 192 && offsetof(API_ColumnType, fourthPen) == 194 &&
+              offsetof(API_ColumnType, origin) == 200 && offsetof(API_ColumnType, columnValue2) == 216 &&
+              offsetof(API_ColumnType, fifthPen) == 224 && offsetof(API_ColumnType, relevantStoreys) == 226 &&
+              offsetof(API_ColumnType, columnValue3) == 232 && offsetof(API_ColumnType, axisAngle) == 240);
+static_assert(sizeof(API_ColumnType) == 248);
+
+// The beam (type 3): a body of its height along its reference line from its begin point to its end
+// point, at its elevation. The tool's defaults: every pen, line type and material 1, the five surfaces
+// 1 (not overridden), 0.3 high, both points at the origin.
+struct API_BeamType {
+    API_Elem_Head head;
+    int16_t contPen;  // parts 0 and 1
+    uint16_t contLineType;  // parts 0 and 1
+    int16_t secondPen;  // part 2
+    uint16_t secondLineType;  // part 2
+    int16_t thirdPen;  // part 10
+    int16_t material;  // the building material: its cut fill, pens and surface
+    int16_t cutFillPen;  // the beam's own cut-fill pens, when ownCutFillPens is set
+    int16_t cutFillBackgroundPen;
+    uint8_t ownCutFillPens;
+    uint8_t filler1[3];
+    API_OverriddenSurface surfaces[5];  // of parts 2, 0 and 1, 3, 7, 5
+    int16_t profile;  // the complex profile; 0 for none
+    int16_t profileFlag;  // a value of the host's kept with the profile
+    uint32_t filler2;
+    double height;
+    double beamValue1;  // a value of the host's
+    double level;  // the elevation above the home storey
+    char recordText[16];  // a short text of the element's
+    API_Coord begC;  // the reference line's begin point
+    API_Coord endC;  // and end point
+    int16_t fourthPen;  // part 4
+    uint8_t filler3[6];
+};
+static_assert(offsetof(API_BeamType, contPen) == 96 && offsetof(API_BeamType, secondLineType) == 102 &&
+              offsetof(API_BeamType, thirdPen) == 104 && offsetof(API_BeamType, material) == 106 &&
+              offsetof(API_BeamType, cutFillPen) == 108 && offsetof(API_BeamType, ownCutFillPens) == 112 &&
+              offsetof(API_BeamType, surfaces) == 116 && offsetof(API_BeamType, profile) == 136 &&
+              offsetof(API_BeamType, profileFlag) == 138 && offsetof(API_BeamType, height) == 144 &&
+              offsetof(API_BeamType, beamValue1) == 152 && offsetof(API_BeamType, level) == 160 &&
+              offsetof(API_BeamType, recordText) == 168 && offsetof(API_BeamType, begC) == 184 &&
+              offsetof(API_BeamType, endC) == 200 && offsetof(API_BeamType, fourthPen) == 216);
+static_assert(sizeof(API_BeamType) == 224);
+
 // ---- The shape kinds: meshes, shells, free-form elements and zones ------------------------------------
 // Their pens, line types, materials and surfaces are attribute indexes; a kind's cut-fill pens apply when
 // its ownCutFillPens flag is set, else its building material's do. The two flag triples are three flag
@@ -946,10 +1048,95 @@ static_assert(offsetof(API_ZoneType, category) == 98 && offsetof(API_ZoneType, z
               offsetof(API_ZoneType, refPos) == 784);
 static_assert(sizeof(API_ZoneType) == 800);
 
+// The curtain wall (type 37): a wall of segments along its base line, with frames, panels, junctions and
+// accessories, each of which the host also keeps as an element of its own type (38 to 42) that names the
+// curtain wall as its owner. Its base polygon is the memo's polygon (fields 1 to 4, contours closed),
+// which the record counts as the module gives the counts; its parts are pointer blocks of their records
+// in the memo (fields 34 to 38, host/acapi/ElementMemo.h). The tool's defaults: every pen, line type and
+// building material 1.
+struct API_CurtainWallType {
+    API_Elem_Head head;
+    char recordText[16];  // a short text of the element's
+    int16_t contPen;  // parts 0 and 1
+    uint8_t filler1[6];
+    double value1;  // a value of the host's
+    uint8_t storeyFlag;  // 0: shown on its home storey only
+    uint8_t filler2;
+    uint16_t contLineType;  // parts 0 and 1
+    int16_t material;  // the building material
+    int16_t cutFillPen;  // part 6
+    int16_t cutFillBackgroundPen;  // part 8
+    uint8_t ownCutFillPens;  // 0: the building material's cut-fill pens apply
+    uint8_t filler3[5];
+    API_Coord3D refPoint;  // the start of the base line
+    API_Coord3D endPoint;  // its end
+    API_Polygon poly;  // the base polygon's counts
+    uint32_t value3;  // a value of the host's
+};
+static_assert(offsetof(API_CurtainWallType, recordText) == 96 && offsetof(API_CurtainWallType, contPen) == 112 &&
+              offsetof(API_CurtainWallType, value1) == 120 && offsetof(API_CurtainWallType, storeyFlag) == 128 &&
+              offsetof(API_CurtainWallType, contLineType) == 130 && offsetof(API_CurtainWallType, material) == 132 &&
+              offsetof(API_CurtainWallType, ownCutFillPens) == 138 && offsetof(API_CurtainWallType, refPoint) == 144 &&
+              offsetof(API_CurtainWallType, endPoint) == 168 && offsetof(API_CurtainWallType, poly) == 192 &&
+              offsetof(API_CurtainWallType, value3) == 204);
+static_assert(sizeof(API_CurtainWallType) == 208);
+
+// A segment of a curtain wall (type 38): a stretch of its base line, with a contour of its own (an open
+// polyline in the memo's contour record, field 33) and the frames along it (field 35).
+struct API_CWSegmentType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Coord3D refPoint;  // where the segment starts
+    API_Coord3D endPoint;  // where it ends
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWSegmentType, refPoint) == 112 && offsetof(API_CWSegmentType, endPoint) == 136 &&
+              offsetof(API_CWSegmentType, owner) == 160);
+static_assert(sizeof(API_CWSegmentType) == 176);
+
+// A frame of a curtain wall (type 39): a member from its reference point to its end point.
+struct API_CWFrameType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+    API_Coord3D refPoint;
+    API_Coord3D endPoint;
+};
+static_assert(offsetof(API_CWFrameType, owner) == 112 && offsetof(API_CWFrameType, refPoint) == 128 &&
+              offsetof(API_CWFrameType, endPoint) == 152);
+static_assert(sizeof(API_CWFrameType) == 176);
+
+// A panel of a curtain wall (type 40).
+struct API_CWPanelType {
+    API_Elem_Head head;
+    char recordText[16];
+    double value1;  // a value of the host's
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWPanelType, value1) == 112 && offsetof(API_CWPanelType, owner) == 120);
+static_assert(sizeof(API_CWPanelType) == 136);
+
+// A junction (type 41) or an accessory (type 42) of a curtain wall: they share one layout.
+struct API_CWJunctionType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWJunctionType, owner) == 112 && sizeof(API_CWJunctionType) == 128);
+
+struct API_CWAccessoryType {
+    API_Elem_Head head;
+    char recordText[16];
+    API_Guid owner;  // the curtain wall
+};
+static_assert(offsetof(API_CWAccessoryType, owner) == 112 && sizeof(API_CWAccessoryType) == 128);
+
 namespace acapi {
 
 // The model kinds.
 constexpr int32_t kWallType = 1;
+constexpr int32_t kColumnType = 2;
+constexpr int32_t kBeamType = 3;
 constexpr int32_t kWindowType = 4;
 constexpr int32_t kDoorType = 5;
 constexpr int32_t kObjectType = 6;
@@ -961,6 +1148,13 @@ constexpr int32_t kZoneType = 17;
 constexpr int32_t kShellType = 43;
 constexpr int32_t kMorphType = 45;
 constexpr int32_t kSkylightType = 44;
+// The curtain wall and its parts.
+constexpr int32_t kCurtainWallType = 37;
+constexpr int32_t kCWSegmentType = 38;
+constexpr int32_t kCWFrameType = 39;
+constexpr int32_t kCWPanelType = 40;
+constexpr int32_t kCWJunctionType = 41;
+constexpr int32_t kCWAccessoryType = 42;
 constexpr int32_t kTextElementType = 15;
 constexpr int32_t kLabelElementType = 16;
 // The label classes.
@@ -996,6 +1190,8 @@ union API_Element {
 
     API_Elem_Head header;
     API_WallType wall;
+    API_ColumnType column;
+    API_BeamType beam;
     API_WindowType window;
     API_DoorType door;
     API_SkylightType skylight;
@@ -1007,6 +1203,12 @@ union API_Element {
     API_ShellType shell;
     API_MorphType morph;
     API_ZoneType zone;
+    API_CurtainWallType curtainWall;
+    API_CWSegmentType cwSegment;
+    API_CWFrameType cwFrame;
+    API_CWPanelType cwPanel;
+    API_CWJunctionType cwJunction;
+    API_CWAccessoryType cwAccessory;
     API_SectionElemType sectElem;
     API_TextType text;
     API_LabelType label;

@@ -115,7 +115,7 @@ struct API_MeshLevelCoord {
 static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, vertexID) == 24);
 
 // An element's memo: sixty-two fields, numbered from 1 in declaration order, each a handle (field 33 a
-// pointer block of one API_ContourRecord, field 19 a pointer block of bytes) or null. The fields the
+// pointer block of one API_ContourRecord, fields 19 and 34 to 38 pointer blocks of bytes) or null. The fields the
 // module names so far carry their names; the others keep their numbers until a kind of element uses
 // them. The host hands out new handles and blocks, which the receiver frees with
 // ACAPI_DisposeElemMemoHdls.
@@ -142,6 +142,8 @@ static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, v
 //   0x40000000 side surfaces: field 12      0x80000000 a polygonal roof's pivot polygon: fields 26 to 30
 // The edge trims, roof edge types and side surfaces of a slab's or a roof's contour are laid out as its
 // coordinates are (field 1): entry 0 a header entry, then one per coordinate.
+// The parts of a curtain wall (fields 34 to 38) are pointer blocks holding their records back to back:
+// as many records as whole records fit in the block.
 // A wall's windows and doors are the host's to list: it hands out the Guids of the windows (type 4) and
 // doors (type 5) of the project whose owner is the wall, in the order they were made, one API_Guid
 // after the other (no handle when there are none), whatever a memo gave the wall there.
@@ -182,11 +184,11 @@ struct API_ElementMemo {
     GSHandle field31;
     GSHandle field32;
     API_ContourRecord* field33;  // 33: a pointer block holding one contour record
-    GSHandle field34;
-    GSHandle field35;
-    GSHandle field36;
-    GSHandle field37;
-    GSHandle field38;
+    GSPtr cwSegments;  // 34: a curtain wall's segments (API_CWSegmentType records)
+    GSPtr cwFrames;  // 35: its frames, or a segment's (API_CWFrameType records)
+    GSPtr cwPanels;  // 36: its panels (API_CWPanelType records)
+    GSPtr cwJunctions;  // 37: its junctions (API_CWJunctionType records)
+    GSPtr cwAccessories;  // 38: its accessories (API_CWAccessoryType records)
     GSHandle field39;
     GSHandle field40;
     GSHandle field41;
@@ -238,11 +240,11 @@ constexpr uint32_t kMemoSectionLine = 0x8000;
 constexpr uint32_t kMemoWallWindows = 0x10000;
 constexpr uint32_t kMemoWallDoors = 0x20000;
 constexpr uint32_t kMemoContour = 0x400000;
-constexpr uint32_t kMemoField34 = 0x800000;
-constexpr uint32_t kMemoField35 = 0x1000000;
-constexpr uint32_t kMemoField36 = 0x2000000;
-constexpr uint32_t kMemoField37 = 0x4000000;
-constexpr uint32_t kMemoField38 = 0x8000000;
+constexpr uint32_t kMemoCWSegments = 0x800000;
+constexpr uint32_t kMemoCWFrames = 0x1000000;
+constexpr uint32_t kMemoCWPanels = 0x2000000;
+constexpr uint32_t kMemoCWJunctions = 0x4000000;
+constexpr uint32_t kMemoCWAccessories = 0x8000000;
 constexpr uint32_t kMemoRoofEdgeTypes = 0x20000000;
 constexpr uint32_t kMemoSideSurfaces = 0x40000000;
 constexpr uint32_t kMemoPivotPolygon = 0x80000000;

@@ -43,6 +43,49 @@ static_assert(offsetof(API_WallQuantity, area) == 48 && offsetof(API_WallQuantit
               offsetof(API_WallQuantity, openingArea) == 64 && offsetof(API_WallQuantity, value2) == 136);
 static_assert(sizeof(API_WallQuantity) == 144);
 
+// A column's (type 2) quantities: its core and veneer apart, its heights, and values of the host's.
+struct API_ColumnQuantity {
+    double coreSurface;  // the area of the core's faces
+    double surface;  // the area of the column's faces
+    double coreVolume;
+    double veneerVolume;
+    double minHeight;
+    double maxHeight;
+    double coreBottomSurface;  // the bottom and top of the core
+    double coreTopSurface;
+    double veneerSurface;  // the area of the veneer's faces
+    double veneerBottomSurface;
+    double averageHeight;
+    double veneerTopSurface;
+    double coreCrossSection;  // the area of the core's cut
+    double value1;  // two values of the host's
+    double value2;
+};
+static_assert(offsetof(API_ColumnQuantity, maxHeight) == 40 && offsetof(API_ColumnQuantity, veneerSurface) == 64 &&
+              offsetof(API_ColumnQuantity, averageHeight) == 80 && offsetof(API_ColumnQuantity, value1) == 104);
+static_assert(sizeof(API_ColumnQuantity) == 120);
+
+// A beam's (type 3) quantities.
+struct API_BeamQuantity {
+    double rightLength;  // along the reference line's right side
+    double leftLength;  // and its left side
+    double bottomSurface;
+    double topSurface;
+    double rightSurface;  // the faces on the reference line's right and left sides
+    double leftSurface;
+    double endSurface;  // the faces at the ends
+    double holesSurface;  // the area of the holes through it
+    double holesEdgeSurface;  // the faces in the holes
+    int32_t holesCount;
+    int32_t filler;
+    double volume;
+    double value1;  // a value of the host's
+    double crossSection;  // the area of the cut across the beam
+};
+static_assert(offsetof(API_BeamQuantity, holesSurface) == 56 && offsetof(API_BeamQuantity, volume) == 80 &&
+              offsetof(API_BeamQuantity, crossSection) == 96);
+static_assert(sizeof(API_BeamQuantity) == 104);
+
 // A window's (type 4) and a door's (type 5) quantities.
 struct API_WindowQuantity {
     double width;  // the opening's in the wall
@@ -188,6 +231,36 @@ static_assert(offsetof(API_ZoneQuantity, count4) == 24 && offsetof(API_ZoneQuant
               offsetof(API_ZoneQuantity, volume) == 80 && offsetof(API_ZoneQuantity, value22) == 160);
 static_assert(sizeof(API_ZoneQuantity) == 168);
 
+// A curtain wall's (type 37) quantities: two counts, ten values, two further values, then its length
+// and height.
+struct API_CurtainWallQuantity {
+    int32_t count1;
+    int32_t count2;
+    double value3;
+    double value4;
+    double value5;
+    double value6;
+    double value7;
+    double value8;
+    double value9;
+    double value10;
+    double value11;
+    double value12;
+    double value13;
+    double value14;
+    double length;
+    double height;
+};
+static_assert(offsetof(API_CurtainWallQuantity, value3) == 8 && offsetof(API_CurtainWallQuantity, value12) == 80 &&
+              offsetof(API_CurtainWallQuantity, length) == 104 && offsetof(API_CurtainWallQuantity, height) == 112);
+static_assert(sizeof(API_CurtainWallQuantity) == 120);
+
+// A curtain-wall panel's (type 40) quantities.
+struct API_CWPanelQuantity {
+    double value1;  // a value of the host's
+};
+static_assert(sizeof(API_CWPanelQuantity) == 8);
+
 // The quantities of an element: each element kind has its member, all members starting at the
 // record's first byte. A kind that gets quantities adds its member here and one row per field to
 // acapi::kElementQuantityFields below. A record is made cleared.
@@ -197,6 +270,8 @@ union API_ElementQuantity {
     API_ElementQuantity() : bytes{} {}
 
     API_WallQuantity wall;
+    API_ColumnQuantity column;
+    API_BeamQuantity beam;
     API_WindowQuantity window;  // a window's or a door's
     API_ObjectQuantity object;  // an object's or a lamp's
     API_HatchQuantity hatch;
@@ -207,6 +282,8 @@ union API_ElementQuantity {
     API_ZoneQuantity zone;
     API_SkylightQuantity skylight;
     API_SlabQuantity slab;
+    API_CurtainWallQuantity curtainWall;
+    API_CWPanelQuantity cwPanel;
     uint8_t bytes[kSize];
 };
 static_assert(sizeof(API_ElementQuantity) == API_ElementQuantity::kSize);
@@ -259,6 +336,34 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(1, wall, crossSection),
     ACAPI_QUANTITY_FIELD(1, wall, value1),
     ACAPI_QUANTITY_FIELD(1, wall, value2),
+    ACAPI_QUANTITY_FIELD(2, column, coreSurface),
+    ACAPI_QUANTITY_FIELD(2, column, surface),
+    ACAPI_QUANTITY_FIELD(2, column, coreVolume),
+    ACAPI_QUANTITY_FIELD(2, column, veneerVolume),
+    ACAPI_QUANTITY_FIELD(2, column, minHeight),
+    ACAPI_QUANTITY_FIELD(2, column, maxHeight),
+    ACAPI_QUANTITY_FIELD(2, column, coreBottomSurface),
+    ACAPI_QUANTITY_FIELD(2, column, coreTopSurface),
+    ACAPI_QUANTITY_FIELD(2, column, veneerSurface),
+    ACAPI_QUANTITY_FIELD(2, column, veneerBottomSurface),
+    ACAPI_QUANTITY_FIELD(2, column, averageHeight),
+    ACAPI_QUANTITY_FIELD(2, column, veneerTopSurface),
+    ACAPI_QUANTITY_FIELD(2, column, coreCrossSection),
+    ACAPI_QUANTITY_FIELD(2, column, value1),
+    ACAPI_QUANTITY_FIELD(2, column, value2),
+    ACAPI_QUANTITY_FIELD(3, beam, rightLength),
+    ACAPI_QUANTITY_FIELD(3, beam, leftLength),
+    ACAPI_QUANTITY_FIELD(3, beam, bottomSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, topSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, rightSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, leftSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, endSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, holesSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, holesEdgeSurface),
+    ACAPI_QUANTITY_FIELD(3, beam, holesCount),
+    ACAPI_QUANTITY_FIELD(3, beam, volume),
+    ACAPI_QUANTITY_FIELD(3, beam, value1),
+    ACAPI_QUANTITY_FIELD(3, beam, crossSection),
     ACAPI_QUANTITY_FIELD(4, window, width),
     ACAPI_QUANTITY_FIELD(4, window, height),
     ACAPI_QUANTITY_FIELD(4, window, surface1),
@@ -357,6 +462,23 @@ inline constexpr QuantityField kElementQuantityFields[] = {
     ACAPI_QUANTITY_FIELD(8, slab, value12),
     ACAPI_QUANTITY_FIELD(8, slab, value13),
     ACAPI_QUANTITY_FIELD(8, slab, value14),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, count1),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, count2),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value3),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value4),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value5),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value6),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value7),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value8),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value9),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value10),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value11),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value12),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value13),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, value14),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, length),
+    ACAPI_QUANTITY_FIELD(37, curtainWall, height),
+    ACAPI_QUANTITY_FIELD(40, cwPanel, value1),
 };
 
 #undef ACAPI_QUANTITY_FIELD

@@ -130,6 +130,11 @@ int FieldNumber(const std::string& key)
 
 }  // namespace
 
+bool IsPointerBlockField(int field)
+{
+    return field == kDrawingDataField || (field >= kCWSegmentsField && field <= kCWAccessoriesField);
+}
+
 uint32_t MemoMaskOf(int field)
 {
     switch (field) {
@@ -176,16 +181,16 @@ uint32_t MemoMaskOf(int field)
         return acapi::kMemoWallWindows;
     case kWallDoorsField:
         return acapi::kMemoWallDoors;
-    case 34:
-        return acapi::kMemoField34;
-    case 35:
-        return acapi::kMemoField35;
-    case 36:
-        return acapi::kMemoField36;
-    case 37:
-        return acapi::kMemoField37;
-    case 38:
-        return acapi::kMemoField38;
+    case kCWSegmentsField:
+        return acapi::kMemoCWSegments;
+    case kCWFramesField:
+        return acapi::kMemoCWFrames;
+    case kCWPanelsField:
+        return acapi::kMemoCWPanels;
+    case kCWJunctionsField:
+        return acapi::kMemoCWJunctions;
+    case kCWAccessoriesField:
+        return acapi::kMemoCWAccessories;
     default:
         return 0;
     }
@@ -217,7 +222,7 @@ std::optional<MemoParts> MemoParts::Take(const API_ElementMemo& memo)
                                         TakeParameterField(static_cast<GSConstHandle>(value)));
             continue;
         }
-        if (field == kDrawingDataField) {
+        if (IsPointerBlockField(field)) {
             std::optional<std::vector<uint8_t>> bytes = PtrBytes(static_cast<GSConstPtr>(value));
             if (!bytes)
                 return std::nullopt;
@@ -251,8 +256,8 @@ bool MemoParts::HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count) con
     for (const auto& [field, bytes] : handles_) {
         if (!MaskNamesField(mask, field))
             continue;
-        void* value = field == kParametersField   ? HandOutParameterField(bytes)
-                      : field == kDrawingDataField ? static_cast<void*>(NewPtr(bytes))
+        void* value = field == kParametersField       ? HandOutParameterField(bytes)
+                      : IsPointerBlockField(field) ? static_cast<void*>(NewPtr(bytes))
                                                    : NewHandle(bytes);
         fields[Slot(field)] = value;
         made = value != nullptr;
@@ -444,7 +449,7 @@ void DisposeMemo(API_ElementMemo& memo)
         } else if (field == kParagraphsField) {
             auto handle = static_cast<GSHandle>(value);
             DisposeParagraphs(handle);
-        } else if (field == kDrawingDataField) {
+        } else if (IsPointerBlockField(field)) {
             auto block = static_cast<GSPtr>(value);
             if (block != nullptr)
                 BMKillPtr(&block);

@@ -40,6 +40,15 @@ constexpr int kRoofEdgeTypesField = 11;
 constexpr int kSideSurfacesField = 12;
 constexpr int kPivotCoordsField = 26;
 constexpr int kPivotEdgesField = 30;
+// A curtain wall's segments, frames, panels, junctions and accessories (a segment's frames too):
+// pointer blocks of their records, as field 19 is a pointer block.
+constexpr int kCWSegmentsField = 34;
+constexpr int kCWFramesField = 35;
+constexpr int kCWPanelsField = 36;
+constexpr int kCWJunctionsField = 37;
+constexpr int kCWAccessoriesField = 38;
+// The fields that hold a pointer block rather than a handle (field 33 aside, which holds a record).
+bool IsPointerBlockField(int field);
 // Every bit a mask may hold: a memo handed out whole.
 constexpr uint32_t kWholeMemo = 0xFFFFFFFF;
 
@@ -64,13 +73,13 @@ public:
     };
 
     // Copies of the parts of a memo: every field that holds a handle (a handle of size 0 is a part with no
-    // bytes), field 19's pointer block, field 33's contour record, and field 20's paragraphs with their
-    // blocks. None when field 19 holds no pointer block of the host's, field 33 points to a block smaller
+    // bytes), the pointer blocks of fields 19 and 34 to 38, field 33's contour record, and field 20's paragraphs with their
+    // blocks. None when field 19 or 34 to 38 holds no pointer block of the host's, field 33 points to a block smaller
     // than a contour record, or a paragraph names a block that is none.
     static std::optional<MemoParts> Take(const API_ElementMemo& memo);
 
-    // Clears the memo, then writes new handles of the parts the mask names into it (field 19 as a new
-    // pointer block, field 33 as a new contour record with new handles, field 20 as new paragraphs with
+    // Clears the memo, then writes new handles of the parts the mask names into it (fields 19 and 34 to
+    // 38 as new pointer blocks, field 33 as a new contour record with new handles, field 20 as new paragraphs with
     // new blocks), and the number of parts written to *count. False, with the memo
     // cleared and nothing left allocated, when memory runs out.
     bool HandOut(API_ElementMemo& memo, uint32_t mask, size_t* count = nullptr) const;
@@ -121,7 +130,7 @@ private:
 // when it is a handle of parameter records, and handed out with new value handles; other bytes there
 // are kept as they are.
 //
-// The host's disposal of a memo: frees every handle (field 19's pointer block; of field 33 the contour
+// The host's disposal of a memo: frees every handle (the pointer blocks of fields 19 and 34 to 38; of field 33 the contour
 // record's handles, then the record; of field 20 each paragraph's blocks, then the handle; of field 7 the value handles of its
 // arrays, then the handle) and sets the fields null.
 void DisposeMemo(API_ElementMemo& memo);

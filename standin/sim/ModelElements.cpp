@@ -21,6 +21,8 @@
 #include "host/acapi/Errors.h"
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
+#include "standin/sim/ColumnsBeams.h"
+#include "standin/sim/CurtainWalls.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
@@ -255,7 +257,7 @@ bool IsModelType(int32_t type)
 
 bool ApplyModelDefaults(API_Element& element)
 {
-    if (ApplyShapeDefaults(element))
+    if (ApplyShapeDefaults(element) || ApplyColumnBeamDefaults(element) || ApplyCurtainWallDefaults(element))
         return true;
     const int32_t type = element.header.typeID;
     if (!IsModelType(type))
@@ -315,8 +317,11 @@ const std::vector<NamedField>& NamedFieldsOf(int32_t type)
         return kObjectFields;
     case acapi::kSectionElementType:
         return kSectionElementFields;
+    case acapi::kColumnType:
+    case acapi::kBeamType:
+        return ColumnBeamFieldsOf(type);
     default:
-        return ShapeFieldsOf(type);
+        return IsCurtainWallType(type) ? CurtainWallFieldsOf(type) : ShapeFieldsOf(type);
     }
 }
 

@@ -45,7 +45,7 @@ struct NamedField {
 // doors: "pen", "width", "owner", "position", "elevation" ...; skylights: "pen", "width", "owner",
 // "anchorX" ...; objects and lamps: "pen", "angle",
 // "a", "b", "position", "part" ...; the section element: "parentType", "parent"; the shape kinds'
-// (standin/sim/ShapeElements.h).
+// (standin/sim/ShapeElements.h); columns' and beams' (standin/sim/ColumnsBeams.h).
 const std::vector<NamedField>& NamedFieldsOf(int32_t type);
 // The field of the type's record of that name; null when the kind has none.
 const NamedField* FindNamedField(int32_t type, const std::string& name);

@@ -87,7 +87,9 @@ ToolDefaults::ToolDefaults(Host& host) : host_(host)
     for (const int32_t type : {acapi::kWallType, acapi::kWindowType, acapi::kDoorType, acapi::kSkylightType,
                                acapi::kObjectType, acapi::kLampType, acapi::kSectionElementType, acapi::kMeshType,
                                acapi::kZoneType, acapi::kShellType, acapi::kMorphType, acapi::kRoofType,
-                               acapi::kSlabType}) {
+                               acapi::kSlabType, acapi::kColumnType, acapi::kBeamType, acapi::kCurtainWallType,
+                               acapi::kCWSegmentType, acapi::kCWFrameType, acapi::kCWPanelType,
+                               acapi::kCWJunctionType, acapi::kCWAccessoryType}) {
         std::vector<Field> modelFields;
         for (const auto& [offset, size] : ModelRecordFields(type))
             modelFields.push_back(Field{offset, size});

@@ -84,8 +84,6 @@ const PartRow kElementParts[] = {
     {"pivot vertex ids", MemoPart::kPivotVertexIds, 29, false},
     {"pivot edges", MemoPart::kPivotEdges, 30, false},
     {"field 32", MemoPart::kField32, 32, false},
-    {"field 34", MemoPart::kField34, 34, false},
-    {"field 38", MemoPart::kField38, 38, false},
     {"field 39", MemoPart::kField39, 39, false},
     {"field 40", MemoPart::kField40, 40, false},
     {"field 41", MemoPart::kField41, 41, true},
@@ -129,6 +127,12 @@ TEST_F(MemoStores, AnElementStoreReadsEachPartFromItsFieldAndHandsOutTheDestinat
         // Field 19 is a pointer block, served apart from the handles.
         EXPECT_EQ(reinterpret_cast<GSHandle>(store.GetDrawingData()), Field(source, 19));
         EXPECT_EQ(reinterpret_cast<GSHandle*>(store.GetDrawingDataAddress()), &Field(destination, 19));
+        // Fields 34 to 38 are pointer blocks of a curtain wall's parts, served apart too.
+        EXPECT_EQ(reinterpret_cast<GSHandle>(store.GetPartBlock(MemoPart::kCWSegments)), Field(source, 34));
+        EXPECT_EQ(reinterpret_cast<GSHandle*>(store.GetPartBlockAddress(MemoPart::kCWAccessories)),
+                  &Field(destination, 38));
+        EXPECT_EQ(MessageOf([&] { store.GetPartBlock(MemoPart::kGables); }), "bad allocation");
+        EXPECT_EQ(MessageOf([&] { store.GetHandle(MemoPart::kCWFrames); }), "bad allocation");
         // Field 48 is written only.
         EXPECT_EQ(store.GetHandleAddress(MemoPart::kField48), &Field(destination, 48));
         EXPECT_EQ(MessageOf([&] { store.GetHandle(MemoPart::kField48); }), "bad allocation");

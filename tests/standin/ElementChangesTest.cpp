@@ -45,6 +45,19 @@ GSHandle HandleOf(const std::string& bytes)
     return handle;
 }
 
+GSPtr PtrOf(const std::string& bytes)
+{
+    GSPtr block = BMAllocatePtr(static_cast<GSSize>(bytes.size()), 0, 0);
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+    return block;
+}
+
+std::string PtrBytesOf(GSConstPtr block)
+{
+    return block == nullptr ? std::string("-") : std::string(block, static_cast<size_t>(BMGetPtrSize(block)));
+}
+
 std::string BytesOf(GSConstHandle handle)
 {
     return handle == nullptr ? std::string("-") : std::string(*handle, static_cast<size_t>(BMGetHandleSize(handle)));
@@ -86,7 +99,8 @@ struct HeldMemo {
                                    BytesOf(reinterpret_cast<GSConstHandle>(record->parcs)) + " " +
                                    BytesOf(reinterpret_cast<GSConstHandle>(record->vertexIDs));
             } else if (Field(field) != nullptr) {
-                parts[field] = BytesOf(Field(field));
+                parts[field] = sim::IsPointerBlockField(field) ? PtrBytesOf(reinterpret_cast<GSConstPtr>(Field(field)))
+                                                               : BytesOf(Field(field));
             }
         }
         return parts;
@@ -94,12 +108,14 @@ struct HeldMemo {
 };
 
 // A memo of every kind of part: the polygon (1 to 4), parameters (7), gables (8), heights (10), text
-// (15, 16), paragraphs (20), the contour record (33), field 34 and field 50, which no bit names. The
-// host reads the paragraph records of field 20 (standin/sim/Texts.h): it holds one without blocks.
+// (15, 16), paragraphs (20), the contour record (33), a curtain wall's segments (34, a pointer block)
+// and field 50, which no bit names. The host reads the paragraph records of field 20
+// (standin/sim/Texts.h): it holds one without blocks.
 void FillEveryKind(HeldMemo& held)
 {
-    for (int field : {1, 2, 3, 4, 7, 8, 10, 15, 16, 34, 50})
+    for (int field : {1, 2, 3, 4, 7, 8, 10, 15, 16, 50})
         held.Field(field) = HandleOf("f" + std::to_string(field));
+    held.Field(34) = reinterpret_cast<GSHandle>(PtrOf("f34"));
     API_ParagraphType paragraph{};
     paragraph.range = 20;
     held.Field(20) = HandleOf(std::string(reinterpret_cast<const char*>(&paragraph), sizeof paragraph));
@@ -254,7 +270,7 @@ TEST_F(ElementChanges, AMemoIsReadByMaskAndKeptApartFromTheCallersHandles)
         {"heights", acapi::kMemoHeights, {10}},
         {"text", acapi::kMemoTextContent | acapi::kMemoParagraphs, {15, 16, 20}},
         {"contour record", acapi::kMemoContour, {33}},
-        {"field 34", acapi::kMemoField34, {34}},
+        {"curtain-wall segments", acapi::kMemoCWSegments, {34}},
         {"every part", acapi::kMemoEveryPart, {1, 2, 3, 4, 7, 8, 10, 15, 16, 20, 33, 34, 50}},
         {"no bit", 0, {}},
         {"bit 28 alone", 0x10000000, {}},

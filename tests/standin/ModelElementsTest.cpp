@@ -121,6 +121,13 @@ TEST_F(ModelElements, EachKindStartsFromItsToolsDefaultsAndAChangeTakesAFieldWho
         {"shell", acapi::kShellType, "class", "0", "surface3", "4,1"},
         {"roof", acapi::kRoofType, "thickness", "0.3", "pivotEnd", "4,2"},
         {"free form", acapi::kMorphType, "contourPen", "1", "elevation", "-1.5"},
+        {"curtain wall", acapi::kCurtainWallType, "contourLineType", "1", "endZ", "2.5"},
+        {"curtain-wall panel", acapi::kCWPanelType, "value1", "0", "owner", wall.c_str()},
+        {"curtain-wall frame", acapi::kCWFrameType, "text", "", "referenceY", "-4"},
+        {"column", acapi::kColumnType, "width", "0.3", "origin", "10,20"},
+        {"column's veneer", acapi::kColumnType, "height", "3", "veneer", "0.02"},
+        {"beam", acapi::kBeamType, "surface5", "1,0", "end", "6,0"},
+        {"beam's elevation", acapi::kBeamType, "height", "0.3", "elevation", "2.7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

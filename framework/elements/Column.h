@@ -1,0 +1,181 @@
+// The host's column (type 2): a core section of width by depth with a veneer around it, standing at its
+// reference point from its bottom up its height; a circular column's section is a circle. It keeps a copy
+// of its host record and answers the element operations from it; its gables are its memo part. Its
+// section outline in plan is made from the record when first asked for and kept with the column.
+#pragma once
+
+#include "framework/elements/ConstructionProfile.h"
+#include "framework/element/GableMemo.h"
+#include "framework/element/IFCMemo.h"
+#include "framework/project/ComplexProfile.h"
+#include "framework/project/Element.h"
+#include "framework/project/Finish.h"
+#include "framework/project/LineStyle.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/geometry/Forward.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/foundation/String.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace morvaine {
+
+class PolyEdge;
+class Storey;
+
+class Column : public Element, public GableMemo, public IFCMemo, public ConstructionProfile {
+public:
+    static constexpr uint8_t kType = 2;
+
+    // The creator of the element registry: a column of the record (no memo part read yet) for type 2,
+    // null for any other.
+    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+
+    Column(const API_Element& record, const ElementVuve& link);
+    // A new column, not stored yet, with the host's defaults of the column tool (ApplyDefaults).
+    Column();
+    // The element part, clones of the gables and the IFC data, and the record; the copy makes its own
+    // outline when asked for.
+    Column(const Column& other);
+    Column& operator=(const Column&) = delete;
+    ~Column() override;
+
+    Element* Clone() const override;
+    String GetRecordText() const override;
+    // Whole characters of the text, at most 15 bytes.
+    void SetRecordText(const String& text) override;
+    // With the relevant-storeys flag clear, the column is on its home storey only; with it set, on every
+    // storey its height range reaches into by more than the tolerance.
+    bool IsOnStorey(const Storey& storey, double tolerance) override;
+    bool IsOnHomeStoreyOnly() const override;
+
+    // ---- The host's quantities (0 when the host gives none) ----
+    double GetQuantity14() override;
+    // Both the value of GetQuantity14.
+    double GetQuantity15() override;
+    double GetQuantity16() override;
+    // The core's and the veneer's volumes, asked for in one request.
+    double GetQuantity18() override;
+    double GetQuantity19() override;
+    double GetQuantity20() override;
+    double GetQuantity21() override;
+    // The holes of the section outline, their summed areas, and the summed plan perimeters of the holes
+    // of GetPolygon's copy.
+    int32_t GetHoleCount() override;
+    double GetQuantity23() override;
+    double GetQuantity25() override;
+
+    // ---- Attributes by part ----
+    // Parts 0 and 1: the contour's pen; 2: the third; 3: the fourth; 4 and 10: the second; 5: the fifth;
+    // 11 and 12: the cut fill's pen and background pen, the column's own when its flag is set, else its
+    // core material's; 13: the veneer material's background pen. Pen 0 for others (6 to 9 too).
+    Pen GetPen(int32_t part) override;
+    // Part 0: the second, the contour's, both own cut-fill, the fourth and the third pens; each part of
+    // GetPen its own (not 13); 6 and 8 the own cut-fill pen and its background pen. Others: nothing.
+    void SetPen(const Pen& pen, int32_t part) override;
+    // Parts 0 and 1: the contour's line type; 0 for any other part, which stores nothing.
+    LineStyle GetLineStyle(int32_t part) override;
+    void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
+    // Parts 0 and 1: the surface when it overrides the core material's; otherwise (any other part too)
+    // the core material's surface. Setting takes parts 0 and 1 only.
+    Finish GetFinish(int32_t part) override;
+    void SetFinish(const Finish& finish, int32_t part) override;
+    // Parts 0, 1 and 3: a new Fill of the core material's fill; 2: of the veneer material's; null for
+    // fill 0 or any other part.
+    std::unique_ptr<Pattern> GetFill(int32_t part) override;
+    // A column's fills are its materials': nothing changes.
+    void SetFill(const Pattern& fill, int32_t part) override;
+    ComplexProfile GetComplexProfile() override;
+    void SetComplexProfile(const ComplexProfile& profile) override;
+    int32_t GetStructureType() override;
+    void SetStructureType(int32_t type) override;
+
+    // ---- Geometry ----
+    // The reference point at the absolute elevation of the bottom.
+    MorPoint GetReferencePoint() override;
+    // The bottom's elevation; absolute adds the level of the column's storey (0 without one).
+    double GetElevation(bool absolute) override;
+    double GetHeight() override;
+    double GetWidth() override;
+    double GetDepth() override;
+    // The height.
+    double GetLength() override;
+    // A copy of the section outline, owned by the caller.
+    std::unique_ptr<MorPolygon> GetPolygon() override;
+    // The reference point moves to the point's plan position, the bottom to its z (absolute).
+    void SetReferencePoint(const MorPoint& point) override;
+    void SetElevation(double elevation, bool absolute) override;
+
+    // ---- Host records and memos ----
+    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // Loads the gables the mask names (while memos do not load on demand, the gables when they are not
+    // loaded) from the store, or from the drawing's memo of the column into a new store left for the
+    // caller.
+    void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
+    // A new host memo of the gables, the gable bit in mask when it holds any; null when they cannot be
+    // written.
+    ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
+    const API_Element& GetHostRecord() const override;
+    API_Element& GetHostRecord() override;
+
+    int16_t GetProfileField() const override;
+
+    // ---- The column's own ----
+    virtual bool GetColumnFlag1() const;
+    virtual uint16_t GetColumnValue1() const;
+    // The depth of a circular column whose depth equals its width exactly; 0 otherwise.
+    virtual double GetDiameter() const;
+    virtual double GetVeneerThickness() const;
+    // The core's sizes with the veneer on both sides.
+    virtual double GetOverallWidth() const;
+    virtual double GetOverallDepth() const;
+    // The core's axis through the reference point at the absolute elevation: the width long along the
+    // axis angle, or, across, the depth long square to it. The veneer is not included.
+    virtual PolyEdge GetAxisEdge(bool across);
+    virtual double GetAxisAngle() const;
+    virtual double GetColumnValue2() const;
+    virtual double GetColumnValue3() const;
+    virtual int16_t GetColumnValue4() const;
+    virtual bool IsCircular() const;
+    virtual double GetColumnQuantity1();
+    virtual double GetColumnQuantity2();
+    virtual double GetColumnQuantity3();
+    virtual double GetColumnQuantity4();
+    // GetQuantity14.
+    virtual double GetColumnQuantity5();
+    virtual double GetColumnQuantity6();
+    virtual double GetColumnQuantity7();
+    virtual double GetColumnQuantity8();
+    // Each setter of a size or an angle drops the outline, which is made again when next asked for.
+    virtual void SetWidth(double width);
+    virtual void SetDepth(double depth);
+    virtual void SetVeneerThickness(double thickness);
+    virtual void SetAxisAngle(double angle);
+    virtual void SetColumnValue2(double value);
+    virtual void SetColumnValue3(double value);
+    virtual void SetHeight(double height);
+    virtual void SetColumnValue4(int16_t value);
+    virtual void SetCircular(bool circular);
+    // The record becomes the host's defaults of the column tool, with a memo.
+    virtual void ApplyDefaults();
+    API_ColumnType& GetColumnRecord() { return record_.column; }
+    const API_ColumnType& GetColumnRecordConst() const { return record_.column; }
+
+private:
+    API_ColumnType& Record() { return record_.column; }
+    const API_ColumnType& Record() const { return record_.column; }
+    // The outline, made when there is none.
+    const MorPolygon& GetOutline();
+    // The level GetElevation adds for an absolute elevation.
+    double GetStoreyLevel() const;
+
+    API_Element record_;
+    std::unique_ptr<MorPolygon> outline_;  // null until asked for
+};
+
+}  // namespace morvaine
