@@ -163,6 +163,8 @@ public:
     virtual void SetCircular(bool circular);
     // The record becomes the host's defaults of the column tool, with a memo.
     virtual void ApplyDefaults();
+    // The record copy. A change made through it leaves an outline already made as it is; the setters
+    // above drop it.
     API_ColumnType& GetColumnRecord() { return record_.column; }
     const API_ColumnType& GetColumnRecordConst() const { return record_.column; }
 
