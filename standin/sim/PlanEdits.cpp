@@ -7,19 +7,19 @@
 namespace sim {
 namespace {
 
-std::string PlanNumber(double value)
+std::string EditNumber(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value == 0.0 ? 0.0 : value);  // no "-0"
     return text;
 }
 
-std::string PlanPoint(const API_Coord& point)
+std::string EditPoint(const API_Coord& point)
 {
     std::string text = "(";
-    text += PlanNumber(point.x);
+    text += EditNumber(point.x);
     text += ", ";
-    text += PlanNumber(point.y);
+    text += EditNumber(point.y);
     text += ")";
     return text;
 }
@@ -153,15 +153,15 @@ std::string PlanEdit::Describe() const
 {
     switch (type_) {
     case acapi::kEditRotate:
-        return "about " + PlanPoint(origin_) + " by " +
-               PlanNumber(std::atan2(cosSin_.y, cosSin_.x) * 180.0 / std::numbers::pi) + " degrees";
+        return "about " + EditPoint(origin_) + " by " +
+               EditNumber(std::atan2(cosSin_.y, cosSin_.x) * 180.0 / std::numbers::pi) + " degrees";
     case acapi::kEditMirror:
-        return "about the line through " + PlanPoint(origin_) + " and " +
-               PlanPoint(API_Coord{origin_.x + axis_.x, origin_.y + axis_.y});
+        return "about the line through " + EditPoint(origin_) + " and " +
+               EditPoint(API_Coord{origin_.x + axis_.x, origin_.y + axis_.y});
     case acapi::kEditStretch:
-        return "stretched by " + PlanPoint(disp_);
+        return "stretched by " + EditPoint(disp_);
     default:
-        return "by " + PlanPoint(disp_);
+        return "by " + EditPoint(disp_);
     }
 }
 
