@@ -127,7 +127,7 @@ double Beam::GetBeamQuantity6() { return BeamQuantity(GetVuve(), &API_BeamQuanti
 
 Pen Beam::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(BeamPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(BeamPens(Record()), Record(), part);
 }
 
 void Beam::SetPen(const Pen& pen, int32_t part) { SetPartPen(BeamPens(Record()), pen, part); }
@@ -149,8 +149,7 @@ void Beam::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 
 Finish Beam::GetFinish(int32_t part)
 {
-    const int surface = BeamSurfaceOfPart(part);
-    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+    return GetRecordFinish(Record(), BeamSurfaceOfPart(part));
 }
 
 void Beam::SetFinish(const Finish& finish, int32_t part)

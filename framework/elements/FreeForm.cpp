@@ -53,7 +53,7 @@ double FreeForm::GetQuantity18() { return MorphQuantity(GetVuve(), &API_MorphQua
 
 Pen FreeForm::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(GetBodyShapePens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(GetBodyShapePens(Record()), Record(), part);
 }
 
 LineStyle FreeForm::GetLineStyle(int32_t part)
@@ -131,10 +131,6 @@ void FreeForm::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value
 
 void FreeForm::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
 
-FlagTriples FreeForm::Triples() const
-{
-    auto& morph = const_cast<API_MorphType&>(Record());
-    return FlagTriples(morph.mainTriple, morph.otherTriple);
-}
+FlagTriples FreeForm::Triples() const { return GetRecordTriples(Record()); }
 
 }  // namespace morvaine

@@ -39,23 +39,6 @@ std::array<PartPen, 7> MeshPens(API_MeshType& mesh)
              {kCutFillBackgroundPenPart, &mesh.cutFillBackgroundPen, true}}};
 }
 
-// Which of the three surfaces a part names: parts 0 and 1 the first, 5 the second, 7 the third; none
-// (-1) for any other part.
-int MeshSurfaceOfPart(int32_t part)
-{
-    switch (part) {
-    case 0:
-    case 1:
-        return 0;
-    case 5:
-        return 1;
-    case 7:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 bool HoldsMeshLevels(const MemoStore& store) { return store.GetHandle(MemoPart::kMeshLevelEnds) != nullptr; }
 
 void ThrowBadIndex() { throw std::out_of_range(""); }
@@ -298,18 +281,17 @@ int32_t Mesh::GetHoleCount()
 
 Pen Mesh::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(MeshPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(MeshPens(Record()), Record(), part);
 }
 
 LineStyle Mesh::GetLineStyle(int32_t part)
 {
-    return LineStyleOfIndex(IsMainPart(part) ? Record().contLineType : int16_t{0});
+    return GetContourLineStyle(Record(), part);
 }
 
 Finish Mesh::GetFinish(int32_t part)
 {
-    const int surface = MeshSurfaceOfPart(part);
-    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+    return GetRecordFinish(Record(), GetSurfaceOfPart(part, false));
 }
 
 std::unique_ptr<Pattern> Mesh::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
@@ -320,15 +302,12 @@ void Mesh::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
 void Mesh::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
-    if (IsMainPart(part))
-        Record().contLineType = IndexOf(lineStyle);
+    SetContourLineStyle(Record(), lineStyle, part);
 }
 
 void Mesh::SetFinish(const Finish& finish, int32_t part)
 {
-    const int surface = MeshSurfaceOfPart(part);
-    if (surface >= 0)
-        SetOverriddenFinish(Record().surfaces[surface], finish);
+    SetRecordFinish(Record(), finish, GetSurfaceOfPart(part, false));
 }
 
 MorPoint Mesh::GetReferencePoint()
@@ -429,10 +408,6 @@ uint8_t* Mesh::GetRecordBlock() { return Record().recordBlock; }
 
 const uint8_t* Mesh::GetRecordBlock() const { return Record().recordBlock; }
 
-FlagTriples Mesh::Triples() const
-{
-    auto& mesh = const_cast<API_MeshType&>(Record());
-    return FlagTriples(mesh.mainTriple, mesh.otherTriple);
-}
+FlagTriples Mesh::Triples() const { return GetRecordTriples(Record()); }
 
 }  // namespace morvaine

@@ -86,6 +86,23 @@ void SetTwoLineStyles(const LineStyle& lineStyle, int32_t part, int16_t& contour
         second = IndexOf(lineStyle);
 }
 
+int GetSurfaceOfPart(int32_t part, bool sideOnFirst)
+{
+    switch (part) {
+    case 0:
+    case 1:
+        return 0;
+    case 6:
+        return sideOnFirst ? 0 : -1;
+    case 5:
+        return 1;
+    case 7:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
 double GetHomeStoreyLevel(const Element& element)
 {
     const Storey* storey = element.GetStorey(false);

@@ -61,6 +61,58 @@ std::array<PartPen, 6> GetBodyShapePens(Record& record)
 LineStyle GetTwoLineStyles(int32_t part, int16_t contour, int16_t second);
 void SetTwoLineStyles(const LineStyle& lineStyle, int32_t part, int16_t& contour, int16_t& second);
 
+// Which of a record's three surfaces a part names: parts 0 and 1 the first (and part 6 too where the
+// record's side shares it), 5 the second, 7 the third; none (-1) for any other part.
+int GetSurfaceOfPart(int32_t part, bool sideOnFirst);
+
+// The forms of the rules above for a record that names its fields alike (ownCutFillPens, material,
+// surfaces, contLineType, structureType, composite).
+template <typename Record>
+Pen GetRecordPartPen(std::span<const PartPen> pens, const Record& record, int32_t part)
+{
+    return GetMaterialPartPen(pens, part, record.ownCutFillPens != 0, record.material);
+}
+
+// The finish of the record's surface (none for -1), or the building material's.
+template <typename Record>
+Finish GetRecordFinish(const Record& record, int surface)
+{
+    return GetOverriddenFinish(surface >= 0 ? &record.surfaces[surface] : nullptr, record.material);
+}
+
+template <typename Record>
+void SetRecordFinish(Record& record, const Finish& finish, int surface)
+{
+    if (surface >= 0)
+        SetOverriddenFinish(record.surfaces[surface], finish);
+}
+
+// The main parts draw with the contour's line type; any other part with line type 0 and sets nothing.
+template <typename Record>
+LineStyle GetContourLineStyle(const Record& record, int32_t part)
+{
+    return LineStyleOfIndex(IsMainPart(part) ? record.contLineType : int16_t{0});
+}
+
+template <typename Record>
+void SetContourLineStyle(Record& record, const LineStyle& lineStyle, int32_t part)
+{
+    if (IsMainPart(part))
+        record.contLineType = IndexOf(lineStyle);
+}
+
+template <typename Record>
+std::unique_ptr<Pattern> GetRecordStructureFill(const Record& record, int32_t part)
+{
+    return GetStructureFill(part, record.structureType, record.composite, record.material);
+}
+
+template <typename Record>
+void SetRecordStructureFill(Record& record, const Pattern& fill, int32_t part)
+{
+    SetStructureFill(fill, part, record.structureType, record.composite);
+}
+
 // The level of the element's home storey; 0 when it has none.
 double GetHomeStoreyLevel(const Element& element);
 
@@ -85,5 +137,14 @@ private:
     uint8_t* main_;
     uint8_t* other_;
 };
+
+// The flag triples of a record with mainTriple and otherTriple; a const element hands out its record's
+// triples to setters as well, so the record is taken as it is.
+template <typename Record>
+FlagTriples GetRecordTriples(const Record& record)
+{
+    auto& writable = const_cast<Record&>(record);
+    return FlagTriples(writable.mainTriple, writable.otherTriple);
+}
 
 }  // namespace morvaine

@@ -19,24 +19,6 @@ double ShellQuantity(const ElementVuve& link, double API_ShellQuantity::*field)
     return QueryQuantity(link, &API_ElementQuantity::shell, field);
 }
 
-// Which of the three surfaces a part names: parts 0, 1 and 6 the first, 5 the second, 7 the third; none
-// (-1) for any other part.
-int ShellSurfaceOfPart(int32_t part)
-{
-    switch (part) {
-    case 0:
-    case 1:
-    case 6:
-        return 0;
-    case 5:
-        return 1;
-    case 7:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 }  // namespace
 
 // ---- ProfileMemo -----------------------------------------------------------------------------------------
@@ -138,7 +120,7 @@ double Profile::GetQuantity18() { return ShellQuantity(GetVuve(), &API_ShellQuan
 
 Pen Profile::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(GetBodyShapePens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(GetBodyShapePens(Record()), Record(), part);
 }
 
 LineStyle Profile::GetLineStyle(int32_t part)
@@ -148,8 +130,7 @@ LineStyle Profile::GetLineStyle(int32_t part)
 
 Finish Profile::GetFinish(int32_t part)
 {
-    const int surface = ShellSurfaceOfPart(part);
-    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+    return GetRecordFinish(Record(), GetSurfaceOfPart(part, true));
 }
 
 std::unique_ptr<Pattern> Profile::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
@@ -165,9 +146,7 @@ void Profile::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 
 void Profile::SetFinish(const Finish& finish, int32_t part)
 {
-    const int surface = ShellSurfaceOfPart(part);
-    if (surface >= 0)
-        SetOverriddenFinish(Record().surfaces[surface], finish);
+    SetRecordFinish(Record(), finish, GetSurfaceOfPart(part, true));
 }
 
 MorPoint Profile::GetReferencePoint()
@@ -217,10 +196,6 @@ void Profile::SetTripleFlag2(uint8_t value, int32_t part) { Triples().Set(value,
 
 void Profile::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value, part, 2); }
 
-FlagTriples Profile::Triples() const
-{
-    auto& shell = const_cast<API_ShellType&>(Record());
-    return FlagTriples(shell.mainTriple, shell.otherTriple);
-}
+FlagTriples Profile::Triples() const { return GetRecordTriples(Record()); }
 
 }  // namespace morvaine

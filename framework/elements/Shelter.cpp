@@ -38,23 +38,6 @@ std::array<PartPen, 7> RoofPens(API_RoofType& roof)
              {kCutFillBackgroundPenPart, &roof.cutFillBackgroundPen, true}}};
 }
 
-// Which of the three surfaces a part names: parts 0 and 1 the first, 5 the second, 7 the third; none
-// (-1) for any other part.
-int RoofSurfaceOfPart(int32_t part)
-{
-    switch (part) {
-    case 0:
-    case 1:
-        return 0;
-    case 5:
-        return 1;
-    case 7:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 }  // namespace
 
 Shelter::Shelter(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
@@ -114,23 +97,22 @@ int32_t Shelter::GetHoleCount()
 
 Pen Shelter::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(RoofPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(RoofPens(Record()), Record(), part);
 }
 
 LineStyle Shelter::GetLineStyle(int32_t part)
 {
-    return LineStyleOfIndex(IsMainPart(part) ? Record().contLineType : int16_t{0});
+    return GetContourLineStyle(Record(), part);
 }
 
 Finish Shelter::GetFinish(int32_t part)
 {
-    const int surface = RoofSurfaceOfPart(part);
-    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+    return GetRecordFinish(Record(), GetSurfaceOfPart(part, false));
 }
 
 std::unique_ptr<Pattern> Shelter::GetFill(int32_t part)
 {
-    return GetStructureFill(part, Record().structureType, Record().composite, Record().material);
+    return GetRecordStructureFill(Record(), part);
 }
 
 Material Shelter::GetMaterial() { return Material(AttributeIndex(Record().material)); }
@@ -141,20 +123,17 @@ void Shelter::SetPen(const Pen& pen, int32_t part) { SetPartPen(RoofPens(Record(
 
 void Shelter::SetFill(const Pattern& fill, int32_t part)
 {
-    SetStructureFill(fill, part, Record().structureType, Record().composite);
+    SetRecordStructureFill(Record(), fill, part);
 }
 
 void Shelter::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
-    if (IsMainPart(part))
-        Record().contLineType = IndexOf(lineStyle);
+    SetContourLineStyle(Record(), lineStyle, part);
 }
 
 void Shelter::SetFinish(const Finish& finish, int32_t part)
 {
-    const int surface = RoofSurfaceOfPart(part);
-    if (surface >= 0)
-        SetOverriddenFinish(Record().surfaces[surface], finish);
+    SetRecordFinish(Record(), finish, GetSurfaceOfPart(part, false));
 }
 
 void Shelter::SetStructureType(int32_t type) { Record().structureType = static_cast<uint32_t>(type); }
@@ -278,10 +257,6 @@ double Shelter::GetShelterQuantity14() { return RoofQuantity(GetVuve(), &API_Roo
 
 double Shelter::GetShelterQuantity15() { return RoofQuantity(GetVuve(), &API_RoofQuantity::value24); }
 
-FlagTriples Shelter::Triples() const
-{
-    auto& roof = const_cast<API_RoofType&>(Record());
-    return FlagTriples(roof.mainTriple, roof.otherTriple);
-}
+FlagTriples Shelter::Triples() const { return GetRecordTriples(Record()); }
 
 }  // namespace morvaine

@@ -36,24 +36,6 @@ std::array<PartPen, 6> SlabPens(API_SlabType& slab)
              {kCutFillBackgroundPenPart, &slab.cutFillBackgroundPen, true}}};
 }
 
-// Which of the three surfaces a part names: parts 0, 1 and 6 the first, 5 the second, 7 the third; none
-// (-1) for any other part.
-int SlabSurfaceOfPart(int32_t part)
-{
-    switch (part) {
-    case 0:
-    case 1:
-    case 6:
-        return 0;
-    case 5:
-        return 1;
-    case 7:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 // The memo parts a slab writes: its contour, the edge trims and the side surfaces.
 constexpr uint32_t kSlabMemoParts = acapi::kMemoPolygon | acapi::kMemoEdgeTrims | acapi::kMemoSideSurfaces;
 
@@ -106,23 +88,22 @@ int32_t Slab::GetHoleCount()
 
 Pen Slab::GetPen(int32_t part)
 {
-    return GetMaterialPartPen(SlabPens(Record()), part, Record().ownCutFillPens != 0, Record().material);
+    return GetRecordPartPen(SlabPens(Record()), Record(), part);
 }
 
 LineStyle Slab::GetLineStyle(int32_t part)
 {
-    return LineStyleOfIndex(IsMainPart(part) ? Record().contLineType : int16_t{0});
+    return GetContourLineStyle(Record(), part);
 }
 
 Finish Slab::GetFinish(int32_t part)
 {
-    const int surface = SlabSurfaceOfPart(part);
-    return GetOverriddenFinish(surface >= 0 ? &Record().surfaces[surface] : nullptr, Record().material);
+    return GetRecordFinish(Record(), GetSurfaceOfPart(part, true));
 }
 
 std::unique_ptr<Pattern> Slab::GetFill(int32_t part)
 {
-    return GetStructureFill(part, Record().structureType, Record().composite, Record().material);
+    return GetRecordStructureFill(Record(), part);
 }
 
 Material Slab::GetMaterial() { return Material(AttributeIndex(Record().material)); }
@@ -133,20 +114,17 @@ void Slab::SetPen(const Pen& pen, int32_t part) { SetPartPen(SlabPens(Record()),
 
 void Slab::SetFill(const Pattern& fill, int32_t part)
 {
-    SetStructureFill(fill, part, Record().structureType, Record().composite);
+    SetRecordStructureFill(Record(), fill, part);
 }
 
 void Slab::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
-    if (IsMainPart(part))
-        Record().contLineType = IndexOf(lineStyle);
+    SetContourLineStyle(Record(), lineStyle, part);
 }
 
 void Slab::SetFinish(const Finish& finish, int32_t part)
 {
-    const int surface = SlabSurfaceOfPart(part);
-    if (surface >= 0)
-        SetOverriddenFinish(Record().surfaces[surface], finish);
+    SetRecordFinish(Record(), finish, GetSurfaceOfPart(part, true));
 }
 
 void Slab::SetStructureType(int32_t type) { Record().structureType = static_cast<uint32_t>(type); }
@@ -283,10 +261,6 @@ void Slab::SetThickness(double value) { Record().thickness = value; }
 
 void Slab::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
 
-FlagTriples Slab::Triples() const
-{
-    auto& slab = const_cast<API_SlabType&>(Record());
-    return FlagTriples(slab.mainTriple, slab.otherTriple);
-}
+FlagTriples Slab::Triples() const { return GetRecordTriples(Record()); }
 
 }  // namespace morvaine
