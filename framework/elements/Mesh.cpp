@@ -273,11 +273,7 @@ double Mesh::GetQuantity23() { return MeshQuantity(GetVuve(), &API_MeshQuantity:
 
 double Mesh::GetQuantity25() { return MeshQuantity(GetVuve(), &API_MeshQuantity::holesPerimeter); }
 
-int32_t Mesh::GetHoleCount()
-{
-    const MorPolygon* contour = PolygonMemo::GetPolygon();
-    return contour != nullptr ? contour->GetHoleCount() : 0;
-}
+int32_t Mesh::GetHoleCount() { return GetContourHoleCount(PolygonMemo::GetPolygon()); }
 
 Pen Mesh::GetPen(int32_t part)
 {
@@ -324,11 +320,7 @@ double Mesh::GetElevation(bool absolute)
     return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
 }
 
-std::unique_ptr<MorPolygon> Mesh::GetPolygon()
-{
-    const MorPolygon* contour = PolygonMemo::GetPolygon();
-    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
-}
+std::unique_ptr<MorPolygon> Mesh::GetPolygon() { return CloneContour(PolygonMemo::GetPolygon()); }
 
 void Mesh::SetReferencePoint(const MorPoint& point)
 {

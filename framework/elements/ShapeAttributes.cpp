@@ -8,6 +8,7 @@
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/geometry/MorPolygon.h"
 
 #include <cstdlib>
 
@@ -101,6 +102,13 @@ int GetSurfaceOfPart(int32_t part, bool sideOnFirst)
     default:
         return -1;
     }
+}
+
+int32_t GetContourHoleCount(const MorPolygon* contour) { return contour != nullptr ? contour->GetHoleCount() : 0; }
+
+std::unique_ptr<MorPolygon> CloneContour(const MorPolygon* contour)
+{
+    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
 }
 
 double GetHomeStoreyLevel(const Element& element)

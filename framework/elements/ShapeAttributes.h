@@ -19,6 +19,7 @@
 namespace morvaine {
 
 class Element;
+class MorPolygon;
 
 // The parts whose pens are the cut fill's and its background's.
 inline constexpr int32_t kCutFillPenPart = 11;
@@ -112,6 +113,11 @@ void SetRecordStructureFill(Record& record, const Pattern& fill, int32_t part)
 {
     SetStructureFill(fill, part, record.structureType, record.composite);
 }
+
+// Of an element's contour, which it may not have yet: its hole count, 0 without one, and a copy of it,
+// null without one.
+int32_t GetContourHoleCount(const MorPolygon* contour);
+std::unique_ptr<MorPolygon> CloneContour(const MorPolygon* contour);
 
 // The level of the element's home storey; 0 when it has none.
 double GetHomeStoreyLevel(const Element& element);

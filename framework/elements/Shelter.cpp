@@ -89,11 +89,7 @@ double Shelter::GetQuantity23() { return RoofQuantity(GetVuve(), &API_RoofQuanti
 
 double Shelter::GetQuantity25() { return RoofQuantity(GetVuve(), &API_RoofQuantity::holesPerimeter); }
 
-int32_t Shelter::GetHoleCount()
-{
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    return contour != nullptr ? contour->GetHoleCount() : 0;
-}
+int32_t Shelter::GetHoleCount() { return GetContourHoleCount(BorderedPolygonMemo::GetPolygon()); }
 
 Pen Shelter::GetPen(int32_t part)
 {
@@ -152,11 +148,7 @@ double Shelter::GetElevation(bool absolute)
     return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
 }
 
-std::unique_ptr<MorPolygon> Shelter::GetPolygon()
-{
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
-}
+std::unique_ptr<MorPolygon> Shelter::GetPolygon() { return CloneContour(BorderedPolygonMemo::GetPolygon()); }
 
 void Shelter::SetReferencePoint(const MorPoint& point)
 {

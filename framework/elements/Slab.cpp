@@ -80,11 +80,7 @@ double Slab::GetQuantity23() { return SlabQuantity(GetVuve(), &API_SlabQuantity:
 
 double Slab::GetQuantity25() { return SlabQuantity(GetVuve(), &API_SlabQuantity::holesPerimeter); }
 
-int32_t Slab::GetHoleCount()
-{
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    return contour != nullptr ? contour->GetHoleCount() : 0;
-}
+int32_t Slab::GetHoleCount() { return GetContourHoleCount(BorderedPolygonMemo::GetPolygon()); }
 
 Pen Slab::GetPen(int32_t part)
 {
@@ -144,11 +140,7 @@ double Slab::GetLength() { return GetPerimeter(); }
 
 double Slab::GetPerimeter() { return SlabQuantity(GetVuve(), &API_SlabQuantity::perimeter); }
 
-std::unique_ptr<MorPolygon> Slab::GetPolygon()
-{
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
-}
+std::unique_ptr<MorPolygon> Slab::GetPolygon() { return CloneContour(BorderedPolygonMemo::GetPolygon()); }
 
 void Slab::SetReferencePoint(const MorPoint& point)
 {
