@@ -230,9 +230,7 @@ bool PlaceLabel::Receive(morvaine::Event&)
     if (current == nullptr)
         return true;
 
-    String annotatorPath;
-    String specificationPath;
-    if (!CheckReady(annotatorPath, specificationPath, false))
+    if (!CheckReady(false))
         return true;
     Annotation::writeAccepted = false;
     Annotation record;
