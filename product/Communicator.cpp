@@ -250,6 +250,13 @@ bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet)
     return FindAnnotator(annotatorPath, quiet) && CheckSpecification(specificationPath, quiet);
 }
 
+bool CheckReady(bool quiet)
+{
+    String annotatorPath;
+    String specificationPath;
+    return CheckReady(annotatorPath, specificationPath, quiet);
+}
+
 bool SelectAnnotation(Annotation& annotation)
 {
     morvaine::Addon* addon = morvaine::GetAddon();

@@ -67,6 +67,8 @@ bool CheckSpecification(String& path, bool quiet);
 // FindAnnotator and, only when it succeeds, CheckSpecification, both with the same quiet flag. Every tool
 // that talks to the program calls it first, not quiet.
 bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet);
+// The same for a tool that needs neither path.
+bool CheckReady(bool quiet);
 
 // Lets the person pick a clause in the program and copies it into the annotation. False without an alert
 // when no answer counts (none, cancelled, an error, another command or kind, two answers, no record);

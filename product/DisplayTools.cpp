@@ -34,9 +34,7 @@ bool DisplayTool::Receive(morvaine::Event&)
     morvaine::Addon* addon = morvaine::GetAddon();
     if (database.GetRemembered() == nullptr || addon == nullptr)
         return true;
-    String annotatorPath;
-    String specificationPath;
-    if (!CheckReady(annotatorPath, specificationPath, false))
+    if (!CheckReady(false))
         return true;
     // The records a display command carries are the specification's business, not the project's: whether
     // the project ignores a clause's changes stays out of them.

@@ -39,9 +39,7 @@ void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(ResourceText(kChec
 void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
 {
     morvaine::Addon* addon = morvaine::GetAddon();
-    String annotatorPath;
-    String specificationPath;
-    if (addon == nullptr || !CheckReady(annotatorPath, specificationPath, false))
+    if (addon == nullptr || !CheckReady(false))
         return;
     // The records sent to the program are the specification's business: the ignore mark stays out.
     const WriteAcceptedScope markLeftOut(false);

@@ -64,9 +64,7 @@ bool PlaceAnnotation::Receive(morvaine::Event&)
     if (current == nullptr)
         return true;
 
-    String annotatorPath;
-    String specificationPath;
-    if (!CheckReady(annotatorPath, specificationPath, false))
+    if (!CheckReady(false))
         return true;
     Annotation record;
     if (!SelectAnnotation(record))

@@ -196,30 +196,21 @@ PlaceLabel::PlaceLabel()
 {
     if (addon_ == nullptr)
         return;
-    addon_->Subscribe(beginEdit_.get());
-    addon_->Subscribe(editLogger_.get());
-    addon_->Subscribe(deleteLogger_.get());
-    addon_->Subscribe(endEdit_.get());
+    ForEachNested([this](morvaine::Subscriber& nested) { addon_->Subscribe(&nested); });
 }
 
 PlaceLabel::~PlaceLabel()
 {
     if (addon_ == nullptr)
         return;
-    addon_->Unsubscribe(beginEdit_.get());
-    addon_->Unsubscribe(editLogger_.get());
-    addon_->Unsubscribe(deleteLogger_.get());
-    addon_->Unsubscribe(endEdit_.get());
+    ForEachNested([this](morvaine::Subscriber& nested) { addon_->Unsubscribe(&nested); });
 }
 
 void PlaceLabel::GetEventKeys(std::vector<morvaine::EventKey>& keys) const
 {
     // Subscribing the tool is what gives the nested subscribers their owner.
     auto* owner = const_cast<PlaceLabel*>(this);
-    beginEdit_->SetOwner(owner);
-    editLogger_->SetOwner(owner);
-    deleteLogger_->SetOwner(owner);
-    endEdit_->SetOwner(owner);
+    ForEachNested([owner](auto& nested) { nested.SetOwner(owner); });
     keys.emplace_back(kProductFamily, kPlaceLabelCommand);
 }
 
@@ -230,9 +221,7 @@ bool PlaceLabel::Receive(morvaine::Event&)
     if (current == nullptr)
         return true;
 
-    String annotatorPath;
-    String specificationPath;
-    if (!CheckReady(annotatorPath, specificationPath, false))
+    if (!CheckReady(false))
         return true;
     Annotation::writeAccepted = false;
     Annotation record;

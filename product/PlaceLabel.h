@@ -144,6 +144,16 @@ public:
     void DiscardLogs();
 
 private:
+    // Calls act with each nested subscriber, in the order they are subscribed.
+    template <typename Act>
+    void ForEachNested(Act act) const
+    {
+        act(*beginEdit_);
+        act(*editLogger_);
+        act(*deleteLogger_);
+        act(*endEdit_);
+    }
+
     morvaine::Addon* addon_;
     std::unique_ptr<BeginEdit> beginEdit_;
     std::unique_ptr<EditLogger> editLogger_;

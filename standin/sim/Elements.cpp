@@ -1075,18 +1075,8 @@ void Elements::EditElement(Element& element, const PlanEdit& edit)
     EditBy(element, edit);
     ++element.modiStamp;
     host_.Notice(std::string(EditVerb(edit)) + " " + Describe(element) + " " + edit.Describe());
-    if (element.type != acapi::kWallType)
-        return;
-    // Its windows and doors stand where it puts them: their places in space go with it, untold.
-    API_Guid wall;
-    wall.ConvertFromString(element.guid.c_str());
-    for (Element* opening : GetAll()) {
-        if (opening->type != acapi::kWindowType && opening->type != acapi::kDoorType)
-            continue;
-        API_Element record;
-        opening->GetRecord(record);
-        if (record.window.owner != wall)
-            continue;
+    // A wall's windows and doors stand where it puts them: their places in space go with it, untold.
+    for (Element* opening : OpeningsOf(element, GetAll())) {
         EditBy(*opening, edit);
         ++opening->modiStamp;
         host_.Notice(Describe(*opening) + " went with its wall");

@@ -567,21 +567,31 @@ std::optional<API_Box3D> ModelBoxOf(const Element& element, Host& host)
     return box;
 }
 
-void ListWallOpenings(MemoParts& memo, const Element& element, const std::vector<Element*>& elements)
+std::vector<Element*> OpeningsOf(const Element& element, const std::vector<Element*>& elements)
 {
+    std::vector<Element*> openings;
     if (element.type != acapi::kWallType)
-        return;
+        return openings;
     API_Guid wall;
     wall.ConvertFromString(element.guid.c_str());
-    std::vector<uint8_t> windows;
-    std::vector<uint8_t> doors;
-    for (const Element* opening : elements) {
+    for (Element* opening : elements) {
         if (opening->type != acapi::kWindowType && opening->type != acapi::kDoorType)
             continue;
         API_Element record;
         opening->GetRecord(record);
-        if (record.window.owner != wall)
-            continue;
+        if (record.window.owner == wall)
+            openings.push_back(opening);
+    }
+    return openings;
+}
+
+void ListWallOpenings(MemoParts& memo, const Element& element, const std::vector<Element*>& elements)
+{
+    if (element.type != acapi::kWallType)
+        return;
+    std::vector<uint8_t> windows;
+    std::vector<uint8_t> doors;
+    for (const Element* opening : OpeningsOf(element, elements)) {
         API_Guid guid;
         guid.ConvertFromString(opening->guid.c_str());
         std::vector<uint8_t>& list = opening->type == acapi::kWindowType ? windows : doors;

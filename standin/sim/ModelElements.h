@@ -78,6 +78,10 @@ std::optional<API_Box3D> ModelBoxOf(const Element& element, Host& host);
 // not repeated.
 std::vector<API_Coord> WallBodyOf(const API_WallType& wall);
 
+// The windows and doors among the elements given whose owner is the element, in their order; none when
+// it is not a wall.
+std::vector<Element*> OpeningsOf(const Element& element, const std::vector<Element*>& elements);
+
 // The memo parts the host lists of a wall: the Guids of the windows (field 22) and doors (field 23)
 // whose owner it is, among the elements given, in their order; none when there are none. Any other
 // element's memo stays as it is.

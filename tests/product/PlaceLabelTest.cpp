@@ -172,6 +172,20 @@ protected:
         Run();
         Select({});
     }
+    // A wall from (0, 0) to (6, 0), 0.3 thick and 3 high, a window in it from 2 to 3, and an object in the
+    // box from (8, 4) to (9, 6).
+    struct WallWindowObject {
+        GS::Guid wall;
+        GS::Guid window;
+        GS::Guid object;
+    };
+    WallWindowObject AddWallWindowObject()
+    {
+        const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
+        const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+        const GS::Guid object = AddElement(acapi::kObjectType, {8.0, 4.0, 0.0}, {9.0, 6.0, 1.0});
+        return {wall, window, object};
+    }
     // The person's operation on the elements, all in one.
     void Apply(standin::ElementEdit edit, const std::vector<GS::Guid>& elements)
     {
@@ -289,9 +303,7 @@ TEST_F(LabelElement, TheTextWidthIsMeasuredInTheLabelsStyle)
 // and each carrying the record, observed itself.
 TEST_F(LabelElement, EachSelectedElementGetsItsOwnTiedLabel)
 {
-    const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
-    const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
-    const GS::Guid object = AddElement(acapi::kObjectType, {8.0, 4.0, 0.0}, {9.0, 6.0, 1.0});
+    const auto [wall, window, object] = AddWallWindowObject();
     Select({wall, window, object});
     annotator_->Pick("H1");
     Run();
@@ -349,13 +361,8 @@ TEST_F(LabelElement, ARefusedLabelIsTiedToNothingAndTheCommandGoesOn)
 // free labels stay where they are, and the groups are active again afterwards.
 TEST_F(LabelElement, MovingAnElementMovesItsLabel)
 {
-    const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
-    const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
-    const GS::Guid object = AddElement(acapi::kObjectType, {8.0, 4.0, 0.0}, {9.0, 6.0, 1.0});
-    Select({wall, window, object});
-    annotator_->Pick("H1");
-    Run();
-    Select({});
+    const auto [wall, window, object] = AddWallWindowObject();
+    LabelSelected({wall, window, object});
     annotator_->Pick("H1");
     User().Add(Click(10.0, 20.0));
     Run();

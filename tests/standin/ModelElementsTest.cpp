@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -205,20 +206,23 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     API_ElementQuantity values;
     API_Quantities quantities{};
     quantities.elements = &values;
-    API_ElementQuantity mask;
-    mask.bytes[offsetof(API_ElementQuantity, wall.openingCount)] = acapi::kQuantityAsked;
-    mask.bytes[offsetof(API_ElementQuantity, wall.value2)] = acapi::kQuantityAsked;
-    ASSERT_EQ(ACAPI_Element_GetQuantities(wall, &params, &quantities, &mask), acapi::kNoError);
+    // Asks the element's quantities with the fields at the offsets marked, into values cleared first.
+    const auto ask = [&](const GS::Guid& element, std::initializer_list<size_t> offsets) {
+        values = API_ElementQuantity();
+        API_ElementQuantity mask = API_ElementQuantity();
+        for (const size_t offset : offsets)
+            mask.bytes[offset] = acapi::kQuantityAsked;
+        return ACAPI_Element_GetQuantities(element, &params, &quantities, &mask);
+    };
+    ASSERT_EQ(ask(wall, {offsetof(API_ElementQuantity, wall.openingCount), offsetof(API_ElementQuantity, wall.value2)}),
+              acapi::kNoError);
     EXPECT_EQ(values.wall.openingCount, 3);
     EXPECT_EQ(values.wall.value2, 9.0);
     EXPECT_EQ(values.wall.volume, 0.0) << "a field not asked for";
     EXPECT_EQ(values.wall.centreLength, 0.0);
 
     // The window and door record begins where the wall's does: the door answers its own fields only.
-    values = API_ElementQuantity();
-    mask = API_ElementQuantity();
-    mask.bytes[offsetof(API_ElementQuantity, window.value2)] = acapi::kQuantityAsked;
-    ASSERT_EQ(ACAPI_Element_GetQuantities(door, &params, &quantities, &mask), acapi::kNoError);
+    ASSERT_EQ(ask(door, {offsetof(API_ElementQuantity, window.value2)}), acapi::kNoError);
     EXPECT_EQ(values.window.value2, 0.125);
     EXPECT_EQ(values.window.width, 0.0);
 
@@ -228,10 +232,7 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     skylightGiven.skylight.surface = 0.75;
     skylightGiven.skylight.volume = 0.5;
     host_.Elements().Find(skylight)->SetQuantities(skylightGiven);
-    values = API_ElementQuantity();
-    mask = API_ElementQuantity();
-    mask.bytes[offsetof(API_ElementQuantity, skylight.volume)] = acapi::kQuantityAsked;
-    ASSERT_EQ(ACAPI_Element_GetQuantities(skylight, &params, &quantities, &mask), acapi::kNoError);
+    ASSERT_EQ(ask(skylight, {offsetof(API_ElementQuantity, skylight.volume)}), acapi::kNoError);
     EXPECT_EQ(values.skylight.volume, 0.5);
     EXPECT_EQ(values.skylight.surface, 0.0);
 
@@ -241,10 +242,7 @@ TEST_F(ModelElements, AQuantityRequestAnswersOnlyTheMarkedFieldOfTheKind)
     slabGiven.slab.perimeter = 12.0;
     slabGiven.slab.value14 = 3.0;
     host_.Elements().Find(slab)->SetQuantities(slabGiven);
-    values = API_ElementQuantity();
-    mask = API_ElementQuantity();
-    mask.bytes[offsetof(API_ElementQuantity, slab.perimeter)] = acapi::kQuantityAsked;
-    ASSERT_EQ(ACAPI_Element_GetQuantities(slab, &params, &quantities, &mask), acapi::kNoError);
+    ASSERT_EQ(ask(slab, {offsetof(API_ElementQuantity, slab.perimeter)}), acapi::kNoError);
     EXPECT_EQ(values.slab.perimeter, 12.0);
     EXPECT_EQ(values.slab.value14, 0.0);
 }
