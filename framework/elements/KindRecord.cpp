@@ -3,7 +3,10 @@
 #include "framework/project/Attribute.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Element.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Storey.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
 
 #include <cstring>
 #include <string>
@@ -25,6 +28,24 @@ bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo)
         record = defaults;
     record.header.hasMemo = hasMemo;
     return given;
+}
+
+Storey* StoreyAboveHome(const ElementVuve& link, int16_t relative)
+{
+    if (relative == 0)
+        return nullptr;
+    Plan* plan = HostEnvironment::Get().GetPlan();
+    if (plan == nullptr)
+        return nullptr;
+    const int32_t index = link.GetHomeKey().GetStoreyIndex().GetIndex() + relative;
+    return plan->GetStorey(static_cast<int16_t>(index));
+}
+
+int16_t StoreysAboveHome(const ElementVuve& link, const Storey& storey)
+{
+    const int32_t home = link.GetHomeKey().GetStoreyIndex().GetIndex();
+    const int32_t index = storey.GetIndex().GetIndex();
+    return index > home ? static_cast<int16_t>(index - home) : int16_t{0};
 }
 
 Pen GetPartPen(std::span<const PartPen> pens, int32_t part)

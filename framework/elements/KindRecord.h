@@ -16,6 +16,7 @@ namespace morvaine {
 
 class Element;
 class ElementVuve;
+class Storey;
 
 // A new zero-filled host record, owned by the caller, holding a copy of the record with the header
 // written from the link.
@@ -23,6 +24,12 @@ std::unique_ptr<API_Element> CopyHostRecord(const API_Element& record, const Ele
 // The record becomes the host's defaults of the element's type and variation (it stays as it is when
 // the host has none), and its header's memo flag the one given. True when the host gave them.
 bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo);
+
+// The storey a record's relative top storey names, counted from the element's home storey; none for 0
+// or when no plan is open.
+Storey* StoreyAboveHome(const ElementVuve& link, int16_t relative);
+// The count of storeys from the element's home storey up to the storey; 0 for one at or below home.
+int16_t StoreysAboveHome(const ElementVuve& link, const Storey& storey);
 
 // Part 0 (the whole element) or part 1 (its main part).
 inline bool IsMainPart(int32_t part) { return part == 0 || part == 1; }

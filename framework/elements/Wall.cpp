@@ -6,7 +6,6 @@
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Composite.h"
 #include "framework/project/Fill.h"
-#include "framework/project/Plan.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/ElementId.h"
@@ -251,22 +250,11 @@ void Wall::ApplyDefaults()
     relations_.reset();
 }
 
-Storey* Wall::GetTopStorey() const
-{
-    if (Record().relativeTopStorey == 0)
-        return nullptr;
-    Plan* plan = HostEnvironment::Get().GetPlan();
-    if (plan == nullptr)
-        return nullptr;
-    const int32_t index = GetVuve().GetHomeKey().GetStoreyIndex().GetIndex() + Record().relativeTopStorey;
-    return plan->GetStorey(static_cast<int16_t>(index));
-}
+Storey* Wall::GetTopStorey() const { return StoreyAboveHome(GetVuve(), Record().relativeTopStorey); }
 
 void Wall::SetTopStorey(const Storey& storey)
 {
-    const int32_t home = GetVuve().GetHomeKey().GetStoreyIndex().GetIndex();
-    const int32_t index = storey.GetIndex().GetIndex();
-    Record().relativeTopStorey = index > home ? static_cast<int16_t>(index - home) : int16_t{0};
+    Record().relativeTopStorey = StoreysAboveHome(GetVuve(), storey);
 }
 
 bool Wall::IsFlipped() const { return Record().flipped != 0; }

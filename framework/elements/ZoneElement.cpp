@@ -6,7 +6,6 @@
 #include "framework/library/Library.h"
 #include "framework/library/ZoneCategory.h"
 #include "framework/project/AttributeVuve.h"
-#include "framework/project/Plan.h"
 #include "framework/project/Specification.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
@@ -361,22 +360,11 @@ void ZoneElement::SetRoomName(const String& name) { WriteUnicodeField(Record().r
 
 void ZoneElement::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
 
-Storey* ZoneElement::GetTopStorey() const
-{
-    if (Record().relativeTopStorey == 0)
-        return nullptr;
-    Plan* plan = HostEnvironment::Get().GetPlan();
-    if (plan == nullptr)
-        return nullptr;
-    const int32_t index = GetVuve().GetHomeKey().GetStoreyIndex().GetIndex() + Record().relativeTopStorey;
-    return plan->GetStorey(static_cast<int16_t>(index));
-}
+Storey* ZoneElement::GetTopStorey() const { return StoreyAboveHome(GetVuve(), Record().relativeTopStorey); }
 
 void ZoneElement::SetTopStorey(const Storey& storey)
 {
-    const int32_t home = GetVuve().GetHomeKey().GetStoreyIndex().GetIndex();
-    const int32_t index = storey.GetIndex().GetIndex();
-    Record().relativeTopStorey = index > home ? static_cast<int16_t>(index - home) : int16_t{0};
+    Record().relativeTopStorey = StoreysAboveHome(GetVuve(), storey);
 }
 
 }  // namespace morvaine
