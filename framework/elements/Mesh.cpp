@@ -308,11 +308,7 @@ void Mesh::SetFinish(const Finish& finish, int32_t part)
 
 MorPoint Mesh::GetReferencePoint()
 {
-    const MorPolygon* contour = PolygonMemo::GetPolygon();
-    if (contour == nullptr || contour->GetSize() == 0)
-        return MorPoint();
-    const PolyPoint& first = *contour->GetVertex(0);
-    return MorPoint(first.GetX(), first.GetY(), GetElevation(true));
+    return GetContourReferencePoint(PolygonMemo::GetPolygon(), GetElevation(true));
 }
 
 double Mesh::GetElevation(bool absolute)
@@ -326,8 +322,7 @@ void Mesh::SetReferencePoint(const MorPoint& point)
 {
     if (MorPolygon* contour = PolygonMemo::GetPolygon()) {
         // The vertices' z are their heights above the mesh's elevation: only the plan moves.
-        const MorPoint current = GetReferencePoint();
-        *contour += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+        ShiftContour(*contour, GetReferencePoint(), point);
     }
     SetElevation(point.GetZ(), true);
 }

@@ -9,6 +9,7 @@
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
 
 #include <cstdlib>
 
@@ -109,6 +110,19 @@ int32_t GetContourHoleCount(const MorPolygon* contour) { return contour != nullp
 std::unique_ptr<MorPolygon> CloneContour(const MorPolygon* contour)
 {
     return std::unique_ptr<MorPolygon>(contour != nullptr ? contour->Clone() : nullptr);
+}
+
+MorPoint GetContourReferencePoint(const MorPolygon* contour, double elevation)
+{
+    if (contour == nullptr || contour->GetSize() == 0)
+        return MorPoint();
+    const PolyPoint& first = *contour->GetVertex(0);
+    return MorPoint(first.GetX(), first.GetY(), elevation);
+}
+
+void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to)
+{
+    contour += MorPoint(to.GetX() - from.GetX(), to.GetY() - from.GetY(), 0.0);
 }
 
 double GetHomeStoreyLevel(const Element& element)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/elements/KindRecord.h"
+#include "framework/geometry/MorPoint.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pattern.h"
@@ -118,6 +119,11 @@ void SetRecordStructureFill(Record& record, const Pattern& fill, int32_t part)
 // null without one.
 int32_t GetContourHoleCount(const MorPolygon* contour);
 std::unique_ptr<MorPolygon> CloneContour(const MorPolygon* contour);
+// The first vertex of the contour in plan at the elevation: an element's reference point. The origin
+// without a contour or with an empty one.
+MorPoint GetContourReferencePoint(const MorPolygon* contour, double elevation);
+// Moves the contour in plan by the step from one point to the other; the vertices' heights stay.
+void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to);
 
 // The level of the element's home storey; 0 when it has none.
 double GetHomeStoreyLevel(const Element& element);

@@ -9,7 +9,6 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/geometry/PolyPoint.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
 
@@ -136,11 +135,7 @@ void Shelter::SetStructureType(int32_t type) { Record().structureType = static_c
 
 MorPoint Shelter::GetReferencePoint()
 {
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    if (contour == nullptr || contour->GetSize() == 0)
-        return MorPoint();
-    const PolyPoint& first = *contour->GetVertex(0);
-    return MorPoint(first.GetX(), first.GetY(), GetElevation(true));
+    return GetContourReferencePoint(BorderedPolygonMemo::GetPolygon(), GetElevation(true));
 }
 
 double Shelter::GetElevation(bool absolute)
@@ -153,8 +148,7 @@ std::unique_ptr<MorPolygon> Shelter::GetPolygon() { return CloneContour(Bordered
 void Shelter::SetReferencePoint(const MorPoint& point)
 {
     if (MorPolygon* contour = BorderedPolygonMemo::GetPolygon()) {
-        const MorPoint current = GetReferencePoint();
-        *contour += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+        ShiftContour(*contour, GetReferencePoint(), point);
     }
     SetElevation(point.GetZ(), true);
 }

@@ -6,7 +6,6 @@
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/Tolerances.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
@@ -127,11 +126,7 @@ void Slab::SetStructureType(int32_t type) { Record().structureType = static_cast
 
 MorPoint Slab::GetReferencePoint()
 {
-    const MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    if (contour == nullptr || contour->GetSize() == 0)
-        return MorPoint();
-    const PolyPoint& first = *contour->GetVertex(0);
-    return MorPoint(first.GetX(), first.GetY(), GetElevation(true));
+    return GetContourReferencePoint(BorderedPolygonMemo::GetPolygon(), GetElevation(true));
 }
 
 double Slab::GetElevation(bool absolute) { return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0); }
@@ -145,8 +140,7 @@ std::unique_ptr<MorPolygon> Slab::GetPolygon() { return CloneContour(BorderedPol
 void Slab::SetReferencePoint(const MorPoint& point)
 {
     if (MorPolygon* contour = BorderedPolygonMemo::GetPolygon()) {
-        const MorPoint current = GetReferencePoint();
-        *contour += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+        ShiftContour(*contour, GetReferencePoint(), point);
     }
     SetElevation(point.GetZ(), true);
 }

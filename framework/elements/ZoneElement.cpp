@@ -236,15 +236,13 @@ double ZoneElement::GetHeight() { return Record().height; }
 
 std::unique_ptr<MorPolygon> ZoneElement::GetPolygon()
 {
-    const MorPolygon* polygon = PolygonMemo::GetPolygon();
-    return std::unique_ptr<MorPolygon>(polygon != nullptr ? polygon->Clone() : nullptr);
+    return CloneContour(PolygonMemo::GetPolygon());
 }
 
 void ZoneElement::SetReferencePoint(const MorPoint& point)
 {
     if (MorPolygon* polygon = PolygonMemo::GetPolygon()) {
-        const MorPoint current = GetReferencePoint();
-        *polygon += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
+        ShiftContour(*polygon, GetReferencePoint(), point);
     }
     SetElevation(point.GetZ(), true);
 }
