@@ -89,15 +89,9 @@ ElementVuve Joinery::GetOwnerVuve() const { return ElementVuve(Guid(Record().own
 
 std::unique_ptr<Wall> Joinery::GetOwnerWall() const
 {
-    Drawing* drawing = GetDrawing();
-    if (drawing == nullptr || !Guid(Record().owner).IsValid())
+    if (!Guid(Record().owner).IsValid())
         return nullptr;
-    std::unique_ptr<Element> element = drawing->GetElement(GetOwnerVuve());
-    auto* wall = dynamic_cast<Wall*>(element.get());
-    if (wall == nullptr)
-        return nullptr;
-    static_cast<void>(element.release());
-    return std::unique_ptr<Wall>(wall);
+    return ElementOfKind<Wall>(GetDrawing(), GetOwnerVuve());
 }
 
 void Joinery::SetOwnerVuve(const ElementVuve& link) { Record().owner = link.GetGuid().GetHostGuid(); }

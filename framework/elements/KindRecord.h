@@ -1,5 +1,6 @@
 // What the element kinds do alike with the copy of their host record: a new host record from it, the
-// host's defaults into it, attributes by their indexes, and the short texts some kinds keep in it.
+// host's defaults into it, attributes by their indexes, and the short texts some kinds keep in it; and
+// the element a record links to (an owner), taken as the kind it must be.
 #pragma once
 
 #include "framework/project/LineStyle.h"
@@ -78,6 +79,21 @@ template <size_t kSize>
 void WriteRecordText(char (&field)[kSize], const String& text)
 {
     WriteRecordText(field, kSize, text);
+}
+
+// The element of the link in the source (a drawing or a plan), owned by the caller, when it is of the
+// kind; null without a source or for an element of another kind.
+template <typename Kind, typename Source>
+std::unique_ptr<Kind> ElementOfKind(Source* source, const ElementVuve& link)
+{
+    if (source == nullptr)
+        return nullptr;
+    std::unique_ptr<Element> element = source->GetElement(link);
+    auto* kind = dynamic_cast<Kind*>(element.get());
+    if (kind == nullptr)
+        return nullptr;
+    static_cast<void>(element.release());
+    return std::unique_ptr<Kind>(kind);
 }
 
 }  // namespace morvaine

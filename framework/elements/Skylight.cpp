@@ -63,15 +63,9 @@ ElementVuve Skylight::GetOwnerVuve() const { return ElementVuve(Guid(Record().ow
 
 std::unique_ptr<Shelter> Skylight::GetOwnerRoof() const
 {
-    Drawing* drawing = GetDrawing();
-    if (drawing == nullptr || !Guid(Record().owner).IsValid())
+    if (!Guid(Record().owner).IsValid())
         return nullptr;
-    std::unique_ptr<Element> element = drawing->GetElement(GetOwnerVuve());
-    auto* roof = dynamic_cast<Shelter*>(element.get());
-    if (roof == nullptr)
-        return nullptr;
-    static_cast<void>(element.release());
-    return std::unique_ptr<Shelter>(roof);
+    return ElementOfKind<Shelter>(GetDrawing(), GetOwnerVuve());
 }
 
 uint32_t Skylight::GetSkylightValue1() const { return Record().skylightValue1; }

@@ -3,6 +3,7 @@
 // was read of it.
 #include "framework/elements/Wall.h"
 
+#include "framework/elements/KindRecord.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Plan.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -70,15 +71,7 @@ Wall::Relation::~Relation() = default;
 
 std::unique_ptr<Wall> Wall::Relation::GetWall() const
 {
-    Plan* plan = HostEnvironment::Get().GetPlan();
-    if (plan == nullptr)
-        return nullptr;
-    std::unique_ptr<Element> element = plan->GetElement(other_);
-    auto* wall = dynamic_cast<Wall*>(element.get());
-    if (wall == nullptr)
-        return nullptr;
-    static_cast<void>(element.release());
-    return std::unique_ptr<Wall>(wall);
+    return ElementOfKind<Wall>(HostEnvironment::Get().GetPlan(), other_);
 }
 
 uint32_t Wall::GetRelationCount()

@@ -80,8 +80,6 @@ FieldPlace AttributeField(MemoPart part)
     }
 }
 
-// The field of that number in a record made of handle-wide fields (the host records declare every
-// field at its number's place, which their headers check).
 // The field of a curtain wall's part records; 0 for any other part.
 uint8_t PartBlockField(MemoPart part)
 {
@@ -95,6 +93,8 @@ uint8_t PartBlockField(MemoPart part)
     }
 }
 
+// The field of that number in a record made of handle-wide fields (the host records declare every
+// field at its number's place, which their headers check).
 template <typename Record>
 GSHandle* FieldOf(Record& record, uint8_t field)
 {
