@@ -216,7 +216,8 @@ bool PlaceLabel::Receive(morvaine::Event&)
 
     if (!CheckReady(false))
         return true;
-    Annotation::writeAccepted = false;
+    // The record placed is the specification's business: whether the project ignores its changes stays out.
+    const WriteAcceptedScope markLeftOut(false);
     Annotation record;
     if (!SelectAnnotation(record))
         return true;
