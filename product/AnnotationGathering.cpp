@@ -5,6 +5,7 @@
 #include "product/AnnotationList.h"
 
 #include "product/Annotation.h"
+#include "product/ResourceText.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -65,13 +66,6 @@ std::vector<morvaine::Drawing*> ListGatheredViews(morvaine::Project& project)
     addList(project.GetWorksheetCount(), [&project](int32_t i) { return project.GetWorksheet(i); });
     addList(project.GetDocument3DCount(), [&project](int32_t i) { return project.GetDocument3D(i); });
     return views;
-}
-
-String GatheringText(int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, kGatheringStrings, item);
-    return text;
 }
 
 }  // namespace
@@ -176,7 +170,7 @@ uint32_t AnnotationList::GatherProject(morvaine::ProgressWindow* window)
     }
     std::vector<morvaine::Drawing*> annotated;
     const uint32_t count = FindAnnotatedDatabases(*project, annotated, *window);
-    window->NextPhase(GatheringText(kGatheringPhaseItem), static_cast<int32_t>(count));
+    window->NextPhase(ResourceText(kGatheringStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
     for (morvaine::Drawing* view : annotated)
         added += GatherIndexed(*view, false, window);
     return added;
@@ -198,7 +192,7 @@ uint32_t AnnotationList::FindAnnotatedDatabases(morvaine::Project& project, std:
                                                 morvaine::ProgressWindow& window)
 {
     const std::vector<morvaine::Drawing*> views = ListGatheredViews(project);
-    window.NextPhase(GatheringText(kFindingPhaseItem), static_cast<int32_t>(views.size()));
+    window.NextPhase(ResourceText(kGatheringStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
     uint32_t count = 0;
     for (morvaine::Drawing* view : views)
         count += CountInDatabase(*view, databases, window);

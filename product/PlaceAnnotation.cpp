@@ -5,6 +5,7 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/RubberBander.h"
 #include "framework/runtime/UserPath.h"
@@ -39,13 +40,6 @@ private:
     morvaine::PolyPoint corner_;
 };
 
-String PromptText(int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, PlaceAnnotation::kPromptStrings, item);
-    return text;
-}
-
 }  // namespace
 
 PlaceAnnotation::PlaceAnnotation() = default;
@@ -71,10 +65,10 @@ bool PlaceAnnotation::Receive(morvaine::Event&)
         return true;
 
     morvaine::UserPath path;
-    path.SetFirstPrompt(PromptText(kOriginPrompt));
+    path.SetFirstPrompt(ResourceText(kPromptStrings, kOriginPrompt));
     if (!path.GetPoint() || path.GetSize() != 1)
         return true;
-    path.SetFirstPrompt(PromptText(kBoundsPrompt));
+    path.SetFirstPrompt(ResourceText(kPromptStrings, kBoundsPrompt));
     path.SetRubberBander(std::make_unique<RubberBounder>(*path[0]));
     if (!path.GetPoint() || path.GetSize() != 2)
         return true;

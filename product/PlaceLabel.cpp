@@ -5,6 +5,7 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ResourceText.h"
 #include "framework/elements/Wall.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
@@ -34,14 +35,6 @@ bool HasGuidOf(const std::vector<morvaine::ElementVuve>& links, const morvaine::
 {
     return std::any_of(links.begin(), links.end(),
                        [&](const morvaine::ElementVuve& link) { return link.GetGuid() == element.GetGuid(); });
-}
-
-// A click's prompt of the product's prompts.
-String LabelPromptText(int16_t item)
-{
-    String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, PlaceLabel::kPromptStrings, item);
-    return text;
 }
 
 }  // namespace
@@ -223,7 +216,8 @@ bool PlaceLabel::Receive(morvaine::Event&)
 
     if (!CheckReady(false))
         return true;
-    Annotation::writeAccepted = false;
+    // The record placed is the specification's business: whether the project ignores its changes stays out.
+    const WriteAcceptedScope markLeftOut(false);
     Annotation record;
     if (!SelectAnnotation(record))
         return true;
@@ -244,7 +238,7 @@ bool PlaceLabel::Receive(morvaine::Event&)
     }
 
     morvaine::UserPath path;
-    path.SetFirstPrompt(LabelPromptText(kOriginPrompt));
+    path.SetFirstPrompt(ResourceText(kPromptStrings, kOriginPrompt));
     if (path.GetPoint() && path.GetSize() == 1)
         placement.PlaceLabel(*path[0], nullptr);
     return true;
