@@ -66,20 +66,6 @@ Record& Renew(Record& member)
 
 void EditDraftingPoint(API_Coord& point, const PlanEdit& edit) { point = edit.Apply(point); }
 
-// A box in plan becomes the box of its edited corners.
-void EditDraftingBox(API_Box& box, const PlanEdit& edit)
-{
-    const API_Coord corners[] = {edit.Apply({box.xMin, box.yMin}), edit.Apply({box.xMax, box.yMin}),
-                                 edit.Apply({box.xMax, box.yMax}), edit.Apply({box.xMin, box.yMax})};
-    box = API_Box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const API_Coord& corner : corners) {
-        box.xMin = std::min(box.xMin, corner.x);
-        box.yMin = std::min(box.yMin, corner.y);
-        box.xMax = std::max(box.xMax, corner.x);
-        box.yMax = std::max(box.yMax, corner.y);
-    }
-}
-
 // The memo's polygon coordinates (field 1) after the header entry: how many there are.
 size_t CoordinateCount(const std::vector<uint8_t>& bytes)
 {
@@ -296,12 +282,12 @@ void EditDrafting(Element& element, const PlanEdit& edit)
         EditDraftingPoint(record.hotspot.pos, edit);
         break;
     case acapi::kDrawingType:
-        EditDraftingBox(record.drawing.bounds, edit);
+        record.drawing.bounds = edit.ApplyBox(record.drawing.bounds);
         EditDraftingPoint(record.drawing.pos, edit);
         EditDraftingPoint(record.drawing.pos2, edit);
         break;
     case acapi::kPictureType:
-        EditDraftingBox(record.picture.bounds, edit);
+        record.picture.bounds = edit.ApplyBox(record.picture.bounds);
         break;
     case acapi::kLinearDimensionType:
         EditDraftingPoint(record.dimension.refC, edit);

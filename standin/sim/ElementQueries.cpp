@@ -30,10 +30,10 @@
 #include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/UniString.h"
+#include "standin/sim/ElementMemos.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
-#include "standin/sim/ModelElements.h"
 #include "standin/sim/RoofPlanes.h"
 
 namespace sim {
@@ -137,15 +137,13 @@ void Elements::SetQueryHandlers(Host& host)
             return acapi::kErrBadParameter;
         }
         connected->Clear();
-        const NamedField* owner = FindNamedField(acapi::kSkylightType, "owner");
-        if (element->type == acapi::kRoofType && *connectedType == acapi::kSkylightType && owner != nullptr &&
-            owner->size == sizeof(API_Guid)) {
+        if (element->type == acapi::kRoofType && *connectedType == acapi::kSkylightType) {
             for (const Element* other : GetAll()) {
                 if (other->type != acapi::kSkylightType)
                     continue;
                 API_Element record;
                 other->GetRecord(record);
-                if (std::memcmp(record.bytes + owner->offset, guid, sizeof(API_Guid)) == 0)
+                if (record.skylight.owner == *guid)
                     connected->Push(other->GetHead().guid);
             }
         }

@@ -161,17 +161,8 @@ void EditBy(Element& element, const PlanEdit& edit)
     EditModel(element, edit);
     if (element.box) {
         API_Box3D& box = *element.box;
-        const API_Coord corners[] = {edit.Apply({box.xMin, box.yMin}), edit.Apply({box.xMax, box.yMin}),
-                                     edit.Apply({box.xMax, box.yMax}), edit.Apply({box.xMin, box.yMax})};
-        API_Box3D edited{corners[0].x, corners[0].y, edit.ApplyZ(box.zMin),
-                         corners[0].x, corners[0].y, edit.ApplyZ(box.zMax)};
-        for (const API_Coord& corner : corners) {
-            edited.xMin = std::min(edited.xMin, corner.x);
-            edited.yMin = std::min(edited.yMin, corner.y);
-            edited.xMax = std::max(edited.xMax, corner.x);
-            edited.yMax = std::max(edited.yMax, corner.y);
-        }
-        box = edited;
+        const API_Box plan = edit.ApplyBox(API_Box{box.xMin, box.yMin, box.xMax, box.yMax});
+        box = API_Box3D{plan.xMin, plan.yMin, edit.ApplyZ(box.zMin), plan.xMax, plan.yMax, edit.ApplyZ(box.zMax)};
     }
 }
 

@@ -247,6 +247,16 @@ void Widen(API_Box3D& box, double x, double y)
     box.yMax = std::max(box.yMax, y);
 }
 
+// The opening part of a window's, a door's or a skylight's default record: pens, line type, surface and
+// fill 1, of the kind's size.
+void SetOpeningDefaults(API_OpeningPart& opening, double width, double height)
+{
+    opening.pen = opening.lineType = opening.surface = opening.fill = 1;
+    opening.cutFillPen = opening.cutFillBackgroundPen = opening.secondPen = 1;
+    opening.width = width;
+    opening.height = height;
+}
+
 }  // namespace
 
 bool IsModelType(int32_t type)
@@ -276,20 +286,13 @@ bool ApplyModelDefaults(API_Element& element)
         return true;
     }
     if (type == acapi::kWindowType || type == acapi::kDoorType) {
-        API_OpeningPart& opening = element.window.opening;
-        opening.pen = opening.lineType = opening.surface = opening.fill = 1;
-        opening.cutFillPen = opening.cutFillBackgroundPen = opening.secondPen = 1;
         const bool window = type == acapi::kWindowType;
-        opening.width = window ? 1.0 : 0.9;
-        opening.height = window ? 1.5 : 2.1;
+        SetOpeningDefaults(element.window.opening, window ? 1.0 : 0.9, window ? 1.5 : 2.1);
         element.window.wallElevation = window ? 0.9 : 0.0;
         return true;
     }
     if (type == acapi::kSkylightType) {
-        API_OpeningPart& opening = element.skylight.opening;
-        opening.pen = opening.lineType = opening.surface = opening.fill = 1;
-        opening.cutFillPen = opening.cutFillBackgroundPen = opening.secondPen = 1;
-        opening.width = opening.height = 1.0;
+        SetOpeningDefaults(element.skylight.opening, 1.0, 1.0);
         return true;
     }
     API_ObjectType& object = element.object;

@@ -1,5 +1,6 @@
 #include "standin/sim/PlanEdits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -135,6 +136,20 @@ API_Coord PlanEdit::Apply(const API_Coord& point) const
     default:
         return API_Coord{point.x + disp_.x, point.y + disp_.y};
     }
+}
+
+API_Box PlanEdit::ApplyBox(const API_Box& box) const
+{
+    const API_Coord corners[] = {Apply({box.xMin, box.yMin}), Apply({box.xMax, box.yMin}),
+                                 Apply({box.xMax, box.yMax}), Apply({box.xMin, box.yMax})};
+    API_Box edited{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const API_Coord& corner : corners) {
+        edited.xMin = std::min(edited.xMin, corner.x);
+        edited.yMin = std::min(edited.yMin, corner.y);
+        edited.xMax = std::max(edited.xMax, corner.x);
+        edited.yMax = std::max(edited.yMax, corner.y);
+    }
+    return edited;
 }
 
 double PlanEdit::ApplyAngle(double angle) const

@@ -37,6 +37,8 @@ public:
 
     API_Coord Apply(const API_Coord& point) const;
     double ApplyZ(double z) const { return z + dz_; }
+    // A box in plan becomes the box of its edited corners.
+    API_Box ApplyBox(const API_Box& box) const;
     // The image of a direction given as an angle in radians.
     double ApplyAngle(double angle) const;
     bool IsMirror() const { return type_ == acapi::kEditMirror; }
