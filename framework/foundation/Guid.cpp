@@ -1,22 +1,6 @@
 #include "framework/foundation/Guid.h"
 
-#include <array>
-#include <bit>
-
 namespace morvaine {
-
-namespace {
-
-using Halves = std::array<uint64_t, 2>;
-
-}  // namespace
-
-Guid::Guid(const GS::Guid& host)
-{
-    const Halves halves = std::bit_cast<Halves>(host);
-    first_ = halves[0];
-    second_ = halves[1];
-}
 
 Guid::Guid(const String& text)
 {
@@ -28,12 +12,6 @@ Guid& Guid::operator=(const String& text)
     GS::Guid host;
     host.ConvertFromString(text.GetCString());
     return *this = Guid(host);
-}
-
-void Guid::Clear()
-{
-    first_ = 0;
-    second_ = 0;
 }
 
 void Guid::Generate()
@@ -61,11 +39,6 @@ String Guid::GetString() const
     String text;
     ToString(text);
     return text;
-}
-
-GS::Guid Guid::GetHostGuid() const
-{
-    return std::bit_cast<GS::Guid>(Halves{first_, second_});
 }
 
 uint32_t Guid::GetHashValue() const { return GetHostGuid().GenerateHashValue(); }

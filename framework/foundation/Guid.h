@@ -2,6 +2,8 @@
 // value in the host's GS::Guid layout, held as two 64-bit halves and copied bytewise.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "framework/foundation/String.h"
@@ -13,7 +15,7 @@ class Guid {
 public:
     // The null Guid.
     Guid() = default;
-    Guid(const GS::Guid& host);
+    Guid(const GS::Guid& host) : Guid(std::bit_cast<Halves>(host)) {}
     // Read from its text, as operator= (String) does.
     explicit Guid(const String& text);
 
@@ -23,7 +25,11 @@ public:
 
     // False only for the null Guid (both halves 0).
     bool IsValid() const { return first_ != 0 || second_ != 0; }
-    void Clear();
+    void Clear()
+    {
+        first_ = 0;
+        second_ = 0;
+    }
     // Replaces the value by a newly generated identifier.
     void Generate();
 
@@ -37,7 +43,7 @@ public:
     String& ToString(String& text) const;
     String GetString() const;
 
-    GS::Guid GetHostGuid() const;
+    GS::Guid GetHostGuid() const { return std::bit_cast<GS::Guid>(Halves{first_, second_}); }
     // The host's 16-bit hash of the value, widened: equal Guids hash alike, in every run.
     uint32_t GetHashValue() const;
 
@@ -49,6 +55,9 @@ public:
     friend bool operator>(const Guid& a, const Guid& b) { return a.Compare(b) > 0; }
 
 private:
+    using Halves = std::array<uint64_t, 2>;
+    explicit Guid(const Halves& halves) : first_(halves[0]), second_(halves[1]) {}
+
     // The bytes of a GS::Guid: data1, data2 and data3 in the first half, the eight bytes in the second.
     uint64_t first_ = 0;
     uint64_t second_ = 0;

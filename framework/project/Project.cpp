@@ -1,5 +1,7 @@
 #include "framework/project/Project.h"
 
+#include "framework/foundation/HostMemory.h"
+
 #include "framework/project/City.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
@@ -182,7 +184,8 @@ Drawing* Project::GetDatabaseOf(const API_DatabaseInfo& info)
 Drawing* Project::GetCurrentDatabase()
 {
     current_ = nullptr;
-    API_DatabaseInfo info{};
+    API_DatabaseInfo info;
+    ZeroBytes(&info, sizeof info);
     if (ACAPI_Database(acapi::kGetCurrentDatabase, &info) == acapi::kNoError)
         current_ = GetDatabaseOf(info);
     return current_;

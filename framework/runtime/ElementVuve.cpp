@@ -12,8 +12,6 @@ uint32_t ElementVuve::ConvertTypeToNeigID(uint8_t type)
     return type < 32 ? kNeigs[type] : 0;
 }
 
-ElementVuve::ElementVuve() = default;
-
 ElementVuve::ElementVuve(element_id id, uint32_t variation) : id_(id), variation_(variation) {}
 
 ElementVuve::ElementVuve(element_id id, Drawing* drawing, uint32_t variation) : id_(id), variation_(variation)
@@ -186,7 +184,10 @@ void ElementVuve::SetHomeDrawing(Drawing* drawing)
 
 void ElementVuve::SetViewDrawing(Drawing* drawing)
 {
-    view_ = drawing != nullptr ? HostEnvironment::Get().GetProject().GetDatabaseKey(drawing) : DatabaseKey();
+    if (drawing == nullptr)
+        view_.Clear(true);
+    else
+        view_ = HostEnvironment::Get().GetProject().GetDatabaseKey(drawing);
 }
 
 void ElementVuve::SetViewDrawing(Drawing* drawing, bool throughSection)

@@ -22,7 +22,7 @@ public:
     static uint32_t ConvertTypeToNeigID(uint8_t type);
 
     // An empty link: null id, Guids and owner, empty keys, in-index 1.
-    ElementVuve();
+    ElementVuve() = default;
     // An element still to be created: the kind and variation, no Guid; the home key from the drawing
     // (empty without one).
     ElementVuve(element_id id, uint32_t variation);
