@@ -30,7 +30,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -582,21 +581,21 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
 {
     if (!MakeElementDatabaseCurrent())
         return nullptr;
-    ElementVuve working(link);
-    std::optional<ElementVuve> selected;
     const bool selectedOnly = filter != nullptr && filter->IsSelectedOnly();
-    if (LoadSelection()) {
-        if (const ElementVuve* entry = FindSelected(link); entry != nullptr)
-            selected = *entry;
-        if (selectedOnly) {
-            if (!selected.has_value())
-                return nullptr;
-            working = *selected;
-        }
-    } else if (selectedOnly) {
-        // Nothing is selected, so nothing is selected of this element either.
+    // The selection's entry of the element, when the selection holds it: the link it stands for with a
+    // selected-only filter, and the neig data the element's link takes in any case.
+    const ElementVuve* entry = nullptr;
+    if (LoadSelection())
+        entry = FindSelected(link);
+    if (selectedOnly && entry == nullptr)
         return nullptr;
-    }
+    ElementVuve working(selectedOnly ? *entry : link);
+    // What the link takes of the entry once the record's header has replaced its own, kept apart from
+    // the selection, which a host call below may drop.
+    ElementVuve neigPart;
+    if (entry != nullptr)
+        neigPart.SetNeigPart(*entry);
+    const Guid selectedGuid = entry != nullptr ? entry->GetGuid() : Guid();
     if (!ResolveInElementDatabase(filter != nullptr && filter->FollowsCutPlane(), working))
         return nullptr;
     if (filter != nullptr && !filter->GetElementID().IsNull() && !IsOfKind(working, filter->GetElementID()))
@@ -613,9 +612,9 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
     if (ACAPI_Element_Get(&record) != acapi::kNoError)
         return nullptr;
     working.SetHead(record.header);
-    if (selected.has_value() && selected->GetGuid() == working.GetGuid())
-        working.SetNeigPart(*selected);
-    std::unique_ptr<Element> element = CreateElementObject(record, working);
+    if (entry != nullptr && selectedGuid == working.GetGuid())
+        working.SetNeigPart(neigPart);
+    std::unique_ptr<Element> element = MakeElementObject(record, working);
     if (element == nullptr)
         return nullptr;
     if (filter != nullptr && !filter->Accept(*element))
@@ -641,8 +640,7 @@ std::unique_ptr<Element> Drawing::CreateElementObject(const API_Element& record,
                                                       std::unique_ptr<MemoStore>* memoStore)
 {
     ElementVuve typed(link);
-    typed.SetVariation(record.header.variationID);
-    std::unique_ptr<Element> element = CreateRegisteredElement(record, typed);
+    std::unique_ptr<Element> element = MakeElementObject(record, typed);
     if (element == nullptr || memoStore == nullptr || *memoStore == nullptr)
         return element;
     // The parts come from the store given, all of them, without a further host memo of their own.
@@ -651,6 +649,12 @@ std::unique_ptr<Element> Drawing::CreateElementObject(const API_Element& record,
     const auto restore = MakeScopeExit([onDemand] { MemoLoadOnDemand = onDemand; });
     element->LoadMemo(acapi::kMemoEveryPart, *memoStore);
     return element;
+}
+
+std::unique_ptr<Element> Drawing::MakeElementObject(const API_Element& record, ElementVuve& link)
+{
+    link.SetVariation(record.header.variationID);
+    return CreateRegisteredElement(record, link);
 }
 
 // ---- Finding elements ----------------------------------------------------------------------------------
@@ -703,19 +707,30 @@ uint32_t Drawing::CollectElements(const Filter& filter, ElementVuveList* list)
     });
 }
 
-void Drawing::GetElements(iterator& elements, bool writeBack, const Filter& filter)
+std::shared_ptr<ElementVuveList> Drawing::CollectForWalk(const Filter& filter)
 {
+    // Every entry of the selection passes a selected-only filter that asks nothing of the kind, the
+    // host's flags or the cut plane: the walk goes over the selection the drawing keeps, which a new
+    // selection replaces rather than changes, instead of a copy of each of its links.
+    const bool wholeSelection = filter.IsSelectedOnly() && filter.GetElementID().IsNull() &&
+                                filter.GetHostFlags() == 0 && !(filter.FollowsCutPlane() && IsCutPlaneView());
+    if (wholeSelection && MakeElementDatabaseCurrent() && LoadSelection() &&
+        std::find(selection_->begin(), selection_->end(), nullptr) == selection_->end())
+        return selection_;
     auto links = std::make_shared<ElementVuveList>(50);
     CollectElements(filter, links.get());
-    elements = iterator(std::move(links), filter, elements.GetObserver());
+    return links;
+}
+
+void Drawing::GetElements(iterator& elements, bool writeBack, const Filter& filter)
+{
+    elements = iterator(CollectForWalk(filter), filter, elements.GetObserver());
     elements.SetWriteBack(writeBack);
 }
 
 void Drawing::GetElementsReverse(reverse_iterator& elements, bool writeBack, const Filter& filter)
 {
-    auto links = std::make_shared<ElementVuveList>(50);
-    CollectElements(filter, links.get());
-    elements = reverse_iterator(std::move(links), filter, elements.GetObserver());
+    elements = reverse_iterator(CollectForWalk(filter), filter, elements.GetObserver());
     elements.SetWriteBack(writeBack);
 }
 

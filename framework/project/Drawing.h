@@ -167,7 +167,8 @@ public:
 
     // ---- The selection ----
     // The host's selection in this database as it was first read during the current event, sorted;
-    // null when nothing is selected. The drawing keeps it.
+    // null when nothing is selected. The drawing keeps it, and a selected-only walk may be going over
+    // this very list: it changes only by a new selection taking its place.
     virtual ElementVuveList* GetSelection();
     // The links become the selection; no links clear it.
     virtual bool SelectElements(const ElementVuveList& links);
@@ -312,6 +313,9 @@ private:
     // The floor plan's storey of the header's floor index, for the floor plan and the 3D window; null
     // for other drawings and for an index the plan has no storey of.
     Storey* GetHomeStorey(const API_Elem_Head& head);
+    // CreateElementObject without a memo store, on a link of the caller's own, which takes the record's
+    // variation.
+    static std::unique_ptr<Element> MakeElementObject(const API_Element& record, ElementVuve& link);
     // ResolveVuve in this drawing, once its element database has been made current.
     bool ResolveInElementDatabase(bool redirect, ElementVuve& link);
     // The selection's entry for the element of the link (the first not ordered before it, when it names
@@ -320,6 +324,8 @@ private:
     const ElementVuve* FindSelected(const ElementVuve& link);
     // The selection becomes the list (none: to be read from the host when next asked for).
     void KeepSelection(std::unique_ptr<ElementVuveList> selection);
+    // The links a walk with the filter goes over, as CollectElements gives them.
+    std::shared_ptr<ElementVuveList> CollectForWalk(const Filter& filter);
     // Adds the links to the host's selection in this database and drops the cached selection.
     bool AddLinks(ElementVuveList& links, bool resolveSection);
     // Selects or deselects the links in the host's current database.
@@ -333,7 +339,7 @@ private:
     Project* project_;
     Guid databaseGuid_;
     ElementVuve firstSelected_;
-    std::unique_ptr<ElementVuveList> selection_;
+    std::shared_ptr<ElementVuveList> selection_;
     struct SelectionIndex;
     std::unique_ptr<SelectionIndex> selectionIndex_;  // made on first use; goes with the selection
     bool selectionRead_ = false;  // the host's selection was read since the cache was last dropped

@@ -216,6 +216,24 @@ TEST_F(DrawingWalks, TheSelectedElementsAreFoundWithASelectedOnlyFilter)
     EXPECT_NE(Plan().CreateElement(ElementVuve(textA_, &Plan()), &selectedOnly), nullptr);
 }
 
+TEST_F(DrawingWalks, ASelectedOnlyWalkOutlivesTheSelectionItStartedOver)
+{
+    SelectIn(Plan(), {textC_, textA_});
+    NextEvent();
+    Drawing::iterator element;
+    Plan().GetElements(element, false, Drawing::Filter(true, false));
+    ASSERT_FALSE(element.IsEnd());
+    EXPECT_EQ(element->GetGuid(), textA_);
+    // A new selection made during the walk takes the place of the one the walk goes over, which stays
+    // whole for it; what is no longer selected is not made.
+    ElementVuveList label;
+    label.push_back(new ElementVuve(labelB_, &Plan()));
+    ASSERT_TRUE(Plan().Select(label));
+    ++element;
+    EXPECT_TRUE(element.IsEnd());
+    EXPECT_EQ(Walk(Plan(), Drawing::Filter(true, false)), (std::vector<Guid>{labelB_}));
+}
+
 TEST_F(DrawingWalks, AWalkAsksForAnEmptySelectionOnce)
 {
     EXPECT_EQ(Walk(Plan(), Drawing::Filter(false, false)).size(), 4U);
