@@ -145,6 +145,7 @@ void Project::Reset()
     specification_->ClearCache();
     current_ = nullptr;
     front_ = nullptr;
+    ForgetCurrentDatabase();
     if (gIFCPoolsReset != nullptr)
         gIFCPoolsReset();
 }
@@ -188,6 +189,10 @@ Drawing* Project::GetCurrentDatabase()
     ZeroBytes(&info, sizeof info);
     if (ACAPI_Database(acapi::kGetCurrentDatabase, &info) == acapi::kNoError)
         current_ = GetDatabaseOf(info);
+    if (current_ != nullptr)
+        settled_ = DatabaseKey(current_->GetDatabaseType(), current_->GetDatabaseGuid());
+    else
+        ForgetCurrentDatabase();
     return current_;
 }
 
@@ -204,6 +209,9 @@ bool Project::SetCurrentDatabase(Drawing* drawing)
 {
     if (drawing == nullptr)
         return false;
+    const DatabaseKey wanted(drawing->GetDatabaseType(), drawing->GetDatabaseGuid());
+    if (settled_.GetKind() != DatabaseKey::kNone && wanted == settled_)
+        return true;
     if (GetCurrentDatabase() == drawing)
         return true;
     API_DatabaseInfo info{};
@@ -213,6 +221,7 @@ bool Project::SetCurrentDatabase(Drawing* drawing)
         return false;
     current_ = drawing;
     front_ = nullptr;
+    settled_ = wanted;
     return true;
 }
 
@@ -223,6 +232,7 @@ bool Project::ChangeWindow(Drawing* drawing)
     API_WindowInfo window{};
     window.typeID = static_cast<int32_t>(drawing->GetDatabaseType());
     window.databaseUnId = drawing->GetDatabaseGuid().GetHostGuid();
+    ForgetCurrentDatabase();
     if (ACAPI_Automate(acapi::kChangeWindow, &window) != acapi::kNoError)
         return false;
     front_ = drawing;
@@ -387,6 +397,8 @@ Layout* Project::NewLayout(const String& name, Drawing* masterLayout, const Stri
     if (masterLayout != nullptr)
         info.masterLayoutUnId = masterLayout->GetDatabaseGuid().GetHostGuid();
     Drawing::WriteDatabaseText(name, info.name);
+    // A new or deleted view may change the host's current database.
+    ForgetCurrentDatabase();
     if (ACAPI_Database(acapi::kNewDatabase, &info) != acapi::kNoError)
         return nullptr;
     const Guid guid(info.databaseUnId);
@@ -403,6 +415,8 @@ bool Project::DeleteLayout(const Guid& guid)
     API_DatabaseInfo info{};
     info.typeID = static_cast<int32_t>(layout->GetDatabaseType());
     info.databaseUnId = layout->GetDatabaseGuid().GetHostGuid();
+    // A new or deleted view may change the host's current database.
+    ForgetCurrentDatabase();
     if (ACAPI_Database(acapi::kDeleteDatabase, &info) != acapi::kNoError)
         return false;
     std::unique_ptr<Layout> deleted(layouts_->Take(guid));
@@ -416,6 +430,8 @@ Worksheet* Project::NewWorksheet(const String& name, const String& reference)
     info.typeID = acapi::kDatabaseWorksheet;
     Drawing::WriteDatabaseText(name, info.name);
     Drawing::WriteDatabaseText(reference, info.ref);
+    // A new or deleted view may change the host's current database.
+    ForgetCurrentDatabase();
     if (ACAPI_Database(acapi::kNewDatabase, &info) != acapi::kNoError)
         return nullptr;
     const Guid guid(info.databaseUnId);

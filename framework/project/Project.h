@@ -88,8 +88,12 @@ public:
     Drawing* GetCurrentDatabase() override;
     Drawing* GetFrontWindowDatabase() override;
     // Makes the drawing current ('CDAT') unless the host reports it current already; false for null and
-    // when the host refuses. A change forgets the front window.
+    // when the host refuses. A change forgets the front window. The database the host last reported
+    // current, or that was made current here, is not asked for again until the host has had a say
+    // (ForgetCurrentDatabase, run whenever the host calls the module, and at every reset): only the
+    // module changes the host's current database in between, and it does so here.
     bool SetCurrentDatabase(Drawing* drawing) override;
+    void ForgetCurrentDatabase() override { settled_.Clear(true); }
     // Brings the drawing's window to the front ('CHWD'), which makes its database current too; false for
     // null and when the host refuses.
     bool ChangeWindow(Drawing* drawing) override;
@@ -207,6 +211,9 @@ private:
     std::unique_ptr<Specification> specification_;
     Drawing* current_ = nullptr;  // the last database reported or made current; not owned
     Drawing* front_ = nullptr;  // the last database reported or brought to the front; not owned
+    // The key of the database current in the host since it was last asked for or changed here; the
+    // empty key once the host has had a say. A key rather than the drawing, which a reset may delete.
+    DatabaseKey settled_;
     PackageStore packages_;
     // Layouts deleted since the last reset: gone from the host and the list, still valid for whoever
     // holds them until the reset.

@@ -595,6 +595,8 @@ void Addon::PostEvent(Event& event, bool)
         // drop the caches, the current user or the undoable step the outer post is working with.
         if (outer == 0)
             ResetHostCache();
+        else
+            HostEnvironment::Get().ForgetCurrentDatabase();
         Publish(event);
     } catch (...) {
         try {

@@ -7,6 +7,7 @@
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/DialogEvents.h"
+#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/HostGuard.h"
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/ItemReceiver.h"
@@ -161,6 +162,8 @@ int16_t DialogCallback(int16_t message, int16_t dialogId, int16_t item, DGUserDa
 {
     int16_t result = 0;
     return RunGuarded<int16_t>(0, [&]() -> int16_t {
+        // The user may have changed windows since the module last ran.
+        HostEnvironment::Get().ForgetCurrentDatabase();
         try {
             Route(message, dialogId, item, userData, messageData, result);
         } catch (...) {

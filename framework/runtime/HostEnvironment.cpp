@@ -113,6 +113,12 @@ void HostEnvironment::Reset()
         project_->Reset();
 }
 
+void HostEnvironment::ForgetCurrentDatabase()
+{
+    if (project_ != nullptr)
+        project_->ForgetCurrentDatabase();
+}
+
 void HostEnvironment::Release()
 {
     currentUser_.reset();
@@ -189,6 +195,7 @@ bool HostEnvironment::OpenProject(const File& file)
     parameters->useStoredLibrary = true;
     parameters->file = new IO::Location(file.GetLocation());
     lastAutomationResult_ = ACAPI_Automate(acapi::kOpenProject, &parameters.Get());
+    ForgetCurrentDatabase();
     return lastAutomationResult_ == acapi::kNoError;
 }
 

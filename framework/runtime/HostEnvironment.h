@@ -47,6 +47,9 @@ public:
     // Run at the start of every outermost post: numbers the next undoable step from 1 again (an open
     // step keeps its number), forgets the current user and empties the project's caches.
     void Reset();
+    // The host has had a say: the project asks for the current database again before relying on it.
+    // Nothing to do before a project is made.
+    void ForgetCurrentDatabase();
     // Deletes the project object and the current user; run when the module is unloaded.
     void Release();
 

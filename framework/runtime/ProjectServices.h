@@ -42,6 +42,10 @@ public:
     virtual Drawing* GetFrontWindowDatabase() = 0;
     // Makes the drawing the host's current database; true when it already was or the change succeeded.
     virtual bool SetCurrentDatabase(Drawing* drawing) = 0;
+    // The host has had a say (it has called the module, or run a command that may change its windows):
+    // the database current in it is to be asked for again before it is relied on. Nothing to forget for
+    // a project that keeps none.
+    virtual void ForgetCurrentDatabase() {}
     // Brings the drawing's window to the front; true when the host did.
     virtual bool ChangeWindow(Drawing* drawing) = 0;
     // The floor plan as the Drawing that SetCurrentDatabase takes (the object GetPlan answers).

@@ -66,6 +66,47 @@ TEST_F(CurrentDatabase, TheCurrentDatabaseChangesOnlyWhenItIsAnother)
     EXPECT_FALSE(project.SetCurrentDatabase(nullptr));
 }
 
+TEST_F(CurrentDatabase, TheCurrentDatabaseIsAskedForAgainOnlyOnceTheHostHasHadASay)
+{
+    Project& project = TheProject();
+    Drawing* section = project.FindSection(section_);
+    ASSERT_TRUE(project.SetCurrentDatabase(section));
+    host_.ClearLog();
+    const auto asked = [this] { return host_.CountCalls(Family::Database, acapi::kGetCurrentDatabase); };
+    const auto changed = [this] { return host_.CountCalls(Family::Database, acapi::kChangeCurrentDatabase); };
+    // Made current here, and nothing has happened since that the module did not do.
+    EXPECT_TRUE(project.SetCurrentDatabase(section));
+    EXPECT_TRUE(project.SetCurrentDatabase(project.FindSection(section_)));
+    EXPECT_EQ(asked(), 0u);
+
+    // The user brings the worksheet to the front before the host next calls the module.
+    host_.Databases().BringToFront(*host_.Databases().Find(acapi::kDatabaseWorksheet, worksheet_.GetHostGuid()));
+    morvaine::HostEnvironment::Get().ForgetCurrentDatabase();
+    EXPECT_TRUE(project.SetCurrentDatabase(section));
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(changed(), 1u);
+    EXPECT_EQ(morvaine::Guid(host_.Databases().GetCurrent().guid), section_);
+
+    // What the host answers holds as well, until a reset.
+    EXPECT_EQ(project.GetCurrentDatabase(), section);
+    EXPECT_TRUE(project.SetCurrentDatabase(section));
+    EXPECT_EQ(asked(), 2u);
+    project.Reset();
+    EXPECT_TRUE(project.SetCurrentDatabase(project.FindSection(section_)));
+    EXPECT_EQ(asked(), 3u);
+
+    // A window brought to the front and a new view: asked for again each time.
+    ASSERT_TRUE(project.ChangeWindow(project.FindWorksheet(worksheet_)));
+    EXPECT_TRUE(project.SetCurrentDatabase(project.FindSection(section_)));
+    EXPECT_EQ(asked(), 4u);
+    EXPECT_EQ(changed(), 2u);
+    EXPECT_EQ(morvaine::Guid(host_.Databases().GetCurrent().guid), section_);
+    morvaine::Worksheet* made = project.NewWorksheet("New", "N");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(project.SetCurrentDatabase(project.FindSection(section_)));
+    EXPECT_EQ(asked(), 5u);
+}
+
 TEST_F(CurrentDatabase, ARefusedChangeLeavesTheHostAsItWas)
 {
     Project& project = TheProject();

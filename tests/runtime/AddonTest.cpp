@@ -165,6 +165,31 @@ TEST_F(Addons, AnInnerPostKeepsTheOuterPostsCaches)
     addon.Unsubscribe(&inner);
 }
 
+// Whatever else it keeps, a post inside another finds the host's current database asked for again: the
+// host may have changed it for the callback.
+TEST_F(Addons, AnInnerPostHasTheCurrentDatabaseAskedForAgain)
+{
+    const testsupport::ForgetfulProject project;
+    TestAddon addon;
+    Worker outer;
+    Worker inner(EventKey(acapi::FourCC("INNR"), 0));
+    addon.Subscribe(&outer);
+    addon.Subscribe(&inner);
+    int before = 0;
+    int during = 0;
+    inner.work = [&](Event&) { during = testsupport::ForgetfulProject::Forgotten(); };
+    outer.work = [&](Event&) {
+        before = testsupport::ForgetfulProject::Forgotten();
+        Event nested(EventKey(acapi::FourCC("INNR"), 0));
+        addon.PostEvent(nested, true);
+    };
+    Event event(kOwnKey);
+    addon.PostEvent(event, true);
+    EXPECT_EQ(during, before + 1);
+    addon.Unsubscribe(&outer);
+    addon.Unsubscribe(&inner);
+}
+
 TEST_F(Addons, AnExceptionWhilePublishingGoesToTheAddOn)
 {
     TestAddon addon;

@@ -311,6 +311,20 @@ TEST_F(Dialogs, AModelessDialogOpensHidesAndClosesAndIsMadeAnewWhenOpenedAgain)
     EXPECT_TRUE(OpenSettings().empty());
 }
 
+TEST_F(Dialogs, EveryMessageHasTheCurrentDatabaseAskedForAgain)
+{
+    const testsupport::ForgetfulProject project;
+    Journal journal;
+    HookedDialog dialog(journal, false);
+    EXPECT_EQ(dialog.Open(true), 0);
+    const int opened = testsupport::ForgetfulProject::Forgotten();
+    EXPECT_GT(opened, 0);
+    // Between two messages of a modeless dialog the user may have brought another window to the front.
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(kOK, kSettings)));
+    EXPECT_GT(testsupport::ForgetfulProject::Forgotten(), opened);
+    dialog.Close();
+}
+
 TEST_F(Dialogs, APaletteHearsItsInitialisationOnlyOnceItProcessesMessages)
 {
     Journal journal;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "host/acapi/FourCC.h"
@@ -26,6 +27,18 @@ protected:
     // through the add-on publisher.
     void SetUp() override;
     void TearDown() override;
+};
+
+// While the object lives, the host environment's project is one that counts how often it is told that
+// the host has had a say (and must ask for the current database again); the project made before goes.
+class ForgetfulProject {
+public:
+    ForgetfulProject();
+    ~ForgetfulProject();
+    static int Forgotten();
+
+private:
+    morvaine::ProjectFactory previous_;
 };
 
 // A package holding one number; it does not survive the project's reset.
