@@ -252,9 +252,10 @@ bool Drawing::LoadSelection()
             continue;
         }
         auto link = std::make_unique<ElementVuve>(homed);
-        link->SetNeigPart(ElementVuve(neig));
+        const ElementVuve fromNeig(neig);
+        link->SetNeigPart(fromNeig);
         // The home key is set already: the Guid alone changes.
-        link->SetGuid(Guid(neig.guid), nullptr);
+        link->ReplaceGuid(fromNeig.GetGuid());
         API_Elem_Head head;
         if (ReadHeader(neig.guid, head)) {
             link->SetElementID(element_id(static_cast<uint8_t>(head.typeID & 0xFF), 0));

@@ -73,12 +73,6 @@ void ElementVuve::ResolveType() const
         id_ = element_id(static_cast<uint8_t>(type), 0);
 }
 
-element_id ElementVuve::GetElementID() const
-{
-    ResolveType();
-    return id_;
-}
-
 uint32_t ElementVuve::GetNeigID() const
 {
     if (neigId_ == 0 && !id_.IsNull())

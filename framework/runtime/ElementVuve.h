@@ -48,7 +48,12 @@ public:
 
     // The kind; while the type is unknown and a neig id is cached, the host converts the neig id first
     // ('NTOE'; a failure leaves the type 0).
-    element_id GetElementID() const;
+    element_id GetElementID() const
+    {
+        if (id_.IsNull() && neigId_ != 0)
+            ResolveType();
+        return id_;
+    }
     // The neig id; computed from the type and kept when it is not known yet.
     uint32_t GetNeigID() const;
     uint32_t GetVariation() const { return variation_; }
@@ -108,6 +113,8 @@ public:
     // Sets the Guid; the home key becomes the drawing's, or, without one and while the home key is
     // empty, the floor plan's.
     void SetGuid(const Guid& guid, Drawing* drawing);
+    // The Guid alone; the home key stays as it is.
+    void ReplaceGuid(const Guid& guid) { guid_ = guid; }
 
     // With a Guid on the other side: equal Guids, nothing else compared. A Guid only on this side: not
     // equal. Neither: neig ids and in-indexes when both came from neig data, otherwise the kinds; then

@@ -57,12 +57,10 @@ HostEnvironment::HostEnvironment() = default;
 
 HostEnvironment::~HostEnvironment() = default;
 
-ProjectServices& HostEnvironment::GetProject()
+ProjectServices& HostEnvironment::MakeProject()
 {
-    if (project_ == nullptr) {
-        const ProjectFactory factory = GetProjectFactory();
-        project_.reset(factory != nullptr ? factory() : new PackageProject);
-    }
+    const ProjectFactory factory = GetProjectFactory();
+    project_.reset(factory != nullptr ? factory() : new PackageProject);
     return *project_;
 }
 

@@ -31,7 +31,7 @@ public:
 
     // ---- The project: each makes the project object first when there is none, through the installed
     // ProjectFactory (ProjectServices.h) ----
-    ProjectServices& GetProject();
+    ProjectServices& GetProject() { return project_ != nullptr ? *project_ : MakeProject(); }
     Drawing* GetCurrentDatabase();
     Drawing* GetFrontWindowDatabase();
     void SetCurrentDatabase(Drawing* drawing);
@@ -116,6 +116,8 @@ public:
 private:
     HostEnvironment();
     ~HostEnvironment();
+    // The project object through the installed factory, when there is none yet.
+    ProjectServices& MakeProject();
 
     std::unique_ptr<ProjectServices> project_;
     std::unique_ptr<User> currentUser_;
