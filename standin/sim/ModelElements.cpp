@@ -29,6 +29,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/NamedFieldTable.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/ShapeElements.h"
 #include "standin/sim/Storeys.h"
@@ -184,15 +185,7 @@ std::string FieldNumber(double value)
     return text;
 }
 
-std::string PlanPoint(const API_Coord& point)
-{
-    std::string text(1, '(');
-    text += FieldNumber(point.x);
-    text += ", ";
-    text += FieldNumber(point.y);
-    text += ')';
-    return text;
-}
+std::string PlanPoint(const API_Coord& point) { return PointText(point, FieldNumber); }
 
 std::string GuidOrNone(const API_Guid& guid) { return guid.IsNull() ? "none" : GuidText(guid); }
 
