@@ -18,6 +18,7 @@
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/PopupMenu.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Guid.h"
@@ -31,11 +32,7 @@ template class UserDataListDialog<PresetDatabase, UserDatabaseCollection, Preset
 
 namespace {
 
-String PresetText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, PresetDialog::kPresetStrings, item);
-}
+String PresetText(int16_t item) { return ResourceText(PresetDialog::kPresetStrings, item); }
 
 // The records of a database by key, to tell afterwards which ones an import brought.
 using RecordSnapshot = std::map<Guid, const PresetRecord*>;
