@@ -303,9 +303,7 @@ template <typename Database, typename Collection, typename DialogClass, typename
 void UserDataDialog<Database, Collection, DialogClass, View>::GetFileTypes(std::vector<String>& names,
                                                                            std::vector<String>& extensions, bool)
 {
-    String name;
-    HostEnvironment::Get().GetResourceString(name, GetStringListId(), GetFileTypeItem());
-    names.push_back(name);
+    names.push_back(GetOwnFileTypeName());
     extensions.push_back(GetFileExtension());
 }
 
