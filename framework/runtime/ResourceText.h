@@ -16,4 +16,7 @@ inline String ResourceText(int16_t list, int16_t item)
     return text;
 }
 
+// One item of the framework's own string list.
+inline String FrameworkText(int16_t item) { return ResourceText(HostEnvironment::kFrameworkStrings, item); }
+
 }  // namespace morvaine
