@@ -12,7 +12,6 @@
 #include "framework/presets/UserDataListDialog.inl"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ControlVuve.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ItemEvent.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/NotifyAlert.h"
@@ -155,8 +154,7 @@ bool PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file
     // records the database held before.
     const uint32_t count = imported && database != nullptr ? CountChangedRecords(before, *database) : 0;
     if (count >= 1) {
-        String message;
-        HostEnvironment::Get().GetResourceString(message, kFrameworkStrings, kImportedText);
+        String message = ResourceText(kFrameworkStrings, kImportedText);
         ReplaceAll(message, "$1", NumberToString(count));
         NotifyAlert().Show(message);
     }

@@ -14,6 +14,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/ProjectServices.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 #include "framework/runtime/UserDataStatusMenu.h"
 #include "framework/foundation/StringUtilities.h"
@@ -163,8 +164,7 @@ bool UserDataDialog<Database, Collection, DialogClass, View>::ValidateName(const
     if (!FindKeyByName(name, key).IsValid())
         return true;
     if (!quiet) {
-        String message;
-        HostEnvironment::Get().GetResourceString(message, kStrings, kNameUsedText);
+        String message = ResourceText(kStrings, kNameUsedText);
         ReplaceAll(message, "$1", name);
         ErrorAlert().Show(message);
     }
