@@ -2,18 +2,10 @@
 // that show a text at once (an alert, a progress window's title, an undoable step's name).
 #pragma once
 
-#include <cstdint>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/foundation/String.h"
+#include "framework/runtime/ResourceText.h"
 
 namespace zexlink {
 
-inline morvaine::String ResourceText(int16_t list, int16_t item)
-{
-    morvaine::String text;
-    morvaine::HostEnvironment::Get().GetResourceString(text, list, item);
-    return text;
-}
+using morvaine::ResourceText;
 
 }  // namespace zexlink

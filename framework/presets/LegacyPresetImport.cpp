@@ -10,7 +10,7 @@
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
@@ -53,11 +53,7 @@ constexpr std::array<std::pair<const char*, const char*>, 12> kLegacyNames{{
     {"morvLinePen", "linePen"},
 }};
 
-String LegacyText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, kLegacyStrings, item);
-}
+String LegacyText(int16_t item) { return ResourceText(kLegacyStrings, item); }
 
 // One pass over a file: the reader, the database the records go into, and the file's version.
 class LegacyFileReader {

@@ -12,12 +12,12 @@
 #include "framework/presets/UserDataListDialog.inl"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ControlVuve.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ItemEvent.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/PopupMenu.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Guid.h"
@@ -31,11 +31,7 @@ template class UserDataListDialog<PresetDatabase, UserDatabaseCollection, Preset
 
 namespace {
 
-String PresetText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, PresetDialog::kPresetStrings, item);
-}
+String PresetText(int16_t item) { return ResourceText(PresetDialog::kPresetStrings, item); }
 
 // The records of a database by key, to tell afterwards which ones an import brought.
 using RecordSnapshot = std::map<Guid, const PresetRecord*>;
@@ -158,8 +154,7 @@ bool PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file
     // records the database held before.
     const uint32_t count = imported && database != nullptr ? CountChangedRecords(before, *database) : 0;
     if (count >= 1) {
-        String message;
-        HostEnvironment::Get().GetResourceString(message, kFrameworkStrings, kImportedText);
+        String message = ResourceText(kFrameworkStrings, kImportedText);
         ReplaceAll(message, "$1", NumberToString(count));
         NotifyAlert().Show(message);
     }

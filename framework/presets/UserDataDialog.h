@@ -188,6 +188,9 @@ public:
     virtual bool ExportFile(Collection& collection, DataFile& file, const String& typeName, const String& extension);
     // The collection's database becomes the working copy; false when it holds none.
     virtual bool TakeDatabase(Collection& collection);
+    // The name of the dialog's own file type, and whether a file type (name and extension) is that one.
+    String GetOwnFileTypeName() const;
+    bool IsOwnFileType(const String& typeName, const String& extension) const;
 
     // The controls; null while the dialog is closed.
     View* GetListView() const { return list_; }

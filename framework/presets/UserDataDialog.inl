@@ -14,6 +14,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/ProjectServices.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 #include "framework/runtime/UserDataStatusMenu.h"
 #include "framework/foundation/StringUtilities.h"
@@ -163,8 +164,7 @@ bool UserDataDialog<Database, Collection, DialogClass, View>::ValidateName(const
     if (!FindKeyByName(name, key).IsValid())
         return true;
     if (!quiet) {
-        String message;
-        HostEnvironment::Get().GetResourceString(message, kStrings, kNameUsedText);
+        String message = ResourceText(kStrings, kNameUsedText);
         ReplaceAll(message, "$1", name);
         ErrorAlert().Show(message);
     }
@@ -303,9 +303,7 @@ template <typename Database, typename Collection, typename DialogClass, typename
 void UserDataDialog<Database, Collection, DialogClass, View>::GetFileTypes(std::vector<String>& names,
                                                                            std::vector<String>& extensions, bool)
 {
-    String name;
-    HostEnvironment::Get().GetResourceString(name, GetStringListId(), GetFileTypeItem());
-    names.push_back(name);
+    names.push_back(GetOwnFileTypeName());
     extensions.push_back(GetFileExtension());
 }
 

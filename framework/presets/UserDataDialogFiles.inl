@@ -8,7 +8,7 @@
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ErrorAlert.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/UserDataStatusMenu.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
@@ -26,14 +26,22 @@ namespace morvaine {
 namespace userdatadialog {
 
 // Shows the framework's text of the user-data dialogs under the default error title.
-inline void ShowFileError(int16_t listId, int16_t item)
-{
-    String message;
-    HostEnvironment::Get().GetResourceString(message, listId, item);
-    ErrorAlert().Show(message);
-}
+inline void ShowFileError(int16_t listId, int16_t item) { ErrorAlert().Show(ResourceText(listId, item)); }
 
 }  // namespace userdatadialog
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+String UserDataDialog<Database, Collection, DialogClass, View>::GetOwnFileTypeName() const
+{
+    return ResourceText(GetStringListId(), GetFileTypeItem());
+}
+
+template <typename Database, typename Collection, typename DialogClass, typename View>
+bool UserDataDialog<Database, Collection, DialogClass, View>::IsOwnFileType(const String& typeName,
+                                                                            const String& extension) const
+{
+    return typeName == GetOwnFileTypeName() && extension == GetFileExtension();
+}
 
 template <typename Database, typename Collection, typename DialogClass, typename View>
 void UserDataDialog<Database, Collection, DialogClass, View>::Import()
@@ -41,8 +49,7 @@ void UserDataDialog<Database, Collection, DialogClass, View>::Import()
     FilterList filters;
     if (!GetImportFilters(filters))
         return;
-    String title;
-    HostEnvironment::Get().GetResourceString(title, kStrings, kImportTitleText);
+    String title = ResourceText(kStrings, kImportTitleText);
     ReplaceAll(title, "$1", recordName_);
     std::vector<String> names;
     std::vector<String> extensions;
@@ -75,8 +82,7 @@ void UserDataDialog<Database, Collection, DialogClass, View>::Export()
     FilterList filters;
     if (!GetExportFilters(filters))
         return;
-    String title;
-    HostEnvironment::Get().GetResourceString(title, kStrings, kExportTitleText);
+    String title = ResourceText(kStrings, kExportTitleText);
     ReplaceAll(title, "$1", recordName_);
     std::vector<String> names;
     std::vector<String> extensions;
@@ -104,9 +110,7 @@ bool UserDataDialog<Database, Collection, DialogClass, View>::ImportFile(Collect
                                                                          const String& typeName,
                                                                          const String& extension)
 {
-    String ownType;
-    HostEnvironment::Get().GetResourceString(ownType, GetStringListId(), GetFileTypeItem());
-    if (typeName != ownType || extension != GetFileExtension())
+    if (!IsOwnFileType(typeName, extension))
         return false;
     if (!file.Open(DataFile::kReadMode))
         return false;
@@ -120,9 +124,7 @@ bool UserDataDialog<Database, Collection, DialogClass, View>::ExportFile(Collect
                                                                          const String& typeName,
                                                                          const String& extension)
 {
-    String ownType;
-    HostEnvironment::Get().GetResourceString(ownType, GetStringListId(), GetFileTypeItem());
-    if (typeName != ownType || extension != GetFileExtension())
+    if (!IsOwnFileType(typeName, extension))
         return false;
     // Written beside the file and put in its place only when complete: a write that fails must not
     // cost the user the file that was there.

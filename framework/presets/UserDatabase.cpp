@@ -1,6 +1,6 @@
 #include "framework/presets/UserDatabase.h"
 
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 
 #include <cstring>
 #include <new>
@@ -14,11 +14,7 @@ constexpr int16_t kDatabaseStrings = 32703;
 constexpr int16_t kMissingItem = 1;
 constexpr int16_t kUntitledItem = 2;
 
-String DatabaseText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, kDatabaseStrings, item);
-}
+String DatabaseText(int16_t item) { return ResourceText(kDatabaseStrings, item); }
 
 // The allocation failure a database reports when it has no record type to make records of; its text is
 // the one the host's runtime gives a failed allocation.

@@ -1,6 +1,6 @@
 #include "framework/project/Layer.h"
 
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 
 #include <cstring>
 #include <string>
@@ -27,9 +27,7 @@ String Layer::GetDefaultName()
     // Kept as plain bytes: a String's block belongs to the host's memory manager, which ends before the
     // module's statics do.
     static const std::string name = [] {
-        String text;
-        HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, kDefaultLayerNameItem);
-        return std::string(text.GetCString());
+        return std::string(FrameworkText(kDefaultLayerNameItem).GetCString());
     }();
     return String(name.c_str());
 }

@@ -1,6 +1,6 @@
 #include "framework/project/Phase.h"
 
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 
 namespace morvaine {
 namespace {
@@ -44,8 +44,7 @@ String Phase::GetName()
     default:
         return String();
     }
-    String name;
-    return HostEnvironment::Get().GetResourceString(name, HostEnvironment::kFrameworkStrings, item);
+    return FrameworkText(item);
 }
 
 void Phase::SetName(const String&) {}

@@ -22,6 +22,7 @@
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/CustomAlert.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/HostOwners.h"
 #include "framework/foundation/StringUtilities.h"
 #include "framework/foundation/Units.h"
@@ -58,12 +59,6 @@ constexpr int16_t kChooseLayerItem = 18;
 // The buttons of the layer check.
 constexpr int16_t kChooseLayerButton = 1;
 constexpr int16_t kMakeUsableButton = 3;
-
-String FrameworkText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, item);
-}
 
 // The north the host gives a project without place information.
 constexpr double kDefaultNorth = 1.5707963267948966;

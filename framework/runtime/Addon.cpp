@@ -13,6 +13,7 @@
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/ProjectSubscriber.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/Supervisor.h"
 #include "framework/runtime/SupervisorVuve.h"
 #include "framework/runtime/User.h"
@@ -107,12 +108,6 @@ constexpr int16_t kBuildWord = 22;
 // The framework's string list of the library-configuration warnings, and the version warning.
 constexpr int16_t kLibraryStrings = 32707;
 constexpr int16_t kWrongLibraryVersion = 2;
-
-String FrameworkText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, item);
-}
 
 bool IsHostEvent(const Event& event) { return event.GetKey().GetFirst() == kHostFamily; }
 

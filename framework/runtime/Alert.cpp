@@ -1,6 +1,6 @@
 #include "framework/runtime/Alert.h"
 
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "host/dg/Alert.h"
 
 namespace morvaine {
@@ -20,8 +20,7 @@ String Alert::OrFrameworkText(const String& text, int16_t item)
 {
     if (!text.IsEmpty())
         return text;
-    String result;
-    return HostEnvironment::Get().GetResourceString(result, HostEnvironment::kFrameworkStrings, item);
+    return FrameworkText(item);
 }
 
 }  // namespace morvaine

@@ -5,10 +5,10 @@
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EditText.h"
 #include "framework/runtime/ErrorAlert.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/NameValidator.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 
 namespace morvaine {
@@ -23,12 +23,6 @@ constexpr int16_t kDefaultPrompt = 9;
 constexpr int16_t kRefusal = 10;
 // The answer of the dialog's OK button.
 constexpr int16_t kOK = 1;
-
-String FrameworkText(int16_t item)
-{
-    String text;
-    return HostEnvironment::Get().GetResourceString(text, HostEnvironment::kFrameworkStrings, item);
-}
 
 // The request's modal dialog: it shows the title, the prompt and the name, and at OK takes the typed
 // name when the validator accepts it; a refused name keeps the dialog open.

@@ -12,70 +12,67 @@
 #include <cstddef>
 
 #include "standin/sim/ModelElements.h"
+#include "standin/sim/NamedFieldTable.h"
 
 namespace sim {
 namespace {
 
 using Type = NamedField::Type;
 
-#define CW_FIELD(name, member, type) \
-    NamedField { name, offsetof(API_Element, member), sizeof(API_Element::member), type }
-
 // A point in space, as three named reals.
-#define CW_POINT(prefix, member)                                   \
-    CW_FIELD(prefix "X", member.x, Type::Real), CW_FIELD(prefix "Y", member.y, Type::Real), \
-        CW_FIELD(prefix "Z", member.z, Type::Real)
+#define CW_POINT(prefix, member)                                                             \
+    NAMED_FIELD(prefix "X", member.x, Type::Real), NAMED_FIELD(prefix "Y", member.y, Type::Real), \
+        NAMED_FIELD(prefix "Z", member.z, Type::Real)
 
 const std::vector<NamedField> kCurtainWallFields = {
-    CW_FIELD("text", curtainWall.recordText, Type::Text),
-    CW_FIELD("contourPen", curtainWall.contPen, Type::Int16),
-    CW_FIELD("value1", curtainWall.value1, Type::Real),
-    CW_FIELD("storeyFlag", curtainWall.storeyFlag, Type::Int8),
-    CW_FIELD("contourLineType", curtainWall.contLineType, Type::UInt16),
-    CW_FIELD("material", curtainWall.material, Type::Int16),
-    CW_FIELD("cutFillPen", curtainWall.cutFillPen, Type::Int16),
-    CW_FIELD("cutFillBackgroundPen", curtainWall.cutFillBackgroundPen, Type::Int16),
-    CW_FIELD("ownCutFillPens", curtainWall.ownCutFillPens, Type::Int8),
+    NAMED_FIELD("text", curtainWall.recordText, Type::Text),
+    NAMED_FIELD("contourPen", curtainWall.contPen, Type::Int16),
+    NAMED_FIELD("value1", curtainWall.value1, Type::Real),
+    NAMED_FIELD("storeyFlag", curtainWall.storeyFlag, Type::Int8),
+    NAMED_FIELD("contourLineType", curtainWall.contLineType, Type::UInt16),
+    NAMED_FIELD("material", curtainWall.material, Type::Int16),
+    NAMED_FIELD("cutFillPen", curtainWall.cutFillPen, Type::Int16),
+    NAMED_FIELD("cutFillBackgroundPen", curtainWall.cutFillBackgroundPen, Type::Int16),
+    NAMED_FIELD("ownCutFillPens", curtainWall.ownCutFillPens, Type::Int8),
     CW_POINT("reference", curtainWall.refPoint),
     CW_POINT("end", curtainWall.endPoint),
-    CW_FIELD("coordinates", curtainWall.poly.nCoords, Type::Int32),
-    CW_FIELD("contours", curtainWall.poly.nSubPolys, Type::Int32),
-    CW_FIELD("arcs", curtainWall.poly.nArcs, Type::Int32),
-    CW_FIELD("value3", curtainWall.value3, Type::UInt32),
+    NAMED_FIELD("coordinates", curtainWall.poly.nCoords, Type::Int32),
+    NAMED_FIELD("contours", curtainWall.poly.nSubPolys, Type::Int32),
+    NAMED_FIELD("arcs", curtainWall.poly.nArcs, Type::Int32),
+    NAMED_FIELD("value3", curtainWall.value3, Type::UInt32),
 };
 
 const std::vector<NamedField> kSegmentFields = {
-    CW_FIELD("text", cwSegment.recordText, Type::Text),
+    NAMED_FIELD("text", cwSegment.recordText, Type::Text),
     CW_POINT("reference", cwSegment.refPoint),
     CW_POINT("end", cwSegment.endPoint),
-    CW_FIELD("owner", cwSegment.owner, Type::Guid),
+    NAMED_FIELD("owner", cwSegment.owner, Type::Guid),
 };
 
 const std::vector<NamedField> kFrameFields = {
-    CW_FIELD("text", cwFrame.recordText, Type::Text),
-    CW_FIELD("owner", cwFrame.owner, Type::Guid),
+    NAMED_FIELD("text", cwFrame.recordText, Type::Text),
+    NAMED_FIELD("owner", cwFrame.owner, Type::Guid),
     CW_POINT("reference", cwFrame.refPoint),
     CW_POINT("end", cwFrame.endPoint),
 };
 
 const std::vector<NamedField> kPanelFields = {
-    CW_FIELD("text", cwPanel.recordText, Type::Text),
-    CW_FIELD("value1", cwPanel.value1, Type::Real),
-    CW_FIELD("owner", cwPanel.owner, Type::Guid),
+    NAMED_FIELD("text", cwPanel.recordText, Type::Text),
+    NAMED_FIELD("value1", cwPanel.value1, Type::Real),
+    NAMED_FIELD("owner", cwPanel.owner, Type::Guid),
 };
 
 const std::vector<NamedField> kJunctionFields = {
-    CW_FIELD("text", cwJunction.recordText, Type::Text),
-    CW_FIELD("owner", cwJunction.owner, Type::Guid),
+    NAMED_FIELD("text", cwJunction.recordText, Type::Text),
+    NAMED_FIELD("owner", cwJunction.owner, Type::Guid),
 };
 
 const std::vector<NamedField> kAccessoryFields = {
-    CW_FIELD("text", cwAccessory.recordText, Type::Text),
-    CW_FIELD("owner", cwAccessory.owner, Type::Guid),
+    NAMED_FIELD("text", cwAccessory.recordText, Type::Text),
+    NAMED_FIELD("owner", cwAccessory.owner, Type::Guid),
 };
 
 #undef CW_POINT
-#undef CW_FIELD
 
 }  // namespace
 

@@ -6,26 +6,16 @@
 
 #include "standin/sim/CutPlaneMarkers.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "host/acapi/ElementMemo.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/PlanEdits.h"
 
 namespace sim {
-namespace {
-
-std::string MarkerNumber(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-}  // namespace
 
 bool IsCutPlaneMarker(int32_t type)
 {
@@ -123,8 +113,8 @@ std::string DescribeCutPlaneMarker(const Element& element)
     if (line.empty())
         text += " none";
     for (const API_Coord& point : line)
-        text += " (" + MarkerNumber(point.x) + ", " + MarkerNumber(point.y) + ")";
-    text += ", levels " + MarkerNumber(record.cutPlane.baseLevel) + " to " + MarkerNumber(record.cutPlane.topLevel) +
+        text += " " + PointText(point);
+    text += ", levels " + NumberText(record.cutPlane.baseLevel) + " to " + NumberText(record.cutPlane.topLevel) +
             ", opens " + GuidText(record.cutPlane.viewDatabase);
     return text;
 }

@@ -55,6 +55,7 @@
 #include "standin/sim/IFCData.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/ModelElements.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Texts.h"
@@ -83,13 +84,6 @@ std::optional<GS::Guid> ParseGuid(const std::string& text)
     if (guid.ConvertFromString(text.c_str()) != acapi::kNoError || guid.IsNull())
         return std::nullopt;
     return guid;
-}
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 const char* ElementNotificationName(int32_t notification)
@@ -195,16 +189,16 @@ std::string FlagsText(uint32_t flags)
 std::string BoxText(const API_Box3D& box)
 {
     std::string text = "(";
-    text += Number(box.xMin) + ", " + Number(box.yMin) + ", " + Number(box.zMin) + ") to (";
-    text += Number(box.xMax) + ", " + Number(box.yMax) + ", " + Number(box.zMax) + ")";
+    text += NumberText(box.xMin) + ", " + NumberText(box.yMin) + ", " + NumberText(box.zMin) + ") to (";
+    text += NumberText(box.xMax) + ", " + NumberText(box.yMax) + ", " + NumberText(box.zMax) + ")";
     return text;
 }
 
 std::string BoxText(const API_Box& box)
 {
     std::string text = "(";
-    text += Number(box.xMin) + ", " + Number(box.yMin) + ") to (";
-    text += Number(box.xMax) + ", " + Number(box.yMax) + ")";
+    text += NumberText(box.xMin) + ", " + NumberText(box.yMin) + ") to (";
+    text += NumberText(box.xMax) + ", " + NumberText(box.yMax) + ")";
     return text;
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/Texts.h"
@@ -31,23 +31,6 @@ namespace sim {
 namespace {
 
 constexpr int kLabelParametersField = 7;
-
-std::string LabelNumber(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-std::string PointText(const API_Coord& point)
-{
-    std::string text = "(";
-    text += LabelNumber(point.x);
-    text += ", ";
-    text += LabelNumber(point.y);
-    text += ")";
-    return text;
-}
 
 std::string ClassText(uint32_t code)
 {

@@ -2,28 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+
+#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {
 
 std::string EditNumber(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value == 0.0 ? 0.0 : value);  // no "-0"
-    return text;
+    return NumberText(value == 0.0 ? 0.0 : value);  // no "-0"
 }
 
-std::string EditPoint(const API_Coord& point)
-{
-    std::string text = "(";
-    text += EditNumber(point.x);
-    text += ", ";
-    text += EditNumber(point.y);
-    text += ")";
-    return text;
-}
+std::string EditPoint(const API_Coord& point) { return PointText(point, EditNumber); }
 
 // A cosine or a sine that is within rounding of 0 or 1 is that, so that a quarter turn maps whole
 // numbers to whole numbers.

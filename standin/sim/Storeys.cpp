@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -43,19 +43,12 @@ std::optional<std::string> SystemName(const std::string& name)
 
 std::string Named(const Storey& storey) { return std::to_string(storey.index) + " \"" + storey.name + "\""; }
 
-std::string Number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 }  // namespace
 
 std::string Storeys::Describe(const Storey& storey)
 {
     return "storey " + std::to_string(storey.index) + " \"" + storey.name + "\" (id " + std::to_string(storey.floorId) +
-           ") at " + Number(storey.level) + ", " + Number(storey.height) + " high";
+           ") at " + NumberText(storey.level) + ", " + NumberText(storey.height) + " high";
 }
 
 Storeys::Storeys(Host& host) : host_(host)

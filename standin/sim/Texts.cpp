@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +24,7 @@
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {
@@ -78,13 +78,6 @@ void FreeBlocks(API_ParagraphType& record)
     FreeBlock(record.tabs);
     FreeBlock(record.runs);
     FreeBlock(record.eolPos);
-}
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 template <typename T>
@@ -454,8 +447,8 @@ std::string QuotedCharacters(const MemoParts* memo)
 
 std::string DescribeText(const API_TextType& text, const MemoParts* memo)
 {
-    return "at (" + Number(text.loc.x) + ", " + Number(text.loc.y) + "), " + Number(text.width) + " by " +
-           Number(text.height) + ", " + QuotedCharacters(memo);
+    return "at " + PointText(text.loc) + ", " + NumberText(text.width) + " by " +
+           NumberText(text.height) + ", " + QuotedCharacters(memo);
 }
 
 }  // namespace sim

@@ -1,0 +1,16 @@
+// How the host writes reals and plan points in the texts it gives: a real to six significant digits,
+// in the shorter of fixed and exponent form, and a point as "(X, Y)".
+#pragma once
+
+#include <string>
+
+#include "host/acapi/Geometry.h"
+
+namespace sim {
+
+// "1.5", "0.333333", "1e+06", "-0".
+std::string NumberText(double value);
+// "(X, Y)", each coordinate written by `number`.
+std::string PointText(const API_Coord& point, std::string (*number)(double) = NumberText);
+
+}  // namespace sim
