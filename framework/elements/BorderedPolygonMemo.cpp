@@ -7,17 +7,6 @@
 namespace morvaine {
 namespace {
 
-// The entry of the coordinate's index in a per-coordinate array; null when the array is missing or
-// does not reach that far.
-template <typename Entry>
-Entry* EdgeEntry(GSHandle handle, int32_t coordinateIndex)
-{
-    if (handle == nullptr || *handle == nullptr || coordinateIndex < 0)
-        return nullptr;
-    const int64_t entries = static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(sizeof(Entry));
-    return coordinateIndex < entries ? reinterpret_cast<Entry*>(*handle) + coordinateIndex : nullptr;
-}
-
 // A new cleared array of one entry per coordinate and the header entry, in place of any in the field.
 template <typename Entry>
 void MakeEdgeArray(GSHandle* field, const API_Polygon& counts)
@@ -75,14 +64,14 @@ std::unique_ptr<PolyPoint> BorderedPolygonMemo::CreateVertex(const MorPoint& coo
     if (trims == nullptr && edgeTypes == nullptr && sides == nullptr)
         return std::make_unique<PolyPoint>(coordinate, arcAngle, vertexId);
     API_EdgeTrim trim{};
-    if (const auto* entry = EdgeEntry<API_EdgeTrim>(trims, coordinateIndex))
+    if (const auto* entry = GetHandleEntry<API_EdgeTrim>(trims, coordinateIndex))
         trim = *entry;
     int32_t edgeType = 0;
     if (HasEdgeTypes())
-        if (const auto* entry = EdgeEntry<int32_t>(edgeTypes, coordinateIndex))
+        if (const auto* entry = GetHandleEntry<int32_t>(edgeTypes, coordinateIndex))
             edgeType = *entry;
     AttributeIndex side;
-    if (const auto* entry = EdgeEntry<API_OverriddenSurface>(sides, coordinateIndex))
+    if (const auto* entry = GetHandleEntry<API_OverriddenSurface>(sides, coordinateIndex))
         side = AttributeIndex(entry->index, entry->overridden != 0 ? 1 : 0);
     return std::make_unique<BuiltPoint>(coordinate, arcAngle, vertexId, trim, edgeType, side);
 }
@@ -126,14 +115,14 @@ bool BorderedPolygonMemo::AllocateVertexData(MemoStore& store, const API_Polygon
 void BorderedPolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex)
 {
     const auto* built = dynamic_cast<const BuiltPoint*>(&vertex);
-    if (auto* side = EdgeEntry<API_OverriddenSurface>(*target.GetHandleAddress(MemoPart::kSideSurfaces),
-                                                      coordinateIndex)) {
+    if (auto* side = GetHandleEntry<API_OverriddenSurface>(*target.GetHandleAddress(MemoPart::kSideSurfaces),
+                                                           coordinateIndex)) {
         const AttributeIndex surface = built != nullptr ? built->GetSideSurface() : AttributeIndex();
         *side = API_OverriddenSurface{surface.GetIndex(), surface.GetFlag(), 0};
     }
-    if (auto* type = EdgeEntry<int32_t>(*target.GetHandleAddress(MemoPart::kRoofEdgeTypes), coordinateIndex))
+    if (auto* type = GetHandleEntry<int32_t>(*target.GetHandleAddress(MemoPart::kRoofEdgeTypes), coordinateIndex))
         *type = built != nullptr ? built->GetEdgeType() : 0;
-    if (auto* trim = EdgeEntry<API_EdgeTrim>(*target.GetHandleAddress(MemoPart::kEdgeTrims), coordinateIndex)) {
+    if (auto* trim = GetHandleEntry<API_EdgeTrim>(*target.GetHandleAddress(MemoPart::kEdgeTrims), coordinateIndex)) {
         trim->sideType = built != nullptr ? built->GetEdgeTrim().sideType : 0;
         trim->sideAngle = built != nullptr ? built->GetEdgeTrim().sideAngle : 0.0;
     }

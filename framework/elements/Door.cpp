@@ -21,11 +21,7 @@ Door::Door(const ComponentVuve& part) : Joinery(ElementVuve(element_id(kType, 0)
 
 Door::Door(const String& partName, Library* library) : Door(ComponentVuve(partName, kPartType, library)) {}
 
-Door::Door() : Joinery(ElementVuve(element_id(kType, 0), 0), ComponentVuve())
-{
-    TakeDefaultRecord();
-    SetComponentVuve(ComponentVuve(static_cast<int32_t>(GetOpeningPart().libInd), kPartType, nullptr), true, true);
-}
+Door::Door() : Joinery(ElementVuve(element_id(kType, 0), 0), ComponentVuve()) { TakeToolDefaults(kPartType); }
 
 Door::Door(const Door& other) = default;
 

@@ -141,6 +141,13 @@ void Joinery::TakeDefaultRecord()
     EditOpeningPart().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
 }
 
+void Joinery::TakeToolDefaults(int32_t kindPartType)
+{
+    TakeDefaultRecord();
+    SetKindComponentVuve(ComponentVuve(static_cast<int32_t>(GetOpeningPart().libInd), kindPartType, nullptr),
+                         kindPartType, true, true);
+}
+
 bool Joinery::GetWallEdge(PolyEdge& edge, double& thickness) const
 {
     const std::unique_ptr<Wall> wall = GetOwnerWall();

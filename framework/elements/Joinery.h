@@ -85,6 +85,9 @@ protected:
     // The record becomes the host's defaults of the element's type and variation, with a memo, placed
     // from the parameters' part (its index).
     void TakeDefaultRecord();
+    // The record becomes the host's defaults of the kind's tool (TakeDefaultRecord), and the element is
+    // placed from the part of the kind's part type they name, its sizes and parameters the part's.
+    void TakeToolDefaults(int32_t kindPartType);
 
     API_WindowType& Record() { return record_.window; }
     const API_WindowType& Record() const { return record_.window; }

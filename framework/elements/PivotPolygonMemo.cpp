@@ -25,15 +25,6 @@ void ReplacePivotArray(GSHandle* field, int64_t bytes)
     *field = AllocateHandle(static_cast<GSSize>(bytes));
 }
 
-API_PivotPolyEdge* PivotEdgeEntry(GSHandle handle, int32_t coordinateIndex)
-{
-    if (handle == nullptr || *handle == nullptr || coordinateIndex < 0)
-        return nullptr;
-    const int64_t entries =
-        static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(sizeof(API_PivotPolyEdge));
-    return coordinateIndex < entries ? reinterpret_cast<API_PivotPolyEdge*>(*handle) + coordinateIndex : nullptr;
-}
-
 }  // namespace
 
 // ---- PivotPoint ------------------------------------------------------------------------------------------
@@ -69,7 +60,7 @@ std::unique_ptr<PolyPoint> PivotPolygonMemo::CreateVertex(const MorPoint& coordi
     if (edges == nullptr)
         return std::make_unique<PolyPoint>(coordinate, arcAngle, vertexId);
     API_PivotPolyEdge edge{};
-    if (const API_PivotPolyEdge* entry = PivotEdgeEntry(edges, coordinateIndex))
+    if (const API_PivotPolyEdge* entry = GetHandleEntry<API_PivotPolyEdge>(edges, coordinateIndex))
         edge = *entry;
     return std::make_unique<PivotPoint>(coordinate, arcAngle, vertexId, edge);
 }
@@ -98,7 +89,7 @@ bool PivotPolygonMemo::AllocateVertexData(MemoStore& store, const API_Polygon& c
 
 void PivotPolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex)
 {
-    API_PivotPolyEdge* entry = PivotEdgeEntry(*target.GetHandleAddress(MemoPart::kPivotEdges), coordinateIndex);
+    auto* entry = GetHandleEntry<API_PivotPolyEdge>(*target.GetHandleAddress(MemoPart::kPivotEdges), coordinateIndex);
     if (entry == nullptr)
         return;
     const auto* pivot = dynamic_cast<const PivotPoint*>(&vertex);

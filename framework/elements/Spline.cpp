@@ -19,14 +19,6 @@ std::array<PartPen, 2> SplinePens(API_SplineType& record)
     return {{{1, &record.pen, true}, {Spline::kArrowPart, &record.arrowPen, false}}};
 }
 
-// The number of whole entries of that size a handle holds; 0 for none.
-int64_t SplineEntries(GSConstHandle handle, size_t entrySize)
-{
-    if (handle == nullptr || *handle == nullptr)
-        return 0;
-    return static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(entrySize);
-}
-
 }  // namespace
 
 // ---- SplinePoint ------------------------------------------------------------------------------------------
@@ -48,19 +40,18 @@ std::unique_ptr<PolyPoint> SplinePolygonMemo::CreateVertex(const MorPoint& coord
 {
     API_SplineDir direction{};
     const GSHandle directions = store.GetHandle(MemoPart::kSplineDirections);
-    if (coordinateIndex >= 0 && coordinateIndex < SplineEntries(directions, sizeof(API_SplineDir)))
-        direction = reinterpret_cast<const API_SplineDir*>(*directions)[coordinateIndex];
+    if (const auto* entry = GetHandleEntry<API_SplineDir>(directions, coordinateIndex))
+        direction = *entry;
     return std::make_unique<SplinePoint>(coordinate, direction);
 }
 
 void SplinePolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex)
 {
-    const GSHandle directions = *target.GetHandleAddress(MemoPart::kSplineDirections);
-    if (coordinateIndex < 0 || coordinateIndex >= SplineEntries(directions, sizeof(API_SplineDir)))
+    auto* entry = GetHandleEntry<API_SplineDir>(*target.GetHandleAddress(MemoPart::kSplineDirections), coordinateIndex);
+    if (entry == nullptr)
         return;
     const auto* point = dynamic_cast<const SplinePoint*>(&vertex);
-    reinterpret_cast<API_SplineDir*>(*directions)[coordinateIndex] =
-        point != nullptr ? point->GetDirectionData() : API_SplineDir{};
+    *entry = point != nullptr ? point->GetDirectionData() : API_SplineDir{};
 }
 
 bool SplinePolygonMemo::IsClosedPolygon() const { return false; }
@@ -69,7 +60,7 @@ API_Polygon& SplinePolygonMemo::GetPolygonCountsRecord() { return counts_; }
 
 const API_Polygon& SplinePolygonMemo::GetReadCounts(MemoStore& store)
 {
-    const int64_t entries = SplineEntries(store.GetHandle(MemoPart::kCoordinates), sizeof(API_Coord));
+    const int64_t entries = GetHandleEntryCount<API_Coord>(store.GetHandle(MemoPart::kCoordinates));
     counts_ = API_Polygon{};
     // The coordinate array begins with its header entry.
     counts_.nCoords = entries > 1 ? static_cast<int32_t>(entries - 1) : 0;
@@ -108,7 +99,7 @@ bool SplinePolygonMemo::GetHandles(MemoStore& store, const API_Polygon& counts, 
     const int64_t entries = static_cast<int64_t>(counts.nCoords) + 1;
     const GSHandle coordinates = store.GetHandle(MemoPart::kCoordinates);
     const GSHandle directions = store.GetHandle(MemoPart::kSplineDirections);
-    if (SplineEntries(coordinates, sizeof(API_Coord)) < entries)
+    if (GetHandleEntryCount<API_Coord>(coordinates) < entries)
         return false;
     LockHandle(coordinates);
     if (directions != nullptr)

@@ -19,11 +19,7 @@ Window::Window(const API_Element& record, const ElementVuve& link)
 
 Window::Window(const ComponentVuve& part) : Joinery(ElementVuve(element_id(kType, 0), 0), part) { ApplyDefaults(); }
 
-Window::Window() : Joinery(ElementVuve(element_id(kType, 0), 0), ComponentVuve())
-{
-    TakeDefaultRecord();
-    SetComponentVuve(ComponentVuve(static_cast<int32_t>(GetOpeningPart().libInd), kPartType, nullptr), true, true);
-}
+Window::Window() : Joinery(ElementVuve(element_id(kType, 0), 0), ComponentVuve()) { TakeToolDefaults(kPartType); }
 
 Window::Window(const Window& other) = default;
 

@@ -33,6 +33,23 @@ void ZeroBytes(void* target, GSSize size);
 GSHandle AllocateHandle(GSSize size);
 // An empty handle (null master pointer) is 0 without asking the host.
 GSSize GetHandleSize(GSConstHandle handle);
+// The number of whole entries of the type the handle holds; 0 for a null or empty handle.
+template <typename Entry>
+int64_t GetHandleEntryCount(GSConstHandle handle)
+{
+    if (handle == nullptr || *handle == nullptr)
+        return 0;
+    return static_cast<int64_t>(GetHandleSize(handle)) / static_cast<int64_t>(sizeof(Entry));
+}
+// The entry of the index in a handle holding an array of the type; null for a null or empty handle and
+// for an index outside its whole entries.
+template <typename Entry>
+Entry* GetHandleEntry(GSHandle handle, int64_t index)
+{
+    if (index < 0 || index >= GetHandleEntryCount<Entry>(handle))
+        return nullptr;
+    return reinterpret_cast<Entry*>(*handle) + index;
+}
 void KillHandle(GSHandle* handle);
 void LockHandle(GSHandle handle);
 GSErrCode UnlockHandle(GSHandle handle);

@@ -91,6 +91,21 @@ protected:
         return host_.Library().AddPart(part);
     }
     sim::Element& HostElement(const morvaine::Guid& guid) { return *host_.Elements().Find(guid.GetHostGuid()); }
+    // The host's record of the element.
+    API_Element HostRecord(const morvaine::Guid& guid)
+    {
+        API_Element record;
+        HostElement(guid).GetRecord(record);
+        return record;
+    }
+    // Stores the element as a new one of the floor plan with its memo; its Guid, null when the host or
+    // the element refused.
+    morvaine::Guid StoreNew(morvaine::Element& element)
+    {
+        if (!Plan().StoreElement(element, true, true))
+            return morvaine::Guid();
+        return element.GetGuid();
+    }
     // The element of the Guid as the floor plan makes it, as the kind asked for; null for another kind.
     template <typename Kind>
     std::unique_ptr<Kind> Read(const morvaine::Guid& guid)

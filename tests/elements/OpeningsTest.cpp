@@ -195,12 +195,6 @@ protected:
         panel_ = AddPart(morvaine::Door::kPartType, "Panel", 0.9, 2.1, {});
         dome_ = AddPart(morvaine::Skylight::kPartType, "Dome", 1.0, 1.0, {});
     }
-    API_Element HostRecord(const morvaine::Guid& guid)
-    {
-        API_Element record;
-        HostElement(guid).GetRecord(record);
-        return record;
-    }
 
     int32_t casement_ = 0;
     int32_t panel_ = 0;

@@ -5,7 +5,6 @@
 #include "framework/elements/ZoneElement.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ZoneCategory.h"
-#include "framework/project/AttributeVuve.h"
 #include "framework/project/Finish.h"
 #include "framework/project/Pen.h"
 #include "framework/project/Storey.h"
@@ -22,6 +21,7 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Storeys.h"
 #include "tests/element/PartTesting.h"
+#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,7 @@ using morvaine::MorPolygon;
 using morvaine::PolyPoint;
 using morvaine::String;
 using morvaine::ZoneElement;
-
-morvaine::Pen PenOf(int16_t index) { return morvaine::Pen(morvaine::AttributeVuve(index, morvaine::Pen::kTypeCode, nullptr)); }
+using shapetest::PenOf;
 
 // A square of the side at (x, y), with a square hole of side 1 inside when asked.
 std::unique_ptr<MorPolygon> Square(double x, double y, double side, bool withHole = false)
@@ -80,18 +79,6 @@ protected:
         ASSERT_EQ(host_.Storeys().Set(0, "Ground Floor", 0.0, level), acapi::kNoError);
         ASSERT_EQ(host_.Storeys().Set(1, "First Floor", level, 3.0), acapi::kNoError);
         ASSERT_EQ(host_.Storeys().Set(2, "Second Floor", level + 3.0, 3.0), acapi::kNoError);
-    }
-    morvaine::Guid StoreNew(morvaine::Element& element)
-    {
-        if (!Plan().StoreElement(element, true, true))
-            return morvaine::Guid();
-        return element.GetGuid();
-    }
-    API_Element HostRecord(const morvaine::Guid& guid)
-    {
-        API_Element record;
-        HostElement(guid).GetRecord(record);
-        return record;
     }
     ComponentVuve Stamp(int32_t index) { return ComponentVuve(index, ZoneElement::kStampPartType, nullptr); }
 

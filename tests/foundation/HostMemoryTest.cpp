@@ -175,6 +175,28 @@ TEST_F(HostMemoryTest, CloneAndCopyHandles)
     }
 }
 
+// Only whole entries count: the bytes of a short last entry are not one, and neither is a place before
+// the first or past the last.
+TEST_F(HostMemoryTest, EntriesOfAHandleArray)
+{
+    GSHandle entries = AllocateHandle(static_cast<GSSize>(2 * sizeof(int32_t) + 2));
+    reinterpret_cast<int32_t*>(*entries)[1] = 7;
+    EXPECT_EQ(GetHandleEntryCount<int32_t>(entries), 2);
+    ASSERT_NE(GetHandleEntry<int32_t>(entries, 1), nullptr);
+    EXPECT_EQ(*GetHandleEntry<int32_t>(entries, 1), 7);
+    EXPECT_EQ(GetHandleEntry<int32_t>(entries, 0), reinterpret_cast<int32_t*>(*entries));
+    EXPECT_EQ(GetHandleEntry<int32_t>(entries, 2), nullptr);
+    EXPECT_EQ(GetHandleEntry<int32_t>(entries, -1), nullptr);
+
+    GSHandle empty = AllocateHandle(0);
+    for (GSHandle handle : {GSHandle{nullptr}, empty}) {
+        EXPECT_EQ(GetHandleEntryCount<int32_t>(handle), 0);
+        EXPECT_EQ(GetHandleEntry<int32_t>(handle, 0), nullptr);
+    }
+    KillHandle(&empty);
+    KillHandle(&entries);
+}
+
 TEST_F(HostMemoryTest, AppendingToHandles)
 {
     GSHandle target = AllocateHandle(0);
