@@ -2,6 +2,9 @@
 
 #include "framework/runtime/DialogEvents.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ModuleSubscriber.h"
+#include "framework/runtime/ProjectSubscriber.h"
+#include "framework/runtime/Projector.h"
 #include "host/gs/Memory.h"
 
 #include <vector>
@@ -61,6 +64,15 @@ int32_t TerminateFramework()
     TerminateDialogEvents();
     BMExit();
     return 0;
+}
+
+void ForgetModuleState()
+{
+    HostEnvironment::Get().Release();
+    InstalledSteps().clear();
+    ProjectSubscriber::ForgetRequest();
+    ModuleSubscriber::ForgetCalls();
+    ForgetProjector();
 }
 
 }  // namespace morvaine

@@ -24,4 +24,10 @@ int32_t InitializeFramework();
 // reverse order, 3. deletes the dialog-event tables, 4. stops the host memory manager. Answers 0.
 int32_t TerminateFramework();
 
+// The module is loaded once and never unloaded: what it keeps from its first start (the installed
+// steps, the host environment, the requests it makes of the host once) outlives FreeData. This drops all
+// of it, as loading the module afresh would; for a program that runs the module again and again in one
+// process with a new host each time (the tests), between the runs.
+void ForgetModuleState();
+
 }  // namespace morvaine

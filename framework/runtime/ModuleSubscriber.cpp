@@ -73,6 +73,12 @@ bool ModuleSubscriber::Initialize()
     return ACAPI_Install_ModulDataMergeHandler(&HandleModuleDataMerge) == acapi::kNoError;
 }
 
+void ModuleSubscriber::ForgetCalls()
+{
+    gRegistrations = 0;
+    gInstallations = 0;
+}
+
 GSErrCode ModuleSubscriber::HandleModuleDataMerge(int32_t mode, const GS::UniString&, const API_ModulData* own,
                                                   const API_ModulData* incoming, API_ModulData* destination)
 {

@@ -44,6 +44,9 @@ public:
     // defaults and stored over the project's data. Answers 0.
     static GSErrCode HandleModuleDataMerge(int32_t mode, const GS::UniString& moduleName, const API_ModulData* own,
                                            const API_ModulData* incoming, API_ModulData* destination);
+
+    // Forgets the calls counted so far, as a module loaded afresh has made none (ForgetModuleState).
+    static void ForgetCalls();
 };
 
 }  // namespace morvaine

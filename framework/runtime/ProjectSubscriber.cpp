@@ -34,6 +34,8 @@ bool ProjectSubscriber::Initialize()
     return ACAPI_Notify_CatchProjectEvent(kNotifications, &HandleProjectNotification) == acapi::kNoError;
 }
 
+void ProjectSubscriber::ForgetRequest() { gAskedForNotifications = false; }
+
 GSErrCode ProjectSubscriber::HandleProjectNotification(uint32_t notification, int32_t)
 {
     return RunGuarded(acapi::kNoError, [&] {

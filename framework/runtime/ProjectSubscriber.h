@@ -36,6 +36,10 @@ public:
     // The framework's callback of project notifications: posts a ProjectEvent of the notification
     // through the add-on, not as a top-level post (nothing without an add-on). Answers 0.
     static GSErrCode HandleProjectNotification(uint32_t notification, int32_t parameter);
+
+    // Forgets that the notifications were asked for, as a module loaded afresh has not asked
+    // (ForgetModuleState).
+    static void ForgetRequest();
 };
 
 }  // namespace morvaine

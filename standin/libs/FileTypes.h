@@ -9,5 +9,7 @@ namespace standin {
 
 // The name of the manager that registered the type; empty for an unknown id.
 std::string GetFileTypeManagerName(FTM::TypeID id);
+// Forgets the types registered since the start: the host knows its own again, and nothing else.
+void ForgetAddedFileTypes();
 
 }  // namespace standin

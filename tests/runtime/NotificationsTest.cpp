@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/runtime/ElementEditEvent.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Event.h"
+#include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectSubscriber.h"
@@ -196,6 +198,35 @@ TEST_F(Notifications, NothingReachesTheModuleAfterFreeData)
     EXPECT_TRUE(projects.codes.empty());
     EXPECT_TRUE(host_.GetLog().empty()) << "the module made no call";
     EXPECT_EQ(morvaine::ProjectSubscriber::HandleProjectNotification(acapi::kNotifyNewProject, 0), acapi::kNoError);
+}
+
+// The host keeps what the module asked of it for as long as the module is loaded: started again after
+// FreeData, the module asks nothing again. A module loaded afresh (its kept state forgotten) asks again,
+// and hears of the project.
+TEST_F(Notifications, TheHostIsAskedOnceWhileTheModuleIsLoadedAndAgainWhenItIsLoadedAfresh)
+{
+    Projects& projects = Make<Projects>();
+    auto asked = [this] {
+        return std::make_tuple(host_.CountCalls(Family::Notify, acapi::kCatchProjectEvent),
+                               host_.CountCalls(Family::Registration, acapi::kRegisterModuleDataHandler),
+                               host_.CountCalls(Family::Registration, acapi::kInstallModuleDataMergeHandler));
+    };
+    auto end = [&projects] {
+        morvaine::GetAddon()->Unsubscribe(&projects);
+        FreeData();
+    };
+    StartWith({&projects});
+    end();
+    StartWith({&projects});
+    EXPECT_EQ(asked(), std::make_tuple(size_t{1}, size_t{1}, size_t{1}));
+
+    end();
+    morvaine::ForgetModuleState();
+    StartWith({&projects});
+    EXPECT_EQ(asked(), std::make_tuple(size_t{2}, size_t{2}, size_t{2}));
+    projects.codes.clear();
+    host_.Project().New();
+    EXPECT_EQ(projects.codes, (std::vector<uint32_t>{0x20, 0x1}));
 }
 
 TEST_F(Notifications, TheUsersEditsReachTheElementSubscribers)

@@ -11,7 +11,13 @@ namespace {
 // "日本" in code page 932, then "a".
 const char kJapanese[] = "\x93\xfa\x96\x7b" "a";
 
-TEST(StandInCharacters, SingleBytePageStepsOneByteAndStopsAtTheTerminator)
+// The tests that switch the system page switch it back to the one the stand-in starts with.
+class StandInCharacters : public ::testing::Test {
+protected:
+    void TearDown() override { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+};
+
+TEST_F(StandInCharacters, SingleBytePageStepsOneByteAndStopsAtTheTerminator)
 {
     EXPECT_EQ(CHCharBytes("ab"), 1);
     EXPECT_EQ(CHCharBytes(""), 0);
@@ -24,7 +30,7 @@ TEST(StandInCharacters, SingleBytePageStepsOneByteAndStopsAtTheTerminator)
     EXPECT_EQ(CHGetMaxCharBytes(), 1);
 }
 
-TEST(StandInCharacters, DoubleBytePageStepsByCharacter)
+TEST_F(StandInCharacters, DoubleBytePageStepsByCharacter)
 {
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeJapanese));
     EXPECT_EQ(CHGetMaxCharBytes(), 2);
@@ -37,7 +43,7 @@ TEST(StandInCharacters, DoubleBytePageStepsByCharacter)
     EXPECT_EQ(CHGetLastCharPtr(text), text);
 }
 
-TEST(StandInCharacters, ConversionsBetweenPagesAndUtf16)
+TEST_F(StandInCharacters, ConversionsBetweenPagesAndUtf16)
 {
     struct Case {
         const char* name;
@@ -70,7 +76,7 @@ TEST(StandInCharacters, ConversionsBetweenPagesAndUtf16)
     }
 }
 
-TEST(StandInCharacters, MissingCharactersBecomeQuestionMarksAndTargetsHoldWholeCharacters)
+TEST_F(StandInCharacters, MissingCharactersBecomeQuestionMarksAndTargetsHoldWholeCharacters)
 {
     std::u16string units = u"a\u65e5b";
     char buffer[8] = {};
@@ -82,7 +88,7 @@ TEST(StandInCharacters, MissingCharactersBecomeQuestionMarksAndTargetsHoldWholeC
     EXPECT_EQ(CHUnicode2ANSI(u"\u65e5\u65e5", -1, narrow, 3, GS::kCharCodeJapanese), 2) << "no half character";
 }
 
-TEST(StandInCharacters, ClassificationAndCaseFollowUnicode)
+TEST_F(StandInCharacters, ClassificationAndCaseFollowUnicode)
 {
     EXPECT_TRUE(CHisAlnum('a'));
     EXPECT_TRUE(CHisAlnum('7'));
@@ -103,7 +109,7 @@ TEST(StandInCharacters, ClassificationAndCaseFollowUnicode)
     EXPECT_STREQ(japanese, "\x82\x81x");
 }
 
-TEST(StandInCharacters, CompareIsByteOrderWithCaseUnlessAskedOtherwise)
+TEST_F(StandInCharacters, CompareIsByteOrderWithCaseUnlessAskedOtherwise)
 {
     EXPECT_LT(CHCompareTexts("A", -1, "a", -1, kCHCaseSensitive), 0);
     EXPECT_EQ(CHCompareTexts("abc", -1, "abc", -1, kCHCaseSensitive), 0);
@@ -113,7 +119,7 @@ TEST(StandInCharacters, CompareIsByteOrderWithCaseUnlessAskedOtherwise)
     EXPECT_EQ(CHCompareTexts("abX", 2, "abY", 2, kCHCaseSensitive), 0);
 }
 
-TEST(StandInCharacters, UniStringConvertsThroughTheSystemPage)
+TEST_F(StandInCharacters, UniStringConvertsThroughTheSystemPage)
 {
     GS::UniString text("caf\xe9");
     EXPECT_EQ(text.GetLength(), 4u);

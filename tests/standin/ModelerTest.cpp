@@ -14,7 +14,13 @@ namespace {
 
 using Pixel = ModelerAPI::Texture::Pixel;
 
-TEST(ModelMaterials, AnswerTheirRecordAndAnEmptyOneAnswersZeros)
+// A name in a double-byte page switches the system page, and back to the stand-in's own afterwards.
+class ModelMaterials : public ::testing::Test {
+protected:
+    void TearDown() override { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+};
+
+TEST_F(ModelMaterials, AnswerTheirRecordAndAnEmptyOneAnswersZeros)
 {
     ModelerAPI::MaterialData data;
     data.name = GS::UniString("Glass");
@@ -46,7 +52,7 @@ TEST(ModelMaterials, AnswerTheirRecordAndAnEmptyOneAnswersZeros)
     EXPECT_DOUBLE_EQ(empty.GetAmbientReflection(), 0.0);
 }
 
-TEST(ModelMaterials, ANameIsCutToWholeCharactersThatFitTheBuffer)
+TEST_F(ModelMaterials, ANameIsCutToWholeCharactersThatFitTheBuffer)
 {
     ModelerAPI::MaterialData data;
     data.name = GS::UniString("Glass");

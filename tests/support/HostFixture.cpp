@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/acapi/FunctionTable.h"
+#include "standin/libs/FileTypes.h"
 
 namespace testsupport {
 
@@ -37,6 +38,8 @@ void HostFixture::TearDown()
         ADD_FAILURE() << "scripted user: " << problem;
     SetImportedFuncAddrs(nullptr);
     standin::InstallRootFolder(previousRoot_);
+    // The file types the test registered were this host's.
+    standin::ForgetAddedFileTypes();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
 }

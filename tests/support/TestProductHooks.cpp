@@ -1,5 +1,7 @@
 #include "tests/support/TestProductHooks.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/RuntimeLayer.h"
@@ -12,6 +14,22 @@ ProductHooks& Hooks()
     static ProductHooks hooks;
     return hooks;
 }
+
+namespace {
+
+// The hooks a test set (and what their functions hold of the test) go when it ends.
+class FreshHooks : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override { Hooks() = ProductHooks{}; }
+};
+
+// gtest owns the listener from here on.
+const bool kFreshHooksListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHooks);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace testsupport
 

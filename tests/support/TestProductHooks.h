@@ -24,7 +24,7 @@ struct ProductHooks {
     int destroyed = 0;
 };
 
-// The hooks' settings, fresh for every test (each runs in its own process).
+// The hooks' settings, fresh for every test: a test's settings go when it ends.
 ProductHooks& Hooks();
 
 }  // namespace testsupport

@@ -14,6 +14,8 @@ struct Registered {
 };
 
 // The types the host knows from the start: the image types its graphics library reads and writes.
+constexpr size_t kHostTypes = 3;
+
 std::deque<Registered>& Registry()
 {
     static std::deque<Registered>* registry = new std::deque<Registered>{
@@ -103,6 +105,12 @@ std::string GetFileTypeManagerName(FTM::TypeID id)
     if (FTM::FileTypeManager::GetType(id) == nullptr)
         return {};
     return ToUtf8(FTM::Registry()[static_cast<size_t>(id) - 1].manager);
+}
+
+void ForgetAddedFileTypes()
+{
+    std::deque<FTM::Registered>& registry = FTM::Registry();
+    registry.erase(registry.begin() + FTM::kHostTypes, registry.end());
 }
 
 }  // namespace standin
