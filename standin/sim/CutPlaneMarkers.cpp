@@ -112,8 +112,10 @@ std::string DescribeCutPlaneMarker(const Element& element)
     const std::vector<API_Coord> line = SectionLineOf(element.memo);
     if (line.empty())
         text += " none";
-    for (const API_Coord& point : line)
-        text += " " + PointText(point);
+    for (const API_Coord& point : line) {
+        text += ' ';
+        text += PointText(point);
+    }
     text += ", levels " + NumberText(record.cutPlane.baseLevel) + " to " + NumberText(record.cutPlane.topLevel) +
             ", opens " + GuidText(record.cutPlane.viewDatabase);
     return text;
