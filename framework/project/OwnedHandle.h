@@ -21,11 +21,7 @@ public:
     Record*** Receive() { return reinterpret_cast<Record***>(handle_.Slot()); }
     Record** Get() const { return reinterpret_cast<Record**>(handle_.Get()); }
     // The number of whole records the handle holds; 0 without one.
-    uint32_t GetCount() const
-    {
-        GSSize size = GetHandleSize(handle_.Get());
-        return size > 0 ? static_cast<uint32_t>(size) / static_cast<uint32_t>(sizeof(Record)) : 0;
-    }
+    uint32_t GetCount() const { return static_cast<uint32_t>(GetHandleEntryCount<Record>(handle_.Get())); }
     Record& operator[](uint32_t index) const { return (*Get())[index]; }
 
 private:
