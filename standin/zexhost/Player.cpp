@@ -20,6 +20,7 @@
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/ProjectDetails.h"
 #include "standin/sim/Registrations.h"
@@ -70,13 +71,6 @@ std::optional<GS::Guid> ParseGuid(const std::string& text)
     if (guid.ConvertFromString(text.c_str()) != acapi::kNoError || guid.IsNull())
         return std::nullopt;
     return guid;
-}
-
-std::string Number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 std::string Code(GSErrCode code)
@@ -636,7 +630,7 @@ void Player::RunProjectStep(const ProjectStep& step)
     case ProjectStep::Kind::Scale: {
         sim::Database& window = host_.Databases().GetFront();
         window.scale = step.scale;
-        out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << Number(step.scale)
+        out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << sim::NumberText(step.scale)
              << '\n';
         break;
     }
@@ -668,12 +662,12 @@ void Player::List()
             if (const sim::Database* master = host_.Databases().FindByGuid(database->masterLayout))
                 out_ << " on " << sim::Databases::Describe(*master);
         }
-        out_ << " scale 1:" << Number(database->scale) << '\n';
+        out_ << " scale 1:" << sim::NumberText(database->scale) << '\n';
         if (database->type == acapi::kDatabase3D)
             continue;
         for (const sim::Element* element : host_.Elements().GetIn(database->guid)) {
-            out_ << "    element " << element->guid << " type " << element->type << " at (" << Number(element->position.x)
-                 << ", " << Number(element->position.y) << ")";
+            out_ << "    element " << element->guid << " type " << element->type << " at ("
+                 << sim::NumberText(element->position.x) << ", " << sim::NumberText(element->position.y) << ")";
             if (element->type == acapi::kSectionElementType)
                 if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
                     out_ << " for " << parent->guid;
