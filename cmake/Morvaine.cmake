@@ -142,7 +142,7 @@ endfunction()
 #
 # What every target of the tests' own code shares: the warnings, the optimisation level of test code,
 # GoogleTest's headers parsed once for all of them (testsupport parses them, the others reuse its
-# result), and position-dependent code: every test starts a process of its own, and a position-dependent
+# result), and position-dependent code: every shard of tests starts a process, and a position-dependent
 # program starts without relocating itself, which is half of a test's start in the sanitizer build.
 function(morvaine_test_code target)
   target_compile_options(${target} PRIVATE ${MORVAINE_WARNINGS} ${MORVAINE_HARNESS_OPTIONS} ${ZEX_TEST_OPTIMIZATION})
@@ -155,12 +155,22 @@ function(morvaine_test_code target)
   endif()
 endfunction()
 
-# morvaine_test_executable(<target>)
+# How the tests run. Starting a sanitized program costs more than most tests take, and every test program
+# passes when it is run whole, so each program's tests are spread over a few processes (GoogleTest's
+# shards: the n-th of k runs every k-th test). A test that needs a process of its own, or one so long
+# that it would hold up its shard, is named to morvaine_test_executable with ALONE.
+# ZEX_TEST_PROCESS_PER_TEST runs every test in its own process, with CTest naming each one, which shows a
+# test that relies on what another left behind.
+option(ZEX_TEST_PROCESS_PER_TEST "Run every test in a process of its own" OFF)
+set(ZEX_TESTS_PER_SHARD 60 CACHE STRING "About how many tests one process of a test program runs")
+
+# morvaine_test_executable(<target> [ALONE <test pattern>...])
 #
 # Makes a test executable of a target whose sources are listed: it links the test support and
-# GoogleTest, and every test runs in its own process (the module's static state outlives a test), with
-# a fixed time zone.
+# GoogleTest, and its tests run in shards (above), with a fixed time zone. Each ALONE pattern (a
+# GoogleTest filter, such as `Suite.Test` or `Suite.*`) names tests that run in a process of their own.
 function(morvaine_test_executable target)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   morvaine_test_code(${target})
   target_link_libraries(${target} PRIVATE testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   get_target_property(output_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
@@ -170,18 +180,71 @@ function(morvaine_test_executable target)
   # Much of a test file's build is parsing the headers it shares with the others and compiling the
   # templates they share: that is done once per batch of files compiled as one.
   morvaine_batches(${target} 24)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${output_dir}"
-    PROPERTIES ENVIRONMENT "TZ=UTC0")
+  # A layer's tests/<layer>/CMakeLists.txt names its ALONE tests in the target's property MORVAINE_ALONE.
+  get_target_property(alone_property ${target} MORVAINE_ALONE)
+  if(NOT alone_property)
+    set(alone_property "")
+  endif()
+  morvaine_test_runs(${target} "${output_dir}" ${ARG_ALONE} ${alone_property})
 endfunction()
 
-# morvaine_tests(<name> SOURCES <files...> LIBS <targets...>)
+# morvaine_test_runs(<target> <working folder> [<alone pattern>...])
+#
+# The CTest entries of a test program: one per shard and one per ALONE pattern, or one per test with
+# ZEX_TEST_PROCESS_PER_TEST. The number of shards follows the number of TEST lines in the program's
+# sources, so that a shard of every program takes about as long, and the largest start first.
+function(morvaine_test_runs target working_dir)
+  set(alone ${ARGN})
+  if(ZEX_TEST_PROCESS_PER_TEST)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY "${working_dir}"
+      PROPERTIES ENVIRONMENT "TZ=UTC0")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(test_count 0)
+  foreach(source IN LISTS sources)
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    if(source MATCHES "\\.cpp$" AND EXISTS "${source}")
+      file(STRINGS "${source}" test_lines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+      list(LENGTH test_lines count)
+      math(EXPR test_count "${test_count} + ${count}")
+    endif()
+  endforeach()
+  math(EXPR shards "(${test_count} + ${ZEX_TESTS_PER_SHARD} - 1) / ${ZEX_TESTS_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  set(filter_option "")
+  if(alone)
+    list(JOIN alone ":" alone_filter)
+    set(filter_option "--gtest_filter=-${alone_filter}")
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name "${target}/${number}of${shards}")
+    add_test(NAME "${name}" COMMAND ${target} --gtest_brief=1 ${filter_option} WORKING_DIRECTORY "${working_dir}")
+    set_tests_properties("${name}" PROPERTIES
+      ENVIRONMENT "TZ=UTC0;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      COST ${test_count})
+  endforeach()
+  foreach(pattern IN LISTS alone)
+    add_test(NAME "${target}/${pattern}" COMMAND ${target} "--gtest_filter=${pattern}" WORKING_DIRECTORY "${working_dir}")
+    set_tests_properties("${target}/${pattern}" PROPERTIES ENVIRONMENT "TZ=UTC0" COST ${test_count})
+  endforeach()
+endfunction()
+
+# morvaine_tests(<name> SOURCES <files...> LIBS <targets...> [ALONE <test pattern>...])
 #
 # The test executable of a part that is no layer (the stand-in host, zexhost).
 function(morvaine_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  morvaine_test_executable(${name})
+  morvaine_test_executable(${name} ALONE ${ARG_ALONE})
 endfunction()
