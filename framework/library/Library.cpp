@@ -407,7 +407,7 @@ bool Library::ContainsFolderOf(const File& item)
 {
     const IO::Location location = item.GetLocation();
     for (const File* folder : GetFolderList())
-        if (folder != nullptr && location.IsAncestorOf(folder->GetLocation()))
+        if (folder != nullptr && folder->GetLocation().IsAncestorOf(location))
             return true;
     return false;
 }

@@ -132,8 +132,8 @@ public:
     const FileList& GetFolderList();
     // A copy of the folder of the library the project embeds; null when there is none.
     std::unique_ptr<Directory> GetEmbeddedLibraryFolder();
-    // Whether the given item lies above one of the library's folders (the host's ancestor test made on the
-    // item's location with the folder's as the other).
+    // Whether one of the library's folders holds the item: the item's folder is a library folder or lies
+    // inside one. A library folder does not hold itself.
     bool ContainsFolderOf(const File& item);
     // Adds the existing folder to the loaded libraries; false for a folder that does not exist or when the
     // host refuses. The folder list is read again when next asked for.

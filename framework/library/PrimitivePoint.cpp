@@ -1,6 +1,7 @@
 #include "framework/library/PrimitivePoint.h"
 
 #include "framework/library/GDLStatements.h"
+#include "framework/project/Element.h"
 #include "framework/geometry/Cube.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "host/acapi/ShapePrims.h"
@@ -15,6 +16,11 @@ PrimitivePoint::PrimitivePoint(const API_PrimPoint& primitive, bool writes2D, bo
 PrimitivePoint::PrimitivePoint(const MorPoint& point, int16_t drawIndex, AttributeIndex pen, bool writes2D,
                                bool writes3D)
     : MorPoint(point), Primitive(drawIndex, pen, AttributeIndex(1), writes2D, writes3D)
+{
+}
+
+PrimitivePoint::PrimitivePoint(Element& element, bool writes2D, bool writes3D)
+    : MorPoint(element.GetReferencePoint()), Primitive(element, writes2D, writes3D)
 {
 }
 

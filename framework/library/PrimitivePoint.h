@@ -14,6 +14,8 @@ public:
     PrimitivePoint(const API_PrimPoint& primitive, bool writes2D, bool writes3D);
     // Line type 1.
     PrimitivePoint(const MorPoint& point, int16_t drawIndex, AttributeIndex pen, bool writes2D, bool writes3D);
+    // The element's reference point, drawn with the element's pen, line type and drawing order.
+    PrimitivePoint(Element& element, bool writes2D, bool writes3D);
 
     // The point as both corners.
     std::unique_ptr<Cube> GetBounds() const override;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DateTime.h"
@@ -102,16 +103,19 @@ LegacyBinaryIn& LegacyBinaryIn::operator>>(String& text)
 {
     if (!IsGood())
         return *this;
-    String read;
+    // The bytes gather in a buffer that grows by doubling, and become a String once at the end: a text
+    // whose terminator never comes is read in time linear in the bytes it runs over, and fails at the
+    // end of the source without touching the target.
+    std::string read;
     for (;;) {
         char c = 0;
         if (!ReadBytes(&c, 1))
             return *this;
         if (c == 0)
             break;
-        read += c;
+        read.push_back(c);
     }
-    text = read;
+    text = String(read.c_str());
     return *this;
 }
 

@@ -35,7 +35,8 @@ public:
     LegacyBinaryIn& operator>>(char& value);
     // One byte; true when it is not 0.
     LegacyBinaryIn& operator>>(bool& value);
-    // The bytes up to a 0 byte, which is consumed and not kept; the text is replaced.
+    // The bytes up to a 0 byte, which is consumed and not kept; the text is replaced. A source that ends
+    // before the 0 byte fails the read and leaves the text as it was.
     LegacyBinaryIn& operator>>(String& text);
     // A date text "day/month/year/hour/minute/second/". The date takes it only when all six fields
     // parse and lie in range (year 1 to 2100); otherwise it keeps its value.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/presets/LegacyBinaryIn.h"
 #include "framework/presets/Preset.h"
@@ -37,6 +38,10 @@ constexpr int16_t kImportingPhase = 11;
 
 constexpr uint32_t kBigEndianPlatform = 1;
 
+// The deepest a group may lie, the top-level group at depth 1. The framework's own files nest a few
+// levels; the bound keeps what a damaged or hostile file can make the reader hold.
+constexpr size_t kMaxGroupDepth = 256;
+
 // The old parameter names of the framework and the field names they became.
 constexpr std::array<std::pair<const char*, const char*>, 12> kLegacyNames{{
     {"morvViewPen", "viewPen"},
@@ -67,7 +72,17 @@ public:
 
 private:
     bool ReadHeader(int32_t& groupCount);
+    // A group still open while its sub-groups are read: the record type its records take, and how many
+    // of its sub-groups are still to come.
+    struct OpenGroup {
+        String type;
+        int32_t subGroupsLeft = 0;
+    };
+
+    // Reads a top-level group with every sub-group it holds, at any depth up to kMaxGroupDepth.
     bool ReadGroup(const String& outerType);
+    // Reads a group's name, its note and its sub-group count into the group.
+    bool ReadGroupHead(const String& outerType, OpenGroup& group);
     bool ReadRecord(const String& type);
     // A count of the file: a failed read or a negative count fails.
     bool ReadCount(int32_t& count);
@@ -225,28 +240,48 @@ bool LegacyFileReader::ReadRecord(const String& type)
     return true;
 }
 
-bool LegacyFileReader::ReadGroup(const String& outerType)
+bool LegacyFileReader::ReadGroupHead(const String& outerType, OpenGroup& group)
 {
     String name;
     in_ >> name;
-    const String type = outerType.IsEmpty() ? name : outerType;
+    group.type = outerType.IsEmpty() ? name : outerType;
     if (version_ >= 3) {
         String unused;
         in_ >> unused;
     }
-    int32_t groupCount = 0;
-    if (!ReadCount(groupCount))
+    return ReadCount(group.subGroupsLeft);
+}
+
+bool LegacyFileReader::ReadGroup(const String& outerType)
+{
+    // The file is one the user picked, and a group's sub-groups may nest as deep as its bytes allow: the
+    // groups still open are kept on a stack of their own rather than in calls, and a file nested deeper
+    // than any the framework wrote is refused as unreadable.
+    std::vector<OpenGroup> open(1);
+    if (!ReadGroupHead(outerType, open.back()))
         return false;
-    for (int32_t i = 0; i < groupCount; ++i) {
-        if (!ReadGroup(type))
+    while (!open.empty()) {
+        OpenGroup& group = open.back();
+        if (group.subGroupsLeft > 0) {
+            --group.subGroupsLeft;
+            if (open.size() == kMaxGroupDepth)
+                return false;
+            // The sub-group takes its outer group's type; the reference to the outer one ends here, as
+            // the stack may move.
+            const String type = group.type;
+            open.emplace_back();
+            if (!ReadGroupHead(type, open.back()))
+                return false;
+            continue;
+        }
+        int32_t recordCount = 0;
+        if (!ReadCount(recordCount))
             return false;
-    }
-    int32_t recordCount = 0;
-    if (!ReadCount(recordCount))
-        return false;
-    for (int32_t i = 0; i < recordCount; ++i) {
-        if (!ReadRecord(type))
-            return false;
+        for (int32_t i = 0; i < recordCount; ++i) {
+            if (!ReadRecord(group.type))
+                return false;
+        }
+        open.pop_back();
     }
     return true;
 }

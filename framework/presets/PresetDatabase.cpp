@@ -63,6 +63,8 @@ void PresetDatabase::AppendTo(UserDatabaseCollection& collection, bool copy, con
     collection.AddItem(std::move(proxy), std::move(database));
 }
 
+std::unique_ptr<Package> PresetDatabase::ForwardToArgument(const Package& object) const { return object.Copy(); }
+
 auto PresetDatabase::CreateRecordForLegacyType(const String& legacyType, const String& name) const -> RecordPointer
 {
     Registry* registry = FilledRegistry();

@@ -55,6 +55,9 @@ public:
     // filters accept; read, it merges each accepted record into the database behind the proxy. Without
     // copy the collection does not own this database, which must outlive the collection's use.
     void AppendTo(UserDatabaseCollection& collection, bool copy, const FilterList& filters) override;
+    // The copy the package makes of itself for a store (Package::Copy); a database answers a copy that
+    // shares its records.
+    std::unique_ptr<Package> ForwardToArgument(const Package& object) const override;
     // A new record of the type that the legacy type name maps to, cleared and given the name; null when
     // the name maps to no registered type. The mapped type becomes the current type.
     virtual RecordPointer CreateRecordForLegacyType(const String& legacyType, const String& name) const;

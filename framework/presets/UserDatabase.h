@@ -227,6 +227,9 @@ public:
     // Puts the database, or with copy a copy of it, into the collection behind a FilteredProxy with the
     // filters.
     virtual void AppendTo(Collection& collection, bool copy, const FilterList& filters) = 0;
+    // Hands the object to an operation of its own, named by the concrete database, and answers what that
+    // answers. Nothing in the framework calls it.
+    virtual std::unique_ptr<Package> ForwardToArgument(const Package& object) const = 0;
     // Erases every entry without a record.
     virtual void RemoveEmptyEntries();
     virtual std::shared_ptr<EntryList> GetSortedEntries() const { return records_.GetSortedEntries(); }

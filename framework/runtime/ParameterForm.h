@@ -106,8 +106,14 @@ public:
         StoreValue(ValueOf(setting), row, column);
     }
 
-    // Only from a form of the same type: takes the other's dimensions and values. Another row or
-    // column count is refused unless its flag allows it.
+    // Only from a form of the same type: takes the other's values, reshaped to the other's rows and
+    // columns. Another row or column count is refused unless its flag allows it.
+    //
+    // The shape goes through SetColumns and SetRows, never the other's raw column count: this parameter
+    // keeps its own kind wherever the other's shape fits it, so a scalar copying a 1 x 1 array stays a
+    // scalar and an array copying a scalar stays an array. A part's parameter whose values are copied
+    // from what an earlier version of the part held is written back to the host as the kind the part
+    // now declares.
     bool CopyValuesFrom(const Parameter& other, bool rowsMayDiffer, bool columnsMayDiffer) override
     {
         auto* form = dynamic_cast<const ParameterForm<T>*>(&other);
@@ -117,8 +123,9 @@ public:
             (!columnsMayDiffer && other.GetColumns() != GetColumns()))
             return false;
         if (form != this) {
+            SetColumns(other.GetColumns());
+            SetRows(other.GetRows());
             values_ = form->values_;
-            SetColumnCount(other.GetColumnCount());
         }
         return true;
     }

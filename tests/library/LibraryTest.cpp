@@ -385,9 +385,26 @@ TEST_F(PartLookups, TheLibraryListChangesThroughTheHost)
     ASSERT_TRUE(TheLibrary().AddLibraryFolder(morvaine::Directory(String("C:\\Other\\"), false)));
     EXPECT_EQ(TheLibrary().GetFolderList().size(), 2u) << "the list is read again";
 
-    // The folder above a library folder contains it; the library folder itself and a file in it do not.
-    EXPECT_TRUE(TheLibrary().ContainsFolderOf(morvaine::Directory(String("C:\\Shared\\"), false)));
-    EXPECT_FALSE(TheLibrary().ContainsFolderOf(morvaine::Directory(String("C:\\Shared\\Doors\\"), false)));
+    // A library folder holds the files in it and in its sub-folders; not itself, the folder above it, or
+    // a file beside it.
+    struct Held {
+        const char* path;
+        bool held;
+    } items[] = {
+        {"C:\\Shared\\Doors\\Door.gsm", true},
+        {"C:\\Shared\\Doors\\Old\\Door.gsm", true},
+        {"C:\\Other\\Bench.gsm", true},
+        {"C:\\Shared\\Doors", false},
+        {"C:\\Shared", false},
+        {"C:\\Shared\\Door.gsm", false},
+        {"C:\\Shared\\DoorsOld\\Door.gsm", false},
+    };
+    for (const Held& item : items) {
+        SCOPED_TRACE(item.path);
+        EXPECT_EQ(TheLibrary().ContainsFolderOf(morvaine::DataFile(String(item.path), morvaine::DataFile::kReadMode,
+                                                                   false)),
+                  item.held);
+    }
 
     morvaine::FileList folders;
     folders.push_back(new morvaine::Directory(String("C:\\Other\\"), false));

@@ -157,6 +157,33 @@ TEST_F(ParameterMemos, AReloadKeepsTheValuesOfParametersThePartStillHas)
     EXPECT_EQ(chair->GetA(), 0.6);
 }
 
+// A parameter the part now declares as the other kind takes the values the memo held and keeps the
+// part's kind, which is the kind the memo writes back.
+TEST_F(ParameterMemos, AReloadKeepsTheKindThePartNowDeclares)
+{
+    sim::LibraryPart& part = *host_.Library().GetPart(1);
+    part.parameters.push_back(sim::RealParameter("single", 1.5));
+    part.parameters.push_back(sim::RealArrayParameter("cell", 1, 1, {2.5}));
+    std::unique_ptr<ParametricSource> chair = Source(1);
+    ASSERT_NE(chair->GetParameters().Find("single"), nullptr);
+    ASSERT_FALSE(chair->GetParameters().Find("single")->IsArray());
+    ASSERT_TRUE(chair->GetParameters().Find("cell")->IsArray());
+    chair->GetParameters().Find("single")->SetValueText("3", 0, 0);
+    chair->GetParameters().Find("cell")->SetValueText("4", 0, 0);
+
+    part.parameters[4] = sim::RealArrayParameter("single", 1, 1, {0});
+    part.parameters[5] = sim::RealParameter("cell", 0);
+    chair->Reload(false, true, false);
+    morvaine::Parameter* single = chair->GetParameters().Find("single");
+    morvaine::Parameter* cell = chair->GetParameters().Find("cell");
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(single->IsArray());
+    EXPECT_EQ(single->GetValueText(0, 0), "3");
+    EXPECT_FALSE(cell->IsArray());
+    EXPECT_EQ(cell->GetValueText(0, 0), "4");
+}
+
 TEST_F(ParameterMemos, ParameterLinksSendEveryCellTheyNameAndTakeTheAnswerBack)
 {
     std::unique_ptr<ParametricSource> chair = Source(1);

@@ -20,6 +20,10 @@
 #include "framework/library/PrimitivePoint.h"
 #include "framework/library/PrimitivePolygon.h"
 #include "framework/library/PrimitiveText.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/LineStyle.h"
+#include "framework/project/Pen.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPolygon.h"
@@ -31,6 +35,7 @@
 #include "standin/sim/Attributes.h"
 #include "tests/library/GDLTesting.h"
 #include "tests/library/LibraryTesting.h"
+#include "tests/support/RecordElement.h"
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace primitivestest {
@@ -349,6 +354,36 @@ TEST(DrawingPrimitives, APrimitiveIsDeletedWholeThroughItsBase)
         std::make_unique<morvaine::PrimitivePolygon>(holed, 0, AttributeIndex(1), AttributeIndex(1), true, false);
     owned.reset();
     SUCCEED();
+}
+
+// An element that answers a pen, a line type and a reference point of its own for the main part only,
+// so that a primitive taking another part's would show it.
+class PlacedElement : public testsupport::RecordElement {
+public:
+    PlacedElement() : RecordElement(morvaine::ElementVuve()) {}
+    morvaine::Pen GetPen(int32_t part) override
+    {
+        return morvaine::Pen(morvaine::AttributeVuve(part == 0 ? 7 : 1, morvaine::Pen::kTypeCode, nullptr));
+    }
+    morvaine::LineStyle GetLineStyle(int32_t part) override
+    {
+        return morvaine::LineStyle(AttributeIndex(part == 0 ? 3 : 1));
+    }
+    MorPoint GetReferencePoint() override { return MorPoint(2, 5, 0); }
+};
+
+TEST(DrawingPrimitives, AHotspotOfAnElementIsItsReferencePointInItsAttributes)
+{
+    PlacedElement element;
+    element.SetDrawIndex(4);
+    const morvaine::PrimitivePoint point(element, true, true);
+    EXPECT_EQ(point, MorPoint(2, 5, 0));
+    EXPECT_EQ(point.pen.GetIndex(), 7);
+    EXPECT_EQ(point.lineType.GetIndex(), 3);
+    EXPECT_EQ(point.drawIndex, 4);
+    AttributeParameterMap map(nullptr);
+    EXPECT_EQ(Text2D(point, &map), "pen 7\nhotspot2 2, 5\n");
+    EXPECT_EQ(Text3D(point, nullptr), "hotspot 2, 5, 0\n");
 }
 
 class DrawingPrimitivesOfTheProject : public librarytest::LibraryFixture {

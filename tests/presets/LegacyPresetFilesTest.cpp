@@ -256,6 +256,57 @@ TEST_F(LegacyPresetFiles, CountsAndKindsTheFileCannotHoldFailTheImport)
     EXPECT_FALSE(Import(negativeRecords.Bytes()));
 }
 
+// Groups nest at most 256 deep, the top-level group at depth 1; a file nested deeper is refused whole
+// at the group too deep, without reading on, and a record inside it is never merged.
+TEST_F(LegacyPresetFiles, GroupsNestedTooDeepFailTheImport)
+{
+    auto file = [](int32_t depth) {
+        LegacyBytes bytes;
+        bytes.Header("Win", "2").Int(1);
+        for (int32_t level = 1; level <= depth; ++level)
+            bytes.Text(kLegacyType).Int(level < depth ? 1 : 0);
+        bytes.Int(1).Record("Deep", kLegacyKey, "morvLinePen", 4);
+        for (int32_t level = 1; level < depth; ++level)
+            bytes.Int(0);
+        return bytes.Bytes();
+    };
+    struct Case {
+        int32_t depth;
+        bool read;
+    } cases[] = {{2, true}, {256, true}, {257, false}, {300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        database_.Clear();
+        EXPECT_EQ(Import(file(c.depth)), c.read);
+        EXPECT_EQ(Record(kLegacyKey) != nullptr, c.read);
+        EXPECT_FALSE(host_.ProcessWindow().IsOpen());
+    }
+}
+
+// A text whose terminator never comes runs to the end of the file, which fails the record that holds it
+// before it is merged; the records merged before it stay. The text here is a megabyte long, which the
+// reader crosses in time linear in its length.
+TEST_F(LegacyPresetFiles, ATextWithoutItsTerminatorFailsItsRecord)
+{
+    LegacyBytes bytes;
+    bytes.Header("Win", "2").Int(2);
+    bytes.Text(kLegacyType).Int(0).Int(1).Record("First", kLegacyKey, "morvLinePen", 1);
+    bytes.Text(kLegacyType).Int(0).Int(1);
+    bytes.Text("Second").Text(kSecondKey).Text("1/1/2000/0/0/0/").Int(1).Text("morvLineType").Int(2);
+    std::string file = bytes.Bytes() + std::string(1 << 20, 'x');
+    EXPECT_FALSE(Import(file));
+    EXPECT_NE(Record(kLegacyKey), nullptr);
+    EXPECT_EQ(Record(kSecondKey), nullptr);
+
+    // The same bytes with the terminator are a whole file.
+    database_.Clear();
+    file.push_back('\0');
+    file += LegacyBytes().Int(0).Bytes();
+    EXPECT_TRUE(Import(file));
+    ASSERT_NE(Record(kSecondKey), nullptr);
+    EXPECT_EQ(Record(kSecondKey)->notes, std::vector<std::string>{"lineType=" + std::string(1 << 20, 'x') + "@0"});
+}
+
 // With the add-on started, names of no field of the framework's own go through the library
 // configuration's preset that maps them.
 class LegacyPresetsThroughPresets : public presettest::StartedPresetFixture {

@@ -132,16 +132,35 @@ TEST_F(PresetManagerFiles, ImportReadsALegacyPresetFile)
     EXPECT_EQ(imported->GetType(), presettest::kDoorType);
 }
 
-// A file that cannot be read shows the message and leaves the working copy as it was.
+// A file that cannot be read shows the message and leaves the working copy as it was: a broken presets
+// file, and a legacy file whose groups nest deeper than the reader follows.
 TEST_F(PresetManagerFiles, AFileThatCannotBeReadChangesNothing)
 {
-    WriteFile("presets/in.presets", "<morvainePresets><presetDatabase><records>");
-    const std::vector<std::string> before = ProjectNames();
-    OpenManager(ImportSteps(kImportPath, 0, 1));
-    ASSERT_EQ(looks_.size(), 2u);
-    EXPECT_EQ(looks_[1].rows, looks_[0].rows);
-    EXPECT_EQ(TakeAlerts(), (Rows{kReadFailed}));
-    EXPECT_EQ(ProjectNames(), before);
+    presettest::LegacyBytes deep;
+    deep.Header("Win", "x:2").Int(1);
+    for (int level = 0; level < 300; ++level)
+        deep.Text("T").Int(1);
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* path;
+        int32_t filter;
+    };
+    const Case cases[] = {
+        {"a broken presets file", "presets/in.presets", "<morvainePresets><presetDatabase><records>", kImportPath, 0},
+        {"a legacy file nested 300 deep", "presets/old.dat", deep.Bytes(), "C:\\presets\\old.dat", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.file, c.bytes);
+        const std::vector<std::string> before = ProjectNames();
+        OpenManager(ImportSteps(c.path, c.filter, 1));
+        ASSERT_EQ(looks_.size(), 2u);
+        EXPECT_EQ(looks_[1].rows, looks_[0].rows);
+        EXPECT_EQ(TakeAlerts(), (Rows{kReadFailed}));
+        EXPECT_EQ(ProjectNames(), before);
+    }
 }
 
 // Export writes the working copy, deleted presets and other types included, as a presets file.

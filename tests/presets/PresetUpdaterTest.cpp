@@ -1,6 +1,7 @@
 // The preset updater over the stand-in: the host's request ('HOST', 'UEPR') runs the library
 // configuration's presets over the selected library-part elements of the floor plan and stores those that
-// changed, on a locked layer too; nothing without a selection; of two presets with one key parameter the
+// changed, on a locked layer too, but not one whose layer lies outside the user's workspace; nothing
+// without a selection; of two presets with one key parameter the
 // later; and two presets on one element in the order of its parameters.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
+#include "standin/libs/Alerts.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
@@ -82,7 +84,7 @@ protected:
     }
     // A part with the door preset's cells (status 8: detach) and one more pair of key and status cells;
     // an object of it placed in the floor plan.
-    Guid Place()
+    Guid Place(int16_t layer = kDoorLayer)
     {
         sim::LibraryPart part = librarytest::MakePart(kObjectPart, "Door " + std::to_string(parts_++));
         part.parameters = {sim::TextParameter("doorName", "Oak"),  sim::TextParameter("doorEcho", "Oak"),
@@ -93,6 +95,7 @@ protected:
                            sim::RealParameter("frameStatus", 8, 1)};
         const int32_t index = host_.Library().AddPart(part);
         PlacedObject object(ComponentVuve(index, kObjectPart, nullptr), 0);
+        object.GetHostRecord().header.layer = layer;
         EXPECT_TRUE(Plan().StoreElement(object, false, true));
         return object.GetGuid();
     }
@@ -125,10 +128,10 @@ protected:
         morvaine::Event event(PresetUpdater::kUpdateKey);
         EXPECT_TRUE(morvaine::GetAddon()->Publish(event));
     }
-    void SetLayerFlags(uint16_t flags)
+    void SetLayerFlags(uint16_t flags, int16_t index = kDoorLayer)
     {
-        API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Doors", flags);
-        layer.header.index = kDoorLayer;
+        API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Layer " + std::to_string(index), flags);
+        layer.header.index = index;
         host_.Attributes().Put(layer);
     }
     uint16_t LayerFlags() { return host_.Attributes().Find(acapi::kAttrLayer, kDoorLayer)->header.flags; }
@@ -151,6 +154,26 @@ TEST_F(PresetUpdaters, TheSelectedElementsAreUpdatedAndStoredOnTheirLockedLayer)
     EXPECT_EQ(Cell(other, "doorStatus"), "8") << "not selected";
     EXPECT_EQ(Cell(selected, "frameStatus"), "8") << "no preset has the frame's key";
     EXPECT_EQ(LayerFlags() & acapi::kLayerLocked, acapi::kLayerLocked) << "locked again after the store";
+}
+
+// An element that cannot be made editable is passed over without a word; the elements after it are still
+// updated and stored.
+TEST_F(PresetUpdaters, AnElementThatCannotBeMadeEditableIsNotStoredAndTheOthersAre)
+{
+    constexpr int16_t kFarLayer = 2;
+    LibraryPresets().push_back(MakePreset("door", "doorStatus"));
+    SetLayerFlags(0, kFarLayer);
+    const Guid first = Place();
+    const Guid far = Place(kFarLayer);
+    const Guid last = Place();
+    SetLayerFlags(acapi::kLayerOutsideWorkspace, kFarLayer);
+    Select({first, far, last});
+
+    Publish();
+    EXPECT_EQ(Cell(first, "doorStatus"), "9");
+    EXPECT_EQ(Cell(far, "doorStatus"), "8") << "not stored";
+    EXPECT_EQ(Cell(last, "doorStatus"), "9");
+    EXPECT_TRUE(standin::GetShownAlerts().empty());
 }
 
 TEST_F(PresetUpdaters, WithoutASelectionNothingIsStored)

@@ -227,6 +227,31 @@ TEST_F(UserDatabase, AClonedDatabaseSharesItsRecordsAndAFilteredCloneHasItsOwn)
     EXPECT_NE(stones->FindRecord(Key(2), false), database.FindRecord(Key(2), false));
 }
 
+// A package whose copy for a store is not its clone, so that a forward shows which of the two it made.
+class StoredCount : public testsupport::Count {
+public:
+    using Count::Count;
+    std::unique_ptr<morvaine::Package> Clone() const override { return std::make_unique<StoredCount>(*this); }
+    std::unique_ptr<morvaine::Package> Copy() const override { return std::make_unique<Count>(count + 1); }
+};
+
+TEST_F(UserDatabase, AForwardedPackageAnswersItsCopyForAStore)
+{
+    PresetDatabase database;
+    const std::unique_ptr<morvaine::Package> copy = database.ForwardToArgument(StoredCount(4));
+    auto* count = dynamic_cast<testsupport::Count*>(copy.get());
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(dynamic_cast<StoredCount*>(count), nullptr) << "not the clone";
+    EXPECT_EQ(count->count, 5u);
+
+    // A database's copy shares its records.
+    Insert(database, 1, "Brick");
+    const std::unique_ptr<morvaine::Package> shared = database.ForwardToArgument(database);
+    auto* sharedDatabase = dynamic_cast<PresetDatabase*>(shared.get());
+    ASSERT_NE(sharedDatabase, nullptr);
+    EXPECT_EQ(sharedDatabase->FindRecord(Key(1), false), database.FindRecord(Key(1), false));
+}
+
 TEST_F(UserDatabase, SortedEntriesGoByNameWithoutRegardToLetterCase)
 {
     PresetDatabase database;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/runtime/LongParameter.h"
 #include "framework/runtime/Parameter.h"
@@ -165,6 +166,61 @@ TEST_F(Parameters, EqualityAndCopiesLookAtValuesNotNames)
     ASSERT_NE(dynamic_cast<LongParameter*>(clone.get()), nullptr);
     EXPECT_TRUE(clone->IsEqual(*b));
     EXPECT_EQ(clone->GetName(), "other");
+}
+
+// A copy takes the other's values in the other's shape, through the shape changes: a parameter keeps
+// its own kind wherever the other's shape fits it, and only a scalar widened past one column becomes an
+// array. The kind is what a library-part record of the parameter tells the host.
+TEST_F(Parameters, ACopyKeepsItsOwnKindWhereTheOthersShapeFitsIt)
+{
+    struct Shape {
+        bool array;
+        uint64_t rows;
+        uint64_t columns;
+        std::vector<int32_t> values;
+    };
+    auto make = [](const Shape& shape) {
+        auto parameter = std::make_unique<LongParameter>("t", "", 0, 0, shape.rows, shape.columns, shape.array);
+        for (size_t i = 0; i < shape.values.size(); ++i)
+            parameter->SetValue(shape.values[i], i / shape.columns, i % shape.columns);
+        return parameter;
+    };
+    const Shape scalar{false, 1, 1, {5}};
+    struct Case {
+        const char* name;
+        Shape own;
+        Shape theirs;
+        bool rowsMayDiffer;
+        bool columnsMayDiffer;
+        bool array;
+        uint64_t rows;
+        uint64_t columns;
+        std::vector<int32_t> values;
+    };
+    const Case cases[] = {
+        {"a scalar copying a 1 x 1 array", scalar, {true, 1, 1, {7}}, false, false, false, 1, 1, {7}},
+        {"a 1 x 1 array copying a scalar", {true, 1, 1, {7}}, scalar, false, false, true, 1, 1, {5}},
+        {"a column copying a scalar", {true, 3, 1, {1, 2, 3}}, scalar, true, false, true, 1, 1, {5}},
+        {"a table copying a scalar", {true, 2, 2, {1, 2, 3, 4}}, scalar, true, true, true, 1, 1, {5}},
+        {"a scalar copying a table", scalar, {true, 2, 2, {1, 2, 3, 4}}, true, true, true, 2, 2, {1, 2, 3, 4}},
+        {"a row copying a wider row", {true, 1, 2, {1, 2}}, {true, 1, 3, {4, 5, 6}}, false, true, true, 1, 3,
+         {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto own = make(c.own);
+        auto theirs = make(c.theirs);
+        ASSERT_TRUE(own->CopyValuesFrom(*theirs, c.rowsMayDiffer, c.columnsMayDiffer));
+        EXPECT_EQ(own->IsArray(), c.array);
+        EXPECT_EQ(own->GetRows(), c.rows);
+        EXPECT_EQ(own->GetColumns(), c.columns);
+        EXPECT_EQ(own->GetValues(), c.values);
+        API_AddParType record;
+        ASSERT_TRUE(own->FillLibraryParameter(record));
+        EXPECT_EQ(record.typeMod, c.array ? acapi::kParameterArray : acapi::kParameterSingle);
+        if (record.typeMod == acapi::kParameterArray)
+            morvaine::KillHandle(&record.value.array);
+    }
 }
 
 TEST_F(Parameters, CommandRecordsBothWays)
