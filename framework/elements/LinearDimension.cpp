@@ -268,6 +268,10 @@ void LinearDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, true); 
 
 MorPoint LinearDimension::OrderPoints(const MorPoint& through)
 {
+    // A dimension read from the project has not read its chain yet: ordering the empty list would leave
+    // the host's points in their old order and make the origin the reference point. The load does
+    // nothing once the chain was read, so the points collected since are never read over.
+    LoadChain();
     PointList& points = Points();
     if (points.empty())
         return MorPoint();

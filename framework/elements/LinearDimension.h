@@ -140,8 +140,8 @@ public:
     // location projected onto the line becomes its position, the points are sorted by where their
     // positions lie along the direction (points at the same place keep their order), the count is made
     // the chain's, and the reference point becomes the first point's position, which is the answer (at
-    // z 0). Without points, the origin, and nothing changes. The chain is ordered as it is: this never
-    // reads it from the host.
+    // z 0). Without points, the origin, and nothing changes. A chain not loaded yet is loaded first; a
+    // loaded one is ordered as it is and never read from the host again.
     virtual MorPoint OrderPoints(const MorPoint& through);
 
 private:

@@ -88,7 +88,10 @@ bool EditManager::MakeEditable(Element& element, bool rememberLayers, bool remem
             if (rememberLayers)
                 Remember(shownLayers_, layer.GetVuve());
         } else {
+            // The element stays uneditable by its own measure (its layer hidden), so the caller must
+            // not store it: the same answer as for a layer that stays locked.
             layer.SetHidden(true);
+            editable = false;
         }
     }
     if (!element.IsLocked())

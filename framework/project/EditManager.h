@@ -37,8 +37,9 @@ public:
     // once), and a locked element is unlocked through its drawing. What was changed is remembered when
     // the flags ask for it. True when the element may now be stored: it was editable already, or it was
     // made so. False when there is no attribute database, when its layer is outside the user's workspace,
-    // and when its layer or the element itself could not be unlocked; what was changed before the
-    // failure stays remembered for Restore.
+    // and when its layer could not be unlocked or shown or the element itself unlocked; a layer whose
+    // store failed is not remembered, and what was changed before the failure stays remembered for
+    // Restore.
     bool MakeEditable(Element& element, bool rememberLayers, bool rememberElements);
     // Locks the remembered elements, each through the drawing that holds it, then locks and hides the
     // remembered layers; with switchBack the view that was current at the start is brought to the front

@@ -62,7 +62,10 @@ enum class MemoPart : uint8_t {
     kCompositeEdges,
     kLayerStates,
     // Element memo fields 26 to 30: a polygonal roof's pivot polygon, laid out as fields 1 to 4 are, and a
-    // pivot edge record per pivot coordinate; read from the source record.
+    // pivot edge record per pivot coordinate; read from the source record. Fields 27 and 28, the pivot
+    // polygon's contour ends and arcs, are served like the others although the store's first table of
+    // fields skipped them: the roof's pivot polygon memo reads and writes all five arrays, and a store
+    // that threw for two of them would leave every polygonal roof unreadable and unstorable.
     kPivotCoordinates,
     kPivotEnds,
     kPivotArcs,

@@ -204,9 +204,16 @@ bool Project::SetCurrentDatabase(Drawing* drawing)
 {
     if (drawing == nullptr)
         return false;
+    // The database made current here, or the one the host reported last, stays current until the host
+    // next has a say: an outer post, any dialog message, the project's own window and view changes, or
+    // opening a project all forget it. Only the module changes the host's current database in between,
+    // and it does so here, so asking the host again would only cost a call. The drawing given becomes the
+    // known one all the same: another object of the same view may stand for it now.
     const DatabaseKey wanted(drawing->GetDatabaseType(), drawing->GetDatabaseGuid());
-    if (settled_.GetKind() != DatabaseKey::kNone && wanted == settled_)
+    if (settled_.GetKind() != DatabaseKey::kNone && wanted == settled_) {
+        current_ = drawing;
         return true;
+    }
     if (GetCurrentDatabase() == drawing)
         return true;
     API_DatabaseInfo info{};

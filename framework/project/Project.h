@@ -91,7 +91,8 @@ public:
     // when the host refuses. A change forgets the front window. The database the host last reported
     // current, or that was made current here, is not asked for again until the host has had a say
     // (ForgetCurrentDatabase, run whenever the host calls the module, and at every reset): only the
-    // module changes the host's current database in between, and it does so here.
+    // module changes the host's current database in between, and it does so here. On success the
+    // drawing given is the known current one (GetKnownCurrentDatabase), asked for or not.
     bool SetCurrentDatabase(Drawing* drawing) override;
     void ForgetCurrentDatabase() override { settled_.Clear(true); }
     // Brings the drawing's window to the front ('CHWD'), which makes its database current too; false for

@@ -242,9 +242,10 @@ std::unique_ptr<Attribute> Specification::First(const Filter& filter, bool forwa
         const uint8_t type = filter.GetType() != 0 ? filter.GetType() : acapi::kFirstAttrType;
         return GetNextAttribute(AttributeVuve(int16_t{0}, type, this), true, *walk);
     }
-    // From the total count of all types down. The attribute at that index is taken too: the step
-    // backward leaves it out, and it is the last one whenever the type walked is the only one with
-    // attributes (or the total had to be capped).
+    // From the total count of all types down, and that index itself included, just as the walk forward
+    // includes index 1 where it starts: a first step backward would leave it out, and it is the last
+    // attribute whenever the type walked is the only one with attributes (or the total had to be
+    // capped), so the walk backward would miss exactly the attribute it should begin with.
     const uint8_t type = filter.GetType() != 0 ? filter.GetType() : acapi::kLastAttrType;
     const AttributeVuve last(GetAttributeCount(0), type, this);
     if (std::unique_ptr<Attribute> attribute = GetAttribute(last, walk.get()))

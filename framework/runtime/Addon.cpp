@@ -8,6 +8,7 @@
 #include "framework/runtime/ModuleEvent.h"
 #include "framework/runtime/ModuleSubscriber.h"
 #include "framework/runtime/MorvaineLibrary.h"
+#include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ParameterList.h"
 #include "framework/runtime/PresetServices.h"
 #include "framework/runtime/ProjectEvent.h"
@@ -41,6 +42,7 @@
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -105,11 +107,22 @@ constexpr uint32_t kPresetPackage = acapi::FourCC("PSET");
 // The framework's texts of the add-on's description.
 constexpr int16_t kVersionWord = 21;
 constexpr int16_t kBuildWord = 22;
+// The framework's note that the project's module data could not be read ($1: the product's name).
+constexpr int16_t kUnreadableDataNote = 28;
 // The framework's string list of the library-configuration warnings, and the version warning.
 constexpr int16_t kLibraryStrings = 32707;
 constexpr int16_t kWrongLibraryVersion = 2;
 
 bool IsHostEvent(const Event& event) { return event.GetKey().GetFirst() == kHostFamily; }
+
+// Both blocks hold the same bytes; a missing block holds none.
+bool SameModuleDataBytes(const MemoryBlock* one, const MemoryBlock* other)
+{
+    const GSSize size = one != nullptr ? one->GetSize() : 0;
+    if (size != (other != nullptr ? other->GetSize() : 0))
+        return false;
+    return size == 0 || std::memcmp(*one->GetHandle(), *other->GetHandle(), static_cast<size_t>(size)) == 0;
+}
 
 }  // namespace
 
@@ -353,10 +366,24 @@ void Addon::LoadPackages(uint32_t kind)
         // No module data is a project that never stored any: its packages start from their defaults
         // (ReadFrom of the empty block). Data the host could not give, or that cannot be parsed, would
         // give defaults as well, which the next save would store over the data: the packages keep
-        // their values instead, and the data are kept.
+        // their values instead, and the data are kept. A copy of the bytes lets a later save keep them
+        // under a name of their own once the user has changed a setting, which would otherwise be lost
+        // with every save.
         keepModuleData_ = !((read == acapi::kNoError || read == acapi::kErrNoModuleData) && store.ReadFrom(block, false));
-        if (keepModuleData_)
+        if (keepModuleData_) {
+            // Without a copy of the bytes (the host could not give them) nothing may ever replace them.
+            packagesAtFailedRead_.reset();
+            if (read == acapi::kNoError) {
+                unreadableData_ = std::make_unique<MemoryBlock>(block);
+                unreadableVersion_ = version;
+                unreadablePlatform_ = platform == 1 ? acapi::kPlatformMac : acapi::kPlatformWindows;
+                packagesAtFailedRead_ = WriteProjectPackages();
+            }
             return;
+        }
+        // The bytes kept from a read that failed earlier are not among what was read now: they wait for
+        // the next save.
+        packagesAtFailedRead_.reset();
     } else if (!ReadSettingsFile(store, kind)) {
         // The reader fills packages in place: a file that fails half-way would leave some packages
         // read and others not. The packages keep the values they had.
@@ -372,8 +399,24 @@ void Addon::SavePackages(uint32_t kind)
     PackageStore store(kStoreTagName);
     CollectPackages(store, kind, false);
     if (kind == kProjectStorage) {
-        if (!keepModuleData_)
-            StoreModuleData(store);
+        if (keepModuleData_) {
+            // Data the host could not give cannot be kept, and while no package changed there is
+            // nothing of the user's to store: the project's data stay as they are.
+            if (unreadableData_ == nullptr || packagesAtFailedRead_ == nullptr)
+                return;
+            const std::unique_ptr<MemoryBlock> now = store.WriteTo();
+            if (SameModuleDataBytes(now.get(), packagesAtFailedRead_.get()))
+                return;
+        }
+        if (unreadableData_ != nullptr) {
+            if (StoreNamedModuleData(*unreadableData_, kUnreadableDataName, unreadableVersion_, unreadablePlatform_))
+                unreadableData_.reset();
+            else if (keepModuleData_)
+                return;  // the packages would take the place of the only copy of the bytes
+        }
+        keepModuleData_ = false;
+        packagesAtFailedRead_.reset();
+        StoreModuleData(store);
         return;
     }
     store.SetFilter(std::make_unique<ContextFilter>(storageMap_.get(), kind));
@@ -405,11 +448,37 @@ void Addon::StoreModuleData(const PackageStore& store)
     std::unique_ptr<MemoryBlock> block = store.WriteTo();
     if (block == nullptr || block->GetSize() == 0)
         return;
+    StoreNamedModuleData(*block, "", kModuleDataVersion, platform.GetPlatformSign());
+}
+
+bool Addon::StoreNamedModuleData(const MemoryBlock& block, const char* name, int32_t version, uint16_t platformSign)
+{
     API_ModulData data{};
-    data.dataVersion = kModuleDataVersion;
-    data.platformSign = platform.GetPlatformSign();
-    data.dataHdl = block->GetHandle();
-    ACAPI_ModulData_Store(&data, GS::UniString());
+    data.dataVersion = version;
+    data.platformSign = platformSign;
+    data.dataHdl = block.GetHandle();
+    return ACAPI_ModulData_Store(&data, GS::UniString(name)) == acapi::kNoError;
+}
+
+std::unique_ptr<MemoryBlock> Addon::WriteProjectPackages()
+{
+    PackageStore store(kStoreTagName);
+    CollectPackages(store, kProjectStorage, false);
+    return store.WriteTo();
+}
+
+void Addon::ForgetUnreadableData()
+{
+    keepModuleData_ = false;
+    unreadableData_.reset();
+    packagesAtFailedRead_.reset();
+}
+
+void Addon::TellDataUnreadable() const
+{
+    String message = FrameworkText(kUnreadableDataNote);
+    ReplaceAll(message, "$1", GetProductName());
+    NotifyAlert().Show(message);
 }
 
 String Addon::GetSettingsFileName() const
@@ -506,18 +575,28 @@ bool Addon::HandleProjectEvent(Event& event)
         return false;
     switch (project->GetCode()) {
     case ProjectEvent::kNewProject:
-        keepModuleData_ = false;
+        ForgetUnreadableData();
         RegisterInterfaceImages();
         LoadStarterPresetsIfNeeded();
         break;
     case ProjectEvent::kProjectOpened:
+        // What was kept of another project's data is not this one's to store.
+        ForgetUnreadableData();
+        LoadPackages(kProjectStorage);
+        // Said once, when the project opens: every save after it would otherwise pass over the
+        // user's settings without a word.
+        if (keepModuleData_)
+            TellDataUnreadable();
+        RegisterInterfaceImages();
+        LoadStarterPresetsIfNeeded();
+        break;
     case ProjectEvent::kChangesReceived:
         LoadPackages(kProjectStorage);
         RegisterInterfaceImages();
         LoadStarterPresetsIfNeeded();
         break;
     case ProjectEvent::kProjectClosed:
-        keepModuleData_ = false;
+        ForgetUnreadableData();
         HostEnvironment::Get().GetProject().ResetPackages();
         break;
     case ProjectEvent::kQuit:

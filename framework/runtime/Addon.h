@@ -102,15 +102,18 @@ public:
     // Reads the packages of the kind from where they are kept and hands the values to the places the
     // program reads them (DistributePackages). Kind 0: from the project's module data; a project
     // without module data sets them back to their defaults. Module data the host cannot give, or that
-    // cannot be read, change nothing, and the project's module data are then not stored over until
-    // another project comes (they may be the data of a newer add-on, or data a later attempt reads).
-    // Kinds 2 and 1: from the settings file of the kind; no file, or a file that cannot be read,
-    // leaves the packages' values as they were.
+    // cannot be read, change nothing: the add-on keeps a copy of the bytes it could not read, and the
+    // project's module data are not stored over while the packages stay as they were (they may be the
+    // data of a newer add-on, or data a later attempt reads). A later successful read keeps that copy
+    // for the next save. Kinds 2 and 1: from the settings file of the kind; no file, or a file that
+    // cannot be read, leaves the packages' values as they were.
     virtual void LoadPackages(uint32_t kind);
-    // Writes the packages of the kind to where they are kept. Kind 0: into the project's module data
-    // (not over module data that could not be read). Kinds 1 and 2: the settings file of the kind, when
-    // a package of the kind is to be stored; otherwise an existing settings file of the kind is
-    // deleted.
+    // Writes the packages of the kind to where they are kept. Kind 0: into the project's module data.
+    // Over module data that could not be read only once a package changed since, and only after the
+    // bytes that could not be read were stored under the module-data name "unreadable" (data the host
+    // could not give are never stored over); bytes kept from a read that failed earlier are stored
+    // there too. Kinds 1 and 2: the settings file of the kind, when a package of the kind is to be
+    // stored; otherwise an existing settings file of the kind is deleted.
     virtual void SavePackages(uint32_t kind);
     // Puts a copy (an empty copy with emptyCopies) of each package registered for the kind into the
     // store: kind 0 from the project, kinds 1 and 2 from the add-on's store.
@@ -194,8 +197,11 @@ public:
     // file, which replaces the settings file only when the whole document was written; a failure
     // leaves the old file as it was and answers false.
     bool WriteSettingsFile(PackageStore& store, uint32_t kind, bool deleteFile);
-    // The project's module data could not be read when they were last loaded: they are not stored over.
+    // The project's module data could not be read when they were last loaded: they are not stored over
+    // until a package changes.
     bool IsKeepingModuleData() const { return keepModuleData_; }
+    // The module-data name under which bytes that could not be read are kept.
+    static constexpr const char* kUnreadableDataName = "unreadable";
     const TypeList& GetProjectPackageList() const { return *projectPackages_; }
     // The store of the packages of kinds 1 and 2; null before the first such registration.
     PackageStore* GetAddonStore() const { return addonStore_.get(); }
@@ -211,6 +217,15 @@ private:
     void LeaveSupervisor();
     // The starter presets step of a new or opened project.
     void LoadStarterPresetsIfNeeded();
+    // The project's packages as the module data would hold them.
+    std::unique_ptr<MemoryBlock> WriteProjectPackages();
+    // Stores the bytes as the module data of that name with the version and platform sign; false when
+    // the host refuses.
+    static bool StoreNamedModuleData(const MemoryBlock& block, const char* name, int32_t version, uint16_t platformSign);
+    // Forgets the bytes that could not be read and what the packages were then: another project comes.
+    void ForgetUnreadableData();
+    // Tells the user that the project's module data could not be read.
+    void TellDataUnreadable() const;
 
     Supervisor* supervisor_ = nullptr;  // the supervisor in use: the own one or one shared with another add-on
     std::unique_ptr<Supervisor> ownedSupervisor_;
@@ -222,6 +237,14 @@ private:
     Publisher* publisherBefore_ = nullptr;  // the add-on publisher this add-on took the place of
     uint32_t postDepth_ = 0;
     bool keepModuleData_ = false;  // the project's module data could not be read: not stored over
+    // A copy of the module data that could not be read, with their version and platform sign, kept
+    // until a save stores them under kUnreadableDataName; null when there is nothing to keep.
+    std::unique_ptr<MemoryBlock> unreadableData_;
+    int32_t unreadableVersion_ = 0;
+    uint16_t unreadablePlatform_ = 0;
+    // The project's packages as they were when the module data could not be read: a save stores over
+    // those data only when the packages differ from these.
+    std::unique_ptr<MemoryBlock> packagesAtFailedRead_;
     bool environmentChecked_ = false;  // the subscribers' CheckEnvironment pass has run
     bool environmentAccepted_ = false;  // and every subscriber passed it
 };

@@ -6,6 +6,7 @@
 #include "standin/sim/Databases.h"
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -73,23 +74,42 @@ bool IsHexadecimal(const std::string& word)
     return word.compare(sign, 2, "0x") == 0 || word.compare(sign, 2, "0X") == 0;
 }
 
+// The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
+std::string Shown(const std::string& word)
+{
+    std::string shown;
+    for (char c : word) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// The conversion stopped at the word's end: a zero byte inside a word ends its C text, and "12\0x" must
+// not read as 12.
+bool ReadsWhole(const std::string& word, const char* end) { return !word.empty() && end == word.c_str() + word.size(); }
+
 // A whole number in decimals, or in hexadecimals after "0x": a leading zero makes no octal number, so
 // "010" is ten.
 int32_t Integer(const std::string& word)
 {
     char* end = nullptr;
     long value = std::strtol(word.c_str(), &end, IsHexadecimal(word) ? 16 : 10);
-    if (word.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
-        throw SyntaxError("\"" + word + "\" is no whole number");
+    if (!ReadsWhole(word, end) || value < INT32_MIN || value > INT32_MAX)
+        throw SyntaxError("\"" + Shown(word) + "\" is no whole number");
     return static_cast<int32_t>(value);
 }
 
+// A finite number: "nan", "inf" and a number too large for a double ("1e400") would put elements and
+// scales nowhere.
 double Real(const std::string& word)
 {
     char* end = nullptr;
     double value = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0')
-        throw SyntaxError("\"" + word + "\" is no number");
+    if (!ReadsWhole(word, end) || !std::isfinite(value))
+        throw SyntaxError("\"" + Shown(word) + "\" is no number");
     return value;
 }
 

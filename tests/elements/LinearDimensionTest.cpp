@@ -198,6 +198,54 @@ TEST_F(LinearDimensions, ADirectionNearAnAxisSnapsToIt)
     EXPECT_EQ(dimension.GetReferencePoint().GetX(), 7.0);
 }
 
+// A dimension read from the project has not read its chain: changing its reference point or its
+// direction orders the host's points all the same, and storing it sends the ordered chain with the first
+// point's position as the reference point (not the origin an empty chain would give).
+TEST_F(LinearDimensions, ADimensionReadFromTheProjectOrdersTheHostsPoints)
+{
+    struct Case {
+        const char* name;
+        API_Coord storedReference;
+        API_Coord storedDirection;
+        void (*change)(LinearDimension& dimension);
+    };
+    const Case cases[] = {
+        {"reference point", {9.0, 9.0}, {1.0, 0.0},
+         [](LinearDimension& dimension) { dimension.SetReferencePoint(MorPoint(0.0, 2.0, 0.0)); }},
+        {"direction", {0.0, 2.0}, {0.0, 1.0},
+         [](LinearDimension& dimension) { dimension.SetDirection(Vector3(1.0, 0.0, 0.0), false, 0.001); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        API_Element record = draftingtest::RecordOfType(11);
+        record.header.hasMemo = true;
+        record.dimension.direction = test.storedDirection;
+        record.dimension.refC = test.storedReference;
+        record.dimension.nDimElem = 3;
+        const Guid guid = AddHost(record, ChainParts({5.0, 1.0, 3.0}));
+        const std::unique_ptr<LinearDimension> dimension = Read<LinearDimension>(guid);
+        ASSERT_NE(dimension, nullptr);
+
+        test.change(*dimension);
+        EXPECT_EQ(LocationsX(*dimension), (std::vector<double>{1.0, 3.0, 5.0}));
+        EXPECT_NEAR(dimension->GetReferencePoint().GetX(), 1.0, kTolerance);
+        EXPECT_NEAR(dimension->GetReferencePoint().GetY(), 2.0, kTolerance);
+
+        ASSERT_TRUE(Plan().StoreElement(*dimension, false, true));
+        const API_DimensionType stored = HostRecord(guid).dimension;
+        EXPECT_NEAR(stored.refC.x, 1.0, kTolerance);
+        EXPECT_NEAR(stored.refC.y, 2.0, kTolerance);
+        EXPECT_EQ(stored.nDimElem, 3);
+        const std::vector<API_DimElem> chain = draftingtest::Records<API_DimElem>(HostMemo(guid).Get(18));
+        ASSERT_EQ(chain.size(), 3u);
+        for (size_t index = 0; index < chain.size(); ++index) {
+            EXPECT_EQ(chain[index].loc.x, 1.0 + 2.0 * static_cast<double>(index));
+            EXPECT_NEAR(chain[index].pos.x, chain[index].loc.x, kTolerance);
+            EXPECT_NEAR(chain[index].pos.y, 2.0, kTolerance);
+        }
+    }
+}
+
 // Taking a point out of a chain of two read from the host, then ordering, leaves the one point: the
 // chain is not read again over the points, which would free the point the ordering holds.
 TEST_F(LinearDimensions, AChainReadFromTheHostIsNeverReadAgainOverItsPoints)

@@ -78,6 +78,15 @@ TEST_F(CurrentDatabase, TheCurrentDatabaseIsAskedForAgainOnlyOnceTheHostHasHadAS
     EXPECT_TRUE(project.SetCurrentDatabase(section));
     EXPECT_TRUE(project.SetCurrentDatabase(project.FindSection(section_)));
     EXPECT_EQ(asked(), 0u);
+    // The drawing given is the one known afterwards, also when another object of the same view was.
+    {
+        morvaine::Section same(&project, section_);
+        EXPECT_TRUE(project.SetCurrentDatabase(&same));
+        EXPECT_EQ(project.GetKnownCurrentDatabase(), &same);
+        EXPECT_TRUE(project.SetCurrentDatabase(section));
+        EXPECT_EQ(project.GetKnownCurrentDatabase(), section);
+    }
+    EXPECT_EQ(asked(), 0u);
 
     // The user brings the worksheet to the front before the host next calls the module.
     host_.Databases().BringToFront(*host_.Databases().Find(acapi::kDatabaseWorksheet, worksheet_.GetHostGuid()));

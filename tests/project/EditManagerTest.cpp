@@ -243,6 +243,17 @@ TEST_F(EditManagers, AnElementThatCannotBeMadeEditableIsRefused)
         manager.Restore(false);
         EXPECT_EQ(LayerFlags(), kLockedHidden);
     }
+    // The layer cannot be shown: false as well, and the layer is not remembered.
+    {
+        SetLayerFlags(acapi::kLayerHidden);
+        const Guid wall = Place(2, false);
+        EditManager manager;
+        host_.FailCall(Family::Attribute, acapi::kAttributeModify, acapi::kErrGeneral);
+        EXPECT_FALSE(manager.MakeEditable(*Read(wall, Plan()), true, true));
+        EXPECT_EQ(LayerFlags(), acapi::kLayerHidden);
+        EXPECT_EQ(manager.GetShownLayers(), nullptr);
+        EXPECT_EQ(manager.GetUnlockedLayers(), nullptr);
+    }
 }
 
 // The manager keeps the view's key, not its Drawing: it finds the view again after the project's

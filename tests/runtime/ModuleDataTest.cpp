@@ -19,6 +19,8 @@
 #include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/User.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
 #include "tests/support/StartedAddonTesting.h"
@@ -135,6 +137,89 @@ TEST_F(ModuleData, DataThatCannotBeReadAreNeitherUsedNorStoredOver)
     EXPECT_FALSE(addon_->IsKeepingModuleData());
     host_.Project().SendChanges();
     EXPECT_EQ(Stored(), "<count count=\"0\"/>");
+}
+
+// A project whose data cannot be read: the user is told once when it opens, and the first save after a
+// setting changed keeps the old bytes under a name of their own and stores the new setting, which the
+// project then opens with.
+TEST_F(ModuleData, AChangeAfterDataThatCannotBeReadIsStoredAndTheOldBytesKept)
+{
+    const std::string broken = "<count count=\"7\"";
+    const ModuleDataRecord old{3, acapi::kPlatformMac, std::vector<uint8_t>(broken.begin(), broken.end())};
+    Data()[""] = old;
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(5), Addon::kProjectStorage); });
+    const auto stores = [this] { return host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData); };
+
+    User().Add(standin::AlertAnswer{1});
+    ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+    EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Notification");
+    EXPECT_EQ(standin::GetShownAlerts()[0].request.message,
+              "The ZEX Rara data stored in this project could not be read. They are kept as they are, and the "
+              "add-on starts from its defaults.");
+    EXPECT_EQ(ProjectCount()->count, 0u);
+
+    // Nothing changed: the data stay as they are, and nothing takes another name.
+    const size_t before = stores();
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(stores(), before);
+    EXPECT_EQ(Data().at(""), old);
+    EXPECT_TRUE(addon_->IsKeepingModuleData());
+
+    // A refused store of the old bytes stores nothing over them; the next save does both.
+    ProjectCount()->count = 9;
+    host_.FailCall(Family::ModuleData, acapi::kStoreModuleData, acapi::kErrGeneral);
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(Data().at(""), old);
+    EXPECT_EQ(Data().count(Addon::kUnreadableDataName), 0u);
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(Data().at(Addon::kUnreadableDataName), old) << "the bytes, their version and their platform";
+    EXPECT_EQ(Stored(), "<count count=\"9\"/>");
+    EXPECT_FALSE(addon_->IsKeepingModuleData());
+
+    // Opened again: the setting is there, nobody is told anything, and the old bytes stay.
+    ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(ProjectCount()->count, 9u);
+    EXPECT_EQ(standin::GetShownAlerts().size(), 1u);
+    ProjectCount()->count = 10;
+    const size_t reopened = stores();
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(stores(), reopened + 1) << "the packages only";
+    EXPECT_EQ(Stored(), "<count count=\"10\"/>");
+    EXPECT_EQ(Data().at(Addon::kUnreadableDataName), old);
+}
+
+// Data read successfully later (changes another user sent) do not make the add-on forget the bytes it
+// could not read: the next save keeps them. Data the host could not give are never stored over.
+TEST_F(ModuleData, BytesThatCouldNotBeReadAreKeptUntilASaveStoresThem)
+{
+    const std::string broken = "<count count=";
+    const char* const otherFile = "C:\\Projects\\Other.pln";
+    Data()[""] = Record(broken);
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(host_.Project().Save(otherFile), acapi::kNoError);
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(5), Addon::kProjectStorage); });
+
+    User().Add(standin::AlertAnswer{1});
+    ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
+    Data()[""] = Record("<count count=\"12\"/>");
+    host_.Project().ReceiveChanges({});
+    EXPECT_EQ(ProjectCount()->count, 12u);
+    EXPECT_FALSE(addon_->IsKeepingModuleData());
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(Stored(), "<count count=\"12\"/>");
+    EXPECT_EQ(Data().at(Addon::kUnreadableDataName), Record(broken));
+
+    // The host cannot give the data: told all the same, and a change stores nothing over them.
+    User().Add(standin::AlertAnswer{1});
+    host_.FailCall(Family::ModuleData, acapi::kGetModuleData, acapi::kErrGeneral);
+    ASSERT_EQ(host_.Project().Open(otherFile), acapi::kNoError);
+    EXPECT_EQ(standin::GetShownAlerts().size(), 2u);
+    ProjectCount()->count = 3;
+    ASSERT_EQ(host_.Project().Save(otherFile), acapi::kNoError);
+    EXPECT_EQ(Stored(), broken);
+    EXPECT_EQ(Data().count(Addon::kUnreadableDataName), 0u);
 }
 
 TEST_F(ModuleData, PackagesThatWriteNothingLeaveTheEarlierData)

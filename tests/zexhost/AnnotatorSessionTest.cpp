@@ -30,6 +30,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/ModuleData.h"
+#include "standin/sim/Project.h"
 #include "standin/sim/Undo.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
@@ -267,6 +268,53 @@ TEST_F(OutsidePlaying, PlaceAnnotationRunsTheInstalledAnnotatorAndMakesOneTextIn
     ASSERT_EQ(host_.Undo().GetSteps().size(), 1u);
     EXPECT_EQ(host_.Undo().GetSteps()[0].name, "Place Annotation");
     EXPECT_FALSE(host_.Undo().GetSteps()[0].open);
+}
+
+// A project whose module data the module cannot read: the user is told once when it opens; the
+// specification chosen then is saved with the project, and the old bytes are kept beside it under
+// "unreadable". Opened again, the project has its specification: the Guidance Notes go to the
+// Annotator without asking for one.
+TEST_F(OutsidePlaying, ASpecificationChosenInAProjectWhoseDataCannotBeReadIsThereWhenItOpensAgain)
+{
+    const std::string broken = "<zexlinkPrefs><specificationPath>C:\\Old.spec";
+    host_.ModuleData().GetRecords()[""] =
+        sim::ModuleDataRecord{2, acapi::kPlatformWindows, std::vector<uint8_t>(broken.begin(), broken.end())};
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\Old.pln"), acapi::kNoError);
+    const sim::ModuleDataRecord old = host_.ModuleData().GetRecords().at("");
+
+    const std::string catalogue = std::string(SOURCE_ROOT) + "/examples/Office.spec";
+    const std::string transcript = Play("open \"C:\\\\Projects\\\\Old.pln\"\n"
+                                        "alert 1\n"
+                                        "copy " + catalogue + " \"C:\\\\Specs\\\\Office.spec\"\n"
+                                        "annotator choose \"C:\\\\Specs\\\\Office.spec\"\n"
+                                        "menu \"Select Specification...\"\n"
+                                        "save\n"
+                                        "close\n"
+                                        "open \"C:\\\\Projects\\\\Old.pln\"\n"
+                                        "menu \"Guidance Notes...\"\n",
+                                        true);
+    const std::string told = "  alert \"Notification\": The ZEX Rara data stored in this project could not be read. "
+                             "They are kept as they are, and the add-on starts from its defaults. -> button 1\n";
+    const size_t first = transcript.find(told);
+    ASSERT_NE(first, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find(told, first + 1), std::string::npos) << "told once";
+    EXPECT_EQ(transcript.find("  alert ", first + 1), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  annotator: displayGuidance 1 in C:\\Specs\\Office.spec"), std::string::npos)
+        << transcript;
+
+    // The old bytes are stored first, with their version, then the module's data.
+    EXPECT_NE(transcript.find("> save\n"
+                              "  host: project notification 0x8 (before saving)\n"
+                              "  stored the module data \"unreadable\" version 2, 44 bytes\n"
+                              "  stored the module data \"\" version 1, "),
+              std::string::npos)
+        << transcript;
+    const sim::ModuleData::Records& records = host_.ModuleData().GetRecords();
+    ASSERT_EQ(records.count("unreadable"), 1u);
+    EXPECT_EQ(records.at("unreadable"), old);
+    const std::vector<uint8_t>& saved = records.at("").bytes;
+    EXPECT_NE(std::string(saved.begin(), saved.end()).find("<specificationPath>C:\\Specs\\Office.spec</specificationPath>"),
+              std::string::npos);
 }
 
 // A file that cannot be read, or a path that names no file, is a problem.

@@ -128,6 +128,38 @@ TEST(Sessions, NumbersAreDecimalUnlessHexadecimal)
     }
 }
 
+// A number is the whole word and finite: a zero byte ends no number early, and a number no double holds,
+// or none at all, makes the session unreadable at its line instead of putting elements nowhere.
+TEST(Sessions, ANumberIsItsWholeWordAndFinite)
+{
+    using namespace std::string_literals;
+    struct Row {
+        std::string text;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"scale 1e400\n", "line 1: \"1e400\" is no number"},
+        {"new\nedit rotate GUID 0 0 nan\n", "line 2: \"nan\" is no number"},
+        {"input point 1e308 nan\n", "line 1: \"nan\" is no number"},
+        {"input point -inf 0\n", "line 1: \"-inf\" is no number"},
+        {"command GSUP 1 scale=1e999\n", "line 1: \"1e999\" is no number"},
+        {"scale 2\0\n"s, "line 1: \"2\\0\" is no number"},
+        {"menu 32500 12\0x\n"s, "line 1: \"12\\0x\" is no whole number"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+    // The largest numbers a double holds are numbers all the same.
+    Session session = Parse("input point 1e308 -1e308\n");
+    const auto& input = std::get<standin::PointInput>(std::get<standin::Step>(session.steps[0].action));
+    ASSERT_EQ(input.points.size(), 1u);
+    EXPECT_EQ(input.points[0].x, 1e308);
+    EXPECT_EQ(input.points[0].y, -1e308);
+}
+
 TEST(Sessions, TheUserResizesPalettesNamesTreeItemsByPathAndWritesIntoTexts)
 {
     Session session = Parse(
