@@ -289,5 +289,33 @@ TEST_F(ClauseCharacters, UpdateComparesAndRewritesWithEveryCharacterThePageHolds
     }
 }
 
+// Replace puts the clause the person picks onto the texts chosen in the palette: under Windows-1252 with
+// "?" for what the page lacks, and one notice for the whole action.
+TEST_F(ClauseCharacters, ReplaceTellsOnceForThePickedClause)
+{
+    UseCatalogue(
+        {{"7100", "Walls", "Brick wall"}, {"7102", "Cavity wall insulation", "Resistance ≥ 3 Ω, λ ≤ 0.035"}});
+    PlaceAnnotation("7100", 0);
+    PlaceAnnotation("7100", 0);
+    User().Add(DialogAction::SetItemText(4, "", 32600));
+    User().Add(DialogAction::ClickItem(1, 32600));
+    Run(zexlink::kFindAnnotationCommand);
+    ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
+    ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
+        AnnotationPalette::kTreeItem, {"Brick wall/Floor Plan : Ground Floor [2]"},
+        AnnotationPalette::kDialogResource)));
+
+    annotator_->Pick("7102");
+    User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem,
+                                       zexlink::ActionQueryDialog::kDialogResource));
+    WillSeeAlerts(1);
+    ASSERT_TRUE(standin::ActOnModelessDialog(
+        DialogAction::ClickItem(AnnotationPalette::kReplaceItem, AnnotationPalette::kDialogResource)));
+    ASSERT_EQ(Texts().size(), 2u);
+    for (sim::Element* text : Texts())
+        EXPECT_EQ(Characters(*text), Quoted("Resistance ? 3 ?, ? ? 0.035"));
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kReplacedNote});
+}
+
 }  // namespace
 }  // namespace clausecharacterstest
