@@ -33,6 +33,23 @@ constexpr const char* kAnnotationItemNames[] = {
     "originalDisplayTitle", "modelDisplayTitle", "hasBeenReassigned", "isAccepted",
 };
 constexpr uint32_t kAnnotationAcceptedItem = 9;
+constexpr uint32_t kAnnotationTitleItem = 4;
+constexpr uint32_t kAnnotationTextItem = 6;
+
+// The title or the text of a clause, which notes on the record when the reader had to replace characters
+// of it that the system code page cannot hold.
+class ClauseTextProxy final : public XMLTypeProxy<String> {
+public:
+    ClauseTextProxy(String* target, const char* name, bool& replaced)
+        : XMLTypeProxy<String>(target, name), replaced_(replaced)
+    {
+    }
+
+    void NoteReplacedCharacters(uint32_t) override { replaced_ = true; }
+
+private:
+    bool& replaced_;
+};
 
 // The bytes of an element's user data as a document that must hold an "annotation" element. The reader
 // takes any text, and elements it has no item for, as a document without content; reading through this
@@ -81,6 +98,8 @@ std::unique_ptr<Shipping> Annotation::GetItem(uint32_t index, bool attributePass
         return nullptr;
     String* texts[] = {&section, &code, &number, &revision, &zexTitle, &hiddenNumber, &originalDisplayTitle,
                        &modelDisplayTitle};
+    if (index == kAnnotationTitleItem || index == kAnnotationTextItem)
+        return std::make_unique<ClauseTextProxy>(texts[index], kAnnotationItemNames[index], charactersReplaced);
     if (index < std::size(texts))
         return std::make_unique<XMLTypeProxy<String>>(texts[index], kAnnotationItemNames[index]);
     if (index == 8)
@@ -111,6 +130,7 @@ void Annotation::SetDefault()
     hiddenNumber.Clear();
     hasBeenReassigned = false;
     isAccepted = false;
+    charactersReplaced = false;
 }
 
 void Annotation::TrimTexts()
@@ -269,6 +289,7 @@ bool Annotation::CheckAgainst(const Annotation& clause)
         number = clause.number;
         hiddenNumber = clause.hiddenNumber;
         hasBeenReassigned = clause.hasBeenReassigned;
+        charactersReplaced = clause.charactersReplaced;
         return false;
     }
     return true;

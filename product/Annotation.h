@@ -74,7 +74,7 @@ public:
     uint32_t GetItemCount() const override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
     std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
-    // Forgets the elements, empties the eight texts and clears both flags.
+    // Forgets the elements, empties the eight texts and clears the flags.
     void SetDefault() override;
     // Trims spaces, tabs and line ends from both ends of the eight texts, then answers whether the
     // record has a number. The reader asks it of every record it has filled, so a record read is a
@@ -142,6 +142,9 @@ public:
     bool hasBeenReassigned = false;
     // The user chose to ignore the differences of this element's annotation.
     bool isAccepted = false;
+    // Characters of the title or the text that the system code page cannot hold became '?' when the
+    // record was read, so that the text placed from it is not the clause's whole text. Never written.
+    bool charactersReplaced = false;
 
 private:
     void TrimTexts();

@@ -5,6 +5,7 @@
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
+#include "product/AnnotationPlacement.h"
 #include "product/Communicator.h"
 #include "product/ResourceText.h"
 #include "product/ZEXVuvePrefs.h"
@@ -200,8 +201,9 @@ void AnnotationPalette::UpdateTargets()
         return;
     const WriteAcceptedScope markLeftOut(false);
     PaletteEdit edit(kUpdateStep);
-    const bool done = ActOnTargets(targets, true, [&edit](const Annotation& record, LinkedElement& entry,
-                                                          morvaine::Drawing* drawing) {
+    bool replaced = false;
+    const bool done = ActOnTargets(targets, true, [&edit, &replaced](const Annotation& record, LinkedElement& entry,
+                                                                     morvaine::Drawing* drawing) {
         if (drawing == nullptr || !edit.OpenStep())
             return false;
         std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
@@ -214,12 +216,15 @@ void AnnotationPalette::UpdateTargets()
             const std::unique_ptr<morvaine::MemoryBlock> block = record.WriteBlock();
             updated = element != nullptr &&
                       RewriteText(edit, *drawing, *element, record.originalDisplayTitle, true, block.get());
+            replaced = replaced || (updated && record.charactersReplaced);
         }
         if (updated)
             entry.status = AnnotationStatus::kCurrent;
         return updated;
     });
     edit.Finish(done);
+    if (replaced)
+        AnnotationPlacement::ShowCharactersReplaced();
 }
 
 void AnnotationPalette::ReplaceTargets()
@@ -237,13 +242,19 @@ void AnnotationPalette::ReplaceTargets()
     const WriteAcceptedScope markLeftOut(false);
     const std::unique_ptr<morvaine::MemoryBlock> block = replacement.WriteBlock();
     PaletteEdit edit(kReplaceStep);
+    bool rewritten = false;
     const bool done = ActOnTargets(targets, updateMode_, [&](const Annotation&, LinkedElement& entry,
                                                              morvaine::Drawing* drawing) {
         std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-        return element != nullptr && edit.OpenStep() &&
-               RewriteText(edit, *drawing, *element, replacement.originalDisplayTitle, false, block.get());
+        const bool changed =
+            element != nullptr && edit.OpenStep() &&
+            RewriteText(edit, *drawing, *element, replacement.originalDisplayTitle, false, block.get());
+        rewritten = rewritten || changed;
+        return changed;
     });
     edit.Finish(done);
+    if (rewritten && replacement.charactersReplaced)
+        AnnotationPlacement::ShowCharactersReplaced();
 }
 
 void AnnotationPalette::IgnoreTargets()

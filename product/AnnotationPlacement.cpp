@@ -13,6 +13,7 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
 #include "framework/foundation/MemoryBlock.h"
@@ -41,7 +42,10 @@ const morvaine::Storey* CurrentPlanStorey(morvaine::Drawing* drawing)
 }  // namespace
 
 AnnotationPlacement::AnnotationPlacement(const Annotation& record, morvaine::Drawing* drawing)
-    : text_(record.originalDisplayTitle), recordData_(record.WriteBlock()), drawing_(drawing)
+    : text_(record.originalDisplayTitle),
+      recordData_(record.WriteBlock()),
+      drawing_(drawing),
+      charactersReplaced_(record.charactersReplaced)
 {
     if (recordData_ != nullptr)
         recordDataSize_ = recordData_->GetSize();
@@ -116,6 +120,21 @@ void AnnotationPlacement::ReportNotPlaced()
     morvaine::ErrorAlert().Show(message);
 }
 
+void AnnotationPlacement::ReportCharactersReplaced()
+{
+    if (!charactersReplaced_ || replacedShown_)
+        return;
+    replacedShown_ = true;
+    ShowCharactersReplaced();
+}
+
+void AnnotationPlacement::ShowCharactersReplaced()
+{
+    String message;
+    morvaine::HostEnvironment::Get().GetResourceString(message, kNoteStrings, kCharactersReplacedNote);
+    morvaine::NotifyAlert().Show(message);
+}
+
 bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second)
 {
     if (!CheckLayer(static_cast<uint8_t>(morvaine::Text::kType), textLayerChecked_))
@@ -145,7 +164,9 @@ bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morva
         ReportNotPlaced();
         return false;
     }
-    return AttachRecord(text);
+    const bool recorded = AttachRecord(text);
+    ReportCharactersReplaced();
+    return recorded;
 }
 
 double AnnotationPlacement::MeasureLabelText(const morvaine::Label& label, const String& text)
@@ -188,6 +209,7 @@ bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::
         element->Rara(label.GetVuve(), 0);
         element->SetObserved(true);
     }
+    ReportCharactersReplaced();
     return recorded;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/gs/Characters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,11 +20,23 @@ public:
     ConversionCaches& operator=(const ConversionCaches&) = delete;
 };
 
+// The characters of units that became '?' in converted: the question marks written beyond those the
+// text had. In every page the host knows, '?' is the byte 0x3F and never the second byte of a
+// character, and a character beyond the basic plane (two units) becomes one '?' like any other.
+uint32_t CountReplaced(const std::vector<GS::UniChar>& units, const std::string& converted)
+{
+    const auto written = std::count(converted.begin(), converted.end(), '?');
+    const auto own = std::count(units.begin(), units.end(), static_cast<GS::UniChar>(u'?'));
+    return written > own ? static_cast<uint32_t>(written - own) : 0;
+}
+
 }  // namespace
 
-String CodePage::Convert(const String& text, GSCharCode sourceCode) const
+String CodePage::Convert(const String& text, GSCharCode sourceCode, uint32_t* replaced) const
 {
     ConversionCaches caches;
+    if (replaced != nullptr)
+        *replaced = 0;
 
     // The bytes are taken as they are, whatever page the system steps through them in.
     const char* bytes = text.GetCString();
@@ -53,6 +66,8 @@ String CodePage::Convert(const String& text, GSCharCode sourceCode) const
     std::string result(static_cast<size_t>(needed), '\0');
     int32_t written = CHUnicode2ANSI(units.data(), unitCount, result.data(), needed, code_, kCHReplaceUnknown);
     result.resize(static_cast<size_t>(written > 0 ? written : 0));
+    if (replaced != nullptr)
+        *replaced = CountReplaced(units, result);
     return String(result.c_str());
 }
 

@@ -5,6 +5,8 @@
 
 #include "host/gs/Types.h"
 
+#include <cstdint>
+
 namespace morvaine {
 
 class CodePage {
@@ -21,8 +23,9 @@ public:
     GSCharCode GetCode() const { return code_; }
 
     // The text, held in sourceCode, converted to this page. Characters this page lacks become '?'; a
-    // text that converts to nothing gives an empty String.
-    String Convert(const String& text, GSCharCode sourceCode) const;
+    // text that converts to nothing gives an empty String. replaced, when given, receives the number of
+    // characters that became '?' so, so that a caller can tell the user that the text lost some.
+    String Convert(const String& text, GSCharCode sourceCode, uint32_t* replaced = nullptr) const;
 
 private:
     GSCharCode code_;

@@ -677,6 +677,11 @@ GS::UniChar* String::CopyToUnicode(GS::UniChar* buffer, uint32_t sizeBytes) cons
     if (room > 0) {
         const GS::UniString converted(GetSubString(0, room).GetCString(), GS::kCharCodeDefault);
         units = std::min(converted.GetLength(), room);
+        // A character beyond the basic plane takes two units: when only its first fits, it is left out
+        // whole rather than written as half a character.
+        const GS::UniChar last = units > 0 ? converted.ToUStr()[units - 1] : 0;
+        if (units < converted.GetLength() && last >= 0xD800 && last < 0xDC00)
+            --units;
         GS::ucsncpy(buffer, converted.ToUStr(), units);
     }
     buffer[units] = 0;

@@ -143,8 +143,8 @@ public:
     char* CopyTo(char* buffer, uint32_t size) const;
     // Replaces target by the first count characters (kNone: all).
     GS::UniString& CopyTo(GS::UniString& target, uint32_t count = kNone) const;
-    // As much of the text as fits a buffer of sizeBytes bytes with a 16-bit terminator; a null buffer
-    // or one below 2 bytes is given back untouched.
+    // As much of the text as fits a buffer of sizeBytes bytes with a 16-bit terminator, in whole
+    // characters (never one unit of a pair); a null buffer or one below 2 bytes is given back untouched.
     GS::UniChar* CopyToUnicode(GS::UniChar* buffer, uint32_t sizeBytes) const;
     GS::UniString ToUniString() const;
     // The host's file or folder name of this text.

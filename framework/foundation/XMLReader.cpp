@@ -322,21 +322,25 @@ bool XMLReader::Read(XMLShipping& target)
     return ReadLevel(*item, 0);
 }
 
-void XMLReader::ConvertText(String& text) const
+void XMLReader::ConvertText(String& text, XMLShipping& receiver) const
 {
     // ASCII is the same in every page the input may be in, so only other text is converted.
     const GSCharCode code = input_->GetCharCode();
-    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString())))
-        text = CodePage(GS::kCharCodeDefault).Convert(text, code);
+    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString()))) {
+        uint32_t replaced = 0;
+        text = CodePage(GS::kCharCodeDefault).Convert(text, code, &replaced);
+        if (replaced > 0)
+            receiver.NoteReplacedCharacters(replaced);
+    }
 }
 
-bool XMLReader::ReadCharacterData(String& text)
+bool XMLReader::ReadCharacterData(String& text, XMLShipping& receiver)
 {
     text.Clear();
     input_->ReadUntil('<', &text, false);
     if (text.IsEmpty())
         return false;
-    ConvertText(text);
+    ConvertText(text, receiver);
     XMLEntities::DecodeReferences(text);
     return !text.IsEmpty();
 }
@@ -437,7 +441,7 @@ bool XMLReader::ReadLevel(const Level& level)
     const uint32_t depth = level.depth;
     Token token;
     for (;;) {
-        if (ReadCharacterData(characterData_) && !item.ReadText(characterData_))
+        if (ReadCharacterData(characterData_, level.xml) && !item.ReadText(characterData_))
             return Fail(XMLReadStatus::kTextRefused);
 
         ReadMarkup(token);
@@ -452,7 +456,7 @@ bool XMLReader::ReadLevel(const Level& level)
             // The section's characters are the document's: converted like character data, never
             // decoded.
             String content = MakeString(token.text);
-            ConvertText(content);
+            ConvertText(content, level.xml);
             if (!item.ReadText(content))
                 return Fail(XMLReadStatus::kTextRefused);
             break;
@@ -577,13 +581,12 @@ bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Leve
     return true;
 }
 
-bool XMLReader::ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml,
-                            const std::string& prefix)
+bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const std::string& prefix)
 {
     if (!content.empty()) {
         scratch_.assign(content);
         characterData_ = scratch_.c_str();
-        ConvertText(characterData_);
+        ConvertText(characterData_, xml);
         XMLEntities::DecodeReferences(characterData_);
         if (!characterData_.IsEmpty() && !item.ReadText(characterData_))
             return Fail(XMLReadStatus::kTextRefused);

@@ -118,16 +118,17 @@ private:
     // Reads the attributes of a tag into the element's item as if they were its first child elements.
     bool ReadAttributes(std::span<const Attribute> attributes, const Level& level);
     // Reads an attribute's value as the whole content of its element's item, then its end tag.
-    bool ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml, const std::string& prefix);
+    bool ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const std::string& prefix);
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
-    // The character data up to the next '<', converted to the system page, references decoded; false
-    // when there is none.
-    bool ReadCharacterData(String& text);
+    // The character data up to the next '<', converted to the system page for the receiver, references
+    // decoded; false when there is none.
+    bool ReadCharacterData(String& text, XMLShipping& receiver);
     void ReadMarkup(Token& token);
-    // Converts text of the input's character code to the system page.
-    void ConvertText(String& text) const;
+    // Converts text of the input's character code to the system page, telling the item that receives it
+    // when characters the page cannot hold became '?'.
+    void ConvertText(String& text, XMLShipping& receiver) const;
     bool Fail(XMLReadStatus status);
 
     // Splits a tag's attribute list; false when it is malformed.

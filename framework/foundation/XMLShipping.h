@@ -2,6 +2,8 @@
 // beside the Shipping classes, so that an object that is several kinds of item has one XML part.
 #pragma once
 
+#include <cstdint>
+
 namespace morvaine {
 
 class XMLShipping {
@@ -18,6 +20,10 @@ public:
     virtual const char* GetPrefix() const { return nullptr; }
     // Items that carry a name of their own take the new one; the text must outlive the item.
     virtual void SetTagName(const char*) {}
+    // Told by the reader before it hands the item a text of which count characters (more than 0) became
+    // '?' because the system code page cannot hold them; an item whose text must reach the user whole
+    // notes it, so that the user can be told.
+    virtual void NoteReplacedCharacters(uint32_t) {}
 };
 
 }  // namespace morvaine

@@ -75,6 +75,11 @@ std::string PathOf(const IO::Location& location)
     return path.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
 }
 
+IO::Location LocationOf(const std::string& path)
+{
+    return IO::Location(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
+}
+
 }  // namespace
 
 Project::Project(Host& host) : host_(host) { SetHandlers(host); }
@@ -102,8 +107,10 @@ void Project::SetHandlers(Host& host)
         info->untitled = state_.untitled;
         info->shared = state_.shared;
         info->userId = state_.shared ? state_.userId : 0;
-        info->location = state_.untitled ? nullptr : new IO::Location(state_.path.c_str());
-        info->sharedLocation = state_.shared ? new IO::Location(state_.sharedPath.c_str()) : nullptr;
+        // The paths are kept in UTF-8: read in the system page, a name with letters beyond ASCII would
+        // reach the module garbled.
+        info->location = state_.untitled ? nullptr : new IO::Location(LocationOf(state_.path));
+        info->sharedLocation = state_.shared ? new IO::Location(LocationOf(state_.sharedPath)) : nullptr;
         return acapi::kNoError;
     });
 

@@ -24,8 +24,8 @@ struct ProjectState {
     bool untitled = true;
     bool shared = false;
     int16_t userId = 0;  // the current user in a shared project
-    std::string path;  // the project file (Windows path), empty while untitled
-    std::string sharedPath;  // the shared project's place, empty when not shared
+    std::string path;  // the project file (Windows path, UTF-8), empty while untitled
+    std::string sharedPath;  // the shared project's place (UTF-8), empty when not shared
     int32_t saves = 0;  // how often 'SAVE' saved it
 };
 

@@ -4,18 +4,25 @@
 //   zexhost [--module PATH] SESSION
 //
 // The module is the one the build made unless --module names another. The host's file system lives
-// under ZEXHOST_ROOT (default $HOME/.zexhost). Sleep waits for the programs the module started, then
-// returns at once with the host's clock moved on. The exit status is 0 when the session played without a
-// problem, 1 when it did not, 2 when the session or the module could not be read.
+// under ZEXHOST_ROOT (default $HOME/.zexhost). The system code page is Windows-1252 unless
+// ZEXHOST_CODEPAGE names another the stand-in knows by its Windows number (65001 is UTF-8); the
+// transcript tells any other than 1252. Sleep waits for the programs the module started, then returns at
+// once with the host's clock moved on. The exit status is 0 when the session played without a problem, 1
+// when it did not, 2 when the session or the module could not be read.
 
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
 #include "standin/libs/Clock.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
 
 #include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,6 +31,19 @@ int Usage()
 {
     std::cerr << "usage: zexhost [--module PATH] SESSION\n";
     return 2;
+}
+
+// Makes the page ZEXHOST_CODEPAGE names the system page. A page the stand-in does not know leaves
+// Windows-1252, with a word on the standard error, so that a mistyped number does not pass unseen.
+void SetSystemPageFromEnvironment()
+{
+    const char* named = std::getenv("ZEXHOST_CODEPAGE");
+    if (named == nullptr || *named == '\0')
+        return;
+    const std::optional<GSCharCode> code = standin::CodeOfWindowsPage(named);
+    if (!code || !standin::SetSystemCodePage(*code))
+        std::cerr << "zexhost: ZEXHOST_CODEPAGE names no code page the stand-in knows (" << named
+                  << "); the system code page stays 1252\n";
 }
 
 }  // namespace
@@ -43,6 +63,8 @@ int main(int argc, char** argv)
     }
     if (sessionPath.empty())
         return Usage();
+
+    SetSystemPageFromEnvironment();
 
     std::string error;
     std::optional<zexhost::Session> session = zexhost::ReadSession(sessionPath, error);
@@ -74,6 +96,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::cout << "zexhost: session " << sessionPath << '\n';
+    if (const uint32_t page = standin::WindowsPageOf(GS::kCharCodeSystem); page != 1252)
+        std::cout << "zexhost: the system code page is " << page << '\n';
     zexhost::Player player(host, module, std::cout);
     bool played = player.Play(*session);
     std::cout << (played ? "zexhost: the session played through\n"

@@ -1,5 +1,5 @@
 // Styled text: its runs of styles and rulers through the changes of the text, in the single-byte system
-// page and in the double-byte page 932, where character positions and byte offsets part.
+// page, in the double-byte page 932 and in UTF-8, where character positions and byte offsets part.
 #include "framework/element/StyledString.h"
 
 #include "framework/element/TextRuler.h"
@@ -38,21 +38,29 @@ constexpr int kPlain = 0;
 constexpr int kBold = TextStyle::kBold;
 constexpr int kItalic = TextStyle::kItalic;
 
-// Every case runs in both pages. In page 932 each letter and digit of a text is written as its
-// full-width double-byte character, so that every position is one character of two bytes; line breaks
-// stay single bytes.
+// Every case runs in the three pages. In page 932 each letter and digit of a text is written as its
+// full-width double-byte character, so that every position is one character of two bytes. In UTF-8 the
+// letters take one to four bytes in turn (a Greek letter, a full-width letter, a Deseret letter, the
+// letter itself), so that neighbouring characters differ in width; digits are full-width. Line breaks
+// stay single bytes everywhere.
 class StyledText : public testing::TestWithParam<GSCharCode> {
 protected:
     void SetUp() override { ASSERT_TRUE(standin::SetSystemCodePage(GetParam())); }
     void TearDown() override { standin::SetSystemCodePage(GS::kCharCodeWestern); }
 
-    static bool DoubleByte() { return GetParam() == GS::kCharCodeJapanese; }
+    static bool Multibyte() { return GetParam() != GS::kCharCodeWestern; }
 
     // The bytes of the text in the page under test.
     static std::string Bytes(const std::string& ascii)
     {
-        if (!DoubleByte())
-            return ascii;
+        if (GetParam() == GS::kCharCodeJapanese)
+            return DoubleBytes(ascii);
+        if (GetParam() == GS::kCharCodeUTF8)
+            return Utf8Bytes(ascii);
+        return ascii;
+    }
+    static std::string DoubleBytes(const std::string& ascii)
+    {
         std::string bytes;
         for (char c : ascii) {
             if (c >= 'a' && c <= 'z')
@@ -66,15 +74,44 @@ protected:
         }
         return bytes;
     }
+    static std::string Utf8Bytes(const std::string& ascii)
+    {
+        std::u32string characters;
+        for (char c : ascii) {
+            const bool lower = c >= 'a' && c <= 'z';
+            const bool upper = c >= 'A' && c <= 'Z';
+            if (!lower && !upper) {
+                characters += c >= '0' && c <= '9' ? static_cast<char32_t>(U'\uFF10' + (c - '0')) : char32_t(c);
+                continue;
+            }
+            const int letter = lower ? c - 'a' : c - 'A';
+            switch (letter % 4) {
+            case 0: characters += static_cast<char32_t>((lower ? U'\u03B1' : U'\u0391') + letter); break;
+            case 1: characters += static_cast<char32_t>((lower ? U'\uFF41' : U'\uFF21') + letter); break;
+            case 2: characters += static_cast<char32_t>((lower ? U'\U00010428' : U'\U00010400') + letter); break;
+            default: characters += char32_t(c); break;
+            }
+        }
+        std::u16string units;
+        for (char32_t c : characters) {
+            if (c < 0x10000) {
+                units += static_cast<char16_t>(c);
+            } else {
+                units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+                units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            }
+        }
+        return GS::UniString(units.c_str()).ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    }
     static StyledString Text(const std::string& ascii) { return StyledString(Bytes(ascii).c_str()); }
-    // Characters of the text in the page under test: twice the bytes in page 932.
-    static uint32_t ByteCount(uint32_t characters) { return DoubleByte() ? 2 * characters : characters; }
     static std::string Content(const StyledString& text) { return text.GetCString(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, StyledText, testing::Values(GS::kCharCodeWestern, GS::kCharCodeJapanese),
+INSTANTIATE_TEST_SUITE_P(Pages, StyledText,
+                         testing::Values(GS::kCharCodeWestern, GS::kCharCodeJapanese, GS::kCharCodeUTF8),
                          [](const testing::TestParamInfo<GSCharCode>& info) {
                              return info.param == GS::kCharCodeJapanese ? std::string("Page932")
+                                    : info.param == GS::kCharCodeUTF8   ? std::string("Page65001")
                                                                         : std::string("Page1252");
                          });
 
@@ -296,17 +333,18 @@ TEST_P(StyledText, ResizingErasesTheRunsOfTheCharactersCut)
     ASSERT_EQ(text.GetStyleCount(), 4u);
 
     // Growing erases nothing.
-    text.Resize(ByteCount(4) + 2);
+    const auto bytes = static_cast<uint32_t>(Bytes("abcd").size());
+    text.Resize(bytes + 2);
     EXPECT_EQ(text.GetStyleCount(), 4u);
-    text.Resize(ByteCount(4));
+    text.Resize(bytes);
 
-    // The characters that start before the byte keep their runs; in page 932 byte 3 is inside the
-    // second character, which keeps its run.
-    text.Resize(DoubleByte() ? 3 : 2);
+    // The characters that start before the byte keep their runs; in the multibyte pages byte 3 is inside
+    // the second character, which keeps its run.
+    text.Resize(Multibyte() ? 3 : 2);
     EXPECT_EQ(StyleRuns(text).size(), 2u);
     EXPECT_EQ(text.GetStyleAt(0).object->GetFaceBits(), kPlain);
     EXPECT_EQ(text.GetStyleAt(1).object->GetFaceBits(), kBold);
-    // Byte 1 ends the first character in page 1252 and lies inside it in page 932.
+    // Byte 1 ends the first character in page 1252 and lies inside it in the multibyte pages.
     text.Resize(1);
     EXPECT_EQ(StyleRuns(text), (Runs{{0, 1, kPlain}}));
 

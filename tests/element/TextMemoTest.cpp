@@ -196,11 +196,14 @@ TEST_F(TextMemos, ARulersTabsGoIntoItsParagraph)
 
 TEST_F(TextMemos, WhatIsWrittenReadsBackWithItsStylesAndRulers)
 {
-    for (GSCharCode page : {GS::kCharCodeWestern, GS::kCharCodeJapanese}) {
+    for (GSCharCode page : {GS::kCharCodeWestern, GS::kCharCodeJapanese, GS::kCharCodeUTF8}) {
         SCOPED_TRACE(page);
         ASSERT_TRUE(standin::SetSystemCodePage(page));
-        // In page 932 the first line holds double-byte characters.
-        const std::string first = page == GS::kCharCodeJapanese ? "\x82\x60\x82\x61\x83\x5C" : "ABC";
+        // In page 932 the first line holds double-byte characters, in UTF-8 characters of two, three and
+        // four bytes.
+        const std::string first = page == GS::kCharCodeJapanese ? "\x82\x60\x82\x61\x83\x5C"
+                                  : page == GS::kCharCodeUTF8   ? "\xCE\xA9\xE2\x89\xA5\xF0\x9F\x98\x80"
+                                                                : "ABC";
         StyledString content((first + "\r\ndef\nghi").c_str());
         content.SetStyle(kBold, 1, 4);
         TextStyle big(TextStyle::kUnderline);

@@ -51,5 +51,37 @@ TEST_F(CodePageTest, ConvertsIntoADoubleBytePage)
     EXPECT_EQ(CodePage(CodePage::kUTF8).Convert(japanese, GS::kCharCodeDefault), "\xE6\x97\xA5\xE6\x9C\xAC");
 }
 
+// The conversion counts the characters the page lacked, each once however many units it took, and not
+// the question marks the text had of its own.
+TEST_F(CodePageTest, CountsTheCharactersThePageLacks)
+{
+    struct Case {
+        const char* name;
+        GSCharCode target;
+        const char* text;
+        GSCharCode source;
+        const char* converted;
+        uint32_t replaced;
+    };
+    const Case cases[] = {
+        {"all held", GS::kCharCodeWestern, "caf\xC3\xA9 \xC2\xB2", CodePage::kUTF8, "caf\xE9 \xB2", 0},
+        {"signs Western lacks", GS::kCharCodeWestern, "\xE2\x89\xA5 3 \xCE\xA9", CodePage::kUTF8, "? 3 ?", 2},
+        {"a character of two units", GS::kCharCodeWestern, "a\xF0\x9F\x98\x80", CodePage::kUTF8, "a?", 1},
+        {"question marks of its own", GS::kCharCodeWestern, "Why? \xCE\xBB?", CodePage::kUTF8, "Why? ??", 1},
+        {"into UTF-8", CodePage::kUTF8, "\xE9", GS::kCharCodeWestern, "\xC3\xA9", 0},
+        {"into the double-byte page", GS::kCharCodeJapanese, "\xE6\x97\xA5\xC3\xA9", CodePage::kUTF8, "\x93\xFA?",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t replaced = 99;
+        EXPECT_EQ(CodePage(c.target).Convert(c.text, c.source, &replaced), c.converted);
+        EXPECT_EQ(replaced, c.replaced);
+    }
+    uint32_t replaced = 99;
+    EXPECT_EQ(CodePage(GS::kCharCodeWestern).Convert("", CodePage::kUTF8, &replaced), "");
+    EXPECT_EQ(replaced, 0u);
+}
+
 }  // namespace
 }  // namespace morvaine

@@ -474,6 +474,88 @@ TEST_F(StringDoubleBytePage, ConvertsToAndFromUniStrings)
     EXPECT_EQ(std::u16string(buffer), u"\u65E5\u672C");
 }
 
+// ---- UTF-8 as the system page ---------------------------------------------------------------------
+
+// Characters of one to four bytes, so that a count of bytes and one of characters part at once.
+const std::string kE = "\xC3\xA9";  // U+00E9, two bytes
+const std::string kAtLeast = "\xE2\x89\xA5";  // U+2265, three bytes
+const std::string kGrin = "\xF0\x9F\x98\x80";  // U+1F600, four bytes, two UTF-16 units
+const std::string kLambda = "\xCE\xBB";  // U+03BB
+const std::string kCapitalLambda = "\xCE\x9B";  // U+039B
+
+class StringUtf8Page : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8)); }
+    void TearDown() override { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+
+    static String Text(const std::string& bytes) { return String(bytes.c_str()); }
+    static std::string Bytes(const String& text) { return text.GetCString(); }
+};
+
+TEST_F(StringUtf8Page, CountsAndSearchesByCharacters)
+{
+    const String text = Text("a" + kE + kAtLeast + kGrin + "b");
+    EXPECT_EQ(text.GetLength(), 5u);
+    EXPECT_EQ(text.GetByteLength(), 11u);
+    EXPECT_EQ(text.GetByteLength(3), 6u);
+    EXPECT_EQ(text.GetLength(5), 3u) << "the characters that start at or before byte 5";
+    EXPECT_EQ(morvaine::GetCharacterOffset(text.GetCString(), 4), 10u);
+    EXPECT_EQ(text.At(3), text.GetCString() + 6);
+    EXPECT_THROW(text.At(5), std::out_of_range);
+    EXPECT_EQ(Bytes(text.GetSubString(2, 2)), kAtLeast + kGrin);
+    EXPECT_EQ(Bytes(String(text.GetCString(), 3)), "a" + kE + kAtLeast);
+
+    EXPECT_EQ(text.Find(kGrin.c_str()), 3u);
+    EXPECT_EQ(text.Find('b'), 4u);
+    EXPECT_EQ(text.FindFirstOf((kGrin + kAtLeast).c_str()), 2u);
+    EXPECT_EQ(text.FindLastNotOf("b"), 3u);
+    EXPECT_EQ(Text(kAtLeast + "x" + kAtLeast).ReverseFind(kAtLeast.c_str()), 2u);
+    // Only whole characters match: the last byte of one is not the first of another.
+    EXPECT_EQ(text.Find("\xA9"), kNone);
+    EXPECT_EQ(Text(kE).FindFirstOf("\xC3"), kNone);
+
+    std::vector<String> items;
+    Text("1" + kAtLeast + kGrin + kAtLeast + "3").Split(kAtLeast.c_str(), items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(Bytes(items[1]), kGrin);
+
+    // A sequence cut short before the terminator is one character of its own.
+    EXPECT_EQ(Text("a\xE2\x89").GetLength(), 2u);
+}
+
+TEST_F(StringUtf8Page, ChangesKeepCharactersWhole)
+{
+    EXPECT_EQ(Bytes(Text("a" + kE + kGrin).Reverse()), kGrin + kE + "a");
+    EXPECT_EQ(Bytes(Text(kAtLeast + kGrin).Insert(1, "X")), kAtLeast + "X" + kGrin);
+    EXPECT_EQ(Bytes(Text(kE + kAtLeast + kGrin).Erase(1, 1)), kE + kGrin);
+    EXPECT_EQ(Bytes(Text(kE + kAtLeast).Replace(1, 1, Text(kGrin + "x"), 0, 1)), kE + kGrin);
+    EXPECT_EQ(Bytes(Text(kLambda + "x").ToUpper()), kCapitalLambda + "X");
+    EXPECT_EQ(Bytes(Text(kCapitalLambda).ToLower()), kLambda);
+
+    // A buffer takes whole characters only: five bytes and the terminator hold "a" and the two bytes of
+    // e acute, not the three of the sign after them; six hold all three characters.
+    char buffer[7];
+    Text("a" + kE + kAtLeast).CopyTo(buffer, 6);
+    EXPECT_EQ(std::string(buffer), "a" + kE);
+    Text("a" + kE + kAtLeast).CopyTo(buffer, 7);
+    EXPECT_EQ(std::string(buffer), "a" + kE + kAtLeast);
+}
+
+TEST_F(StringUtf8Page, ConvertsToUniStringsWithoutSplittingACharacter)
+{
+    const String text = Text(kE + kGrin + kAtLeast);
+    EXPECT_EQ(text.ToUniString().GetText(), u"\u00E9\U0001F600\u2265");
+    EXPECT_EQ(Bytes(String(GS::UniString(u"\u00E9\U0001F600\u2265"), 1, 1)), kGrin);
+
+    // Room for two units: the character of two units after e acute does not fit, and neither of its
+    // halves is written.
+    GS::UniChar buffer[4];
+    text.CopyToUnicode(buffer, 3 * sizeof(GS::UniChar));
+    EXPECT_EQ(std::u16string(buffer), u"\u00E9");
+    text.CopyToUnicode(buffer, sizeof buffer);
+    EXPECT_EQ(std::u16string(buffer), u"\u00E9\U0001F600");
+}
+
 // ---- Measuring -----------------------------------------------------------------------------------
 
 class StringLineLength : public testsupport::HostFixture {};

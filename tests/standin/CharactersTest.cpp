@@ -43,6 +43,44 @@ TEST_F(StandInCharacters, DoubleBytePageStepsByCharacter)
     EXPECT_EQ(CHGetLastCharPtr(text), text);
 }
 
+// UTF-8 can be the system page: a character takes one to four bytes, and a sequence cut short before
+// the terminator or broken by a byte that continues nothing is as long as what there is of it.
+TEST_F(StandInCharacters, Utf8PageStepsByCharacter)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    EXPECT_EQ(CHGetSystemCharCode(), GS::kCharCodeUTF8);
+    EXPECT_EQ(CHGetMaxCharBytes(), 4);
+    const char text[] = "a\xce\xa9\xe2\x89\xa5\xf0\x9f\x98\x80";
+    EXPECT_EQ(CHCharBytes(text), 1);
+    EXPECT_EQ(CHCharBytes(text + 1), 2);
+    EXPECT_EQ(CHCharBytes(text + 3), 3);
+    EXPECT_EQ(CHCharBytes(text + 6), 4);
+    EXPECT_EQ(CHGetLastCharPtr(text), text + 6);
+    EXPECT_EQ(CHCharBytes("\xe2\x89"), 2) << "cut short before the terminator";
+    EXPECT_EQ(CHCharBytes("\xe2x"), 1) << "broken by a byte that continues nothing";
+    char lower[] = "\xce\xa9x";
+    CHtoLower(lower);
+    EXPECT_STREQ(lower, "\xcf\x89x");
+    EXPECT_FALSE(standin::SetSystemCodePage(GS::kCharCodeSystem));
+}
+
+// The pages go by their Windows numbers too, as ZEXHOST_CODEPAGE names them.
+TEST_F(StandInCharacters, WindowsNumbersNameThePages)
+{
+    EXPECT_EQ(standin::CodeOfWindowsPage("1252"), GS::kCharCodeWestern);
+    EXPECT_EQ(standin::CodeOfWindowsPage("65001"), GS::kCharCodeUTF8);
+    EXPECT_EQ(standin::CodeOfWindowsPage("932"), GS::kCharCodeJapanese);
+    for (const char* unknown : {"", "99", "65000", "1252 ", "utf-8"}) {
+        SCOPED_TRACE(unknown);
+        EXPECT_FALSE(standin::CodeOfWindowsPage(unknown).has_value());
+    }
+    EXPECT_EQ(standin::WindowsPageOf(GS::kCharCodeSystem), 1252u);
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    EXPECT_EQ(standin::WindowsPageOf(GS::kCharCodeDefault), 65001u);
+    EXPECT_EQ(standin::WindowsPageOf(GS::kCharCodeKorean), 949u);
+    EXPECT_EQ(standin::WindowsPageOf(7), 0u);
+}
+
 TEST_F(StandInCharacters, ConversionsBetweenPagesAndUtf16)
 {
     struct Case {

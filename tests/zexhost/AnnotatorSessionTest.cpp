@@ -317,6 +317,44 @@ TEST_F(OutsidePlaying, ASpecificationChosenInAProjectWhoseDataCannotBeReadIsTher
               std::string::npos);
 }
 
+// A project saved under a name with letters beyond ASCII, with its specification in such a folder: the
+// names reach the command file, the review report beside the specification and the palette's top item
+// as the person wrote them, converted to UTF-8 once.
+TEST_F(OutsidePlaying, NamesBeyondAsciiReachTheFilesAndThePaletteAsWritten)
+{
+    const std::string catalogue = std::string(SOURCE_ROOT) + "/examples/Office.spec";
+    Play("copy " + catalogue + " \"C:\\\\Specs\\\\Bürö & Co\\\\Office.spec\"\n"
+         "annotator choose \"C:\\\\Specs\\\\Bürö & Co\\\\Office.spec\"\n"
+         "menu \"Select Specification...\"\n"
+         "save \"C:\\\\Projects\\\\Haus Müller & Söhne.pln\"\n"
+         "annotator pick 4711\n"
+         "menu \"Place Annotation...\"\n"
+         "input point 0 0\n"
+         "input point 5 2\n"
+         "menu \"Find Annotation...\"\n"
+         "dialog text 4 \"brick\" in 32600\n"
+         "dialog click 1 in 32600\n"
+         // The palette's top item is the project file's name.
+         "dialog tree 7 \"Haus Müller & Söhne.pln\"\n"
+         "menu \"Review Annotation...\"\n",
+         true);
+    EXPECT_TRUE(fs::exists(root_ / "drive_c" / "Projects" / "Haus Müller & Söhne.pln"));
+
+    const std::string modelPath = "<modelPath>C:\\Projects\\Haus Müller &amp; Söhne.pln</modelPath>";
+    const std::string zexPath = "<zexPath>C:\\Specs\\Bürö &amp; Co\\Office.spec</zexPath>";
+    const fs::path folder = annotator::MapWindowsPath(root_, kFolder);
+    std::ifstream commandFile(folder / "ZEXCommand.xml", std::ios::binary);
+    const std::string command((std::istreambuf_iterator<char>(commandFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(command.find("<displayReport commandID=\"1\">"), std::string::npos) << command;
+    EXPECT_NE(command.find(zexPath), std::string::npos) << command;
+    EXPECT_NE(command.find(modelPath), std::string::npos) << command;
+
+    std::ifstream reportFile(root_ / "drive_c" / "Specs" / "Bürö & Co" / "Office.spec.zexrpt", std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(reportFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(report.find(zexPath), std::string::npos) << report;
+    EXPECT_NE(report.find(modelPath), std::string::npos) << report;
+}
+
 // A file that cannot be read, or a path that names no file, is a problem.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {

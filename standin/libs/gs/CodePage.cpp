@@ -8,6 +8,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "standin/libs/CodePages.h"
@@ -218,6 +221,20 @@ constexpr PageEntry kSingleBytePages[] = {
     {GS::kCharCodeThai, "CP874"},
 };
 
+// The number Windows gives each page the stand-in knows.
+struct WindowsNumber {
+    GSCharCode code;
+    uint32_t number;
+};
+
+constexpr WindowsNumber kWindowsNumbers[] = {
+    {GS::kCharCodeWestern, 1252},  {GS::kCharCodeCentralEuropean, 1250}, {GS::kCharCodeBaltic, 1257},
+    {GS::kCharCodeCyrillic, 1251}, {GS::kCharCodeGreek, 1253},           {GS::kCharCodeTurkish, 1254},
+    {GS::kCharCodeHebrew, 1255},   {GS::kCharCodeArabic, 1256},          {GS::kCharCodeThai, 874},
+    {GS::kCharCodeJapanese, 932},  {GS::kCharCodeTradChinese, 950},      {GS::kCharCodeSimpChinese, 936},
+    {GS::kCharCodeKorean, 949},    {GS::kCharCodeUTF8, 65001},
+};
+
 struct PageCache {
     std::map<GSCharCode, std::unique_ptr<CodePage>> pages;
     GSCharCode systemCode = GS::kCharCodeWestern;
@@ -330,7 +347,7 @@ GSCharCode SystemCodePage() { return Cache().systemCode; }
 
 bool SetSystemCodePage(GSCharCode code)
 {
-    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem || code == GS::kCharCodeUTF8)
+    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem)
         return false;
     PageCache& cache = Cache();
     GSCharCode previous = cache.systemCode;
@@ -340,6 +357,24 @@ bool SetSystemCodePage(GSCharCode code)
         return false;
     }
     return true;
+}
+
+std::optional<GSCharCode> CodeOfWindowsPage(std::string_view number)
+{
+    for (const WindowsNumber& entry : kWindowsNumbers)
+        if (number == std::to_string(entry.number))
+            return entry.code;
+    return std::nullopt;
+}
+
+uint32_t WindowsPageOf(GSCharCode code)
+{
+    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem)
+        code = Cache().systemCode;
+    for (const WindowsNumber& entry : kWindowsNumbers)
+        if (entry.code == code)
+            return entry.number;
+    return 0;
 }
 
 }  // namespace standin
