@@ -205,11 +205,12 @@ bool FindAnnotator(String& path, bool quiet)
     if (prefs->annotatorFound && !IsExistingFile(prefs->annotatorPath))
         prefs->annotatorFound = false;
     if (!prefs->annotatorFound) {
-        // The registry's text is only a claim of the installer's: it counts when a program file is there.
+        // The registry's text is only a claim of the installer's: it counts when the file there is a
+        // program. Any other file could never answer, and its wait would last the whole poll limit.
         String registered;
         if (morvaine::platform.ReadRegistryString(kAnnotatorCompany, kAnnotatorKey, kAnnotatorValue, registered, false,
                                                   morvaine::Platform::kRegistryView32) &&
-            IsExistingFile(registered)) {
+            morvaine::platform.IsProgram(registered)) {
             prefs->annotatorPath = registered;
             prefs->annotatorFound = true;
         } else if (!quiet) {

@@ -55,8 +55,8 @@ public:
 };
 
 // Whether the program is known: the cached path while a file is there, else the registry's, which
-// counts only when it names an existing file. The path receives the cached path (empty when none was
-// found). Unless quiet, a program that cannot be found shows its alert.
+// counts only when it names a file the system can run. The path receives the cached path (empty when
+// none was found). Unless quiet, a program that cannot be found shows its alert.
 bool FindAnnotator(String& path, bool quiet);
 
 // Whether a specification is chosen for the project and its file exists; the path receives the chosen

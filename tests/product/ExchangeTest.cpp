@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -208,6 +210,18 @@ TEST_F(Exchange, NoProgramShowsItsAlertAndAwaitsNothing)
         {"an empty registry value", [] { RegisterProgram(""); }},
         {"a value naming a missing file", [] { RegisterProgram("C:\\Program Files\\Gone\\ZEX Annotator.exe"); }},
         {"a value naming a folder", [] { RegisterProgram("C:\\Program Files (x86)\\QOR Ltd\\"); }},
+        {"a value naming a file that is no program",
+         [this] {
+             WriteFile(RealPath("C:\\Program Files\\ZEX\\readme.txt"), "Thank you for installing.");
+             RegisterProgram("C:\\Program Files\\ZEX\\readme.txt");
+         }},
+        {"a program file that the system may not run", [this] { chmod(RealPath(kProgram).c_str(), 0644); }},
+        {"a program found before that is a program no more",
+         [this] {
+             String found;
+             ASSERT_TRUE(zexlink::FindAnnotator(found, true));
+             chmod(RealPath(kProgram).c_str(), 0644);
+         }},
         {"a program that does not start", [this] { program_.startError = ENOEXEC; }},
         {"a shell that refuses", [] { standin::FailWindowsCall(standin::WindowsCall::ShellExecute, 2); }},
     };
