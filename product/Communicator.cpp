@@ -8,6 +8,7 @@
 #include "product/ResourceText.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
+#include "product/ZEXVuveAddon.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ConfirmAlert.h"
@@ -47,6 +48,12 @@ constexpr int16_t kProgressPhase = 2;
 void ShowExchangeError(int32_t item)
 {
     morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)));
+}
+
+// An exchange that cannot get its files ready names the folder or file it failed on.
+void ShowFileError(int32_t item, const String& path)
+{
+    morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)) + path);
 }
 
 bool IsExistingFile(const String& path)
@@ -147,16 +154,24 @@ bool Communicator::Receive(morvaine::Event& event)
     if (!FindAnnotator(program, false))
         return true;
     morvaine::Addon* addon = morvaine::GetAddon();
-    std::unique_ptr<morvaine::Directory> folder = addon != nullptr ? addon->GetUserSettingsFolder() : nullptr;
-    if (folder == nullptr)
+    if (addon == nullptr)
         return true;
+    // Without its folder or its command file the exchange cannot take place: the person is told where it
+    // failed, and the sender hears that the command was not taken.
+    std::unique_ptr<morvaine::Directory> folder = addon->GetUserSettingsFolder();
+    if (folder == nullptr) {
+        ShowFileError(kNoDataFolderAlert, ZEXVuveAddon::GetUserSettingsPath());
+        return false;
+    }
     ExchangeFiles files(*folder);
 
     // An answer left by an earlier exchange must never end this one's wait or be taken as its answer.
     files.DeleteAnswer();
     std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
-    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list))
-        return true;
+    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list)) {
+        ShowFileError(kNoCommandFileAlert, files.GetCommandPath());
+        return false;
+    }
 
     // The program gets the command file's path as its one argument, never through a command interpreter;
     // a program that does not start can send no answer, so none is awaited.

@@ -37,10 +37,12 @@ public:
     static constexpr int16_t kConfirmStrings = 32523;
     static constexpr int16_t kAlertStrings = 32524;
 
-    // The alerts of the exchange, as items of the alert strings.
+    // The alerts of the exchange, as items of the alert strings; the last two are followed by the path.
     static constexpr int32_t kNoAnnotatorAlert = 4;
     static constexpr int32_t kEmptyClauseAlert = 6;
     static constexpr int32_t kFaultyAnswerAlert = 7;
+    static constexpr int32_t kNoDataFolderAlert = 9;
+    static constexpr int32_t kNoCommandFileAlert = 10;
 
     Communicator();
     // Deletes the result prototypes.
@@ -48,7 +50,9 @@ public:
 
     // ('ZEXL', 'TZEX'), the key of a command list.
     void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
-    // Runs the whole exchange of a command list inside the call; true for every event.
+    // Runs the whole exchange of a command list inside the call. True for every event but a command list
+    // whose data folder or command file could not be made: nothing is started then, and the sender hears
+    // that its command was not taken.
     bool Receive(morvaine::Event& event) override;
     // Makes the result prototypes by which the answers are read; true.
     bool Initialize() override;

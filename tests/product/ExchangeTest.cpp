@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +326,51 @@ TEST_F(Exchange, AMissingSpecificationIsChosenInsideTheCheck)
     // Quietly, nothing is asked.
     EXPECT_FALSE(zexlink::CheckSpecification(specification, true));
     EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// Without its data folder or its command file the exchange starts nothing and awaits nothing: the person
+// is told which folder or file failed, and the command answers false.
+TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
+{
+    const std::string folder = exchangetest::kDataFolder;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"a file where the data folder belongs",
+         [this] { WriteFile(DataFile("").parent_path(), "not a folder"); },
+         "The ZEX Rara data folder could not be created: " + folder},
+        {"a folder where the command file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXCommand.xml")); },
+         "The ZEX Rara command file could not be written: " + folder + "ZEXCommand.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DataFile("").parent_path());
+        c.arrange();
+        AnswerWith(SelectAnswer("commandID=\"1\" error=\"noError\""));
+        const size_t starts = program_.starts.size();
+        const int32_t windows = host_.ProcessWindow().GetTimesOpened();
+
+        WillSeeAlerts(1);
+        zexlink::ResultReceiver receiver;
+        zexlink::CommandList list(&receiver);
+        list.push_back(new zexlink::SelectAnnotationCommand(1));
+        EXPECT_FALSE(morvaine::GetAddon()->Publish(list));
+        EXPECT_EQ(receiver.GetResults(), nullptr);
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+        EXPECT_EQ(program_.starts.size(), starts);
+        EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), windows);
+        EXPECT_EQ(clock_.GetSleptMilliseconds(), 0u);
+
+        // The select-annotation exchange over the same road answers false, with the same word.
+        WillSeeAlerts(1);
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+    }
 }
 
 // The argument handed to the program reaches it as exactly the text quoted, whatever the text holds.
