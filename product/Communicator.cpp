@@ -8,6 +8,7 @@
 #include "product/ResourceText.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
+#include "product/Status.h"
 #include "product/ZEXVuveAddon.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
@@ -15,6 +16,7 @@
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
@@ -54,6 +56,26 @@ void ShowExchangeError(int32_t item)
 void ShowFileError(int32_t item, const String& path)
 {
     morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)) + path);
+}
+
+// An answer that says the program could not find what it was asked for is an answer, not faulty data:
+// the person learns what was missing, and the sender, which finds no success in it, gives up quietly.
+void TellWhatWasNotFound(const ResultList& results)
+{
+    for (ResultList::size_type i = 0; i < results.size(); ++i) {
+        const Result* result = results[i];
+        if (result == nullptr)
+            continue;
+        if (result->GetStatus() == Status::kClauseNotFound) {
+            morvaine::NotifyAlert().Show(ResourceText(Communicator::kNoteStrings, Communicator::kNoClauseNote));
+            return;
+        }
+        if (result->GetStatus() == Status::kSpecificationNotFound) {
+            morvaine::NotifyAlert().Show(
+                ResourceText(Communicator::kNoteStrings, Communicator::kNoSpecificationNote));
+            return;
+        }
+    }
 }
 
 bool IsExistingFile(const String& path)
@@ -202,10 +224,12 @@ bool Communicator::Receive(morvaine::Event& event)
     std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
     if (resultFile->Exists()) {
         std::shared_ptr<ResultList> results = ReadResultFile(*resultFile);
-        if (results != nullptr)
+        if (results != nullptr) {
+            TellWhatWasNotFound(*results);
             list->Reply(std::move(results));
-        else
+        } else {
             ShowExchangeError(kFaultyAnswerAlert);
+        }
         resultFile->Delete();
     }
     files.GetFlagFile()->Delete();

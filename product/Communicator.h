@@ -31,9 +31,10 @@ public:
     // Steps of the progress phase; each poll without an answer advances it by one.
     static constexpr int32_t kProgressSteps = 10;
 
-    // The product's string lists of the progress window (title, phase) and of its confirmations and
-    // alerts.
+    // The product's string lists of the progress window (title, phase), of its notes, and of its
+    // confirmations and alerts.
     static constexpr int16_t kProgressStrings = 32520;
+    static constexpr int16_t kNoteStrings = 32522;
     static constexpr int16_t kConfirmStrings = 32523;
     static constexpr int16_t kAlertStrings = 32524;
 
@@ -43,6 +44,9 @@ public:
     static constexpr int32_t kFaultyAnswerAlert = 7;
     static constexpr int32_t kNoDataFolderAlert = 9;
     static constexpr int32_t kNoCommandFileAlert = 10;
+    // The notes on an answer that says what the program could not find, as items of the note strings.
+    static constexpr int16_t kNoClauseNote = 14;
+    static constexpr int16_t kNoSpecificationNote = 15;
 
     Communicator();
     // Deletes the result prototypes.

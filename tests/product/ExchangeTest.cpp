@@ -18,10 +18,13 @@
 #include "product/CommandKinds.h"
 #include "product/CommandList.h"
 #include "product/ExchangeFiles.h"
+#include "product/ProductCommands.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/EventKey.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Errors.h"
@@ -130,7 +133,7 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
                                    "<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>"),
          {}},
         {"another command id", SelectAnswer("commandID=\"2\" error=\"noError\""), {}},
-        {"an error status", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\""), {}},
+        {"an error status", SelectAnswer("commandID=\"1\" error=\"generalError\""), {}},
         {"another kind of answer",
          ResultText("<selectSpecification " + good + "><zexPath>C:\\a.spec</zexPath></selectSpecification>"), {}},
         {"no record carried", SelectAnswer(good, ""), {kFaultyAnswer}},
@@ -370,6 +373,44 @@ TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+    }
+}
+
+// An answer that says what the program could not find is an answer: no faulty-data alert, a note that
+// names what was missing, and the sender answers false (the specification chosen before stays).
+TEST_F(Exchange, AnAnswerThatSaysWhatWasNotFoundIsANoteNotAFault)
+{
+    const std::string noClause = "The clause could not be found in the specification.";
+    const std::string noSpecification = "The specification could not be found.";
+    struct Case {
+        const char* name;
+        std::string result;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"a clause not found", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\"", ""), noClause},
+        {"a specification not found", SelectAnswer("commandID=\"1\" error=\"specificationNotFound\"", ""),
+         noSpecification},
+        {"a specification to choose not found",
+         ResultText("<selectSpecification commandID=\"1\" error=\"specificationNotFound\"/>"), noSpecification},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerWith(c.result);
+        WillSeeAlerts(1);
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Notification");
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
+
+        // Choosing a specification hears the same answer and keeps the one chosen before.
+        WillSeeAlerts(1);
+        morvaine::Event choose(morvaine::EventKey(zexlink::kProductFamily, zexlink::kSelectSpecificationCommand));
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(choose));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
+        EXPECT_EQ(ZEXVuvePrefs::Find()->specificationPath, "C:\\Specs\\Office.spec");
+        EXPECT_TRUE(ZEXVuvePrefs::Find()->isSpecification);
     }
 }
 

@@ -202,5 +202,18 @@ TEST_F(FindUpdate, OnlyAUsableAnswerReachesThePalette)
     EXPECT_EQ(Shown(), before);
 }
 
+// A specification the Annotator cannot find is a note of its own, not the faulty-answer alert, and the
+// palette stays as it was.
+TEST_F(FindUpdate, ASpecificationTheAnnotatorCannotFindIsToldAsSuch)
+{
+    Place(tooltest::CatalogueRecord("H1"));
+    WriteFile(RealPath(tooltest::kSpecification), "this is no specification");
+    WillSeeAlerts(1);
+    Run(zexlink::kUpdateAnnotationCommand);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{"The specification could not be found."});
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(Palette().IsVisible());
+}
+
 }  // namespace
 }  // namespace findupdatetest
