@@ -146,7 +146,9 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
         host.Sleep(Communicator::kPollMilliseconds);
         if (files.GetFlagFile()->Exists())
             return WaitEnd::Answered;
-        monitor.Step();
+        // The wait may last up to the poll limit, far beyond the phase's steps: the bar fills once per
+        // round of steps and starts again, so that it shows the wait going on, never a wait nearly done.
+        monitor.SetValue(static_cast<int32_t>(poll % Communicator::kProgressSteps) + 1);
         if (monitor.IsCancelled())
             return WaitEnd::Cancelled;
     }

@@ -28,7 +28,8 @@ public:
     // limit (about ten minutes), so an answer that cannot come never holds the host for good.
     static constexpr uint32_t kPollMilliseconds = 100;
     static constexpr uint32_t kPollLimit = 6000;
-    // Steps of the progress phase; each poll without an answer advances it by one.
+    // Steps of the progress phase; each poll without an answer advances it by one, and after the last
+    // step the phase starts over.
     static constexpr int32_t kProgressSteps = 10;
 
     // The product's string lists of the progress window (title, phase), of its notes, and of its

@@ -181,13 +181,20 @@ TEST_F(Exchange, AnEarlierAnswerIsGoneBeforeTheProgramStarts)
 }
 
 // The wait ends: when the person cancels after n polls (nothing is read or deleted, no alert), and,
-// when no answer comes, at the poll limit with the faulty-answer alert, in no real time.
+// when no answer comes, at the poll limit with the faulty-answer alert, in no real time. However long it
+// waits, the bar stays within its phase, starting over once it is full.
 TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
 {
     User().Add(standin::ProgressCancel{3});
     Annotation clause;
     EXPECT_FALSE(zexlink::SelectAnnotation(clause));
     EXPECT_EQ(clock_.GetSleptMilliseconds(), 3 * Communicator::kPollMilliseconds);
+    EXPECT_TRUE(TakeAlerts().empty());
+
+    User().Add(standin::ProgressCancel{25});
+    EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+    EXPECT_EQ(host_.ProcessWindow().GetPhases().back().steps, Communicator::kProgressSteps);
+    EXPECT_EQ(host_.ProcessWindow().GetValue(), 5) << "25 polls: two full rounds and five steps";
     EXPECT_TRUE(TakeAlerts().empty());
 
     // An answer that came late is left to the next exchange, which deletes it first.
@@ -199,6 +206,8 @@ TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
               uint64_t{Communicator::kPollLimit} * Communicator::kPollMilliseconds);
     EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
     EXPECT_FALSE(FileExists("ZEXResult.xml"));
+    EXPECT_GE(host_.ProcessWindow().GetValue(), 1);
+    EXPECT_LE(host_.ProcessWindow().GetValue(), Communicator::kProgressSteps);
 }
 
 // Where the program cannot be found or started, the person is told once and nothing is awaited.
