@@ -188,12 +188,18 @@ private:
     // Whether the entry differs from the specification: what Update acts on, and what the other buttons
     // take in update mode.
     static bool IsPending(const LinkedElement& entry);
-    // An action on one entry of a target's group, with the record and the drawing of the group's view
-    // (null when the view is gone); true when the entry was done.
-    using EntryAction = std::function<bool(const Annotation& record, LinkedElement& entry, morvaine::Drawing* drawing)>;
-    // Hands the action every entry of the targets' groups (only those that differ when pendingOnly); a
-    // group whose every entry was done turns grey. True when no entry failed.
-    bool ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act);
+    // An action on one entry of a target's group, with the record, the drawing of the group's view and
+    // the entry's element; true when the entry was done.
+    using EntryAction = std::function<bool(const Annotation& record, LinkedElement& entry, morvaine::Drawing& drawing,
+                                           morvaine::Element& element)>;
+    // Hands the action every entry of the targets' groups (only those that differ when pendingOnly) whose
+    // element exists. An entry whose element is gone (deleted, or its view gone, since the list was
+    // made) is passed over and leaves its group, and vanished is set. A group with no failed entry turns
+    // grey. True when no entry failed.
+    bool ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act, bool& vanished);
+    // After an action that met elements that are gone: drops the views and annotations left without
+    // elements and fills the tree again, keeping the grey of the groups handled in this showing.
+    void FillWithoutVanished();
 
     ResizePalette resizePalette_;
     ZoomAnnotation zoomAnnotation_;

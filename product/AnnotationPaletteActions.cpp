@@ -14,6 +14,7 @@
 #include "framework/project/Drawing.h"
 #include "framework/project/EditManager.h"
 #include "framework/project/Element.h"
+#include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/TreeViewControl.h"
@@ -21,7 +22,11 @@
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/MemoryBlock.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace zexlink {
@@ -95,10 +100,18 @@ private:
     bool stepOpen_ = false;
 };
 
-// The element of the entry in the view's drawing; null when the drawing or the element is missing.
-std::unique_ptr<morvaine::Element> GetEntryElement(morvaine::Drawing* drawing, const LinkedElement& entry)
+// The grey of a drawing item whose group was handled in this showing of the palette.
+const morvaine::Colour kHandledColour(0.7, 0.7, 0.7);
+
+// Whether the tree item shows the handled grey. The tree keeps 16-bit components, so those are compared.
+bool IsHandledColour(const morvaine::Colour& colour)
 {
-    return drawing != nullptr ? drawing->GetElement(entry.vuve) : nullptr;
+    const auto components = [](const morvaine::Colour& of) {
+        std::array<uint16_t, 3> values{};
+        of.GetComponents16(values[0], values[1], values[2]);
+        return values;
+    };
+    return components(colour) == components(kHandledColour);
 }
 
 // Puts the text into the element's content, keeping its character styles or not, stores the element and
@@ -156,7 +169,7 @@ void AnnotationPalette::MarkHandled(uint32_t treeItem)
         return;
     morvaine::TreeViewControl::iterator item = tree_->MakeIterator(treeItem, 1);
     if (!item.IsEnd())
-        item->SetColor(morvaine::Colour(0.7, 0.7, 0.7));
+        item->SetColor(kHandledColour);
 }
 
 bool AnnotationPalette::IsPending(const LinkedElement& entry)
@@ -164,7 +177,8 @@ bool AnnotationPalette::IsPending(const LinkedElement& entry)
     return entry.status == AnnotationStatus::kChanged || entry.status == AnnotationStatus::kDeleted;
 }
 
-bool AnnotationPalette::ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act)
+bool AnnotationPalette::ActOnTargets(const std::vector<uint32_t>& targets, bool pendingOnly, const EntryAction& act,
+                                     bool& vanished)
 {
     bool allDone = true;
     for (const uint32_t target : targets) {
@@ -172,25 +186,91 @@ bool AnnotationPalette::ActOnTargets(const std::vector<uint32_t>& targets, bool 
         if (!ResolveItem(target, true, resolved))
             continue;
         // The entries of a group lie in one view: its drawing is looked up at the first entry taken.
+        std::vector<LinkedElement>& entries = *resolved.entries;
+        std::vector<size_t> gone;
         bool groupDone = true;
         bool first = true;
         morvaine::Drawing* drawing = nullptr;
-        for (LinkedElement& entry : *resolved.entries) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            LinkedElement& entry = entries[i];
             if (pendingOnly && !IsPending(entry))
                 continue;
             if (first) {
                 drawing = entry.vuve.GetDrawing();
                 first = false;
             }
-            if (!act(*resolved.record, entry, drawing))
+            // An element deleted since the list was made, or whose view went, has nothing left to change:
+            // it is no failure of the person's workspace.
+            std::unique_ptr<morvaine::Element> element = drawing != nullptr ? drawing->GetElement(entry.vuve) : nullptr;
+            if (element == nullptr) {
+                gone.push_back(i);
+                continue;
+            }
+            if (!act(*resolved.record, entry, *drawing, *element))
                 groupDone = false;
         }
+        for (auto index = gone.rbegin(); index != gone.rend(); ++index)
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*index));
+        if (!gone.empty())
+            vanished = true;
         if (groupDone)
             MarkHandled(target);
         else
             allDone = false;
     }
     return allDone;
+}
+
+void AnnotationPalette::FillWithoutVanished()
+{
+    if (list_ == nullptr || tree_ == nullptr)
+        return;
+    // The grey groups by their annotation's place in the list and their view, both of which the tree
+    // loses when it is filled again.
+    std::set<std::pair<size_t, morvaine::DatabaseKey>> handled;
+    const morvaine::TreeViewControl::iterator top = tree_->Begin(0);
+    if (!top.IsEnd()) {
+        for (auto annotation = top->BeginChildren(); !annotation.IsEnd(); ++annotation) {
+            for (auto group = annotation->BeginChildren(); !group.IsEnd(); ++group) {
+                Resolved resolved;
+                if (IsHandledColour(group->GetColor()) && ResolveItem(group->GetTreeItem(), true, resolved))
+                    handled.emplace(static_cast<size_t>(resolved.record - list_->data()), *resolved.view);
+            }
+        }
+    }
+
+    // Views without elements leave their annotation, and annotations without views the list.
+    std::vector<size_t> placeBefore;
+    size_t kept = 0;
+    for (size_t i = 0; i < list_->size(); ++i) {
+        Annotation::VuveMap& links = (*list_)[i].GetLinks();
+        std::erase_if(links, [](const auto& group) { return group.second.empty(); });
+        if (links.empty())
+            continue;
+        if (kept != i)
+            (*list_)[kept] = std::move((*list_)[i]);
+        placeBefore.push_back(i);
+        ++kept;
+    }
+    list_->resize(kept);
+
+    Fill();
+    UpdateButtons();
+    if (handled.empty())
+        return;
+    const morvaine::TreeViewControl::iterator newTop = tree_->Begin(0);
+    if (newTop.IsEnd())
+        return;
+    for (auto annotation = newTop->BeginChildren(); !annotation.IsEnd(); ++annotation) {
+        for (auto group = annotation->BeginChildren(); !group.IsEnd(); ++group) {
+            Resolved resolved;
+            if (!ResolveItem(group->GetTreeItem(), true, resolved))
+                continue;
+            const size_t place = placeBefore[static_cast<size_t>(resolved.record - list_->data())];
+            if (handled.count({place, *resolved.view}) != 0)
+                group->SetColor(kHandledColour);
+        }
+    }
 }
 
 void AnnotationPalette::UpdateTargets()
@@ -201,30 +281,34 @@ void AnnotationPalette::UpdateTargets()
         return;
     const WriteAcceptedScope markLeftOut(false);
     PaletteEdit edit(kUpdateStep);
+    bool vanished = false;
     bool replaced = false;
-    const bool done = ActOnTargets(targets, true, [&edit, &replaced](const Annotation& record, LinkedElement& entry,
-                                                                     morvaine::Drawing* drawing) {
-        if (drawing == nullptr || !edit.OpenStep())
-            return false;
-        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-        bool updated = false;
-        if (entry.status == AnnotationStatus::kDeleted) {
-            // A deletion changes the element as much as an edit does: its layer must allow it.
-            updated = element != nullptr && edit.MakeEditable(*element) && drawing->DeleteElement(entry.vuve);
-        } else {
-            // The record holds the clause's texts as the specification gave them at the merge.
-            const std::unique_ptr<morvaine::MemoryBlock> block = record.WriteBlock();
-            updated = element != nullptr &&
-                      RewriteText(edit, *drawing, *element, record.originalDisplayTitle, true, block.get());
-            replaced = replaced || (updated && record.charactersReplaced);
-        }
-        if (updated)
-            entry.status = AnnotationStatus::kCurrent;
-        return updated;
-    });
+    const bool done = ActOnTargets(
+        targets, true,
+        [&edit, &replaced](const Annotation& record, LinkedElement& entry, morvaine::Drawing& drawing,
+                           morvaine::Element& element) {
+            if (!edit.OpenStep())
+                return false;
+            bool updated = false;
+            if (entry.status == AnnotationStatus::kDeleted) {
+                // A deletion changes the element as much as an edit does: its layer must allow it.
+                updated = edit.MakeEditable(element) && drawing.DeleteElement(entry.vuve);
+            } else {
+                // The record holds the clause's texts as the specification gave them at the merge.
+                const std::unique_ptr<morvaine::MemoryBlock> block = record.WriteBlock();
+                updated = RewriteText(edit, drawing, element, record.originalDisplayTitle, true, block.get());
+                replaced = replaced || (updated && record.charactersReplaced);
+            }
+            if (updated)
+                entry.status = AnnotationStatus::kCurrent;
+            return updated;
+        },
+        vanished);
     edit.Finish(done);
     if (replaced)
         AnnotationPlacement::ShowCharactersReplaced();
+    if (vanished)
+        FillWithoutVanished();
 }
 
 void AnnotationPalette::ReplaceTargets()
@@ -242,19 +326,23 @@ void AnnotationPalette::ReplaceTargets()
     const WriteAcceptedScope markLeftOut(false);
     const std::unique_ptr<morvaine::MemoryBlock> block = replacement.WriteBlock();
     PaletteEdit edit(kReplaceStep);
+    bool vanished = false;
     bool rewritten = false;
-    const bool done = ActOnTargets(targets, updateMode_, [&](const Annotation&, LinkedElement& entry,
-                                                             morvaine::Drawing* drawing) {
-        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-        const bool changed =
-            element != nullptr && edit.OpenStep() &&
-            RewriteText(edit, *drawing, *element, replacement.originalDisplayTitle, false, block.get());
-        rewritten = rewritten || changed;
-        return changed;
-    });
+    const bool done = ActOnTargets(
+        targets, updateMode_,
+        [&](const Annotation&, LinkedElement&, morvaine::Drawing& drawing, morvaine::Element& element) {
+            const bool changed =
+                edit.OpenStep() &&
+                RewriteText(edit, drawing, element, replacement.originalDisplayTitle, false, block.get());
+            rewritten = rewritten || changed;
+            return changed;
+        },
+        vanished);
     edit.Finish(done);
     if (rewritten && replacement.charactersReplaced)
         AnnotationPlacement::ShowCharactersReplaced();
+    if (vanished)
+        FillWithoutVanished();
 }
 
 void AnnotationPalette::IgnoreTargets()
@@ -269,19 +357,23 @@ void AnnotationPalette::IgnoreTargets()
     // when this one ends by an exception.
     const WriteAcceptedScope markWritten(true);
     PaletteEdit edit(kIgnoreStep);
-    const bool done = ActOnTargets(targets, updateMode_, [&edit](const Annotation&, LinkedElement& entry,
-                                                                 morvaine::Drawing* drawing) {
-        std::unique_ptr<morvaine::Element> element = GetEntryElement(drawing, entry);
-        Annotation stored;
-        if (element == nullptr || !edit.MakeEditable(*element) || !stored.ReadFrom(*element))
-            return false;
-        stored.isAccepted = true;
-        if (!edit.OpenStep())
-            return false;
-        const std::unique_ptr<morvaine::MemoryBlock> block = stored.WriteBlock();
-        return block != nullptr && element->SetUserData(*block, false, false, Annotation::kUserDataFlags);
-    });
+    bool vanished = false;
+    const bool done = ActOnTargets(
+        targets, updateMode_,
+        [&edit](const Annotation&, LinkedElement&, morvaine::Drawing&, morvaine::Element& element) {
+            Annotation stored;
+            if (!edit.MakeEditable(element) || !stored.ReadFrom(element))
+                return false;
+            stored.isAccepted = true;
+            if (!edit.OpenStep())
+                return false;
+            const std::unique_ptr<morvaine::MemoryBlock> block = stored.WriteBlock();
+            return block != nullptr && element.SetUserData(*block, false, false, Annotation::kUserDataFlags);
+        },
+        vanished);
     edit.Finish(done);
+    if (vanished)
+        FillWithoutVanished();
 }
 
 }  // namespace zexlink

@@ -8,12 +8,15 @@
 #include "product/ResourceText.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
+#include "product/Status.h"
+#include "product/ZEXVuveAddon.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ConfirmAlert.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
@@ -47,6 +50,32 @@ constexpr int16_t kProgressPhase = 2;
 void ShowExchangeError(int32_t item)
 {
     morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)));
+}
+
+// An exchange that cannot get its files ready names the folder or file it failed on.
+void ShowFileError(int32_t item, const String& path)
+{
+    morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)) + path);
+}
+
+// An answer that says the program could not find what it was asked for is an answer, not faulty data:
+// the person learns what was missing, and the sender, which finds no success in it, gives up quietly.
+void TellWhatWasNotFound(const ResultList& results)
+{
+    for (ResultList::size_type i = 0; i < results.size(); ++i) {
+        const Result* result = results[i];
+        if (result == nullptr)
+            continue;
+        if (result->GetStatus() == Status::kClauseNotFound) {
+            morvaine::NotifyAlert().Show(ResourceText(Communicator::kNoteStrings, Communicator::kNoClauseNote));
+            return;
+        }
+        if (result->GetStatus() == Status::kSpecificationNotFound) {
+            morvaine::NotifyAlert().Show(
+                ResourceText(Communicator::kNoteStrings, Communicator::kNoSpecificationNote));
+            return;
+        }
+    }
 }
 
 bool IsExistingFile(const String& path)
@@ -117,7 +146,9 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
         host.Sleep(Communicator::kPollMilliseconds);
         if (files.GetFlagFile()->Exists())
             return WaitEnd::Answered;
-        monitor.Step();
+        // The wait may last up to the poll limit, far beyond the phase's steps: the bar fills once per
+        // round of steps and starts again, so that it shows the wait going on, never a wait nearly done.
+        monitor.SetValue(static_cast<int32_t>(poll % Communicator::kProgressSteps) + 1);
         if (monitor.IsCancelled())
             return WaitEnd::Cancelled;
     }
@@ -147,16 +178,24 @@ bool Communicator::Receive(morvaine::Event& event)
     if (!FindAnnotator(program, false))
         return true;
     morvaine::Addon* addon = morvaine::GetAddon();
-    std::unique_ptr<morvaine::Directory> folder = addon != nullptr ? addon->GetUserSettingsFolder() : nullptr;
-    if (folder == nullptr)
+    if (addon == nullptr)
         return true;
+    // Without its folder or its command file the exchange cannot take place: the person is told where it
+    // failed, and the sender hears that the command was not taken.
+    std::unique_ptr<morvaine::Directory> folder = addon->GetUserSettingsFolder();
+    if (folder == nullptr) {
+        ShowFileError(kNoDataFolderAlert, ZEXVuveAddon::GetUserSettingsPath());
+        return false;
+    }
     ExchangeFiles files(*folder);
 
     // An answer left by an earlier exchange must never end this one's wait or be taken as its answer.
     files.DeleteAnswer();
     std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
-    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list))
-        return true;
+    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list)) {
+        ShowFileError(kNoCommandFileAlert, files.GetCommandPath());
+        return false;
+    }
 
     // The program gets the command file's path as its one argument, never through a command interpreter;
     // a program that does not start can send no answer, so none is awaited.
@@ -187,10 +226,12 @@ bool Communicator::Receive(morvaine::Event& event)
     std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
     if (resultFile->Exists()) {
         std::shared_ptr<ResultList> results = ReadResultFile(*resultFile);
-        if (results != nullptr)
+        if (results != nullptr) {
+            TellWhatWasNotFound(*results);
             list->Reply(std::move(results));
-        else
+        } else {
             ShowExchangeError(kFaultyAnswerAlert);
+        }
         resultFile->Delete();
     }
     files.GetFlagFile()->Delete();
@@ -205,11 +246,12 @@ bool FindAnnotator(String& path, bool quiet)
     if (prefs->annotatorFound && !IsExistingFile(prefs->annotatorPath))
         prefs->annotatorFound = false;
     if (!prefs->annotatorFound) {
-        // The registry's text is only a claim of the installer's: it counts when a program file is there.
+        // The registry's text is only a claim of the installer's: it counts when the file there is a
+        // program. Any other file could never answer, and its wait would last the whole poll limit.
         String registered;
         if (morvaine::platform.ReadRegistryString(kAnnotatorCompany, kAnnotatorKey, kAnnotatorValue, registered, false,
                                                   morvaine::Platform::kRegistryView32) &&
-            IsExistingFile(registered)) {
+            morvaine::platform.IsProgram(registered)) {
             prefs->annotatorPath = registered;
             prefs->annotatorFound = true;
         } else if (!quiet) {

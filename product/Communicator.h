@@ -28,19 +28,26 @@ public:
     // limit (about ten minutes), so an answer that cannot come never holds the host for good.
     static constexpr uint32_t kPollMilliseconds = 100;
     static constexpr uint32_t kPollLimit = 6000;
-    // Steps of the progress phase; each poll without an answer advances it by one.
+    // Steps of the progress phase; each poll without an answer advances it by one, and after the last
+    // step the phase starts over.
     static constexpr int32_t kProgressSteps = 10;
 
-    // The product's string lists of the progress window (title, phase) and of its confirmations and
-    // alerts.
+    // The product's string lists of the progress window (title, phase), of its notes, and of its
+    // confirmations and alerts.
     static constexpr int16_t kProgressStrings = 32520;
+    static constexpr int16_t kNoteStrings = 32522;
     static constexpr int16_t kConfirmStrings = 32523;
     static constexpr int16_t kAlertStrings = 32524;
 
-    // The alerts of the exchange, as items of the alert strings.
+    // The alerts of the exchange, as items of the alert strings; the last two are followed by the path.
     static constexpr int32_t kNoAnnotatorAlert = 4;
     static constexpr int32_t kEmptyClauseAlert = 6;
     static constexpr int32_t kFaultyAnswerAlert = 7;
+    static constexpr int32_t kNoDataFolderAlert = 9;
+    static constexpr int32_t kNoCommandFileAlert = 10;
+    // The notes on an answer that says what the program could not find, as items of the note strings.
+    static constexpr int16_t kNoClauseNote = 14;
+    static constexpr int16_t kNoSpecificationNote = 15;
 
     Communicator();
     // Deletes the result prototypes.
@@ -48,15 +55,17 @@ public:
 
     // ('ZEXL', 'TZEX'), the key of a command list.
     void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
-    // Runs the whole exchange of a command list inside the call; true for every event.
+    // Runs the whole exchange of a command list inside the call. True for every event but a command list
+    // whose data folder or command file could not be made: nothing is started then, and the sender hears
+    // that its command was not taken.
     bool Receive(morvaine::Event& event) override;
     // Makes the result prototypes by which the answers are read; true.
     bool Initialize() override;
 };
 
 // Whether the program is known: the cached path while a file is there, else the registry's, which
-// counts only when it names an existing file. The path receives the cached path (empty when none was
-// found). Unless quiet, a program that cannot be found shows its alert.
+// counts only when it names a file the system can run. The path receives the cached path (empty when
+// none was found). Unless quiet, a program that cannot be found shows its alert.
 bool FindAnnotator(String& path, bool quiet);
 
 // Whether a specification is chosen for the project and its file exists; the path receives the chosen

@@ -33,6 +33,8 @@ std::unique_ptr<morvaine::DataFile> ExchangeFiles::NewCommandFile() const
                                                                    kCommandFileCreator, kCommandFileType));
 }
 
+String ExchangeFiles::GetCommandPath() const { return folder_.GetPath() + ExchangeFileName(kCommandName) + ".xml"; }
+
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetResultFile() const { return GetFile(kResultName, ".xml"); }
 
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFlagFile() const { return GetFile(kFlagName, ".txt"); }

@@ -28,6 +28,8 @@ public:
     // Makes (or opens) the command file "ZEXCommand.xml" as a text file, closed; null when it cannot be
     // made.
     std::unique_ptr<morvaine::DataFile> NewCommandFile() const;
+    // The command file's path, whether or not it could be made.
+    String GetCommandPath() const;
     // "ZEXResult.xml" and "ZEXFlag.txt", whether or not they exist.
     std::unique_ptr<morvaine::DataFile> GetResultFile() const;
     std::unique_ptr<morvaine::DataFile> GetFlagFile() const;

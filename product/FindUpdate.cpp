@@ -66,9 +66,9 @@ void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
     const auto* result = receiver.GetOnlyResult<RetrieveAnnotationResult>();
     if (result == nullptr || !result->hasAnnotations)
         return;
-    AnnotationList clauses = result->annotations;
-    clauses.KeepTitled();
-    list->MergeRetrieved(clauses);
+    // Every clause returned is present, titled or not: only a clause the answer leaves out reads as
+    // removed from the specification.
+    list->MergeRetrieved(result->annotations);
 
     const bool show = !updateMode || list->hasDifferences;
     AnnotationPalette* palette = AnnotationPalette::GetInstance();

@@ -11,6 +11,12 @@ namespace {
 constexpr uint32_t kResultPayloadItem = 2;
 constexpr const char* kResultPathName = "zexPath";
 
+// The program says it could not find what it was asked for: an answer that needs no payload.
+bool SaysNotFound(uint32_t status)
+{
+    return status == Status::kClauseNotFound || status == Status::kSpecificationNotFound;
+}
+
 }  // namespace
 
 // ---- SelectSpecificationResult ----
@@ -52,7 +58,10 @@ std::unique_ptr<morvaine::Shipping> SelectSpecificationResult::GetItemByName(con
     return FindItem(name);
 }
 
-bool SelectSpecificationResult::IsValid() const { return status_ == Status::kUserCancelled || !path.IsEmpty(); }
+bool SelectSpecificationResult::IsValid() const
+{
+    return status_ == Status::kUserCancelled || SaysNotFound(status_) || !path.IsEmpty();
+}
 
 // ---- SelectAnnotationResult ----
 
@@ -95,7 +104,10 @@ std::unique_ptr<morvaine::Shipping> SelectAnnotationResult::GetItemByName(const 
     return FindItem(name);
 }
 
-bool SelectAnnotationResult::IsValid() const { return status_ == Status::kUserCancelled || annotation.IsValid(); }
+bool SelectAnnotationResult::IsValid() const
+{
+    return status_ == Status::kUserCancelled || (SaysNotFound(status_) && !hasAnnotation) || annotation.IsValid();
+}
 
 // ---- RetrieveAnnotationResult ----
 

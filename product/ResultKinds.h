@@ -2,9 +2,13 @@
 // with its payload as item 2, and each the XML record it is read as.
 //
 //   kind                        element               payload            valid after reading when
-//   SelectSpecificationResult   "selectSpecification" "zexPath" text     cancelled, or a path came
-//   SelectAnnotationResult      "selectAnnotation"    "annotation"       cancelled, or the record is valid
+//   SelectSpecificationResult   "selectSpecification" "zexPath" text     cancelled, not found, or a path came
+//   SelectAnnotationResult      "selectAnnotation"    "annotation"       cancelled, not found without a
+//                                                                        record, or the record is valid
 //   RetrieveAnnotationResult    "retrieveClause"      "annotations"      always
+//
+// "Not found" is the status clauseNotFound or specificationNotFound: the program says what it could not
+// find, which is an answer of its own and needs no payload.
 #pragma once
 
 #include "product/Annotation.h"

@@ -38,18 +38,36 @@ String ZEXVuveAddon::GetVersionText() const { return FormatVersion(kVersion); }
 
 String ZEXVuveAddon::GetBuildText() const { return morvaine::NumberToString(kBuild); }
 
+namespace {
+
+constexpr int16_t kDataFolderName = 4;
+
+String DataFolderName()
+{
+    String name;
+    morvaine::HostEnvironment::Get().GetResourceString(name, ZEXVuveAddon::kFileStrings, kDataFolderName);
+    return name;
+}
+
+}  // namespace
+
 std::unique_ptr<Directory> ZEXVuveAddon::GetUserSettingsFolder() const
 {
     std::unique_ptr<Directory> parent(morvaine::platform.GetUserDataFolder());
     if (parent == nullptr)
         return nullptr;
-    String name;
-    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, 4);
+    const String name = DataFolderName();
     auto folder = std::make_unique<Directory>(*parent, name, false);
     if (folder->Exists())
         return folder;
     folder.reset(parent->MakeSubdirectory(name));
     return folder != nullptr && folder->Exists() ? std::move(folder) : nullptr;
+}
+
+String ZEXVuveAddon::GetUserSettingsPath()
+{
+    std::unique_ptr<Directory> parent(morvaine::platform.GetUserDataFolder());
+    return (parent != nullptr ? parent->GetPath() : String()) + DataFolderName() + "\\";
 }
 
 String ZEXVuveAddon::GetName() const { return kName; }

@@ -71,6 +71,12 @@ bool Platform::OpenDocument(const String& file) const
     return ShellResult(result) > 32;
 }
 
+bool Platform::IsProgram(const String& path) const
+{
+    uint32_t kind = 0;
+    return !path.IsEmpty() && GetBinaryTypeA(path.GetCString(), &kind) != 0;
+}
+
 bool Platform::WriteRegistryString(const String& company, const String& key, const String& valueName,
                                    const String& value, bool currentUser, int32_t view) const
 {

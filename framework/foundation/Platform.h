@@ -1,6 +1,7 @@
 // What depends on the operating system and the host outside the file classes: the platform sign of
-// stored data, the clock, the monitor, opening documents and URLs through the shell, string values in
-// the registry, and the special folders. The one instance, `platform`, holds no state.
+// stored data, the clock, the monitor, telling programs and opening documents and URLs through the
+// shell, string values in the registry, and the special folders. The one instance, `platform`, holds no
+// state.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     // command line. True when the program started or the shell took the document or URL.
     bool OpenDocument(const String& file, const String& parameters) const;
     bool OpenDocument(const String& file) const;
+    // Whether the file at the path (a full path, without quotes) is a program the system can run. It is
+    // looked at, never started.
+    bool IsProgram(const String& path) const;
 
     // The string value under "SOFTWARE\<company>\<key>" of HKEY_CURRENT_USER (currentUser) or
     // HKEY_LOCAL_MACHINE, in the registry view given (kRegistryView64, kRegistryView32, other: the

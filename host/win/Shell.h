@@ -1,4 +1,5 @@
-// The Windows shell: opening a program, document or URL the way a double click would.
+// Starting programs: whether a file is a program the system can run, and the Windows shell's opening a
+// program, document or URL the way a double click would.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +30,23 @@ constexpr intptr_t kShellSuccess = 33;
 // The stand-in never runs a command line through a shell: the parameter text is split into arguments
 // by the rules of the Windows C runtime (blanks and tabs separate, double quotes group, a backslash
 // escapes only before a quote), and the program is the file itself. A file that exists on a virtual
-// drive and is executable is a program; any other file, a folder, or a URL ("scheme:...") is recorded
-// and answers success; a path that names nothing answers SE_ERR_FNF.
+// drive and is executable is a program; a file named ".exe" that is no program cannot be started and
+// answers SE_ERR_BAD_FORMAT; any other file, a folder, or a URL ("scheme:...") is recorded and answers
+// success; a path that names nothing answers SE_ERR_FNF.
 HINSTANCE ShellExecuteA(HWND window, const char* verb, const char* file, const char* parameters,
                         const char* directory, int32_t showCommand);
+
+// The kinds of program GetBinaryTypeA tells.
+constexpr uint32_t SCS_32BIT_BINARY = 0;
+constexpr uint32_t SCS_64BIT_BINARY = 6;
+
+// Whether the file (a full path, without quotes) is a program the system can run: nonzero, with its kind
+// in *binaryType, when it is; 0, leaving *binaryType, for a file that is no program, a folder or a path
+// that names nothing. It looks at the file without starting it.
+//
+// The stand-in's programs are those its ShellExecuteA starts: files on a virtual drive that the system
+// may execute. It tells no kinds apart and answers SCS_32BIT_BINARY for each.
+int32_t GetBinaryTypeA(const char* applicationName, uint32_t* binaryType);
 
 // ShellExecuteA's answer as a number.
 inline intptr_t ShellResult(HINSTANCE result) { return reinterpret_cast<intptr_t>(result); }

@@ -40,7 +40,7 @@ struct Launch {
         Program,  // an executable file on a virtual drive, started (or not: see result)
         Document,  // an existing file or folder that is no program: recorded only
         Url,  // "scheme:...": recorded only
-        Refused,  // nothing to open (no such file, no such folder, an unknown verb, a fault)
+        Refused,  // nothing opened (no such file or folder, a ".exe" that is no program, an unknown verb, a fault)
     };
 
     Kind kind = Kind::Refused;

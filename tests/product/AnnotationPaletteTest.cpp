@@ -529,6 +529,57 @@ TEST_F(Palettes, LockedLayersInTheWorkspaceAreUnlockedForTheActionAndOthersFail)
     EXPECT_FALSE(IsGrey("Cavity trays (Deleted)/Floor Plan : Ground Floor [1]"));
 }
 
+// Elements deleted after the palette was filled are passed over without the workspace warning: the
+// action does the rest, and the palette is filled again without the elements it found gone, an
+// annotation left with no elements going too. Groups handled before stay grey.
+TEST_F(Palettes, ActionsPassOverElementsThatAreGoneAndFillThePaletteAgain)
+{
+    const Guid kept = Place(Clause());
+    const Guid deleted = Place(Clause());
+    const Guid traysKept = Place(Clause("Cavity trays", "H2"));
+    const Guid traysDeleted = Place(Clause("Cavity trays", "H2"));
+    const Guid lintel = Place(Clause("Steel lintel", "H3"));
+    for (const Guid& guid : {kept, deleted, traysKept, traysDeleted, lintel})
+        EditText(guid, "Edited");
+    ShowProject(true, {Clause(), Clause("Cavity trays", "H2"), Clause("Steel lintel", "H3")});
+    ASSERT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Ground Floor [2]], Cavity trays (Changed) "
+                      "[Floor Plan : Ground Floor [2]], Steel lintel (Changed) [Floor Plan : Ground Floor [1]]]");
+    Select({"Cavity trays (Changed)"});
+    WillConfirm(false);
+    Click(AnnotationPalette::kIgnoreItem);
+    ASSERT_TRUE(IsGrey("Cavity trays (Changed)/Floor Plan : Ground Floor [2]"));
+
+    auto remove = [this](const Guid& guid) {
+        const standin::ElementEdit edit{standin::ElementEdit::Kind::Delete, HostElement(guid).guid, {}};
+        ASSERT_EQ(host_.Elements().Edit(edit), acapi::kNoError);
+    };
+    remove(deleted);
+    remove(lintel);
+    remove(traysDeleted);
+    Select({"Brick wall (Changed)", "Steel lintel (Changed)"});
+    WillConfirm(false);
+    Click(AnnotationPalette::kIgnoreItem);
+
+    EXPECT_TRUE(TakeAlerts().empty());
+    EXPECT_TRUE(StoredRecord(kept).isAccepted);
+    EXPECT_EQ(Tree(), "+House.pln [Brick wall (Changed) [Floor Plan : Ground Floor [1]], Cavity trays (Changed) "
+                      "[Floor Plan : Ground Floor [2]]]")
+        << "only the elements the action met are known to be gone";
+    EXPECT_TRUE(IsGrey("Brick wall (Changed)/Floor Plan : Ground Floor [1]"));
+    EXPECT_TRUE(IsGrey("Cavity trays (Changed)/Floor Plan : Ground Floor [2]")) << "handled before";
+    EXPECT_FALSE(IsEnabled(AnnotationPalette::kIgnoreItem)) << "nothing is selected in the new tree";
+    ASSERT_EQ(palette_->GetList()->size(), 2u);
+    EXPECT_EQ(palette_->GetList()->back().hiddenNumber, "H2");
+
+    // An element that exists but cannot be made editable still fails with the warning.
+    SetNotesLayer(acapi::kLayerLocked | acapi::kLayerOutsideWorkspace);
+    Select({});
+    WillConfirm(false);
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFailed});
+}
+
 // A new, opened or closed project, quitting and changes received from a shared project empty the list;
 // other notifications leave it.
 TEST_F(Palettes, ProjectChangesEmptyTheList)

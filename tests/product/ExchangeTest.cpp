@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +18,13 @@
 #include "product/CommandKinds.h"
 #include "product/CommandList.h"
 #include "product/ExchangeFiles.h"
+#include "product/ProductCommands.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/EventKey.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Errors.h"
@@ -127,7 +133,7 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
                                    "<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>"),
          {}},
         {"another command id", SelectAnswer("commandID=\"2\" error=\"noError\""), {}},
-        {"an error status", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\""), {}},
+        {"an error status", SelectAnswer("commandID=\"1\" error=\"generalError\""), {}},
         {"another kind of answer",
          ResultText("<selectSpecification " + good + "><zexPath>C:\\a.spec</zexPath></selectSpecification>"), {}},
         {"no record carried", SelectAnswer(good, ""), {kFaultyAnswer}},
@@ -175,13 +181,20 @@ TEST_F(Exchange, AnEarlierAnswerIsGoneBeforeTheProgramStarts)
 }
 
 // The wait ends: when the person cancels after n polls (nothing is read or deleted, no alert), and,
-// when no answer comes, at the poll limit with the faulty-answer alert, in no real time.
+// when no answer comes, at the poll limit with the faulty-answer alert, in no real time. However long it
+// waits, the bar stays within its phase, starting over once it is full.
 TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
 {
     User().Add(standin::ProgressCancel{3});
     Annotation clause;
     EXPECT_FALSE(zexlink::SelectAnnotation(clause));
     EXPECT_EQ(clock_.GetSleptMilliseconds(), 3 * Communicator::kPollMilliseconds);
+    EXPECT_TRUE(TakeAlerts().empty());
+
+    User().Add(standin::ProgressCancel{25});
+    EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+    EXPECT_EQ(host_.ProcessWindow().GetPhases().back().steps, Communicator::kProgressSteps);
+    EXPECT_EQ(host_.ProcessWindow().GetValue(), 5) << "25 polls: two full rounds and five steps";
     EXPECT_TRUE(TakeAlerts().empty());
 
     // An answer that came late is left to the next exchange, which deletes it first.
@@ -193,6 +206,8 @@ TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
               uint64_t{Communicator::kPollLimit} * Communicator::kPollMilliseconds);
     EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
     EXPECT_FALSE(FileExists("ZEXResult.xml"));
+    EXPECT_GE(host_.ProcessWindow().GetValue(), 1);
+    EXPECT_LE(host_.ProcessWindow().GetValue(), Communicator::kProgressSteps);
 }
 
 // Where the program cannot be found or started, the person is told once and nothing is awaited.
@@ -208,6 +223,18 @@ TEST_F(Exchange, NoProgramShowsItsAlertAndAwaitsNothing)
         {"an empty registry value", [] { RegisterProgram(""); }},
         {"a value naming a missing file", [] { RegisterProgram("C:\\Program Files\\Gone\\ZEX Annotator.exe"); }},
         {"a value naming a folder", [] { RegisterProgram("C:\\Program Files (x86)\\QOR Ltd\\"); }},
+        {"a value naming a file that is no program",
+         [this] {
+             WriteFile(RealPath("C:\\Program Files\\ZEX\\readme.txt"), "Thank you for installing.");
+             RegisterProgram("C:\\Program Files\\ZEX\\readme.txt");
+         }},
+        {"a program file that the system may not run", [this] { chmod(RealPath(kProgram).c_str(), 0644); }},
+        {"a program found before that is a program no more",
+         [this] {
+             String found;
+             ASSERT_TRUE(zexlink::FindAnnotator(found, true));
+             chmod(RealPath(kProgram).c_str(), 0644);
+         }},
         {"a program that does not start", [this] { program_.startError = ENOEXEC; }},
         {"a shell that refuses", [] { standin::FailWindowsCall(standin::WindowsCall::ShellExecute, 2); }},
     };
@@ -311,6 +338,89 @@ TEST_F(Exchange, AMissingSpecificationIsChosenInsideTheCheck)
     // Quietly, nothing is asked.
     EXPECT_FALSE(zexlink::CheckSpecification(specification, true));
     EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// Without its data folder or its command file the exchange starts nothing and awaits nothing: the person
+// is told which folder or file failed, and the command answers false.
+TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
+{
+    const std::string folder = exchangetest::kDataFolder;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"a file where the data folder belongs",
+         [this] { WriteFile(DataFile("").parent_path(), "not a folder"); },
+         "The ZEX Rara data folder could not be created: " + folder},
+        {"a folder where the command file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXCommand.xml")); },
+         "The ZEX Rara command file could not be written: " + folder + "ZEXCommand.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DataFile("").parent_path());
+        c.arrange();
+        AnswerWith(SelectAnswer("commandID=\"1\" error=\"noError\""));
+        const size_t starts = program_.starts.size();
+        const int32_t windows = host_.ProcessWindow().GetTimesOpened();
+
+        WillSeeAlerts(1);
+        zexlink::ResultReceiver receiver;
+        zexlink::CommandList list(&receiver);
+        list.push_back(new zexlink::SelectAnnotationCommand(1));
+        EXPECT_FALSE(morvaine::GetAddon()->Publish(list));
+        EXPECT_EQ(receiver.GetResults(), nullptr);
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+        EXPECT_EQ(program_.starts.size(), starts);
+        EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), windows);
+        EXPECT_EQ(clock_.GetSleptMilliseconds(), 0u);
+
+        // The select-annotation exchange over the same road answers false, with the same word.
+        WillSeeAlerts(1);
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+    }
+}
+
+// An answer that says what the program could not find is an answer: no faulty-data alert, a note that
+// names what was missing, and the sender answers false (the specification chosen before stays).
+TEST_F(Exchange, AnAnswerThatSaysWhatWasNotFoundIsANoteNotAFault)
+{
+    const std::string noClause = "The clause could not be found in the specification.";
+    const std::string noSpecification = "The specification could not be found.";
+    struct Case {
+        const char* name;
+        std::string result;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"a clause not found", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\"", ""), noClause},
+        {"a specification not found", SelectAnswer("commandID=\"1\" error=\"specificationNotFound\"", ""),
+         noSpecification},
+        {"a specification to choose not found",
+         ResultText("<selectSpecification commandID=\"1\" error=\"specificationNotFound\"/>"), noSpecification},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerWith(c.result);
+        WillSeeAlerts(1);
+        Annotation clause;
+        EXPECT_FALSE(zexlink::SelectAnnotation(clause));
+        ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Notification");
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
+
+        // Choosing a specification hears the same answer and keeps the one chosen before.
+        WillSeeAlerts(1);
+        morvaine::Event choose(morvaine::EventKey(zexlink::kProductFamily, zexlink::kSelectSpecificationCommand));
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(choose));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
+        EXPECT_EQ(ZEXVuvePrefs::Find()->specificationPath, "C:\\Specs\\Office.spec");
+        EXPECT_TRUE(ZEXVuvePrefs::Find()->isSpecification);
+    }
 }
 
 // The argument handed to the program reaches it as exactly the text quoted, whatever the text holds.

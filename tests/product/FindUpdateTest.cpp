@@ -164,9 +164,9 @@ TEST_F(FindUpdate, UpdateWithEverythingCurrentSaysSoAndHidesThePalette)
 }
 
 // The Annotator's answer counts only as one successful retrieveClause with its clauses: a clause without
-// a title is dropped and one the Annotator does not return leaves its annotation Deleted; a faulty
-// answer, or a wait the person cancels in the gathering's window, shows nothing more and leaves the
-// palette as it was.
+// a title is compared like any other (H1 lost its title, so it changed) and only one the Annotator does
+// not return leaves its annotation Deleted; a faulty answer, or a wait the person cancels in the
+// gathering's window, shows nothing more and leaves the palette as it was.
 TEST_F(FindUpdate, OnlyAUsableAnswerReachesThePalette)
 {
     Place(tooltest::CatalogueRecord("H1"));
@@ -180,7 +180,8 @@ TEST_F(FindUpdate, OnlyAUsableAnswerReachesThePalette)
     ASSERT_NE(Shown(), nullptr);
     const AnnotationList* before = Shown();
     EXPECT_EQ(ShownNumbers(), (std::vector<std::string>{"H1", "H2"}));
-    EXPECT_EQ((*Shown())[0].GetStatus(), AnnotationStatus::kDeleted);
+    EXPECT_EQ((*Shown())[0].GetStatus(), AnnotationStatus::kChanged);
+    EXPECT_EQ((*Shown())[0].zexTitle, "");
     EXPECT_EQ((*Shown())[1].GetStatus(), AnnotationStatus::kDeleted);
     EXPECT_TRUE(TakeAlerts().empty());
 
@@ -200,6 +201,39 @@ TEST_F(FindUpdate, OnlyAUsableAnswerReachesThePalette)
     Run(zexlink::kUpdateAnnotationCommand);
     EXPECT_EQ(TakeAlerts().size(), 1u);  // the exchange's own
     EXPECT_EQ(Shown(), before);
+}
+
+// A clause placed without a title and still in the specification is up to date: Update finds nothing
+// to do and leaves its texts where they are.
+TEST_F(FindUpdate, AnUntitledClauseThatIsStillThereIsUpToDate)
+{
+    Annotation untitled = tooltest::CatalogueRecord("H1");
+    untitled.zexTitle = "";
+    const morvaine::Guid text = Place(untitled);
+    WriteFile(RealPath(tooltest::kSpecification),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<specification name=\"Office\">\n"
+              "\t<section name=\"F10\">\n\t\t<clause code=\"C1\" number=\"110\" revision=\"A\" hiddenNumber=\"H1\">\n"
+              "\t\t\t<title></title>\n\t\t\t<text>Brick wall</text>\n\t\t</clause>\n\t</section>\n</specification>\n");
+    WillSeeAlerts(1);
+    Run(zexlink::kUpdateAnnotationCommand);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kAllCurrent});
+    EXPECT_FALSE(Palette().IsVisible());
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ((*Shown())[0].GetStatus(), AnnotationStatus::kCurrent);
+    EXPECT_NE(GetElement(text), nullptr);
+}
+
+// A specification the Annotator cannot find is a note of its own, not the faulty-answer alert, and the
+// palette stays as it was.
+TEST_F(FindUpdate, ASpecificationTheAnnotatorCannotFindIsToldAsSuch)
+{
+    Place(tooltest::CatalogueRecord("H1"));
+    WriteFile(RealPath(tooltest::kSpecification), "this is no specification");
+    WillSeeAlerts(1);
+    Run(zexlink::kUpdateAnnotationCommand);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{"The specification could not be found."});
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(Palette().IsVisible());
 }
 
 }  // namespace

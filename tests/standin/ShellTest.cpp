@@ -122,6 +122,50 @@ TEST_F(ShellTest, AProgramThatCannotStartFails)
     EXPECT_EQ(standin::GetLaunches()[0].process, -1);
 }
 
+// A program is a file the system may execute, whatever its name; the shell starts a ".exe" or fails,
+// and never takes one that is no program for a document it could open.
+TEST_F(ShellTest, OnlyAFileTheSystemMayRunIsAProgram)
+{
+    const fs::path folder = root_ / "drive_c" / "Tools";
+    MakeEchoProgram(folder, "Annotator.exe");
+    MakeEchoProgram(folder, "runner");
+    std::ofstream(folder / "Readme.EXE") << "Thank you for installing.";
+    std::ofstream(folder / "notes.txt") << "notes";
+    fs::create_directories(folder / "Old.exe");
+
+    struct Case {
+        const char* path;
+        bool program;  // GetBinaryTypeA
+        intptr_t opened;  // ShellExecuteA; kShellSuccess for any success
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"C:\\Tools\\Annotator.exe", true, kShellSuccess, Kind::Program},
+        {"C:\\Tools\\runner", true, kShellSuccess, Kind::Program},
+        {"C:\\Tools\\Readme.EXE", false, SE_ERR_BAD_FORMAT, Kind::Refused},
+        {"C:\\Tools\\notes.txt", false, kShellSuccess, Kind::Document},
+        {"C:\\Tools\\Old.exe", false, kShellSuccess, Kind::Document},
+        {"C:\\Tools\\Missing.exe", false, SE_ERR_FNF, Kind::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        uint32_t type = 99;
+        EXPECT_EQ(GetBinaryTypeA(c.path, &type) != 0, c.program);
+        EXPECT_EQ(type, c.program ? SCS_32BIT_BINARY : 99u) << "the kind is told only of a program";
+
+        standin::ClearLaunches();
+        const intptr_t opened = Open(c.path, nullptr);
+        EXPECT_EQ(opened > 32 ? kShellSuccess : opened, c.opened);
+        ASSERT_EQ(standin::GetLaunches().size(), 1u);
+        EXPECT_EQ(standin::GetLaunches()[0].kind, c.kind);
+        if (standin::GetLaunches()[0].process > 0)
+            standin::WaitForProgram(standin::GetLaunches()[0].process);
+    }
+    uint32_t type = 0;
+    EXPECT_EQ(GetBinaryTypeA(nullptr, &type), 0);
+    EXPECT_EQ(GetBinaryTypeA("", &type), 0);
+}
+
 TEST_F(ShellTest, AnInstalledShellStartsProgramsInsteadOfTheSystem)
 {
     struct RecordingShell : standin::Shell {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
@@ -50,6 +51,29 @@ std::filesystem::path HostFile(const std::u16string& path)
     if (location.IsEmpty())
         return {};
     return standin::ToHostPath(location);
+}
+
+// A program is a regular file the system may execute; the stand-in reads nothing else of it.
+bool IsProgramFile(const std::filesystem::path& file, const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && access(file.c_str(), X_OK) == 0;
+}
+
+// Whether the file's name ends in ".exe", letter case aside: the shell starts such a file or fails, and
+// never hands it to a program of documents.
+bool NamesProgram(const std::u16string& file)
+{
+    static constexpr std::u16string_view kExtension = u".exe";
+    if (file.size() < kExtension.size())
+        return false;
+    for (size_t i = 0; i < kExtension.size(); ++i) {
+        char16_t c = file[file.size() - kExtension.size() + i];
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c != kExtension[i])
+            return false;
+    }
+    return true;
 }
 
 intptr_t ResultOfErrno(int error)
@@ -114,7 +138,9 @@ HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char* pa
     struct stat status {};
     if (target.empty() || stat(target.c_str(), &status) != 0)
         return Answer(launch, SE_ERR_FNF);
-    if (!S_ISREG(status.st_mode) || access(target.c_str(), X_OK) != 0) {
+    if (!IsProgramFile(target, status)) {
+        if (S_ISREG(status.st_mode) && NamesProgram(fileText))
+            return Answer(launch, SE_ERR_BAD_FORMAT);
         launch.kind = Launch::Kind::Document;
         return Answer(launch, kShellSuccess);
     }
@@ -130,4 +156,16 @@ HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char* pa
         return Answer(launch, ResultOfErrno(error));
     launch.process = process;
     return Answer(launch, kShellSuccess);
+}
+
+int32_t GetBinaryTypeA(const char* applicationName, uint32_t* binaryType)
+{
+    if (applicationName == nullptr || binaryType == nullptr)
+        return 0;
+    const std::filesystem::path file = HostFile(GS::UniString(applicationName).GetText());
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0 || !IsProgramFile(file, status))
+        return 0;
+    *binaryType = SCS_32BIT_BINARY;
+    return 1;
 }
