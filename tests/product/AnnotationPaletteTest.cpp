@@ -293,6 +293,8 @@ TEST_F(Palettes, TheSelectionGivesTheTargetsAndEnablesTheButtons)
 }
 
 // The palette keeps whole rows of its tree and no more than its widest; the tree and the buttons follow.
+// At its minimum height, or dragged below it, it takes the first whole row above the minimum rather than
+// the one below, which would leave the tree and buttons short of the palette.
 TEST_F(Palettes, AResizeKeepsWholeRowsAndMovesTheTreeAndTheButtons)
 {
     ShowProject(false, {});
@@ -302,7 +304,8 @@ TEST_F(Palettes, AResizeKeepsWholeRowsAndMovesTheTreeAndTheButtons)
         int16_t width, height;
         int16_t fitWidth, fitHeight;
     };
-    for (const Case& c : {Case{900, 400, 837, 391}, Case{600, 300, 600, 289}, Case{500, 442, 500, 442}}) {
+    for (const Case& c : {Case{900, 400, 837, 391}, Case{600, 300, 600, 289}, Case{500, 442, 500, 442},
+                          Case{470, 202, 470, 204}, Case{300, 150, 470, 204}, Case{520, 221, 520, 221}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Act(DialogAction::Resize(c.width, c.height, kPalette));
         EXPECT_EQ(store.FindDialog(id)->rect.width, c.fitWidth);
