@@ -698,14 +698,16 @@ void Elements::SetLinkHandlers(Host& host)
         Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        // A box a test or a session gave wins; a text takes up what its record says, at the scale of its
-        // database; walls and objects have the box their record gives them.
+        // A box a test or a session gave wins; a text or a label takes up what its record says, at the
+        // scale of its database; walls and objects have the box their record gives them.
         std::optional<API_Box3D> bounds = element->box;
-        if (!bounds && element->type == acapi::kTextElementType) {
+        if (!bounds && (element->type == acapi::kTextElementType || element->type == acapi::kLabelElementType)) {
             const Database* database = host_.Databases().FindElementDatabase(element->database);
+            const double scale = database != nullptr ? database->scale : 100.0;
             API_Element record;
             element->GetRecord(record);
-            bounds = TextBounds(record.text, database != nullptr ? database->scale : 100.0);
+            bounds = element->type == acapi::kTextElementType ? TextBounds(record.text, scale)
+                                                              : LabelBounds(record.label, scale);
         }
         if (!bounds)
             bounds = ModelBoxOf(*element, host);
