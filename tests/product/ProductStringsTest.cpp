@@ -63,7 +63,8 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "No ZEX annotations matching the specified text were found in this project. Try reducing the number of "
           "words to be found (if possible)",
           "Enter a portion of the annotation to find", "No clauses are ignored in this project",
-          "Number of clauses restored for updates: "}},
+          "Number of clauses restored for updates: ",
+          "This project has not been saved yet. Please save it before reviewing its annotation."}},
         {32523,
          {"A specification has not been selected for this project. Click OK to select one now",
           "The specification selected for this project cannot be found. Click OK to locate the specification now",
