@@ -139,6 +139,10 @@ void AnnotationPalette::FitLayout()
     }
     if ((height - kButtonStrip) % kRowHeight != 0) {
         height = kButtonStrip + kRowHeight * ((height - kButtonStrip) / kRowHeight);
+        // Whole rows below the minimum would leave the tree and buttons short of the palette the host
+        // keeps at its minimum: the next whole row up is taken instead.
+        if (height < kMinimumHeight)
+            height = kButtonStrip + kRowHeight * ((kMinimumHeight - kButtonStrip + kRowHeight - 1) / kRowHeight);
         changed = true;
     }
     if (changed)

@@ -168,7 +168,8 @@ private:
     static AnnotationPalette* FindForEvent(morvaine::InterfaceEvent& event, uint16_t item);
     // The tree's top item text: the project file's name, or an untitled project's name.
     static String GetProjectTitle();
-    // Fits the palette's size to the layout and moves the controls along.
+    // Fits the palette's size to the layout and moves the controls along: a height between whole rows
+    // goes down to the last whole row, or up to the first not below the minimum height.
     void FitLayout();
     // Enables the buttons as the tree's selection says.
     void UpdateButtons();

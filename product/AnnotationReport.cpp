@@ -31,9 +31,18 @@ namespace {
 constexpr const char* kModelItemNames[] = {PathCommand::kModelPathName, AnnotationList::kTagName};
 constexpr const char* kReportItemNames[] = {PathCommand::kZexPathName, AnnotatedModel::kTagName};
 
-// The notes of the product's prompt strings, and the one a project without annotations gets.
+// The notes of the product's prompt strings: the one a project without annotations gets, and the one
+// a project that has never been saved gets.
 constexpr int16_t kReportNoteStrings = 32522;
 constexpr int16_t kReportEmptyNote = 6;
+constexpr int16_t kReportUnsavedNote = 12;
+
+// Whether the project has a file of its own: the report names it, and an untitled project has none.
+bool HasProjectFile()
+{
+    auto* project = dynamic_cast<morvaine::Project*>(&morvaine::HostEnvironment::Get().GetProject());
+    return project != nullptr && project->GetProjectFile() != nullptr;
+}
 
 }  // namespace
 
@@ -147,6 +156,12 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     morvaine::Addon* addon = morvaine::GetAddon();
     if (database.GetRemembered() == nullptr || addon == nullptr)
         return true;
+    // A report names the project's file, so an untitled project cannot be reviewed. The person hears so
+    // before anything is asked or started, as choosing a specification now would be in vain.
+    if (!HasProjectFile()) {
+        morvaine::NotifyAlert().Show(ResourceText(kReportNoteStrings, kReportUnsavedNote));
+        return true;
+    }
     String annotatorPath;
     String specificationPath;
     if (!CheckReady(annotatorPath, specificationPath, false))

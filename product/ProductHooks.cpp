@@ -49,9 +49,11 @@ int32_t CreateAddon()
 
 int32_t DestroyAddon()
 {
+    // The add-on stays reachable while it is deleted: the tools it deletes leave it on their way out
+    // (the palette unsubscribes its project subscriber), which they can only do through it.
     if (Addon* addon = GetAddon()) {
-        SetAddon(nullptr);
         delete addon;
+        SetAddon(nullptr);
     }
     return TerminateFramework();
 }

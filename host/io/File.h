@@ -78,6 +78,8 @@ private:
     GSErrCode status_ = 0;
     int descriptor_ = -1;
     int32_t mode_ = kReadMode;
+    // Written to since it was opened: the stand-in tells the file once it is closed.
+    bool written_ = false;
 };
 
 }  // namespace IO

@@ -21,8 +21,8 @@ struct ActionOutcome {
     // text typed into an item that takes none, an action this host does not know for the item); the
     // user has been told (User::Misstep) and nothing was sent.
     bool carriedOut = false;
-    // A modal dialog ends with `answer`: a click was answered with a value other than 0, or the close
-    // box was used.
+    // The dialog ends with `answer`: a click was answered with a value other than 0, or the close box
+    // was used. A modeless dialog or palette has been closed then.
     bool ends = false;
     int16_t answer = 0;
 };
@@ -30,7 +30,7 @@ struct ActionOutcome {
 // Carries out the action in the open dialog:
 // - SetItemText: a text edit takes the text and gets message 7 (kDGMsgChange);
 // - ClickItem: a check box toggles, a radio button is set, then the item gets message 4 (kDGMsgClick);
-//   in a modal dialog a non-zero answer ends it;
+//   a non-zero answer ends a modal dialog and closes a modeless dialog or palette (CloseModelessDialog);
 // - Close: the close box. A modal dialog gets a click of item 2 (the Cancel item by the host's
 //   convention) and ends with the answer, or with 2 when the callback keeps it open (the user is told
 //   of that as of a misstep). A modeless dialog or palette is closed (CloseModelessDialog).

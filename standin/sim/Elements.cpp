@@ -19,7 +19,8 @@
 // and a copy takes both. The host knows the box in space of an element a test, a session or its kind
 // gave one; every edit takes it along (standin/sim/PlanEdits.h), a copy takes the edited box, and an
 // element without one has no bounds. An edit takes a text's location (its record's) as well, a label's
-// points, and the points of the other kinds the host knows; a wall's windows and doors go with it.
+// points, and the points of the other kinds the host knows; a wall's windows and doors go with it, and
+// are deleted with it (the observer hears of each one it watches, after the wall).
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -429,13 +430,24 @@ void Elements::SetFunctionHandlers(Host& host)
                 return refused;
             }
         }
-        std::vector<Pending> pending;
+        // A wall's windows and doors go with it, so they must be free to go too.
         for (Element* element : found) {
-            const Element gone = *element;
-            host.Notice("deleted " + Describe(gone));
-            Remove(*ParseGuid(gone.guid));
-            NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+            for (const Element* opening : OpeningsOf(*element, GetAll())) {
+                std::string why;
+                if (const GSErrCode refused = CheckChangeable(*opening, why); refused != acapi::kNoError) {
+                    host.Notice("cannot delete: " + why);
+                    return refused;
+                }
+            }
         }
+        // An element named after its wall has gone with it already.
+        std::vector<GS::Guid> guids;
+        for (const Element* element : found)
+            guids.push_back(*ParseGuid(element->guid));
+        std::vector<Pending> pending;
+        for (const GS::Guid& guid : guids)
+            if (Element* element = Find(guid); element != nullptr)
+                DeleteElement(*element, "deleted", pending);
         Deliver(std::move(pending));
         return acapi::kNoError;
     });
@@ -686,14 +698,16 @@ void Elements::SetLinkHandlers(Host& host)
         Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
         if (element == nullptr)
             return acapi::kErrBadParameter;
-        // A box a test or a session gave wins; a text takes up what its record says, at the scale of its
-        // database; walls and objects have the box their record gives them.
+        // A box a test or a session gave wins; a text or a label takes up what its record says, at the
+        // scale of its database; walls and objects have the box their record gives them.
         std::optional<API_Box3D> bounds = element->box;
-        if (!bounds && element->type == acapi::kTextElementType) {
+        if (!bounds && (element->type == acapi::kTextElementType || element->type == acapi::kLabelElementType)) {
             const Database* database = host_.Databases().FindElementDatabase(element->database);
+            const double scale = database != nullptr ? database->scale : 100.0;
             API_Element record;
             element->GetRecord(record);
-            bounds = TextBounds(record.text, database != nullptr ? database->scale : 100.0);
+            bounds = element->type == acapi::kTextElementType ? TextBounds(record.text, scale)
+                                                              : LabelBounds(record.label, scale);
         }
         if (!bounds)
             bounds = ModelBoxOf(*element, host);
@@ -1055,6 +1069,28 @@ GSErrCode Elements::Place(Element& element)
     return acapi::kNoError;
 }
 
+void Elements::DeleteElement(Element& element, const std::string& verb, std::vector<Pending>& pending)
+{
+    // The openings name their wall: they are found while it is there.
+    std::vector<GS::Guid> openings;
+    for (const Element* opening : OpeningsOf(element, GetAll()))
+        openings.push_back(*ParseGuid(opening->guid));
+    // The element is gone before the module hears of it; the notification keeps its header.
+    const Element gone = element;
+    Remove(*ParseGuid(gone.guid));
+    host_.Notice(verb + " " + Describe(gone));
+    NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+    for (const GS::Guid& guid : openings) {
+        Element* opening = Find(guid);
+        if (opening == nullptr)
+            continue;
+        const Element goneWithWall = *opening;
+        Remove(guid);
+        host_.Notice(Describe(goneWithWall) + " was deleted with its wall");
+        NotifyObserver(pending, acapi::kNotifyElementDelete, goneWithWall);
+    }
+}
+
 void Elements::EditElement(Element& element, const PlanEdit& edit)
 {
     EditBy(element, edit);
@@ -1097,9 +1133,17 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
     default:
         break;
     }
-    // One operation: every element changes first, then each handler hears of all of them in one run.
+    // One operation: every element changes first, then each handler hears of all of them in one run. A
+    // target is found again by its Guid, as a window or door named after its wall has gone with it when
+    // the wall was deleted.
+    std::vector<GS::Guid> guids;
+    for (const Element* element : targets)
+        guids.push_back(*ParseGuid(element->guid));
     std::vector<Pending> pending;
-    for (Element* element : targets) {
+    for (const GS::Guid& guid : guids) {
+        Element* element = Find(guid);
+        if (element == nullptr)
+            continue;
         if (planEdit) {
             EditElement(*element, *planEdit);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, planEdit->GetReport());
@@ -1109,11 +1153,7 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
             host_.Notice("the user wrote into the text " + element->guid + ": " + QuotedCharacters(&element->memo));
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
         } else {
-            // The element is gone before the module hears of it; the notification keeps its header.
-            const Element gone = *element;
-            Remove(*ParseGuid(gone.guid));
-            host_.Notice("the user deleted " + Describe(gone));
-            NotifyObserver(pending, acapi::kNotifyElementDelete, gone);
+            DeleteElement(*element, "the user deleted", pending);
         }
     }
     Deliver(std::move(pending));

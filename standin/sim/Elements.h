@@ -175,7 +175,8 @@ public:
     // of the elements it watches in one run between kNotifyElementBegin and kNotifyElementEnd: the
     // element observer the edit (kNotifyElementEdit, with the move, turn or mirror as the notified edit;
     // a text's edit has none) or the deletion (kNotifyElementDelete) of each element that has an
-    // observer, in the order given. A wall's windows and doors go with it and are not told of.
+    // observer, in the order given. A wall's windows and doors go with it: moved, turned or mirrored
+    // untold, or deleted and told (each one watched) after the wall.
     // kErrBadParameter, with nothing changed, for an element the project does not have, a mirror about
     // no line, and writing into anything but one text.
     GSErrCode Edit(const standin::ElementEdit& edit);
@@ -278,6 +279,10 @@ private:
     // Edits the element as the host's edit does (a wall's windows and doors go with it) and tells it in
     // the notices; nobody hears of it yet.
     void EditElement(Element& element, const PlanEdit& edit);
+    // Deletes the element, and a wall's windows and doors with it, telling each in the notices (the
+    // element's own after `verb`); the observer's notifications of those it watches join `pending`.
+    // Pointers to the deleted elements are no longer valid afterwards.
+    void DeleteElement(Element& element, const std::string& verb, std::vector<Pending>& pending);
     // Hands the notifications to their handlers, each handler's in one run between begin and end. A
     // handler is never called from inside another: what arises while one runs is told in a new run
     // once the outermost has returned.

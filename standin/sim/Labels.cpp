@@ -1,5 +1,5 @@
-// The label element: its default record and memo, its fields, its move and what the transcript tells of
-// it.
+// The label element: its default record and memo, its fields, its box, its move and what the transcript
+// tells of it.
 //
 // The host's rules: a label is a text label ('TEXT') or a symbol label ('SYMB') by its class, and its
 // record's text part and symbol part share their storage, so the host reads the one the class names. A
@@ -10,8 +10,10 @@
 
 #include "standin/sim/Labels.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +101,29 @@ std::vector<std::pair<size_t, size_t>> LabelRecordFields()
             LABEL_FIELD(lineType),        LABEL_FIELD(arrow),              LABEL_FIELD(symbolAnchor),
             LABEL_FIELD(begC),            LABEL_FIELD(midC),               LABEL_FIELD(endC)};
 #undef LABEL_FIELD
+}
+
+API_Box3D LabelBounds(const API_LabelType& label, double scale)
+{
+    API_Box3D box{};
+    box.xMin = box.xMax = label.endC.x;
+    box.yMin = box.yMax = label.endC.y;
+    if (label.labelClass != acapi::kLabelClassSymbol) {
+        // The text stands at the leader's end as a text stands at its location.
+        API_TextType text{};
+        text.anchor = label.text.anchor;
+        text.loc = label.endC;
+        text.width = label.text.width;
+        text.height = label.text.height;
+        box = TextBounds(text, scale);
+    }
+    for (const API_Coord& point : {label.begC, label.midC, label.endC}) {
+        box.xMin = std::min(box.xMin, point.x);
+        box.xMax = std::max(box.xMax, point.x);
+        box.yMin = std::min(box.yMin, point.y);
+        box.yMax = std::max(box.yMax, point.y);
+    }
+    return box;
 }
 
 void EditLabel(Element& element, const PlanEdit& edit)

@@ -28,6 +28,11 @@ MemoParts LabelDefaultMemo(const API_LabelType& label, const Library& library);
 // in the element record (API_Element) and its size in bytes.
 std::vector<std::pair<size_t, size_t>> LabelRecordFields();
 
+// The box a label takes up on the drawing ('CABO'): its leader's points and, for a text label, its
+// text's box at the scale given (paper millimetres to metres, as a text's), the text's anchor at the
+// leader's end. A symbol label has the box of its leader alone. Flat: z is 0.
+API_Box3D LabelBounds(const API_LabelType& label, double scale);
+
 // An edit of a label takes its leader's points and its label point with it.
 void EditLabel(Element& element, const PlanEdit& edit);
 

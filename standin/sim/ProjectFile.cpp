@@ -15,6 +15,7 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/sim/ModuleData.h"
 
 namespace sim {
@@ -176,6 +177,8 @@ bool WriteProjectFile(const std::string& path, const Json& file, std::string& er
         error = problem.what();
         return false;
     }
+    // The project file is the host's own: its writing is not the module's to be told.
+    const standin::HostFileWork ownFile;
     const IO::Location target(GS::UniString(path.c_str(), GS::kCharCodeUTF8));
     IO::Location folder = target;
     IO::Name name;

@@ -4,6 +4,7 @@
 #include "standin/libs/Alerts.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/RootFolder.h"
 #include "standin/libs/ScriptedUser.h"
 #include "standin/libs/Shell.h"
@@ -250,14 +251,33 @@ std::string Refusal(GSErrCode code)
 }
 
 Player::Player(sim::Host& host, sim::Module& module, std::ostream& out)
-    : host_(host), module_(module), out_(out), launches_(host)
+    : host_(host), module_(module), out_(out), launches_(host), fileWrites_(host)
 {
     previousObserver_ = standin::InstallLaunchObserver(&launches_);
+    previousFileObserver_ = standin::InstallFileWriteObserver(&fileWrites_);
     // What an earlier session in this root logged is not this session's.
     annotatorLines_ = annotator::ReadLog(standin::GetRootFolder().GetPath()).size();
 }
 
-Player::~Player() { standin::InstallLaunchObserver(previousObserver_); }
+Player::~Player()
+{
+    standin::InstallFileWriteObserver(previousFileObserver_);
+    standin::InstallLaunchObserver(previousObserver_);
+}
+
+void Player::FileWrites::FileWritten(const standin::FileWrite& write)
+{
+    switch (write.kind) {
+    case standin::FileWrite::Kind::Written:
+        host_.Notice("wrote the file \"" + write.path + "\": " + std::to_string(write.size) +
+                     (write.size == 1 ? " byte" : " bytes"));
+        break;
+    case standin::FileWrite::Kind::Renamed:
+        host_.Notice(std::string("renamed the ") + (write.folder ? "folder" : "file") + " \"" + write.path +
+                     "\" to \"" + write.newPath + '"');
+        break;
+    }
+}
 
 void Player::Launches::Launched(const standin::Launch& launch)
 {
@@ -819,6 +839,8 @@ void Player::RunCopyStep(const CopyStep& step)
         return;
     }
     const std::string data = bytes.str();
+    // The copy is the session's, told by its own line, not a file the module wrote.
+    const standin::HostFileWork sessionsFile;
     const IO::Location target(GS::UniString(step.target.c_str(), GS::kCharCodeUTF8));
     IO::Location folder = target;
     IO::Name name;

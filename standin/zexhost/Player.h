@@ -4,6 +4,7 @@
 #pragma once
 
 #include "standin/zexhost/Session.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/User.h"
 #include "host/gs/Types.h"
@@ -77,11 +78,25 @@ private:
         sim::Host& host_;
     };
 
+    // Tells each file the module writes on a virtual drive, with its size once closed, and each file it
+    // renames (a file written whole beside its target takes its place so), as a notice of the host in
+    // its place among the module's calls.
+    class FileWrites : public standin::FileWriteObserver {
+    public:
+        explicit FileWrites(sim::Host& host) : host_(host) {}
+        void FileWritten(const standin::FileWrite& write) override;
+
+    private:
+        sim::Host& host_;
+    };
+
     sim::Host& host_;
     sim::Module& module_;
     std::ostream& out_;
     Launches launches_;
+    FileWrites fileWrites_;
     standin::LaunchObserver* previousObserver_ = nullptr;
+    standin::FileWriteObserver* previousFileObserver_ = nullptr;
     size_t annotatorLines_ = 0;  // the lines of the Annotator's log told so far
     size_t loggedCalls_ = 0;
     size_t hostNotices_ = 0;

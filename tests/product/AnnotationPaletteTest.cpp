@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/ZEXVuvePrefs.h"
+#include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/project/Element.h"
 #include "framework/project/Plan.h"
@@ -112,6 +114,38 @@ protected:
         paragraphs.front().runs = std::vector<API_RunType>{bold, plain};
         element.memo.SetParagraphs(paragraphs);
         return text.GetGuid();
+    }
+    // A text label of the record's clause on the floor plan, its leader from (x, 0) to (x + 2, 1) and its
+    // text 20 by 10 mm, carrying the record.
+    Guid PlaceLabel(const Annotation& record, double x)
+    {
+        morvaine::Label label(record.originalDisplayTitle);
+        label.SetLabelClass(morvaine::Label::kTextClass);
+        label.SetReferencePoint(morvaine::MorPoint(x, 0.0, 0.0));
+        label.SetMiddlePoint(morvaine::MorPoint(x + 1.0, 0.0, 0.0));
+        label.SetEndPoint(morvaine::MorPoint(x + 2.0, 1.0, 0.0));
+        label.SetTextWidth(20.0);
+        label.SetTextHeight(10.0);
+        EXPECT_TRUE(Plan().StoreElement(label, false, true));
+        EXPECT_TRUE(record.StoreOn(label, false));
+        return label.GetGuid();
+    }
+    // The union of the elements' boxes.
+    morvaine::Cube Bounds(const std::vector<Guid>& elements)
+    {
+        std::optional<morvaine::Cube> box;
+        for (const Guid& guid : elements) {
+            const std::unique_ptr<morvaine::Cube> own =
+                Plan().GetElement(morvaine::ElementVuve(guid, &Plan()))->GetBounds();
+            EXPECT_NE(own, nullptr);
+            if (own == nullptr)
+                continue;
+            if (box)
+                box->Include(*own);
+            else
+                box = *own;
+        }
+        return box.value_or(morvaine::Cube());
     }
     // The user writes other characters into the text, its style runs kept.
     void EditText(const Guid& guid, const std::string& text)
@@ -293,6 +327,8 @@ TEST_F(Palettes, TheSelectionGivesTheTargetsAndEnablesTheButtons)
 }
 
 // The palette keeps whole rows of its tree and no more than its widest; the tree and the buttons follow.
+// At its minimum height, or dragged below it, it takes the first whole row above the minimum rather than
+// the one below, which would leave the tree and buttons short of the palette.
 TEST_F(Palettes, AResizeKeepsWholeRowsAndMovesTheTreeAndTheButtons)
 {
     ShowProject(false, {});
@@ -302,7 +338,8 @@ TEST_F(Palettes, AResizeKeepsWholeRowsAndMovesTheTreeAndTheButtons)
         int16_t width, height;
         int16_t fitWidth, fitHeight;
     };
-    for (const Case& c : {Case{900, 400, 837, 391}, Case{600, 300, 600, 289}, Case{500, 442, 500, 442}}) {
+    for (const Case& c : {Case{900, 400, 837, 391}, Case{600, 300, 600, 289}, Case{500, 442, 500, 442},
+                          Case{470, 202, 470, 204}, Case{300, 150, 470, 204}, Case{520, 221, 520, 221}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Act(DialogAction::Resize(c.width, c.height, kPalette));
         EXPECT_EQ(store.FindDialog(id)->rect.width, c.fitWidth);
@@ -349,6 +386,45 @@ TEST_F(Palettes, ViewZoomsToTheGroupsElementsAndSelectsThem)
     ASSERT_EQ(plan.selection.size(), 2u);
     EXPECT_EQ(plan.selection[0].guid, a.GetHostGuid());
     EXPECT_EQ(plan.selection[1].guid, b.GetHostGuid());
+}
+
+// View takes labels as it takes texts: a group of labels alone, and a group of a text and a label, is
+// zoomed to with all of their boxes and selected whole.
+TEST_F(Palettes, ViewZoomsToLabelsAsToTexts)
+{
+    const Annotation trays = Clause("Cavity trays", "H2");
+    const Guid firstTray = PlaceLabel(trays, 0.0);
+    const Guid secondTray = PlaceLabel(trays, 10.0);
+    const Guid brickText = Place(Clause(), 0, 4.0);
+    const Guid brickLabel = PlaceLabel(Clause(), -6.0);
+    ShowProject(false, {Clause(), trays});
+
+    struct Case {
+        const char* name;
+        const char* group;
+        std::vector<Guid> elements;
+    };
+    const Case cases[] = {
+        {"labels alone", "Cavity trays/Floor Plan : Ground Floor [2]", {firstTray, secondTray}},
+        {"a text and a label", "Brick wall/Floor Plan : Ground Floor [2]", {brickText, brickLabel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const morvaine::Cube expected = Bounds(c.elements);
+        Select({c.group});
+        Click(AnnotationPalette::kViewItem);
+        const sim::Database& plan = host_.Databases().GetCurrent();
+        EXPECT_DOUBLE_EQ(plan.zoomBox.xMin, expected.GetMin().GetX() - 0.5);
+        EXPECT_DOUBLE_EQ(plan.zoomBox.xMax, expected.GetMax().GetX() + 0.5);
+        EXPECT_DOUBLE_EQ(plan.zoomBox.yMin, expected.GetMin().GetY() - 0.5);
+        EXPECT_DOUBLE_EQ(plan.zoomBox.yMax, expected.GetMax().GetY() + 0.5);
+        // The group's elements in the order the gathering met them.
+        ASSERT_EQ(plan.selection.size(), c.elements.size());
+        for (const Guid& element : c.elements) {
+            EXPECT_TRUE(std::any_of(plan.selection.begin(), plan.selection.end(),
+                                    [&](const sim::SelectedElement& s) { return s.guid == element.GetHostGuid(); }));
+        }
+    }
 }
 
 // Update rewrites changed texts with the clause's text in their own style runs and deletes the texts of a

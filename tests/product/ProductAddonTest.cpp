@@ -169,6 +169,39 @@ TEST_F(Product, ASecondCheckEnvironmentKeepsTheOneAddOn)
     EXPECT_EQ(morvaine::GetAddonPublisher(), nullptr);
 }
 
+// A package of the add-on's own store that notes, when the add-on ends, whether the module still
+// answers that add-on.
+class EndWitness : public morvaine::Package {
+public:
+    const char* GetTagName() const override { return "endWitness"; }
+    uint32_t GetType() const override { return acapi::FourCC("WTNS"); }
+    std::unique_ptr<morvaine::Package> Clone() const override { return std::make_unique<EndWitness>(*this); }
+    uint32_t GetItemCount() const override { return 0; }
+    std::unique_ptr<morvaine::Shipping> GetItem(uint32_t, bool) override { return nullptr; }
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const String&, const String&) override { return nullptr; }
+    void SetDefault() override {}
+    void OnClose() override { (GetAddon() != nullptr && GetAddon() == expected ? reachable : missing) += 1; }
+
+    static inline morvaine::Addon* expected = nullptr;
+    static inline int reachable = 0;
+    static inline int missing = 0;
+};
+
+// The add-on is still the module's while it is deleted, to the end of its deletion, so that the tools it
+// deletes can leave it (the palette unsubscribes its project subscriber through it); afterwards there is
+// none.
+TEST_F(Product, TheAddonIsReachableUntilItIsDeleted)
+{
+    ASSERT_EQ(module_.CheckEnvironment(), 2);
+    EndWitness::expected = GetAddon();
+    GetAddon()->RegisterPackage(EndWitness(), morvaine::Addon::kUserStorage);
+
+    EXPECT_EQ(module_.FreeData(), acapi::kNoError);
+    EXPECT_EQ(EndWitness::reachable, 1);
+    EXPECT_EQ(EndWitness::missing, 0);
+    EXPECT_EQ(GetAddon(), nullptr);
+}
+
 TEST_F(Product, AnExceptionInInitializeShowsTheInternalErrorOnce)
 {
     ASSERT_EQ(module_.CheckEnvironment(), 2);

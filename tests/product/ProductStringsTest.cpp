@@ -63,7 +63,8 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "No ZEX annotations matching the specified text were found in this project. Try reducing the number of "
           "words to be found (if possible)",
           "Enter a portion of the annotation to find", "No clauses are ignored in this project",
-          "Number of clauses restored for updates: ", nullptr,
+          "Number of clauses restored for updates: ",
+          "This project has not been saved yet. Please save it before reviewing its annotation.",
           "Some characters of the clause text cannot be shown on this system and were replaced by \"?\".",
           "The clause could not be found in the specification.", "The specification could not be found."}},
         {32523,

@@ -13,6 +13,8 @@
 
 #include "product/Annotation.h"
 #include "product/ProductCommands.h"
+#include "product/ZEXVuvePrefs.h"
+#include "standin/libs/Alerts.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
 #include "tests/product/ToolTesting.h"
@@ -24,6 +26,7 @@ using zexlink::Annotation;
 
 constexpr const char* kReportPath = "C:\\Specs\\Office.spec.zexrpt";
 constexpr const char* kNoAnnotations = "There aren't any ZEX annotations in this project yet";
+constexpr const char* kNotSaved = "This project has not been saved yet. Please save it before reviewing its annotation.";
 
 // The report of one clause carried by two texts, the second showing an edited text.
 const char* const kReport =
@@ -81,18 +84,20 @@ TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
     EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Review Annotation");
 }
 
-// Nothing is written and the Annotator is not started: for an untitled project, silently; for a project
+// Nothing is written and the Annotator is not started: for an untitled project, with a notice before
+// anything is asked (even when no specification is chosen yet, no choice is offered); for a project
 // without annotations, with a notice; when the write fails half-way, the old report stays byte for byte.
 TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
 {
-    enum class Road { Untitled, NoAnnotations, WriteFails };
+    enum class Road { Untitled, UntitledWithoutSpecification, NoAnnotations, WriteFails };
     struct Case {
         const char* name;
         Road road;
         std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {"untitled", Road::Untitled, {}},
+        {"untitled", Road::Untitled, {kNotSaved}},
+        {"untitled, no specification chosen", Road::UntitledWithoutSpecification, {kNotSaved}},
         {"no annotations", Road::NoAnnotations, {kNoAnnotations}},
         {"the write fails half-way", Road::WriteFails, {}},
     };
@@ -102,10 +107,13 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
         WriteFile(Report(), old);
         if (c.road != Road::NoAnnotations)
             PlaceClause();
-        if (c.road == Road::Untitled) {
+        const bool untitled = c.road == Road::Untitled || c.road == Road::UntitledWithoutSpecification;
+        if (untitled) {
             host_.Project().GetState().untitled = true;
             host_.Project().GetState().path.clear();
         }
+        if (c.road == Road::UntitledWithoutSpecification)
+            zexlink::ZEXVuvePrefs::Find()->isSpecification = false;
         WillSeeAlerts(c.alerts.size());
 
         rlimit limitBefore{};
@@ -127,9 +135,12 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
         EXPECT_EQ(ReadFile(Report()), old);
         EXPECT_FALSE(std::filesystem::exists(Temporary()));
         EXPECT_EQ(annotator_->GetRuns(), 0);
+        for (const standin::ShownAlert& alert : standin::GetShownAlerts())
+            EXPECT_EQ(alert.request.title, "Notification");
         EXPECT_EQ(TakeAlerts(), c.alerts);
 
         host_.Elements().Clear();
+        zexlink::ZEXVuvePrefs::Find()->isSpecification = true;
         host_.Project().GetState().untitled = false;
         host_.Project().GetState().path = tooltest::kProjectFile;
     }

@@ -288,14 +288,18 @@ TEST_F(Dialogs, AModelessDialogOpensHidesAndClosesAndIsMadeAnewWhenOpenedAgain)
     EXPECT_EQ(dialog.Open(false), 0);
     EXPECT_TRUE(dialog.IsVisible());
 
-    // A click in a modeless dialog finds the host's state as it is now.
+    // A click in a modeless dialog finds the host's state as it is now. OK, which nothing handles,
+    // answers its number: the dialog accepts, and the host closes it.
     const int resets = addon_.cacheResets;
     EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(kOK, kSettings)));
     EXPECT_GT(addon_.cacheResets, resets);
-    EXPECT_EQ(journal, (Journal{"initialize", "initialized", "accept"})) << "OK accepts; the dialog stays";
-    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(journal, (Journal{"initialize", "initialized", "accept", "close"}));
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(TestControl::alive, 0);
 
-    // The user closes it with its close box.
+    // Opened again, the user closes it with its close box.
+    dialog.Open(true);
+    EXPECT_TRUE(dialog.IsOpen());
     EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Close(kSettings)));
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(TestControl::alive, 0);
@@ -460,6 +464,9 @@ TEST_F(Dialogs, AModelessActionResetsTheHostCachesOnlyOutsideAPost)
     Journal journal;
     HookedDialog dialog(journal, false);
     dialog.Open(true);
+    // Apply is handled, and its answer keeps the dialog open.
+    Act handled("ACEV", [](Event& event) { event.Reply(std::make_shared<morvaine::ItemMessage>(0)); });
+    dialog.Subscribe(&handled);
     int resetsByTheClick = -1;
     Act clicks("POST", [&](Event&) {
         const int before = addon_.cacheResets;

@@ -1,7 +1,7 @@
 // The simulated host's edits of elements: the user's moves, turns, mirrors and deletions of several
 // elements in one operation and the runs of notifications they make, the module's element edit with
-// every edit type, windows and doors going with their wall, and what the module does while a handler
-// runs told in a run of its own.
+// every edit type, windows and doors going with their wall (and deleted with it), and what the module
+// does while a handler runs told in a run of its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -336,6 +336,66 @@ TEST_F(ElementEdits, ADeletedElementsLinksAreAnsweredUntilItsRunEnds)
     API_Guid** links = nullptr;
     uint32_t count = 0;
     EXPECT_EQ(ACAPI_ElementVuve_GetLinks(wallGuid, &links, &count), acapi::kErrBadParameter);
+}
+
+// A wall's windows and doors are deleted with it, by the user or the module; the observer hears of each
+// one it watches after the wall, in the wall's run. An opening named after its wall is deleted once. The
+// module may not delete a wall whose opening is locked: nothing is deleted then.
+TEST_F(ElementEdits, AWallsWindowsAndDoorsAreDeletedWithIt)
+{
+    static API_Guid owner;
+    struct Wall {
+        std::string wall, window, door;
+    };
+    const auto build = [this](bool doorObserved) {
+        sim::Element* wall = Add(acapi::kWallType, true, &FillWall);
+        owner = wall->GetHead().guid;
+        const auto inWall = [](API_Element& record) { record.window.owner = owner; };
+        Wall made{wall->guid, Add(acapi::kWindowType, true, inWall)->guid,
+                  Add(acapi::kDoorType, doorObserved, inWall)->guid};
+        return made;
+    };
+    const Wall first = build(false);
+    const Wall second = build(true);
+    const std::string apart = Add(acapi::kWindowType, true)->guid;
+    const auto gone = [this](const Wall& w) {
+        return host_.Elements().Find(w.wall) == nullptr && host_.Elements().Find(w.window) == nullptr &&
+               host_.Elements().Find(w.door) == nullptr;
+    };
+
+    using Kind = standin::ElementEdit::Kind;
+    ASSERT_EQ(host_.Elements().Edit({Kind::Delete, first.wall, {}}), acapi::kNoError);
+    EXPECT_TRUE(gone(first));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", "delete " + first.wall, "delete " + first.window, "end"}));
+    gHeard.clear();
+    ASSERT_EQ(host_.Elements().Edit({Kind::Delete, second.door, {}, "", {second.wall, second.window}}),
+              acapi::kNoError);
+    EXPECT_TRUE(gone(second));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", "delete " + second.door, "delete " + second.wall,
+                                                "delete " + second.window, "end"}));
+    EXPECT_NE(host_.Elements().Find(apart), nullptr) << "a window of no wall stays";
+
+    // The module's deletion.
+    const Wall third = build(true);
+    const auto deleteWall = [this](const std::string& guid) {
+        API_Elem_Head head = host_.Elements().Find(guid)->GetHead();
+        GSHandle heads = BMAllocateHandle(sizeof head, kBMClear, 0);
+        std::memcpy(*heads, &head, sizeof head);
+        const GSErrCode result = ACAPI_Element_Delete(reinterpret_cast<API_Elem_Head**>(heads), 1);
+        BMKillHandle(&heads);
+        return result;
+    };
+    gHeard.clear();
+    ASSERT_EQ(host_.Elements().SetLocked(third.door, true), acapi::kNoError);
+    EXPECT_EQ(deleteWall(third.wall), acapi::kErrNotEditable);
+    EXPECT_NE(host_.Elements().Find(third.wall), nullptr);
+    EXPECT_NE(host_.Elements().Find(third.window), nullptr);
+    EXPECT_TRUE(gHeard.empty());
+    ASSERT_EQ(host_.Elements().SetLocked(third.door, false), acapi::kNoError);
+    EXPECT_EQ(deleteWall(third.wall), acapi::kNoError);
+    EXPECT_TRUE(gone(third));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"begin", "delete " + third.wall, "delete " + third.window,
+                                                "delete " + third.door, "end"}));
 }
 
 // The suspend-groups tool command switches the groups' suspension, which 'ISSG' answers and the

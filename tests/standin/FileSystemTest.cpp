@@ -12,6 +12,7 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/TreeEnumerator.h"
+#include "standin/libs/FileWrites.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -206,6 +207,73 @@ TEST_F(VirtualDrive, RenameReplacesOnlyFilesAndDeleteLeavesFullFolders)
     fs::create_directory_symlink(root_ / "drive_c" / "dir", root_ / "drive_c" / "link");
     EXPECT_EQ(IO::fileSystem.Delete(IO::Location("C:\\link")), 0);
     EXPECT_TRUE(fs::exists(root_ / "drive_c" / "dir" / "b.txt"));
+}
+
+// What the stand-in tells of the files written and renamed, one line each.
+class FileWriteLog : public standin::FileWriteObserver {
+public:
+    FileWriteLog() : previous_(standin::InstallFileWriteObserver(this)) {}
+    ~FileWriteLog() override { standin::InstallFileWriteObserver(previous_); }
+    FileWriteLog(const FileWriteLog&) = delete;
+    FileWriteLog& operator=(const FileWriteLog&) = delete;
+
+    void FileWritten(const standin::FileWrite& write) override
+    {
+        if (write.kind == standin::FileWrite::Kind::Written)
+            told.push_back("wrote " + write.path + ": " + std::to_string(write.size));
+        else
+            told.push_back(std::string("renamed ") + (write.folder ? "the folder " : "") + write.path + " to " +
+                           write.newPath);
+    }
+
+    std::vector<std::string> told;
+
+private:
+    standin::FileWriteObserver* previous_;
+};
+
+// A file is told once it is closed after its data or its length changed, with its whole size then; a
+// file made, opened or read and closed is not. A rename is told with both paths, one that changes nothing
+// is not. What the host does with its own files is never told.
+TEST_F(VirtualDrive, FilesWrittenAndRenamedAreToldWhenDone)
+{
+    fs::create_directories(root_ / "drive_c" / "dir" / "inner");
+    WriteText(root_ / "drive_c" / "dir" / "old.txt", "old text");
+    FileWriteLog log;
+    {
+        IO::File made(IO::Location("C:\\dir\\new.txt"), IO::File::OnNotFound::Create);
+        ASSERT_EQ(made.Open(IO::File::kReadWriteMode), 0);
+        char read[4];
+        ASSERT_EQ(made.ReadBin(read, 0), 0);
+        ASSERT_EQ(made.Close(), 0);
+    }
+    EXPECT_TRUE(log.told.empty());
+    {
+        IO::File file(IO::Location("C:\\dir\\old.txt"));
+        ASSERT_EQ(file.Open(IO::File::kWriteMode), 0);
+        ASSERT_EQ(file.WriteBin("NEW", 3), 0);
+        ASSERT_EQ(file.WriteBin("!", 1), 0);
+        EXPECT_TRUE(log.told.empty()) << "told while still open";
+        ASSERT_EQ(file.Close(), 0);
+        ASSERT_EQ(file.Close(), 0);
+        ASSERT_EQ(file.Open(IO::File::kReadWriteMode), 0);
+        ASSERT_EQ(file.SetDataLength(2), 0);
+    }
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\old.txt"), IO::Name("old.txt")), 0);
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\old.txt"), IO::Name("kept.txt")), 0);
+    EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\inner"), IO::Name("outer")), 0);
+    {
+        const standin::HostFileWork hostsOwn;
+        IO::File file(IO::Location("C:\\dir\\kept.txt"));
+        ASSERT_EQ(file.Open(IO::File::kWriteMode), 0);
+        ASSERT_EQ(file.WriteBin("host", 4), 0);
+        ASSERT_EQ(file.Close(), 0);
+        EXPECT_EQ(IO::fileSystem.Rename(IO::Location("C:\\dir\\kept.txt"), IO::Name("host.txt")), 0);
+    }
+    EXPECT_EQ(log.told, (std::vector<std::string>{"wrote C:\\dir\\old.txt: 8", "wrote C:\\dir\\old.txt: 2",
+                                                  "renamed C:\\dir\\old.txt to C:\\dir\\kept.txt",
+                                                  "renamed the folder C:\\dir\\inner to C:\\dir\\outer"}));
+    EXPECT_EQ(ReadText(root_ / "drive_c" / "dir" / "host.txt"), "host");
 }
 
 TEST_F(VirtualDrive, SpecialLocationsAreMadeOnFirstUse)

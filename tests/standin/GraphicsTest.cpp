@@ -13,6 +13,7 @@
 #include "host/gx/Image.h"
 #include "host/gx/PixMap.h"
 #include "host/io/FileTypeManager.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/Images.h"
 #include "standin/libs/Resources.h"
 #include "tests/support/HostFixture.h"
@@ -339,14 +340,37 @@ TEST(Graphics, PixelMapsAreMadeOnlyOfAUsableSizeAndTypeAndAreCounted)
 
 class GraphicsFiles : public testsupport::HostFixture {};
 
+// The files the stand-in tells written, each with its size.
+class PictureWrites : public standin::FileWriteObserver {
+public:
+    PictureWrites() : previous_(standin::InstallFileWriteObserver(this)) {}
+    ~PictureWrites() override { standin::InstallFileWriteObserver(previous_); }
+    PictureWrites(const PictureWrites&) = delete;
+    PictureWrites& operator=(const PictureWrites&) = delete;
+    void FileWritten(const standin::FileWrite& write) override
+    {
+        told.push_back(write.path + ": " + std::to_string(write.size));
+    }
+
+    std::vector<std::string> told;
+
+private:
+    standin::FileWriteObserver* previous_;
+};
+
+// A picture written is told as the module's file, with its size; one that could not be written is not.
 TEST_F(GraphicsFiles, PicturesAreWrittenToFilesTheyCanBeReadFrom)
 {
     GSPixMapHandle map = Pattern(3, 3, false);
     GX::Image picture(map);
     GXDeleteGSPixMap(map);
     const FTM::TypeID bmp = FTM::FileTypeManager::SearchForMime("image/bmp");
+    PictureWrites writes;
 
     ASSERT_EQ(picture.WriteToFile(IO::Location("C:\\picture.bmp"), bmp, GX::ImageSaveOptions(24)), 0);
+    EXPECT_EQ(writes.told, std::vector<std::string>{"C:\\picture.bmp: " +
+                                                    std::to_string(std::filesystem::file_size(root_ / "drive_c" /
+                                                                                              "picture.bmp"))});
     std::ifstream in(root_ / "drive_c" / "picture.bmp", std::ios::binary);
     Handle written(Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     EXPECT_EQ(GX::ImageBase::GetType(written.Get()), bmp);
@@ -358,6 +382,7 @@ TEST_F(GraphicsFiles, PicturesAreWrittenToFilesTheyCanBeReadFrom)
     standin::FailGXCall(standin::GXCall::WriteFile);
     EXPECT_EQ(picture.WriteToFile(IO::Location("C:\\again.bmp"), bmp, GX::ImageSaveOptions()), GX::kErrWrite);
     EXPECT_FALSE(std::filesystem::exists(root_ / "drive_c" / "again.bmp"));
+    EXPECT_EQ(writes.told.size(), 1u) << "a write that failed is told";
     EXPECT_EQ(GX::Image().WriteToFile(IO::Location("C:\\empty.png"), 0, GX::ImageSaveOptions()), GX::kErrEmptyImage);
 }
 

@@ -358,11 +358,13 @@ TEST_F(HostDialogs, WhatTheHostCannotCarryOutEndsTheDialogTheCautiousWay)
     }
 }
 
+// A modeless dialog stays open for the user's later actions while its clicks are answered with 0; a
+// click answered otherwise closes it, as its close box does, unless the callback closed it already.
 TEST_F(HostDialogs, ModelessDialogsStayOpenForTheUsersLaterActions)
 {
     Listener listener;
     listener.answer = [](int16_t message, int16_t, int16_t item) -> int16_t {
-        return message == kDGMsgClick ? item : 0;
+        return message == kDGMsgClick && item == 1 ? 1 : 0;
     };
     const int16_t id = DGModelessInit(kModule, kDialog, kModule, &Listen, Data(listener), 0);
     ASSERT_NE(id, 0);
@@ -375,17 +377,42 @@ TEST_F(HostDialogs, ModelessDialogsStayOpenForTheUsersLaterActions)
     DGActivateModelessDialog(id);
     EXPECT_TRUE(DGIsModelessDialogVisible(id));
     EXPECT_EQ(DGGetActiveWindow(), id);
-    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(1, kDialog)));
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(3, kDialog)));
     EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SetItemText(4, "later")));
-    EXPECT_NE(Store().FindDialog(id), nullptr) << "a click answered 1 does not close a modeless dialog";
+    EXPECT_NE(Store().FindDialog(id), nullptr) << "a click answered 0 leaves a modeless dialog open";
     EXPECT_EQ(standin::ToUtf8(DGGetItemText(id, 4)), "later");
 
-    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Close(kDialog)));
-    EXPECT_EQ(listener.messages, (std::vector<std::string>{"1 0", "4 1", "7 4", "3 0"}));
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(1, kDialog)));
+    EXPECT_EQ(listener.messages, (std::vector<std::string>{"1 0", "4 3", "7 4", "4 1", "3 0"}));
     EXPECT_EQ(Store().FindDialog(id), nullptr);
     EXPECT_EQ(DGGetActiveWindow(), 0);
+    const std::vector<standin::DialogNote>& notes = Store().GetNotes();
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes[notes.size() - 2].text, "click item 1: answered 1");
+    EXPECT_EQ(notes.back().text, "closes");
     DGModelessClose(id);
-    EXPECT_EQ(listener.messages.size(), 4u) << "a closed dialog hears nothing more";
+    EXPECT_EQ(listener.messages.size(), 5u) << "a closed dialog hears nothing more";
+
+    // The close box closes one whatever it answers; a callback that closes its dialog on a click is not
+    // closed twice.
+    Listener boxed;
+    const int16_t box = DGModelessInit(kModule, kDialog, kModule, &Listen, Data(boxed), 0);
+    DGShowModelessDialog(box, DG::kTopModeless);
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::Close(kDialog)));
+    EXPECT_EQ(boxed.messages, (std::vector<std::string>{"1 0", "3 0"}));
+    EXPECT_EQ(Store().FindDialog(box), nullptr);
+    Listener closing;
+    closing.answer = [](int16_t message, int16_t dialogId, int16_t item) -> int16_t {
+        if (message != kDGMsgClick)
+            return 0;
+        DGModelessClose(dialogId);
+        return item;
+    };
+    const int16_t closes = DGModelessInit(kModule, kDialog, kModule, &Listen, Data(closing), 0);
+    DGShowModelessDialog(closes, DG::kTopModeless);
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::ClickItem(1, kDialog)));
+    EXPECT_EQ(closing.messages, (std::vector<std::string>{"1 0", "4 1", "3 0"}));
+    EXPECT_EQ(Store().FindDialog(closes), nullptr);
 }
 
 TEST_F(HostDialogs, TheUsersActionGoesToTheActiveOrLatestShownDialogOfItsResource)

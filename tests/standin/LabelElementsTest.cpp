@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Parameters.h"
+#include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
@@ -316,6 +320,52 @@ TEST_F(HostLabels, AMoveMovesTheLeaderAndTheLabelPoint)
     EXPECT_EQ(record.label.midC.x, 3.5);
     EXPECT_EQ(record.label.endC.x, 5.5);
     EXPECT_EQ(record.label.endC.y, 0.0);
+}
+
+// A label's bounds hold its leader and, for a text label, its text's box at the drawing's scale with the
+// text's anchor at the leader's end; a symbol label's are its leader's. The host answers them for a label
+// in its database as it does for a text.
+TEST_F(HostLabels, ALabelsBoundsHoldItsLeaderAndItsText)
+{
+    struct Case {
+        const char* name;
+        uint32_t labelClass;
+        uint32_t anchor;
+        const char* box;
+    };
+    const Case cases[] = {
+        // The text 20 by 10 mm at 1:50 is 1 m by 0.5 m.
+        {"text, left bottom", acapi::kLabelClassText, acapi::kAnchorLeftBottom, "(1, 2, 0) to (5, 2.5, 0)"},
+        {"text, right top", acapi::kLabelClassText, 2, "(1, 1.5, 0) to (4, 2, 0)"},
+        {"symbol", acapi::kLabelClassSymbol, acapi::kAnchorLeftBottom, "(1, 2, 0) to (4, 2, 0)"},
+    };
+    host_.Databases().GetCurrent().scale = 50.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Element element;
+        element.type = acapi::kLabelElementType;
+        API_Element record;
+        record.header.typeID = acapi::kLabelElementType;
+        sim::ApplyLabelDefaults(record.label);
+        record.label.labelClass = c.labelClass;
+        if (c.labelClass == acapi::kLabelClassText) {
+            record.label.text.anchor = c.anchor;
+            record.label.text.width = 20.0;
+            record.label.text.height = 10.0;
+        }
+        record.label.begC = API_Coord{1.0, 2.0};
+        record.label.midC = API_Coord{2.5, 2.0};
+        record.label.endC = API_Coord{4.0, 2.0};
+        element.SetRecord(record);
+        EXPECT_EQ(sim::BoxText(sim::LabelBounds(record.label, 50.0)), c.box);
+
+        sim::Element* placed = host_.Elements().Add(element);
+        ASSERT_NE(placed, nullptr);
+        API_Elem_Head head = placed->GetHead();
+        API_Box3D box{};
+        ASSERT_EQ(ACAPI_Database(acapi::kCalcBounds, &head, &box), acapi::kNoError);
+        EXPECT_EQ(sim::BoxText(box), c.box);
+    }
 }
 
 TEST_F(HostLabels, TheHostTellsOfEachLabelItMakesOrChanges)

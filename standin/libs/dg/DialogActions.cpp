@@ -83,16 +83,25 @@ ActionOutcome SetText(HostDialog& dialog, const DialogAction& action)
     return ActionOutcome{true, false, 0};
 }
 
-// A click's message and, in a modal dialog, whether its answer ends the dialog. The note is made before
-// the message, so that what the callback shows follows it; the answer is added afterwards.
+// A click's message and whether its answer ends the dialog. The note is made before the message, so
+// that what the callback shows follows it; the answer is added afterwards. A modal dialog's run ends
+// with a non-zero answer; a modeless dialog or palette is closed by one, as by its close box (its
+// answer is told then only, as a click it answers with 0 leaves it as it was).
 ActionOutcome SendClick(HostDialog& dialog, int16_t item, const std::string& what)
 {
     const bool modal = dialog.kind == DialogKind::Modal;
     const int16_t dialogId = dialog.id;
     size_t note = Store().Note(dialog, what);
     int16_t answer = Store().SendMessage(dialogId, kDGMsgClick, item);
-    if (!modal)
-        return ActionOutcome{true, false, 0};
+    if (!modal) {
+        // The callback may have closed the dialog itself meanwhile.
+        const HostDialog* still = Store().FindDialog(dialogId);
+        if (answer == 0 || still == nullptr || still->closing)
+            return ActionOutcome{true, false, 0};
+        Store().AddToNote(note, ": answered " + std::to_string(answer));
+        CloseModelessDialog(dialogId);
+        return ActionOutcome{true, true, answer};
+    }
     Store().AddToNote(note, ": answered " + std::to_string(answer));
     return ActionOutcome{true, answer != 0, answer};
 }

@@ -2,11 +2,15 @@
 
 #include "host/gx/Image.h"
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "host/gs/Memory.h"
 #include "host/gx/Errors.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/Images.h"
 #include "standin/libs/gx/Codecs.h"
 #include "standin/libs/io/HostPath.h"
@@ -160,11 +164,22 @@ GSErrCode Image::WriteToFile(const IO::Location& location, FTM::TypeID type, con
         BMKillHandle(&data);
         return kErrWrite;
     }
-    std::ofstream out(standin::ToHostPath(location), std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(*data, BMGetHandleSize(data));
+    const std::filesystem::path path = standin::ToHostPath(location);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        BMKillHandle(&data);
+        return kErrWrite;
+    }
+    out.write(*data, BMGetHandleSize(data));
+    out.close();
     bool written = out.good();
     BMKillHandle(&data);
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknownSize);
+    standin::FileWrite write;
+    write.path = standin::ToWindowsPath(location);
+    write.size = unknownSize ? 0 : static_cast<uint64_t>(size);
+    standin::TellFileWrite(write);
     return written ? 0 : kErrWrite;
 }
 

@@ -10,6 +10,7 @@
 
 #include "host/io/Errors.h"
 #include "host/io/Folder.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/gs/TimeBase.h"
 #include "standin/libs/io/HostPath.h"
 
@@ -107,6 +108,7 @@ GSErrCode File::Open(int32_t mode, int32_t)
         return Report(standin::ErrorFromErrno(errno));
     descriptor_ = descriptor;
     mode_ = mode;
+    written_ = false;
     return Report(0);
 }
 
@@ -114,9 +116,19 @@ GSErrCode File::Close()
 {
     if (!IsOpen())
         return Report(0);
+    struct stat info {};
+    const bool sized = written_ && fstat(descriptor_, &info) == 0;
     int result = close(descriptor_);
+    const int closeError = errno;
     descriptor_ = -1;
-    return Report(result == 0 ? 0 : standin::ErrorFromErrno(errno));
+    if (written_) {
+        written_ = false;
+        standin::FileWrite write;
+        write.path = standin::ToWindowsPath(location_);
+        write.size = sized ? static_cast<uint64_t>(info.st_size) : 0;
+        standin::TellFileWrite(write);
+    }
+    return Report(result == 0 ? 0 : standin::ErrorFromErrno(closeError));
 }
 
 GSErrCode File::GetPosition(uint64_t* position)
@@ -166,6 +178,7 @@ GSErrCode File::SetDataLength(uint64_t length)
         return Report(kErrBadParameter);
     if (ftruncate(descriptor_, static_cast<off_t>(length)) != 0)
         return Report(standin::ErrorFromErrno(errno));
+    written_ = true;
     return Report(0);
 }
 
@@ -214,6 +227,7 @@ GSErrCode File::WriteBin(const char* buffer, uint32_t count)
         if (n <= 0)
             return Report(n < 0 ? standin::ErrorFromErrno(errno) : kErrSystem);
         done += static_cast<uint32_t>(n);
+        written_ = true;
     }
     return Report(0);
 }

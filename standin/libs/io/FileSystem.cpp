@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "host/io/Errors.h"
+#include "standin/libs/FileWrites.h"
 #include "standin/libs/io/HostPath.h"
 
 namespace IO {
@@ -40,6 +41,12 @@ GSErrCode FileSystem::Rename(const Location& location, const Name& newName, int3
         return kErrExists;
     if (std::rename(source.c_str(), destination.c_str()) != 0)
         return standin::ErrorFromErrno(errno);
+    standin::FileWrite renamed;
+    renamed.kind = standin::FileWrite::Kind::Renamed;
+    renamed.path = standin::ToWindowsPath(location);
+    renamed.newPath = standin::ToWindowsPath(target);
+    renamed.folder = sourceIsFolder;
+    standin::TellFileWrite(renamed);
     return 0;
 }
 

@@ -12,6 +12,12 @@ std::string ToUtf8(const GS::UniString& text) { return text.ToCStr(0, GS::UniStr
 
 GS::UniString FromUtf8(const std::string& text) { return GS::UniString(text.c_str(), GS::kCharCodeUTF8); }
 
+std::string ToWindowsPath(const IO::Location& location)
+{
+    GS::UniString text;
+    return location.ToPath(&text) == 0 ? ToUtf8(text) : std::string();
+}
+
 std::filesystem::path ToHostPath(const IO::Location& location)
 {
     GS::UniString text;

@@ -18,6 +18,9 @@ std::filesystem::path ToHostPath(const IO::Location& location);
 // The host's code for an errno value.
 GSErrCode ErrorFromErrno(int error);
 
+// "X:\a\b" in UTF-8; empty for the empty location.
+std::string ToWindowsPath(const IO::Location& location);
+
 std::string ToUtf8(const GS::UniString& text);
 GS::UniString FromUtf8(const std::string& text);
 
