@@ -62,6 +62,8 @@ public:
     // Every text empty, both flags false, no elements.
     Annotation();
     Annotation(const Annotation& other);
+    // A list that grows moves its records instead of copying every text and element of each.
+    Annotation(Annotation&& other) noexcept = default;
     Annotation& operator=(const Annotation& other);
     ~Annotation() override;
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Project;
 }  // namespace morvaine
 
 namespace zexlink {
+
+// The list grows by moving its records: a record that could only be copied would have every text and
+// element gathered so far copied again at each growth of a large project's list.
+static_assert(std::is_nothrow_move_constructible_v<Annotation>);
 
 class AnnotationList : public std::vector<Annotation>, public morvaine::XMLArray {
 public:

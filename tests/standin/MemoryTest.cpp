@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/gs/Memory.h"
 #include "standin/libs/MemoryControl.h"
@@ -56,6 +58,69 @@ TEST(StandInMemory, HandlesGrowAppendAndCopy)
     BMKillPtr(&ptr);
     BMKillHandle(&handle);
     BMKillHandle(&copy);
+}
+
+// The bytes a handle gains read as zero, whether it grows within its room over bytes it gave up
+// before or past its room into memory the allocator hands over.
+TEST(StandInMemory, WhatAHandleGainsIsZero)
+{
+    GSHandle handle = BMAllocateHandle(4, kBMClear, 0);
+    std::memcpy(*handle, "abcd", 4);
+    ASSERT_EQ(BMReallocHandle(handle, 1, 0, 0), 0);
+    ASSERT_EQ(BMReallocHandle(handle, 3, 0, 0), 0);
+    EXPECT_EQ(std::string(*handle, 3), std::string("a\0\0", 3));
+    ASSERT_EQ(BMReallocHandle(handle, 1, 0, 0), 0);
+    ASSERT_EQ(BMReallocHandle(handle, 5000, 0, 0), 0);
+    EXPECT_EQ(std::string(*handle, 5000), "a" + std::string(4999, '\0'));
+    BMKillHandle(&handle);
+}
+
+// Thousands of blocks live at once, freed in an order unlike the one they were made in: every live
+// block is still found with its size, and no freed one or address of the other kind is taken for one.
+TEST(StandInMemory, EveryLiveBlockIsFoundAmongManyAndNoFreedOne)
+{
+    const int64_t live = standin::LiveMemoryBlocks();
+    constexpr int kCount = 5000;
+    std::vector<GSPtr> pointers;
+    std::vector<GSHandle> handles;
+    for (int i = 0; i < kCount; ++i) {
+        pointers.push_back(BMAllocatePtr(1 + i % 97, kBMClear, 0));
+        handles.push_back(BMAllocateHandle(i % 3, kBMClear, 0));
+        ASSERT_NE(pointers.back(), nullptr);
+        ASSERT_NE(handles.back(), nullptr);
+    }
+    std::vector<bool> freed(kCount, false);
+    for (int step = 0; step < kCount; step += 3) {
+        const int i = (step * 7919) % kCount;
+        GSPtr ptr = pointers[i];
+        GSHandle handle = handles[i];
+        ASSERT_EQ(BMKillPtr(&ptr), 0);
+        ASSERT_EQ(BMKillHandle(&handle), 0);
+        freed[i] = true;
+    }
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        if (freed[i]) {
+            EXPECT_EQ(BMGetPtrSize(pointers[i]), 0);
+            EXPECT_NE(BMError(), 0);
+            EXPECT_EQ(BMGetHandleSize(handles[i]), 0);
+            EXPECT_NE(BMError(), 0);
+            continue;
+        }
+        EXPECT_EQ(BMGetPtrSize(pointers[i]), 1 + i % 97);
+        EXPECT_EQ(BMError(), 0);
+        EXPECT_EQ(BMGetHandleSize(handles[i]), i % 3);
+        EXPECT_EQ(BMError(), 0);
+        EXPECT_EQ(BMGetHandleSize(reinterpret_cast<GSHandle>(pointers[i])), 0) << "a pointer block is no handle";
+        EXPECT_NE(BMError(), 0);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        if (freed[i])
+            continue;
+        EXPECT_EQ(BMKillPtr(&pointers[i]), 0);
+        EXPECT_EQ(BMKillHandle(&handles[i]), 0);
+    }
+    EXPECT_EQ(standin::LiveMemoryBlocks(), live);
 }
 
 TEST(StandInMemory, ALockedHandleKeepsItsAddressAndRefusesToMove)

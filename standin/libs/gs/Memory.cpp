@@ -1,15 +1,16 @@
 // The stand-in memory manager. Every live block is registered, so that a call with an address that is
 // no live block answers an error instead of touching stray memory. A handle keeps spare room so that
-// appending in steps stays linear; whenever an unlocked handle grows past its room its bytes move, so
-// that a stale pointer shows up under the address sanitizer.
+// appending in steps stays linear; an unlocked handle that grows past its room is reallocated, which
+// under the address sanitizer always moves its bytes, so that a stale pointer shows up there.
 
 #include "host/gs/Memory.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "host/acapi/Errors.h"
 #include "standin/libs/MemoryControl.h"
@@ -23,13 +24,110 @@ constexpr GSErrCode kErrLocked = acapi::Code(0x81060012);
 struct HandleBlock {
     char* master = nullptr;  // must stay the first member: a handle is its address
     GSSize size = 0;
-    GSSize capacity = 0;  // bytes allocated; the ones past size are zero
+    GSSize capacity = 0;  // bytes allocated; the ones past size are undefined until the handle grows
     int32_t lockCount = 0;
 };
 
+// The live blocks by address, each with a number (a pointer block's size). Every call of the manager
+// looks its block up here, and a module holds hundreds of thousands of blocks in a large project: the
+// table is open-addressed in one array, so that a lookup reads one or two cache lines and registering a
+// block allocates nothing.
+class AddressTable {
+public:
+    AddressTable() : slots_(kFirstCapacity) {}
+
+    // The number registered with the address; null when it is no live block.
+    GSSize* Find(const void* address)
+    {
+        if (address == nullptr)
+            return nullptr;
+        for (size_t index = Home(address);; index = Next(index)) {
+            Slot& slot = slots_[index];
+            if (slot.address == address)
+                return &slot.value;
+            if (slot.address == nullptr)
+                return nullptr;
+        }
+    }
+
+    // Registers an address that is not registered yet.
+    void Insert(const void* address, GSSize value)
+    {
+        if ((count_ + 1) * 2 > slots_.size())
+            Grow();
+        Place(Slot{address, value});
+        ++count_;
+    }
+
+    // False when the address is no live block.
+    bool Erase(const void* address)
+    {
+        if (address == nullptr)
+            return false;
+        size_t hole = Home(address);
+        while (slots_[hole].address != address) {
+            if (slots_[hole].address == nullptr)
+                return false;
+            hole = Next(hole);
+        }
+        // Linear probing without tombstones: every later entry of the run that may move into the hole
+        // (its home is not between the hole and itself) moves back, so that no lookup stops early.
+        for (size_t index = Next(hole); slots_[index].address != nullptr; index = Next(index)) {
+            const size_t home = Home(slots_[index].address);
+            const bool staysPut = hole < index ? (home > hole && home <= index) : (home > hole || home <= index);
+            if (staysPut)
+                continue;
+            slots_[hole] = slots_[index];
+            hole = index;
+        }
+        slots_[hole] = Slot{};
+        --count_;
+        return true;
+    }
+
+    size_t Size() const { return count_; }
+
+private:
+    struct Slot {
+        const void* address = nullptr;
+        GSSize value = 0;
+    };
+    static constexpr size_t kFirstCapacity = 1024;  // a power of two
+
+    // Blocks are at least 16-byte aligned; Fibonacci hashing spreads neighbouring addresses apart.
+    size_t Home(const void* address) const
+    {
+        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)) >> 4;
+        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    size_t Next(size_t index) const { return (index + 1) & (slots_.size() - 1); }
+
+    void Place(const Slot& entry)
+    {
+        size_t index = Home(entry.address);
+        while (slots_[index].address != nullptr)
+            index = Next(index);
+        slots_[index] = entry;
+    }
+
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        --shift_;
+        for (const Slot& entry : old)
+            if (entry.address != nullptr)
+                Place(entry);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    int shift_ = 64 - std::countr_zero(kFirstCapacity);  // 64 - log2 of the capacity
+};
+
 struct MemoryState {
-    std::unordered_map<const char*, GSSize> pointers;
-    std::unordered_set<const HandleBlock*> handles;
+    AddressTable pointers;  // the value is the block's size
+    AddressTable handles;
     GSErrCode lastError = 0;
     int32_t failures = 0;
     int32_t allowedBeforeFailures = 0;  // allocations that still succeed before the failures begin
@@ -71,35 +169,34 @@ char* NewBytes(GSSize size)
 
 HandleBlock* FindHandle(GSConstHandle handle)
 {
-    if (handle == nullptr)
-        return nullptr;
     auto* block = reinterpret_cast<HandleBlock*>(const_cast<GSHandle>(handle));
-    return State().handles.count(block) ? block : nullptr;
+    return State().handles.Find(block) != nullptr ? block : nullptr;
 }
 
-// Gives the handle exactly size bytes, keeping the leading ones; moves unless locked.
+// Gives the handle exactly size bytes, keeping the leading ones and zeroing the ones it gains; moves
+// unless locked. Growing past the room reallocates the bytes instead of copying them into fresh memory:
+// the allocator can then extend them where they stand or remap their pages, so that the bytes of a
+// large block written once are neither copied nor faulted in again at every doubling.
 GSErrCode SetHandleSize(HandleBlock* block, GSSize size)
 {
     if (size < 0)
         return kErrBadBlock;
-    if (size <= block->capacity) {
-        if (size < block->size)
-            std::memset(block->master + size, 0, static_cast<size_t>(block->size - size));
-        block->size = size;
-        return 0;
+    if (size > block->capacity) {
+        if (block->lockCount > 0)
+            return kErrLocked;
+        const GSSize capacity = std::max(size, std::min<GSSize>(block->capacity * 2, 0x3FFFFFFF));
+        if (ShouldFail())
+            return kErrNoMemory;
+        // One byte more, as every block has, so that a block of size 0 is a valid allocation too.
+        auto* bytes = static_cast<char*>(std::realloc(block->master, static_cast<size_t>(capacity) + 1));
+        if (bytes == nullptr)
+            return kErrNoMemory;
+        block->master = bytes;
+        block->capacity = capacity;
     }
-    if (block->lockCount > 0)
-        return kErrLocked;
-    GSSize capacity = std::max(size, std::min<GSSize>(block->capacity * 2, 0x3FFFFFFF));
-    char* bytes = NewBytes(capacity);
-    if (bytes == nullptr)
-        return kErrNoMemory;
-    if (block->master != nullptr)
-        std::memcpy(bytes, block->master, static_cast<size_t>(block->size));
-    std::free(block->master);
-    block->master = bytes;
+    if (size > block->size)
+        std::memset(block->master + block->size, 0, static_cast<size_t>(size - block->size));
     block->size = size;
-    block->capacity = capacity;
     return 0;
 }
 
@@ -117,7 +214,7 @@ HandleBlock* NewHandle(GSSize size)
         block->size = size;
         block->capacity = size;
     }
-    State().handles.insert(block);
+    State().handles.Insert(block, 0);
     return block;
 }
 
@@ -137,7 +234,7 @@ void FailAllocationsAfter(int32_t allowed, int32_t count)
 
 int64_t LiveMemoryBlocks()
 {
-    return static_cast<int64_t>(State().pointers.size() + State().handles.size());
+    return static_cast<int64_t>(State().pointers.Size() + State().handles.Size());
 }
 
 }  // namespace standin
@@ -155,28 +252,27 @@ GSPtr BMAllocatePtr(GSSize size, int32_t, GSSize)
         Report(size < 0 ? kErrBadBlock : kErrNoMemory);
         return nullptr;
     }
-    State().pointers.emplace(bytes, size);
+    State().pointers.Insert(bytes, size);
     Report(0);
     return bytes;
 }
 
 GSSize BMGetPtrSize(GSConstPtr ptr)
 {
-    auto& pointers = State().pointers;
-    auto found = pointers.find(ptr);
-    if (found == pointers.end()) {
+    const GSSize* size = State().pointers.Find(ptr);
+    if (size == nullptr) {
         Report(kErrBadBlock);
         return 0;
     }
     Report(0);
-    return found->second;
+    return *size;
 }
 
 GSErrCode BMKillPtr(GSPtr* ptr)
 {
     if (ptr == nullptr || *ptr == nullptr)
         return Report(0);
-    if (State().pointers.erase(*ptr) == 0)
+    if (!State().pointers.Erase(*ptr))
         return Report(kErrBadBlock);
     std::free(*ptr);
     *ptr = nullptr;
@@ -212,7 +308,7 @@ GSErrCode BMKillHandle(GSHandle* handle)
     HandleBlock* block = FindHandle(*handle);
     if (block == nullptr)
         return Report(kErrBadBlock);
-    State().handles.erase(block);
+    State().handles.Erase(block);
     std::free(block->master);
     delete block;
     *handle = nullptr;
