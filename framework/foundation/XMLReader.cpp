@@ -324,9 +324,10 @@ bool XMLReader::Read(XMLShipping& target)
 
 void XMLReader::ConvertText(String& text) const
 {
-    // ASCII is the same in every page the input may be in, so only other text is converted.
+    // ASCII is the same in every page the input may be in, so only other text is converted. Text is
+    // never taken for UTF-16: a UTF-16 stream has already turned its units into the system page.
     const GSCharCode code = input_->GetCharCode();
-    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString())))
+    if (code != 0 && code != CodePage::kUTF16 && !IsAscii(text.GetCString()))
         text = CodePage(GS::kCharCodeDefault).Convert(text, code);
 }
 
@@ -626,8 +627,11 @@ bool XMLReader::ReadDeclaration(const Token& token)
     }
     // A document that opened with a byte-order mark is in the encoding the mark showed, and its stream
     // already turns UTF-16 into text of the stream's code: a declared encoding would only garble it.
-    if (document_->GetEncoding() == 0)
-        input_->SetCharCode(declaration.GetCode());
+    // Without a mark the stream hands over the document's bytes one at a time, which UTF-16 they cannot
+    // be whatever the declaration says: such a document stays in the encoding it is read in.
+    const GSCharCode declared = declaration.GetCode();
+    if (document_->GetEncoding() == 0 && declared != CodePage::kUTF16)
+        input_->SetCharCode(declared);
     return true;
 }
 

@@ -18,7 +18,9 @@
 //   give "A"), when each is a tab, a line end or ASCII from 0x14 up; any other value, so every
 //   character above 0x7F ("&#233;"), and any entity but the five predefined ones read as "?".
 // - A byte-order mark decides the encoding, and the encoding a declaration names is then ignored; a
-//   document without a mark is in the declared encoding, UTF-8 when there is none.
+//   document without a mark is in the declared encoding, UTF-8 when there is none. A document without
+//   a mark that declares UTF-16 is read as 8-bit text, as if it declared no encoding: only a stream
+//   that found a UTF-16 mark reads 16-bit units, and it has turned them into text already.
 //
 // A failed read keeps what failed and where (GetResult), so a broken settings or result file can be
 // reported precisely. Whatever was filled before the failure stays in the target.

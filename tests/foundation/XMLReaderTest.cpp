@@ -256,6 +256,41 @@ TEST_F(XMLReaderTest, AByteOrderMarkDecidesTheEncoding)
     }
 }
 
+// Without a byte-order mark the stream hands over single bytes, which cannot be UTF-16 whatever the
+// declaration says: the text is read as the 8-bit text it is, from memory and from files alike, and a
+// text of one byte is no half character to be converted.
+TEST_F(XMLReaderTest, ADeclaredUTF16WithoutAMarkIsReadAsEightBitText)
+{
+    std::filesystem::create_directories(root_ / "drive_c" / "xml");
+    struct Case {
+        const char* written;  // UTF-8
+        const char* read;     // the system page
+    };
+    for (const Case& c : {Case{"caf\xC3\xA9 abc", "caf\xE9 abc"}, Case{"x", "x"}, Case{"ab", "ab"}}) {
+        const std::string document = std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><note><title>") +
+                                     c.written + "</title><body><![CDATA[" + c.written + "]]></body></note>";
+        const String expected(c.read);
+        {
+            SCOPED_TRACE(std::string("memory: ") + c.read);
+            Note note;
+            EXPECT_TRUE(ReadsWell(note, document));
+            EXPECT_EQ(note.title, expected);
+            EXPECT_EQ(note.body, expected);
+        }
+        {
+            SCOPED_TRACE(std::string("file: ") + c.read);
+            std::ofstream(root_ / "drive_c" / "xml" / "plain.xml", std::ios::binary | std::ios::trunc) << document;
+            DataFile file(String("C:\\xml\\plain.xml"), DataFile::kReadMode, false);
+            DataBufferIn input(file, 0);
+            XMLReader reader(&input);
+            Note note;
+            EXPECT_TRUE(reader.Read(note));
+            EXPECT_EQ(note.title, expected);
+            EXPECT_EQ(note.body, expected);
+        }
+    }
+}
+
 TEST_F(XMLReaderTest, MapsTakeTheirEntries)
 {
     NoteMap map;
