@@ -303,10 +303,15 @@ uint32_t XMLReader::GetColumn() const { return document_->GetColumn(); }
 
 bool XMLReader::Fail(XMLReadStatus status)
 {
+    return Fail(status, document_->GetLine(), document_->GetColumn());
+}
+
+bool XMLReader::Fail(XMLReadStatus status, uint32_t line, uint32_t column)
+{
     if (result_.status == XMLReadStatus::kOk) {
         result_.status = status;
-        result_.line = document_->GetLine();
-        result_.column = document_->GetColumn();
+        result_.line = line;
+        result_.column = column;
     }
     return false;
 }
@@ -437,27 +442,53 @@ bool XMLReader::ReadLevel(const Level& level)
     Shipping& item = level.item;
     const uint32_t depth = level.depth;
     Token token;
+    // The item's text: character data and CDATA sections that only comments and processing
+    // instructions separate are one text, handed over whole once other markup ends it. A refusal is
+    // reported where the text ended.
+    std::string text;
+    bool hasText = false;
+    uint32_t textLine = 0;
+    uint32_t textColumn = 0;
+    auto noteTextEnd = [&] {
+        hasText = true;
+        textLine = document_->GetLine();
+        textColumn = document_->GetColumn();
+    };
     for (;;) {
-        if (ReadCharacterData(characterData_) && !item.ReadText(characterData_))
-            return Fail(XMLReadStatus::kTextRefused);
+        if (ReadCharacterData(characterData_)) {
+            text.append(characterData_.GetCString(), characterData_.GetByteLength());
+            noteTextEnd();
+        }
 
         ReadMarkup(token);
         switch (token.kind) {
         case Token::Kind::kProcessingInstruction:
             if (!ReadDeclaration(token))
                 return Fail(XMLReadStatus::kBadDeclaration);
-            break;
+            continue;
         case Token::Kind::kComment:
-            break;
+            continue;
         case Token::Kind::kCData: {
             // The section's characters are the document's: converted like character data, never
             // decoded.
             String content = MakeString(token.text);
             ConvertText(content);
-            if (!item.ReadText(content))
-                return Fail(XMLReadStatus::kTextRefused);
+            text.append(content.GetCString(), content.GetByteLength());
+            noteTextEnd();
+            continue;
+        }
+        default:
             break;
         }
+        if (hasText) {
+            characterData_ = text.c_str();
+            text.clear();
+            hasText = false;
+            if (!item.ReadText(characterData_))
+                return Fail(XMLReadStatus::kTextRefused, textLine, textColumn);
+        }
+
+        switch (token.kind) {
         case Token::Kind::kStartTag:
         case Token::Kind::kEmptyElement:
             if (!ReadElement(level, token))
@@ -481,6 +512,10 @@ bool XMLReader::ReadLevel(const Level& level)
             return depth == 0 || Fail(XMLReadStatus::kUnclosedElement);
         case Token::Kind::kError:
             return Fail(token.error);
+        case Token::Kind::kProcessingInstruction:
+        case Token::Kind::kComment:
+        case Token::Kind::kCData:
+            break;  // taken above
         }
     }
 }

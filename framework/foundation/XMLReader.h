@@ -2,7 +2,10 @@
 // document of its own: for each element it asks the container being filled for the item that reads it
 // (an assembly's GetItemByName, an array's NewItem), hands character data to the current item's
 // ReadText and checks each end tag against the item's name. Elements no item asks for are skipped
-// with their content; attributes are read exactly like child elements of the same names.
+// with their content; attributes are read exactly like child elements of the same names. An item's
+// text is handed over whole: character data and CDATA sections that only comments and processing
+// instructions separate are joined first ("a<!-- c -->b" is "ab"), while a child element between two
+// pieces hands each over on its own.
 //
 // A markup token is classified by its leading characters alone: "<?" opens a processing instruction,
 // "<!--" a comment, "<![CDATA[" a CDATA section, anything else a tag. So an attribute value may hold
@@ -131,6 +134,7 @@ private:
     // Converts text of the input's character code to the system page.
     void ConvertText(String& text) const;
     bool Fail(XMLReadStatus status);
+    bool Fail(XMLReadStatus status, uint32_t line, uint32_t column);
 
     // Splits a tag's attribute list; false when it is malformed.
     static bool SplitAttributes(std::string_view text, std::vector<Attribute>& attributes);

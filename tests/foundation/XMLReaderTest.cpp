@@ -148,8 +148,41 @@ TEST_F(XMLReaderTest, CommentsInstructionsAndCData)
         "</note>\n";
     EXPECT_TRUE(ReadsWell(note, document));
     EXPECT_EQ(note.title, "<raw> & ] > text");
-    // A unit keeps the last piece of text it was given.
-    EXPECT_EQ(note.body, "last");
+    EXPECT_EQ(note.body, "firstlast");
+}
+
+// An element's text is one text however comments, instructions and CDATA sections cut it: a unit that
+// kept only the last piece would lose the rest, and a number would read as its last digits.
+TEST_F(XMLReaderTest, TextCutByOtherMarkupIsOneText)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"comment", "<note><title>a<!-- c -->b</title></note>", "ab"},
+        {"instruction", "<note><title>a<?pi c?>b</title></note>", "ab"},
+        {"CDATA", "<note><title>a<![CDATA[<c>]]>b</title></note>", "a<c>b"},
+        {"all three, references decoded outside the section only",
+         "<note><title>&lt;<!-- 1 -->&amp;<?pi 2?><![CDATA[&amp;]]>&gt;</title></note>", "<&&amp;>"},
+        {"an empty section between two pieces", "<note><title>a<![CDATA[]]>b</title></note>", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Note note;
+        EXPECT_TRUE(ReadsWell(note, c.document));
+        EXPECT_EQ(note.title, c.title);
+    }
+
+    Clause clause;
+    EXPECT_TRUE(ReadsWell(clause, "<clause><number>1<!-- c -->2<![CDATA[3]]></number></clause>"));
+    EXPECT_EQ(clause.number, 123);
+
+    // A child element still ends the text before it: a container is handed each piece on its own.
+    Note note;
+    EXPECT_TRUE(ReadsWell(note, "<note>a<!-- c --><title>t</title>b</note>"));
+    EXPECT_EQ(note.title, "t");
 }
 
 // A section ends at the first "]]>" and an instruction at the first "?>", whatever brackets and
@@ -353,6 +386,12 @@ TEST_F(XMLReaderTest, KeepsWhereItFailed)
     EXPECT_EQ(result.column, 17u);  // the '>' of the wrong end tag
     // What was read before the failure stays.
     EXPECT_EQ(note.title, "x");
+
+    // A refused text is reported where it ended, after the piece a comment cut off.
+    const XMLReadResult refused = Read(note, "<note>\n<isAccepted>ye<!-- c -->s</isAccepted></note>");
+    EXPECT_EQ(refused.status, XMLReadStatus::kTextRefused);
+    EXPECT_EQ(refused.line, 2u);
+    EXPECT_EQ(refused.column, 25u);
 }
 
 // Each level of the document is one level of recursion; a deep outside document must fail, not
