@@ -90,27 +90,29 @@ void XMLEntities::DecodeReference(const char* name, size_t length, std::string& 
 bool XMLEntities::DecodeReferences(String& text)
 {
     const char* source = text.GetCString();
-    const char* ampersand = std::strchr(source, '&');
-    if (ampersand == nullptr)
+    if (std::strchr(source, '&') == nullptr)
         return true;
-
     std::string decoded;
-    bool complete = true;
-    const char* rest = source;
-    while (ampersand != nullptr) {
-        const char* semicolon = std::strchr(ampersand + 1, ';');
-        if (semicolon == nullptr) {
-            complete = false;
-            break;
-        }
-        decoded.append(rest, static_cast<size_t>(ampersand - rest));
-        DecodeReference(ampersand + 1, static_cast<size_t>(semicolon - ampersand - 1), decoded);
-        rest = semicolon + 1;
-        ampersand = std::strchr(rest, '&');
-    }
-    decoded.append(rest);
+    const bool complete = DecodeReferences(source, decoded);
     text = decoded.c_str();
     return complete;
+}
+
+bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
+{
+    size_t rest = 0;
+    for (size_t ampersand = text.find('&'); ampersand != std::string_view::npos; ampersand = text.find('&', rest)) {
+        const size_t semicolon = text.find(';', ampersand + 1);
+        if (semicolon == std::string_view::npos) {
+            decoded.append(text.substr(rest));
+            return false;
+        }
+        decoded.append(text.substr(rest, ampersand - rest));
+        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded);
+        rest = semicolon + 1;
+    }
+    decoded.append(text.substr(rest));
+    return true;
 }
 
 }  // namespace morvaine

@@ -113,26 +113,39 @@ private:
     class Token;
     struct Level;
     struct Attribute;
+    class ItemClasses;
+    class NameTable;
+    class RefilledText;
+    struct Scratch;
 
     // Reads the content of one item up to its end tag (or, at depth 0, to the end of the data).
     bool ReadLevel(Shipping& item, uint32_t depth);
     bool ReadLevel(const Level& level);
-    // Reads one element into the item of level that takes it. Its content is the input up to the
-    // end tag, or, for an attribute read as an element, the attribute's value.
-    bool ReadElement(const Level& level, const Token& token, const std::string_view* content = nullptr);
+    // Reads the element of a start tag or an empty element into the item of level that takes it.
+    bool ReadElement(const Level& level, const Token& token);
+    // Reads one element, given its name and prefix as written, into the item of level that takes it:
+    // its attributes, then its content, which is the input up to the end tag or, for an attribute
+    // read as an element, the attribute's value.
+    bool ReadItem(const Level& level, std::string_view name, std::string_view prefix, bool empty,
+                  std::span<const Attribute> attributes, const std::string_view* content);
     // Reads the attributes of a tag into the element's item as if they were its first child elements.
     bool ReadAttributes(std::span<const Attribute> attributes, const Level& level);
     // Reads an attribute's value as the whole content of its element's item, then its end tag.
-    bool ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml, const std::string& prefix);
+    bool ReadContent(std::string_view content, Shipping& item, const XMLShipping& xml, const String& name,
+                     std::string_view prefix);
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
-    // The character data up to the next '<', converted to the system page, references decoded; false
-    // when there is none.
-    bool ReadCharacterData(String& text);
+    // Appends the character data up to the next '<', converted to the system page, references
+    // decoded; false when that adds nothing.
+    bool ReadCharacterData(std::string& text);
     void ReadMarkup(Token& token);
-    // Converts text of the input's character code to the system page.
-    void ConvertText(String& text) const;
+    // Converts the bytes of text from start on, held in the input's character code, to the system page.
+    void ConvertText(std::string& text, size_t start) const;
+    // Decodes the references in the bytes of text from start on.
+    void DecodeReferences(std::string& text, size_t start);
+    // The name or prefix of an element, references decoded; null when an '&' in it has no ';'.
+    const String* ReadName(std::string_view text, String& spare);
     bool Fail(XMLReadStatus status);
     bool Fail(XMLReadStatus status, uint32_t line, uint32_t column);
 
@@ -146,13 +159,9 @@ private:
     DataBufferIn* document_;  // the caller's stream, whose position a failure reports
     uint32_t openLevels_ = 0;
     XMLReadResult result_;
-    // Scratch texts used between one markup token and the next, so that a large document is read
-    // without making them anew for every element.
-    String characterData_;
-    String markup_;
-    String name_;
-    String prefix_;
-    std::string scratch_;
+    // What the reader keeps from one element to the next, so that a large document is read without
+    // allocating anything of its own for every element.
+    std::unique_ptr<Scratch> scratch_;
     const String lineFeed_{"\n"};  // what follows each attribute read as an element
 };
 
