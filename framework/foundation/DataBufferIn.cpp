@@ -417,6 +417,15 @@ const char* DataBufferIn::ConsumePlainRun(const char* limit, unsigned char wante
         const auto byte = static_cast<unsigned char>(*c);
         if (byte == wanted || byte == 0 || byte >= 0x80)
             break;
+        if (byte == '\t') {
+            // Indentation: a run of TABs at once.
+            const char* tabs = c;
+            while (c < limit && *c == '\t')
+                ++c;
+            column += static_cast<uint32_t>(c - tabs);
+            lastWasCR = false;
+            continue;
+        }
         if (byte == kCR) {
             ++line;
             column = 0;

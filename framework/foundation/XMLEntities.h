@@ -23,6 +23,9 @@ public:
     // reference; no other character (line breaks and TABs included) is touched.
     static void Escape(const char* text, size_t length, std::string& escaped);
 
+    // Whether the text is plain ASCII, which every code page holds alike, so that it is never converted.
+    static bool IsAscii(std::string_view text);
+
     // Replaces each "&name;" by what it stands for, searching on after each replacement. An '&' without
     // a later ';' ends the decoding and leaves the rest of the text as it is; the answer is then false.
     static bool DecodeReferences(String& text);

@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <new>
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/Shipping.h"
 #include "framework/foundation/ShippingContainer.h"
+#include "framework/foundation/ShippingSides.h"
 #include "framework/foundation/XMLArray.h"
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLAssembly.h"
@@ -62,25 +62,6 @@ std::string_view TrimEnd(std::string_view text)
 }
 
 String MakeString(std::string_view text) { return String(std::string(text).c_str()); }
-
-// Whether every byte of the text is ASCII, looked at eight bytes at a time.
-bool HoldsOnlyAscii(std::string_view text)
-{
-    constexpr uint64_t kHighBits = 0x8080808080808080;
-    const char* c = text.data();
-    const char* const end = c + text.size();
-    for (; end - c >= 8; c += 8) {
-        uint64_t word;
-        std::memcpy(&word, c, sizeof word);
-        if ((word & kHighBits) != 0)
-            return false;
-    }
-    for (; c != end; ++c) {
-        if (static_cast<unsigned char>(*c) >= 0x80)
-            return false;
-    }
-    return true;
-}
 
 struct EncodingName {
     const char* name;
@@ -204,13 +185,16 @@ std::string_view SplitPrefix(std::string_view& text)
 }
 
 // The sides of an item that the reader works with; null for the sides it lacks.
-struct ItemSides {
-    XMLShipping* xml = nullptr;
-    ShippingContainer* container = nullptr;
-    XMLAssembly* assembly = nullptr;
-    XMLArray* array = nullptr;
-    XMLMap* map = nullptr;
-};
+using ReaderSides = ShippingSides<XMLShipping, ShippingContainer, XMLAssembly, XMLArray, XMLMap>;
+
+ReaderSides::Found CastForReading(Shipping& item)
+{
+    auto* container = dynamic_cast<ShippingContainer*>(&item);
+    if (container == nullptr)
+        return {dynamic_cast<XMLShipping*>(&item), nullptr, nullptr, nullptr, nullptr};
+    return {dynamic_cast<XMLShipping*>(&item), container, dynamic_cast<XMLAssembly*>(container),
+            dynamic_cast<XMLArray*>(container), dynamic_cast<XMLMap*>(container)};
+}
 
 }  // namespace
 
@@ -235,65 +219,6 @@ public:
 
 private:
     uint32_t capacity_ = 0;
-};
-
-// Finds the sides of items. The casts that find them go through virtual bases and cost more than
-// anything else the reader does for an element; but every object of one class has its sides at the
-// same places within it, and a document is read into few classes. So each class is cast once, the
-// places of its sides kept, and its later items are found from those places.
-class XMLReader::ItemClasses {
-public:
-    ItemSides Find(Shipping& item)
-    {
-        const std::type_info* type = &typeid(item);
-        for (const Places& known : classes_) {
-            if (known.type == type)
-                return {At<XMLShipping>(item, known.xml), At<ShippingContainer>(item, known.container),
-                        At<XMLAssembly>(item, known.assembly), At<XMLArray>(item, known.array),
-                        At<XMLMap>(item, known.map)};
-        }
-        ItemSides sides;
-        sides.xml = dynamic_cast<XMLShipping*>(&item);
-        sides.container = dynamic_cast<ShippingContainer*>(&item);
-        if (sides.container != nullptr) {
-            sides.assembly = dynamic_cast<XMLAssembly*>(sides.container);
-            sides.array = dynamic_cast<XMLArray*>(sides.container);
-            sides.map = dynamic_cast<XMLMap*>(sides.container);
-        }
-        // Classes beyond the limit are cast every time, so that no document can make the list long.
-        if (classes_.size() < kMaxClasses)
-            classes_.push_back({type, PlaceOf(item, sides.xml), PlaceOf(item, sides.container),
-                                PlaceOf(item, sides.assembly), PlaceOf(item, sides.array), PlaceOf(item, sides.map)});
-        return sides;
-    }
-
-private:
-    static constexpr size_t kMaxClasses = 64;
-    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // the class lacks the side
-
-    // Where each side lies, in bytes from the item's Shipping part.
-    struct Places {
-        const std::type_info* type;
-        std::ptrdiff_t xml;
-        std::ptrdiff_t container;
-        std::ptrdiff_t assembly;
-        std::ptrdiff_t array;
-        std::ptrdiff_t map;
-    };
-
-    template <typename Side>
-    static std::ptrdiff_t PlaceOf(Shipping& item, Side* side)
-    {
-        return side == nullptr ? kNone : reinterpret_cast<char*>(side) - reinterpret_cast<char*>(&item);
-    }
-
-    template <typename Side>
-    static Side* At(Shipping& item, std::ptrdiff_t place)
-    {
-        return place == kNone ? nullptr : std::launder(reinterpret_cast<Side*>(reinterpret_cast<char*>(&item) + place));
-    }
-
-    std::vector<Places> classes_;
 };
 
 // The Strings of the element names and prefixes a document uses, made once each: the items are asked
@@ -371,8 +296,10 @@ public:
 
     Kind kind = Kind::kError;
     XMLReadStatus error = XMLReadStatus::kOk;
-    std::string text;
-    std::string prefix;
+    // What the token holds, in the markup as read for a tag, else in the content.
+    std::string_view text;
+    std::string_view prefix;
+    std::string content;
 
     void SetError(XMLReadStatus status)
     {
@@ -390,16 +317,16 @@ struct XMLReader::Attribute {
 // The item whose content is being read, with what kind of item it is worked out once for all its
 // child elements.
 struct XMLReader::Level {
-    Level(Shipping& item, const ItemSides& sides, uint32_t depth)
-        : item(item), xml(*sides.xml), container(sides.container), depth(depth)
+    Level(Shipping& item, const ReaderSides::Found& sides, uint32_t depth)
+        : item(item), xml(*std::get<XMLShipping*>(sides)), container(std::get<ShippingContainer*>(sides)), depth(depth)
     {
         if (container == nullptr)
             return;
         if (container->IsArray()) {
-            array = sides.array;
-            map = sides.map;
+            array = std::get<XMLArray*>(sides);
+            map = std::get<XMLMap*>(sides);
         } else {
-            assembly = sides.assembly;
+            assembly = std::get<XMLAssembly*>(sides);
         }
     }
 
@@ -414,11 +341,10 @@ struct XMLReader::Level {
 
 // What the reader keeps between one markup token and the next.
 struct XMLReader::Scratch {
-    // The markup being read. One token serves every level: a level is done with its token before it
-    // reads anything nested, and reads the next one afresh.
-    Token token;
-    // The tag text as read, before it is classified.
+    // The markup being read, as read and as a token. One token serves every level: a level is done
+    // with its token before it reads anything nested, and reads the next one afresh.
     std::string markup;
+    Token token;
     // The texts of the open levels not yet handed over, the innermost last.
     std::string texts;
     // An attribute's value, and the names of an element, as they are decoded.
@@ -431,7 +357,7 @@ struct XMLReader::Scratch {
     String spareName;
     String sparePrefix;
     NameTable names;
-    ItemClasses classes;
+    ReaderSides sides{&CastForReading};
 };
 
 // Splits the attribute list of a tag: a name, '=', and a value between a pair of the same quote
@@ -542,7 +468,7 @@ void XMLReader::ConvertText(std::string& text, size_t start) const
     // ASCII is the same in every page the input may be in, so only other text is converted. Text is
     // never taken for UTF-16: a UTF-16 stream has already turned its units into the system page.
     const GSCharCode code = input_->GetCharCode();
-    if (code == 0 || code == CodePage::kUTF16 || HoldsOnlyAscii(std::string_view(text).substr(start)))
+    if (code == 0 || code == CodePage::kUTF16 || XMLEntities::IsAscii(std::string_view(text).substr(start)))
         return;
     const String converted = CodePage(GS::kCharCodeDefault).Convert(String(text.c_str() + start), code);
     text.resize(start);
@@ -573,8 +499,8 @@ bool XMLReader::ReadCharacterData(std::string& text)
 
 void XMLReader::ReadMarkup(Token& token)
 {
-    token.text.clear();
-    token.prefix.clear();
+    token.text = {};
+    token.prefix = {};
 
     switch (input_->ReadUntil('<', nullptr, true)) {
     case DataBufferIn::kDelimiterFound: break;
@@ -609,25 +535,27 @@ void XMLReader::ReadMarkup(Token& token)
         if (text.substr(0, delimited.opening.size()) != delimited.opening)
             continue;
         token.kind = delimited.kind;
-        token.text.assign(text.substr(delimited.opening.size()));
+        std::string& content = token.content;
+        content.assign(text.substr(delimited.opening.size()));
         // The markup ends at the first '>' that follows its terminator directly ("?>", "-->", "]]>"), so
         // a "?" inside an instruction or a "]" or "]]" inside a CDATA section is content.
-        while (!endsWith(token.text, delimited.terminator)) {
+        while (!endsWith(content, delimited.terminator)) {
             if (delimited.keepsBrackets)
-                token.text += '>';
-            if (input_->AppendUntil('>', token.text, true) != DataBufferIn::kDelimiterFound) {
+                content += '>';
+            if (input_->AppendUntil('>', content, true) != DataBufferIn::kDelimiterFound) {
                 token.SetError(XMLReadStatus::kUnterminatedMarkup);
                 return;
             }
         }
         // A comment may not hold "--" anywhere before its end.
         if (delimited.terminatorOnlyAtEnd &&
-            token.text.find(delimited.terminator) != token.text.size() - delimited.terminator.size()) {
+            content.find(delimited.terminator) != content.size() - delimited.terminator.size()) {
             token.SetError(XMLReadStatus::kMalformedMarkup);
             return;
         }
         if (delimited.kind != Token::Kind::kProcessingInstruction)
-            token.text.resize(token.text.size() - delimited.terminator.size());
+            content.resize(content.size() - delimited.terminator.size());
+        token.text = content;
         return;
     }
 
@@ -643,7 +571,7 @@ void XMLReader::ReadMarkup(Token& token)
             return;
         }
         token.kind = Token::Kind::kEmptyElement;
-        token.text.assign(text);
+        token.text = text;
         return;
     }
     token.kind = Token::Kind::kStartTag;
@@ -651,14 +579,14 @@ void XMLReader::ReadMarkup(Token& token)
         text.remove_prefix(1);
         token.kind = Token::Kind::kEndTag;
     }
-    token.prefix.assign(SplitPrefix(text));
-    token.text.assign(text);
+    token.prefix = SplitPrefix(text);
+    token.text = text;
 }
 
 bool XMLReader::ReadLevel(Shipping& item, uint32_t depth)
 {
-    const ItemSides sides = scratch_->classes.Find(item);
-    if (sides.xml == nullptr)
+    const ReaderSides::Found sides = scratch_->sides.Find(item);
+    if (std::get<XMLShipping*>(sides) == nullptr)
         return Fail(XMLReadStatus::kNotAnItem);
     return ReadLevel(Level(item, sides, depth));
 }
@@ -802,8 +730,9 @@ bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::str
             return true;
         item = std::make_unique<TagSeeker>(*name, *prefix);
     }
-    const ItemSides sides = scratch_->classes.Find(*item);
-    if (sides.xml == nullptr)
+    const ReaderSides::Found sides = scratch_->sides.Find(*item);
+    auto* const xml = std::get<XMLShipping*>(sides);
+    if (xml == nullptr)
         return Fail(XMLReadStatus::kNotAnItem);
 
     if (openLevels_ >= kMaxDepth)
@@ -814,7 +743,7 @@ bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::str
         ~LevelGuard() { --levels; }
     } guard{openLevels_};
 
-    if (sides.container != nullptr)
+    if (std::get<ShippingContainer*>(sides) != nullptr)
         item->SetDefault();
     if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, sides, 0)))
         return false;
@@ -822,7 +751,7 @@ bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::str
         if (!item->IsValid())
             return Fail(XMLReadStatus::kInvalidItem);
     } else if (content != nullptr) {
-        if (!ReadContent(*content, *item, *sides.xml, *name, prefixText))
+        if (!ReadContent(*content, *item, *xml, *name, prefixText))
             return false;
     } else if (!ReadLevel(Level(*item, sides, level.depth + 1))) {
         return false;

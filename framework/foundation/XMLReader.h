@@ -113,7 +113,6 @@ private:
     class Token;
     struct Level;
     struct Attribute;
-    class ItemClasses;
     class NameTable;
     class RefilledText;
     struct Scratch;
