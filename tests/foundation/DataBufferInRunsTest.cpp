@@ -75,7 +75,8 @@ TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterInMemory)
         // characters at every place in a word.
         {"long runs", GS::kCharCodeWestern, 0,
          "<tag attribute=\"a value of more than eight bytes\">Text\twith\ttabs and\r\nline ends\n\r\r\n in the"
-         "\x01middle of words\x0c<x>yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy>\r\r\r\r\n\n\n\n\r\n\r\n\n\r<0123456789abcdef\n"},
+         "\x01middle of words\x0c<x>yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy>\r\r\r\r\n\n\n\n\r\n\r\n\n\r<0123456789abcdef\n"
+         "\t\t\t<indented>\tTAB\t\t</indented>\r\n\t<t\t\t\t\t\t\t\t\t\t>"},
         {"UTF-8", GS::kCharCodeWestern, GS::kCharCodeUTF8, "<a>caf\xC3\xA9 \xE2\x82\xAC<</a>\n<\xF0\x9F\x98\x80>"},
         {"bytes of the upper half", GS::kCharCodeWestern, 0, "\xE9<\xFF\x80>x<"},
         // The second byte of "\x83\x5C" is a backslash; "\x83\x3C" is a lead byte before a '<'.

@@ -394,6 +394,37 @@ TEST_F(XMLReaderTest, KeepsWhereItFailed)
     EXPECT_EQ(refused.column, 25u);
 }
 
+// Lines and columns are counted through everything the reader takes a run at a time: long text, TAB
+// indentation, every kind of line end, characters of several bytes, and the refills of a file's read
+// buffer.
+TEST_F(XMLReaderTest, KeepsWhereItFailedDeepInALargeDocument)
+{
+    const char* const lineEnds[] = {"\n", "\r\n", "\r"};
+    std::string document = "<note>";
+    uint32_t line = 1;
+    for (size_t i = 0; document.size() < 3 * DataBufferIn::kBufferSize; ++i, ++line)
+        document += lineEnds[i % 3] + std::string("\t\t<other a=\"caf\xC3\xA9\">") + std::string(i % 70, 'x') +
+                    "</other>";
+    // The wrong end tag's '>' is the 20th character of its line: "é" is one.
+    document += "\r\n\t\t<title>caf\xC3\xA9</body>\n</note>\n";
+    ++line;
+
+    std::filesystem::create_directories(root_ / "drive_c" / "xml");
+    std::ofstream(root_ / "drive_c" / "xml" / "large.xml", std::ios::binary | std::ios::trunc) << document;
+    DataFile file(String("C:\\xml\\large.xml"), DataFile::kReadMode, false);
+    DataBufferIn input(file, 0);
+    XMLReader reader(&input);
+    Note note;
+    EXPECT_FALSE(reader.Read(note));
+    EXPECT_EQ(reader.GetResult().status, XMLReadStatus::kMismatchedEndTag);
+    EXPECT_EQ(reader.GetResult().line, line);
+    EXPECT_EQ(reader.GetResult().column, 20u);
+
+    const XMLReadResult fromMemory = Read(note, document);
+    EXPECT_EQ(fromMemory.line, line);
+    EXPECT_EQ(fromMemory.column, 20u);
+}
+
 // Each level of the document is one level of recursion; a deep outside document must fail, not
 // exhaust the stack.
 TEST_F(XMLReaderTest, LimitsTheNestingDepth)
