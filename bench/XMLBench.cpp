@@ -336,10 +336,8 @@ public:
             std::printf("  %-16s %8.1f\n", name + 3, Get(name, 10).megabytesPerSecond);
         const double libxml2 = Get("BM_LibXml2", 10).megabytesPerSecond;
         if (libxml2 > 0.0) {
-            std::printf("Reader / libxml2: %.2f (aim: at least 0.33)\n",
-                        Get("BM_Read", 10).megabytesPerSecond / libxml2);
-            std::printf("Writer / libxml2: %.2f (aim: above the reader's)\n",
-                        Get("BM_Write", 10).megabytesPerSecond / libxml2);
+            std::printf("Reader / libxml2: %.2f (aim: at least 1)\n", Get("BM_Read", 10).megabytesPerSecond / libxml2);
+            std::printf("Writer / libxml2: %.2f (aim: at least 2)\n", Get("BM_Write", 10).megabytesPerSecond / libxml2);
         }
         for (const char* name : {"BM_Write", "BM_WriteModuleData", "BM_Read"}) {
             const Figures small = Get(name, 1);

@@ -44,8 +44,11 @@ String CodePage::Convert(const String& text, GSCharCode sourceCode, uint32_t* re
 
     std::vector<GS::UniChar> units;
     if (sourceCode == kUTF16) {
-        units.resize(static_cast<size_t>(byteLength / 2));
-        std::memcpy(units.data(), bytes, units.size() * sizeof(GS::UniChar));
+        // Only whole units are taken: a last odd byte is half a character, and a text of one byte
+        // holds none at all (nor may the empty vector's null data be copied into).
+        units.resize(static_cast<size_t>(byteLength) / sizeof(GS::UniChar));
+        if (!units.empty())
+            std::memcpy(units.data(), bytes, units.size() * sizeof(GS::UniChar));
     } else if (byteLength > 0) {
         int32_t needed = CHANSI2Unicode(bytes, byteLength, nullptr, 0, sourceCode);
         if (needed > 0) {

@@ -1,6 +1,7 @@
 #include "framework/foundation/DataBufferIn.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -318,71 +319,132 @@ int32_t DataBufferIn::ReadUntil(char delimiter, String* output, bool consume)
         const char text[2] = {delimiter, 0};
         return ReadUntil(String(text), output, consume, false, false);
     }
+    if (output == nullptr)
+        return ScanUntil(wanted, nullptr, consume);
+    std::string collected;
+    const int32_t result = ScanUntil(wanted, &collected, consume);
+    if (!collected.empty())
+        output->Append(collected.c_str());
+    return result;
+}
 
+int32_t DataBufferIn::AppendUntil(char delimiter, std::string& output, bool consume)
+{
+    const auto wanted = static_cast<unsigned char>(delimiter);
+    if (wanted != 0 && wanted < 0x80)
+        return ScanUntil(wanted, &output, consume);
+    const char text[2] = {delimiter, 0};
+    String collected;
+    const int32_t result = ReadUntil(String(text), &collected, consume, false, false);
+    output.append(collected.GetCString(), collected.GetByteLength());
+    return result;
+}
+
+int32_t DataBufferIn::ScanUntil(unsigned char wanted, std::string* output, bool consume)
+{
     // A byte below 0x80 at a character boundary is a character of its own in every page the stream
     // steps through, and such a delimiter never hides inside a longer character; so runs of them are
     // taken without asking the host about each one. Refills happen exactly where they would character
     // by character, so text, position, line, column and status come out the same.
     textMode_ = true;
-    std::string collected;
-    int32_t result = kDelimiterFound;
     while (true) {
         if (Buffered() < kCharacterReserve) {
-            if (!Fill()) {
-                result = kReadFailed;
-                break;
-            }
-            if (Buffered() == 0) {
-                result = kDataEnded;
-                break;
-            }
+            if (!Fill())
+                return kReadFailed;
+            if (Buffered() == 0)
+                return kDataEnded;
         }
         const char* run = buffer_ + position_;
         const auto byte = static_cast<unsigned char>(*run);
         if (byte == wanted) {
             if (consume)
                 Consume(1);
-            break;
+            return kDelimiterFound;
         }
         if (byte == 0 || byte >= 0x80) {
             const int32_t n = CharacterBytes();
-            if (n == 0) {
-                result = kReadFailed;
-                break;
-            }
-            collected.append(run, static_cast<size_t>(n));
+            if (n == 0)
+                return kReadFailed;
+            if (output != nullptr)
+                output->append(run, static_cast<size_t>(n));
             Consume(static_cast<uint32_t>(n));
             continue;
         }
+        // The run stops short of the last bytes, where a character may not be whole before a refill.
         const char* limit = buffer_ + available_ - std::min(Buffered(), kCharacterReserve - 1);
-        const char* end = run + 1;
-        while (end < limit) {
-            const auto next = static_cast<unsigned char>(*end);
-            if (next == 0 || next >= 0x80 || next == wanted)
-                break;
-            ++end;
-        }
-        collected.append(run, static_cast<size_t>(end - run));
-        // Consume, byte by byte, without a call for each.
-        for (const char* c = run; c != end; ++c) {
-            if (*c == kCR) {
-                ++line_;
-                column_ = 0;
-            } else if (*c == kLF) {
-                if (!lastWasCR_) {
-                    ++line_;
-                    column_ = 0;
-                }
-            } else {
-                ++column_;
-            }
-            lastWasCR_ = *c == kCR;
-        }
-        position_ += static_cast<uint32_t>(end - run);
+        const char* end = ConsumePlainRun(limit, wanted);
+        if (output != nullptr)
+            output->append(run, static_cast<size_t>(end - run));
     }
-    if (output != nullptr && !collected.empty())
-        output->Append(collected.c_str());
-    return result;
+}
+
+const char* DataBufferIn::ConsumePlainRun(const char* limit, unsigned char wanted)
+{
+    // Eight bytes at a time: a byte below 0x0E (the zero byte, TAB and the line ends among them), one of
+    // the upper half and the delimiter are marked by the high bit of their byte in the mask. Higher
+    // bytes may be marked wrongly after a marked one, never the lowest, so the bytes below the lowest
+    // mark are plain, and only the marked byte is looked at on its own.
+    static_assert(std::endian::native == std::endian::little, "the mask names bytes in memory order");
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    const uint64_t delimiters = kOnes * wanted;
+    auto marks = [delimiters](uint64_t word) {
+        const uint64_t low = (word - kOnes * 0x0E) & ~word;
+        const uint64_t matched = word ^ delimiters;
+        const uint64_t delimiter = (matched - kOnes) & ~matched;
+        return (low | delimiter | word) & kHighBits;
+    };
+
+    const char* const start = buffer_ + position_;
+    limit = std::max(limit, start + 1);
+    const char* c = start;
+    uint32_t line = line_;
+    uint32_t column = column_;
+    bool lastWasCR = lastWasCR_;
+    while (c < limit) {
+        if (limit - c >= 8) {
+            uint64_t word;
+            std::memcpy(&word, c, sizeof word);
+            const uint64_t mask = marks(word);
+            const auto plain = static_cast<uint32_t>(mask == 0 ? 8 : std::countr_zero(mask) / 8);
+            if (plain > 0) {
+                c += plain;
+                column += plain;
+                lastWasCR = false;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte == wanted || byte == 0 || byte >= 0x80)
+            break;
+        if (byte == '\t') {
+            // Indentation: a run of TABs at once.
+            const char* tabs = c;
+            while (c < limit && *c == '\t')
+                ++c;
+            column += static_cast<uint32_t>(c - tabs);
+            lastWasCR = false;
+            continue;
+        }
+        if (byte == kCR) {
+            ++line;
+            column = 0;
+        } else if (byte == kLF) {
+            if (!lastWasCR) {
+                ++line;
+                column = 0;
+            }
+        } else {
+            ++column;
+        }
+        lastWasCR = byte == kCR;
+        ++c;
+    }
+    line_ = line;
+    column_ = column;
+    lastWasCR_ = lastWasCR;
+    position_ += static_cast<uint32_t>(c - start);
+    return c;
 }
 
 int32_t DataBufferIn::ReadUntil(const String& delimiters, String* output, bool consume)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/foundation/MorIO.h"
 #include "framework/foundation/String.h"
@@ -87,6 +88,9 @@ public:
     int32_t ReadUntil(const String& delimiters, String* output, bool consume, bool keep, bool sequence);
     // Plain mode with a single delimiter character, not kept.
     int32_t ReadUntil(char delimiter, String* output, bool consume);
+    // The same, appending the characters to a text the caller keeps from one read to the next, so that
+    // reading a run costs no more than copying its bytes once.
+    int32_t AppendUntil(char delimiter, std::string& output, bool consume);
     // Plain mode, delimiters not kept.
     int32_t ReadUntil(const String& delimiters, String* output, bool consume);
     // One line: sequence mode over "\r\n", the line end consumed and kept only with keepLineEnd.
@@ -137,6 +141,11 @@ private:
     // The bytes of the character at the position, never past the buffered bytes.
     int32_t CharacterBytes() const;
     void Consume(uint32_t bytes);
+    // ReadUntil for a delimiter below 0x80 other than 0, appending to output when there is one.
+    int32_t ScanUntil(unsigned char delimiter, std::string* output, bool consume);
+    // Consumes the plain characters from the position on, at least one and none at or past limit: the
+    // bytes from 0x01 to 0x7F but the delimiter. Answers where they end.
+    const char* ConsumePlainRun(const char* limit, unsigned char delimiter);
     bool ReadToken(String& token);
 
     DataFile* file_ = nullptr;

@@ -4,18 +4,53 @@
 #include "host/dg/Numbers.h"
 #include "host/gs/UniString.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <type_traits>
 
 namespace morvaine {
 
 namespace {
 
+// A plain decimal number and nothing else: an optional '-', digits, and a '.' with more digits. A
+// stream reads such a text whole and converts it exactly as from_chars does (correctly rounded), so it
+// is read without setting up a stream; any other text goes through the stream.
+bool ReadPlainDecimal(const char* text, double& value)
+{
+    constexpr size_t kLongest = 40;
+    const size_t length = strnlen(text, kLongest + 1);
+    if (length == 0 || length > kLongest)
+        return false;
+    const char* c = text[0] == '-' ? text + 1 : text;
+    const char* digits = c;
+    while (*c >= '0' && *c <= '9')
+        ++c;
+    if (c == digits)
+        return false;
+    if (*c == '.') {
+        const char* fraction = ++c;
+        while (*c >= '0' && *c <= '9')
+            ++c;
+        if (c == fraction)
+            return false;
+    }
+    if (*c != '\0')
+        return false;
+    return std::from_chars(text, c, value).ec == std::errc();
+}
+
 template <typename T>
 ParsedNumber<T> Extract(const String& text)
 {
+    if constexpr (std::is_same_v<T, double>) {
+        double value = 0.0;
+        if (ReadPlainDecimal(text.GetCString(), value))
+            return {value, true};
+    }
     if (text.IsEmpty()) {
         return {T{}, false};
     }
@@ -28,12 +63,15 @@ ParsedNumber<T> Extract(const String& text)
     return {value, true};
 }
 
+// An integer as a std::ostringstream writes it in the classic locale, which nothing in the system
+// changes: the same digits, without setting up a stream for every number.
 template <typename T>
 String Insert(T value)
 {
-    std::ostringstream stream(std::ios_base::out);
-    stream << value;
-    return String(stream.str().c_str());
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end = '\0';
+    return String(digits);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ public:
     const char* GetTagName() const override { return name_; }
     const char* GetPrefix() const override { return prefix_; }
 
-    // The zone is "Z" when the hour part of the offset is 0, else the sign, the hours and the minutes
-    // ("+01:00", "-02:30").
+    // The zone is "Z" only when the offset is 0; any other offset is written as the sign, the hours and
+    // the minutes ("+01:00", "-02:30", "+00:30"), so that an offset under an hour is not lost.
     bool GetText(String& text) const override;
     // Reads the kind's form; characters after it are ignored for kinds 0 to 2. For a zone, a single
     // fraction digit after the seconds is skipped; no zone, "Z" or "z" give offset 0. Fields out of

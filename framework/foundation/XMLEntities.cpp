@@ -1,5 +1,7 @@
 #include "framework/foundation/XMLEntities.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,17 +20,19 @@ constexpr Entity kEntities[] = {
     {"amp", '&'}, {"apos", '\''}, {"gt", '>'}, {"lt", '<'}, {"quot", '"'},
 };
 
-const char* EntityFor(char c)
+// What each byte is written as: nothing for a byte written as it is.
+constexpr std::array<std::string_view, 256> MakeEscapes()
 {
-    switch (c) {
-    case '&': return "&amp;";
-    case '\'': return "&apos;";
-    case '>': return "&gt;";
-    case '<': return "&lt;";
-    case '"': return "&quot;";
-    default: return nullptr;
-    }
+    std::array<std::string_view, 256> escapes{};
+    escapes['&'] = "&amp;";
+    escapes['\''] = "&apos;";
+    escapes['>'] = "&gt;";
+    escapes['<'] = "&lt;";
+    escapes['"'] = "&quot;";
+    return escapes;
 }
+
+constexpr std::array<std::string_view, 256> kEscapes = MakeEscapes();
 
 bool IsAllowedByte(uint8_t byte)
 {
@@ -41,16 +45,60 @@ bool IsAllowedByte(uint8_t byte)
 
 void XMLEntities::Escape(const char* text, size_t length, std::string& escaped)
 {
+    // Eight bytes at a time while none of them is escaped: '&' and the apostrophe (0x26, 0x27) differ
+    // only in the lowest bit, '<' and '>' (0x3C, 0x3E) only in the next, so three tests find all five.
+    // The lowest byte a test marks is always one it looks for; the bytes below it are plain.
+    static_assert(std::endian::native == std::endian::little, "the mask names bytes in memory order");
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    auto zeroBytes = [](uint64_t word) { return (word - kOnes) & ~word; };
+    auto marks = [&](uint64_t word) {
+        return (zeroBytes((word | kOnes) ^ (kOnes * 0x27)) | zeroBytes((word | (kOnes * 2)) ^ (kOnes * 0x3E)) |
+                zeroBytes(word ^ (kOnes * 0x22))) &
+               kHighBits;
+    };
+
     size_t plainStart = 0;
-    for (size_t index = 0; index < length; ++index) {
-        const char* entity = EntityFor(text[index]);
-        if (entity == nullptr)
-            continue;
-        escaped.append(text + plainStart, index - plainStart);
-        escaped.append(entity);
-        plainStart = index + 1;
+    size_t index = 0;
+    while (index < length) {
+        if (length - index >= 8) {
+            uint64_t word;
+            std::memcpy(&word, text + index, sizeof word);
+            const uint64_t mask = marks(word);
+            if (mask == 0) {
+                index += 8;
+                continue;
+            }
+            index += static_cast<size_t>(std::countr_zero(mask) / 8);
+        }
+        const std::string_view entity = kEscapes[static_cast<unsigned char>(text[index])];
+        if (!entity.empty()) {
+            escaped.append(text + plainStart, index - plainStart);
+            escaped.append(entity);
+            plainStart = index + 1;
+        }
+        ++index;
     }
     escaped.append(text + plainStart, length - plainStart);
+}
+
+bool XMLEntities::IsAscii(std::string_view text)
+{
+    // Eight bytes at a time: a byte of the upper half has its high bit set.
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    for (; end - c >= 8; c += 8) {
+        uint64_t word;
+        std::memcpy(&word, c, sizeof word);
+        if ((word & kHighBits) != 0)
+            return false;
+    }
+    for (; c != end; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 void XMLEntities::DecodeReference(const char* name, size_t length, std::string& decoded)
@@ -90,27 +138,29 @@ void XMLEntities::DecodeReference(const char* name, size_t length, std::string& 
 bool XMLEntities::DecodeReferences(String& text)
 {
     const char* source = text.GetCString();
-    const char* ampersand = std::strchr(source, '&');
-    if (ampersand == nullptr)
+    if (std::strchr(source, '&') == nullptr)
         return true;
-
     std::string decoded;
-    bool complete = true;
-    const char* rest = source;
-    while (ampersand != nullptr) {
-        const char* semicolon = std::strchr(ampersand + 1, ';');
-        if (semicolon == nullptr) {
-            complete = false;
-            break;
-        }
-        decoded.append(rest, static_cast<size_t>(ampersand - rest));
-        DecodeReference(ampersand + 1, static_cast<size_t>(semicolon - ampersand - 1), decoded);
-        rest = semicolon + 1;
-        ampersand = std::strchr(rest, '&');
-    }
-    decoded.append(rest);
+    const bool complete = DecodeReferences(source, decoded);
     text = decoded.c_str();
     return complete;
+}
+
+bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
+{
+    size_t rest = 0;
+    for (size_t ampersand = text.find('&'); ampersand != std::string_view::npos; ampersand = text.find('&', rest)) {
+        const size_t semicolon = text.find(';', ampersand + 1);
+        if (semicolon == std::string_view::npos) {
+            decoded.append(text.substr(rest));
+            return false;
+        }
+        decoded.append(text.substr(rest, ampersand - rest));
+        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded);
+        rest = semicolon + 1;
+    }
+    decoded.append(text.substr(rest));
+    return true;
 }
 
 }  // namespace morvaine

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "framework/foundation/String.h"
 
@@ -22,9 +23,14 @@ public:
     // reference; no other character (line breaks and TABs included) is touched.
     static void Escape(const char* text, size_t length, std::string& escaped);
 
+    // Whether the text is plain ASCII, which every code page holds alike, so that it is never converted.
+    static bool IsAscii(std::string_view text);
+
     // Replaces each "&name;" by what it stands for, searching on after each replacement. An '&' without
     // a later ';' ends the decoding and leaves the rest of the text as it is; the answer is then false.
     static bool DecodeReferences(String& text);
+    // The same for text held elsewhere: appends the decoded text to decoded.
+    static bool DecodeReferences(std::string_view text, std::string& decoded);
 
     // Appends what one reference stands for, given the name between '&' and ';': an entity's
     // character; for "#x" and upper-case hexadecimal digits, or "#" and decimal digits, the value's

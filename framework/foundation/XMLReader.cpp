@@ -1,16 +1,24 @@
 #include "framework/foundation/XMLReader.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/Shipping.h"
 #include "framework/foundation/ShippingContainer.h"
+#include "framework/foundation/ShippingSides.h"
 #include "framework/foundation/XMLArray.h"
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLAssembly.h"
@@ -24,30 +32,36 @@
 namespace morvaine {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n";
+// White space in markup: blank, TAB, CR and LF.
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where the first white space in the text stands; npos when there is none.
+size_t FindWhiteSpace(std::string_view text)
+{
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (IsWhiteSpace(text[index]))
+            return index;
+    }
+    return std::string_view::npos;
+}
 
 std::string_view TrimStart(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    size_t first = 0;
+    while (first < text.size() && IsWhiteSpace(text[first]))
+        ++first;
+    return text.substr(first);
 }
 
 std::string_view TrimEnd(std::string_view text)
 {
-    const size_t last = text.find_last_not_of(kWhiteSpace);
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    size_t length = text.size();
+    while (length > 0 && IsWhiteSpace(text[length - 1]))
+        --length;
+    return text.substr(0, length);
 }
 
 String MakeString(std::string_view text) { return String(std::string(text).c_str()); }
-
-bool IsAscii(const char* text)
-{
-    for (; *text != '\0'; ++text) {
-        if (static_cast<unsigned char>(*text) >= 0x80)
-            return false;
-    }
-    return true;
-}
 
 struct EncodingName {
     const char* name;
@@ -160,16 +174,109 @@ private:
 };
 
 // Splits a prefix off a tag's text: a ':' before the first white space (or with none at all).
-void SplitPrefix(std::string_view& text, std::string& prefix)
+std::string_view SplitPrefix(std::string_view& text)
 {
     const size_t colon = text.find(':');
-    if (colon != std::string_view::npos && colon < text.find_first_of(kWhiteSpace)) {
-        prefix.assign(text.substr(0, colon));
-        text.remove_prefix(colon + 1);
-    }
+    if (colon == std::string_view::npos || colon > FindWhiteSpace(text))
+        return {};
+    const std::string_view prefix = text.substr(0, colon);
+    text.remove_prefix(colon + 1);
+    return prefix;
+}
+
+// The sides of an item that the reader works with; null for the sides it lacks.
+using ReaderSides = ShippingSides<XMLShipping, ShippingContainer, XMLAssembly, XMLArray, XMLMap>;
+
+ReaderSides::Found CastForReading(Shipping& item)
+{
+    auto* container = dynamic_cast<ShippingContainer*>(&item);
+    if (container == nullptr)
+        return {dynamic_cast<XMLShipping*>(&item), nullptr, nullptr, nullptr, nullptr};
+    return {dynamic_cast<XMLShipping*>(&item), container, dynamic_cast<XMLAssembly*>(container),
+            dynamic_cast<XMLArray*>(container), dynamic_cast<XMLMap*>(container)};
 }
 
 }  // namespace
+
+// The text an item's ReadText is handed, refilled for every text of a document. Its block grows by
+// doubling and it keeps the block's size itself, so that a refill only copies the bytes, where an
+// assignment would ask the host for the system page and the block's size every time.
+class XMLReader::RefilledText : public String {
+public:
+    void Set(std::string_view text)
+    {
+        const auto length = static_cast<uint32_t>(text.size());
+        if (length > capacity_) {
+            // Doubling stops short of the largest block the host holds.
+            capacity_ = std::max(length, std::min<uint32_t>(2 * capacity_, INT32_MAX - 1));
+            Reserve(capacity_);
+        }
+        if (text_ == nullptr)
+            return;  // only an empty text finds no block
+        std::memcpy(text_, text.data(), length);
+        text_[length] = 0;
+    }
+
+private:
+    uint32_t capacity_ = 0;
+};
+
+// The Strings of the element names and prefixes a document uses, made once each: the items are asked
+// for by String, and a document repeats a few names over and over. The names met last are found again
+// in a small table of their own before the whole table is searched.
+class XMLReader::NameTable {
+public:
+    // The String of the text; spare holds it when the table is full, so that no document can make the
+    // table large.
+    const String& Find(std::string_view text, String& spare)
+    {
+        if (text.empty())
+            return empty_;
+        Recent& recent = recent_[RecentSlot(text)];
+        if (recent.name != nullptr && recent.key == text)
+            return *recent.name;
+        const auto found = names_.find(text);
+        if (found != names_.end()) {
+            recent = {found->first, &found->second};
+            return found->second;
+        }
+        const std::string key(text);
+        if (names_.size() >= kMaxNames) {
+            spare = key.c_str();
+            return spare;
+        }
+        const auto added = names_.emplace(key, String(key.c_str())).first;
+        recent = {added->first, &added->second};
+        return added->second;
+    }
+
+private:
+    static constexpr size_t kMaxNames = 256;
+    static constexpr size_t kRecentNames = 64;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    // A name of the table; the key is the table's own text, which stays where it is.
+    struct Recent {
+        std::string_view key;
+        const String* name = nullptr;
+    };
+
+    // A slot from the length and the outer characters, which tell the names of a document apart cheaply.
+    static size_t RecentSlot(std::string_view text)
+    {
+        const size_t mixed = text.size() * 31 + static_cast<unsigned char>(text.front()) * 7 +
+                             static_cast<unsigned char>(text.back());
+        return mixed % kRecentNames;
+    }
+
+    std::unordered_map<std::string, String, Hash, std::equal_to<>> names_;
+    std::array<Recent, kRecentNames> recent_{};
+    const String empty_;
+};
 
 // One markup token: its kind and its text (for a tag the name and attributes with the prefix split
 // off; for a comment or CDATA section what stands between its delimiters; for a processing
@@ -189,8 +296,10 @@ public:
 
     Kind kind = Kind::kError;
     XMLReadStatus error = XMLReadStatus::kOk;
-    std::string text;
-    std::string prefix;
+    // What the token holds, in the markup as read for a tag, else in the content.
+    std::string_view text;
+    std::string_view prefix;
+    std::string content;
 
     void SetError(XMLReadStatus status)
     {
@@ -199,19 +308,25 @@ public:
     }
 };
 
+// One attribute of a tag, as written.
+struct XMLReader::Attribute {
+    std::string_view name;
+    std::string_view value;
+};
+
 // The item whose content is being read, with what kind of item it is worked out once for all its
 // child elements.
 struct XMLReader::Level {
-    Level(Shipping& item, XMLShipping& xml, ShippingContainer* container, uint32_t depth)
-        : item(item), xml(xml), container(container), depth(depth)
+    Level(Shipping& item, const ReaderSides::Found& sides, uint32_t depth)
+        : item(item), xml(*std::get<XMLShipping*>(sides)), container(std::get<ShippingContainer*>(sides)), depth(depth)
     {
         if (container == nullptr)
             return;
         if (container->IsArray()) {
-            array = dynamic_cast<XMLArray*>(container);
-            map = dynamic_cast<XMLMap*>(container);
+            array = std::get<XMLArray*>(sides);
+            map = std::get<XMLMap*>(sides);
         } else {
-            assembly = dynamic_cast<XMLAssembly*>(container);
+            assembly = std::get<XMLAssembly*>(sides);
         }
     }
 
@@ -224,10 +339,25 @@ struct XMLReader::Level {
     XMLMap* map = nullptr;
 };
 
-// One attribute of a tag, as written.
-struct XMLReader::Attribute {
-    std::string_view name;
-    std::string_view value;
+// What the reader keeps between one markup token and the next.
+struct XMLReader::Scratch {
+    // The markup being read, as read and as a token. One token serves every level: a level is done
+    // with its token before it reads anything nested, and reads the next one afresh.
+    std::string markup;
+    Token token;
+    // The texts of the open levels not yet handed over, the innermost last.
+    std::string texts;
+    // An attribute's value, and the names of an element, as they are decoded.
+    std::string value;
+    std::string decoded;
+    // The attributes of the tag being read, which point into the token.
+    std::vector<Attribute> attributes;
+    // What an item's ReadText is handed.
+    RefilledText text;
+    String spareName;
+    String sparePrefix;
+    NameTable names;
+    ReaderSides sides{&CastForReading};
 };
 
 // Splits the attribute list of a tag: a name, '=', and a value between a pair of the same quote
@@ -241,8 +371,10 @@ bool XMLReader::SplitAttributes(std::string_view text, std::vector<Attribute>& a
         const std::string_view name = TrimEnd(TrimStart(text.substr(0, equals)));
         if (name.empty())
             return false;
-        const size_t open = text.find_first_of("\"'", equals);
-        if (open == std::string_view::npos)
+        size_t open = equals + 1;
+        while (open < text.size() && text[open] != '"' && text[open] != '\'')
+            ++open;
+        if (open == text.size())
             return false;
         const size_t close = text.find(text[open], open + 1);
         if (close == std::string_view::npos)
@@ -275,11 +407,14 @@ std::string XMLReader::AttributeElements(std::span<const Attribute> attributes)
 // without '<'. Such an attribute is read without writing its element out.
 bool XMLReader::IsPlainAttribute(const Attribute& attribute)
 {
-    return attribute.name.find_first_of(" \t\r\n/?!<>&") == std::string_view::npos &&
-           attribute.value.find('<') == std::string_view::npos;
+    for (const char c : attribute.name) {
+        if (IsWhiteSpace(c) || c == '/' || c == '?' || c == '!' || c == '<' || c == '>' || c == '&')
+            return false;
+    }
+    return attribute.value.find('<') == std::string_view::npos;
 }
 
-XMLReader::XMLReader(DataBufferIn* input) { SetInput(input); }
+XMLReader::XMLReader(DataBufferIn* input) : scratch_(std::make_unique<Scratch>()) { SetInput(input); }
 
 XMLReader::~XMLReader() = default;
 
@@ -303,10 +438,15 @@ uint32_t XMLReader::GetColumn() const { return document_->GetColumn(); }
 
 bool XMLReader::Fail(XMLReadStatus status)
 {
+    return Fail(status, document_->GetLine(), document_->GetColumn());
+}
+
+bool XMLReader::Fail(XMLReadStatus status, uint32_t line, uint32_t column)
+{
     if (result_.status == XMLReadStatus::kOk) {
         result_.status = status;
-        result_.line = document_->GetLine();
-        result_.column = document_->GetColumn();
+        result_.line = line;
+        result_.column = column;
     }
     return false;
 }
@@ -316,51 +456,66 @@ bool XMLReader::Read(XMLShipping& target)
     result_ = XMLReadResult();
     openLevels_ = 0;
     input_ = document_;
+    scratch_->texts.clear();
     auto* item = dynamic_cast<Shipping*>(&target);
     if (item == nullptr)
         return Fail(XMLReadStatus::kNotAnItem);
     return ReadLevel(*item, 0);
 }
 
-void XMLReader::ConvertText(String& text, XMLShipping& receiver) const
+void XMLReader::ConvertText(std::string& text, size_t start, uint32_t& replaced) const
 {
-    // ASCII is the same in every page the input may be in, so only other text is converted.
+    // ASCII is the same in every page the input may be in, so only other text is converted. Text is
+    // never taken for UTF-16: a UTF-16 stream has already turned its units into the system page.
     const GSCharCode code = input_->GetCharCode();
-    if (code != 0 && (code == CodePage::kUTF16 || !IsAscii(text.GetCString()))) {
-        uint32_t replaced = 0;
-        text = CodePage(GS::kCharCodeDefault).Convert(text, code, &replaced);
-        if (replaced > 0)
-            receiver.NoteReplacedCharacters(replaced);
-    }
+    if (code == 0 || code == CodePage::kUTF16 || XMLEntities::IsAscii(std::string_view(text).substr(start)))
+        return;
+    uint32_t lost = 0;
+    const String converted = CodePage(GS::kCharCodeDefault).Convert(String(text.c_str() + start), code, &lost);
+    replaced += lost;
+    text.resize(start);
+    text.append(converted.GetCString(), converted.GetByteLength());
 }
 
-bool XMLReader::ReadCharacterData(String& text, XMLShipping& receiver)
+void XMLReader::DecodeReferences(std::string& text, size_t start)
 {
-    text.Clear();
-    input_->ReadUntil('<', &text, false);
-    if (text.IsEmpty())
+    if (text.find('&', start) == std::string::npos)
+        return;
+    std::string& decoded = scratch_->decoded;
+    decoded.clear();
+    XMLEntities::DecodeReferences(std::string_view(text).substr(start), decoded);
+    text.resize(start);
+    text += decoded;
+}
+
+bool XMLReader::ReadCharacterData(std::string& text, uint32_t& replaced)
+{
+    const size_t start = text.size();
+    input_->AppendUntil('<', text, false);
+    if (text.size() == start)
         return false;
-    ConvertText(text, receiver);
-    XMLEntities::DecodeReferences(text);
-    return !text.IsEmpty();
+    ConvertText(text, start, replaced);
+    DecodeReferences(text, start);
+    return text.size() > start;
 }
 
 void XMLReader::ReadMarkup(Token& token)
 {
-    token.text.clear();
-    token.prefix.clear();
+    token.text = {};
+    token.prefix = {};
 
     switch (input_->ReadUntil('<', nullptr, true)) {
     case DataBufferIn::kDelimiterFound: break;
     case DataBufferIn::kDataEnded: token.kind = Token::Kind::kEndOfData; return;
     default: token.SetError(XMLReadStatus::kUnterminatedMarkup); return;
     }
-    markup_.Clear();
-    if (input_->ReadUntil('>', &markup_, true) != DataBufferIn::kDelimiterFound) {
+    std::string& markup = scratch_->markup;
+    markup.clear();
+    if (input_->AppendUntil('>', markup, true) != DataBufferIn::kDelimiterFound) {
         token.SetError(XMLReadStatus::kUnterminatedMarkup);
         return;
     }
-    std::string_view text = TrimStart(markup_.GetCString());
+    std::string_view text = TrimStart(markup);
 
     // Only the leading characters tell what the markup is, so an attribute value may hold any of them.
     struct Delimited {
@@ -382,27 +537,27 @@ void XMLReader::ReadMarkup(Token& token)
         if (text.substr(0, delimited.opening.size()) != delimited.opening)
             continue;
         token.kind = delimited.kind;
-        token.text.assign(text.substr(delimited.opening.size()));
+        std::string& content = token.content;
+        content.assign(text.substr(delimited.opening.size()));
         // The markup ends at the first '>' that follows its terminator directly ("?>", "-->", "]]>"), so
         // a "?" inside an instruction or a "]" or "]]" inside a CDATA section is content.
-        while (!endsWith(token.text, delimited.terminator)) {
-            markup_.Clear();
-            if (input_->ReadUntil('>', &markup_, true) != DataBufferIn::kDelimiterFound) {
+        while (!endsWith(content, delimited.terminator)) {
+            if (delimited.keepsBrackets)
+                content += '>';
+            if (input_->AppendUntil('>', content, true) != DataBufferIn::kDelimiterFound) {
                 token.SetError(XMLReadStatus::kUnterminatedMarkup);
                 return;
             }
-            if (delimited.keepsBrackets)
-                token.text += '>';
-            token.text += markup_.GetCString();
         }
         // A comment may not hold "--" anywhere before its end.
         if (delimited.terminatorOnlyAtEnd &&
-            token.text.find(delimited.terminator) != token.text.size() - delimited.terminator.size()) {
+            content.find(delimited.terminator) != content.size() - delimited.terminator.size()) {
             token.SetError(XMLReadStatus::kMalformedMarkup);
             return;
         }
         if (delimited.kind != Token::Kind::kProcessingInstruction)
-            token.text.resize(token.text.size() - delimited.terminator.size());
+            content.resize(content.size() - delimited.terminator.size());
+        token.text = content;
         return;
     }
 
@@ -418,7 +573,7 @@ void XMLReader::ReadMarkup(Token& token)
             return;
         }
         token.kind = Token::Kind::kEmptyElement;
-        token.text.assign(text);
+        token.text = text;
         return;
     }
     token.kind = Token::Kind::kStartTag;
@@ -426,57 +581,89 @@ void XMLReader::ReadMarkup(Token& token)
         text.remove_prefix(1);
         token.kind = Token::Kind::kEndTag;
     }
-    SplitPrefix(text, token.prefix);
-    token.text.assign(text);
+    token.prefix = SplitPrefix(text);
+    token.text = text;
 }
 
 bool XMLReader::ReadLevel(Shipping& item, uint32_t depth)
 {
-    return ReadLevel(Level(item, dynamic_cast<XMLShipping&>(item), dynamic_cast<ShippingContainer*>(&item), depth));
+    const ReaderSides::Found sides = scratch_->sides.Find(item);
+    if (std::get<XMLShipping*>(sides) == nullptr)
+        return Fail(XMLReadStatus::kNotAnItem);
+    return ReadLevel(Level(item, sides, depth));
 }
 
 bool XMLReader::ReadLevel(const Level& level)
 {
     Shipping& item = level.item;
     const uint32_t depth = level.depth;
-    Token token;
+    Token& token = scratch_->token;
+    // The item's text: character data and CDATA sections that only comments and processing
+    // instructions separate are one text, handed over whole once other markup ends it. It is kept at
+    // the end of the texts of the levels around, and a refusal is reported where it ended.
+    std::string& texts = scratch_->texts;
+    const size_t textStart = texts.size();
+    bool hasText = false;
+    uint32_t textReplaced = 0;  // characters of the text that the system page cannot hold
+    uint32_t textLine = 0;
+    uint32_t textColumn = 0;
+    auto noteTextEnd = [&] {
+        hasText = true;
+        textLine = document_->GetLine();
+        textColumn = document_->GetColumn();
+    };
     for (;;) {
-        if (ReadCharacterData(characterData_, level.xml) && !item.ReadText(characterData_))
-            return Fail(XMLReadStatus::kTextRefused);
+        if (ReadCharacterData(texts, textReplaced))
+            noteTextEnd();
 
         ReadMarkup(token);
         switch (token.kind) {
         case Token::Kind::kProcessingInstruction:
             if (!ReadDeclaration(token))
                 return Fail(XMLReadStatus::kBadDeclaration);
-            break;
+            continue;
         case Token::Kind::kComment:
-            break;
+            continue;
         case Token::Kind::kCData: {
             // The section's characters are the document's: converted like character data, never
             // decoded.
-            String content = MakeString(token.text);
-            ConvertText(content, level.xml);
-            if (!item.ReadText(content))
-                return Fail(XMLReadStatus::kTextRefused);
+            const size_t start = texts.size();
+            texts += token.text;
+            ConvertText(texts, start, textReplaced);
+            noteTextEnd();
+            continue;
+        }
+        default:
             break;
         }
+        if (hasText) {
+            scratch_->text.Set(std::string_view(texts).substr(textStart));
+            texts.resize(textStart);
+            hasText = false;
+            if (textReplaced > 0)
+                level.xml.NoteReplacedCharacters(textReplaced);
+            textReplaced = 0;
+            if (!item.ReadText(scratch_->text))
+                return Fail(XMLReadStatus::kTextRefused, textLine, textColumn);
+        }
+
+        switch (token.kind) {
         case Token::Kind::kStartTag:
         case Token::Kind::kEmptyElement:
             if (!ReadElement(level, token))
                 return false;
             break;
         case Token::Kind::kEndTag: {
-            const char* name = token.text.c_str();
-            String decoded;
-            if (token.text.find('&') != std::string::npos) {
-                decoded = name;
-                if (!XMLEntities::DecodeReferences(decoded))
+            std::string_view name = token.text;
+            if (name.find('&') != std::string_view::npos) {
+                std::string& decoded = scratch_->decoded;
+                decoded.clear();
+                if (!XMLEntities::DecodeReferences(name, decoded))
                     return Fail(XMLReadStatus::kMalformedAttributes);
-                name = decoded.GetCString();
+                name = decoded;
             }
             const char* prefix = level.xml.GetPrefix();
-            if ((prefix != nullptr && token.prefix != prefix) || std::strcmp(name, level.xml.GetTagName()) != 0)
+            if ((prefix != nullptr && token.prefix != prefix) || name != level.xml.GetTagName())
                 return Fail(XMLReadStatus::kMismatchedEndTag);
             return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
         }
@@ -484,38 +671,58 @@ bool XMLReader::ReadLevel(const Level& level)
             return depth == 0 || Fail(XMLReadStatus::kUnclosedElement);
         case Token::Kind::kError:
             return Fail(token.error);
+        case Token::Kind::kProcessingInstruction:
+        case Token::Kind::kComment:
+        case Token::Kind::kCData:
+            break;  // taken above
         }
     }
 }
 
-bool XMLReader::ReadElement(const Level& level, const Token& token, const std::string_view* content)
+bool XMLReader::ReadElement(const Level& level, const Token& token)
 {
-    // The name and the attributes. The scratch names are free again once the element's item is found,
-    // before anything nested is read.
     std::string_view text = TrimStart(token.text);
-    const size_t nameEnd = text.find_first_of(kWhiteSpace);
-    std::vector<Attribute> attributes;
+    const size_t nameEnd = FindWhiteSpace(text);
+    std::vector<Attribute>& attributes = scratch_->attributes;
+    attributes.clear();
     if (nameEnd != std::string_view::npos && !SplitAttributes(text.substr(nameEnd), attributes))
         return Fail(XMLReadStatus::kMalformedAttributes);
-    scratch_.assign(text.substr(0, nameEnd));
-    name_ = scratch_.c_str();
-    prefix_ = token.prefix.c_str();
-    if (!XMLEntities::DecodeReferences(name_) || !XMLEntities::DecodeReferences(prefix_))
+    return ReadItem(level, text.substr(0, nameEnd), token.prefix, token.kind == Token::Kind::kEmptyElement,
+                    attributes, nullptr);
+}
+
+const String* XMLReader::ReadName(std::string_view text, String& spare)
+{
+    if (text.find('&') != std::string_view::npos) {
+        std::string& decoded = scratch_->decoded;
+        decoded.clear();
+        if (!XMLEntities::DecodeReferences(text, decoded))
+            return nullptr;
+        text = decoded;
+    }
+    return &scratch_->names.Find(text, spare);
+}
+
+bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::string_view prefixText, bool empty,
+                         std::span<const Attribute> attributes, const std::string_view* content)
+{
+    const String* name = ReadName(nameText, scratch_->spareName);
+    const String* prefix = name != nullptr ? ReadName(prefixText, scratch_->sparePrefix) : nullptr;
+    if (prefix == nullptr)
         return Fail(XMLReadStatus::kMalformedAttributes);
-    const bool empty = token.kind == Token::Kind::kEmptyElement;
 
     // The item that reads the element: a member of the target, a new entry of it, at the top level
     // the target itself, or else a seeker that skips the element.
     std::unique_ptr<Shipping> item;
     if (level.assembly != nullptr && level.container->GetItemCount() != 0)
-        item = level.assembly->GetItemByName(name_, prefix_);
+        item = level.assembly->GetItemByName(*name, *prefix);
     else if (level.array != nullptr)
-        item = level.array->NewItem(name_, prefix_);
+        item = level.array->NewItem(*name, *prefix);
     const bool isEntry = item != nullptr;
     if (item == nullptr && level.container != nullptr && level.depth == 0) {
         const char* targetPrefix = level.xml.GetPrefix();
-        if (std::strcmp(name_.GetCString(), level.xml.GetTagName()) == 0 &&
-            (targetPrefix == nullptr || std::strcmp(prefix_.GetCString(), targetPrefix) == 0)) {
+        if (std::strcmp(name->GetCString(), level.xml.GetTagName()) == 0 &&
+            (targetPrefix == nullptr || std::strcmp(prefix->GetCString(), targetPrefix) == 0)) {
             if (level.map != nullptr)
                 item = std::make_unique<XMLMapProxy>(*level.map);
             else if (level.array != nullptr)
@@ -527,12 +734,12 @@ bool XMLReader::ReadElement(const Level& level, const Token& token, const std::s
     if (item == nullptr) {
         if (empty)
             return true;
-        item = std::make_unique<TagSeeker>(name_, prefix_);
+        item = std::make_unique<TagSeeker>(*name, *prefix);
     }
-    auto* itemXML = dynamic_cast<XMLShipping*>(item.get());
-    if (itemXML == nullptr)
+    const ReaderSides::Found sides = scratch_->sides.Find(*item);
+    auto* const xml = std::get<XMLShipping*>(sides);
+    if (xml == nullptr)
         return Fail(XMLReadStatus::kNotAnItem);
-    auto* itemContainer = dynamic_cast<ShippingContainer*>(item.get());
 
     if (openLevels_ >= kMaxDepth)
         return Fail(XMLReadStatus::kTooDeep);
@@ -542,17 +749,17 @@ bool XMLReader::ReadElement(const Level& level, const Token& token, const std::s
         ~LevelGuard() { --levels; }
     } guard{openLevels_};
 
-    if (itemContainer != nullptr)
+    if (std::get<ShippingContainer*>(sides) != nullptr)
         item->SetDefault();
-    if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, *itemXML, itemContainer, 0)))
+    if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, sides, 0)))
         return false;
     if (empty) {
         if (!item->IsValid())
             return Fail(XMLReadStatus::kInvalidItem);
     } else if (content != nullptr) {
-        if (!ReadContent(*content, *item, *itemXML, token.prefix))
+        if (!ReadContent(*content, *item, *xml, *name, prefixText))
             return false;
-    } else if (!ReadLevel(Level(*item, *itemXML, itemContainer, level.depth + 1))) {
+    } else if (!ReadLevel(Level(*item, sides, level.depth + 1))) {
         return false;
     }
     if (isEntry && level.map != nullptr && !level.map->AddItem(*item))
@@ -562,17 +769,13 @@ bool XMLReader::ReadElement(const Level& level, const Token& token, const std::s
 
 bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Level& level)
 {
-    Token token;
-    token.kind = Token::Kind::kStartTag;
     for (size_t index = 0; index < attributes.size(); ++index) {
         const Attribute& attribute = attributes[index];
         if (!IsPlainAttribute(attribute))
             return ReadNested(AttributeElements(attributes.subspan(index)), level.item);
         std::string_view name = attribute.name;
-        token.prefix.clear();
-        SplitPrefix(name, token.prefix);
-        token.text.assign(name);
-        if (!ReadElement(level, token, &attribute.value))
+        const std::string_view prefix = SplitPrefix(name);
+        if (!ReadItem(level, name, prefix, false, {}, &attribute.value))
             return false;
         // The line feed after the attribute's element.
         if (!level.item.ReadText(lineFeed_))
@@ -581,19 +784,26 @@ bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Leve
     return true;
 }
 
-bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const std::string& prefix)
+bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
+                            std::string_view prefix)
 {
     if (!content.empty()) {
-        scratch_.assign(content);
-        characterData_ = scratch_.c_str();
-        ConvertText(characterData_, xml);
-        XMLEntities::DecodeReferences(characterData_);
-        if (!characterData_.IsEmpty() && !item.ReadText(characterData_))
-            return Fail(XMLReadStatus::kTextRefused);
+        std::string& value = scratch_->value;
+        value.assign(content);
+        uint32_t replaced = 0;
+        ConvertText(value, 0, replaced);
+        DecodeReferences(value, 0);
+        if (!value.empty()) {
+            if (replaced > 0)
+                xml.NoteReplacedCharacters(replaced);
+            scratch_->text.Set(value);
+            if (!item.ReadText(scratch_->text))
+                return Fail(XMLReadStatus::kTextRefused);
+        }
     }
     // The end tag carries the name the start tag had.
     const char* itemPrefix = xml.GetPrefix();
-    if ((itemPrefix != nullptr && prefix != itemPrefix) || std::strcmp(name_.GetCString(), xml.GetTagName()) != 0)
+    if ((itemPrefix != nullptr && prefix != itemPrefix) || std::strcmp(name.GetCString(), xml.GetTagName()) != 0)
         return Fail(XMLReadStatus::kMismatchedEndTag);
     return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
 }
@@ -614,7 +824,7 @@ bool XMLReader::ReadDeclaration(const Token& token)
     while (!text.empty() && text.back() == '?')
         text.remove_suffix(1);
     text = TrimStart(text);
-    const size_t nameEnd = text.find_first_of(kWhiteSpace);
+    const size_t nameEnd = FindWhiteSpace(text);
     if (nameEnd == std::string_view::npos || MakeString(text.substr(0, nameEnd)).ToLower() != "xml")
         return true;  // another processing instruction, or one without attributes
     std::vector<Attribute> attributes;
@@ -629,8 +839,11 @@ bool XMLReader::ReadDeclaration(const Token& token)
     }
     // A document that opened with a byte-order mark is in the encoding the mark showed, and its stream
     // already turns UTF-16 into text of the stream's code: a declared encoding would only garble it.
-    if (document_->GetEncoding() == 0)
-        input_->SetCharCode(declaration.GetCode());
+    // Without a mark the stream hands over the document's bytes one at a time, which UTF-16 they cannot
+    // be whatever the declaration says: such a document stays in the encoding it is read in.
+    const GSCharCode declared = declaration.GetCode();
+    if (document_->GetEncoding() == 0 && declared != CodePage::kUTF16)
+        input_->SetCharCode(declared);
     return true;
 }
 

@@ -2,7 +2,10 @@
 // document of its own: for each element it asks the container being filled for the item that reads it
 // (an assembly's GetItemByName, an array's NewItem), hands character data to the current item's
 // ReadText and checks each end tag against the item's name. Elements no item asks for are skipped
-// with their content; attributes are read exactly like child elements of the same names.
+// with their content; attributes are read exactly like child elements of the same names. An item's
+// text is handed over whole: character data and CDATA sections that only comments and processing
+// instructions separate are joined first ("a<!-- c -->b" is "ab"), while a child element between two
+// pieces hands each over on its own.
 //
 // A markup token is classified by its leading characters alone: "<?" opens a processing instruction,
 // "<!--" a comment, "<![CDATA[" a CDATA section, anything else a tag. So an attribute value may hold
@@ -18,7 +21,9 @@
 //   give "A"), when each is a tab, a line end or ASCII from 0x14 up; any other value, so every
 //   character above 0x7F ("&#233;"), and any entity but the five predefined ones read as "?".
 // - A byte-order mark decides the encoding, and the encoding a declaration names is then ignored; a
-//   document without a mark is in the declared encoding, UTF-8 when there is none.
+//   document without a mark is in the declared encoding, UTF-8 when there is none. A document without
+//   a mark that declares UTF-16 is read as 8-bit text, as if it declared no encoding: only a stream
+//   that found a UTF-16 mark reads 16-bit units, and it has turned them into text already.
 //
 // A failed read keeps what failed and where (GetResult), so a broken settings or result file can be
 // reported precisely. Whatever was filled before the failure stays in the target.
@@ -108,28 +113,42 @@ private:
     class Token;
     struct Level;
     struct Attribute;
+    class NameTable;
+    class RefilledText;
+    struct Scratch;
 
     // Reads the content of one item up to its end tag (or, at depth 0, to the end of the data).
     bool ReadLevel(Shipping& item, uint32_t depth);
     bool ReadLevel(const Level& level);
-    // Reads one element into the item of level that takes it. Its content is the input up to the
-    // end tag, or, for an attribute read as an element, the attribute's value.
-    bool ReadElement(const Level& level, const Token& token, const std::string_view* content = nullptr);
+    // Reads the element of a start tag or an empty element into the item of level that takes it.
+    bool ReadElement(const Level& level, const Token& token);
+    // Reads one element, given its name and prefix as written, into the item of level that takes it:
+    // its attributes, then its content, which is the input up to the end tag or, for an attribute
+    // read as an element, the attribute's value.
+    bool ReadItem(const Level& level, std::string_view name, std::string_view prefix, bool empty,
+                  std::span<const Attribute> attributes, const std::string_view* content);
     // Reads the attributes of a tag into the element's item as if they were its first child elements.
     bool ReadAttributes(std::span<const Attribute> attributes, const Level& level);
     // Reads an attribute's value as the whole content of its element's item, then its end tag.
-    bool ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const std::string& prefix);
+    bool ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
+                     std::string_view prefix);
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
-    // The character data up to the next '<', converted to the system page for the receiver, references
-    // decoded; false when there is none.
-    bool ReadCharacterData(String& text, XMLShipping& receiver);
+    // Appends the character data up to the next '<', converted to the system page, references
+    // decoded, counting into replaced the characters the page cannot hold; false when that adds nothing.
+    bool ReadCharacterData(std::string& text, uint32_t& replaced);
     void ReadMarkup(Token& token);
-    // Converts text of the input's character code to the system page, telling the item that receives it
-    // when characters the page cannot hold became '?'.
-    void ConvertText(String& text, XMLShipping& receiver) const;
+    // Converts the bytes of text from start on, held in the input's character code, to the system page,
+    // counting into replaced the characters the page cannot hold (they become '?'). The item that receives
+    // the text is told of them before it takes it, so that the user can be told.
+    void ConvertText(std::string& text, size_t start, uint32_t& replaced) const;
+    // Decodes the references in the bytes of text from start on.
+    void DecodeReferences(std::string& text, size_t start);
+    // The name or prefix of an element, references decoded; null when an '&' in it has no ';'.
+    const String* ReadName(std::string_view text, String& spare);
     bool Fail(XMLReadStatus status);
+    bool Fail(XMLReadStatus status, uint32_t line, uint32_t column);
 
     // Splits a tag's attribute list; false when it is malformed.
     static bool SplitAttributes(std::string_view text, std::vector<Attribute>& attributes);
@@ -141,13 +160,9 @@ private:
     DataBufferIn* document_;  // the caller's stream, whose position a failure reports
     uint32_t openLevels_ = 0;
     XMLReadResult result_;
-    // Scratch texts used between one markup token and the next, so that a large document is read
-    // without making them anew for every element.
-    String characterData_;
-    String markup_;
-    String name_;
-    String prefix_;
-    std::string scratch_;
+    // What the reader keeps from one element to the next, so that a large document is read without
+    // allocating anything of its own for every element.
+    std::unique_ptr<Scratch> scratch_;
     const String lineFeed_{"\n"};  // what follows each attribute read as an element
 };
 

@@ -3,6 +3,7 @@
 #include "framework/foundation/Numbers.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace morvaine {
 namespace {
@@ -44,6 +45,12 @@ void XMLValueText::ToText(bool value, String& text) { text = value ? "1" : "0"; 
 
 bool XMLValueText::FromText(const String& text, bool& value)
 {
+    // The words as they are written need no lower-case copy.
+    const std::string_view written = text.GetCString();
+    if (written == "1" || written == "true" || written == "0" || written == "false") {
+        value = written == "1" || written == "true";
+        return true;
+    }
     const String lower = text.ToLower();
     if (lower == "true" || lower == "1") {
         value = true;

@@ -1,11 +1,16 @@
 #include "framework/foundation/XMLWriter.h"
 
 #include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/Shipping.h"
 #include "framework/foundation/ShippingContainer.h"
+#include "framework/foundation/ShippingSides.h"
 #include "framework/foundation/ShippingUnit.h"
 #include "framework/foundation/XMLEntities.h"
 #include "framework/foundation/XMLShipping.h"
@@ -17,18 +22,30 @@ namespace {
 // The status bits after which a tag counts as not written.
 constexpr uint16_t kFailedStatus = 5;
 
-bool IsAscii(const char* text, size_t length)
+using WriterSides = ShippingSides<ShippingContainer, ShippingUnit, XMLUnit, XMLShipping>;
+
+WriterSides::Found CastForWriting(Shipping& item)
 {
-    for (size_t index = 0; index < length; ++index) {
-        if (static_cast<unsigned char>(text[index]) >= 0x80)
-            return false;
-    }
-    return true;
+    return {dynamic_cast<ShippingContainer*>(&item), dynamic_cast<ShippingUnit*>(&item), dynamic_cast<XMLUnit*>(&item),
+            dynamic_cast<XMLShipping*>(&item)};
 }
 
 }  // namespace
 
-XMLWriter::XMLWriter(DataBufferOut* output) { SetOutput(output); }
+struct XMLWriter::Scratch {
+    // What was written and not yet handed to the stream: the stream is handed everything up to each
+    // tag before its status is tested, and the rest at the end.
+    std::string written;
+    // The tag text of each item being written, the outermost first; a deque, so that a deeper item's
+    // text does not move those of the items around it.
+    std::deque<std::string> tags;
+    size_t openItems = 0;
+    // What a unit's GetText fills.
+    String text;
+    WriterSides sides{&CastForWriting};
+};
+
+XMLWriter::XMLWriter(DataBufferOut* output) : scratch_(std::make_unique<Scratch>()) { SetOutput(output); }
 
 XMLWriter::~XMLWriter() = default;
 
@@ -52,15 +69,18 @@ bool XMLWriter::Write(XMLShipping& root, bool declaration, bool tabs, bool lineB
     lineBreaks_ = lineBreaks;
     prefixes_ = prefixes;
 
+    std::string& written = scratch_->written;
     if (declaration) {
-        WriteBytes(kDeclaration, std::strlen(kDeclaration));
+        written += kDeclaration;
         if (lineBreaks_)
-            WriteBytes("\n", 1);
+            written += '\n';
     }
     auto* item = dynamic_cast<Shipping*>(&root);
-    const bool written = item != nullptr && WriteItem(*item, root);
+    scratch_->openItems = 0;
+    const bool complete = item != nullptr && WriteItem(root, scratch_->sides.Find(*item));
+    HandOver();
     output_->Flush();
-    return written;
+    return complete;
 }
 
 void XMLWriter::AppendName(const XMLShipping& xml, std::string& text) const
@@ -75,33 +95,44 @@ void XMLWriter::AppendName(const XMLShipping& xml, std::string& text) const
     text += xml.GetTagName();
 }
 
-bool XMLWriter::AppendAttribute(Shipping& item, std::string& tag)
+bool XMLWriter::AppendAttribute(XMLUnit& unit, std::string& tag)
 {
-    const auto& unit = dynamic_cast<const XMLUnit&>(item);
-    if (!unit.GetText(text_))
+    String& text = scratch_->text;
+    if (!unit.GetText(text))
         return false;
     tag += ' ';
     AppendName(unit, tag);
     tag += "=\"";
-    XMLEntities::Escape(text_.GetCString(), text_.GetByteLength(), tag);
+    const char* value = text.GetCString();
+    XMLEntities::Escape(value, std::strlen(value), tag);
     tag += '"';
     return true;
 }
 
-bool XMLWriter::WriteItem(Shipping& item, const XMLShipping& xml)
+bool XMLWriter::WriteItem(const XMLShipping& xml, const ItemSides& sides)
 {
-    std::string tag;
+    Scratch& scratch = *scratch_;
+    if (scratch.openItems == scratch.tags.size())
+        scratch.tags.emplace_back();
+    std::string& tag = scratch.tags[scratch.openItems];
+    ++scratch.openItems;
+    struct Closing {
+        size_t& openItems;
+        ~Closing() { --openItems; }
+    } closing{scratch.openItems};
+
+    tag.clear();
     AppendName(xml, tag);
     const size_t nameLength = tag.size();
 
-    auto* container = dynamic_cast<ShippingContainer*>(&item);
+    auto* container = std::get<ShippingContainer*>(sides);
     if (container == nullptr) {
         if (!WriteTag(TagKind::kStart, tag))
             return false;
-        if (auto* unit = dynamic_cast<ShippingUnit*>(&item)) {
-            if (!unit->GetText(text_))
+        if (auto* unit = std::get<ShippingUnit*>(sides)) {
+            if (!unit->GetText(scratch.text))
                 return false;
-            WriteText(text_);
+            WriteText(scratch.text);
         }
         return WriteTag(TagKind::kEnd, tag);
     }
@@ -117,12 +148,12 @@ bool XMLWriter::WriteItem(Shipping& item, const XMLShipping& xml)
             }
             if (!member->IsEnabled())
                 continue;
-            auto* unit = dynamic_cast<XMLUnit*>(member.get());
+            auto* unit = std::get<XMLUnit*>(scratch.sides.Find(*member));
             if (unit == nullptr || !unit->IsAttribute()) {
                 empty = false;
                 continue;
             }
-            if (!AppendAttribute(*member, tag))
+            if (!AppendAttribute(*unit, tag))
                 return false;
         }
     }
@@ -137,10 +168,11 @@ bool XMLWriter::WriteItem(Shipping& item, const XMLShipping& xml)
         std::unique_ptr<Shipping> member = container->GetItem(index, false);
         if (member == nullptr || !member->IsEnabled())
             continue;
-        if (auto* unit = dynamic_cast<XMLUnit*>(member.get()); unit != nullptr && unit->IsAttribute())
+        const ItemSides memberSides = scratch.sides.Find(*member);
+        if (auto* unit = std::get<XMLUnit*>(memberSides); unit != nullptr && unit->IsAttribute())
             continue;
-        auto* memberXML = dynamic_cast<XMLShipping*>(member.get());
-        if (memberXML == nullptr || !WriteItem(*member, *memberXML))
+        auto* memberXML = std::get<XMLShipping*>(memberSides);
+        if (memberXML == nullptr || !WriteItem(*memberXML, memberSides))
             return false;
     }
     tag.resize(nameLength);
@@ -152,63 +184,71 @@ bool XMLWriter::WriteTag(TagKind kind, const std::string& tag)
     if (tag.empty())
         return true;
 
+    std::string& written = scratch_->written;
     if (kind == TagKind::kEnd) {
         --depth_;
-        if (tabs_ && !lastWasStart_) {
-            for (uint32_t level = 0; level < depth_; ++level)
-                WriteBytes("\t", 1);
-        }
-        WriteBytes("</", 2);
+        if (tabs_ && !lastWasStart_)
+            written.append(depth_, '\t');
+        written += "</";
     } else {
         if (lastWasStart_ && lineBreaks_)
-            WriteBytes("\n", 1);
-        if (tabs_) {
-            for (uint32_t level = 0; level < depth_; ++level)
-                WriteBytes("\t", 1);
-        }
-        WriteBytes("<", 1);
+            written += '\n';
+        if (tabs_)
+            written.append(depth_, '\t');
+        written += '<';
     }
-    WriteEncoded(tag.data(), tag.size());
+    AppendEncoded(tag);
 
     switch (kind) {
     case TagKind::kStart:
-        WriteBytes(">", 1);
+        written += '>';
         lastWasStart_ = true;
         ++depth_;
         break;
     case TagKind::kEmpty:
     case TagKind::kEnd:
-        WriteBytes(kind == TagKind::kEmpty ? "/>" : ">", kind == TagKind::kEmpty ? 2 : 1);
+        written += kind == TagKind::kEmpty ? "/>" : ">";
         if (lineBreaks_)
-            WriteBytes("\n", 1);
+            written += '\n';
         lastWasStart_ = false;
         break;
     }
+    HandOver();
     return (output_->GetStatus() & kFailedStatus) == 0;
 }
 
 void XMLWriter::WriteText(const String& text)
 {
-    escaped_.clear();
-    XMLEntities::Escape(text.GetCString(), text.GetByteLength(), escaped_);
-    WriteEncoded(escaped_.data(), escaped_.size());
+    std::string& written = scratch_->written;
+    const size_t start = written.size();
+    const char* characters = text.GetCString();
+    XMLEntities::Escape(characters, std::strlen(characters), written);
+    const std::string_view escaped = std::string_view(written).substr(start);
+    if (XMLEntities::IsAscii(escaped))
+        return;
+    const String converted = CodePage(CodePage::kUTF8).Convert(String(written.c_str() + start), GS::kCharCodeSystem);
+    written.resize(start);
+    written.append(converted.GetCString(), converted.GetByteLength());
 }
 
-void XMLWriter::WriteEncoded(const char* text, size_t length)
+void XMLWriter::AppendEncoded(std::string_view text)
 {
-    if (IsAscii(text, length)) {
-        WriteBytes(text, length);
+    std::string& written = scratch_->written;
+    if (XMLEntities::IsAscii(text)) {
+        written += text;
         return;
     }
-    const String converted = CodePage(CodePage::kUTF8).Convert(String(std::string(text, length).c_str()),
-                                                               GS::kCharCodeSystem);
-    WriteBytes(converted.GetCString(), converted.GetByteLength());
+    const String converted = CodePage(CodePage::kUTF8).Convert(String(std::string(text).c_str()), GS::kCharCodeSystem);
+    written.append(converted.GetCString(), converted.GetByteLength());
 }
 
-void XMLWriter::WriteBytes(const char* bytes, size_t length)
+void XMLWriter::HandOver()
 {
-    if (length > 0)
-        output_->Write(bytes, static_cast<int32_t>(length));
+    std::string& written = scratch_->written;
+    if (written.empty())
+        return;
+    output_->Write(written.data(), static_cast<int32_t>(written.size()));
+    written.clear();
 }
 
 }  // namespace morvaine

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "framework/foundation/String.h"
 
@@ -21,7 +23,10 @@ namespace morvaine {
 
 class DataBufferOut;
 class Shipping;
+class ShippingContainer;
+class ShippingUnit;
 class XMLShipping;
+class XMLUnit;
 
 class XMLWriter {
 public:
@@ -50,18 +55,23 @@ public:
 
 private:
     enum class TagKind { kStart, kEmpty, kEnd };
+    struct Scratch;
+    // The sides of an item the writer works with; null for the sides it lacks.
+    using ItemSides = std::tuple<ShippingContainer*, ShippingUnit*, XMLUnit*, XMLShipping*>;
 
-    bool WriteItem(Shipping& item, const XMLShipping& xml);
+    // Writes an item, given by its XML side and the others, and for a container everything in it.
+    bool WriteItem(const XMLShipping& xml, const ItemSides& sides);
     // Appends the qualified name of xml (prefix and ':' when the prefix option is on and it has one).
     void AppendName(const XMLShipping& xml, std::string& text) const;
     // Appends " name=\"value\"" for an attribute unit; false when its text cannot be had.
-    bool AppendAttribute(Shipping& item, std::string& tag);
+    bool AppendAttribute(XMLUnit& unit, std::string& tag);
     bool WriteTag(TagKind kind, const std::string& tag);
     // Escapes text and writes it as UTF-8; empty text writes nothing.
     void WriteText(const String& text);
-    // Writes text held in the system page as UTF-8.
-    void WriteEncoded(const char* text, size_t length);
-    void WriteBytes(const char* bytes, size_t length);
+    // Appends text held in the system page to what is written, as UTF-8.
+    void AppendEncoded(std::string_view text);
+    // Hands what was written since the last time to the stream.
+    void HandOver();
 
     std::unique_ptr<DataBufferOut> ownOutput_;  // the stream made when the caller gave none
     DataBufferOut* output_;
@@ -70,9 +80,9 @@ private:
     bool tabs_ = true;
     bool lineBreaks_ = true;
     bool prefixes_ = false;
-    // Scratch texts kept between items so that a large tree is written without reallocating them.
-    String text_;
-    std::string escaped_;
+    // What the writer keeps from one item to the next, so that a large tree is written without
+    // allocating anything of its own for every item.
+    std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace morvaine

@@ -34,6 +34,9 @@ TEST_F(CodePageTest, ConvertsBetweenPages)
         {"Western to Cyrillic", GS::kCharCodeCyrillic, "\xE9", GS::kCharCodeWestern, "?"},
         {"a character the page lacks", GS::kCharCodeWestern, "\xCE\xB1", CodePage::kUTF8, "?"},
         {"already 16-bit text", CodePage::kUTF8, "\x42\x30", CodePage::kUTF16, "\xE3\x81\x82"},
+        // Only whole 16-bit units are taken.
+        {"half a unit", CodePage::kUTF8, "x", CodePage::kUTF16, ""},
+        {"a unit and a half", CodePage::kUTF8, "\x42\x30x", CodePage::kUTF16, "\xE3\x81\x82"},
         {"empty", CodePage::kUTF8, "", GS::kCharCodeDefault, ""},
     };
     for (const Case& c : cases) {

@@ -25,14 +25,31 @@ protected:
         HostFixture::TearDown();
     }
 
+    // How a piece is read: through the general reader of any delimiters (character by character), up to
+    // one delimiter into a String, or appended to a text of the caller's.
+    enum class Reading { kGeneral, kRuns, kAppended };
+
     // Reads the whole stream piece by piece, up to each delimiter, writing down everything it sees.
-    static std::vector<std::string> Trace(DataBufferIn& in, char delimiter, bool consume, bool general)
+    static std::vector<std::string> Trace(DataBufferIn& in, char delimiter, bool consume, Reading reading)
     {
         std::vector<std::string> trace;
+        std::string appended = "kept";  // what a caller had before stays
         for (int piece = 0; piece < 100000; ++piece) {
             String text;
-            const int32_t result = general ? in.ReadUntil(String(std::string(1, delimiter).c_str()), &text, consume)
-                                           : in.ReadUntil(delimiter, &text, consume);
+            int32_t result = 0;
+            switch (reading) {
+            case Reading::kGeneral:
+                result = in.ReadUntil(String(std::string(1, delimiter).c_str()), &text, consume);
+                break;
+            case Reading::kRuns: result = in.ReadUntil(delimiter, &text, consume); break;
+            case Reading::kAppended:
+                appended.resize(4);
+                result = in.AppendUntil(delimiter, appended, consume);
+                if (appended.compare(0, 4, "kept") != 0)
+                    return {"the text before was changed"};
+                text = appended.substr(4).c_str();
+                break;
+            }
             trace.push_back(std::to_string(result) + "|" + text.GetCString() + "|" + std::to_string(in.GetLine()) +
                             ":" + std::to_string(in.GetColumn()) + "|" + std::to_string(in.GetStatus()));
             if (result != DataBufferIn::kDelimiterFound)
@@ -54,6 +71,12 @@ TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterInMemory)
     };
     const Case cases[] = {
         {"plain", GS::kCharCodeWestern, 0, "<a>text</a>\r\n<b x=\"1\">\n\rmore\r\r\n\n<c/>tail"},
+        // Runs long enough to be taken eight bytes at a time, with line ends, TABs and other control
+        // characters at every place in a word.
+        {"long runs", GS::kCharCodeWestern, 0,
+         "<tag attribute=\"a value of more than eight bytes\">Text\twith\ttabs and\r\nline ends\n\r\r\n in the"
+         "\x01middle of words\x0c<x>yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy>\r\r\r\r\n\n\n\n\r\n\r\n\n\r<0123456789abcdef\n"
+         "\t\t\t<indented>\tTAB\t\t</indented>\r\n\t<t\t\t\t\t\t\t\t\t\t>"},
         {"UTF-8", GS::kCharCodeWestern, GS::kCharCodeUTF8, "<a>caf\xC3\xA9 \xE2\x82\xAC<</a>\n<\xF0\x9F\x98\x80>"},
         {"bytes of the upper half", GS::kCharCodeWestern, 0, "\xE9<\xFF\x80>x<"},
         // The second byte of "\x83\x5C" is a backslash; "\x83\x3C" is a lead byte before a '<'.
@@ -69,9 +92,12 @@ TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterInMemory)
             for (bool consume : {true, false}) {
                 SCOPED_TRACE(testing::Message() << c.name << " '" << delimiter << "' consume " << consume);
                 ASSERT_TRUE(standin::SetSystemCodePage(c.systemPage));
-                DataBufferIn runs(c.text.data(), static_cast<uint32_t>(c.text.size()), c.code);
                 DataBufferIn characters(c.text.data(), static_cast<uint32_t>(c.text.size()), c.code);
-                EXPECT_EQ(Trace(runs, delimiter, consume, false), Trace(characters, delimiter, consume, true));
+                const std::vector<std::string> expected = Trace(characters, delimiter, consume, Reading::kGeneral);
+                for (Reading reading : {Reading::kRuns, Reading::kAppended}) {
+                    DataBufferIn runs(c.text.data(), static_cast<uint32_t>(c.text.size()), c.code);
+                    EXPECT_EQ(Trace(runs, delimiter, consume, reading), expected);
+                }
             }
         }
     }
@@ -90,11 +116,14 @@ TEST_F(DataBufferInRunsTest, RunsReadAsCharacterByCharacterAcrossRefills)
 
     for (char delimiter : {'<', '>'}) {
         SCOPED_TRACE(delimiter);
-        DataFile first(String("C:\\runs.xml"), DataFile::kReadMode, false);
         DataFile second(String("C:\\runs.xml"), DataFile::kReadMode, false);
-        DataBufferIn runs(first, GS::kCharCodeUTF8);
         DataBufferIn characters(second, GS::kCharCodeUTF8);
-        EXPECT_EQ(Trace(runs, delimiter, false, false), Trace(characters, delimiter, false, true));
+        const std::vector<std::string> expected = Trace(characters, delimiter, false, Reading::kGeneral);
+        for (Reading reading : {Reading::kRuns, Reading::kAppended}) {
+            DataFile first(String("C:\\runs.xml"), DataFile::kReadMode, false);
+            DataBufferIn runs(first, GS::kCharCodeUTF8);
+            EXPECT_EQ(Trace(runs, delimiter, false, reading), expected);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "host/dg/Numbers.h"
@@ -115,6 +116,25 @@ TEST(Parsing, OtherTypes)
     EXPECT_EQ(ParseUInt64("18446744073709551615").value, 18446744073709551615ull);
     EXPECT_FALSE(ParseUInt64("x1").ok);
     EXPECT_EQ(ParseUInt64("x1").value, 0u);
+}
+
+// Plain decimals are read without a stream; every text must still read exactly as a stream reads it.
+TEST(Parsing, DecimalsReadAsAStreamReadsThem)
+{
+    for (const char* text : {"1234.50", "-0", "0.1", "-0.30000000000000004", "00012.3400", "2.2250738585072011e-308",
+                             "123456789012345678901234567890", "9999999999999999999999999999999999999999",
+                             "99999999999999999999999999999999999999999", "0.000000000000000000000000000000000000001",
+                             "-12.", ".5", "1e5", " 12", "12abc", "1.5.2", "--1", "-", "1,5", "\t7"}) {
+        SCOPED_TRACE(text);
+        std::istringstream stream(text);
+        double expected = 0.0;
+        stream >> expected;
+        const ParsedNumber<double> parsed = ParseDouble(text);
+        EXPECT_EQ(parsed.ok, !stream.fail());
+        if (parsed.ok) {
+            EXPECT_EQ(parsed.value, expected);
+        }
+    }
 }
 
 TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)

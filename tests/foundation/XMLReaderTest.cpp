@@ -148,8 +148,41 @@ TEST_F(XMLReaderTest, CommentsInstructionsAndCData)
         "</note>\n";
     EXPECT_TRUE(ReadsWell(note, document));
     EXPECT_EQ(note.title, "<raw> & ] > text");
-    // A unit keeps the last piece of text it was given.
-    EXPECT_EQ(note.body, "last");
+    EXPECT_EQ(note.body, "firstlast");
+}
+
+// An element's text is one text however comments, instructions and CDATA sections cut it: a unit that
+// kept only the last piece would lose the rest, and a number would read as its last digits.
+TEST_F(XMLReaderTest, TextCutByOtherMarkupIsOneText)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"comment", "<note><title>a<!-- c -->b</title></note>", "ab"},
+        {"instruction", "<note><title>a<?pi c?>b</title></note>", "ab"},
+        {"CDATA", "<note><title>a<![CDATA[<c>]]>b</title></note>", "a<c>b"},
+        {"all three, references decoded outside the section only",
+         "<note><title>&lt;<!-- 1 -->&amp;<?pi 2?><![CDATA[&amp;]]>&gt;</title></note>", "<&&amp;>"},
+        {"an empty section between two pieces", "<note><title>a<![CDATA[]]>b</title></note>", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Note note;
+        EXPECT_TRUE(ReadsWell(note, c.document));
+        EXPECT_EQ(note.title, c.title);
+    }
+
+    Clause clause;
+    EXPECT_TRUE(ReadsWell(clause, "<clause><number>1<!-- c -->2<![CDATA[3]]></number></clause>"));
+    EXPECT_EQ(clause.number, 123);
+
+    // A child element still ends the text before it: a container is handed each piece on its own.
+    Note note;
+    EXPECT_TRUE(ReadsWell(note, "<note>a<!-- c --><title>t</title>b</note>"));
+    EXPECT_EQ(note.title, "t");
 }
 
 // A section ends at the first "]]>" and an instruction at the first "?>", whatever brackets and
@@ -256,6 +289,41 @@ TEST_F(XMLReaderTest, AByteOrderMarkDecidesTheEncoding)
     }
 }
 
+// Without a byte-order mark the stream hands over single bytes, which cannot be UTF-16 whatever the
+// declaration says: the text is read as the 8-bit text it is, from memory and from files alike, and a
+// text of one byte is no half character to be converted.
+TEST_F(XMLReaderTest, ADeclaredUTF16WithoutAMarkIsReadAsEightBitText)
+{
+    std::filesystem::create_directories(root_ / "drive_c" / "xml");
+    struct Case {
+        const char* written;  // UTF-8
+        const char* read;     // the system page
+    };
+    for (const Case& c : {Case{"caf\xC3\xA9 abc", "caf\xE9 abc"}, Case{"x", "x"}, Case{"ab", "ab"}}) {
+        const std::string document = std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><note><title>") +
+                                     c.written + "</title><body><![CDATA[" + c.written + "]]></body></note>";
+        const String expected(c.read);
+        {
+            SCOPED_TRACE(std::string("memory: ") + c.read);
+            Note note;
+            EXPECT_TRUE(ReadsWell(note, document));
+            EXPECT_EQ(note.title, expected);
+            EXPECT_EQ(note.body, expected);
+        }
+        {
+            SCOPED_TRACE(std::string("file: ") + c.read);
+            std::ofstream(root_ / "drive_c" / "xml" / "plain.xml", std::ios::binary | std::ios::trunc) << document;
+            DataFile file(String("C:\\xml\\plain.xml"), DataFile::kReadMode, false);
+            DataBufferIn input(file, 0);
+            XMLReader reader(&input);
+            Note note;
+            EXPECT_TRUE(reader.Read(note));
+            EXPECT_EQ(note.title, expected);
+            EXPECT_EQ(note.body, expected);
+        }
+    }
+}
+
 TEST_F(XMLReaderTest, MapsTakeTheirEntries)
 {
     NoteMap map;
@@ -318,6 +386,43 @@ TEST_F(XMLReaderTest, KeepsWhereItFailed)
     EXPECT_EQ(result.column, 17u);  // the '>' of the wrong end tag
     // What was read before the failure stays.
     EXPECT_EQ(note.title, "x");
+
+    // A refused text is reported where it ended, after the piece a comment cut off.
+    const XMLReadResult refused = Read(note, "<note>\n<isAccepted>ye<!-- c -->s</isAccepted></note>");
+    EXPECT_EQ(refused.status, XMLReadStatus::kTextRefused);
+    EXPECT_EQ(refused.line, 2u);
+    EXPECT_EQ(refused.column, 25u);
+}
+
+// Lines and columns are counted through everything the reader takes a run at a time: long text, TAB
+// indentation, every kind of line end, characters of several bytes, and the refills of a file's read
+// buffer.
+TEST_F(XMLReaderTest, KeepsWhereItFailedDeepInALargeDocument)
+{
+    const char* const lineEnds[] = {"\n", "\r\n", "\r"};
+    std::string document = "<note>";
+    uint32_t line = 1;
+    for (size_t i = 0; document.size() < 3 * DataBufferIn::kBufferSize; ++i, ++line)
+        document += lineEnds[i % 3] + std::string("\t\t<other a=\"caf\xC3\xA9\">") + std::string(i % 70, 'x') +
+                    "</other>";
+    // The wrong end tag's '>' is the 20th character of its line: "é" is one.
+    document += "\r\n\t\t<title>caf\xC3\xA9</body>\n</note>\n";
+    ++line;
+
+    std::filesystem::create_directories(root_ / "drive_c" / "xml");
+    std::ofstream(root_ / "drive_c" / "xml" / "large.xml", std::ios::binary | std::ios::trunc) << document;
+    DataFile file(String("C:\\xml\\large.xml"), DataFile::kReadMode, false);
+    DataBufferIn input(file, 0);
+    XMLReader reader(&input);
+    Note note;
+    EXPECT_FALSE(reader.Read(note));
+    EXPECT_EQ(reader.GetResult().status, XMLReadStatus::kMismatchedEndTag);
+    EXPECT_EQ(reader.GetResult().line, line);
+    EXPECT_EQ(reader.GetResult().column, 20u);
+
+    const XMLReadResult fromMemory = Read(note, document);
+    EXPECT_EQ(fromMemory.line, line);
+    EXPECT_EQ(fromMemory.column, 20u);
 }
 
 // Each level of the document is one level of recursion; a deep outside document must fail, not

@@ -602,6 +602,22 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
 
+// Module data from another copy of the project that declare UTF-16 without being it are read as the
+// 8-bit text they are and merged: a text of one byte ("x") must never reach the 16-bit conversion.
+TEST_F(Playing, ReceivedModuleDataDeclaringUTF16AreMerged)
+{
+    const std::string transcript = Play(
+        "new\n"
+        "receive 1 \"<?xml version=\\\"1.0\\\" encoding=\\\"UTF-16\\\"?><zexlinkPrefs><specificationPath>x"
+        "</specificationPath></zexlinkPrefs>\"\n",
+        true);
+    EXPECT_NE(transcript.find("  host: merged module data \"\" (mode 1): answered 0; the destination holds "),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  host: project notification 0x10000 (changes received)\n"), std::string::npos)
+        << transcript;
+}
+
 // A command of the test's own that reads and stores module data, whatever the project; it answers the
 // first refusal.
 GSErrCode UseModuleData(GSHandle, GSPtr, bool)
