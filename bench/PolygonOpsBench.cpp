@@ -35,6 +35,7 @@
 #include <boost/geometry/geometries/polygon.hpp>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdint>
@@ -293,6 +294,14 @@ private:
 
 int main(int argc, char** argv)
 {
+    // A host that has run for a while has a heap grown well past what one of these operations takes.
+    // This small process starts with glibc's first thresholds instead, which give blocks of a few
+    // hundred kilobytes back to the system when they are freed and take them anew at the next run, so
+    // that the times would measure the kernel clearing pages (and swing with the order in which the
+    // benchmarks raise the thresholds) rather than the operations. The heap keeps what it freed, for
+    // both sides alike.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
