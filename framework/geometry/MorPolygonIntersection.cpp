@@ -251,7 +251,7 @@ void MorPolygon::IntersectIndexed(const MorPolygon& other, List<InterPoint>& poi
         const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
         for (int32_t end = lastEnd; end >= 1; --end) {
             record.SetEdgeEnd(contour.WrapIndex(end));
-            index.IntersectSwapped(contour.GetEdge(end), points, near, tolerance);
+            index.IntersectSwapped(contour, end, points, near, tolerance);
         }
     };
     visitContour(*this);

@@ -91,9 +91,8 @@ void SortNonNegative(std::vector<double>& values)
 
 // The direction of a straight edge taken modulo a half turn, in [0, pi): what std::fmod gives for the
 // directions in [0, 2 pi), without its division (the subtraction is exact there).
-double GetHalfTurnDirection(const PolyEdge& edge)
+double GetHalfTurnDirection(double angle)
 {
-    const double angle = edge.GetAngle();
     if (angle >= 0.0 && angle < kPi)
         return angle;
     if (angle >= kPi && angle < kTwoPi)
@@ -309,7 +308,7 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
             if (IsOnEdge(edge, point, tolerance))
                 return kPositionOn;
             if (edge.IsStraight())
-                directions.push_back(GetHalfTurnDirection(edge));
+                directions.push_back(GetHalfTurnDirection(edge.GetAngle()));
         }
     }
 
@@ -430,11 +429,9 @@ void MorPolygon::Index::MakeEdgeIndex() const
     // an indexable polygon has a single vertex); the order does not matter to the sorted directions.
     std::vector<double> directions;
     directions.reserve(edges_->size() + 1);
-    for (size_t rank = 0; rank < edges_->size(); ++rank) {
-        const PolyEdge& edge = (*edges_)[rank].edge;
-        if (edge.IsStraight())
-            directions.push_back(GetHalfTurnDirection(edge));
-    }
+    for (size_t rank = 0; rank < edges_->size(); ++rank)
+        if (edges_->IsStraight(rank))
+            directions.push_back(GetHalfTurnDirection(edges_->GetAngle(rank)));
     rayDirection_ = GetRayDirection(directions);
     bounds_ = polygon_.GetBounds();
 }
@@ -494,7 +491,7 @@ PositionCode MorPolygon::Index::GetPointPosition(const MorPoint& point, double t
     edges_->FindNear(point.GetX() - tolerance, point.GetY() - tolerance, point.GetX() + tolerance,
                      point.GetY() + tolerance, near);
     for (const size_t rank : near)
-        if (IsOnEdge((*edges_)[rank].edge, point, tolerance))
+        if (IsOnEdge(edges_->GetEdge(rank), point, tolerance))
             return kPositionOn;
     const Line ray = MakeRay(point, *bounds_, rayDirection_);
     List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));

@@ -195,25 +195,17 @@ struct PolygonEdgeIndex::Tree {
 
 PolygonEdgeIndex::PolygonEdgeIndex(const MorPolygon& polygon, double margin) : margin_(margin)
 {
-    edges_.reserve(static_cast<size_t>(polygon.CountVertices(false)));
+    const size_t vertices = static_cast<size_t>(polygon.CountVertices(false));
+    edges_.reserve(vertices);
+    ends_.reserve(vertices);
+    boxes_.reserve(vertices);
     AddContour(polygon, 0);
     for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
         AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
-    ends_.reserve(edges_.size());
-    boxes_.reserve(edges_.size());
     std::vector<Box> widened;
-    widened.reserve(edges_.size());
-    for (const Edge& edge : edges_) {
-        const MorPoint& start = edge.edge.GetStart();
-        const MorPoint& end = edge.edge.GetEnd();
-        const Ends ends{start.GetX(), start.GetY(), end.GetX(), end.GetY(), edge.edge.IsStraight()};
-        ends_.push_back(ends);
-        // A straight edge's box is its ends' (as GetEdgeBox makes it), without asking the points again.
-        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
-                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
-                                       : GetEdgeBox(edge.edge, 0.0));
-        widened.push_back(Widen(boxes_.back(), margin_));
-    }
+    widened.reserve(boxes_.size());
+    for (const Box& box : boxes_)
+        widened.push_back(Widen(box, margin_));
     tree_ = std::make_unique<Tree>(std::move(widened));
 }
 
@@ -221,11 +213,39 @@ PolygonEdgeIndex::~PolygonEdgeIndex() = default;
 
 void PolygonEdgeIndex::AddContour(const MorPolygon& contour, uint32_t number)
 {
-    if (contour.GetSize() < 2)
+    const int32_t count = contour.GetSize();
+    if (count < 2)
         return;
-    const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
-    for (int32_t end = lastEnd; end >= 1; --end)
-        edges_.push_back(Edge{contour.GetEdge(end), contour.WrapIndex(end), number});
+    const int32_t lastEnd = contour.IsClosed() ? count : count - 1;
+    const PolyPoint* endVertex = contour.GetVertex(lastEnd);
+    for (int32_t end = lastEnd; end >= 1; --end) {
+        const PolyPoint* startVertex = contour.GetVertex(end - 1);
+        const int32_t wrapped = end == count ? 0 : end;
+        edges_.push_back(Edge{&contour, wrapped, number});
+        // The edge's ends as a PolyEdge of them would hold them.
+        const Ends ends{startVertex->GetX(), startVertex->GetY(), endVertex->GetX(), endVertex->GetY(),
+                        std::fabs(endVertex->GetArcAngle()) <= kGeometryTolerance};
+        ends_.push_back(ends);
+        // A straight edge's box is its ends' (as GetEdgeBox makes it), without making the edge.
+        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
+                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
+                                       : GetEdgeBox(contour.GetEdge(end), 0.0));
+        endVertex = startVertex;
+    }
+}
+
+PolyEdge PolygonEdgeIndex::GetEdge(size_t rank) const
+{
+    const Edge& edge = edges_[rank];
+    return edge.owner->GetEdge(edge.end);
+}
+
+double PolygonEdgeIndex::GetAngle(size_t rank) const
+{
+    const Edge& edge = edges_[rank];
+    // The start as a plain point, as the edge holds it, so that the angle is the edge's own.
+    const PolyPoint& start = *edge.owner->GetVertex(edge.end - 1);
+    return MorPoint(start.GetX(), start.GetY(), start.GetZ()).GetAngle(*edge.owner->GetVertex(edge.end));
 }
 
 void PolygonEdgeIndex::FindNear(double minX, double minY, double maxX, double maxY, std::vector<size_t>& ranks) const
@@ -385,7 +405,7 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
         record.SetValue1(static_cast<uint32_t>(edge.end));
         record.SetValue2(entryContour + edge.contour);
         if (!passesBy(rank))
-            IntersectEdgeIn(edge.edge, line, frame, false, points, tolerance);
+            IntersectEdgeIn(GetEdge(rank), line, frame, false, points, tolerance);
     }
     // The record is left as a visit of every edge leaves it: at the last edge's end, on the entry
     // contour.
@@ -393,14 +413,30 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
     record.SetValue2(entryContour);
 }
 
-void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& points, std::vector<size_t>& near,
-                                        double tolerance) const
+void PolygonEdgeIndex::IntersectSwapped(const MorPolygon& contour, int32_t end, List<InterPoint>& points,
+                                        std::vector<size_t>& near, double tolerance) const
 {
+    // Most edges of a large polygon come near no edge of the other: the search of such an edge's box
+    // is all there is to do, and the edge itself is made only for the few that do.
+    const PolyPoint& startVertex = *contour.GetVertex(end - 1);
+    const PolyPoint& endVertex = *contour.GetVertex(end);
+    if (std::fabs(endVertex.GetArcAngle()) <= kGeometryTolerance) {
+        const double startX = startVertex.GetX();
+        const double startY = startVertex.GetY();
+        const double endX = endVertex.GetX();
+        const double endY = endVertex.GetY();
+        FindNear(std::min(startX, endX) - margin_, std::min(startY, endY) - margin_, std::max(startX, endX) + margin_,
+                 std::max(startY, endY) + margin_, near);
+        if (near.empty())
+            return;
+    }
+    const PolyEdge mine = contour.GetEdge(end);
     InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
     const uint32_t entryContour = record.GetValue2();
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
-    FindNear(mine, near);
     const bool straight = mine.IsStraight();
+    if (!straight)
+        FindNear(mine, near);
     const Line line = mine.GetLine();
     const LineFrame frame(line);
     // A straight edge whose ends lie well off to one side of the line gives no point the list takes.
@@ -413,7 +449,7 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
         const Edge& theirs = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(theirs.end));
         record.SetValue2(entryContour + theirs.contour);
-        const PolyEdge& edge = theirs.edge;
+        const PolyEdge edge = GetEdge(rank);
         if (straight) {
             if (!passesBy(rank))
                 IntersectEdgeIn(edge, line, frame, false, points, tolerance);

@@ -22,8 +22,10 @@ public:
         double maxY;
     };
 
+    // An edge by its place in the polygon: the index holds no copy of it, so that building the index
+    // costs a read of the vertices' coordinates and no more.
     struct Edge {
-        PolyEdge edge;
+        const MorPolygon* owner;  // the contour that holds the edge
         int32_t end;  // the wrapped index of the edge's end vertex
         uint32_t contour;  // 0 the polygon, k its hole k - 1
     };
@@ -42,6 +44,12 @@ public:
     size_t size() const { return edges_.size(); }
     // The edge at a rank of the visiting order.
     const Edge& operator[](size_t rank) const { return edges_[rank]; }
+    // Its start and end vertices, as the polygon's GetEdge gives them.
+    PolyEdge GetEdge(size_t rank) const;
+    // Whether it is straight (an end vertex's arc angle within the geometry tolerance), and its plan
+    // direction from start to end (MorPoint::GetAngle).
+    bool IsStraight(size_t rank) const { return ends_[rank].straight; }
+    double GetAngle(size_t rank) const;
     double GetMargin() const { return margin_; }
 
     // The ranks, ascending, of the edges whose widened boxes meet the plan box from (minX, minY) to
@@ -70,8 +78,10 @@ public:
                    double tolerance) const;
     // What another polygon's edge `mine` meets of this polygon's edges, as polygon.Intersect(mine) would
     // add it when called from the other polygon with the list swapped: the edges near `mine`, in order.
-    void IntersectSwapped(const PolyEdge& mine, List<InterPoint>& points, std::vector<size_t>& near,
-                          double tolerance) const;
+    // The edge is the one that ends at vertex `end` of the contour; it is made only when some edge of
+    // this polygon comes near it.
+    void IntersectSwapped(const MorPolygon& contour, int32_t end, List<InterPoint>& points,
+                          std::vector<size_t>& near, double tolerance) const;
 
     // One edge against the line, as the polygon's intersection with a line meets it: an arc as an arc, a
     // straight edge as its line, passed over when the list takes only points on the polygon's edges and
