@@ -215,6 +215,10 @@ bool TraceContourWith(const MorPolygon& contour, int32_t start, List<InterPoint>
 // Below this many pairs of edges the plain visit of every pair is quicker than building the index.
 constexpr int64_t kIndexedEdgePairs = 1024;
 
+// Far out, the grid's cells would no longer tell neighbours apart exactly: a point more cells than this
+// from the origin is not filed in them.
+constexpr double kLargestGridCell = 1e15;
+
 }  // namespace
 
 void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, double tolerance) const
@@ -499,12 +503,11 @@ MorPolygon::PointGrid::~PointGrid() = default;
 bool MorPolygon::PointGrid::GetCell(const MorPoint& point, Cell& cell) const
 {
     // Far out, or with a tolerance of nothing, the cells would no longer tell neighbours apart exactly.
-    constexpr double kLargestCell = 1e15;
     if (!(cellSize_ > 0.0))
         return false;
     const double x = std::floor(point.GetX() / cellSize_);
     const double y = std::floor(point.GetY() / cellSize_);
-    if (!(std::fabs(x) < kLargestCell) || !(std::fabs(y) < kLargestCell))
+    if (!(std::fabs(x) < kLargestGridCell) || !(std::fabs(y) < kLargestGridCell))
         return false;
     cell = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
     return true;
@@ -520,8 +523,17 @@ List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& poin
     // A point equal to one in the cells lies within the tolerance of their box; twice that leaves room
     // for rounding.
     const double margin = 2.0 * tolerance_;
-    const bool nearCells = point.GetX() >= minX_ - margin && point.GetX() <= maxX_ + margin &&
-                           point.GetY() >= minY_ - margin && point.GetY() <= maxY_ + margin;
+    const double x = point.GetX();
+    const double y = point.GetY();
+    const bool nearCells = x >= minX_ - margin && x <= maxX_ + margin && y >= minY_ - margin && y <= maxY_ + margin;
+    // Most vertices of a walk lie away from the points and well within the cells' range (a tenth of it):
+    // only the points outside the cells can match them.
+    const double withinCells = kLargestGridCell / 10.0 * cellSize_;
+    if (!nearCells && cellSize_ > 0.0 && std::fabs(x) < withinCells && std::fabs(y) < withinCells) {
+        for (const size_t rank : strays_)
+            consider(rank);
+        return first == positions_.size() ? end_ : positions_[first];
+    }
     Cell cell;
     if (!GetCell(point, cell)) {
         for (size_t rank = 0; rank < positions_.size(); ++rank)
