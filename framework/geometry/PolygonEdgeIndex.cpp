@@ -242,10 +242,8 @@ PolyEdge PolygonEdgeIndex::GetEdge(size_t rank) const
 
 double PolygonEdgeIndex::GetAngle(size_t rank) const
 {
-    const Edge& edge = edges_[rank];
-    // The start as a plain point, as the edge holds it, so that the angle is the edge's own.
-    const PolyPoint& start = *edge.owner->GetVertex(edge.end - 1);
-    return MorPoint(start.GetX(), start.GetY(), start.GetZ()).GetAngle(*edge.owner->GetVertex(edge.end));
+    const Ends& ends = ends_[rank];
+    return MorPoint::GetPlanAngle(ends.endX - ends.startX, ends.endY - ends.startY);
 }
 
 void PolygonEdgeIndex::FindNear(double minX, double minY, double maxX, double maxY, std::vector<size_t>& ranks) const
