@@ -539,7 +539,7 @@ PositionCode MorPolygon::Index::GetPointPosition(const MorPoint& point, double t
         return polygon_.GetPointPosition(point, tolerance);
     if (!bounds_ || bounds_->GetPointPosition2D(point, tolerance) == kPositionBeyondEnd)
         return kPositionBeyondEnd;
-    std::vector<size_t> near;
+    std::vector<size_t>& near = nearScratch_;
     edges_->FindNear(point.GetX() - tolerance, point.GetY() - tolerance, point.GetX() + tolerance,
                      point.GetY() + tolerance, near);
     for (const size_t rank : near)
@@ -548,7 +548,7 @@ PositionCode MorPolygon::Index::GetPointPosition(const MorPoint& point, double t
     const Line ray = MakeRay(point, *bounds_, rayDirection_);
     List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
     uint32_t cleanCount = 0;
-    std::vector<size_t> others;
+    std::vector<size_t>& others = othersScratch_;
     if (!edges_->SortCrossings(ray, tolerance, cleanCount, others)) {
         edges_->Intersect(ray, crossings, tolerance);
         return CountCrossings(polygon_, ray, crossings, tolerance);

@@ -320,15 +320,12 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
         return false;
     const double ux = dx / length;
     const double uy = dy / length;
-    std::vector<size_t> near;
+    // The questions of one polygon's position come by the thousand: their lists are kept from one to
+    // the next.
+    std::vector<size_t>& near = alongScratch_;
     FindAlong(from, ray.GetEnd(), near);
-    struct Clean {
-        double x;
-        double y;
-        size_t rank;
-        bool kept;
-    };
-    std::vector<Clean> clean;
+    std::vector<Clean>& clean = cleanScratch_;
+    clean.clear();
     const double fromX = from.GetX();
     const double fromY = from.GetY();
     const double offSide = 2.0 * tolerance;
@@ -368,8 +365,19 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
     // only where one of them lies at an end of its edge. A point of an edge that needs the full work
     // lies within its box, though, and may lie at its end: a clean crossing there may be its twin.
     const size_t plain = others.size();
+    // A crossing outside the box round all of those edges' boxes lies in none of them.
+    Box around{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (size_t index = 0; index < plain; ++index) {
+        const Box box = Widen(boxes_[others[index]], clearance);
+        around = Box{std::min(around.minX, box.minX), std::min(around.minY, box.minY), std::max(around.maxX, box.maxX),
+                     std::max(around.maxY, box.maxY)};
+    }
     for (Clean& crossing : clean) {
-        for (size_t index = 0; index < plain && crossing.kept; ++index) {
+        // Not a number in a box keeps the crossing out of the quick answer.
+        const bool beyond = crossing.x < around.minX || crossing.x > around.maxX || crossing.y < around.minY ||
+                            crossing.y > around.maxY;
+        for (size_t index = 0; index < plain && crossing.kept && !beyond; ++index) {
             const Box box = Widen(boxes_[others[index]], clearance);
             if (crossing.x >= box.minX && crossing.x <= box.maxX && crossing.y >= box.minY && crossing.y <= box.maxY)
                 crossing.kept = false;

@@ -35,7 +35,8 @@ public:
     // back to the edge that ends at vertex 1, then the holes from the last. Each edge is filed under its
     // plan box (a straight edge's ends, an arc's ends and whole circle) widened by margin, so a search
     // finds every edge that comes within margin of what it searches with. The index describes the
-    // polygon as it was when built; the polygon must not change while the index is used.
+    // polygon as it was when built; the polygon must not change while the index is used, and the index
+    // answers one question at a time.
     PolygonEdgeIndex(const MorPolygon& polygon, double margin);
     ~PolygonEdgeIndex();
     PolygonEdgeIndex(const PolygonEdgeIndex&) = delete;
@@ -107,6 +108,14 @@ private:
         bool straight;
     };
 
+    // A straight edge that the ray crosses cleanly, where it does.
+    struct Clean {
+        double x;
+        double y;
+        size_t rank;
+        bool kept;
+    };
+
     void AddContour(const MorPolygon& contour, uint32_t number);
 
     double margin_;
@@ -115,6 +124,10 @@ private:
     std::vector<Ends> ends_;
     std::vector<Box> boxes_;
     std::unique_ptr<Tree> tree_;
+    // The lists SortCrossings works in, kept so that its many calls do not make them anew: the index
+    // answers one question at a time.
+    mutable std::vector<size_t> alongScratch_;
+    mutable std::vector<Clean> cleanScratch_;
 };
 
 }  // namespace morvaine
