@@ -493,6 +493,10 @@ private:
     void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
     // Whether SetOrientation reverses this contour to give it the orientation wanted.
     bool TurnsFor(Orientation wanted) const;
+    // The same for a polygon whose signed area GetArea(false, true) is known.
+    bool TurnsFor(Orientation wanted, double signedArea) const;
+    // ToPolygon2DData with the polygon's signed area known.
+    static bool ToPolygon2DData(const MorPolygon& polygon, double signedArea, Geometry::Polygon2DData& record);
 
     // The vertex at a wrapped index of a polygon that has vertices.
     const PolyPoint& At(int32_t index) const { return *items_[GetItemIndex(index)]; }
