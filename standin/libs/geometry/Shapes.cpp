@@ -421,8 +421,10 @@ void IdMap::AddRun(const Run& run)
 {
     runs_.push_back(run);
     vertices_ += run.count;
-    for (size_t place = run.first; place < run.first + run.count; ++place)
-        Insert(place);
+    for (size_t place = run.first; place < run.first + run.count; ++place) {
+        const double* xy = GetPlace(run, place);
+        Insert(place, xy[0], xy[1]);
+    }
 }
 
 const IdMap::Run& IdMap::FindRun(size_t place) const
@@ -479,15 +481,11 @@ void IdMap::Grow(size_t places)
     // Every place is held once, so the vertices held move over as they are.
     for (const Slot& entry : held)
         if (entry.held != 0)
-            Insert(entry.held - 1);
+            Insert(entry.held - 1, entry.x, GetPlace(FindRun(entry.held - 1), entry.held - 1)[1]);
 }
 
-void IdMap::Insert(size_t place)
+void IdMap::Insert(size_t place, double x, double y)
 {
-    const Run& run = FindRun(place);
-    const double* xy = GetPlace(run, place);
-    const double x = xy[0];
-    const double y = xy[1];
     if (std::isnan(x) || std::isnan(y))
         return;
     const size_t mask = slots_.size() - 1;

@@ -152,8 +152,8 @@ private:
     static uint32_t GetId(const Run& run, size_t place);
     // Makes the table room for so many places, keeping those held.
     void Grow(size_t places);
-    // Keeps the number of a vertex whose place is not held yet.
-    void Insert(size_t place);
+    // Keeps the number of a vertex, at (x, y), whose place is not held yet.
+    void Insert(size_t place, double x, double y);
     // A slot: the x of its place, which rules out most others without a look at the vertex, and 1 + the
     // number of the vertex that holds the place (0 when free).
     struct Slot {
