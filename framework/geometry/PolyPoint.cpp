@@ -52,7 +52,7 @@ struct VertexBlockDrain {
         while (cache.first != nullptr) {
             FreeVertexBlock* block = cache.first;
             cache.first = block->next;
-            ::operator delete(block, sizeof(PolyPoint));
+            ::operator delete(block);
         }
         cache.count = 0;
     }
@@ -66,7 +66,9 @@ void DrainVertexBlocksAtThreadEnd()
 
 }  // namespace
 
-void* PolyPoint::operator new(std::size_t size)
+// Neither is inlined where a vertex is made: the compiler would then see the general heap's operator
+// new paired with this class's operator delete on the path of a constructor that throws, and warn.
+[[gnu::noinline]] void* PolyPoint::operator new(std::size_t size)
 {
     if (kCachesVertexBlocks && size == sizeof(PolyPoint)) {
         VertexBlockCache& cache = vertexBlocks;
@@ -80,11 +82,12 @@ void* PolyPoint::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void PolyPoint::operator delete(void* block, std::size_t size) noexcept
+[[gnu::noinline]] void PolyPoint::operator delete(void* block) noexcept
 {
     if (block == nullptr)
         return;
-    if (kCachesVertexBlocks && size == sizeof(PolyPoint)) {
+    // Every block was made at least as large as a vertex's.
+    if (kCachesVertexBlocks) {
         VertexBlockCache& cache = vertexBlocks;
         if (!cache.emptiedAtEnd && cache.count < kMostCachedVertexBlocks) {
             if (!cache.emptiesAtEnd) {
@@ -98,7 +101,7 @@ void PolyPoint::operator delete(void* block, std::size_t size) noexcept
             return;
         }
     }
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 PolyPoint::PolyPoint(const MorPoint& point, double arcAngle, uint32_t id)

@@ -23,9 +23,10 @@ public:
 
     // Every polygon operation makes and drops vertices by the thousand, each on its own: a vertex's
     // block comes from a cache of this thread's freed vertex blocks before the general heap, and goes
-    // back to it. The kinds derived from this one are larger and use the general heap.
+    // back to it. The kinds derived from this one are larger and take theirs from the general heap;
+    // freed, they serve as vertex blocks too.
     static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block) noexcept;
 
     // The signed central angle of the edge that ends here: 0 straight, positive counter-clockwise.
     double GetArcAngle() const { return arcAngle_; }
