@@ -495,6 +495,9 @@ private:
     bool TurnsFor(Orientation wanted) const;
     // The same for a polygon whose signed area GetArea(false, true) is known.
     bool TurnsFor(Orientation wanted, double signedArea) const;
+    // SplitByContour with the signed areas (GetArea(false, true)) of the subject and the cutter known.
+    static void SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
+                               double tolerance, double subjectArea, double cutterArea);
     // ToPolygon2DData with the polygon's signed area known.
     static bool ToPolygon2DData(const MorPolygon& polygon, double signedArea, Geometry::Polygon2DData& record);
 

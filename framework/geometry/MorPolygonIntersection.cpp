@@ -189,15 +189,22 @@ bool TraceContourWith(const MorPolygon& contour, int32_t start, List<InterPoint>
     position = points.end();
     if (piece.empty() || contour.empty())
         return true;
+    // The piece's first vertex stays where it is while vertices are appended; the contour's vertices
+    // are read straight from it, every index wrapped into range.
+    PolyPoint& first = *piece.GetVertex(0);
+    const int32_t count = contour.GetSize();
+    const auto vertices = contour.begin();
+    const auto wrap = [count, &contour](int32_t index) {
+        return index >= 0 && index < count ? index : contour.WrapIndex(index);
+    };
     // A walk that has gone once round the contour without closing the piece or meeting a point would
     // only go round again: the piece did not start on this contour.
-    for (int32_t walked = 0; walked < contour.GetSize(); ++walked) {
-        const int32_t next = contour.WrapIndex(start + step);
-        auto copy = std::make_unique<PolyPoint>(*contour.GetVertex(next));
+    for (int32_t walked = 0; walked < count; ++walked) {
+        const int32_t next = wrap(start + step);
+        auto copy = std::make_unique<PolyPoint>(*vertices[next]);
         // Walking backwards runs the edge that ends at the vertex walked from the other way.
         if (step < 0)
-            copy->SetArcAngle(-contour.GetVertex(next + 1)->GetArcAngle());
-        PolyPoint& first = *piece.GetVertex(0);
+            copy->SetArcAngle(-vertices[wrap(next + 1)]->GetArcAngle());
         if (copy->IsEqual2D(first, tolerance)) {
             first.SetArcAngle(copy->GetArcAngle());
             return true;

@@ -426,13 +426,16 @@ struct MorPolygon::Index::IdTable {
             byId.assign(static_cast<size_t>(largest) + 1, kNotFound);
         else
             sparse.reserve(static_cast<size_t>(contour.GetSize()));
-        for (int32_t index = 0; index < contour.GetSize(); ++index)
-            if (const PolyPoint* vertex = contour.GetVertex(index)) {
+        int32_t index = 0;
+        for (const PolyPoint* vertex : contour) {
+            if (vertex != nullptr) {
                 if (dense)
                     byId[vertex->GetId()] = index;
                 else
                     sparse[vertex->GetId()] = index;
             }
+            ++index;
+        }
     }
 
     int32_t Find(uint32_t id) const

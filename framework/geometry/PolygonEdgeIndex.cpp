@@ -217,9 +217,11 @@ void PolygonEdgeIndex::AddContour(const MorPolygon& contour, uint32_t number)
     if (count < 2)
         return;
     const int32_t lastEnd = contour.IsClosed() ? count : count - 1;
-    const PolyPoint* endVertex = contour.GetVertex(lastEnd);
+    // The vertices in order, read straight from the contour: the index of every one is in range.
+    const auto vertices = contour.begin();
+    const PolyPoint* endVertex = vertices[lastEnd == count ? 0 : lastEnd];
     for (int32_t end = lastEnd; end >= 1; --end) {
-        const PolyPoint* startVertex = contour.GetVertex(end - 1);
+        const PolyPoint* startVertex = vertices[end - 1];
         const int32_t wrapped = end == count ? 0 : end;
         edges_.push_back(Edge{&contour, wrapped, number});
         // The edge's ends as a PolyEdge of them would hold them.
