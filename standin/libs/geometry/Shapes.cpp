@@ -38,8 +38,9 @@ double Cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 // outlines of straight edges need not ask it.
 bool IsStraightEdge(const Vertex& end) { return std::fabs(end.arcAngle) <= kStraightArc; }
 
-// The slot a search for the place starts from, of a table of mask + 1 slots.
-size_t GetIdSlot(double x, double y, size_t mask)
+// The hash of a place: its low bits choose the slot a search starts from, its high ones tell most
+// other places in the table apart without a look at their vertices.
+uint64_t HashPlace(double x, double y)
 {
     // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
     const auto mix = [](double value) {
@@ -51,8 +52,10 @@ size_t GetIdSlot(double x, double y, size_t mask)
         bits ^= bits >> 31;
         return bits;
     };
-    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & mask;
+    return mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL);
 }
+
+uint32_t GetPlaceTag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 }  // namespace
 
@@ -421,18 +424,19 @@ void IdMap::AddRun(const Run& run)
 {
     runs_.push_back(run);
     vertices_ += run.count;
+    holders_.resize(vertices_, false);
     for (size_t place = run.first; place < run.first + run.count; ++place) {
         const double* xy = GetPlace(run, place);
-        Insert(place, xy[0], xy[1]);
+        holders_[place] = Insert(place, xy[0], xy[1]);
     }
 }
 
-const IdMap::Run& IdMap::FindRun(size_t place) const
+size_t IdMap::FindRunIndex(size_t place) const
 {
     // The runs follow one another: the last whose first vertex is not beyond the place holds it.
     const auto after =
         std::upper_bound(runs_.begin(), runs_.end(), place, [](size_t wanted, const Run& run) { return wanted < run.first; });
-    return *(after - 1);
+    return static_cast<size_t>(after - runs_.begin()) - 1;
 }
 
 const double* IdMap::GetPlace(const Run& run, size_t place)
@@ -449,22 +453,50 @@ uint32_t IdMap::GetId(const Run& run, size_t place)
     return id;
 }
 
-uint32_t IdMap::Find(const Point& point) const
+uint32_t IdMap::Find(const Point& point, Hint& hint) const
 {
+    // The vertices of a result run along those of the shapes for long stretches: the neighbours of the
+    // vertex found last are looked at first. One at the place that holds the place answers as the
+    // table would.
+    if (hint.run < runs_.size()) {
+        const Run& run = runs_[hint.run];
+        const size_t last = run.first + run.count - 1;
+        const size_t next = hint.place == last ? run.first : hint.place + 1;
+        const size_t previous = hint.place == run.first ? last : hint.place - 1;
+        for (const size_t guess : {next, previous}) {
+            const double* xy = GetPlace(run, guess);
+            if (xy[0] == point.x() && xy[1] == point.y() && holders_[guess]) {
+                hint.place = guess;
+                return GetId(run, guess);
+            }
+        }
+    }
     if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
         return 0u;
+    const uint64_t hash = HashPlace(point.x(), point.y());
+    const uint32_t tag = GetPlaceTag(hash);
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetIdSlot(point.x(), point.y(), mask);; slot = (slot + 1) & mask) {
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
         const Slot& entry = slots_[slot];
         if (entry.held == 0)
             return 0u;
-        if (entry.x != point.x())
+        if (entry.tag != tag)
             continue;
         const size_t place = entry.held - 1;
-        const Run& run = FindRun(place);
-        if (GetPlace(run, place)[1] == point.y())
+        const size_t runIndex = FindRunIndex(place);
+        const Run& run = runs_[runIndex];
+        const double* xy = GetPlace(run, place);
+        if (xy[0] == point.x() && xy[1] == point.y()) {
+            hint = Hint{runIndex, place};
             return GetId(run, place);
+        }
     }
+}
+
+uint32_t IdMap::Find(const Point& point) const
+{
+    Hint hint;
+    return Find(point, hint);
 }
 
 void IdMap::Grow(size_t places)
@@ -475,32 +507,38 @@ void IdMap::Grow(size_t places)
     size_t size = 16;
     while (2 * size < 3 * places)
         size *= 2;
-    std::vector<Slot> held(size, Slot{0.0, 0u});
+    std::vector<Slot> held(size, Slot{0u, 0u});
     held.swap(slots_);
     count_ = 0;
     // Every place is held once, so the vertices held move over as they are.
     for (const Slot& entry : held)
-        if (entry.held != 0)
-            Insert(entry.held - 1, entry.x, GetPlace(FindRun(entry.held - 1), entry.held - 1)[1]);
+        if (entry.held != 0) {
+            const size_t place = entry.held - 1;
+            const double* xy = GetPlace(runs_[FindRunIndex(place)], place);
+            Insert(place, xy[0], xy[1]);
+        }
 }
 
-void IdMap::Insert(size_t place, double x, double y)
+bool IdMap::Insert(size_t place, double x, double y)
 {
     if (std::isnan(x) || std::isnan(y))
-        return;
+        return false;
+    const uint64_t hash = HashPlace(x, y);
+    const uint32_t tag = GetPlaceTag(hash);
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetIdSlot(x, y, mask);; slot = (slot + 1) & mask) {
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
         Slot& entry = slots_[slot];
         if (entry.held == 0) {
-            entry = Slot{x, static_cast<uint32_t>(place + 1)};
+            entry = Slot{tag, static_cast<uint32_t>(place + 1)};
             ++count_;
-            return;
+            return true;
         }
-        if (entry.x != x)
+        if (entry.tag != tag)
             continue;
         const size_t other = entry.held - 1;
-        if (GetPlace(FindRun(other), other)[1] == y)
-            return;
+        const double* otherXy = GetPlace(runs_[FindRunIndex(other)], other);
+        if (otherXy[0] == x && otherXy[1] == y)
+            return false;
     }
 }
 
@@ -565,10 +603,11 @@ GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::
             int32_t j = 0;
             for (size_t c = 0; c < rings.size(); ++c) {
                 const int32_t first = j + 1;
+                IdMap::Hint hint;
                 VisitRingVertices(*rings[c], [&](const Point& point) {
                     ++j;
                     coords[j] = Geometry::Coord{point.x(), point.y()};
-                    vertexIds[j] = ids.Find(point);
+                    vertexIds[j] = ids.Find(point, hint);
                     if (empty) {
                         box = Geometry::Box2DData{point.x(), point.y(), point.x(), point.y()};
                         empty = false;

@@ -128,15 +128,24 @@ Region ToRegion(const StraightRecord& record);
 // added, which must outlive it.
 class IdMap {
 public:
+    // Where the last vertex found lies, for the next search to look at its neighbours first.
+    struct Hint {
+        size_t run = static_cast<size_t>(-1);
+        size_t place = 0;
+    };
+
     // Room for so many places, so that adding them does not make the table again.
     void Reserve(size_t places);
     void Add(const Shape& shape);
     void Add(const StraightRecord& record);
     uint32_t Find(const Point& point) const;
+    // The same for the points of a ring in turn, with one hint for them all.
+    uint32_t Find(const Point& point, Hint& hint) const;
 
 private:
-    // A run of vertices added: where the first one's x lies (its y follows), where its id lies (none:
-    // every id 0), the distances in bytes from one vertex to the next, and the number of the first.
+    // A run of vertices added (a contour): where the first one's x lies (its y follows), where its id
+    // lies (none: every id 0), the distances in bytes from one vertex to the next, and the number of
+    // the first.
     struct Run {
         const char* places;
         size_t placeStride;
@@ -146,18 +155,20 @@ private:
         size_t count;
     };
     void AddRun(const Run& run);
-    // The place and id of vertex number `place`.
-    const Run& FindRun(size_t place) const;
+    // The run that holds vertex number `place`.
+    size_t FindRunIndex(size_t place) const;
     static const double* GetPlace(const Run& run, size_t place);
     static uint32_t GetId(const Run& run, size_t place);
     // Makes the table room for so many places, keeping those held.
     void Grow(size_t places);
-    // Keeps the number of a vertex, at (x, y), whose place is not held yet.
-    void Insert(size_t place, double x, double y);
-    // A slot: the x of its place, which rules out most others without a look at the vertex, and 1 + the
-    // number of the vertex that holds the place (0 when free).
+    // Keeps the number of a vertex, at (x, y), whose place is not held yet; false when it is (or the
+    // place is not a number).
+    bool Insert(size_t place, double x, double y);
+
+    // A slot: the high half of its place's hash, which rules out most other places without a look at
+    // their vertices, and 1 + the number of the vertex that holds the place (0 when free).
     struct Slot {
-        double x;
+        uint32_t tag;
         uint32_t held;
     };
     // An open-addressed table of a power of two slots, at most two thirds full, searched forwards from
@@ -166,6 +177,8 @@ private:
     size_t count_ = 0;
     std::vector<Run> runs_;
     size_t vertices_ = 0;
+    // Per vertex: it holds its place (no vertex added before it lies there).
+    std::vector<bool> holders_;
 };
 
 // One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
