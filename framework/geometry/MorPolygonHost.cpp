@@ -216,7 +216,8 @@ bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPol
     if (record.nContours == 0 || !IsWellFormed(record))
         return false;
     // The arc angle of the edge that ends at each coordinate; of several entries the last one counts.
-    std::vector<double> arcAngles(static_cast<size_t>(record.nVertices) + 1, 0.0);
+    // A record without arcs needs no table of them.
+    std::vector<double> arcAngles(record.nArcs > 0 ? static_cast<size_t>(record.nVertices) + 1 : 0, 0.0);
     for (int32_t entry = 1; entry <= record.nArcs; ++entry) {
         const Geometry::PolyArcRec& arc = (*record.arcs)[entry];
         if (arc.endIndex >= 1 && arc.endIndex <= record.nVertices)
@@ -228,7 +229,8 @@ bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPol
         MorPolygon* target = contour == 1 ? &polygon : polygon.AddHole(nullptr);
         const uint32_t end = (*record.contourEnds)[contour];
         for (uint32_t index = (*record.contourEnds)[contour - 1] + 2; index <= end; ++index)
-            target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0), arcAngles[index], ids[index]));
+            target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0),
+                                            arcAngles.empty() ? 0.0 : arcAngles[index], ids[index]));
         target->SetClosed(true);
     }
     // The vertices keep the record's ids, so the ids handed out from now on must lie above the largest
