@@ -1,20 +1,31 @@
 // Splitting and uniting polygon pairs of 100 to 10,000 vertices with the framework's operations, and
-// the same pairs with Boost.Geometry's own, in one run. For each pair it prints the time of both (the
-// processor time of the running thread), their ratio, and how each grew from the size before against
-// n log n. The split is SplitByPolygon (the common part and the rest, against Boost's intersection plus
-// difference); the union is Unify (the conversion to the host's record, the stand-in library's union
-// and the way back, against Boost's union_ alone).
+// the same pairs with Boost.Geometry's own, in one run. The split is SplitByPolygon (the common part and
+// the rest, against Boost's intersection plus difference); the union is Unify (the conversion to the
+// host's record, the stand-in library's union and the way back, against Boost's union_ alone).
+//
+// Unify is timed twice more, to tell whose time it spends: UnifyHost is the stand-in library's
+// UnifyPolygon2DData alone, on the two records the module's conversion made (the stand-in reads them,
+// unites them with Boost.Geometry and writes the result records), and the module's own share is Unify
+// less UnifyHost. The stand-in is no part of the module: on the real host its share is the host's.
 //
 // Two kinds of pair: discs (regular polygons that overlap, meeting twice) and gears (the same with
 // teeth, turned by half a tooth, meeting at every tooth: the crossings grow with the vertices, and so
 // does the number of pieces). Every crossing asks where points lie against the other outline; with
 // fine teeth the counting ray of such a question crosses many teeth, so gears grow faster than n log n
 // for Boost and for us alike.
+//
+// After the runs a table gives, per kind and size, the processor times (with repetitions, their
+// medians), the ratios to Boost.Geometry, how each grew from the size before against n log n, and the
+// aims: the split of discs and gears and the union of discs within 3 times Boost.Geometry at every
+// size, 2 times the goal for the split of discs beyond that. Run it on one quiet core with repetitions:
+//   taskset -c 7 build/bench/bench/polygon_ops_bench --benchmark_repetitions=5
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
+#include "host/geometry/Polygon2DData.h"
+#include "host/gs/VAArray.h"
 
 // Like the stand-in's own Boost.Geometry, without its rescaling, so that both unions are alike.
 #define BOOST_GEOMETRY_NO_ROBUSTNESS
@@ -23,15 +34,16 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
-
-#include <time.h>
 
 namespace {
 
@@ -44,17 +56,21 @@ using Point = bg::model::d2::point_xy<double>;
 using Region = bg::model::polygon<Point, false, true>;
 using Regions = bg::model::multi_polygon<Region>;
 
+// The tooth depth of each kind of pair: discs have none.
+constexpr double kDisc = 0.0;
+constexpr double kGear = 0.5;
+
 struct Shape {
     MorPolygon polygon;
     Region region;
 };
 
 // count vertices round (cx, cy), turned by phase steps; every second one pulled in by the tooth depth.
-Shape MakeShape(int32_t count, double cx, double cy, double phase, double tooth)
+Shape MakeShape(int64_t count, double cx, double cy, double phase, double tooth)
 {
-    Shape shape{MorPolygon(count, 0, true), Region()};
-    for (int32_t index = 0; index < count; ++index) {
-        const double angle = morvaine::kTwoPi * (index + phase) / count;
+    Shape shape{MorPolygon(static_cast<int32_t>(count), 0, true), Region()};
+    for (int64_t index = 0; index < count; ++index) {
+        const double angle = morvaine::kTwoPi * (static_cast<double>(index) + phase) / static_cast<double>(count);
         const double radius = 10.0 - (index % 2 == 1 ? tooth : 0.0);
         const double x = cx + radius * std::cos(angle);
         const double y = cy + radius * std::sin(angle);
@@ -66,101 +82,237 @@ Shape MakeShape(int32_t count, double cx, double cy, double phase, double tooth)
     return shape;
 }
 
-// The processor time the calling thread has used, in seconds. The runs are timed by it rather than by
-// the clock on the wall, so that other work on a shared machine does not count against either side.
-double ThreadTime()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+// The pair of one kind and size: the second shape moved off the first and turned by half a step.
+struct Pair {
+    Pair(int64_t count, double tooth) : a(MakeShape(count, 0.0, 0.0, 0.0, tooth)), b(MakeShape(count, 3.0, 0.0, 0.5, tooth))
+    {
+    }
 
-// The median of the run times (processor time), in seconds; runs repeat until about a fifth of a
-// second of it has passed.
-double Time(const std::function<void()>& run)
-{
-    std::vector<double> times;
-    const double start = ThreadTime();
-    do {
-        const double before = ThreadTime();
-        run();
-        times.push_back(ThreadTime() - before);
-    } while (times.size() < 3 || (ThreadTime() - start < 0.2 && times.size() < 50));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-struct Row {
-    double ours = 0.0;
-    double boost = 0.0;
+    Shape a;
+    Shape b;
 };
 
-void PrintGrowth(const char* label, double time, double previous, int32_t n, int32_t previousN)
+void SetVertices(benchmark::State& state) { state.SetComplexityN(state.range(0)); }
+
+void Split(benchmark::State& state, double tooth)
 {
-    if (previous <= 0.0) {
-        std::printf(" %9s", "");
-        return;
+    const Pair pair(state.range(0), tooth);
+    size_t pieces = 0;
+    for (auto _ : state) {
+        PolyList inside;
+        PolyList outside;
+        pair.a.polygon.SplitByPolygon(pair.b.polygon, &inside, &outside, 1e-5);
+        pieces = inside.size() + outside.size();
     }
-    const double nLogN = (n * std::log(static_cast<double>(n))) / (previousN * std::log(static_cast<double>(previousN)));
-    std::printf(" %s %5.1fx/%4.1f", label, time / previous, nLogN);
+    if (pieces < 2)
+        state.SkipWithError("the split gave fewer than two pieces");
+    state.counters["pieces"] = static_cast<double>(pieces);
+    SetVertices(state);
 }
 
-void RunPair(const std::string& name, double tooth, int32_t largest)
+void SplitBoost(benchmark::State& state, double tooth)
 {
-    std::printf("\n%s: time per pair (ms); growth from the size before, against n log n\n", name.c_str());
-    std::printf("%7s %8s | %10s %10s %7s | %10s %10s %7s | %s\n", "n", "pieces", "split", "boost", "ratio", "unify",
-                "boost", "ratio", "growth: split ours, boost; unify ours, boost");
-    Row previousSplit;
-    Row previousUnify;
-    int32_t previousN = 0;
-    for (const int32_t n : {100, 300, 1000, 3000, 10000}) {
-        if (n > largest)
-            break;
-        const Shape a = MakeShape(n, 0.0, 0.0, 0.0, tooth);
-        const Shape b = MakeShape(n, 3.0, 0.0, 0.5, tooth);
-        size_t pieces = 0;
-        Row split;
-        split.ours = Time([&] {
-            PolyList inside;
-            PolyList outside;
-            a.polygon.SplitByPolygon(b.polygon, &inside, &outside, 1e-5);
-            pieces = inside.size() + outside.size();
-        });
-        split.boost = Time([&] {
-            Regions inside;
-            Regions outside;
-            bg::intersection(a.region, b.region, inside);
-            bg::difference(a.region, b.region, outside);
-        });
-        Row unify;
-        unify.ours = Time([&] {
-            PolyList united;
-            MorPolygon::Unify(a.polygon, b.polygon, united);
-        });
-        unify.boost = Time([&] {
-            Regions united;
-            bg::union_(a.region, b.region, united);
-        });
-        std::printf("%7d %8zu | %10.3f %10.3f %7.2f | %10.3f %10.3f %7.2f |", n, pieces, split.ours * 1e3,
-                    split.boost * 1e3, split.ours / split.boost, unify.ours * 1e3, unify.boost * 1e3,
-                    unify.ours / unify.boost);
-        PrintGrowth("", split.ours, previousSplit.ours, n, previousN);
-        PrintGrowth("", split.boost, previousSplit.boost, n, previousN);
-        PrintGrowth("", unify.ours, previousUnify.ours, n, previousN);
-        PrintGrowth("", unify.boost, previousUnify.boost, n, previousN);
-        std::printf("\n");
-        std::fflush(stdout);
-        previousSplit = split;
-        previousUnify = unify;
-        previousN = n;
+    const Pair pair(state.range(0), tooth);
+    size_t pieces = 0;
+    for (auto _ : state) {
+        Regions inside;
+        Regions outside;
+        bg::intersection(pair.a.region, pair.b.region, inside);
+        bg::difference(pair.a.region, pair.b.region, outside);
+        pieces = inside.size() + outside.size();
     }
+    if (pieces < 2)
+        state.SkipWithError("the split gave fewer than two pieces");
+    state.counters["pieces"] = static_cast<double>(pieces);
+    SetVertices(state);
 }
+
+void Unify(benchmark::State& state, double tooth)
+{
+    const Pair pair(state.range(0), tooth);
+    size_t pieces = 0;
+    for (auto _ : state) {
+        PolyList united;
+        MorPolygon::Unify(pair.a.polygon, pair.b.polygon, united);
+        pieces = united.size();
+    }
+    if (pieces == 0)
+        state.SkipWithError("the union gave nothing");
+    SetVertices(state);
+}
+
+// The stand-in library's share of Unify: its union of the two records the module's conversion makes,
+// the result records written and freed.
+void UnifyHost(benchmark::State& state, double tooth)
+{
+    const Pair pair(state.range(0), tooth);
+    Geometry::Polygon2DData first{};
+    Geometry::Polygon2DData second{};
+    if (!MorPolygon::ToPolygon2DData(pair.a.polygon, first) || !MorPolygon::ToPolygon2DData(pair.b.polygon, second)) {
+        state.SkipWithError("the conversion failed");
+        return;
+    }
+    int32_t pieces = 0;
+    for (auto _ : state) {
+        GS::VAArray<Geometry::Polygon2DData> results;
+        if (Geometry::UnifyPolygon2DData(&first, &second, &results) != 0)
+            state.SkipWithError("the union failed");
+        pieces = results.GetSize();
+        for (int32_t index = 1; index <= results.GetSize(); ++index)
+            Geometry::FreePolygon2DData(&results[index]);
+    }
+    Geometry::FreePolygon2DData(&first);
+    Geometry::FreePolygon2DData(&second);
+    if (pieces == 0)
+        state.SkipWithError("the union gave nothing");
+    SetVertices(state);
+}
+
+void UnifyBoost(benchmark::State& state, double tooth)
+{
+    const Pair pair(state.range(0), tooth);
+    size_t pieces = 0;
+    for (auto _ : state) {
+        Regions united;
+        bg::union_(pair.a.region, pair.b.region, united);
+        pieces = united.size();
+    }
+    if (pieces == 0)
+        state.SkipWithError("the union gave nothing");
+    SetVertices(state);
+}
+
+void Sizes(benchmark::internal::Benchmark* run)
+{
+    for (const int64_t n : {100, 300, 1000, 3000, 10000})
+        run->Arg(n);
+    run->ArgName("n")->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Split, discs, kDisc)->Apply(Sizes);
+BENCHMARK_CAPTURE(SplitBoost, discs, kDisc)->Apply(Sizes);
+BENCHMARK_CAPTURE(Unify, discs, kDisc)->Apply(Sizes);
+BENCHMARK_CAPTURE(UnifyHost, discs, kDisc)->Apply(Sizes);
+BENCHMARK_CAPTURE(UnifyBoost, discs, kDisc)->Apply(Sizes);
+BENCHMARK_CAPTURE(Split, gears, kGear)->Apply(Sizes);
+BENCHMARK_CAPTURE(SplitBoost, gears, kGear)->Apply(Sizes);
+BENCHMARK_CAPTURE(Unify, gears, kGear)->Apply(Sizes);
+BENCHMARK_CAPTURE(UnifyHost, gears, kGear)->Apply(Sizes);
+BENCHMARK_CAPTURE(UnifyBoost, gears, kGear)->Apply(Sizes);
+
+// Keeps the processor time of every run (with repetitions, of their median) by benchmark and size, for
+// the table after the runs.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration))
+                continue;
+            if (!median && run.repetitions > 1)
+                continue;
+            // The median names its size only in its name ("n:300"); a single run carries it too.
+            const std::string& args = run.run_name.args;
+            const size_t colon = args.find(':');
+            const int64_t n = std::atoll(args.c_str() + (colon == std::string::npos ? 0 : colon + 1));
+            if (n > 0)
+                times_[run.run_name.function_name][n] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void PrintTable(const char* kind) const
+    {
+        const std::string name = kind;
+        const auto& split = Get("Split/" + name);
+        const auto& splitBoost = Get("SplitBoost/" + name);
+        const auto& unify = Get("Unify/" + name);
+        const auto& unifyHost = Get("UnifyHost/" + name);
+        const auto& unifyBoost = Get("UnifyBoost/" + name);
+        if (split.empty() && unify.empty())
+            return;
+        std::printf("\n%s: processor time per pair (ms), ratios to Boost.Geometry, growth from the size before "
+                    "against n log n\n",
+                    kind);
+        std::printf("%7s | %9s %9s %6s | %9s %9s %9s %6s %6s %6s | %s\n", "n", "split", "boost", "ratio", "unify",
+                    "host", "boost", "ratio", "module", "host", "growth: split, boost; unify, boost");
+        int64_t previousN = 0;
+        for (const int64_t n : {100, 300, 1000, 3000, 10000}) {
+            const double splitOurs = Find(split, n);
+            const double splitTheirs = Find(splitBoost, n);
+            const double unifyOurs = Find(unify, n);
+            const double unifyStandIn = Find(unifyHost, n);
+            const double unifyTheirs = Find(unifyBoost, n);
+            if (splitOurs == 0.0 && unifyOurs == 0.0)
+                continue;
+            std::printf("%7lld | %9.3f %9.3f %6s | %9.3f %9.3f %9.3f %6s %6s %6s |", static_cast<long long>(n),
+                        splitOurs, splitTheirs, Ratio(splitOurs, splitTheirs).c_str(), unifyOurs, unifyStandIn,
+                        unifyTheirs, Ratio(unifyOurs, unifyTheirs).c_str(),
+                        Ratio(unifyOurs - unifyStandIn, unifyTheirs).c_str(), Ratio(unifyStandIn, unifyTheirs).c_str());
+            if (previousN > 0) {
+                const double nLogN = (static_cast<double>(n) * std::log(static_cast<double>(n))) /
+                                     (static_cast<double>(previousN) * std::log(static_cast<double>(previousN)));
+                for (const auto* times : {&split, &splitBoost, &unify, &unifyBoost})
+                    std::printf(" %5s", Ratio(Find(*times, n), Find(*times, previousN)).c_str());
+                std::printf(" / %.1f", nLogN);
+            }
+            std::printf("\n");
+            previousN = n;
+        }
+    }
+
+private:
+    using Times = std::map<int64_t, double>;
+
+    const Times& Get(const std::string& name) const
+    {
+        static const Times none;
+        const auto found = times_.find(name);
+        return found != times_.end() ? found->second : none;
+    }
+
+    static double Find(const Times& times, int64_t n)
+    {
+        const auto found = times.find(n);
+        return found != times.end() ? found->second : 0.0;
+    }
+
+    static std::string Ratio(double time, double base)
+    {
+        if (time <= 0.0 || base <= 0.0)
+            return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", time / base);
+        return text;
+    }
+
+    std::map<std::string, Times> times_;
+};
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    RunPair("discs", 0.0, 10000);
-    RunPair("gears", 0.5, 10000);
+    // A host that has run for a while has a heap grown well past what one of these operations takes.
+    // This small process starts with glibc's first thresholds instead, which give blocks of a few
+    // hundred kilobytes back to the system when they are freed and take them anew at the next run, so
+    // that the times would measure the kernel clearing pages (and swing with the order in which the
+    // benchmarks raise the thresholds) rather than the operations. The heap keeps what it freed, for
+    // both sides alike.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable("discs");
+    reporter.PrintTable("gears");
+    std::printf("\nratio: ours / Boost.Geometry; module: Unify less UnifyHost (the module's own share) / Boost; "
+                "host: UnifyHost (the stand-in library's share) / Boost.\n");
+    std::printf("aims: split of discs at most 3 x Boost.Geometry at every size (2 x the goal beyond); union of "
+                "discs at most 3 x at every size; split of gears of 100 to 3,000 vertices at most 3 x.\n");
+    benchmark::Shutdown();
     return 0;
 }

@@ -230,8 +230,11 @@ double MorPoint::GetDistance(const MorPoint& other) const
 
 double MorPoint::GetAngle(const MorPoint& other) const
 {
-    const double dx = other.GetX() - GetX();
-    const double dy = other.GetY() - GetY();
+    return GetPlanAngle(other.GetX() - GetX(), other.GetY() - GetY());
+}
+
+double MorPoint::GetPlanAngle(double dx, double dy)
+{
     // A nearly vertical direction is decided on dx alone, so that a tiny dx cannot swing the angle.
     if (std::fabs(dx) <= kGeometryTolerance) {
         if (std::fabs(dy) <= kGeometryTolerance)

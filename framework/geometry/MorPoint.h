@@ -77,6 +77,8 @@ public:
     virtual double GetDistance(const MorPoint& other) const;
     // The plan direction from this point to other, in [0, 2 pi); 0 when they coincide in plan.
     virtual double GetAngle(const MorPoint& other) const;
+    // The same for the plan offset (dx, dy) from one point to the other.
+    static double GetPlanAngle(double dx, double dy);
     // The elevation from this point to other, in [-pi/2, pi/2]; 0 when they coincide.
     virtual double GetElevationAngle(const MorPoint& other) const;
     // Moves along a plan angle and an elevation. The plan move keeps the direction of angle even for

@@ -401,13 +401,22 @@ std::unique_ptr<PolyVector> MorPolygon::ReleaseHoles()
 
 bool MorPolygon::TurnsFor(Orientation wanted) const
 {
+    return TurnsFor(wanted, GetArea(false, true));
+}
+
+bool MorPolygon::TurnsFor(Orientation wanted, double signedArea) const
+{
     const int32_t count = GetSize();
     if (count < 2)
         return false;
     // Two vertices joined by two straight edges enclose nothing that could turn either way.
     if (closed_ && count == 2 && IsStraight(*GetVertex(0)) && IsStraight(*GetVertex(1)))
         return false;
-    return GetOrientation() != wanted;
+    // The orientation GetOrientation gives.
+    const Orientation orientation = !IsValid(false) ? Orientation::kNotValid
+                                    : signedArea > 0.0 ? Orientation::kCounterClockwise
+                                                       : Orientation::kClockwise;
+    return orientation != wanted;
 }
 
 void MorPolygon::SetOrientation(Orientation orientation, bool includeHoles, bool holesOpposite)

@@ -283,7 +283,8 @@ public:
     // its outline is nearest. Built once, in time n log n for n vertices; each answer then comes from a
     // table of ids or from the few edges near the point instead of a walk over the whole outline, and
     // is the answer of the polygon's own operation. The polygon must outlive the index and must not
-    // change while the index is used.
+    // change while the index is used; the index answers one question at a time (not from two threads at
+    // once).
     class Index {
     public:
         // tolerance: the largest tolerance the questions come with. A question with a larger one, and
@@ -326,6 +327,9 @@ public:
         // Per contour, its vertices filed by place, made when first asked for.
         struct VertexCells;
         mutable std::vector<std::unique_ptr<VertexCells>> cells_;
+        // The lists of the edges a position question looks at, kept from one question to the next.
+        mutable std::vector<size_t> nearScratch_;
+        mutable std::vector<size_t> othersScratch_;
     };
 
     // --- Support of the polygon algorithms ---
@@ -489,6 +493,13 @@ private:
     void IntersectIndexed(const MorPolygon& other, List<InterPoint>& points, double tolerance) const;
     // Whether SetOrientation reverses this contour to give it the orientation wanted.
     bool TurnsFor(Orientation wanted) const;
+    // The same for a polygon whose signed area GetArea(false, true) is known.
+    bool TurnsFor(Orientation wanted, double signedArea) const;
+    // SplitByContour with the signed areas (GetArea(false, true)) of the subject and the cutter known.
+    static void SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
+                               double tolerance, double subjectArea, double cutterArea);
+    // ToPolygon2DData with the polygon's signed area known.
+    static bool ToPolygon2DData(const MorPolygon& polygon, double signedArea, Geometry::Polygon2DData& record);
 
     // The vertex at a wrapped index of a polygon that has vertices.
     const PolyPoint& At(int32_t index) const { return *items_[GetItemIndex(index)]; }

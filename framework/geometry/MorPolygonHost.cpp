@@ -109,12 +109,13 @@ int32_t CollectResults(PolygonResults& results, PolyList& result)
 // Without vertices, or an outline of straight edges whose vertices all lie on one line (within the
 // geometry tolerance): the polygon is there but holds no area. A contour that crosses itself may also
 // sum to an area of 0, yet it encloses some; it is not taken for empty.
-bool EnclosesNoArea(const MorPolygon& polygon)
+bool EnclosesNoArea(const MorPolygon& polygon, double signedArea)
 {
     const int32_t count = polygon.GetSize();
     if (count == 0)
         return true;
-    if (polygon.GetArea(false, false) != 0.0)
+    // GetArea(false, false) is the magnitude of the signed area: 0 just when the signed one is.
+    if (signedArea != 0.0)
         return false;
     const PolyPoint& first = *polygon.GetVertex(0);
     const PolyPoint* farthest = &first;
@@ -138,6 +139,11 @@ bool EnclosesNoArea(const MorPolygon& polygon)
 
 bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DData& record)
 {
+    return ToPolygon2DData(polygon, polygon.GetArea(false, true), record);
+}
+
+bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, double signedArea, Geometry::Polygon2DData& record)
+{
     // An empty record first, so that whatever happens the caller holds something it can free. The record
     // is built aside and handed over only when it is complete: on every other path it goes back.
     record = Geometry::Polygon2DData{};
@@ -151,7 +157,7 @@ bool MorPolygon::ToPolygon2DData(const MorPolygon& polygon, Geometry::Polygon2DD
     // The outer contour goes counter-clockwise: where it turns the other way it is written backwards,
     // as Reverse would leave it, from its last vertex to its vertex 0, each arc angle negated and moved
     // to the vertex that then ends its edge.
-    const bool backwards = polygon.TurnsFor(Orientation::kCounterClockwise);
+    const bool backwards = polygon.TurnsFor(Orientation::kCounterClockwise, signedArea);
 
     int32_t coordinates = 0;
     int32_t arcs = 0;
@@ -210,7 +216,8 @@ bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPol
     if (record.nContours == 0 || !IsWellFormed(record))
         return false;
     // The arc angle of the edge that ends at each coordinate; of several entries the last one counts.
-    std::vector<double> arcAngles(static_cast<size_t>(record.nVertices) + 1, 0.0);
+    // A record without arcs needs no table of them.
+    std::vector<double> arcAngles(record.nArcs > 0 ? static_cast<size_t>(record.nVertices) + 1 : 0, 0.0);
     for (int32_t entry = 1; entry <= record.nArcs; ++entry) {
         const Geometry::PolyArcRec& arc = (*record.arcs)[entry];
         if (arc.endIndex >= 1 && arc.endIndex <= record.nVertices)
@@ -222,7 +229,8 @@ bool MorPolygon::FromPolygon2DData(const Geometry::Polygon2DData& record, MorPol
         MorPolygon* target = contour == 1 ? &polygon : polygon.AddHole(nullptr);
         const uint32_t end = (*record.contourEnds)[contour];
         for (uint32_t index = (*record.contourEnds)[contour - 1] + 2; index <= end; ++index)
-            target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0), arcAngles[index], ids[index]));
+            target->push_back(new PolyPoint(MorPoint(coords[index].x, coords[index].y, 0.0),
+                                            arcAngles.empty() ? 0.0 : arcAngles[index], ids[index]));
         target->SetClosed(true);
     }
     // The vertices keep the record's ids, so the ids handed out from now on must lie above the largest
@@ -284,17 +292,20 @@ bool MorPolygon::Unify(const MorPolygon& polygon, const MorPolygon& other, PolyL
 {
     // An operand that encloses no area adds nothing to the union. The host is not asked: it has no
     // answer for a contour without area and would lose the other polygon as well.
-    if (EnclosesNoArea(polygon)) {
+    // Each polygon's area is worked out once, for both questions asked of it.
+    const double area = polygon.GetArea(false, true);
+    if (EnclosesNoArea(polygon, area)) {
         result.push_back(other.Clone());
         return true;
     }
-    if (EnclosesNoArea(other)) {
+    const double otherArea = other.GetArea(false, true);
+    if (EnclosesNoArea(other, otherArea)) {
         result.push_back(polygon.Clone());
         return true;
     }
     PolygonRecord record;
     PolygonRecord otherRecord;
-    if (!ToPolygon2DData(polygon, record.Get()) || !ToPolygon2DData(other, otherRecord.Get()))
+    if (!ToPolygon2DData(polygon, area, record.Get()) || !ToPolygon2DData(other, otherArea, otherRecord.Get()))
         return false;
     PolygonResults results;
     if (Geometry::UnifyPolygon2DData(&record.Get(), &otherRecord.Get(), &results.Get()) != 0)

@@ -189,15 +189,22 @@ bool TraceContourWith(const MorPolygon& contour, int32_t start, List<InterPoint>
     position = points.end();
     if (piece.empty() || contour.empty())
         return true;
+    // The piece's first vertex stays where it is while vertices are appended; the contour's vertices
+    // are read straight from it, every index wrapped into range.
+    PolyPoint& first = *piece.GetVertex(0);
+    const int32_t count = contour.GetSize();
+    const auto vertices = contour.begin();
+    const auto wrap = [count, &contour](int32_t index) {
+        return index >= 0 && index < count ? index : contour.WrapIndex(index);
+    };
     // A walk that has gone once round the contour without closing the piece or meeting a point would
     // only go round again: the piece did not start on this contour.
-    for (int32_t walked = 0; walked < contour.GetSize(); ++walked) {
-        const int32_t next = contour.WrapIndex(start + step);
-        auto copy = std::make_unique<PolyPoint>(*contour.GetVertex(next));
+    for (int32_t walked = 0; walked < count; ++walked) {
+        const int32_t next = wrap(start + step);
+        auto copy = std::make_unique<PolyPoint>(*vertices[next]);
         // Walking backwards runs the edge that ends at the vertex walked from the other way.
         if (step < 0)
-            copy->SetArcAngle(-contour.GetVertex(next + 1)->GetArcAngle());
-        PolyPoint& first = *piece.GetVertex(0);
+            copy->SetArcAngle(-vertices[wrap(next + 1)]->GetArcAngle());
         if (copy->IsEqual2D(first, tolerance)) {
             first.SetArcAngle(copy->GetArcAngle());
             return true;
@@ -214,6 +221,10 @@ bool TraceContourWith(const MorPolygon& contour, int32_t start, List<InterPoint>
 
 // Below this many pairs of edges the plain visit of every pair is quicker than building the index.
 constexpr int64_t kIndexedEdgePairs = 1024;
+
+// Far out, the grid's cells would no longer tell neighbours apart exactly: a point more cells than this
+// from the origin is not filed in them.
+constexpr double kLargestGridCell = 1e15;
 
 }  // namespace
 
@@ -251,7 +262,7 @@ void MorPolygon::IntersectIndexed(const MorPolygon& other, List<InterPoint>& poi
         const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
         for (int32_t end = lastEnd; end >= 1; --end) {
             record.SetEdgeEnd(contour.WrapIndex(end));
-            index.IntersectSwapped(contour.GetEdge(end), points, near, tolerance);
+            index.IntersectSwapped(contour, end, points, near, tolerance);
         }
     };
     visitContour(*this);
@@ -499,12 +510,11 @@ MorPolygon::PointGrid::~PointGrid() = default;
 bool MorPolygon::PointGrid::GetCell(const MorPoint& point, Cell& cell) const
 {
     // Far out, or with a tolerance of nothing, the cells would no longer tell neighbours apart exactly.
-    constexpr double kLargestCell = 1e15;
     if (!(cellSize_ > 0.0))
         return false;
     const double x = std::floor(point.GetX() / cellSize_);
     const double y = std::floor(point.GetY() / cellSize_);
-    if (!(std::fabs(x) < kLargestCell) || !(std::fabs(y) < kLargestCell))
+    if (!(std::fabs(x) < kLargestGridCell) || !(std::fabs(y) < kLargestGridCell))
         return false;
     cell = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
     return true;
@@ -520,8 +530,17 @@ List<InterPoint>::iterator MorPolygon::PointGrid::FindFirst(const MorPoint& poin
     // A point equal to one in the cells lies within the tolerance of their box; twice that leaves room
     // for rounding.
     const double margin = 2.0 * tolerance_;
-    const bool nearCells = point.GetX() >= minX_ - margin && point.GetX() <= maxX_ + margin &&
-                           point.GetY() >= minY_ - margin && point.GetY() <= maxY_ + margin;
+    const double x = point.GetX();
+    const double y = point.GetY();
+    const bool nearCells = x >= minX_ - margin && x <= maxX_ + margin && y >= minY_ - margin && y <= maxY_ + margin;
+    // Most vertices of a walk lie away from the points and well within the cells' range (a tenth of it):
+    // only the points outside the cells can match them.
+    const double withinCells = kLargestGridCell / 10.0 * cellSize_;
+    if (!nearCells && cellSize_ > 0.0 && std::fabs(x) < withinCells && std::fabs(y) < withinCells) {
+        for (const size_t rank : strays_)
+            consider(rank);
+        return first == positions_.size() ? end_ : positions_[first];
+    }
     Cell cell;
     if (!GetCell(point, cell)) {
         for (size_t rank = 0; rank < positions_.size(); ++rank)

@@ -322,8 +322,7 @@ InterPoint MorPolygon::Index::GetNearestPoint2D(const MorPoint& point, bool with
     double reach = search.GetBest();
     size_t nearest = 0;
     if (edges_->FindNearest(point, !withHoles, nearest)) {
-        const PolygonEdgeIndex::Edge& edge = (*edges_)[nearest];
-        reach = std::min(reach, point.GetDistance(edge.edge.ProjectPointToSegmentPlan(point, tolerance)));
+        reach = std::min(reach, point.GetDistance(edges_->GetEdge(nearest).ProjectPointToSegmentPlan(point, tolerance)));
     }
     // The projections of the walk may stand off their edges by up to the geometry tolerance.
     reach += edges_->GetMargin();

@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +33,8 @@ namespace {
 
 // Below this many values a comparison sort is quicker than the radix passes.
 constexpr size_t kRadixSortThreshold = 256;
+// A bucket of more values than this is sorted by comparison rather than by insertion.
+constexpr std::ptrdiff_t kBucketInsertionLimit = 16;
 
 // Below this many vertices a polygon's index costs more to build than the walks over its outline that
 // it saves.
@@ -50,13 +54,61 @@ constexpr size_t kDenseIdSlack = 1024;
 // edge, and a crossing with a ray within as much of the ray.
 constexpr double kIndexMarginFactor = 4.0;
 
-// Sorts values that are all 0 or positive (no NaN) ascending, in time linear in their number: the bit
-// patterns of such doubles order as unsigned integers, so a least-significant-digit radix sort on them
-// orders the values.
+// Sorts values that are all 0 or positive, finite and not all 0, by spreading them over as many
+// buckets as there are values by their share of the largest: the bucket of a value never comes before
+// that of a smaller one, and the directions of a polygon's edges, which these are, spread so evenly that
+// each bucket holds one or two. A bucket that holds many is sorted on its own.
+void SortByBuckets(std::vector<double>& values, double largest)
+{
+    const size_t count = values.size();
+    const double scale = static_cast<double>(count) / largest;
+    const auto bucketOf = [count, scale](double value) {
+        return std::min(count - 1, static_cast<size_t>(value * scale));
+    };
+    std::vector<uint32_t> starts(count + 1, 0);
+    for (const double value : values)
+        ++starts[bucketOf(value) + 1];
+    for (size_t bucket = 0; bucket < count; ++bucket)
+        starts[bucket + 1] += starts[bucket];
+    std::vector<double> sorted(count);
+    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const double value : values)
+        // Adding 0 turns -0 into +0, as the radix sort does.
+        sorted[next[bucketOf(value)]++] = value + 0.0;
+    for (size_t bucket = 0; bucket < count; ++bucket) {
+        double* first = sorted.data() + starts[bucket];
+        double* last = sorted.data() + starts[bucket + 1];
+        if (last - first > kBucketInsertionLimit) {
+            std::sort(first, last);
+            continue;
+        }
+        for (double* at = first + 1; at < last; ++at) {
+            const double value = *at;
+            double* to = at;
+            for (; to > first && value < *(to - 1); --to)
+                *to = *(to - 1);
+            *to = value;
+        }
+    }
+    values.swap(sorted);
+}
+
+// Sorts values that are all 0 or positive (no NaN) ascending, in time linear in their number: by
+// buckets when they are finite, else by their bit patterns, which for such doubles order as unsigned
+// integers, so that a least-significant-digit radix sort on them orders the values.
 void SortNonNegative(std::vector<double>& values)
 {
     if (values.size() < kRadixSortThreshold) {
         std::sort(values.begin(), values.end());
+        return;
+    }
+    double largest = 0.0;
+    for (const double value : values)
+        largest = std::max(largest, value);
+    // A largest value so small that the buckets' scale has no finite value is left to the radix passes.
+    if (largest > 0.0 && std::isfinite(static_cast<double>(values.size()) / largest) &&
+        values.size() < std::numeric_limits<uint32_t>::max()) {
+        SortByBuckets(values, largest);
         return;
     }
     constexpr int kDigitBits = 8;
@@ -91,9 +143,8 @@ void SortNonNegative(std::vector<double>& values)
 
 // The direction of a straight edge taken modulo a half turn, in [0, pi): what std::fmod gives for the
 // directions in [0, 2 pi), without its division (the subtraction is exact there).
-double GetHalfTurnDirection(const PolyEdge& edge)
+double GetHalfTurnDirection(double angle)
 {
-    const double angle = edge.GetAngle();
     if (angle >= 0.0 && angle < kPi)
         return angle;
     if (angle >= kPi && angle < kTwoPi)
@@ -309,7 +360,7 @@ PositionCode MorPolygon::GetPointPosition(const MorPoint& point, double toleranc
             if (IsOnEdge(edge, point, tolerance))
                 return kPositionOn;
             if (edge.IsStraight())
-                directions.push_back(GetHalfTurnDirection(edge));
+                directions.push_back(GetHalfTurnDirection(edge.GetAngle()));
         }
     }
 
@@ -375,13 +426,16 @@ struct MorPolygon::Index::IdTable {
             byId.assign(static_cast<size_t>(largest) + 1, kNotFound);
         else
             sparse.reserve(static_cast<size_t>(contour.GetSize()));
-        for (int32_t index = 0; index < contour.GetSize(); ++index)
-            if (const PolyPoint* vertex = contour.GetVertex(index)) {
+        int32_t index = 0;
+        for (const PolyPoint* vertex : contour) {
+            if (vertex != nullptr) {
                 if (dense)
                     byId[vertex->GetId()] = index;
                 else
                     sparse[vertex->GetId()] = index;
             }
+            ++index;
+        }
     }
 
     int32_t Find(uint32_t id) const
@@ -430,11 +484,9 @@ void MorPolygon::Index::MakeEdgeIndex() const
     // an indexable polygon has a single vertex); the order does not matter to the sorted directions.
     std::vector<double> directions;
     directions.reserve(edges_->size() + 1);
-    for (size_t rank = 0; rank < edges_->size(); ++rank) {
-        const PolyEdge& edge = (*edges_)[rank].edge;
-        if (edge.IsStraight())
-            directions.push_back(GetHalfTurnDirection(edge));
-    }
+    for (size_t rank = 0; rank < edges_->size(); ++rank)
+        if (edges_->IsStraight(rank))
+            directions.push_back(GetHalfTurnDirection(edges_->GetAngle(rank)));
     rayDirection_ = GetRayDirection(directions);
     bounds_ = polygon_.GetBounds();
 }
@@ -490,16 +542,16 @@ PositionCode MorPolygon::Index::GetPointPosition(const MorPoint& point, double t
         return polygon_.GetPointPosition(point, tolerance);
     if (!bounds_ || bounds_->GetPointPosition2D(point, tolerance) == kPositionBeyondEnd)
         return kPositionBeyondEnd;
-    std::vector<size_t> near;
+    std::vector<size_t>& near = nearScratch_;
     edges_->FindNear(point.GetX() - tolerance, point.GetY() - tolerance, point.GetX() + tolerance,
                      point.GetY() + tolerance, near);
     for (const size_t rank : near)
-        if (IsOnEdge((*edges_)[rank].edge, point, tolerance))
+        if (IsOnEdge(edges_->GetEdge(rank), point, tolerance))
             return kPositionOn;
     const Line ray = MakeRay(point, *bounds_, rayDirection_);
     List<InterPoint> crossings(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
     uint32_t cleanCount = 0;
-    std::vector<size_t> others;
+    std::vector<size_t>& others = othersScratch_;
     if (!edges_->SortCrossings(ray, tolerance, cleanCount, others)) {
         edges_->Intersect(ray, crossings, tolerance);
         return CountCrossings(polygon_, ray, crossings, tolerance);

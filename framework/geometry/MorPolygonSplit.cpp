@@ -365,9 +365,23 @@ const InterPoint* FindSelfCrossing(const MorPolygon& polygon, int32_t end, List<
 void MorPolygon::SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
                                 double tolerance)
 {
-    subject.SetOrientation(Orientation::kClockwise, true, true);
+    SplitByContour(subject, cutter, inside, outside, tolerance, subject.GetArea(false, true),
+                   cutter.GetArea(false, true));
+}
+
+void MorPolygon::SplitByContour(MorPolygon& subject, MorPolygon& cutter, PolyList* inside, PolyList* outside,
+                                double tolerance, double subjectArea, double cutterArea)
+{
+    // SetOrientation(kClockwise, true, true) of the subject and SetOrientation(kClockwise, false, false)
+    // of the cutter, with their areas known.
+    if (subject.TurnsFor(Orientation::kClockwise, subjectArea))
+        subject.Reverse();
+    for (int32_t hole = 0; hole < subject.GetHoleCount(); ++hole)
+        if (subject.GetHole(hole)->TurnsFor(Orientation::kCounterClockwise))
+            subject.GetHole(hole)->Reverse();
     subject.RenumberVertices(false);
-    cutter.SetOrientation(Orientation::kClockwise, false, false);
+    if (cutter.TurnsFor(Orientation::kClockwise, cutterArea))
+        cutter.Reverse();
     cutter.SetHole(false);
     cutter.SetHoles(nullptr);
     cutter.RenumberVertices(false);
@@ -391,7 +405,11 @@ void MorPolygon::SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyL
         return;
     // A polygon without area has no part inside anything, and one without area cuts nothing out: the
     // pieces traced along such an outline would only be slivers of it.
-    if (GetArea(false, false) == 0.0 || other.GetArea(false, false) == 0.0) {
+    // The signed areas are 0 just when the areas are; the copies below have them too, for their
+    // orientation.
+    const double area = GetArea(false, true);
+    const double otherArea = area == 0.0 ? 0.0 : other.GetArea(false, true);
+    if (area == 0.0 || otherArea == 0.0) {
         if (outside != nullptr)
             outside->push_back(CopyOf(*this).release());
         return;
@@ -399,7 +417,7 @@ void MorPolygon::SplitByPolygon(const MorPolygon& other, PolyList* inside, PolyL
     std::unique_ptr<MorPolygon> subject = CopyOf(*this);
     MorPolygon cutter(other);
     PolyList pieces;
-    SplitByContour(*subject, cutter, &pieces, outside, tolerance);
+    SplitByContour(*subject, cutter, &pieces, outside, tolerance, area, otherArea);
     // What lies inside the other's outer contour but inside one of its holes is outside the other.
     for (int32_t hole = other.GetHoleCount() - 1; hole >= 0 && !pieces.empty(); --hole) {
         MorPolygon holeCutter(*other.GetHole(hole));

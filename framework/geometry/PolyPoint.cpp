@@ -8,8 +8,101 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace morvaine {
+
+namespace {
+
+// Under AddressSanitizer every vertex lives and dies in the general heap, so that a use after its
+// deletion is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCachesVertexBlocks = false;
+#else
+constexpr bool kCachesVertexBlocks = true;
+#endif
+// So many freed blocks (some 3 MB) are kept at most; more go back to the heap at once.
+constexpr size_t kMostCachedVertexBlocks = size_t{1} << 16;
+
+// A freed vertex block, linked to the next one.
+struct FreeVertexBlock {
+    FreeVertexBlock* next;
+};
+
+// The thread's cache. It has no destructor of its own, so that it stays usable for as long as the
+// thread runs: a vertex deleted after the cache was emptied at the thread's end goes to the heap.
+struct VertexBlockCache {
+    FreeVertexBlock* first = nullptr;
+    size_t count = 0;
+    bool emptiedAtEnd = false;
+    bool emptiesAtEnd = false;
+};
+
+thread_local VertexBlockCache vertexBlocks;
+
+// Gives the cached blocks back to the heap when the thread ends, and closes the cache.
+struct VertexBlockDrain {
+    VertexBlockDrain() = default;
+    VertexBlockDrain(const VertexBlockDrain&) = delete;
+    VertexBlockDrain& operator=(const VertexBlockDrain&) = delete;
+    ~VertexBlockDrain()
+    {
+        VertexBlockCache& cache = vertexBlocks;
+        cache.emptiedAtEnd = true;
+        while (cache.first != nullptr) {
+            FreeVertexBlock* block = cache.first;
+            cache.first = block->next;
+            ::operator delete(block);
+        }
+        cache.count = 0;
+    }
+};
+
+void DrainVertexBlocksAtThreadEnd()
+{
+    thread_local VertexBlockDrain drain;
+    static_cast<void>(drain);
+}
+
+}  // namespace
+
+// Neither is inlined where a vertex is made: the compiler would then see the general heap's operator
+// new paired with this class's operator delete on the path of a constructor that throws, and warn.
+[[gnu::noinline]] void* PolyPoint::operator new(std::size_t size)
+{
+    if (kCachesVertexBlocks && size == sizeof(PolyPoint)) {
+        VertexBlockCache& cache = vertexBlocks;
+        if (cache.first != nullptr) {
+            FreeVertexBlock* block = cache.first;
+            cache.first = block->next;
+            --cache.count;
+            return block;
+        }
+    }
+    return ::operator new(size);
+}
+
+[[gnu::noinline]] void PolyPoint::operator delete(void* block) noexcept
+{
+    if (block == nullptr)
+        return;
+    // Every block was made at least as large as a vertex's.
+    if (kCachesVertexBlocks) {
+        VertexBlockCache& cache = vertexBlocks;
+        if (!cache.emptiedAtEnd && cache.count < kMostCachedVertexBlocks) {
+            if (!cache.emptiesAtEnd) {
+                cache.emptiesAtEnd = true;
+                DrainVertexBlocksAtThreadEnd();
+            }
+            FreeVertexBlock* freed = static_cast<FreeVertexBlock*>(block);
+            freed->next = cache.first;
+            cache.first = freed;
+            ++cache.count;
+            return;
+        }
+    }
+    ::operator delete(block);
+}
 
 PolyPoint::PolyPoint(const MorPoint& point, double arcAngle, uint32_t id)
     : MorPoint(point.GetX(), point.GetY(), point.GetZ()), arcAngle_(arcAngle), id_(id)

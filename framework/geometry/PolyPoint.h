@@ -2,6 +2,7 @@
 // its polygon.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/geometry/MorPoint.h"
@@ -19,6 +20,13 @@ public:
 
     PolyPoint* Clone() const override;
     double GetDistance2D(const MorPoint& other) const override;
+
+    // Every polygon operation makes and drops vertices by the thousand, each on its own: a vertex's
+    // block comes from a cache of this thread's freed vertex blocks before the general heap, and goes
+    // back to it. The kinds derived from this one are larger and take theirs from the general heap;
+    // freed, they serve as vertex blocks too.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // The signed central angle of the edge that ends here: 0 straight, positive counter-clockwise.
     double GetArcAngle() const { return arcAngle_; }

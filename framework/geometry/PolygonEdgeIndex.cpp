@@ -195,25 +195,17 @@ struct PolygonEdgeIndex::Tree {
 
 PolygonEdgeIndex::PolygonEdgeIndex(const MorPolygon& polygon, double margin) : margin_(margin)
 {
-    edges_.reserve(static_cast<size_t>(polygon.CountVertices(false)));
+    const size_t vertices = static_cast<size_t>(polygon.CountVertices(false));
+    edges_.reserve(vertices);
+    ends_.reserve(vertices);
+    boxes_.reserve(vertices);
     AddContour(polygon, 0);
     for (int32_t hole = polygon.GetHoleCount() - 1; hole >= 0; --hole)
         AddContour(*polygon.GetHole(hole), static_cast<uint32_t>(hole) + 1);
-    ends_.reserve(edges_.size());
-    boxes_.reserve(edges_.size());
     std::vector<Box> widened;
-    widened.reserve(edges_.size());
-    for (const Edge& edge : edges_) {
-        const MorPoint& start = edge.edge.GetStart();
-        const MorPoint& end = edge.edge.GetEnd();
-        const Ends ends{start.GetX(), start.GetY(), end.GetX(), end.GetY(), edge.edge.IsStraight()};
-        ends_.push_back(ends);
-        // A straight edge's box is its ends' (as GetEdgeBox makes it), without asking the points again.
-        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
-                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
-                                       : GetEdgeBox(edge.edge, 0.0));
-        widened.push_back(Widen(boxes_.back(), margin_));
-    }
+    widened.reserve(boxes_.size());
+    for (const Box& box : boxes_)
+        widened.push_back(Widen(box, margin_));
     tree_ = std::make_unique<Tree>(std::move(widened));
 }
 
@@ -221,11 +213,39 @@ PolygonEdgeIndex::~PolygonEdgeIndex() = default;
 
 void PolygonEdgeIndex::AddContour(const MorPolygon& contour, uint32_t number)
 {
-    if (contour.GetSize() < 2)
+    const int32_t count = contour.GetSize();
+    if (count < 2)
         return;
-    const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
-    for (int32_t end = lastEnd; end >= 1; --end)
-        edges_.push_back(Edge{contour.GetEdge(end), contour.WrapIndex(end), number});
+    const int32_t lastEnd = contour.IsClosed() ? count : count - 1;
+    // The vertices in order, read straight from the contour: the index of every one is in range.
+    const auto vertices = contour.begin();
+    const PolyPoint* endVertex = vertices[lastEnd == count ? 0 : lastEnd];
+    for (int32_t end = lastEnd; end >= 1; --end) {
+        const PolyPoint* startVertex = vertices[end - 1];
+        const int32_t wrapped = end == count ? 0 : end;
+        edges_.push_back(Edge{&contour, wrapped, number});
+        // The edge's ends as a PolyEdge of them would hold them.
+        const Ends ends{startVertex->GetX(), startVertex->GetY(), endVertex->GetX(), endVertex->GetY(),
+                        std::fabs(endVertex->GetArcAngle()) <= kGeometryTolerance};
+        ends_.push_back(ends);
+        // A straight edge's box is its ends' (as GetEdgeBox makes it), without making the edge.
+        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
+                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
+                                       : GetEdgeBox(contour.GetEdge(end), 0.0));
+        endVertex = startVertex;
+    }
+}
+
+PolyEdge PolygonEdgeIndex::GetEdge(size_t rank) const
+{
+    const Edge& edge = edges_[rank];
+    return edge.owner->GetEdge(edge.end);
+}
+
+double PolygonEdgeIndex::GetAngle(size_t rank) const
+{
+    const Ends& ends = ends_[rank];
+    return MorPoint::GetPlanAngle(ends.endX - ends.startX, ends.endY - ends.startY);
 }
 
 void PolygonEdgeIndex::FindNear(double minX, double minY, double maxX, double maxY, std::vector<size_t>& ranks) const
@@ -302,15 +322,12 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
         return false;
     const double ux = dx / length;
     const double uy = dy / length;
-    std::vector<size_t> near;
+    // The questions of one polygon's position come by the thousand: their lists are kept from one to
+    // the next.
+    std::vector<size_t>& near = alongScratch_;
     FindAlong(from, ray.GetEnd(), near);
-    struct Clean {
-        double x;
-        double y;
-        size_t rank;
-        bool kept;
-    };
-    std::vector<Clean> clean;
+    std::vector<Clean>& clean = cleanScratch_;
+    clean.clear();
     const double fromX = from.GetX();
     const double fromY = from.GetY();
     const double offSide = 2.0 * tolerance;
@@ -350,8 +367,19 @@ bool PolygonEdgeIndex::SortCrossings(const Line& ray, double tolerance, uint32_t
     // only where one of them lies at an end of its edge. A point of an edge that needs the full work
     // lies within its box, though, and may lie at its end: a clean crossing there may be its twin.
     const size_t plain = others.size();
+    // A crossing outside the box round all of those edges' boxes lies in none of them.
+    Box around{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (size_t index = 0; index < plain; ++index) {
+        const Box box = Widen(boxes_[others[index]], clearance);
+        around = Box{std::min(around.minX, box.minX), std::min(around.minY, box.minY), std::max(around.maxX, box.maxX),
+                     std::max(around.maxY, box.maxY)};
+    }
     for (Clean& crossing : clean) {
-        for (size_t index = 0; index < plain && crossing.kept; ++index) {
+        // Not a number in a box keeps the crossing out of the quick answer.
+        const bool beyond = crossing.x < around.minX || crossing.x > around.maxX || crossing.y < around.minY ||
+                            crossing.y > around.maxY;
+        for (size_t index = 0; index < plain && crossing.kept && !beyond; ++index) {
             const Box box = Widen(boxes_[others[index]], clearance);
             if (crossing.x >= box.minX && crossing.x <= box.maxX && crossing.y >= box.minY && crossing.y <= box.maxY)
                 crossing.kept = false;
@@ -385,7 +413,7 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
         record.SetValue1(static_cast<uint32_t>(edge.end));
         record.SetValue2(entryContour + edge.contour);
         if (!passesBy(rank))
-            IntersectEdgeIn(edge.edge, line, frame, false, points, tolerance);
+            IntersectEdgeIn(GetEdge(rank), line, frame, false, points, tolerance);
     }
     // The record is left as a visit of every edge leaves it: at the last edge's end, on the entry
     // contour.
@@ -393,14 +421,30 @@ void PolygonEdgeIndex::Intersect(const Line& line, const std::vector<size_t>& ra
     record.SetValue2(entryContour);
 }
 
-void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& points, std::vector<size_t>& near,
-                                        double tolerance) const
+void PolygonEdgeIndex::IntersectSwapped(const MorPolygon& contour, int32_t end, List<InterPoint>& points,
+                                        std::vector<size_t>& near, double tolerance) const
 {
+    // Most edges of a large polygon come near no edge of the other: the search of such an edge's box
+    // is all there is to do, and the edge itself is made only for the few that do.
+    const PolyPoint& startVertex = *contour.GetVertex(end - 1);
+    const PolyPoint& endVertex = *contour.GetVertex(end);
+    if (std::fabs(endVertex.GetArcAngle()) <= kGeometryTolerance) {
+        const double startX = startVertex.GetX();
+        const double startY = startVertex.GetY();
+        const double endX = endVertex.GetX();
+        const double endY = endVertex.GetY();
+        FindNear(std::min(startX, endX) - margin_, std::min(startY, endY) - margin_, std::max(startX, endX) + margin_,
+                 std::max(startY, endY) + margin_, near);
+        if (near.empty())
+            return;
+    }
+    const PolyEdge mine = contour.GetEdge(end);
     InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
     const uint32_t entryContour = record.GetValue2();
     const bool onEdgesOnly = TakesOnlyPointsOnEdges(points);
-    FindNear(mine, near);
     const bool straight = mine.IsStraight();
+    if (!straight)
+        FindNear(mine, near);
     const Line line = mine.GetLine();
     const LineFrame frame(line);
     // A straight edge whose ends lie well off to one side of the line gives no point the list takes.
@@ -413,7 +457,7 @@ void PolygonEdgeIndex::IntersectSwapped(const PolyEdge& mine, List<InterPoint>& 
         const Edge& theirs = edges_[rank];
         record.SetValue1(static_cast<uint32_t>(theirs.end));
         record.SetValue2(entryContour + theirs.contour);
-        const PolyEdge& edge = theirs.edge;
+        const PolyEdge edge = GetEdge(rank);
         if (straight) {
             if (!passesBy(rank))
                 IntersectEdgeIn(edge, line, frame, false, points, tolerance);

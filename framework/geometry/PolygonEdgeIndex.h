@@ -22,8 +22,10 @@ public:
         double maxY;
     };
 
+    // An edge by its place in the polygon: the index holds no copy of it, so that building the index
+    // costs a read of the vertices' coordinates and no more.
     struct Edge {
-        PolyEdge edge;
+        const MorPolygon* owner;  // the contour that holds the edge
         int32_t end;  // the wrapped index of the edge's end vertex
         uint32_t contour;  // 0 the polygon, k its hole k - 1
     };
@@ -33,7 +35,8 @@ public:
     // back to the edge that ends at vertex 1, then the holes from the last. Each edge is filed under its
     // plan box (a straight edge's ends, an arc's ends and whole circle) widened by margin, so a search
     // finds every edge that comes within margin of what it searches with. The index describes the
-    // polygon as it was when built; the polygon must not change while the index is used.
+    // polygon as it was when built; the polygon must not change while the index is used, and the index
+    // answers one question at a time.
     PolygonEdgeIndex(const MorPolygon& polygon, double margin);
     ~PolygonEdgeIndex();
     PolygonEdgeIndex(const PolygonEdgeIndex&) = delete;
@@ -42,6 +45,12 @@ public:
     size_t size() const { return edges_.size(); }
     // The edge at a rank of the visiting order.
     const Edge& operator[](size_t rank) const { return edges_[rank]; }
+    // Its start and end vertices, as the polygon's GetEdge gives them.
+    PolyEdge GetEdge(size_t rank) const;
+    // Whether it is straight (an end vertex's arc angle within the geometry tolerance), and its plan
+    // direction from start to end (MorPoint::GetAngle).
+    bool IsStraight(size_t rank) const { return ends_[rank].straight; }
+    double GetAngle(size_t rank) const;
     double GetMargin() const { return margin_; }
 
     // The ranks, ascending, of the edges whose widened boxes meet the plan box from (minX, minY) to
@@ -70,8 +79,10 @@ public:
                    double tolerance) const;
     // What another polygon's edge `mine` meets of this polygon's edges, as polygon.Intersect(mine) would
     // add it when called from the other polygon with the list swapped: the edges near `mine`, in order.
-    void IntersectSwapped(const PolyEdge& mine, List<InterPoint>& points, std::vector<size_t>& near,
-                          double tolerance) const;
+    // The edge is the one that ends at vertex `end` of the contour; it is made only when some edge of
+    // this polygon comes near it.
+    void IntersectSwapped(const MorPolygon& contour, int32_t end, List<InterPoint>& points,
+                          std::vector<size_t>& near, double tolerance) const;
 
     // One edge against the line, as the polygon's intersection with a line meets it: an arc as an arc, a
     // straight edge as its line, passed over when the list takes only points on the polygon's edges and
@@ -97,6 +108,14 @@ private:
         bool straight;
     };
 
+    // A straight edge that the ray crosses cleanly, where it does.
+    struct Clean {
+        double x;
+        double y;
+        size_t rank;
+        bool kept;
+    };
+
     void AddContour(const MorPolygon& contour, uint32_t number);
 
     double margin_;
@@ -105,6 +124,10 @@ private:
     std::vector<Ends> ends_;
     std::vector<Box> boxes_;
     std::unique_ptr<Tree> tree_;
+    // The lists SortCrossings works in, kept so that its many calls do not make them anew: the index
+    // answers one question at a time.
+    mutable std::vector<size_t> alongScratch_;
+    mutable std::vector<Clean> cleanScratch_;
 };
 
 }  // namespace morvaine

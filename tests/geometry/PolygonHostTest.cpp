@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -387,6 +388,99 @@ std::multiset<uint32_t> AllIdsOf(const MorPolygon& polygon)
         for (const PolyPoint* vertex : *polygon.GetContour(contour))
             ids.insert(vertex->GetId());
     return ids;
+}
+
+// The host's union gives each vertex of its result the id of the vertex at that place: the first
+// polygon's where both have one there, none (0) where the outlines cross. Holes keep theirs.
+TEST_F(PolygonHostTest, TheUnionsVerticesKeepTheIdsOfTheVerticesAtTheirPlaces)
+{
+    using Place = std::pair<double, double>;
+    const std::vector<Corner> square = {{0, 0, 0, 1}, {10, 0, 0, 2}, {10, 10, 0, 3}, {0, 10, 0, 4}};
+    const std::vector<Corner> hole = {{2, 2, 0, 5}, {2, 4, 0, 6}, {4, 4, 0, 7}};
+    struct Case {
+        std::string name;
+        std::vector<Corner> other;
+        // Every vertex of the result's outer contour, by place.
+        std::map<Place, uint32_t> outer;
+    };
+    const Case cases[] = {
+        {"a triangle on two corners of the square",
+         {{10, 0, 0, 11}, {20, 5, 0, 12}, {10, 10, 0, 13}},
+         {{{0, 0}, 1}, {{10, 0}, 2}, {{20, 5}, 12}, {{10, 10}, 3}, {{0, 10}, 4}}},
+        {"a triangle through the square's side",
+         {{5, 2, 0, 21}, {15, 5, 0, 22}, {5, 8, 0, 23}},
+         {{{0, 0}, 1}, {{10, 0}, 2}, {{10, 3.5}, 0}, {{15, 5}, 22}, {{10, 6.5}, 0}, {{10, 10}, 3}, {{0, 10}, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record first;
+        Record second;
+        FillRecord(first.Get(), {square, hole});
+        FillRecord(second.Get(), {c.other});
+        GS::VAArray<Geometry::Polygon2DData> results;
+        ASSERT_EQ(Geometry::UnifyPolygon2DData(&first.Get(), &second.Get(), &results), 0);
+        ASSERT_EQ(results.GetSize(), 1);
+        MorPolygon united;
+        EXPECT_TRUE(MorPolygon::FromPolygon2DData(results[1], united));
+        for (int32_t index = 1; index <= results.GetSize(); ++index)
+            Geometry::FreePolygon2DData(&results[index]);
+        std::map<Place, uint32_t> outer;
+        for (const PolyPoint* vertex : united)
+            outer[{vertex->GetX(), vertex->GetY()}] = vertex->GetId();
+        EXPECT_EQ(outer, c.outer);
+        ASSERT_EQ(united.GetHoleCount(), 1);
+        std::map<Place, uint32_t> inner;
+        for (const PolyPoint* vertex : *united.GetHole(0))
+            inner[{vertex->GetX(), vertex->GetY()}] = vertex->GetId();
+        EXPECT_EQ(inner, (std::map<Place, uint32_t>{{{2, 2}, 5}, {{2, 4}, 6}, {{4, 4}, 7}}));
+    }
+}
+
+// The host turns what runs the wrong way, the outer contour counter-clockwise and the holes clockwise,
+// and leaves alone what does not.
+TEST_F(PolygonHostTest, OrientingARecordTurnsOnlyTheContoursThatRunTheWrongWay)
+{
+    const std::vector<Corner> counterClockwise = {{0, 0, 0, 1}, {10, 0, 0, 2}, {10, 10, 0, 3}, {0, 10, 0, 4}};
+    const std::vector<Corner> clockwise = {{0, 0, 0, 1}, {0, 10, 0, 4}, {10, 10, 0, 3}, {10, 0, 0, 2}};
+    const std::vector<Corner> clockwiseHole = {{2, 2, 0, 5}, {2, 4, 0, 6}, {4, 4, 0, 7}};
+    const std::vector<Corner> counterClockwiseHole = {{2, 2, 0, 5}, {4, 4, 0, 7}, {2, 4, 0, 6}};
+    struct Case {
+        std::string name;
+        std::vector<std::vector<Corner>> contours;
+        int32_t reversed;
+        bool outer;
+        bool hole;
+    };
+    const Case cases[] = {
+        {"oriented", {counterClockwise, clockwiseHole}, 0, false, false},
+        {"outer contour clockwise", {clockwise, clockwiseHole}, 1, true, false},
+        {"hole counter-clockwise", {counterClockwise, counterClockwiseHole}, 1, false, true},
+        {"both the wrong way", {clockwise, counterClockwiseHole}, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record record;
+        FillRecord(record.Get(), c.contours);
+        int32_t reversed = -1;
+        bool outer = !c.outer;
+        bool hole = !c.hole;
+        ASSERT_EQ(Geometry::OrientPolygon2DData(&record.Get(), &reversed, &outer, &hole), 0);
+        EXPECT_EQ(reversed, c.reversed);
+        EXPECT_EQ(outer, c.outer);
+        EXPECT_EQ(hole, c.hole);
+        EXPECT_NE(record->status & Geometry::kPolygon2DOriented, 0u);
+        MorPolygon polygon;
+        ASSERT_TRUE(MorPolygon::FromPolygon2DData(record.Get(), polygon));
+        EXPECT_GT(polygon.GetArea(false, true), 0.0);
+        ASSERT_EQ(polygon.GetHoleCount(), 1);
+        EXPECT_LT(polygon.GetHole(0)->GetArea(false, true), 0.0);
+        Geometry::Box2DData box{};
+        ASSERT_EQ(Geometry::GetPolygon2DDataBoundBox(&record.Get(), &box), 0);
+        EXPECT_EQ(box.xMin, 0.0);
+        EXPECT_EQ(box.yMin, 0.0);
+        EXPECT_EQ(box.xMax, 10.0);
+        EXPECT_EQ(box.yMax, 10.0);
+    }
 }
 
 // A polygon rebuilt from a record keeps the record's ids, so the ids it hands out next lie above them.

@@ -88,10 +88,19 @@ GSErrCode GetPolygon2DDataBoundBox(const Polygon2DData* polygon, Box2DData* box)
 {
     if (GSErrCode fault = 0; standin::TakeGeometryFault(standin::GeometryCall::GetPolygon2DDataBoundBox, &fault))
         return fault;
-    standin::geometry::Shape shape;
-    if (polygon == nullptr || box == nullptr || !standin::geometry::ReadShape(*polygon, shape))
+    if (polygon == nullptr || box == nullptr)
         return kErrPolygonData;
     bool empty = true;
+    // A record of straight edges is measured where it lies.
+    if (standin::geometry::StraightRecord straight; straight.Read(*polygon)) {
+        *box = Box2DData{0.0, 0.0, 0.0, 0.0};
+        for (int32_t c = 0; c < straight.GetContourCount(); ++c)
+            standin::geometry::IncludeInBox(straight, c, *box, empty);
+        return 0;
+    }
+    standin::geometry::Shape shape;
+    if (!standin::geometry::ReadShape(*polygon, shape))
+        return kErrPolygonData;
     *box = Box2DData{0.0, 0.0, 0.0, 0.0};
     for (const standin::geometry::Contour& contour : shape)
         standin::geometry::IncludeInBox(contour, *box, empty);
@@ -103,8 +112,28 @@ GSErrCode OrientPolygon2DData(Polygon2DData* polygon, int32_t* reversedContours,
 {
     if (GSErrCode fault = 0; standin::TakeGeometryFault(standin::GeometryCall::OrientPolygon2DData, &fault))
         return fault;
+    if (polygon == nullptr)
+        return kErrPolygonData;
+    // A record of straight edges that is oriented already stays as it is: it is looked at where it lies.
+    if (standin::geometry::StraightRecord straight; straight.Read(*polygon)) {
+        bool turns = false;
+        for (int32_t c = 0; c < straight.GetContourCount() && !turns; ++c) {
+            const double area = standin::geometry::GetSignedArea(straight, c);
+            turns = area != 0.0 && (area > 0.0) != (c == 0);
+        }
+        if (!turns) {
+            polygon->status |= kPolygon2DOriented;
+            if (reversedContours != nullptr)
+                *reversedContours = 0;
+            if (outerReversed != nullptr)
+                *outerReversed = false;
+            if (holeReversed != nullptr)
+                *holeReversed = false;
+            return 0;
+        }
+    }
     standin::geometry::Shape shape;
-    if (polygon == nullptr || !standin::geometry::ReadShape(*polygon, shape))
+    if (!standin::geometry::ReadShape(*polygon, shape))
         return kErrPolygonData;
     int32_t reversed = 0;
     bool outer = false;

@@ -25,6 +25,7 @@ using standin::geometry::Region;
 using standin::geometry::Regions;
 using standin::geometry::Ring;
 using standin::geometry::Shape;
+using standin::geometry::StraightRecord;
 using standin::geometry::Subtract;
 using standin::geometry::Unite;
 using standin::geometry::Vertex;
@@ -223,13 +224,34 @@ GSErrCode UnifyPolygon2DData(const Polygon2DData* polygon1, const Polygon2DData*
 {
     if (GSErrCode answer = 0; Intercept(standin::GeometryCall::UnifyPolygon2DData, results, answer))
         return answer;
+    if (polygon1 == nullptr || polygon2 == nullptr || results == nullptr)
+        return kErrPolygonData;
+    // Records of straight edges are read where they lie, without a shape made of them.
+    StraightRecord straight1;
+    StraightRecord straight2;
+    if (straight1.Read(*polygon1) && straight2.Read(*polygon2)) {
+        const bool empty1 = straight1.GetContourCount() == 0;
+        const bool empty2 = straight2.GetContourCount() == 0;
+        IdMap ids;
+        ids.Reserve(straight1.CountVertices() + straight2.CountVertices());
+        ids.Add(straight1);
+        ids.Add(straight2);
+        Regions joined;
+        if (empty1 || empty2) {
+            const StraightRecord& only = empty1 ? straight2 : straight1;
+            if (only.GetContourCount() > 0)
+                joined.push_back(standin::geometry::ToRegion(only));
+        } else {
+            joined = Unite(standin::geometry::ToRegion(straight1), standin::geometry::ToRegion(straight2));
+        }
+        return Finish(joined, ids, *polygon1, results);
+    }
     Shape first;
     Shape second;
-    if (polygon1 == nullptr || polygon2 == nullptr || results == nullptr ||
-        !standin::geometry::ReadShape(*polygon1, first) || !standin::geometry::ReadShape(*polygon2, second))
+    if (!standin::geometry::ReadShape(*polygon1, first) || !standin::geometry::ReadShape(*polygon2, second))
         return kErrPolygonData;
     IdMap ids;
-    ids.Reserve(first, second);
+    ids.Reserve(standin::geometry::CountVertices(first) + standin::geometry::CountVertices(second));
     ids.Add(first);
     ids.Add(second);
     Regions joined;

@@ -38,16 +38,9 @@ double Cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 // outlines of straight edges need not ask it.
 bool IsStraightEdge(const Vertex& end) { return std::fabs(end.arcAngle) <= kStraightArc; }
 
-size_t CountVertices(const Shape& shape)
-{
-    size_t count = 0;
-    for (const Contour& contour : shape)
-        count += contour.size();
-    return count;
-}
-
-// The slot a search for the place starts from, of a table of mask + 1 slots.
-size_t GetIdSlot(double x, double y, size_t mask)
+// The hash of a place: its low bits choose the slot a search starts from, its high ones tell most
+// other places in the table apart without a look at their vertices.
+uint64_t HashPlace(double x, double y)
 {
     // Adding 0 makes a negative zero positive, so that both zeros, which are one place, hash alike.
     const auto mix = [](double value) {
@@ -59,8 +52,10 @@ size_t GetIdSlot(double x, double y, size_t mask)
         bits ^= bits >> 31;
         return bits;
     };
-    return static_cast<size_t>(mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL)) & mask;
+    return mix(x) ^ (mix(y) * 0x9e3779b97f4a7c15ULL);
 }
+
+uint32_t GetPlaceTag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 }  // namespace
 
@@ -294,31 +289,214 @@ Region ToRegion(const Shape& shape)
     return region;
 }
 
-void IdMap::Reserve(const Shape& shape, const Shape& other)
+size_t CountVertices(const Shape& shape)
 {
-    Grow(count_ + CountVertices(shape) + CountVertices(other));
+    size_t count = 0;
+    for (const Contour& contour : shape)
+        count += contour.size();
+    return count;
+}
+
+size_t StraightRecord::CountVertices() const
+{
+    size_t count = 0;
+    for (int32_t c = 0; c < contours_; ++c)
+        count += static_cast<size_t>(GetEnd(c) - GetStart(c));
+    return count;
+}
+
+bool StraightRecord::Read(const Geometry::Polygon2DData& record)
+{
+    *this = StraightRecord();
+    // The checks of ReadShape for a record without arc entries.
+    if (record.nVertices < 0 || record.nArcs != 0 || record.nContours < 0)
+        return false;
+    if (record.nContours == 0)
+        return true;
+    if (!HoldsEntries(record.vertices, record.nVertices) || !HoldsEntries(record.contourEnds, record.nContours) ||
+        !HoldsEntries(record.arcs, record.nArcs))
+        return false;
+    const Geometry::Coord* coords = *record.vertices;
+    const uint32_t* ends = *record.contourEnds;
+    int64_t start = 1;
+    for (int32_t c = 1; c <= record.nContours; ++c) {
+        const int64_t end = ends[c];
+        if (end <= start || end > record.nVertices)
+            return false;
+        const Geometry::Coord& first = coords[start];
+        const Geometry::Coord& closing = coords[end];
+        if (std::fabs(first.x - closing.x) > kClosingMatch || std::fabs(first.y - closing.y) > kClosingMatch)
+            return false;
+        start = end + 1;
+    }
+    coords_ = coords;
+    ids_ = record.vertexIds != nullptr && HoldsEntries(record.vertexIds, record.nVertices) ? *record.vertexIds : nullptr;
+    ends_ = ends;
+    contours_ = record.nContours;
+    return true;
+}
+
+double GetSignedArea(const StraightRecord& record, int32_t contour)
+{
+    // The sum of GetSignedArea over the same vertices in the same order, so that it comes out the same.
+    const int64_t start = record.GetStart(contour);
+    const int64_t end = record.GetEnd(contour);
+    double twice = 0.0;
+    const Geometry::Coord* from = &record.GetCoord(end - 1);
+    for (int64_t j = start; j < end; ++j) {
+        const Geometry::Coord& to = record.GetCoord(j);
+        twice += Cross(from->x, from->y, to.x, to.y);
+        from = &to;
+    }
+    return twice;
+}
+
+void IncludeInBox(const StraightRecord& record, int32_t contour, Geometry::Box2DData& box, bool& empty)
+{
+    const int64_t end = record.GetEnd(contour);
+    for (int64_t j = record.GetStart(contour); j < end; ++j) {
+        const Geometry::Coord& point = record.GetCoord(j);
+        if (empty) {
+            box = Geometry::Box2DData{point.x, point.y, point.x, point.y};
+            empty = false;
+            continue;
+        }
+        box.xMin = std::min(box.xMin, point.x);
+        box.yMin = std::min(box.yMin, point.y);
+        box.xMax = std::max(box.xMax, point.x);
+        box.yMax = std::max(box.yMax, point.y);
+    }
+}
+
+Region ToRegion(const StraightRecord& record)
+{
+    // The rings ToRing makes of straight contours: the vertices, closed by the first one again, and
+    // turned when their area is negative.
+    const auto toRing = [&record](int32_t contour) {
+        Ring ring;
+        const int64_t start = record.GetStart(contour);
+        const int64_t end = record.GetEnd(contour);
+        ring.reserve(static_cast<size_t>(end - start) + 1);
+        for (int64_t j = start; j < end; ++j)
+            ring.emplace_back(record.GetCoord(j).x, record.GetCoord(j).y);
+        ring.emplace_back(record.GetCoord(start).x, record.GetCoord(start).y);
+        if (bg::area(ring) < 0.0)
+            std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    Region region;
+    if (record.GetContourCount() == 0)
+        return region;
+    region.outer() = toRing(0);
+    for (int32_t c = 1; c < record.GetContourCount(); ++c)
+        region.inners().push_back(toRing(c));
+    bg::correct(region);
+    return region;
+}
+
+void IdMap::Reserve(size_t places)
+{
+    Grow(count_ + places);
 }
 
 void IdMap::Add(const Shape& shape)
 {
     Grow(count_ + CountVertices(shape));
     for (const Contour& contour : shape)
-        for (const Vertex& vertex : contour)
-            Insert(vertex.x, vertex.y, vertex.id);
+        if (!contour.empty())
+            AddRun(Run{reinterpret_cast<const char*>(&contour[0].x), sizeof(Vertex),
+                       reinterpret_cast<const char*>(&contour[0].id), sizeof(Vertex), vertices_, contour.size()});
+}
+
+void IdMap::Add(const StraightRecord& record)
+{
+    Grow(count_ + record.CountVertices());
+    for (int32_t c = 0; c < record.GetContourCount(); ++c) {
+        const int64_t start = record.GetStart(c);
+        const size_t vertices = static_cast<size_t>(record.GetEnd(c) - start);
+        AddRun(Run{reinterpret_cast<const char*>(&record.GetCoord(start).x), sizeof(Geometry::Coord),
+                   record.GetIds() != nullptr ? reinterpret_cast<const char*>(record.GetIds() + start) : nullptr,
+                   sizeof(uint32_t), vertices_, vertices});
+    }
+}
+
+void IdMap::AddRun(const Run& run)
+{
+    runs_.push_back(run);
+    vertices_ += run.count;
+    holders_.resize(vertices_, false);
+    for (size_t place = run.first; place < run.first + run.count; ++place) {
+        const double* xy = GetPlace(run, place);
+        holders_[place] = Insert(place, xy[0], xy[1]);
+    }
+}
+
+size_t IdMap::FindRunIndex(size_t place) const
+{
+    // The runs follow one another: the last whose first vertex is not beyond the place holds it.
+    const auto after =
+        std::upper_bound(runs_.begin(), runs_.end(), place, [](size_t wanted, const Run& run) { return wanted < run.first; });
+    return static_cast<size_t>(after - runs_.begin()) - 1;
+}
+
+const double* IdMap::GetPlace(const Run& run, size_t place)
+{
+    return reinterpret_cast<const double*>(run.places + (place - run.first) * run.placeStride);
+}
+
+uint32_t IdMap::GetId(const Run& run, size_t place)
+{
+    if (run.ids == nullptr)
+        return 0u;
+    uint32_t id = 0;
+    std::memcpy(&id, run.ids + (place - run.first) * run.idStride, sizeof id);
+    return id;
+}
+
+uint32_t IdMap::Find(const Point& point, Hint& hint) const
+{
+    // The vertices of a result run along those of the shapes for long stretches: the neighbours of the
+    // vertex found last are looked at first. One at the place that holds the place answers as the
+    // table would.
+    if (hint.run < runs_.size()) {
+        const Run& run = runs_[hint.run];
+        const size_t last = run.first + run.count - 1;
+        const size_t next = hint.place == last ? run.first : hint.place + 1;
+        const size_t previous = hint.place == run.first ? last : hint.place - 1;
+        for (const size_t guess : {next, previous}) {
+            const double* xy = GetPlace(run, guess);
+            if (xy[0] == point.x() && xy[1] == point.y() && holders_[guess]) {
+                hint.place = guess;
+                return GetId(run, guess);
+            }
+        }
+    }
+    if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
+        return 0u;
+    const uint64_t hash = HashPlace(point.x(), point.y());
+    const uint32_t tag = GetPlaceTag(hash);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const Slot& entry = slots_[slot];
+        if (entry.held == 0)
+            return 0u;
+        if (entry.tag != tag)
+            continue;
+        const size_t place = entry.held - 1;
+        const size_t runIndex = FindRunIndex(place);
+        const Run& run = runs_[runIndex];
+        const double* xy = GetPlace(run, place);
+        if (xy[0] == point.x() && xy[1] == point.y()) {
+            hint = Hint{runIndex, place};
+            return GetId(run, place);
+        }
+    }
 }
 
 uint32_t IdMap::Find(const Point& point) const
 {
-    if (slots_.empty() || std::isnan(point.x()) || std::isnan(point.y()))
-        return 0u;
-    const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetIdSlot(point.x(), point.y(), mask);; slot = (slot + 1) & mask) {
-        const Entry& entry = slots_[slot];
-        if (!entry.used)
-            return 0u;
-        if (entry.x == point.x() && entry.y == point.y())
-            return entry.id;
-    }
+    Hint hint;
+    return Find(point, hint);
 }
 
 void IdMap::Grow(size_t places)
@@ -329,57 +507,125 @@ void IdMap::Grow(size_t places)
     size_t size = 16;
     while (2 * size < 3 * places)
         size *= 2;
-    std::vector<Entry> held(size);
+    std::vector<Slot> held(size, Slot{0u, 0u});
     held.swap(slots_);
     count_ = 0;
-    // Every place is held once, so the ids held move over as they are.
-    for (const Entry& entry : held)
-        if (entry.used)
-            Insert(entry.x, entry.y, entry.id);
+    // Every place is held once, so the vertices held move over as they are.
+    for (const Slot& entry : held)
+        if (entry.held != 0) {
+            const size_t place = entry.held - 1;
+            const double* xy = GetPlace(runs_[FindRunIndex(place)], place);
+            Insert(place, xy[0], xy[1]);
+        }
 }
 
-void IdMap::Insert(double x, double y, uint32_t id)
+bool IdMap::Insert(size_t place, double x, double y)
 {
     if (std::isnan(x) || std::isnan(y))
-        return;
+        return false;
+    const uint64_t hash = HashPlace(x, y);
+    const uint32_t tag = GetPlaceTag(hash);
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = GetIdSlot(x, y, mask);; slot = (slot + 1) & mask) {
-        Entry& entry = slots_[slot];
-        if (!entry.used) {
-            entry = Entry{x, y, id, true};
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        Slot& entry = slots_[slot];
+        if (entry.held == 0) {
+            entry = Slot{tag, static_cast<uint32_t>(place + 1)};
             ++count_;
-            return;
+            return true;
         }
-        if (entry.x == x && entry.y == y)
-            return;
+        if (entry.tag != tag)
+            continue;
+        const size_t other = entry.held - 1;
+        const double* otherXy = GetPlace(runs_[FindRunIndex(other)], other);
+        if (otherXy[0] == x && otherXy[1] == y)
+            return false;
     }
 }
+
+namespace {
+
+// Calls visit with every point of the ring that becomes a vertex of a record's contour: the ring repeats
+// its first point at its end, which the record's closing coordinate does, and a point that repeats the
+// one kept before it adds nothing. Answers how many.
+template <typename Visit>
+size_t VisitRingVertices(const Ring& ring, const Visit& visit)
+{
+    size_t kept = 0;
+    const Point* last = nullptr;
+    for (size_t i = 0; i + 1 < ring.size(); ++i) {
+        const Point& point = ring[i];
+        if (last != nullptr && last->x() == point.x() && last->y() == point.y())
+            continue;
+        visit(point);
+        last = &point;
+        ++kept;
+    }
+    return kept;
+}
+
+}  // namespace
 
 GSErrCode PushRegions(const Regions& regions, const IdMap& ids, const Geometry::Polygon2DData& source,
                       GS::VAArray<Geometry::Polygon2DData>& results)
 {
-    const auto toContour = [&ids](const Ring& ring) {
-        Contour contour;
-        // The ring repeats its first point at its end; the record's closing coordinate does that.
-        for (size_t i = 0; i + 1 < ring.size(); ++i) {
-            const Point& point = ring[i];
-            if (!contour.empty() && contour.back().x == point.x() && contour.back().y == point.y())
-                continue;
-            contour.push_back(Vertex{point.x(), point.y(), ids.Find(point), 0.0});
-        }
-        return contour;
-    };
+    // Every region becomes a record of its outer ring and its inner rings of three vertices or more; a
+    // region whose outer ring keeps fewer is left out. The rings' points are written straight into the
+    // record (its edges are straight), as WriteShape writes a shape of them.
+    std::vector<const Ring*> rings;
+    std::vector<size_t> sizes;
     for (const Region& region : regions) {
-        Shape shape;
-        shape.push_back(toContour(region.outer()));
-        for (const Ring& inner : region.inners())
-            shape.push_back(toContour(inner));
-        shape.erase(std::remove_if(shape.begin() + 1, shape.end(), [](const Contour& contour) { return contour.size() < 3; }),
-                    shape.end());
-        if (shape[0].size() < 3)
+        rings.clear();
+        sizes.clear();
+        const auto keep = [&rings, &sizes](const Ring& ring) {
+            const size_t size = VisitRingVertices(ring, [](const Point&) {});
+            if (size >= 3) {
+                rings.push_back(&ring);
+                sizes.push_back(size);
+            }
+            return size >= 3;
+        };
+        if (!keep(region.outer()))
             continue;
+        for (const Ring& inner : region.inners())
+            keep(inner);
+        int32_t coordinates = 0;
+        for (const size_t size : sizes)
+            coordinates += static_cast<int32_t>(size) + 1;
         Geometry::Polygon2DData record;
-        GSErrCode error = WriteShape(shape, true, record);
+        GSErrCode error = Geometry::InitPolygon2DData(&record, coordinates, 0, static_cast<int32_t>(rings.size()));
+        if (error == 0) {
+            Geometry::Coord* coords = *record.vertices;
+            uint32_t* vertexIds = *record.vertexIds;
+            uint32_t* ends = *record.contourEnds;
+            bool empty = true;
+            record.boundBox = Geometry::Box2DData{0.0, 0.0, 0.0, 0.0};
+            Geometry::Box2DData& box = record.boundBox;
+            int32_t j = 0;
+            for (size_t c = 0; c < rings.size(); ++c) {
+                const int32_t first = j + 1;
+                IdMap::Hint hint;
+                VisitRingVertices(*rings[c], [&](const Point& point) {
+                    ++j;
+                    coords[j] = Geometry::Coord{point.x(), point.y()};
+                    vertexIds[j] = ids.Find(point, hint);
+                    if (empty) {
+                        box = Geometry::Box2DData{point.x(), point.y(), point.x(), point.y()};
+                        empty = false;
+                        return;
+                    }
+                    box.xMin = std::min(box.xMin, point.x());
+                    box.yMin = std::min(box.yMin, point.y());
+                    box.xMax = std::max(box.xMax, point.x());
+                    box.yMax = std::max(box.yMax, point.y());
+                });
+                ++j;
+                coords[j] = coords[first];
+                vertexIds[j] = vertexIds[first];
+                ends[c + 1] = static_cast<uint32_t>(j);
+            }
+            record.status =
+                Geometry::kPolygon2DHasContours | Geometry::kPolygon2DHasBoundBox | Geometry::kPolygon2DOriented;
+        }
         if (error == 0 && source.polyData != nullptr) {
             error = BMHandleToHandle(source.polyData, &record.polyData);
             record.sizeOfPolyData = error == 0 ? source.sizeOfPolyData : 0;

@@ -77,6 +77,9 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape);
 // when oriented). Answers the memory manager's code, leaving the record empty, when memory runs out.
 GSErrCode WriteShape(const Shape& shape, bool oriented, Geometry::Polygon2DData& record);
 
+// The vertices of every contour.
+size_t CountVertices(const Shape& shape);
+
 // Twice the signed area, counter-clockwise positive, with the arcs' segments.
 double GetSignedArea(const Contour& contour);
 // Reverses the contour: the vertices run the other way from the same first vertex, each arc angle
@@ -89,31 +92,93 @@ Ring ToRing(const Contour& contour);
 // The shape's area: its outer contour less its holes.
 Region ToRegion(const Shape& shape);
 
-// The ids of the vertices of the shapes, by their exact place; the first shape given keeps its id
-// where two vertices share a place, and within a shape the first vertex there does. A place with a
-// coordinate that is not a number names no vertex.
-class IdMap {
+// A record whose edges are all straight, read where it lies: contour c (from 0) runs over the record's
+// coordinates from GetStart(c) up to its closing coordinate GetEnd(c), which is not one of its vertices.
+// The operations that need no more of a record than that read it so, without making a shape of it.
+class StraightRecord {
 public:
-    // Room for the vertices of the shapes, so that adding them does not make the table again.
-    void Reserve(const Shape& shape, const Shape& other);
-    void Add(const Shape& shape);
-    uint32_t Find(const Point& point) const;
+    // False for a record with arc entries, and for every record ReadShape refuses. The record must
+    // outlive what is read of it.
+    bool Read(const Geometry::Polygon2DData& record);
+
+    int32_t GetContourCount() const { return contours_; }
+    size_t CountVertices() const;
+    int64_t GetStart(int32_t contour) const { return contour == 0 ? 1 : static_cast<int64_t>(ends_[contour]) + 1; }
+    int64_t GetEnd(int32_t contour) const { return static_cast<int64_t>(ends_[contour + 1]); }
+    const Geometry::Coord& GetCoord(int64_t index) const { return coords_[index]; }
+    // The vertex ids by coordinate; null for a record without them, whose vertices have none.
+    const uint32_t* GetIds() const { return ids_; }
 
 private:
-    struct Entry {
-        double x = 0.0;
-        double y = 0.0;
-        uint32_t id = 0;
-        bool used = false;
+    const Geometry::Coord* coords_ = nullptr;
+    const uint32_t* ids_ = nullptr;
+    const uint32_t* ends_ = nullptr;
+    int32_t contours_ = 0;
+};
+
+// What GetSignedArea and IncludeInBox give for the record's contour.
+double GetSignedArea(const StraightRecord& record, int32_t contour);
+void IncludeInBox(const StraightRecord& record, int32_t contour, Geometry::Box2DData& box, bool& empty);
+// What ToRegion gives for the shape ReadShape makes of the record.
+Region ToRegion(const StraightRecord& record);
+
+// The ids of the vertices of the shapes, by their exact place; the first shape given keeps its id
+// where two vertices share a place, and within a shape the first vertex there does. A place with a
+// coordinate that is not a number names no vertex. The map reads the places from the shapes and records
+// added, which must outlive it.
+class IdMap {
+public:
+    // Where the last vertex found lies, for the next search to look at its neighbours first.
+    struct Hint {
+        size_t run = static_cast<size_t>(-1);
+        size_t place = 0;
     };
+
+    // Room for so many places, so that adding them does not make the table again.
+    void Reserve(size_t places);
+    void Add(const Shape& shape);
+    void Add(const StraightRecord& record);
+    uint32_t Find(const Point& point) const;
+    // The same for the points of a ring in turn, with one hint for them all.
+    uint32_t Find(const Point& point, Hint& hint) const;
+
+private:
+    // A run of vertices added (a contour): where the first one's x lies (its y follows), where its id
+    // lies (none: every id 0), the distances in bytes from one vertex to the next, and the number of
+    // the first.
+    struct Run {
+        const char* places;
+        size_t placeStride;
+        const char* ids;
+        size_t idStride;
+        size_t first;
+        size_t count;
+    };
+    void AddRun(const Run& run);
+    // The run that holds vertex number `place`.
+    size_t FindRunIndex(size_t place) const;
+    static const double* GetPlace(const Run& run, size_t place);
+    static uint32_t GetId(const Run& run, size_t place);
     // Makes the table room for so many places, keeping those held.
     void Grow(size_t places);
-    // Keeps the id of a place not held yet.
-    void Insert(double x, double y, uint32_t id);
+    // Keeps the number of a vertex, at (x, y), whose place is not held yet; false when it is (or the
+    // place is not a number).
+    bool Insert(size_t place, double x, double y);
+
+    // A slot: the high half of its place's hash, which rules out most other places without a look at
+    // their vertices, and 1 + the number of the vertex that holds the place (0 when free).
+    struct Slot {
+        uint32_t tag;
+        uint32_t held;
+    };
     // An open-addressed table of a power of two slots, at most two thirds full, searched forwards from
     // a place's home slot.
-    std::vector<Entry> slots_;
+    std::vector<Slot> slots_;
     size_t count_ = 0;
+    std::vector<Run> runs_;
+    size_t vertices_ = 0;
+    // Per vertex: it holds its place (no vertex added before it lies there).
+    std::vector<bool> holders_;
 };
 
 // One record per region, each carrying a copy of the polyData block of source (when it has one), pushed
