@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in Release and runs every benchmark program the same
-# way: pinned to one core, each benchmark repeated five times in an order shuffled among the others (so
-# that a slower spell of the machine does not fall on one side of a ratio), with the medians printed and
-# compared.
+# way: pinned to one core, each benchmark repeated five times, with the medians printed and compared
+# (processor time, so that the rest of the machine counts for less).
 # Flags given to this script reach every program after those (`--benchmark_filter=Read`), so they can
 # override them (`--benchmark_repetitions=1`). BENCH_CPU names the core; the last one this process may
 # use otherwise.
@@ -23,8 +22,7 @@ for program in build/bench/bench/*_bench; do
     [ -x "$program" ] || continue
     found=1
     echo "== $(basename "$program") (core $cpu)"
-    taskset -c "$cpu" "$program" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true "$@"
+    taskset -c "$cpu" "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
     echo
 done
 [ $found = 1 ] || echo "No benchmarks are built yet."
