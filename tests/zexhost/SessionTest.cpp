@@ -258,6 +258,35 @@ TEST(Sessions, AMistakeNamesItsLine)
     }
 }
 
+// A quoted text takes \", \\ and \n. Any other backslash in it makes the session unreadable at its line,
+// naming the escape: a Windows path written with single backslashes would otherwise lose them unseen.
+// Outside quotes a backslash is a character like any other.
+TEST(Sessions, AQuotedTextRefusesAnEscapeItDoesNotKnow)
+{
+    const std::string known = R"( is no escape in a quoted text (\", \\ and \n are))";
+    struct Row {
+        const char* text;
+        std::string error;
+    };
+    const Row rows[] = {
+        {R"(copy examples/Office.spec "C:\Specs\Office.spec")" "\n", R"(line 1: "\S")" + known},
+        {R"(annotator choose "C:\Specs\Office.spec")" "\n", R"(line 1: "\S")" + known},
+        {"new\n\n" R"(dialog text 4 "a\tb" in 32600)" "\n", R"(line 3: "\t")" + known},
+        {R"(notes name "M\ü")" "\n", R"(line 1: "\ü")" + known},
+        {R"(place text 0 0 "ends \")" "\n", "line 1: a text without its closing quote"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+    Session session = Parse(R"(open C:\Projects\a.pln)" "\n" R"(notes name "C:\\Specs \"A\"\nB")" "\n");
+    ASSERT_EQ(session.steps.size(), 2u);
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).path, R"(C:\Projects\a.pln)");
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[1].action).name, "C:\\Specs \"A\"\nB");
+}
+
 TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
 {
     Session session = Parse(
