@@ -52,6 +52,7 @@
 #include "host/io/Name.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -685,7 +686,8 @@ void Player::List()
             if (const size_t links = element->links.size(); links > 0)
                 out_ << " with " << links << (links == 1 ? " link" : " links");
             if (element->userData)
-                out_ << " with user data (" << element->userData->bytes.size() << " bytes)";
+                out_ << " with user data ("
+                     << sim::CountText(static_cast<int64_t>(element->userData->bytes.size()), "byte", "bytes") << ")";
             if (const size_t parts = element->memo.GetCount(); parts > 0)
                 out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
             if (element->type == acapi::kTextElementType) {
@@ -834,7 +836,8 @@ void Player::RunCopyStep(const CopyStep& step)
         Problem("cannot write " + step.target);
         return;
     }
-    out_ << "  copied " << step.source << " to " << step.target << " (" << data.size() << " bytes)\n";
+    out_ << "  copied " << step.source << " to " << step.target << " ("
+         << sim::CountText(static_cast<int64_t>(data.size()), "byte", "bytes") << ")\n";
 }
 
 void Player::ReportAnnotator()

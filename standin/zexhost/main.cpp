@@ -122,7 +122,8 @@ int main(int argc, char** argv)
         std::cout << "zexhost: the system code page is " << page << '\n';
     zexhost::Player player(host, module, std::cout);
     bool played = player.Play(*session);
+    const int problems = player.GetProblems();
     std::cout << (played ? "zexhost: the session played through\n"
-                         : "zexhost: " + std::to_string(player.GetProblems()) + " problem(s)\n");
+                         : "zexhost: " + std::to_string(problems) + (problems == 1 ? " problem\n" : " problems\n"));
     return played ? 0 : 1;
 }
