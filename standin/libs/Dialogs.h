@@ -110,7 +110,9 @@ struct DialogNote {
     std::string text;  // UTF-8, e.g. "opens (modal)", "click item 1: answered 0"
 };
 
-// The next number in the order of what the host shows: dialogs' notes and alerts take one each.
+// The next number in the one order of what happens in the host: dialogs' notes and alerts take one
+// each, and so do the simulated host's log of the module's calls and its notices, so that a transcript
+// tells each where it happened.
 uint64_t TakeShownSequence();
 
 // One call of the item functions or an item object, in the order made.

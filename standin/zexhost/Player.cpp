@@ -51,6 +51,7 @@
 #include "host/io/Location.h"
 #include "host/io/Name.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -515,7 +516,7 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no element was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
+        // The element the user placed comes first, then what the module did on hearing of it.
         out_ << "  placed an element of type " << step.type;
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
@@ -527,6 +528,7 @@ void Player::RunProjectStep(const ProjectStep& step)
         if (const std::string model = sim::DescribeModel(element); !model.empty())
             out_ << ", " << model;
         out_ << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::PlaceText: {
@@ -544,13 +546,13 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no text was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
         API_Element record;
         element.GetRecord(record);
         out_ << "  placed a text";
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
         out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::PlaceMarker: {
@@ -576,11 +578,11 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no marker was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
         out_ << "  placed the marker of " << sim::Databases::Describe(*view);
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
         out_ << ": " << element.guid << " type " << type << ", " << sim::DescribeCutPlaneMarker(element) << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::View: {
@@ -741,38 +743,41 @@ void Player::Report()
 {
     const std::vector<sim::Call>& calls = host_.GetLog();
     const std::vector<sim::Host::HostNotice>& notices = host_.GetNotices();
-    for (; loggedCalls_ < calls.size(); ++loggedCalls_) {
-        // What the host did to the module before the module made this call.
-        for (; hostNotices_ < notices.size() && notices[hostNotices_].logPosition <= loggedCalls_; ++hostNotices_)
-            out_ << "  host: " << notices[hostNotices_].text << '\n';
-        const sim::Call& call = calls[loggedCalls_];
-        std::string line = Describe(call);
-        if (!line.empty())
-            out_ << "  " << line << '\n';
-        if (call.family == sim::Family::Registration && call.selector == acapi::kRegisterMenu && call.result == 0)
-            ListMenu();
-    }
-    for (; hostNotices_ < notices.size(); ++hostNotices_)
-        out_ << "  host: " << notices[hostNotices_].text << '\n';
-    for (const std::string& problem : host_.Menus().TakeProblems())
-        Problem(problem);
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
     const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
-    while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {
-        const bool alertNext = shownDialogNotes_ >= notes.size() ||
-                               (shownAlerts_ < alerts.size() &&
-                                alerts[shownAlerts_].sequence < notes[shownDialogNotes_].sequence);
-        if (!alertNext) {
-            const standin::DialogNote& note = notes[shownDialogNotes_++];
-            out_ << "  dialog " << note.resourceId << ": " << note.text << '\n';
-            continue;
+    // The four in the one order in which they happened, so that a click comes before what the module did
+    // in answer to it.
+    constexpr uint64_t kNone = UINT64_MAX;
+    for (;;) {
+        const uint64_t call = loggedCalls_ < calls.size() ? calls[loggedCalls_].sequence : kNone;
+        const uint64_t notice = hostNotices_ < notices.size() ? notices[hostNotices_].sequence : kNone;
+        const uint64_t alert = shownAlerts_ < alerts.size() ? alerts[shownAlerts_].sequence : kNone;
+        const uint64_t note = shownDialogNotes_ < notes.size() ? notes[shownDialogNotes_].sequence : kNone;
+        const uint64_t next = std::min({call, notice, alert, note});
+        if (next == kNone)
+            break;
+        if (next == notice) {
+            out_ << "  host: " << notices[hostNotices_++].text << '\n';
+        } else if (next == call) {
+            const sim::Call& logged = calls[loggedCalls_++];
+            if (std::string line = Describe(logged); !line.empty())
+                out_ << "  " << line << '\n';
+            if (logged.family == sim::Family::Registration && logged.selector == acapi::kRegisterMenu &&
+                logged.result == 0)
+                ListMenu();
+        } else if (next == note) {
+            const standin::DialogNote& shown = notes[shownDialogNotes_++];
+            out_ << "  dialog " << shown.resourceId << ": " << shown.text << '\n';
+        } else {
+            const standin::ShownAlert& shown = alerts[shownAlerts_++];
+            out_ << "  alert \"" << shown.request.title << "\": " << shown.request.message;
+            if (!shown.request.detail.empty())
+                out_ << " / " << shown.request.detail;
+            out_ << " -> button " << shown.answer << '\n';
         }
-        const standin::ShownAlert& alert = alerts[shownAlerts_++];
-        out_ << "  alert \"" << alert.request.title << "\": " << alert.request.message;
-        if (!alert.request.detail.empty())
-            out_ << " / " << alert.request.detail;
-        out_ << " -> button " << alert.answer << '\n';
     }
+    for (const std::string& problem : host_.Menus().TakeProblems())
+        Problem(problem);
 }
 
 void Player::ListMenu()
