@@ -237,6 +237,18 @@ std::string Describe(const sim::Call& call)
     }
 }
 
+// Where `list` says an element stands: a text at its location and a label where its leader begins, which
+// their records keep; any other element where it was placed, moved by the edits it had.
+API_Coord ListedPosition(const sim::Element& element)
+{
+    if (element.type == acapi::kTextElementType || element.type == acapi::kLabelElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        return element.type == acapi::kTextElementType ? record.text.loc : record.label.begC;
+    }
+    return API_Coord{element.position.x, element.position.y};
+}
+
 }  // namespace
 
 std::string Refusal(GSErrCode code)
@@ -669,8 +681,9 @@ void Player::List()
         if (database->type == acapi::kDatabase3D)
             continue;
         for (const sim::Element* element : host_.Elements().GetIn(database->guid)) {
-            out_ << "    element " << element->guid << " type " << element->type << " at ("
-                 << sim::NumberText(element->position.x) << ", " << sim::NumberText(element->position.y) << ")";
+            const API_Coord at = ListedPosition(*element);
+            out_ << "    element " << element->guid << " type " << element->type << " at (" << sim::NumberText(at.x)
+                 << ", " << sim::NumberText(at.y) << ")";
             if (element->type == acapi::kSectionElementType)
                 if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
                     out_ << " for " << parent->guid;
