@@ -754,6 +754,9 @@ void Player::Refused(const std::string& text)
 
 void Player::Report()
 {
+    // The module has handed control back to the host: what its lists and trees hold now is what the user
+    // sees.
+    standin::GetDialogStore().NoteFilledItems();
     const std::vector<sim::Call>& calls = host_.GetLog();
     const std::vector<sim::Host::HostNotice>& notices = host_.GetNotices();
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
@@ -780,7 +783,7 @@ void Player::Report()
                 ListMenu();
         } else if (next == note) {
             const standin::DialogNote& shown = notes[shownDialogNotes_++];
-            out_ << "  dialog " << shown.resourceId << ": " << shown.text << '\n';
+            out_ << "  dialog " << shown.resourceId << ": " << Indented(shown.text, "  ") << '\n';
         } else {
             const standin::ShownAlert& shown = alerts[shownAlerts_++];
             out_ << "  alert \"" << shown.request.title << "\": " << shown.request.message;
@@ -881,7 +884,7 @@ void Player::CheckAnnotatorScript()
 void Player::Problem(const std::string& text)
 {
     ++problems_;
-    out_ << "  problem: " << text << '\n';
+    out_ << "  problem: " << Indented(text, "  ") << '\n';
 }
 
 }  // namespace zexhost

@@ -55,7 +55,8 @@ private:
     // storeys, the layers and the layer combinations (the `list` step).
     void List();
     // What happened since the last report, in the one order it happened: the module's calls worth
-    // telling, what the host did to the module, and the alerts and dialogs the user saw.
+    // telling, what the host did to the module, the alerts and dialogs the user saw, and what the module
+    // filled the dialogs' lists and trees with (told first, as the module has handed control back).
     void Report();
     // The entries of the menu registered next after those listed before: each with its text, its
     // control codes and its prompt.

@@ -248,6 +248,8 @@ ActionOutcome CloseBox(HostDialog& dialog)
 
 ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
 {
+    // The user acts on what the dialogs show: what the module filled them with is told before the action.
+    Store().NoteFilledItems();
     HostDialog* dialog = Store().FindDialog(dialogId);
     if (dialog == nullptr || dialog->closing)
         return Misstep("no open dialog for the " + Describe(Step(action)));
