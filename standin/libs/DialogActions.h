@@ -27,7 +27,8 @@ struct ActionOutcome {
     int16_t answer = 0;
 };
 
-// Carries out the action in the open dialog:
+// Carries out the action in the open dialog, after telling what the module filled the dialogs' lists and
+// trees with (DialogStore::NoteFilledItems), which the user sees before acting:
 // - SetItemText: a text edit takes the text and gets message 7 (kDGMsgChange);
 // - ClickItem: a check box toggles, a radio button is set, then the item gets message 4 (kDGMsgClick);
 //   a non-zero answer ends a modal dialog and closes a modeless dialog or palette (CloseModelessDialog);

@@ -90,6 +90,9 @@ struct HostDialog {
     bool visible = false;  // a modeless dialog or palette is shown (a modal one always is)
     bool processing = true;  // messages reach the callback (a palette only after DGBeginProcessEvents)
     bool closing = false;  // message 3 has been sent or is being sent
+    // Made by the host's dialog functions and not yet told as open (its first note): what its lists and
+    // trees are filled with meanwhile is told after that note.
+    bool opening = false;
     DialogRect rect;  // the content on the screen
     DialogRect firstRect;  // where and how large the host first showed it
     int16_t minWidth = 0;
@@ -110,8 +113,14 @@ struct DialogNote {
     std::string text;  // UTF-8, e.g. "opens (modal)", "click item 1: answered 0"
 };
 
-// The next number in the order of what the host shows: dialogs' notes and alerts take one each.
+// The next number in the one order of what happens in the host: dialogs' notes and alerts take one
+// each, and so do the simulated host's log of the module's calls and its notices, so that a transcript
+// tells each where it happened.
 uint64_t TakeShownSequence();
+
+// A text as the user's dialog steps write it: in double quotes, with \", \\ and \n for a quote, a
+// backslash and a line break.
+std::string TypedText(const std::string& text);
 
 // One call of the item functions or an item object, in the order made.
 struct DialogCall {
@@ -159,10 +168,23 @@ public:
 
     // What the user saw of the dialogs, in order.
     const std::vector<DialogNote>& GetNotes() const { return notes_; }
-    // Adds a note (taking the next shown sequence) and answers its index in the notes.
+    // Adds a note (taking the next shown sequence) and answers its index in the notes. What the lists
+    // and trees marked as filled hold is noted first (NoteFilledItems): the user sees it before this;
+    // after the first note of a dialog, what its own lists and trees hold.
     size_t Note(const HostDialog& dialog, const std::string& text);
     // Adds to the text of a note made before.
     void AddToNote(size_t index, const std::string& text);
+
+    // The module changed what a list box or a tree view holds (its rows or tree items, or their texts):
+    // the next NoteFilledItems tells what it then holds.
+    void MarkFilled(int16_t dialogId, int16_t item);
+    // Notes what each list box and tree view marked since the last call holds now, in the order first
+    // marked (the rows of a list box, "rows of item 3: ..."; the items of a tree view indented by depth,
+    // "tree items of item 7: ..."), each text as the user's steps name it; one of a dialog gone is passed
+    // over, and one of a dialog that is opening waits for the dialog's first note.
+    // The host calls it whenever the module hands control back, before it shows the user anything and
+    // when a step of the user is over, so that a fill is told once, as a whole, where it happened.
+    void NoteFilledItems();
 
     const std::vector<DialogCall>& GetLog() const { return log_; }
     void ClearLog() { log_.clear(); }
@@ -177,6 +199,14 @@ private:
     std::map<int16_t, HostDialog> dialogs_;
     std::vector<DialogCall> log_;
     std::vector<DialogNote> notes_;
+    // The items marked as filled and not yet noted: the dialog's id and the order it was made in (an id
+    // is used again after a Reset), and the item.
+    struct Filled {
+        int16_t dialogId;
+        uint64_t madeOrder;
+        int16_t item;
+    };
+    std::vector<Filled> filled_;
     std::map<int32_t, DialogRect> kept_;
     int16_t lastId_ = 0;
     int16_t active_ = 0;

@@ -66,6 +66,10 @@ struct ListBoxState {
     std::vector<int16_t> GetSelected() const;
     // The texts of the tab field, row by row (UTF-8).
     std::vector<std::string> GetColumnTexts(int16_t tabIndex) const;
+    // Every row on a line of its own: `indent`, the row's number as the user's dialog rows step names it,
+    // the text of each tab field as the user writes a text (TypedText), and " (selected)" for a selected
+    // row. The lines are joined by line breaks; empty for a list without rows.
+    std::string ListRows(const std::string& indent) const;
 };
 
 }  // namespace standin

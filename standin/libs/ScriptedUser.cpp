@@ -43,7 +43,7 @@ std::optional<T> ScriptedUser::TakeIf(Accept accept)
 
 void ScriptedUser::Unscripted(const std::string& interaction, const std::string& answer)
 {
-    std::string next = steps_.empty() ? "no step left" : "next step is " + Describe(steps_.front());
+    std::string next = steps_.empty() ? "no answer left in this step" : "next step is " + Describe(steps_.front());
     Log(interaction + ": unscripted (" + next + "), " + answer);
     Problem("unscripted " + interaction + " (" + next + ")");
 }

@@ -1,6 +1,6 @@
 // A user played by a script: one ordered list of steps. The calls nest (an alert inside a dialog's
 // accept handler inside a modal dialog inside a menu command), so every interaction takes the next
-// step and checks its kind. An interaction the script does not answer (no step left, or a step of
+// step and checks its kind. An interaction the script does not answer (no answer left, or a step of
 // another kind next) gets the cautious answer and is logged; in strict mode it is also a problem, and
 // so is every step left over when the script is finished.
 #pragma once

@@ -57,6 +57,10 @@ public:
     // The tree in one line for the notes and the tests: `a [b c (selected)] d`, an expanded item
     // marked with "+" before its text.
     std::string Describe() const;
+    // Every item on a line of its own, depth first: `indent` once more for each level of depth, then the
+    // text as the user's dialog tree step names it (TypedText), and " (selected)" for a selected item.
+    // The lines are joined by line breaks; empty for an empty tree.
+    std::string ListItems(const std::string& indent) const;
 
     int32_t drawDisabled = 0;  // open DGTreeViewDisableDraw brackets
 
@@ -66,6 +70,7 @@ private:
     void AppendSubtree(uint32_t number, std::vector<uint32_t>& order) const;
     uint32_t LastDescendant(uint32_t number) const;
     std::string DescribeSubtree(uint32_t number) const;
+    void ListSubtree(uint32_t number, const std::string& indent, std::string& lines) const;
 
     std::map<uint32_t, TreeItem> items_;
     std::vector<uint32_t> topLevel_;

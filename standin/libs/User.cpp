@@ -244,7 +244,9 @@ std::string Describe(const Step& step)
                        for (const Coord& point : input.rubberBand)
                            out << " (" << point.x << ", " << point.y << ", " << point.z << ')';
                    },
-                   [&out](const ProgressCancel& cancel) { out << " after " << cancel.afterQueries << " queries"; },
+                   [&out](const ProgressCancel& cancel) {
+                       out << " after " << cancel.afterQueries << (cancel.afterQueries == 1 ? " query" : " queries");
+                   },
                    [&out](const ElementEdit& edit) {
                        out << (edit.kind == ElementEdit::Kind::Move     ? " move "
                                : edit.kind == ElementEdit::Kind::Delete ? " delete "

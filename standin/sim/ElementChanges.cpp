@@ -68,8 +68,8 @@ namespace sim {
 namespace {
 
 // What a notice of a creation or change tells beyond the element: a marker's section line; a text's
-// place, box and characters, and of a text on the floor plan the storey it stands on; a label's class,
-// leader, and text or symbol part.
+// place, box and characters; a label's class, leader, and text or symbol part; and of a text or a label
+// on the floor plan the storey it stands on.
 std::string KindDetail(const Element& element, const Library& library, const Storeys& storeys)
 {
     if (IsCutPlaneMarker(element.type))
@@ -80,14 +80,14 @@ std::string KindDetail(const Element& element, const Library& library, const Sto
         return std::string();
     API_Element record;
     element.GetRecord(record);
-    if (element.type == acapi::kLabelElementType)
-        return ": " + DescribeLabel(record.label, &element.memo, library);
     std::string storey;
     if (element.database.IsNull()) {
         storey = " on the storey " + std::to_string(element.floor);
         if (const std::optional<Storey> found = storeys.Find(element.floor))
             storey += " \"" + found->name + '"';
     }
+    if (element.type == acapi::kLabelElementType)
+        return storey + ": " + DescribeLabel(record.label, &element.memo, library);
     return storey + ": " + DescribeText(record.text, &element.memo);
 }
 

@@ -282,11 +282,16 @@ void Host::LogDetail(const std::string& detail)
     text += detail;
 }
 
+void Host::Notice(const std::string& text)
+{
+    notices_.push_back(HostNotice{text, standin::TakeShownSequence()});
+}
+
 GSErrCode Host::Dispatch(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4)
 {
     if (!logging_)
         return Answer(family, selector, par1, par2, par3, par4);
-    log_.push_back(Call{family, selector, acapi::kNoError, {}});
+    log_.push_back(Call{family, selector, acapi::kNoError, {}, standin::TakeShownSequence()});
     const size_t index = log_.size() - 1;
     answering_.push_back(index);
     GSErrCode result = acapi::kNoError;

@@ -47,6 +47,7 @@ struct Call {
     uint32_t selector;
     GSErrCode result;
     std::string detail;  // the arguments that matter, as the handler describes them
+    uint64_t sequence;  // its place among the calls, notices, alerts and dialog notes (standin::TakeShownSequence)
 };
 
 // The host's areas (each in the header of its name).
@@ -119,14 +120,14 @@ public:
 
     // What the host did to the module (a notification, a merge, a menu choice; each made inside the
     // areas' operations, synchronously, as a real host makes them), or why it refused what the user
-    // asked, one line each ("project notification 0x4 (project opened)"), in order, each with the
-    // number of calls in the log when it happened.
+    // asked, one line each ("project notification 0x4 (project opened)"), in order, each with its place
+    // in the one order of the calls, notices, alerts and dialog notes (standin::TakeShownSequence).
     struct HostNotice {
-        size_t logPosition;
         std::string text;
+        uint64_t sequence;
     };
     const std::vector<HostNotice>& GetNotices() const { return notices_; }
-    void Notice(const std::string& text) { notices_.push_back(HostNotice{log_.size(), text}); }
+    void Notice(const std::string& text);
 
     // ---- The areas ----
     sim::Environment& Environment() { return *environment_; }

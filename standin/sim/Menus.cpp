@@ -19,6 +19,7 @@
 #include "host/acapi/Menus.h"
 #include "host/win/Resources.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {
@@ -137,7 +138,7 @@ void Menus::SetHandlers(Host& host)
                                         ", which is no bitmap resource of the module");
             items_[{menu.menuId, index}] = item;
         }
-        host.LogDetail('"' + menu.title + "\" with " + std::to_string(menu.itemCount) + " items");
+        host.LogDetail('"' + menu.title + "\" with " + CountText(menu.itemCount, "item", "items"));
         menus_.push_back(menu);
         return acapi::kNoError;
     });

@@ -19,6 +19,7 @@
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/Project.h"
 
 namespace sim {
@@ -51,8 +52,8 @@ GSHandle HandleOf(const std::vector<uint8_t>& bytes)
 
 std::string Describe(const std::string& name, const ModuleDataRecord& record)
 {
-    return '"' + name + "\" version " + std::to_string(record.version) + ", " + std::to_string(record.bytes.size()) +
-           " bytes";
+    return '"' + name + "\" version " + std::to_string(record.version) + ", " +
+           CountText(static_cast<int64_t>(record.bytes.size()), "byte", "bytes");
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ GSErrCode ModuleData::Merge(int32_t mode, const std::string& name, const ModuleD
     const bool filled = destination.dataHdl != nullptr && BMGetHandleSize(destination.dataHdl) > 0;
     if (answer == acapi::kNoError && filled) {
         ModuleDataRecord merged{destination.dataVersion, destination.platformSign, BytesOf(destination.dataHdl)};
-        notice += "; the destination holds " + std::to_string(merged.bytes.size()) + " bytes";
+        notice += "; the destination holds " + CountText(static_cast<int64_t>(merged.bytes.size()), "byte", "bytes");
         // The handler may have closed the project meanwhile.
         if (host_.Project().IsOpen())
             records_[name] = std::move(merged);

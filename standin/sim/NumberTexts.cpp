@@ -21,4 +21,9 @@ std::string PointText(const API_Coord& point, std::string (*number)(double))
     return text;
 }
 
+std::string CountText(int64_t count, const std::string& one, const std::string& many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
 }  // namespace sim

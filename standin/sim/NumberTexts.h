@@ -2,6 +2,7 @@
 // in the shorter of fixed and exponent form, and a point as "(X, Y)".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host/acapi/Geometry.h"
@@ -12,5 +13,7 @@ namespace sim {
 std::string NumberText(double value);
 // "(X, Y)", each coordinate written by `number`.
 std::string PointText(const API_Coord& point, std::string (*number)(double) = NumberText);
+// A count with its noun, which agrees with it: "1 step", "10 steps", "0 steps".
+std::string CountText(int64_t count, const std::string& one, const std::string& many);
 
 }  // namespace sim

@@ -22,6 +22,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/ModelElements.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/PartParameters.h"
 
 namespace sim {
@@ -102,8 +103,9 @@ void SetObjectSettingsHandler(Host& host)
             DisposeParameterHandle(settings->params);
             settings->params = made;
         }
-        host.LogDetail("accepted: " + std::to_string(answer.fields.size()) + " fields, " +
-                       std::to_string(answer.parameters.size()) + " parameters");
+        host.LogDetail("accepted: " + CountText(static_cast<int64_t>(answer.fields.size()), "field", "fields") +
+                       ", " +
+                       CountText(static_cast<int64_t>(answer.parameters.size()), "parameter", "parameters"));
         return acapi::kNoError;
     });
 }

@@ -11,6 +11,7 @@
 #include "host/acapi/ProcessWindow.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 
@@ -46,7 +47,7 @@ void ProcessWindow::SetHandlers(Host& host)
             return acapi::kErrGeneral;
         phases_.push_back(Phase{SystemToUtf8(text), *steps});
         value_ = 0;
-        host.LogDetail('"' + phases_.back().text + "\" " + std::to_string(*steps) + " steps");
+        host.LogDetail('"' + phases_.back().text + "\" " + CountText(*steps, "step", "steps"));
         return acapi::kNoError;
     });
     host.SetHandler(Family::Interface, acapi::kSetProcessValue, [this, &host](void* par1, void*, void*, void*) {

@@ -52,7 +52,9 @@
 #include "host/io/Location.h"
 #include "host/io/Name.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -234,6 +236,18 @@ std::string Describe(const sim::Call& call)
     default:
         return "";
     }
+}
+
+// Where `list` says an element stands: a text at its location and a label where its leader begins, which
+// their records keep; any other element where it was placed, moved by the edits it had.
+API_Coord ListedPosition(const sim::Element& element)
+{
+    if (element.type == acapi::kTextElementType || element.type == acapi::kLabelElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        return element.type == acapi::kTextElementType ? record.text.loc : record.label.begC;
+    }
+    return API_Coord{element.position.x, element.position.y};
 }
 
 }  // namespace
@@ -534,7 +548,7 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no element was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
+        // The element the user placed comes first, then what the module did on hearing of it.
         out_ << "  placed an element of type " << step.type;
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
@@ -546,6 +560,7 @@ void Player::RunProjectStep(const ProjectStep& step)
         if (const std::string model = sim::DescribeModel(element); !model.empty())
             out_ << ", " << model;
         out_ << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::PlaceText: {
@@ -563,13 +578,13 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no text was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
         API_Element record;
         element.GetRecord(record);
         out_ << "  placed a text";
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
         out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::PlaceMarker: {
@@ -595,11 +610,11 @@ void Player::RunProjectStep(const ProjectStep& step)
             Refused("no marker was placed (" + Refusal(answer) + ")");
             break;
         }
-        Report();
         out_ << "  placed the marker of " << sim::Databases::Describe(*view);
         if (target.type != acapi::kDatabaseFloorPlan)
             out_ << " in " << sim::Databases::Describe(target);
         out_ << ": " << element.guid << " type " << type << ", " << sim::DescribeCutPlaneMarker(element) << '\n';
+        Report();
         break;
     }
     case ProjectStep::Kind::View: {
@@ -686,8 +701,9 @@ void Player::List()
         if (database->type == acapi::kDatabase3D)
             continue;
         for (const sim::Element* element : host_.Elements().GetIn(database->guid)) {
-            out_ << "    element " << element->guid << " type " << element->type << " at ("
-                 << sim::NumberText(element->position.x) << ", " << sim::NumberText(element->position.y) << ")";
+            const API_Coord at = ListedPosition(*element);
+            out_ << "    element " << element->guid << " type " << element->type << " at (" << sim::NumberText(at.x)
+                 << ", " << sim::NumberText(at.y) << ")";
             if (element->type == acapi::kSectionElementType)
                 if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
                     out_ << " for " << parent->guid;
@@ -705,7 +721,8 @@ void Player::List()
             if (const size_t links = element->links.size(); links > 0)
                 out_ << " with " << links << (links == 1 ? " link" : " links");
             if (element->userData)
-                out_ << " with user data (" << element->userData->bytes.size() << " bytes)";
+                out_ << " with user data ("
+                     << sim::CountText(static_cast<int64_t>(element->userData->bytes.size()), "byte", "bytes") << ")";
             if (const size_t parts = element->memo.GetCount(); parts > 0)
                 out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
             if (element->type == acapi::kTextElementType) {
@@ -757,40 +774,46 @@ void Player::Refused(const std::string& text)
 
 void Player::Report()
 {
+    // The module has handed control back to the host: what its lists and trees hold now is what the user
+    // sees.
+    standin::GetDialogStore().NoteFilledItems();
     const std::vector<sim::Call>& calls = host_.GetLog();
     const std::vector<sim::Host::HostNotice>& notices = host_.GetNotices();
-    for (; loggedCalls_ < calls.size(); ++loggedCalls_) {
-        // What the host did to the module before the module made this call.
-        for (; hostNotices_ < notices.size() && notices[hostNotices_].logPosition <= loggedCalls_; ++hostNotices_)
-            out_ << "  host: " << notices[hostNotices_].text << '\n';
-        const sim::Call& call = calls[loggedCalls_];
-        std::string line = Describe(call);
-        if (!line.empty())
-            out_ << "  " << line << '\n';
-        if (call.family == sim::Family::Registration && call.selector == acapi::kRegisterMenu && call.result == 0)
-            ListMenu();
-    }
-    for (; hostNotices_ < notices.size(); ++hostNotices_)
-        out_ << "  host: " << notices[hostNotices_].text << '\n';
-    for (const std::string& problem : host_.Menus().TakeProblems())
-        Problem(problem);
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
     const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
-    while (shownAlerts_ < alerts.size() || shownDialogNotes_ < notes.size()) {
-        const bool alertNext = shownDialogNotes_ >= notes.size() ||
-                               (shownAlerts_ < alerts.size() &&
-                                alerts[shownAlerts_].sequence < notes[shownDialogNotes_].sequence);
-        if (!alertNext) {
-            const standin::DialogNote& note = notes[shownDialogNotes_++];
-            out_ << "  dialog " << note.resourceId << ": " << note.text << '\n';
-            continue;
+    // The four in the one order in which they happened, so that a click comes before what the module did
+    // in answer to it.
+    constexpr uint64_t kNone = UINT64_MAX;
+    for (;;) {
+        const uint64_t call = loggedCalls_ < calls.size() ? calls[loggedCalls_].sequence : kNone;
+        const uint64_t notice = hostNotices_ < notices.size() ? notices[hostNotices_].sequence : kNone;
+        const uint64_t alert = shownAlerts_ < alerts.size() ? alerts[shownAlerts_].sequence : kNone;
+        const uint64_t note = shownDialogNotes_ < notes.size() ? notes[shownDialogNotes_].sequence : kNone;
+        const uint64_t next = std::min({call, notice, alert, note});
+        if (next == kNone)
+            break;
+        if (next == notice) {
+            out_ << "  host: " << notices[hostNotices_++].text << '\n';
+        } else if (next == call) {
+            const sim::Call& logged = calls[loggedCalls_++];
+            if (std::string line = Describe(logged); !line.empty())
+                out_ << "  " << line << '\n';
+            if (logged.family == sim::Family::Registration && logged.selector == acapi::kRegisterMenu &&
+                logged.result == 0)
+                ListMenu();
+        } else if (next == note) {
+            const standin::DialogNote& shown = notes[shownDialogNotes_++];
+            out_ << "  dialog " << shown.resourceId << ": " << Indented(shown.text, "  ") << '\n';
+        } else {
+            const standin::ShownAlert& shown = alerts[shownAlerts_++];
+            out_ << "  alert \"" << shown.request.title << "\": " << shown.request.message;
+            if (!shown.request.detail.empty())
+                out_ << " / " << shown.request.detail;
+            out_ << " -> button " << shown.answer << '\n';
         }
-        const standin::ShownAlert& alert = alerts[shownAlerts_++];
-        out_ << "  alert \"" << alert.request.title << "\": " << alert.request.message;
-        if (!alert.request.detail.empty())
-            out_ << " / " << alert.request.detail;
-        out_ << " -> button " << alert.answer << '\n';
     }
+    for (const std::string& problem : host_.Menus().TakeProblems())
+        Problem(problem);
 }
 
 void Player::ListMenu()
@@ -856,7 +879,8 @@ void Player::RunCopyStep(const CopyStep& step)
         Problem("cannot write " + step.target);
         return;
     }
-    out_ << "  copied " << step.source << " to " << step.target << " (" << data.size() << " bytes)\n";
+    out_ << "  copied " << step.source << " to " << step.target << " ("
+         << sim::CountText(static_cast<int64_t>(data.size()), "byte", "bytes") << ")\n";
 }
 
 void Player::ReportAnnotator()
@@ -882,7 +906,7 @@ void Player::CheckAnnotatorScript()
 void Player::Problem(const std::string& text)
 {
     ++problems_;
-    out_ << "  problem: " << text << '\n';
+    out_ << "  problem: " << Indented(text, "  ") << '\n';
 }
 
 }  // namespace zexhost

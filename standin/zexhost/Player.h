@@ -55,8 +55,9 @@ private:
     // The project's views, each with the elements it holds in the order made, then the floor plan's
     // storeys, the layers and the layer combinations (the `list` step).
     void List();
-    // What happened since the last report: the host calls worth telling (with what the host did to the
-    // module before each), then the alerts and dialogs the user saw, in the order shown.
+    // What happened since the last report, in the one order it happened: the module's calls worth
+    // telling, what the host did to the module, the alerts and dialogs the user saw, and what the module
+    // filled the dialogs' lists and trees with (told first, as the module has handed control back).
     void Report();
     // The entries of the menu registered next after those listed before: each with its text, its
     // control codes and its prompt.

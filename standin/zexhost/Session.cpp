@@ -22,8 +22,22 @@ struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
+std::string Shown(const std::string& word)
+{
+    std::string shown;
+    for (char c : word) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 // The words of a line: blanks separate them, a text in double quotes is one word (\" and \\ inside, and
-// \n for a line break).
+// \n for a line break). Any other backslash in a quoted text is refused rather than dropped: a Windows path
+// written with single backslashes ("C:\Specs") would otherwise lose them unseen.
 // `quoted` tells, for each word, whether it held a quoted text.
 std::vector<std::string> Words(const std::string& line, std::vector<bool>* quoted = nullptr)
 {
@@ -51,9 +65,18 @@ std::vector<std::string> Words(const std::string& line, std::vector<bool>* quote
                     break;
                 }
                 if (c == '\\' && i < line.size()) {
+                    const size_t escape = i;
                     c = line[i++];
-                    if (c == 'n')
+                    if (c == 'n') {
                         c = '\n';
+                    } else if (c != '"' && c != '\\') {
+                        // The whole character after the backslash, not the first byte of its UTF-8 form.
+                        size_t end = escape + 1;
+                        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+                            ++end;
+                        throw SyntaxError("\"\\" + Shown(line.substr(escape, end - escape)) +
+                                          "\" is no escape in a quoted text (\\\", \\\\ and \\n are)");
+                    }
                 }
                 word += c;
             }
@@ -72,19 +95,6 @@ bool IsHexadecimal(const std::string& word)
 {
     const size_t sign = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
     return word.compare(sign, 2, "0x") == 0 || word.compare(sign, 2, "0X") == 0;
-}
-
-// The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
-std::string Shown(const std::string& word)
-{
-    std::string shown;
-    for (char c : word) {
-        if (c == '\0')
-            shown += "\\0";
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 // The conversion stopped at the word's end: a zero byte inside a word ends its C text, and "12\0x" must

@@ -14,6 +14,7 @@
 #include "standin/zexhost/Session.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/CodePages.h"
+#include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
 
@@ -27,9 +28,30 @@
 
 namespace {
 
+// How to call zexhost, and what it needs around it: the root folder of the host's drives and the
+// Annotator installed there.
 int Usage()
 {
-    std::cerr << "usage: zexhost [--module PATH] SESSION\n";
+    std::cerr << "usage: zexhost [--module PATH] SESSION\n"
+                 "\n"
+                 "Plays the session file SESSION (one step a line, as the README describes) with the module and\n"
+                 "prints its transcript on the standard output. The module is the one the build made unless\n"
+                 "--module names another:\n"
+                 "  " ZEXRARA_MODULE "\n"
+                 "\n"
+                 "The host's drives lie in the root folder that ZEXHOST_ROOT names, or $HOME/.zexhost when it is\n"
+                 "not set (here: "
+              << standin::GetRootFolder().GetPath().string()
+              << "); C:\\a\\b is ROOT/drive_c/a/b. A session whose\n"
+                 "commands start the ZEX Annotator needs it installed in that root first:\n"
+                 "  scripts/install-annotator.sh ROOT PROGRAM\n"
+                 "where PROGRAM is the stand-in Annotator the build made:\n"
+                 "  " ZEXANNOTATOR_PROGRAM "\n"
+                 "ZEXHOST_CODEPAGE names the system code page by its Windows number (1252 unless set; 65001 is\n"
+                 "UTF-8).\n"
+                 "\n"
+                 "The exit status is 0 when the session played without a problem, 1 when it did not, and 2 when\n"
+                 "the session or the module could not be read.\n";
     return 2;
 }
 
@@ -100,7 +122,8 @@ int main(int argc, char** argv)
         std::cout << "zexhost: the system code page is " << page << '\n';
     zexhost::Player player(host, module, std::cout);
     bool played = player.Play(*session);
+    const int problems = player.GetProblems();
     std::cout << (played ? "zexhost: the session played through\n"
-                         : "zexhost: " + std::to_string(player.GetProblems()) + " problem(s)\n");
+                         : "zexhost: " + std::to_string(problems) + (problems == 1 ? " problem\n" : " problems\n"));
     return played ? 0 : 1;
 }

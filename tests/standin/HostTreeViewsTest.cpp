@@ -250,8 +250,16 @@ TEST_F(HostTreeViews, TheUserSelectsTreeItemsByTheirTexts)
     EXPECT_FALSE(standin::ActInDialog(dialogId_, DialogAction::SelectTreeItems(1, {"a"})).carriedOut);
     EXPECT_EQ(Tree().Describe(), "a [a1 [a11], a2*], b [b1*]") << "nothing changed";
     EXPECT_EQ(heard.messages.size(), 1u);
+    // A text that names no item is told with the items there are, indented by depth, as the step names them.
     EXPECT_EQ(User().Finish(), (std::vector<std::string>{
-                                   "cannot select tree items in item 3 of dialog 7100: it has no tree item \"zz\"",
+                                   "cannot select tree items in item 3 of dialog 7100: it has no tree item \"zz\"; "
+                                   "its tree items are:\n"
+                                   "  \"a\"\n"
+                                   "    \"a1\"\n"
+                                   "      \"a11\"\n"
+                                   "    \"a2\" (selected)\n"
+                                   "  \"b\"\n"
+                                   "    \"b1\" (selected)",
                                    "cannot select tree items in item 1 of dialog 7100: it is a button",
                                }));
 }

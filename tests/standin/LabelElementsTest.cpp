@@ -381,9 +381,10 @@ TEST_F(HostLabels, TheHostTellsOfEachLabelItMakesOrChanges)
     memo.SetText("Wall \"W1\"");
     ASSERT_EQ(ACAPI_Element_Create(&record, &memo.memo), acapi::kNoError);
     const std::string guid = host_.Elements().GetAll().back()->guid;
+    // A label on the floor plan is told with its storey, as a text is.
     EXPECT_EQ(host_.GetNotices().back().text, "created element " + guid +
-                                                  " (type 16) in the floor plan: 'TEXT' from (1, 2) over (2.5, 2) to "
-                                                  "(4, 2), \"Wall \\\"W1\\\"\"");
+                                                  " (type 16) in the floor plan on the storey 0 \"Ground Floor\": "
+                                                  "'TEXT' from (1, 2) over (2.5, 2) to (4, 2), \"Wall \\\"W1\\\"\"");
 
     record.label.labelClass = acapi::kLabelClassSymbol;
     record.label.symbol.partIndex = static_cast<uint32_t>(symbol);
@@ -391,7 +392,8 @@ TEST_F(HostLabels, TheHostTellsOfEachLabelItMakesOrChanges)
     std::memset(mask.bytes, 0xFF, sizeof mask.bytes);
     ASSERT_EQ(ACAPI_Element_Change(&record, &mask, nullptr, 0, false), acapi::kNoError);
     EXPECT_EQ(host_.GetNotices().back().text,
-              "changed element " + guid + " (type 16): 'SYMB' from (1, 2) over (2.5, 2) to (4, 2), symbol part " +
+              "changed element " + guid +
+                  " (type 16) on the storey 0 \"Ground Floor\": 'SYMB' from (1, 2) over (2.5, 2) to (4, 2), symbol part " +
                   std::to_string(symbol) + " \"Door tag\"");
 
     // A part the library lacks goes without its name.

@@ -235,6 +235,37 @@ TEST_F(ListBoxes, TheUserSelectsRowsAndTheListHearsOfIt)
     EXPECT_EQ(problems[1], "cannot select rows of item 2 of dialog 7100: it is a button");
 }
 
+// What the module fills a list with is told once, as a whole, when the host next shows the user
+// something: each row with its number and the texts of its tab fields as the user's steps write them.
+// A change of the selection alone is no fill.
+TEST_F(ListBoxes, AFillIsToldOnceWholeBeforeWhatTheUserSeesNext)
+{
+    Store().NoteFilledItems();  // the fixture's three empty rows
+    const std::vector<standin::DialogNote>& notes = Store().GetNotes();
+    const size_t before = notes.size();
+    const DGListTabData tabs[2] = {{0, 40, 0x10000000, 0}, {40, 90, 0x10000000, 0}};
+    DGListSetTabData(dialogId_, 1, 2, tabs);
+    DGListSetTabItemText(dialogId_, 1, 1, 1, GS::UniString("Brick \"A\""));
+    DGListSetTabItemText(dialogId_, 1, 1, 2, GS::UniString("C:\\Specs"));
+    DGListSetTabItemText(dialogId_, 1, 2, 1, GS::UniString("two\nlines"));
+    DGListDeleteItem(dialogId_, 1, 3);
+    DGListSelectItem(dialogId_, 1, 2);
+    EXPECT_EQ(notes.size(), before) << "nothing is told while the module fills the list";
+
+    EXPECT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectListRows(1, {1})));
+    ASSERT_EQ(notes.size(), before + 2);
+    EXPECT_EQ(notes[before].text, R"(rows of item 1:
+  1 "Brick \"A\"" "C:\\Specs"
+  2 "two\nlines" "" (selected))");
+    EXPECT_EQ(notes[before + 1].text, "rows of item 1 selected: 1");
+
+    Store().NoteFilledItems();
+    EXPECT_EQ(notes.size(), before + 2) << "told once";
+    DGListDeleteItem(dialogId_, 1, 0);
+    Store().NoteFilledItems();
+    EXPECT_EQ(notes.back().text, "rows of item 1: none");
+}
+
 // A text typed into an edit put on a tab field ends the edit of the row: the item hears of the change
 // and then of the change of its state; a pop-up's one item is chosen as a list's rows are selected.
 TEST_F(ListBoxes, TheUserEditsARowInPlaceAndChoosesAPopUpItem)

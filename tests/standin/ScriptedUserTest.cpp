@@ -49,6 +49,10 @@ TEST(ScriptedUser, StrictModeReportsUnscriptedInteractionsAndLeftOverSteps)
     EXPECT_NE(problems[0].find("unscripted open dialog"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("left over: file choice C:\\a.txt"), std::string::npos) << problems[1];
     EXPECT_TRUE(user.Finish().empty()) << "finishing forgets the script";
+
+    EXPECT_EQ(user.AnswerAlert(Confirmation()), 2);
+    EXPECT_EQ(user.Finish(), std::vector<std::string>{"unscripted alert \"Confirmation\" \"Delete?\" (no answer left in "
+                                                      "this step)"});
 }
 
 TEST(ScriptedUser, StepsAreTakenInOrderAndCheckedAgainstTheInteraction)

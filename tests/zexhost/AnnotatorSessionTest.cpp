@@ -355,6 +355,91 @@ TEST_F(OutsidePlaying, NamesBeyondAsciiReachTheFilesAndThePaletteAsWritten)
     EXPECT_NE(report.find(modelPath), std::string::npos) << report;
 }
 
+// The clauses of Office.spec the tests below place, as the palette's tree shows them.
+const char* const kBrick = "Clay facing bricks to BS EN 771-1, Ibstock Birtley Olde English, laid in stretcher bond "
+                           "with 10 mm flush joints in mortar designation (iii).";
+const char* const kTrays = "Preformed polypropylene cavity trays over openings, with stop ends and weep vents at 450 mm "
+                           "centres.";
+
+// The session's lines that choose Office.spec and place the brickwork clause as a text from (1, 1).
+std::string PlaceBrickText()
+{
+    return "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\Specs\\\\Office.spec\"\n"
+           "annotator choose \"C:\\\\Specs\\\\Office.spec\"\n"
+           "menu \"Select Specification...\"\n"
+           "annotator pick 4711\n"
+           "menu \"Place Annotation...\"\n"
+           "input point 1 1\n"
+           "input point 6 3\n";
+}
+
+// Find fills the palette: the transcript shows its tree once, whole, after the palette opens, each item's
+// text as a `dialog tree` step names it. The user's View click comes before what the module does in
+// answer to it, and a tree text that names no item is a problem that lists the items there are.
+TEST_F(OutsidePlaying, FindShowsWhatThePaletteHoldsAndAWrongTreeTextListsIt)
+{
+    const std::string transcript = Play(PlaceBrickText() +
+                                            "annotator pick 4713\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "input point 0 5\n"
+                                            "input point 5 7\n"
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog text 4 \"c\" in 32600\n"
+                                            "dialog click 1 in 32600\n"
+                                            "dialog tree 7 \"Floor Plan : Ground Floor\"\n"
+                                            "dialog tree 7 \"" + std::string(kBrick) + "/Floor Plan : Ground Floor [1]\"\n"
+                                            "dialog click 2\n",
+                                        false);
+    const std::string tree = std::string("    \"\"\n"  // the untitled project
+                                         "      \"") + kBrick + "\"\n"
+                                         "        \"Floor Plan : Ground Floor [1]\"\n"
+                                         "      \"" + kTrays + "\"\n"
+                                         "        \"Floor Plan : Ground Floor [1]\"\n";
+    const std::string palette =
+        "  dialog 32514: opens (modeless) \"ZEX Annotation\": 1 static text \"Clause Text (Status)\", 2 button \"View\" "
+        "(disabled), 3 button \"Update\", 4 button \"Replace\" (disabled), 5 button \"Ignore\" (disabled), 6 button "
+        "\"Close\", 7 tree view\n"
+        "  dialog 32514: tree items of item 7:\n" + tree +
+        "  dialog 32514: shown\n"
+        "  closed the progress window\n"
+        "  the menu handler answered 0\n"
+        "  dialog 32514: select tree items of item 7: \"" + kBrick + "/Floor Plan : Ground Floor [1]\"\n"
+        "  dialog 32514: click item 2\n"
+        "  host: went to the storey 0 \"Ground Floor\"\n";
+    const size_t shown = transcript.find(palette);
+    ASSERT_NE(shown, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("tree items of item 7:", shown + palette.size()), std::string::npos)
+        << "filled once: " << transcript;
+    const std::string problem = "  problem: cannot select tree items in item 7 of dialog 32514: it has no tree item "
+                                "\"Floor Plan : Ground Floor\"; its tree items are:\n" + tree;
+    EXPECT_NE(transcript.find(problem), std::string::npos) << transcript;
+}
+
+// `list` tells a text where it stands and a label where its leader begins, after the moves they had;
+// the host tells the label the module made with its storey, as it tells a text.
+TEST_F(OutsidePlaying, ListTellsWhereTextsAndLabelsStand)
+{
+    const std::string wall = "00000000-0000-4000-8000-0000000000A1";
+    const std::string transcript =
+        Play(PlaceBrickText() + "place 1 " + wall + " begin=0,10 end=8,10 thickness=0.3 height=2.8\n" +
+                 "select " + wall + "\n"
+                 "annotator pick 4713\n"
+                 "menu \"Label Element...\"\n"
+                 "edit move " + wall + " 0 2\n"
+                 "list\n",
+             true);
+    const std::string label = "00000000-0000-4000-8000-000000000002";
+    EXPECT_NE(transcript.find("  host: created element " + label + " (type 16) in the floor plan on the storey 0 "
+                              "\"Ground Floor\": 'TEXT' from (4, 9.85) over (4.6, 9.85) to (5.2, 9.85), \"" + kTrays + "\"\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("    element 00000000-0000-4000-8000-000000000001 type 15 at (1, 1) with user data "),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("    element " + label + " type 16 at (4, 11.85) with user data "), std::string::npos)
+        << transcript;
+}
+
 // A file that cannot be read, or a path that names no file, is a problem.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {

@@ -258,6 +258,35 @@ TEST(Sessions, AMistakeNamesItsLine)
     }
 }
 
+// A quoted text takes \", \\ and \n. Any other backslash in it makes the session unreadable at its line,
+// naming the escape: a Windows path written with single backslashes would otherwise lose them unseen.
+// Outside quotes a backslash is a character like any other.
+TEST(Sessions, AQuotedTextRefusesAnEscapeItDoesNotKnow)
+{
+    const std::string known = R"( is no escape in a quoted text (\", \\ and \n are))";
+    struct Row {
+        const char* text;
+        std::string error;
+    };
+    const Row rows[] = {
+        {R"(copy examples/Office.spec "C:\Specs\Office.spec")" "\n", R"(line 1: "\S")" + known},
+        {R"(annotator choose "C:\Specs\Office.spec")" "\n", R"(line 1: "\S")" + known},
+        {"new\n\n" R"(dialog text 4 "a\tb" in 32600)" "\n", R"(line 3: "\t")" + known},
+        {R"(notes name "M\ü")" "\n", R"(line 1: "\ü")" + known},
+        {R"(place text 0 0 "ends \")" "\n", "line 1: a text without its closing quote"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+    Session session = Parse(R"(open C:\Projects\a.pln)" "\n" R"(notes name "C:\\Specs \"A\"\nB")" "\n");
+    ASSERT_EQ(session.steps.size(), 2u);
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).path, R"(C:\Projects\a.pln)");
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[1].action).name, "C:\\Specs \"A\"\nB");
+}
+
 TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
 {
     Session session = Parse(
@@ -437,7 +466,7 @@ protected:
     }
 };
 
-// What the transcript tells when the user places an element: the module, which asks for new elements
+// What the transcript tells after the element the user placed: the module, which asks for new elements
 // of every type, hears of it and suspends the groups while it handles the operation.
 std::string Placed(int type, const std::string& guid)
 {
@@ -575,9 +604,10 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
         "> save\n"
         "  host: cannot save: the project is untitled and no file was named\n"
         "  problem: the project was not saved\n"
-        "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n" + Placed(1, "6F9619FF-8B86-D011-B42D-00C04FC964FF") +
+        "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
         "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF, wall from (0, 0) to (0, 0), "
-        "0.3 thick, 3 high\n"
+        "0.3 thick, 3 high\n" +
+        Placed(1, "6F9619FF-8B86-D011-B42D-00C04FC964FF") +
         "> place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
         "  host: cannot place an element: the project has an element 6f9619ff-8b86-d011-b42d-00c04fc964ff already\n"
         "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
@@ -803,9 +833,10 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
     const std::string expected =
         "> view elevation \"North\"\n"
         "  made elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
-        "> place 1\n" + Placed(1, "00000000-0000-4000-8000-000000000002") +
+        "> place 1\n"
         "  placed an element of type 1: 00000000-0000-4000-8000-000000000002, wall from (0, 0) to (0, 0), 0.3 thick, "
-        "3 high\n"
+        "3 high\n" +
+        Placed(1, "00000000-0000-4000-8000-000000000002") +
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
         "  host: cannot place a section element in the floor plan: only views that cut or look at the model "
         "hold them\n"
@@ -813,6 +844,8 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "> window elevation \"North\"\n"
         "  front window: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
+        "  placed an element of type 29 in elevation 00000000-0000-4000-8000-000000000001 \"North\" for "
+        "00000000-0000-4000-8000-000000000002: 00000000-0000-4000-8000-000000000003\n"
         // The module's handlers run with the floor plan current, and the elevation is made current again.
         "  host: element notification new of type 29 00000000-0000-4000-8000-000000000003\n"
         "  host: current database: floor plan\n"
@@ -821,8 +854,6 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "  host: current database: floor plan\n"
         "  host: groups active again\n"
         "  host: current database: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
-        "  placed an element of type 29 in elevation 00000000-0000-4000-8000-000000000001 \"North\" for "
-        "00000000-0000-4000-8000-000000000002: 00000000-0000-4000-8000-000000000003\n"
         "> select 00000000-0000-4000-8000-000000000002\n"
         "  problem: the front window, elevation 00000000-0000-4000-8000-000000000001 \"North\", does not show every "
         "element named\n"
@@ -856,12 +887,14 @@ TEST_F(Playing, TheUserPlacesTheMarkersOfASectionAndAnElevation)
     const std::string a = "00000000-0000-4000-8000-000000000001";
     const std::string north = "00000000-0000-4000-8000-000000000002";
     const std::string expected =
-        "> place marker section \"A\" 0 0 5 0\n" + Placed(25, "00000000-0000-4000-8000-000000000003") +
+        "> place marker section \"A\" 0 0 5 0\n"
         "  placed the marker of section " + a + " \"A\": 00000000-0000-4000-8000-000000000003 type 25, "
-        "section line (0, 0) (5, 0), levels 0 to 3, opens " + a + "\n"
-        "> place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n" +
-        Placed(33, "00000000-0000-4000-8000-000000000004") + "  placed the marker of elevation " + north + " \"North\": 00000000-0000-4000-8000-000000000004 type 33, "
-        "section line (0, -1) (4, -1) (4, 2), levels -1 to 6, opens " + north + "\n"
+        "section line (0, 0) (5, 0), levels 0 to 3, opens " + a + "\n" +
+        Placed(25, "00000000-0000-4000-8000-000000000003") +
+        "> place marker elevation \"North\" 0 -1 4 -1 4 2 levels -1 6\n"
+        "  placed the marker of elevation " + north + " \"North\": 00000000-0000-4000-8000-000000000004 type 33, "
+        "section line (0, -1) (4, -1) (4, 2), levels -1 to 6, opens " + north + "\n" +
+        Placed(33, "00000000-0000-4000-8000-000000000004") +
         "> place marker section \"B\" 0 0 1 0\n"
         "  problem: the project has no section \"B\"\n"
         "> list\n"
@@ -1068,11 +1101,13 @@ TEST_F(Playing, TheTranscriptTellsWhatTheModuleAttachedToElements)
     const std::string wall = "element 00000000-0000-4000-8000-000000000001 (type 1)";
     const std::string label = "element 00000000-0000-4000-8000-000000000002 (type 5)";
     const std::string expected =
-        "> place 1 box 2 0 3 0 0.5 0\n" + Placed(1, "00000000-0000-4000-8000-000000000001") +
+        "> place 1 box 2 0 3 0 0.5 0\n"
         "  placed an element of type 1: 00000000-0000-4000-8000-000000000001 with the box (0, 0, 0) to (2, 0.5, 3), "
-        "wall from (0, 0) to (0, 0), 0.3 thick, 3 high\n"
-        "> place 5\n" + Placed(5, "00000000-0000-4000-8000-000000000002") +
-        "  placed an element of type 5: 00000000-0000-4000-8000-000000000002, door in no wall, 0.9 wide\n"
+        "wall from (0, 0) to (0, 0), 0.3 thick, 3 high\n" +
+        Placed(1, "00000000-0000-4000-8000-000000000001") +
+        "> place 5\n"
+        "  placed an element of type 5: 00000000-0000-4000-8000-000000000002, door in no wall, 0.9 wide\n" +
+        Placed(5, "00000000-0000-4000-8000-000000000002") +
         "> command ATTA 1 no-result\n"
         "  answered 0\n"
         "  stored user data on " + label + ": 13 bytes\n"

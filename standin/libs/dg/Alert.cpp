@@ -47,6 +47,8 @@ int16_t DGAlert(int16_t kind, const GS::UniString& title, const GS::UniString& l
         request.buttons.push_back(standin::Utf8(*buttons[slot - 1]));
         slots.push_back(slot);
     }
+    // The user sees what the lists and trees hold before the alert.
+    standin::GetDialogStore().NoteFilledItems();
     int32_t pressed = standin::GetUser().AnswerAlert(request);
     // An alert without buttons still closes with its first; the user's answer is within the buttons shown.
     int16_t answer = 1;

@@ -53,6 +53,7 @@ HostDialog& Make(const standin::DialogResource& resource, DialogKind kind, DGDia
 {
     HostDialog& dialog = Store().CreateDialog(resource.id, resource.title);
     dialog.kind = kind;
+    dialog.opening = true;
     dialog.callback = callback;
     dialog.userData = userData;
     dialog.rect = DialogRect{static_cast<int16_t>((kMonitorWidth - resource.width) / 2),

@@ -21,6 +21,12 @@ std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 std::string DialogName(const HostDialog& dialog) { return "dialog " + std::to_string(dialog.resourceId); }
 
+// A count with its noun, which agrees with it ("1 row", "2 rows").
+std::string Counted(size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
 ActionOutcome Misstep(const std::string& what)
 {
     GetUser().Misstep(what);
@@ -124,12 +130,12 @@ ActionOutcome ChoosePopUpItem(HostDialog& dialog, const DialogAction& action, co
 {
     PopUpState* popUp = FindPopUp(dialog.id, action.item);
     if (action.rows.size() != 1)
-        return Misstep("cannot choose " + std::to_string(action.rows.size()) + " items of " + which +
+        return Misstep("cannot choose " + Counted(action.rows.size(), "item", "items") + " of " + which +
                        ": a pop-up shows one");
     const int32_t chosen = action.rows.front();
     if (popUp == nullptr || chosen < 1 || chosen > popUp->GetCount())
         return Misstep("cannot choose item " + std::to_string(chosen) + " of " + which + ": it has " +
-                       std::to_string(popUp != nullptr ? popUp->GetCount() : 0) + " items");
+                       Counted(popUp != nullptr ? popUp->GetCount() : 0, "item", "items"));
     popUp->selected = static_cast<int16_t>(chosen);
     Store().Note(dialog, "item " + std::to_string(action.item) + " chooses " +
                              Quoted(ToUtf8(popUp->Entry(static_cast<int16_t>(chosen))->text)));
@@ -153,7 +159,7 @@ ActionOutcome SelectRows(HostDialog& dialog, const DialogAction& action)
     for (int32_t row : action.rows) {
         if (row < 1 || static_cast<size_t>(row) > item->listBox.rows.size())
             return Misstep("cannot select row " + std::to_string(row) + " of " + which + ": it has " +
-                           std::to_string(item->listBox.rows.size()) + " rows");
+                           Counted(item->listBox.rows.size(), "row", "rows"));
         rows += (rows.empty() ? " " : ", ") + std::to_string(row);
     }
     for (ListRow& row : item->listBox.rows)
@@ -251,6 +257,8 @@ ActionOutcome CloseBox(HostDialog& dialog)
 
 ActionOutcome ActInDialog(int16_t dialogId, const DialogAction& action)
 {
+    // The user acts on what the dialogs show: what the module filled them with is told before the action.
+    Store().NoteFilledItems();
     HostDialog* dialog = Store().FindDialog(dialogId);
     if (dialog == nullptr || dialog->closing)
         return Misstep("no open dialog for the " + Describe(Step(action)));

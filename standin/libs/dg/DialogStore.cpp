@@ -1,6 +1,8 @@
 #include <string>
+#include <utility>
 
 #include "standin/libs/Dialogs.h"
+#include "standin/libs/TreeViews.h"
 
 namespace standin {
 
@@ -48,6 +50,20 @@ const char* DialogKindName(DialogKind kind)
     return "?";
 }
 
+std::string TypedText(const std::string& text)
+{
+    std::string typed = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            typed += '\\';
+        if (c == '\n')
+            typed += "\\n";
+        else
+            typed += c;
+    }
+    return typed + '"';
+}
+
 uint64_t TakeShownSequence()
 {
     static uint64_t sequence = 0;
@@ -59,6 +75,7 @@ void DialogStore::Reset()
     dialogs_.clear();
     log_.clear();
     notes_.clear();
+    filled_.clear();
     kept_.clear();
     lastId_ = 0;
     active_ = 0;
@@ -133,14 +150,65 @@ const DialogRect* DialogStore::FindKeptRect(int32_t resourceId) const
 
 size_t DialogStore::Note(const HostDialog& dialog, const std::string& text)
 {
+    NoteFilledItems();
     notes_.push_back(DialogNote{TakeShownSequence(), dialog.id, dialog.resourceId, text});
-    return notes_.size() - 1;
+    const size_t index = notes_.size() - 1;
+    // What the dialog's lists and trees were filled with while it opened follows its first note.
+    if (HostDialog* noted = FindDialog(dialog.id); noted != nullptr && noted->opening) {
+        noted->opening = false;
+        NoteFilledItems();
+    }
+    return index;
 }
 
 void DialogStore::AddToNote(size_t index, const std::string& text)
 {
     if (index < notes_.size())
         notes_[index].text += text;
+}
+
+void DialogStore::MarkFilled(int16_t dialogId, int16_t item)
+{
+    const HostDialog* dialog = FindDialog(dialogId);
+    if (dialog == nullptr)
+        return;
+    for (const Filled& marked : filled_)
+        if (marked.dialogId == dialogId && marked.madeOrder == dialog->madeOrder && marked.item == item)
+            return;
+    filled_.push_back(Filled{dialogId, dialog->madeOrder, item});
+}
+
+void DialogStore::NoteFilledItems()
+{
+    // Taken first: the notes made here must not note them again.
+    const std::vector<Filled> filled = std::move(filled_);
+    filled_.clear();
+    for (const Filled& marked : filled) {
+        const HostDialog* dialog = FindDialog(marked.dialogId);
+        if (dialog == nullptr || dialog->madeOrder != marked.madeOrder)
+            continue;
+        if (dialog->opening) {
+            filled_.push_back(marked);
+            continue;
+        }
+        auto item = dialog->items.find(marked.item);
+        if (item == dialog->items.end())
+            continue;
+        const std::string number = std::to_string(marked.item);
+        std::string listed;
+        std::string text;
+        if (item->second.kind == ItemKind::ListBox) {
+            listed = item->second.listBox.ListRows("  ");
+            text = "rows of item " + number + ":";
+        } else if (const TreeViewState* tree = FindTreeView(marked.dialogId, marked.item); tree != nullptr) {
+            listed = tree->ListItems("  ");
+            text = "tree items of item " + number + ":";
+        } else {
+            continue;
+        }
+        notes_.push_back(DialogNote{TakeShownSequence(), dialog->id, dialog->resourceId,
+                                    text + (listed.empty() ? " none" : "\n" + listed)});
+    }
 }
 
 std::vector<int16_t> DialogStore::GetDialogIds() const

@@ -39,6 +39,23 @@ std::vector<std::string> ListBoxState::GetColumnTexts(int16_t tabIndex) const
     return texts;
 }
 
+std::string ListBoxState::ListRows(const std::string& indent) const
+{
+    const size_t fields = std::max<size_t>(1, tabs.size());
+    std::string lines;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::string line = indent + std::to_string(i + 1);
+        for (size_t field = 1; field <= fields; ++field) {
+            auto found = rows[i].texts.find(static_cast<int16_t>(field));
+            line += ' ' + TypedText(found != rows[i].texts.end() ? ToUtf8(found->second) : std::string());
+        }
+        if (rows[i].selected)
+            line += " (selected)";
+        lines += (lines.empty() ? "" : "\n") + line;
+    }
+    return lines;
+}
+
 }  // namespace standin
 
 namespace {
@@ -162,6 +179,7 @@ bool DGListInsertItem(int16_t dialogId, int16_t item, int16_t position)
         return false;
     }
     list->rows.insert(list->rows.begin() + (before - 1), ListRow());
+    standin::GetDialogStore().MarkFilled(dialogId, item);
     return true;
 }
 
@@ -174,6 +192,9 @@ void DGListDeleteItem(int16_t dialogId, int16_t item, int16_t listItem)
         list->rows.clear();
     else if (list->FindRow(listItem) != nullptr)
         list->rows.erase(list->rows.begin() + (listItem - 1));
+    else
+        return;
+    standin::GetDialogStore().MarkFilled(dialogId, item);
 }
 
 int16_t DGListGetItemCount(int16_t dialogId, int16_t item)
@@ -201,8 +222,10 @@ void DGListSetTabItemText(int16_t dialogId, int16_t item, int16_t listItem, int1
 {
     ListBoxState* list =
         Reach("DGListSetTabItemText", dialogId, item, Numbers({listItem, tabIndex}) + " " + Quoted(text));
-    if (ListRow* row = FindCell(list, listItem, tabIndex); row != nullptr)
+    if (ListRow* row = FindCell(list, listItem, tabIndex); row != nullptr) {
         row->texts[tabIndex] = text;
+        standin::GetDialogStore().MarkFilled(dialogId, item);
+    }
 }
 
 DG::Icon DGListGetTabItemIcon(int16_t dialogId, int16_t item, int16_t listItem, int16_t tabIndex)

@@ -210,6 +210,28 @@ std::string TreeViewState::Describe() const
     return text;
 }
 
+void TreeViewState::ListSubtree(uint32_t number, const std::string& indent, std::string& lines) const
+{
+    const TreeItem& item = items_.at(number);
+    std::string line;
+    for (uint32_t above = item.parent; above != 0; above = items_.at(above).parent)
+        line += indent;
+    line += indent + TypedText(ToUtf8(item.text));
+    if (item.selected)
+        line += " (selected)";
+    lines += (lines.empty() ? "" : "\n") + line;
+    for (uint32_t child : item.children)
+        ListSubtree(child, indent, lines);
+}
+
+std::string TreeViewState::ListItems(const std::string& indent) const
+{
+    std::string lines;
+    for (uint32_t top : topLevel_)
+        ListSubtree(top, indent, lines);
+    return lines;
+}
+
 TreeViewState* FindTreeView(int16_t dialogId, int16_t item)
 {
     static auto* states = new ItemStates<TreeViewState>;  // asked until the end
@@ -235,8 +257,12 @@ ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action)
         if (!refusal.empty())
             break;
         uint32_t number = tree->FindByPath(text);
-        if (number == kDGTreeViewNoItem)
-            refusal = "it has no tree item \"" + text + "\"";
+        if (number == kDGTreeViewNoItem) {
+            // The items there are, so that the user can name one.
+            const std::string items = tree->ListItems("  ");
+            refusal = "it has no tree item " + TypedText(text) +
+                      (items.empty() ? "; it has none" : "; its tree items are:\n" + items);
+        }
         chosen.push_back(number);
     }
     if (!refusal.empty()) {
@@ -306,13 +332,17 @@ uint32_t DGTreeViewInsertItem(int16_t dialogId, int16_t item, uint32_t parent, u
     TreeViewState* tree = Reach("DGTreeViewInsertItem", dialogId, item, Number(parent) + " " + Number(position));
     uint32_t inserted = tree != nullptr ? tree->Insert(parent, position) : kDGTreeViewNoItem;
     standin::AddAnswerToLastCall(Number(inserted));
+    if (inserted != kDGTreeViewNoItem)
+        standin::GetDialogStore().MarkFilled(dialogId, item);
     return inserted;
 }
 
 void DGTreeViewDeleteItem(int16_t dialogId, int16_t item, uint32_t treeItem)
 {
-    if (TreeViewState* tree = Reach("DGTreeViewDeleteItem", dialogId, item, Number(treeItem)); tree != nullptr)
+    if (TreeViewState* tree = Reach("DGTreeViewDeleteItem", dialogId, item, Number(treeItem)); tree != nullptr) {
         tree->Delete(treeItem);
+        standin::GetDialogStore().MarkFilled(dialogId, item);
+    }
 }
 
 uint32_t DGTreeViewGetItem(int16_t dialogId, int16_t item, uint32_t treeItem, int32_t relation)
@@ -343,8 +373,10 @@ GS::UniString DGTreeViewGetItemText(int16_t dialogId, int16_t item, uint32_t tre
 void DGTreeViewSetItemText(int16_t dialogId, int16_t item, uint32_t treeItem, const GS::UniString& text)
 {
     if (TreeItem* found = ReachItem("DGTreeViewSetItemText", dialogId, item, treeItem, Quoted(text));
-        found != nullptr)
+        found != nullptr) {
         found->text = text;
+        standin::GetDialogStore().MarkFilled(dialogId, item);
+    }
 }
 
 void DGTreeViewGetItemColor(int16_t dialogId, int16_t item, uint32_t treeItem, uint16_t* red, uint16_t* green,
