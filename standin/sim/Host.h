@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/gs/Types.h"
 #include "standin/libs/ScriptedUser.h"
@@ -99,6 +101,16 @@ public:
     // The handler that answers a request; a request without one answers kErrBadSelector. Each area
     // sets the handlers of its requests when the host makes it.
     void SetHandler(Family family, uint32_t selector, Handler handler);
+    // Sets a member function of an area as the handler of the request. The function takes the request's
+    // parameters, in order and as many as it uses, by their own types: a pointer is the parameter as
+    // the module gave it, null or not (a function pointer included); a whole number is one the module
+    // passed in the pointer's place; a reference is a parameter that must be there, and a request
+    // without it answers kErrBadParameter without the handler running.
+    template <class Area, class... Params>
+    void On(Family family, uint32_t selector, Area& area, GSErrCode (Area::*handler)(Params...));
+    template <class Area, class... Params>
+    void On(Family family, uint32_t selector, const Area& area, GSErrCode (Area::*handler)(Params...) const);
+
     // The handler set for the request (one answering kErrBadSelector when there is none): a test that
     // sets its own may call it.
     Handler GetHandler(Family family, uint32_t selector) const;
@@ -155,6 +167,10 @@ public:
     sim::WallRelations& WallRelations() { return *wallRelations_; }
 
 private:
+    // Calls the handler with the request's parameters as the types it takes (see On).
+    template <class Call, class... Params, size_t... Indexes>
+    static GSErrCode CallTyped(const Call& call, void* const (&pars)[4], std::index_sequence<Indexes...>);
+
     // The fault set for the request, or its handler's answer.
     GSErrCode Answer(Family family, uint32_t selector, void* par1, void* par2, void* par3, void* par4);
 
@@ -202,5 +218,62 @@ private:
     standin::User* previousUser_ = nullptr;
     bool installed_ = false;
 };
+
+namespace detail {
+
+// A request's parameter as the type a typed handler takes it by.
+template <class T>
+struct RequestParameter {
+    static_assert(std::is_pointer_v<T> || std::is_integral_v<T> || std::is_enum_v<T>,
+                  "a typed handler takes each parameter by pointer, by reference or as a whole number");
+    static bool IsThere(void*) { return true; }
+    static T Get(void* par)
+    {
+        if constexpr (std::is_function_v<std::remove_pointer_t<T>>)
+            return reinterpret_cast<T>(par);
+        else if constexpr (std::is_pointer_v<T>)
+            return static_cast<T>(par);
+        else
+            return static_cast<T>(reinterpret_cast<intptr_t>(par));
+    }
+};
+
+template <class T>
+struct RequestParameter<T&> {
+    static bool IsThere(void* par) { return par != nullptr; }
+    static T& Get(void* par) { return *static_cast<T*>(par); }
+};
+
+}  // namespace detail
+
+template <class Call, class... Params, size_t... Indexes>
+GSErrCode Host::CallTyped(const Call& call, void* const (&pars)[4], std::index_sequence<Indexes...>)
+{
+    if (!(detail::RequestParameter<Params>::IsThere(pars[Indexes]) && ...))
+        return acapi::kErrBadParameter;
+    return call(detail::RequestParameter<Params>::Get(pars[Indexes])...);
+}
+
+template <class Area, class... Params>
+void Host::On(Family family, uint32_t selector, Area& area, GSErrCode (Area::*handler)(Params...))
+{
+    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
+    SetHandler(family, selector, [&area, handler](void* par1, void* par2, void* par3, void* par4) {
+        void* const pars[4] = {par1, par2, par3, par4};
+        const auto call = [&area, handler](Params... params) { return (area.*handler)(params...); };
+        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
+    });
+}
+
+template <class Area, class... Params>
+void Host::On(Family family, uint32_t selector, const Area& area, GSErrCode (Area::*handler)(Params...) const)
+{
+    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
+    SetHandler(family, selector, [&area, handler](void* par1, void* par2, void* par3, void* par4) {
+        void* const pars[4] = {par1, par2, par3, par4};
+        const auto call = [&area, handler](Params... params) { return (area.*handler)(params...); };
+        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
+    });
+}
 
 }  // namespace sim

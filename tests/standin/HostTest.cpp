@@ -27,6 +27,61 @@ TEST_F(SimulatedHost, AnEmptySlotAnswersMissingFunctionWithoutCalling)
     EXPECT_EQ(ACAPI_Environment(acapi::kGetPreferences), acapi::kErrMissingFunction);
 }
 
+// An area whose handlers take the request's parameters by their own types.
+class TypedArea {
+public:
+    GSErrCode Record(int32_t& value, const char* name, int32_t kind)
+    {
+        value += kind;
+        seen_ = name != nullptr ? name : "(none)";
+        return acapi::kNoError;
+    }
+    GSErrCode Count(const int32_t& value) const
+    {
+        return value > 0 ? acapi::kNoError : acapi::kErrGeneral;
+    }
+    using Callback = int32_t (*)(int32_t);
+    GSErrCode CallBack(Callback callback, int32_t& value)
+    {
+        value = callback != nullptr ? callback(value) : -1;
+        return acapi::kNoError;
+    }
+
+    std::string seen_;
+};
+
+int32_t Doubled(int32_t value) { return 2 * value; }
+
+TEST_F(SimulatedHost, TypedHandlersTakeTheirParametersAsTheirTypesAndRefuseAMissingReference)
+{
+    TypedArea area;
+    host_.On(Family::Automate, FourCC("TYP1"), area, &TypedArea::Record);
+    host_.On(Family::Automate, FourCC("TYP2"), static_cast<const TypedArea&>(area), &TypedArea::Count);
+    host_.On(Family::Automate, FourCC("TYP3"), area, &TypedArea::CallBack);
+
+    int32_t value = 1;
+    char name[] = "wall";
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP1"), &value, name, reinterpret_cast<void*>(intptr_t{4})), acapi::kNoError);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(area.seen_, "wall");
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP1"), &value, nullptr, nullptr), acapi::kNoError);
+    EXPECT_EQ(area.seen_, "(none)");
+    // The reference is missing: the handler does not run.
+    area.seen_.clear();
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP1"), nullptr, name, nullptr), acapi::kErrBadParameter);
+    EXPECT_EQ(area.seen_, "");
+
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP2"), &value), acapi::kNoError);
+    int32_t zero = 0;
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP2"), &zero), acapi::kErrGeneral);
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP2")), acapi::kErrBadParameter);
+
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP3"), reinterpret_cast<void*>(&Doubled), &value), acapi::kNoError);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(ACAPI_Automate(FourCC("TYP3"), nullptr, &value), acapi::kNoError);
+    EXPECT_EQ(value, -1);
+}
+
 TEST_F(SimulatedHost, UnknownRequestsAreRefusedAndEveryCallIsLogged)
 {
     EXPECT_EQ(ACAPI_Automate(FourCC("NONE")), acapi::kErrBadSelector);
