@@ -116,7 +116,7 @@ Pen Label::GetPen(int32_t part)
     return PenOfIndex(0);
 }
 
-void Label::SetPen(const Pen& pen, int32_t part)
+int16_t Label::SetPen(const Pen& pen, int32_t part)
 {
     const int16_t index = IndexOf(pen);
     if (IsLeaderPart(part))
@@ -127,6 +127,7 @@ void Label::SetPen(const Pen& pen, int32_t part)
         Record().text.pen = index;
     else if (part == kLabelArrowPart)
         Record().arrow.arrowPen = index;
+    return GetPen(part).GetIndex().GetIndex();
 }
 
 LineStyle Label::GetLineStyle(int32_t part)

@@ -66,7 +66,7 @@ public:
     // arrow's; a pen of index 0 for any other part.
     Pen GetPen(int32_t part) override;
     // Writes the pen's index where GetPen reads it; other parts change nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the leader's line type; the line type of index 0 for any other part.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

@@ -72,10 +72,12 @@ Pen Text::GetPen(int32_t part)
     return Pen(AttributeVuve(IsPenPart(part) ? Record().pen : int16_t{0}, Pen::kTypeCode, nullptr));
 }
 
-void Text::SetPen(const Pen& pen, int32_t part)
+int16_t Text::SetPen(const Pen& pen, int32_t part)
 {
-    if (IsPenPart(part))
-        Record().pen = pen.GetIndex().GetIndex();
+    if (!IsPenPart(part))
+        return 0;
+    Record().pen = pen.GetIndex().GetIndex();
+    return Record().pen;
 }
 
 MorPoint Text::GetReferencePoint() { return MorPoint(Record().loc, 0.0); }

@@ -39,9 +39,8 @@ public:
 
     // For part 0 or 16 the record's pen; a pen of index 0 for any other part.
     Pen GetPen(int32_t part) override;
-    // For part 0 or 16 the record takes the pen's index. It answers nothing, as the pen setter of every
-    // element does: a caller that sets a pen through any element holds the pen, and so its index.
-    void SetPen(const Pen& pen, int32_t part) override;
+    // For part 0 or 16 the record takes the pen's index, which it answers; 0 for any other part.
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The location, at z 0.
     MorPoint GetReferencePoint() override;
     void SetReferencePoint(const MorPoint& point) override;

@@ -55,7 +55,10 @@ std::unique_ptr<ArrowStyle> AngularDimension::GetArrowStyle(int32_t part)
     return GetArrowSettings(Record().arrow, part);
 }
 
-void AngularDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(AngularDimensionPens(Record()), pen, part); }
+int16_t AngularDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(AngularDimensionPens(Record()), pen, part);
+}
 
 void AngularDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {

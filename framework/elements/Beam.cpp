@@ -130,7 +130,7 @@ Pen Beam::GetPen(int32_t part)
     return GetRecordPartPen(BeamPens(Record()), Record(), part);
 }
 
-void Beam::SetPen(const Pen& pen, int32_t part) { SetPartPen(BeamPens(Record()), pen, part); }
+int16_t Beam::SetPen(const Pen& pen, int32_t part) { return SetPartPen(BeamPens(Record()), pen, part); }
 
 LineStyle Beam::GetLineStyle(int32_t part)
 {

@@ -65,7 +65,7 @@ public:
     Pen GetPen(int32_t part) override;
     // Part 0: the third, the contour's, both own cut-fill and the second pens (not the fourth); each part
     // of GetPen its own; 6 and 8 the own cut-fill pen and its background pen. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the contour's line type; 2: the second; 0 for any other part, which stores nothing.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

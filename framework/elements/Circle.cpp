@@ -58,7 +58,7 @@ LineStyle Circle::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Circle::SetPen(const Pen& pen, int32_t part) { SetPartPen(ArcPens(Record()), pen, part); }
+int16_t Circle::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ArcPens(Record()), pen, part); }
 
 void Circle::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

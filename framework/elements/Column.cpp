@@ -162,7 +162,7 @@ Pen Column::GetPen(int32_t part)
     return GetMaterialPartPen(ColumnPens(Record()), part, Record().ownCutFillPens != 0, Record().coreMaterial);
 }
 
-void Column::SetPen(const Pen& pen, int32_t part) { SetPartPen(ColumnPens(Record()), pen, part); }
+int16_t Column::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ColumnPens(Record()), pen, part); }
 
 LineStyle Column::GetLineStyle(int32_t part)
 {

@@ -77,7 +77,7 @@ public:
     Pen GetPen(int32_t part) override;
     // Part 0: the second, the contour's, both own cut-fill, the fourth and the third pens; each part of
     // GetPen its own (not 13); 6 and 8 the own cut-fill pen and its background pen. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the contour's line type; 0 for any other part, which stores nothing.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

@@ -126,7 +126,7 @@ std::unique_ptr<Pattern> CurtainWall::GetFill(int32_t part)
     return std::make_unique<Fill>(fill);
 }
 
-void CurtainWall::SetPen(const Pen& pen, int32_t part) { SetPartPen(CurtainWallPens(Record()), pen, part); }
+int16_t CurtainWall::SetPen(const Pen& pen, int32_t part) { return SetPartPen(CurtainWallPens(Record()), pen, part); }
 
 void CurtainWall::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 

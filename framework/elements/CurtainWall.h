@@ -69,7 +69,7 @@ public:
     // Parts 0 and 1: a new Fill of the building material's cut fill; null for fill 0 or another part.
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's and both cut-fill pens; parts 1, 6 and 8 their own. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A curtain wall's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

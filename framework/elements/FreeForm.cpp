@@ -63,7 +63,7 @@ LineStyle FreeForm::GetLineStyle(int32_t part)
 
 std::unique_ptr<Pattern> FreeForm::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void FreeForm::SetPen(const Pen& pen, int32_t part) { SetPartPen(GetBodyShapePens(Record()), pen, part); }
+int16_t FreeForm::SetPen(const Pen& pen, int32_t part) { return SetPartPen(GetBodyShapePens(Record()), pen, part); }
 
 void FreeForm::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 

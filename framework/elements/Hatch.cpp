@@ -89,7 +89,7 @@ std::unique_ptr<TextStyle> Hatch::GetTextStyle(int32_t part)
     return std::make_unique<TextStyle>(Record().textStyle);
 }
 
-void Hatch::SetPen(const Pen& pen, int32_t part) { SetPartPen(HatchPens(Record()), pen, part); }
+int16_t Hatch::SetPen(const Pen& pen, int32_t part) { return SetPartPen(HatchPens(Record()), pen, part); }
 
 void Hatch::SetFill(const Pattern& fill, int32_t part)
 {

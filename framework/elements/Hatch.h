@@ -60,7 +60,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Parts 0 and 1: a new style of the record's text settings; null for any other part.
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1 take a fill of index 1 or more; any other fill or part changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

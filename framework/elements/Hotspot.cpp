@@ -36,7 +36,7 @@ Element* Hotspot::Clone() const { return new Hotspot(*this); }
 
 Pen Hotspot::GetPen(int32_t part) { return GetPartPen(HotspotPens(Record()), part); }
 
-void Hotspot::SetPen(const Pen& pen, int32_t part) { SetPartPen(HotspotPens(Record()), pen, part); }
+int16_t Hotspot::SetPen(const Pen& pen, int32_t part) { return SetPartPen(HotspotPens(Record()), pen, part); }
 
 MorPoint Hotspot::GetReferencePoint() { return MorPoint(Record().pos); }
 

@@ -30,7 +30,7 @@ public:
 
     // Parts 0 and 1: its pen; pen 0 for any other part, whose setter changes nothing.
     Pen GetPen(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The position, at z 0.
     MorPoint GetReferencePoint() override;
     // A point has no perimeter: 0.

@@ -56,8 +56,9 @@ struct PartPen {
 };
 // The pen of the part's field; pen 0 for a part no field has.
 Pen GetPartPen(std::span<const PartPen> pens, int32_t part);
-// Sets the part's field (part 0: the fields marked for it); a part no field has changes nothing.
-void SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part);
+// Sets the part's field (part 0: the fields marked for it); a part no field has changes nothing. The
+// index the part has afterwards: the pen's when a field took it, else the one GetPartPen reads.
+int16_t SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part);
 
 // The pen and the line type of those indexes in the current project.
 Pen PenOfIndex(int16_t index);

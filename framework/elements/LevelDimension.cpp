@@ -46,7 +46,10 @@ std::unique_ptr<TextStyle> LevelDimension::GetTextStyle(int32_t part)
     return GetTextSettings(Record().textStyle, part);
 }
 
-void LevelDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LevelDimensionPens(Record()), pen, part); }
+int16_t LevelDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(LevelDimensionPens(Record()), pen, part);
+}
 
 void LevelDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {

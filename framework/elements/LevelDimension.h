@@ -39,7 +39,7 @@ public:
     Pen GetPen(int32_t part) override;
     // Parts 0 and 1: a new style of the text settings; null for any other part.
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     // The reference point, at z 0.
     MorPoint GetReferencePoint() override;

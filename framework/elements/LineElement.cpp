@@ -53,7 +53,7 @@ std::unique_ptr<ArrowStyle> LineElement::GetArrowStyle(int32_t part)
     return std::make_unique<ArrowStyle>(Record().arrow);
 }
 
-void LineElement::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinePens(Record()), pen, part); }
+int16_t LineElement::SetPen(const Pen& pen, int32_t part) { return SetPartPen(LinePens(Record()), pen, part); }
 
 void LineElement::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

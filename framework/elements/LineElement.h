@@ -38,7 +38,7 @@ public:
     LineStyle GetLineStyle(int32_t part) override;
     // Parts 0 and 1: a new style of the arrow record; null for any other.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // Parts 0 and 1: the style's shape, pen and size into the arrow record.
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;

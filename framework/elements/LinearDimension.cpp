@@ -88,7 +88,10 @@ std::unique_ptr<ArrowStyle> LinearDimension::GetArrowStyle(int32_t part)
     return style;
 }
 
-void LinearDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinearDimensionPens(Record()), pen, part); }
+int16_t LinearDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(LinearDimensionPens(Record()), pen, part);
+}
 
 void LinearDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {

@@ -63,7 +63,7 @@ public:
     // Parts 0 and 1: a new arrow style of the arrow record and the three values beside it; null for any
     // other part.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     // Parts 0 and 1: the style's shape, pen, size and three values.
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;

@@ -292,7 +292,7 @@ Finish Mesh::GetFinish(int32_t part)
 
 std::unique_ptr<Pattern> Mesh::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void Mesh::SetPen(const Pen& pen, int32_t part) { SetPartPen(MeshPens(Record()), pen, part); }
+int16_t Mesh::SetPen(const Pen& pen, int32_t part) { return SetPartPen(MeshPens(Record()), pen, part); }
 
 void Mesh::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 

@@ -118,7 +118,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the pens of parts 2 and 10 and both cut-fill pens (not 6 and 8); parts 1,
     // 2, 6, 8, 10, 11 and 12 their own. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A mesh's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

@@ -171,7 +171,7 @@ std::unique_ptr<Pattern> Object::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(Record().fill, Fill::kTypeCode, nullptr));
 }
 
-void Object::SetPen(const Pen& pen, int32_t part) { SetPartPen(ObjectPens(Record()), pen, part); }
+int16_t Object::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ObjectPens(Record()), pen, part); }
 
 void Object::SetFill(const Pattern& fill, int32_t part)
 {

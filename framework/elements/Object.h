@@ -87,7 +87,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0 sets the four pens, 1 the contour's, 6 or 11 the cut fill's, 8 or 12 its background's, 10
     // the second pen; any other part changes nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3 take a fill of index 1 or more; any other fill or part changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

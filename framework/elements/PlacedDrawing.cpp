@@ -117,7 +117,7 @@ Element* PlacedDrawing::Clone() const { return new PlacedDrawing(*this); }
 
 Pen PlacedDrawing::GetPen(int32_t part) { return GetPartPen(DrawingPens(Record()), part); }
 
-void PlacedDrawing::SetPen(const Pen& pen, int32_t part) { SetPartPen(DrawingPens(Record()), pen, part); }
+int16_t PlacedDrawing::SetPen(const Pen& pen, int32_t part) { return SetPartPen(DrawingPens(Record()), pen, part); }
 
 MorPoint PlacedDrawing::GetReferencePoint() { return MorPoint(Record().pos); }
 

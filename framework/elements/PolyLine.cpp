@@ -47,7 +47,7 @@ LineStyle PolyLine::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void PolyLine::SetPen(const Pen& pen, int32_t part) { SetPartPen(PolyLinePens(Record()), pen, part); }
+int16_t PolyLine::SetPen(const Pen& pen, int32_t part) { return SetPartPen(PolyLinePens(Record()), pen, part); }
 
 void PolyLine::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

@@ -55,7 +55,10 @@ std::unique_ptr<ArrowStyle> RadialDimension::GetArrowStyle(int32_t part)
     return GetArrowSettings(Record().arrow, part);
 }
 
-void RadialDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(RadialDimensionPens(Record()), pen, part); }
+int16_t RadialDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(RadialDimensionPens(Record()), pen, part);
+}
 
 void RadialDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {

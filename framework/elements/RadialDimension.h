@@ -44,7 +44,7 @@ public:
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
     // Parts 0 and 1: a new arrow style of the arrow record's shape, pen and size; null for any other.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
     // The reference point, at z 0.

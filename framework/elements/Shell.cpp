@@ -135,7 +135,7 @@ Finish Profile::GetFinish(int32_t part)
 
 std::unique_ptr<Pattern> Profile::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void Profile::SetPen(const Pen& pen, int32_t part) { SetPartPen(GetBodyShapePens(Record()), pen, part); }
+int16_t Profile::SetPen(const Pen& pen, int32_t part) { return SetPartPen(GetBodyShapePens(Record()), pen, part); }
 
 void Profile::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 

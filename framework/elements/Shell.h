@@ -95,7 +95,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the pens of parts 10, 6 and 8 and both cut-fill pens; parts 1, 6, 8, 10,
     // 11 and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A shell's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     // Part 0 both line types; 1 the contour's; 3 the second.

@@ -114,7 +114,7 @@ Material Shelter::GetMaterial() { return Material(AttributeIndex(Record().materi
 
 int32_t Shelter::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Shelter::SetPen(const Pen& pen, int32_t part) { SetPartPen(RoofPens(Record()), pen, part); }
+int16_t Shelter::SetPen(const Pen& pen, int32_t part) { return SetPartPen(RoofPens(Record()), pen, part); }
 
 void Shelter::SetFill(const Pattern& fill, int32_t part)
 {

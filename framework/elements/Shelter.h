@@ -67,7 +67,7 @@ public:
     int32_t GetStructureType() override;
     // Part 0: the contour's, the pen of part 10 and both cut-fill pens (not 5, 6 and 8); parts 1, 5, 6,
     // 8, 10, 11 and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3, a composite of index 1 or more: the roof becomes a composite structure of it. A
     // plain fill, or any other part, changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;

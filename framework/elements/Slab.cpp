@@ -105,7 +105,7 @@ Material Slab::GetMaterial() { return Material(AttributeIndex(Record().material)
 
 int32_t Slab::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Slab::SetPen(const Pen& pen, int32_t part) { SetPartPen(SlabPens(Record()), pen, part); }
+int16_t Slab::SetPen(const Pen& pen, int32_t part) { return SetPartPen(SlabPens(Record()), pen, part); }
 
 void Slab::SetFill(const Pattern& fill, int32_t part)
 {

@@ -146,7 +146,7 @@ LineStyle Spline::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Spline::SetPen(const Pen& pen, int32_t part) { SetPartPen(SplinePens(Record()), pen, part); }
+int16_t Spline::SetPen(const Pen& pen, int32_t part) { return SetPartPen(SplinePens(Record()), pen, part); }
 
 void Spline::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {

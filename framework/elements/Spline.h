@@ -101,7 +101,7 @@ public:
     // any other part, whose setters change nothing.
     Pen GetPen(int32_t part) override;
     LineStyle GetLineStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // A copy of the points, owned by the caller; null when there are none.
     std::unique_ptr<MorPolygon> GetPolygon() override;

@@ -139,7 +139,7 @@ Material Wall::GetMaterial() { return Material(AttributeIndex(Record().material)
 
 int32_t Wall::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Wall::SetPen(const Pen& pen, int32_t part) { SetPartPen(WallPens(Record()), pen, part); }
+int16_t Wall::SetPen(const Pen& pen, int32_t part) { return SetPartPen(WallPens(Record()), pen, part); }
 
 void Wall::SetFill(const Pattern& fill, int32_t part)
 {

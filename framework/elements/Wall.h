@@ -125,7 +125,7 @@ public:
     int32_t GetStructureType() override;
     // Part 0: the contour's, the second and both own cut-fill pens; 1: the contour's; 5: the third;
     // 6 or 11: the own cut-fill pen; 8 or 12: its background pen; 10: the second. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3 take a composite, which makes the wall a composite wall; anything else is ignored.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;

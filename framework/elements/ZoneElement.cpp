@@ -208,7 +208,7 @@ Finish ZoneElement::GetFinish(int32_t part)
     return Finish(AttributeIndex(IsMainPart(part) ? Record().finish : int16_t{0}));
 }
 
-void ZoneElement::SetPen(const Pen& pen, int32_t part) { SetPartPen(ZonePens(Record()), pen, part); }
+int16_t ZoneElement::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ZonePens(Record()), pen, part); }
 
 void ZoneElement::SetFinish(const Finish& finish, int32_t part)
 {

@@ -83,7 +83,7 @@ public:
     Pen GetPen(int32_t part) override;
     Finish GetFinish(int32_t part) override;
     // Part 0 sets all four pens.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetFinish(const Finish& finish, int32_t part) override;
 
     // ---- Geometry ----

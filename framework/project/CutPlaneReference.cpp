@@ -37,10 +37,12 @@ Pen CutPlaneReference::GetPen(int32_t part)
     return Pen(AttributeVuve(static_cast<int16_t>(record_.cutPlane.pen), Pen::kTypeCode, nullptr));
 }
 
-void CutPlaneReference::SetPen(const Pen& pen, int32_t part)
+int16_t CutPlaneReference::SetPen(const Pen& pen, int32_t part)
 {
-    if (part == 0 || part == 1)
-        record_.cutPlane.pen = pen.GetIndex().GetIndex();
+    if (part != 0 && part != 1)
+        return 0;
+    record_.cutPlane.pen = pen.GetIndex().GetIndex();
+    return static_cast<int16_t>(record_.cutPlane.pen);
 }
 
 MorPoint CutPlaneReference::GetReferencePoint()

@@ -30,7 +30,7 @@ public:
     // The pen of the record for the parts 0 and 1; pen 0 for any other part, whose setter changes
     // nothing.
     Pen GetPen(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The section line's first point at the absolute base elevation; the origin without a point.
     MorPoint GetReferencePoint() override;
     // The base elevation: absolute, or above the element's storey (absolute without a storey).

@@ -272,7 +272,7 @@ Material Element::GetMaterial() { return Material(); }
 
 int32_t Element::GetStructureType() { return 0; }
 
-void Element::SetPen(const Pen& /*pen*/, int32_t /*part*/) {}
+int16_t Element::SetPen(const Pen& /*pen*/, int32_t /*part*/) { return 0; }
 
 void Element::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 

@@ -154,7 +154,9 @@ public:
     virtual Material GetMaterial();
     // The kinds with a structure type (basic, composite, profile) answer their record's; 0 in the base.
     virtual int32_t GetStructureType();
-    virtual void SetPen(const Pen& pen, int32_t part);
+    // The index of the pen the part has after the call: the pen's for a part the kind sets, the part's
+    // present one for a part it leaves (0 where the kind has none). The base sets nothing and answers 0.
+    virtual int16_t SetPen(const Pen& pen, int32_t part);
     virtual void SetFill(const Pattern& fill, int32_t part);
     virtual void SetLineStyle(const LineStyle& lineStyle, int32_t part);
     virtual void SetFinish(const Finish& finish, int32_t part);
