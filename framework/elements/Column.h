@@ -8,7 +8,7 @@
 #include "framework/element/GableMemo.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/project/ComplexProfile.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -28,15 +28,15 @@ namespace morvaine {
 class PolyEdge;
 class Storey;
 
-class Column : public Element, public GableMemo, public IFCMemo, public ConstructionProfile {
+class Column : public ElementKind<Column, KindRecord<Element, API_ColumnType, &API_Element::column>>,
+               public GableMemo,
+               public IFCMemo,
+               public ConstructionProfile {
 public:
     static constexpr uint8_t kType = 2;
 
-    // The creator of the element registry: a column of the record (no memo part read yet) for type 2,
-    // null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Column(const API_Element& record, const ElementVuve& link);
+    // The column of a record the host gave, no memo part read yet.
+    using ElementKind::ElementKind;
     // A new column, not stored yet, with the host's defaults of the column tool (ApplyDefaults).
     Column();
     // The element part, clones of the gables and the IFC data, and the record; the copy makes its own
@@ -45,7 +45,6 @@ public:
     Column& operator=(const Column&) = delete;
     ~Column() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -111,8 +110,7 @@ public:
     void SetReferencePoint(const MorPoint& point) override;
     void SetElevation(double elevation, bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // Loads the gables the mask names (while memos do not load on demand, the gables when they are not
     // loaded) from the store, or from the drawing's memo of the column into a new store left for the
     // caller.
@@ -120,8 +118,6 @@ public:
     // A new host memo of the gables, the gable bit in mask when it holds any; null when they cannot be
     // written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     int16_t GetProfileField() const override;
 
@@ -165,18 +161,15 @@ public:
     virtual void ApplyDefaults();
     // The record copy. A change made through it leaves an outline already made as it is; the setters
     // above drop it.
-    API_ColumnType& GetColumnRecord() { return record_.column; }
-    const API_ColumnType& GetColumnRecordConst() const { return record_.column; }
+    API_ColumnType& GetColumnRecord() { return Record(); }
+    const API_ColumnType& GetColumnRecordConst() const { return Record(); }
 
 private:
-    API_ColumnType& Record() { return record_.column; }
-    const API_ColumnType& Record() const { return record_.column; }
     // The outline, made when there is none.
     const MorPolygon& GetOutline();
     // The level GetElevation adds for an absolute elevation.
     double GetStoreyLevel() const;
 
-    API_Element record_;
     std::unique_ptr<MorPolygon> outline_;  // null until asked for
 };
 

@@ -112,6 +112,42 @@ TEST_F(StartedElements, TheBuiltInKindsAreThereFromTheStart)
     }
 }
 
+// Every kind's creator makes its kind of a record of its type and copies the record; a clone is of the
+// same kind with the same record. A record of a type no kind has is refused.
+TEST_F(StartedElements, EachKindIsMadeOfItsRecordAndClonedAsItself)
+{
+    for (auto rows : {morvaine::GetDraftingElementKinds(), morvaine::GetModelElementKinds(),
+                      morvaine::GetCurtainWallElementKinds()}) {
+        for (const ElementKindRow& row : rows) {
+            SCOPED_TRACE(row.kind);
+            ASSERT_NE(row.creator, nullptr);
+            // Roofs and shells share a type, each kind taking its own class: the first class it takes.
+            std::unique_ptr<morvaine::Element> made;
+            for (int32_t kindClass = 0; made == nullptr && kindClass < 3; ++kindClass) {
+                API_Element record;
+                record.header.typeID = row.type;
+                record.header.layer = 7;
+                if (row.type == acapi::kRoofType)
+                    record.roof.roofClass = kindClass;
+                if (row.type == acapi::kShellType)
+                    record.shell.shellClass = kindClass;
+                made = row.creator(record, morvaine::ElementVuve());
+            }
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->GetHostRecord().header.typeID, row.type);
+            EXPECT_EQ(made->GetHostRecord().header.layer, 7);
+            const std::unique_ptr<morvaine::Element> copy(made->Clone());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(typeid(*copy), typeid(*made));
+            EXPECT_EQ(std::memcmp(&copy->GetHostRecord(), &made->GetHostRecord(), sizeof(API_Element)), 0);
+
+            API_Element other;
+            other.header.typeID = 26;
+            EXPECT_EQ(row.creator(other, morvaine::ElementVuve()), nullptr);
+        }
+    }
+}
+
 // Every kind's pen setter answers the index the part has afterwards: the pen's for a part it sets, the
 // part's present pen (0 where the kind has none) for a part it leaves; a kind without pens answers 0.
 TEST_F(StartedElements, APenSetterAnswersThePartsPenAfterwards)
