@@ -50,6 +50,8 @@ constexpr int32_t kVeneerFillPart = 2;
 
 }  // namespace
 
+Column::Column(const API_Element& record, const ElementVuve& link) : ElementKind(record, link) {}
+
 Column::Column() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Column::Column(const Column& other) : ElementKind(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other)

@@ -35,8 +35,9 @@ class Column : public ElementKind<Column, KindRecord<Element, API_ColumnType, &A
 public:
     static constexpr uint8_t kType = 2;
 
-    // The column of a record the host gave, no memo part read yet.
-    using ElementKind::ElementKind;
+    // The column of a record the host gave, no memo part read yet. Not inherited: it is made where the
+    // class of the outline the column holds is known.
+    Column(const API_Element& record, const ElementVuve& link);
     // A new column, not stored yet, with the host's defaults of the column tool (ApplyDefaults).
     Column();
     // The element part, clones of the gables and the IFC data, and the record; the copy makes its own

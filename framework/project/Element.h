@@ -1,8 +1,8 @@
 // The abstract base of every element wrapper of the framework: the element's identity, its pending
 // edits and its cached 3D model, and the one table of operations through which the rest of the system
 // treats every kind of element alike (identity, storeys, quantities, attributes, geometry, 3D, edits,
-// host records and memos, user data). A kind keeps a copy of its host record and overrides what applies
-// to it; the base answers neutral values.
+// host records and memos, user data). A kind keeps a copy of its host record (ElementKind.h) and overrides
+// what applies to it; the base answers neutral values.
 //
 // An element is made by the element creator registry or a kind's constructor from a link, and lives as
 // long as its owner keeps it (drawings hand out owned elements). Getters that answer owned objects

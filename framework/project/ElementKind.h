@@ -6,9 +6,9 @@
 //
 //     class Hotspot : public ElementKind<Hotspot, KindRecord<Element, API_HotspotType, &API_Element::hotspot>>
 //
-// Where several kinds share one record (the doors and windows, the roofs, the shells, the section and
-// elevation markers, the parts of a curtain wall), their common class keeps it as a KindRecord, and
-// each kind derives from ElementKind over that class.
+// Where a class between keeps the record (one that doors and windows share, as do the roofs, the shells
+// and the section and elevation markers; a curtain-wall part of each kind of part), that class derives
+// from KindRecord, and each kind from ElementKind over it.
 #pragma once
 
 #include "framework/project/Element.h"
