@@ -4,7 +4,6 @@
 #include "framework/element/TextStyleAttributes.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Font.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/geometry/Tolerances.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/ElementMemo.h"
@@ -30,8 +29,6 @@ constexpr uint32_t kAnchorsInRow = 3;
 // 2 pi: the symbol's angle is kept within one turn.
 constexpr double kFullTurn = 6.283185307179586;
 
-ElementVuve NewLabelVuve() { return ElementVuve(element_id(Label::kType, 0), 0); }
-
 Pen PenOfIndex(int16_t index) { return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr)); }
 
 int16_t IndexOf(const Pen& pen) { return pen.GetIndex().GetIndex(); }
@@ -53,41 +50,28 @@ void MoveTextParts(API_ElementMemo& from, API_ElementMemo& to)
 
 }  // namespace
 
-std::unique_ptr<Element> Label::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Label>(record, link);
-}
-
 Label::Label(const API_Element& record, const ElementVuve& link)
-    : ComponentElem(link, ComponentVuve(record.label.labelClass == kSymbolClass
-                                            ? static_cast<int32_t>(record.label.symbol.partIndex)
-                                            : 0,
-                                        kSymbolPartType, nullptr)),
-      record_(record)
+    : ElementKind(record, link,
+                  ComponentVuve(record.label.labelClass == kSymbolClass
+                                    ? static_cast<int32_t>(record.label.symbol.partIndex)
+                                    : 0,
+                                kSymbolPartType, nullptr))
 {
 }
 
-Label::Label(const String& content) : ComponentElem(NewLabelVuve(), ComponentVuve())
+Label::Label(const String& content) : ElementKind(kNewElement, NewLink(), ComponentVuve())
 {
-    GetVuve().FillHead(record_.header);
     SetContent(StyledString(content), false);
     TextMemo::SetLoadedFlag(false);
     ApplyDefaults();
 }
 
-Label::Label(const ComponentVuve& part) : ComponentElem(NewLabelVuve(), part)
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
+Label::Label(const ComponentVuve& part) : ElementKind(kNewElement, NewLink(), part) { ApplyDefaults(); }
 
-Label::Label(Defaults defaults) : ComponentElem(NewLabelVuve(), ComponentVuve())
+Label::Label(Defaults defaults) : ElementKind(kNewElement, NewLink(), ComponentVuve())
 {
-    GetVuve().FillHead(record_.header);
     const bool withMemo = defaults == Defaults::kWithMemo;
-    ReadToolDefaults(record_, withMemo);
+    ReadToolDefaults(GetHostRecord(), withMemo);
     // Only defaults that are a symbol label name a part: in a text label's record the part index lies
     // over the text's box.
     if (IsSymbolLabel())
@@ -95,11 +79,7 @@ Label::Label(Defaults defaults) : ComponentElem(NewLabelVuve(), ComponentVuve())
                          !withMemo, !withMemo);
 }
 
-Label::Label(const Label& other) : ComponentElem(other), TextMemo(other), record_(other.record_) {}
-
 Label::~Label() = default;
-
-Element* Label::Clone() const { return new Label(*this); }
 
 // ---- Parts ----
 
@@ -116,7 +96,7 @@ Pen Label::GetPen(int32_t part)
     return PenOfIndex(0);
 }
 
-void Label::SetPen(const Pen& pen, int32_t part)
+int16_t Label::SetPen(const Pen& pen, int32_t part)
 {
     const int16_t index = IndexOf(pen);
     if (IsLeaderPart(part))
@@ -127,6 +107,7 @@ void Label::SetPen(const Pen& pen, int32_t part)
         Record().text.pen = index;
     else if (part == kLabelArrowPart)
         Record().arrow.arrowPen = index;
+    return GetPen(part).GetIndex().GetIndex();
 }
 
 LineStyle Label::GetLineStyle(int32_t part)
@@ -224,10 +205,6 @@ ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)
         mask |= TextMemo::kMemoMask;
     return memo;
 }
-
-const API_Element& Label::GetHostRecord() const { return record_; }
-
-API_Element& Label::GetHostRecord() { return record_; }
 
 void Label::SetComponentVuve(const ComponentVuve& part, bool resetDefaults, bool reloadParameters)
 {
@@ -389,8 +366,8 @@ void Label::ApplyDefaults()
 {
     API_Element defaults;
     if (GetDefaults(defaults, nullptr)) {
-        record_ = defaults;
-        record_.header.hasMemo = true;
+        GetHostRecord() = defaults;
+        GetHostRecord().header.hasMemo = true;
     }
     const ComponentVuve part = GetLibraryPart();
     if (!part.IsValid())

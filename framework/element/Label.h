@@ -12,6 +12,7 @@
 #include "framework/element/TextMemo.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/ArrowStyle.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
 #include "framework/project/Pen.h"
@@ -26,7 +27,8 @@
 
 namespace morvaine {
 
-class Label : public ComponentElem, public TextMemo {
+class Label : public ElementKind<Label, KindRecord<ComponentElem, API_LabelType, &API_Element::label>>,
+              public TextMemo {
 public:
     static constexpr uint8_t kType = 16;
     // The library part type of symbol labels.
@@ -38,12 +40,8 @@ public:
     // (its text, or a symbol label's parameters).
     enum class Defaults : uint8_t { kRecordOnly, kWithMemo };
 
-    // The creator of the element registry: a label of the record (its content not read yet) for a
-    // record of type 16, null for any other. A symbol label names the part of its record's part index in
-    // the project's library.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    // The label of a record the host gave.
+    // The label of a record the host gave, its content not read yet. A symbol label names the part of its
+    // record's part index in the project's library.
     Label(const API_Element& record, const ElementVuve& link);
     // A new label of the content, in one default style run and ruler, not stored in any drawing yet, with
     // the host's defaults of the label tool (ApplyDefaults).
@@ -55,18 +53,14 @@ public:
     // of zeros when the host gives no defaults. Defaults that are a symbol label name their part, whose
     // parameters are read anew unless the memo gave them.
     explicit Label(Defaults defaults);
-    // The component part, the content with its loaded flag, and the record.
-    Label(const Label& other);
     ~Label() override;
-
-    Element* Clone() const override;
 
     // ---- Parts: 0 and 1 the leader, 8 the label, 16 the text, 17 the arrow ----
     // Parts 0 and 1 the leader's pen, 8 the label's, 16 the text's (not of a symbol label), 17 the
     // arrow's; a pen of index 0 for any other part.
     Pen GetPen(int32_t part) override;
     // Writes the pen's index where GetPen reads it; other parts change nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the leader's line type; the line type of index 0 for any other part.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -97,8 +91,6 @@ public:
     // and the text. A text label whose text cannot be written (an empty one among them) gives null, with
     // mask 0; a symbol label then gives its parameters alone, and null only when those cannot be written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // Only a link of the label part type (9), or of no type, is taken; any other changes nothing. The
     // label becomes a symbol label of the link's part (in the link's library).
@@ -146,12 +138,6 @@ public:
     // The record becomes the label tool's defaults (with the memo flag set); a label that names a part
     // becomes a symbol label of it, with the part's size mode and its default sizes.
     virtual void ApplyDefaults();
-
-private:
-    API_LabelType& Record() { return record_.label; }
-    const API_LabelType& Record() const { return record_.label; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -5,7 +5,6 @@
 #include "framework/project/Drawing.h"
 #include "framework/project/Font.h"
 #include "framework/project/MemoStore.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/foundation/StringUtilities.h"
 #include "host/acapi/ElementMemo.h"
 
@@ -44,38 +43,26 @@ TextStyle ReadStyle(const API_TextType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> Text::Create(const API_Element& record, const ElementVuve& link)
+Text::Text(const String& content) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Text>(record, link);
-}
-
-Text::Text(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Text::Text(const String& content) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     SetContent(StyledString(content), false);
     SetLoadedFlag(false);
     ApplyDefaults();
 }
 
-Text::Text(const Text& other) : Element(other), TextMemo(other), record_(other.record_) {}
-
 Text::~Text() = default;
-
-Element* Text::Clone() const { return new Text(*this); }
 
 Pen Text::GetPen(int32_t part)
 {
     return Pen(AttributeVuve(IsPenPart(part) ? Record().pen : int16_t{0}, Pen::kTypeCode, nullptr));
 }
 
-void Text::SetPen(const Pen& pen, int32_t part)
+int16_t Text::SetPen(const Pen& pen, int32_t part)
 {
-    if (IsPenPart(part))
-        Record().pen = pen.GetIndex().GetIndex();
+    if (!IsPenPart(part))
+        return 0;
+    Record().pen = pen.GetIndex().GetIndex();
+    return Record().pen;
 }
 
 MorPoint Text::GetReferencePoint() { return MorPoint(Record().loc, 0.0); }
@@ -92,7 +79,7 @@ void Text::SetHeight(double height) { Record().height = height; }
 
 std::unique_ptr<API_Element> Text::CreateHostRecord()
 {
-    auto record = std::make_unique<API_Element>(record_);
+    auto record = std::make_unique<API_Element>(GetHostRecord());
     API_TextType& text = record->text;
     const StyledString& content = GetContent();
     text.head.hasMemo = !content.IsEmpty();
@@ -138,10 +125,6 @@ ElementMemoPtr Text::CreateHostMemo(uint32_t& mask)
     return store.Release();
 }
 
-const API_Element& Text::GetHostRecord() const { return record_; }
-
-API_Element& Text::GetHostRecord() { return record_; }
-
 bool Text::IsTextOptionSet() const { return Record().option != 0; }
 
 uint32_t Text::GetTextOption() const { return Record().nLine; }
@@ -165,8 +148,8 @@ void Text::ApplyDefaults()
 {
     API_Element defaults;
     if (GetDefaults(defaults, nullptr)) {
-        record_ = defaults;
-        record_.header.hasMemo = false;
+        GetHostRecord() = defaults;
+        GetHostRecord().header.hasMemo = false;
     }
     StyledString content = GetContent();
     content.SetStyle(ReadStyle(Record()), 0, kNone);

@@ -5,7 +5,7 @@
 
 #include "framework/element/StyledString.h"
 #include "framework/element/TextMemo.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/TextStyle.h"
@@ -18,30 +18,21 @@
 
 namespace morvaine {
 
-class Text : public Element, public TextMemo {
+class Text : public ElementKind<Text, KindRecord<Element, API_TextType, &API_Element::text>>, public TextMemo {
 public:
     static constexpr uint8_t kType = 15;
 
-    // The creator of the element registry: a text of the record (its content not read yet) for a record
-    // of type 15, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    // The text of a record the host gave.
-    Text(const API_Element& record, const ElementVuve& link);
+    // The text of a record the host gave, its content not read yet.
+    using ElementKind::ElementKind;
     // A new text of the content, in one default style run and ruler, not stored in any drawing yet, with
     // the host's defaults of the text tool (ApplyDefaults).
     explicit Text(const String& content);
-    // The element part, the content with its loaded flag, and the record.
-    Text(const Text& other);
     ~Text() override;
-
-    Element* Clone() const override;
 
     // For part 0 or 16 the record's pen; a pen of index 0 for any other part.
     Pen GetPen(int32_t part) override;
-    // For part 0 or 16 the record takes the pen's index. It answers nothing, as the pen setter of every
-    // element does: a caller that sets a pen through any element holds the pen, and so its index.
-    void SetPen(const Pen& pen, int32_t part) override;
+    // For part 0 or 16 the record takes the pen's index, which it answers; 0 for any other part.
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The location, at z 0.
     MorPoint GetReferencePoint() override;
     void SetReferencePoint(const MorPoint& point) override;
@@ -62,8 +53,6 @@ public:
     // A new host memo of the content, with the text bits in mask; null, with mask 0, when the content
     // cannot be written (an empty one among them).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // The host's flag that follows the box height.
     virtual bool IsTextOptionSet() const;
@@ -79,12 +68,6 @@ public:
     // The record becomes the host's default text record (without a memo), the whole content takes its
     // style, and the location the origin.
     virtual void ApplyDefaults();
-
-private:
-    API_TextType& Record() { return record_.text; }
-    const API_TextType& Record() const { return record_.text; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -1,7 +1,6 @@
 #include "framework/elements/AngularDimension.h"
 
 #include "framework/elements/KindRecord.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 
@@ -19,29 +18,9 @@ std::array<PartPen, 3> AngularDimensionPens(API_AngleDimensionType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> AngularDimension::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<AngularDimension>(record, link);
-}
-
-AngularDimension::AngularDimension(const API_Element& record, const ElementVuve& link)
-    : Dimension(link), record_(record)
-{
-}
-
-AngularDimension::AngularDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-AngularDimension::AngularDimension(const AngularDimension& other) = default;
+AngularDimension::AngularDimension() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 AngularDimension::~AngularDimension() = default;
-
-Element* AngularDimension::Clone() const { return new AngularDimension(*this); }
 
 Pen AngularDimension::GetPen(int32_t part) { return GetPartPen(AngularDimensionPens(Record()), part); }
 
@@ -55,7 +34,10 @@ std::unique_ptr<ArrowStyle> AngularDimension::GetArrowStyle(int32_t part)
     return GetArrowSettings(Record().arrow, part);
 }
 
-void AngularDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(AngularDimensionPens(Record()), pen, part); }
+int16_t AngularDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(AngularDimensionPens(Record()), pen, part);
+}
 
 void AngularDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {
@@ -77,17 +59,11 @@ void AngularDimension::SetReferencePoint(const MorPoint& point)
         base = API_Coord{base.x + dx, base.y + dy};
 }
 
-std::unique_ptr<API_Element> AngularDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 ElementMemoPtr AngularDimension::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
 }
-
-const API_Element& AngularDimension::GetHostRecord() const { return record_; }
-
-API_Element& AngularDimension::GetHostRecord() { return record_; }
 
 Font AngularDimension::GetFont() const { return GetTextFont(Record().textStyle); }
 
@@ -121,6 +97,6 @@ void AngularDimension::SetDimensionValue(const double& value) { Record().dimValu
 
 void AngularDimension::SetArrowRecord(const API_ArrowData& arrow) { Record().arrow = arrow; }
 
-void AngularDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, false); }
+void AngularDimension::ApplyDefaults() { TakeDefaults(false); }
 
 }  // namespace morvaine

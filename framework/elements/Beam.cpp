@@ -6,7 +6,6 @@
 #include "framework/element/QuantityQuery.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Storey.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
@@ -65,29 +64,9 @@ constexpr int32_t kMainSurfaceAlias = 6;
 
 }  // namespace
 
-std::unique_ptr<Element> Beam::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Beam>(record, link);
-}
-
-Beam::Beam(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Beam::Beam() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-Beam::Beam(const Beam& other)
-    : Element(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), record_(other.record_)
-{
-}
+Beam::Beam() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Beam::~Beam() = default;
-
-Element* Beam::Clone() const { return new Beam(*this); }
 
 String Beam::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -130,7 +109,7 @@ Pen Beam::GetPen(int32_t part)
     return GetRecordPartPen(BeamPens(Record()), Record(), part);
 }
 
-void Beam::SetPen(const Pen& pen, int32_t part) { SetPartPen(BeamPens(Record()), pen, part); }
+int16_t Beam::SetPen(const Pen& pen, int32_t part) { return SetPartPen(BeamPens(Record()), pen, part); }
 
 LineStyle Beam::GetLineStyle(int32_t part)
 {
@@ -211,8 +190,6 @@ double Beam::GetStoreyLevel() const
 
 // ---- Host records and memos ------------------------------------------------------------------------------
 
-std::unique_ptr<API_Element> Beam::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 void Beam::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     GableMemo& gables = *this;
@@ -226,10 +203,6 @@ ElementMemoPtr Beam::CreateHostMemo(uint32_t& mask)
     const KindMemoPart parts[] = {{&gables, gables.GetMemoMask(), &HoldsGables}};
     return CreateKindMemo(parts, mask);
 }
-
-const API_Element& Beam::GetHostRecord() const { return record_; }
-
-API_Element& Beam::GetHostRecord() { return record_; }
 
 int16_t Beam::GetProfileField() const { return Record().profileFlag; }
 
@@ -251,6 +224,6 @@ void Beam::SetEndPoint(const MorPoint& point)
 
 void Beam::SetHeight(double height) { Record().height = height; }
 
-void Beam::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void Beam::ApplyDefaults() { TakeDefaults(true); }
 
 }  // namespace morvaine

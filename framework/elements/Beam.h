@@ -7,7 +7,7 @@
 #include "framework/element/GableMemo.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/project/ComplexProfile.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -26,23 +26,20 @@ namespace morvaine {
 
 class PolyEdge;
 
-class Beam : public Element, public GableMemo, public IFCMemo, public ConstructionProfile {
+class Beam : public ElementKind<Beam, KindRecord<Element, API_BeamType, &API_Element::beam>>,
+             public GableMemo,
+             public IFCMemo,
+             public ConstructionProfile {
 public:
     static constexpr uint8_t kType = 3;
 
-    // The creator of the element registry: a beam of the record (no memo part read yet) for type 3, null
-    // for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Beam(const API_Element& record, const ElementVuve& link);
+    // The beam of a record the host gave, no memo part read yet.
+    using ElementKind::ElementKind;
     // A new beam, not stored yet, with the host's defaults of the beam tool (ApplyDefaults).
     Beam();
-    // The element part, clones of the gables and the IFC data, and the record.
-    Beam(const Beam& other);
     Beam& operator=(const Beam&) = delete;
     ~Beam() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -65,7 +62,7 @@ public:
     Pen GetPen(int32_t part) override;
     // Part 0: the third, the contour's, both own cut-fill and the second pens (not the fourth); each part
     // of GetPen its own; 6 and 8 the own cut-fill pen and its background pen. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the contour's line type; 2: the second; 0 for any other part, which stores nothing.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -96,16 +93,13 @@ public:
     void SetReferencePoint(const MorPoint& point) override;
     void SetElevation(double elevation, bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // Loads the gables the mask names (while memos do not load on demand, the gables when they are not
     // loaded) from the store, or from the drawing's memo of the beam into a new store left for the caller.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the gables, the gable bit in mask when it holds any; null when they cannot be
     // written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     int16_t GetProfileField() const override;
 
@@ -128,16 +122,12 @@ public:
     virtual void SetHeight(double height);
     // The record becomes the host's defaults of the beam tool, with a memo.
     virtual void ApplyDefaults();
-    API_BeamType& GetBeamRecord() { return record_.beam; }
-    const API_BeamType& GetBeamRecordConst() const { return record_.beam; }
+    API_BeamType& GetBeamRecord() { return Record(); }
+    const API_BeamType& GetBeamRecordConst() const { return Record(); }
 
 private:
-    API_BeamType& Record() { return record_.beam; }
-    const API_BeamType& Record() const { return record_.beam; }
     // The level GetElevation adds for an absolute elevation.
     double GetStoreyLevel() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -20,30 +20,18 @@ std::array<PartPen, 2> ArcPens(API_ArcType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> Circle::Create(const API_Element& record, const ElementVuve& link)
+bool Circle::TakesRecord(const API_Element& record)
 {
-    if (record.header.typeID != kType && record.header.typeID != kCircleType)
-        return nullptr;
-    return std::make_unique<Circle>(record, link);
+    return record.header.typeID == kType || record.header.typeID == kCircleType;
 }
 
-Circle::Circle(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+Circle::Circle(const ElementVuve& link) : ElementKind(API_Element(), link) {}
 
-Circle::Circle(const ElementVuve& link) : Element(link) {}
-
-Circle::Circle() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
+Circle::Circle() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Circle::Circle(const MorArc& arc) : Circle() { SetArc(arc); }
 
-Circle::Circle(const Circle& other) = default;
-
 Circle::~Circle() = default;
-
-Element* Circle::Clone() const { return new Circle(*this); }
 
 element_id Circle::GetElementID() const { return element_id(kType, 0); }
 
@@ -58,7 +46,7 @@ LineStyle Circle::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Circle::SetPen(const Pen& pen, int32_t part) { SetPartPen(ArcPens(Record()), pen, part); }
+int16_t Circle::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ArcPens(Record()), pen, part); }
 
 void Circle::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
@@ -93,17 +81,11 @@ std::unique_ptr<MorPolygon> Circle::GetPolygon()
 
 void Circle::SetReferencePoint(const MorPoint& point) { Record().origC = point.GetCoord(); }
 
-std::unique_ptr<API_Element> Circle::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 ElementMemoPtr Circle::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
 }
-
-const API_Element& Circle::GetHostRecord() const { return record_; }
-
-API_Element& Circle::GetHostRecord() { return record_; }
 
 bool Circle::GetFlag1() const { return Record().lineFlag; }
 
@@ -169,7 +151,7 @@ void Circle::SetReversed(bool reversed) { Record().reversed = reversed; }
 
 void Circle::ApplyDefaults()
 {
-    TakeHostDefaults(*this, record_, false);
+    TakeDefaults(false);
     Record().origC = API_Coord{0.0, 0.0};
     Record().r = 1.0;
     Record().mainAxisDir = 0.0;

@@ -4,7 +4,7 @@
 // record and has no memo parts.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementVuve.h"
@@ -18,7 +18,7 @@
 
 namespace morvaine {
 
-class Circle : public Element {
+class Circle : public ElementKind<Circle, KindRecord<Element, API_ArcType, &API_Element::arc>> {
 public:
     static constexpr uint8_t kType = 21;
     static constexpr uint8_t kCircleType = 22;
@@ -27,21 +27,19 @@ public:
     // How far apart the start and end angles may be for the arc to be a whole circle.
     static constexpr double kWholeCircleTolerance = 1e-5;
 
-    // The creator of the element registry: the kind of arcs and circles (types 21 and 22), null for any
-    // other type.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+    // The creator takes arcs and circles alike.
+    static bool TakesRecord(const API_Element& record);
 
-    Circle(const API_Element& record, const ElementVuve& link);
+    // The arc or circle of a record the host gave.
+    using ElementKind::ElementKind;
     // The element of the link with a cleared record.
     explicit Circle(const ElementVuve& link);
     // A new arc, not stored yet, with the host's defaults of the arc tool (ApplyDefaults).
     Circle();
     // A new arc with the defaults, then the arc's centre, radius and angles (SetArc).
     explicit Circle(const MorArc& arc);
-    Circle(const Circle& other);
     ~Circle() override;
 
-    Element* Clone() const override;
     // Type 21, for arcs and circles alike.
     element_id GetElementID() const override;
     String GetRecordText() const override;
@@ -52,7 +50,7 @@ public:
     // other part, whose setters change nothing.
     Pen GetPen(int32_t part) override;
     LineStyle GetLineStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // The centre, at z 0.
     MorPoint GetReferencePoint() override;
@@ -66,11 +64,8 @@ public:
     // The centre moves to the point's plan position.
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // None: an arc has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     virtual bool GetFlag1() const;
     virtual void SetFlag1(bool flag);
@@ -100,12 +95,6 @@ public:
     // The record becomes the host's defaults of the arc tool, without a memo: a circle of radius 1.0
     // about the origin, main axis along x.
     virtual void ApplyDefaults();
-
-private:
-    API_ArcType& Record() { return record_.arc; }
-    const API_ArcType& Record() const { return record_.arc; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -8,7 +8,6 @@
 #include "framework/project/Material.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPolygon.h"
@@ -51,29 +50,15 @@ constexpr int32_t kVeneerFillPart = 2;
 
 }  // namespace
 
-std::unique_ptr<Element> Column::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Column>(record, link);
-}
+Column::Column(const API_Element& record, const ElementVuve& link) : ElementKind(record, link) {}
 
-Column::Column(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+Column::Column() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
-Column::Column() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-Column::Column(const Column& other)
-    : Element(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), record_(other.record_)
+Column::Column(const Column& other) : ElementKind(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other)
 {
 }
 
 Column::~Column() = default;
-
-Element* Column::Clone() const { return new Column(*this); }
 
 String Column::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -162,7 +147,7 @@ Pen Column::GetPen(int32_t part)
     return GetMaterialPartPen(ColumnPens(Record()), part, Record().ownCutFillPens != 0, Record().coreMaterial);
 }
 
-void Column::SetPen(const Pen& pen, int32_t part) { SetPartPen(ColumnPens(Record()), pen, part); }
+int16_t Column::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ColumnPens(Record()), pen, part); }
 
 LineStyle Column::GetLineStyle(int32_t part)
 {
@@ -268,8 +253,6 @@ double Column::GetStoreyLevel() const
 
 // ---- Host records and memos ------------------------------------------------------------------------------
 
-std::unique_ptr<API_Element> Column::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 void Column::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     GableMemo& gables = *this;
@@ -283,10 +266,6 @@ ElementMemoPtr Column::CreateHostMemo(uint32_t& mask)
     const KindMemoPart parts[] = {{&gables, gables.GetMemoMask(), &HoldsGables}};
     return CreateKindMemo(parts, mask);
 }
-
-const API_Element& Column::GetHostRecord() const { return record_; }
-
-API_Element& Column::GetHostRecord() { return record_; }
 
 int16_t Column::GetProfileField() const { return Record().profileFlag; }
 
@@ -373,7 +352,7 @@ void Column::SetCircular(bool circular)
 
 void Column::ApplyDefaults()
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     outline_.reset();
 }
 

@@ -8,7 +8,7 @@
 #include "framework/element/GableMemo.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/project/ComplexProfile.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -28,14 +28,15 @@ namespace morvaine {
 class PolyEdge;
 class Storey;
 
-class Column : public Element, public GableMemo, public IFCMemo, public ConstructionProfile {
+class Column : public ElementKind<Column, KindRecord<Element, API_ColumnType, &API_Element::column>>,
+               public GableMemo,
+               public IFCMemo,
+               public ConstructionProfile {
 public:
     static constexpr uint8_t kType = 2;
 
-    // The creator of the element registry: a column of the record (no memo part read yet) for type 2,
-    // null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
+    // The column of a record the host gave, no memo part read yet. Not inherited: it is made where the
+    // class of the outline the column holds is known.
     Column(const API_Element& record, const ElementVuve& link);
     // A new column, not stored yet, with the host's defaults of the column tool (ApplyDefaults).
     Column();
@@ -45,7 +46,6 @@ public:
     Column& operator=(const Column&) = delete;
     ~Column() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -77,7 +77,7 @@ public:
     Pen GetPen(int32_t part) override;
     // Part 0: the second, the contour's, both own cut-fill, the fourth and the third pens; each part of
     // GetPen its own (not 13); 6 and 8 the own cut-fill pen and its background pen. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1: the contour's line type; 0 for any other part, which stores nothing.
     LineStyle GetLineStyle(int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -111,8 +111,7 @@ public:
     void SetReferencePoint(const MorPoint& point) override;
     void SetElevation(double elevation, bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // Loads the gables the mask names (while memos do not load on demand, the gables when they are not
     // loaded) from the store, or from the drawing's memo of the column into a new store left for the
     // caller.
@@ -120,8 +119,6 @@ public:
     // A new host memo of the gables, the gable bit in mask when it holds any; null when they cannot be
     // written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     int16_t GetProfileField() const override;
 
@@ -165,18 +162,15 @@ public:
     virtual void ApplyDefaults();
     // The record copy. A change made through it leaves an outline already made as it is; the setters
     // above drop it.
-    API_ColumnType& GetColumnRecord() { return record_.column; }
-    const API_ColumnType& GetColumnRecordConst() const { return record_.column; }
+    API_ColumnType& GetColumnRecord() { return Record(); }
+    const API_ColumnType& GetColumnRecordConst() const { return Record(); }
 
 private:
-    API_ColumnType& Record() { return record_.column; }
-    const API_ColumnType& Record() const { return record_.column; }
     // The outline, made when there is none.
     const MorPolygon& GetOutline();
     // The level GetElevation adds for an absolute elevation.
     double GetStoreyLevel() const;
 
-    API_Element record_;
     std::unique_ptr<MorPolygon> outline_;  // null until asked for
 };
 

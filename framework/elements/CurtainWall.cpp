@@ -7,7 +7,6 @@
 #include "framework/project/Material.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
 
@@ -36,39 +35,14 @@ bool HoldsCurtainWallParts(const MemoStore& store)
 
 }  // namespace
 
-std::unique_ptr<Element> CurtainWall::Create(const API_Element& record, const ElementVuve& link)
+CurtainWall::CurtainWall(std::unique_ptr<MorPolygon> polygon) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWall>(record, link);
-}
-
-CurtainWall::CurtainWall(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-CurtainWall::CurtainWall(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     ApplyDefaults();
     if (polygon != nullptr)
         SetPolygon(std::move(polygon));
 }
 
-CurtainWall::CurtainWall(const CurtainWall& other)
-    : Element(other),
-      AccessoryMemo(other),
-      FrameMemo(other),
-      JunctionMemo(other),
-      PanelMemo(other),
-      PolygonMemo(other),
-      SegmentMemo(other),
-      IFCMemo(other),
-      record_(other.record_)
-{
-}
-
 CurtainWall::~CurtainWall() = default;
-
-Element* CurtainWall::Clone() const { return new CurtainWall(*this); }
 
 String CurtainWall::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -126,7 +100,7 @@ std::unique_ptr<Pattern> CurtainWall::GetFill(int32_t part)
     return std::make_unique<Fill>(fill);
 }
 
-void CurtainWall::SetPen(const Pen& pen, int32_t part) { SetPartPen(CurtainWallPens(Record()), pen, part); }
+int16_t CurtainWall::SetPen(const Pen& pen, int32_t part) { return SetPartPen(CurtainWallPens(Record()), pen, part); }
 
 void CurtainWall::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
@@ -140,7 +114,7 @@ MorPoint CurtainWall::GetReferencePoint() { return MorPoint(Record().refPoint); 
 
 std::unique_ptr<API_Element> CurtainWall::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->curtainWall.poly);
     return record;
 }
@@ -168,10 +142,6 @@ ElementMemoPtr CurtainWall::CreateHostMemo(uint32_t& mask)
     return CreateKindMemo(parts, mask);
 }
 
-const API_Element& CurtainWall::GetHostRecord() const { return record_; }
-
-API_Element& CurtainWall::GetHostRecord() { return record_; }
-
 void CurtainWall::SetPolygon(std::unique_ptr<MorPolygon> polygon)
 {
     if (polygon != nullptr)
@@ -195,6 +165,6 @@ PolyEdge CurtainWall::GetReferenceEdge() { return PolyEdge(GetReferencePoint(), 
 
 uint32_t CurtainWall::GetCurtainWallValue3() { return Record().value3; }
 
-void CurtainWall::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void CurtainWall::ApplyDefaults() { TakeDefaults(true); }
 
 }  // namespace morvaine

@@ -6,7 +6,7 @@
 
 #include "framework/elements/CurtainWallParts.h"
 #include "framework/element/IFCMemo.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
 #include "framework/project/Pattern.h"
@@ -25,7 +25,8 @@
 
 namespace morvaine {
 
-class CurtainWall : public Element,
+class CurtainWall : public ElementKind<CurtainWall,
+                                       KindRecord<Element, API_CurtainWallType, &API_Element::curtainWall>>,
                     public AccessoryMemo,
                     public FrameMemo,
                     public JunctionMemo,
@@ -36,20 +37,14 @@ class CurtainWall : public Element,
 public:
     static constexpr uint8_t kType = 37;
 
-    // The creator of the element registry: a curtain wall of the record (no memo part read yet) for
-    // type 37, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWall(const API_Element& record, const ElementVuve& link);
+    // The curtain wall of a record the host gave, no memo part read yet.
+    using ElementKind::ElementKind;
     // A new curtain wall, not stored yet, with the host's defaults of the curtain-wall tool; the polygon,
     // when given, is its base polygon, closed.
     explicit CurtainWall(std::unique_ptr<MorPolygon> polygon = nullptr);
-    // The record, a copy of the base polygon, copies of every part in the lists, and the IFC data.
-    CurtainWall(const CurtainWall& other);
     CurtainWall& operator=(const CurtainWall&) = delete;
     ~CurtainWall() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -69,7 +64,7 @@ public:
     // Parts 0 and 1: a new Fill of the building material's cut fill; null for fill 0 or another part.
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's and both cut-fill pens; parts 1, 6 and 8 their own. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A curtain wall's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -87,8 +82,6 @@ public:
     // A new host memo of the base polygon, the segments and the frames; mask names each of them written.
     // Null, with mask 0, when one cannot be written (no base polygon).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
     // The base polygon is closed before the memo takes it.
     void SetPolygon(std::unique_ptr<MorPolygon> polygon) override;
     // The base polygon's counts of the record.
@@ -117,12 +110,6 @@ public:
     virtual uint32_t GetCurtainWallValue3();
     // The record becomes the host's defaults of the curtain-wall tool, with a memo.
     virtual void ApplyDefaults();
-
-private:
-    API_CurtainWallType& Record() { return record_.curtainWall; }
-    const API_CurtainWallType& Record() const { return record_.curtainWall; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -97,7 +97,7 @@ uint32_t PartListMemo<Part>::GetMemoMask() const
 template <typename Part>
 bool PartListMemo<Part>::WriteTo(MemoStore& store)
 {
-    using Record = typename Part::KindRecord;
+    using Record = typename Part::PartRecord;
     Load(GetMemoMask());
     if (list_ == nullptr || list_->empty())
         return true;
@@ -122,7 +122,7 @@ bool PartListMemo<Part>::WriteTo(MemoStore& store)
 template <typename Part>
 bool PartListMemo<Part>::ReadFrom(MemoStore& store)
 {
-    using Record = typename Part::KindRecord;
+    using Record = typename Part::PartRecord;
     if (list_ == nullptr)
         list_ = std::make_unique<List>();
     else
@@ -171,26 +171,20 @@ typename PartListMemo<Part>::List& PartListMemo<Part>::GetList()
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 CurtainWallPart<Record, kMember, kTypeId>::CurtainWallPart(const API_Element& record, const ElementVuve& link)
-    : Element(link), record_(record)
+    : KindRecord<Element, Record, kMember>(record, link)
 {
 }
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 CurtainWallPart<Record, kMember, kTypeId>::CurtainWallPart(const Record& record, Drawing* drawing)
-    : Element(ElementVuve(record.head, drawing))
+    : KindRecord<Element, Record, kMember>(API_Element(), ElementVuve(record.head, drawing))
 {
-    record_.*kMember = record;
+    this->Record() = record;
 }
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-CurtainWallPart<Record, kMember, kTypeId>::CurtainWallPart() : Element(ElementVuve(element_id(kTypeId, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-}
-
-template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-CurtainWallPart<Record, kMember, kTypeId>::CurtainWallPart(const CurtainWallPart& other)
-    : Element(other), record_(other.record_)
+CurtainWallPart<Record, kMember, kTypeId>::CurtainWallPart()
+    : KindRecord<Element, Record, kMember>(kNewElement, ElementVuve(element_id(kTypeId, 0), 0))
 {
 }
 
@@ -200,27 +194,27 @@ CurtainWallPart<Record, kMember, kTypeId>::~CurtainWallPart() = default;
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 ElementVuve CurtainWallPart<Record, kMember, kTypeId>::GetOwner() const
 {
-    return ElementVuve(Guid(Kind().owner), GetVuve().GetDrawing());
+    return ElementVuve(Guid(this->Record().owner), this->GetVuve().GetDrawing());
 }
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 String CurtainWallPart<Record, kMember, kTypeId>::GetRecordText() const
 {
-    return ReadRecordText(Kind().recordText);
+    return ReadRecordText(this->Record().recordText);
 }
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 void CurtainWallPart<Record, kMember, kTypeId>::SetRecordText(const String& text)
 {
-    WriteRecordText(Kind().recordText, text);
+    WriteRecordText(this->Record().recordText, text);
 }
 
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
 std::unique_ptr<API_Element> CurtainWallPart<Record, kMember, kTypeId>::CreateHostRecord()
 {
     auto record = std::make_unique<API_Element>();
-    record.get()->*kMember = Kind();
-    GetVuve().FillHead(record->header);
+    record.get()->*kMember = this->Record();
+    this->GetVuve().FillHead(record->header);
     return record;
 }
 
@@ -229,24 +223,6 @@ ElementMemoPtr CurtainWallPart<Record, kMember, kTypeId>::CreateHostMemo(uint32_
 {
     mask = 0;
     return nullptr;
-}
-
-template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-const API_Element& CurtainWallPart<Record, kMember, kTypeId>::GetHostRecord() const
-{
-    return record_;
-}
-
-template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-API_Element& CurtainWallPart<Record, kMember, kTypeId>::GetHostRecord()
-{
-    return record_;
-}
-
-template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-void CurtainWallPart<Record, kMember, kTypeId>::TakeDefaults(bool hasMemo)
-{
-    TakeHostDefaults(*this, record_, hasMemo);
 }
 
 // ---- CurtainWallSegmentContour ----------------------------------------------------------------------------
@@ -331,17 +307,6 @@ bool CurtainWallSegmentContour::LockContour(API_ContourRecord* record, const API
 
 // ---- CurtainWallSegment -----------------------------------------------------------------------------------
 
-std::unique_ptr<Element> CurtainWallSegment::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWallSegment>(record, link);
-}
-
-CurtainWallSegment::CurtainWallSegment(const API_Element& record, const ElementVuve& link) : Part(record, link) {}
-
-CurtainWallSegment::CurtainWallSegment(const API_CWSegmentType& record, Drawing* drawing) : Part(record, drawing) {}
-
 CurtainWallSegment::CurtainWallSegment(std::unique_ptr<MorPolygon> contour)
 {
     ApplyDefaults();
@@ -349,16 +314,9 @@ CurtainWallSegment::CurtainWallSegment(std::unique_ptr<MorPolygon> contour)
         SetPolygon(std::move(contour));
 }
 
-CurtainWallSegment::CurtainWallSegment(const CurtainWallSegment& other)
-    : Part(other), CurtainWallSegmentContour(other), FrameMemo(other)
-{
-}
-
 CurtainWallSegment::~CurtainWallSegment() = default;
 
-Element* CurtainWallSegment::Clone() const { return new CurtainWallSegment(*this); }
-
-MorPoint CurtainWallSegment::GetReferencePoint() { return MorPoint(Kind().refPoint); }
+MorPoint CurtainWallSegment::GetReferencePoint() { return MorPoint(Record().refPoint); }
 
 double CurtainWallSegment::GetHeight() { return 0.0; }
 
@@ -396,7 +354,7 @@ void CurtainWallSegment::SetPolygon(std::unique_ptr<MorPolygon> polygon)
 
 ElementVuve CurtainWallSegment::GetOwnerVuve() const { return GetVuve(); }
 
-PolyPoint CurtainWallSegment::GetEndVertex() { return PolyPoint(MorPoint(Kind().endPoint), GetArcAngle(), 0); }
+PolyPoint CurtainWallSegment::GetEndVertex() { return PolyPoint(MorPoint(Record().endPoint), GetArcAngle(), 0); }
 
 double CurtainWallSegment::GetSegmentValue1() { return 0.0; }
 
@@ -408,32 +366,17 @@ void CurtainWallSegment::ApplyDefaults() { TakeDefaults(true); }
 
 // ---- CurtainWallFrame -------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> CurtainWallFrame::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWallFrame>(record, link);
-}
-
-CurtainWallFrame::CurtainWallFrame(const API_Element& record, const ElementVuve& link) : Part(record, link) {}
-
-CurtainWallFrame::CurtainWallFrame(const API_CWFrameType& record, Drawing* drawing) : Part(record, drawing) {}
-
 CurtainWallFrame::CurtainWallFrame() { ApplyDefaults(); }
-
-CurtainWallFrame::CurtainWallFrame(const CurtainWallFrame& other) = default;
 
 CurtainWallFrame::~CurtainWallFrame() = default;
 
-Element* CurtainWallFrame::Clone() const { return new CurtainWallFrame(*this); }
-
-MorPoint CurtainWallFrame::GetReferencePoint() { return MorPoint(Kind().refPoint); }
+MorPoint CurtainWallFrame::GetReferencePoint() { return MorPoint(Record().refPoint); }
 
 double CurtainWallFrame::GetHeight() { return 0.0; }
 
 double CurtainWallFrame::GetLength() { return 0.0; }
 
-PolyPoint CurtainWallFrame::GetEndVertex() { return PolyPoint(MorPoint(Kind().endPoint), 0.0, 0); }
+PolyPoint CurtainWallFrame::GetEndVertex() { return PolyPoint(MorPoint(Record().endPoint), 0.0, 0); }
 
 PolyEdge CurtainWallFrame::GetReferenceEdge() { return PolyEdge(GetReferencePoint(), GetEndVertex()); }
 
@@ -441,84 +384,32 @@ void CurtainWallFrame::ApplyDefaults() { TakeDefaults(false); }
 
 // ---- CurtainWallPanel -------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> CurtainWallPanel::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWallPanel>(record, link);
-}
-
-CurtainWallPanel::CurtainWallPanel(const API_Element& record, const ElementVuve& link) : Part(record, link) {}
-
-CurtainWallPanel::CurtainWallPanel(const API_CWPanelType& record, Drawing* drawing) : Part(record, drawing) {}
-
 CurtainWallPanel::CurtainWallPanel() { ApplyDefaults(); }
 
-CurtainWallPanel::CurtainWallPanel(const CurtainWallPanel& other) = default;
-
 CurtainWallPanel::~CurtainWallPanel() = default;
-
-Element* CurtainWallPanel::Clone() const { return new CurtainWallPanel(*this); }
 
 double CurtainWallPanel::GetQuantity17()
 {
     return QueryQuantity(GetVuve(), &API_ElementQuantity::cwPanel, &API_CWPanelQuantity::value1);
 }
 
-double CurtainWallPanel::GetPanelValue1() { return Kind().value1; }
+double CurtainWallPanel::GetPanelValue1() { return Record().value1; }
 
 void CurtainWallPanel::ApplyDefaults() { TakeDefaults(false); }
 
 // ---- CurtainWallJunction ----------------------------------------------------------------------------------
 
-std::unique_ptr<Element> CurtainWallJunction::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWallJunction>(record, link);
-}
-
-CurtainWallJunction::CurtainWallJunction(const API_Element& record, const ElementVuve& link) : Part(record, link) {}
-
-CurtainWallJunction::CurtainWallJunction(const API_CWJunctionType& record, Drawing* drawing) : Part(record, drawing)
-{
-}
-
 CurtainWallJunction::CurtainWallJunction() { ApplyDefaults(); }
 
-CurtainWallJunction::CurtainWallJunction(const CurtainWallJunction& other) = default;
-
 CurtainWallJunction::~CurtainWallJunction() = default;
-
-Element* CurtainWallJunction::Clone() const { return new CurtainWallJunction(*this); }
 
 void CurtainWallJunction::ApplyDefaults() { TakeDefaults(false); }
 
 // ---- CurtainWallAccessory ---------------------------------------------------------------------------------
 
-std::unique_ptr<Element> CurtainWallAccessory::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<CurtainWallAccessory>(record, link);
-}
-
-CurtainWallAccessory::CurtainWallAccessory(const API_Element& record, const ElementVuve& link) : Part(record, link)
-{
-}
-
-CurtainWallAccessory::CurtainWallAccessory(const API_CWAccessoryType& record, Drawing* drawing)
-    : Part(record, drawing)
-{
-}
-
 CurtainWallAccessory::CurtainWallAccessory() { ApplyDefaults(); }
 
-CurtainWallAccessory::CurtainWallAccessory(const CurtainWallAccessory& other) = default;
-
 CurtainWallAccessory::~CurtainWallAccessory() = default;
-
-Element* CurtainWallAccessory::Clone() const { return new CurtainWallAccessory(*this); }
 
 void CurtainWallAccessory::ApplyDefaults() { TakeDefaults(false); }
 

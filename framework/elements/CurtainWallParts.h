@@ -5,7 +5,7 @@
 // their host memo.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Memo.h"
 #include "framework/project/MemoStore.h"
 #include "framework/project/PolygonMemo.h"
@@ -35,7 +35,7 @@ class CurtainWallAccessory;
 // ---- The owning lists ----------------------------------------------------------------------------------
 
 // A memo part holding the wrappers of one kind of part as an owning list, null until first read. Part
-// names its host record (Part::KindRecord, the record's member Part::kRecordMember) and where the memo
+// names its host record (Part::PartRecord, the record's member Part::kRecordMember) and where the memo
 // keeps the records (Part::kListPart, a pointer block of records back to back, and its bit
 // Part::kListMask). A copy clones each wrapper; a wrapper whose clone is of another kind stays null.
 template <typename Part>
@@ -103,12 +103,13 @@ public:
 
 // ---- The part wrappers ----------------------------------------------------------------------------------
 
-// What the five part wrappers share: a copy of the host record holding the kind's record (Record, the
-// member kMember of API_Element), its text field and owner Guid, and the defaults of the kind's tool.
+// What the five part wrappers share beside the copy of their host record (KindRecord), which holds the
+// kind's record (PartRecord, the member kMember of API_Element): its text field and owner Guid, the host
+// record of the kind's record alone, and a part made from a record of the kind that a list memo holds.
 template <typename Record, Record API_Element::*kMember, uint8_t kTypeId>
-class CurtainWallPart : public Element {
+class CurtainWallPart : public KindRecord<Element, Record, kMember> {
 public:
-    using KindRecord = Record;
+    using PartRecord = Record;
     static constexpr uint8_t kType = kTypeId;
     static constexpr Record API_Element::*kRecordMember = kMember;
 
@@ -116,7 +117,6 @@ public:
     CurtainWallPart(const API_Element& record, const ElementVuve& link);
     // The list memos': the kind's record, linked by its header in the drawing.
     CurtainWallPart(const Record& record, Drawing* drawing);
-    CurtainWallPart(const CurtainWallPart& other);
     CurtainWallPart& operator=(const CurtainWallPart&) = delete;
     ~CurtainWallPart() override;
 
@@ -129,20 +129,11 @@ public:
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // A part other than a segment keeps nothing in a memo: null, mask 0.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
 protected:
-    // A new part of the kind, not stored yet, with the record cleared: the kind takes its defaults.
+    // A new part of the kind, not stored yet, with the record cleared but for the header: the kind takes
+    // its defaults.
     CurtainWallPart();
-
-    Record& Kind() { return record_.*kMember; }
-    const Record& Kind() const { return record_.*kMember; }
-    // The record becomes the host's defaults of the kind's tool, its memo flag as given.
-    void TakeDefaults(bool hasMemo);
-
-private:
-    API_Element record_;
 };
 
 // The open contour of a segment: a polygon memo part over the memo's contour record (field 33) instead
@@ -175,28 +166,22 @@ private:
     API_ContourRecord* locked_ = nullptr;  // the record whose handles are locked, while they are
 };
 
-class CurtainWallSegment : public CurtainWallPart<API_CWSegmentType, &API_Element::cwSegment, 38>,
-                           public CurtainWallSegmentContour,
-                           public FrameMemo {
-    using Part = CurtainWallPart<API_CWSegmentType, &API_Element::cwSegment, 38>;
-
+class CurtainWallSegment
+    : public ElementKind<CurtainWallSegment, CurtainWallPart<API_CWSegmentType, &API_Element::cwSegment, 38>>,
+      public CurtainWallSegmentContour,
+      public FrameMemo {
 public:
     static constexpr uint32_t kListMask = 0x800000;
     static constexpr MemoPart kListPart = MemoPart::kCWSegments;
 
-    // The creator of the element registry: a segment of the record for type 38, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWallSegment(const API_Element& record, const ElementVuve& link);
-    CurtainWallSegment(const API_CWSegmentType& record, Drawing* drawing);
+    // The part of a record the host gave; or of a record of its kind that a list memo holds, linked by its
+    // header in the memo's drawing.
+    using ElementKind::ElementKind;
     // A new segment, not stored yet, with the host's defaults; the polygon, when given, is its contour,
     // an open polyline as it is read back.
     explicit CurtainWallSegment(std::unique_ptr<MorPolygon> contour = nullptr);
-    // The record, a copy of the contour and copies of the frames.
-    CurtainWallSegment(const CurtainWallSegment& other);
     ~CurtainWallSegment() override;
 
-    Element* Clone() const override;
     MorPoint GetReferencePoint() override;
     double GetHeight() override;
     double GetLength() override;
@@ -221,23 +206,19 @@ public:
     virtual void ApplyDefaults();
 };
 
-class CurtainWallFrame : public CurtainWallPart<API_CWFrameType, &API_Element::cwFrame, 39> {
-    using Part = CurtainWallPart<API_CWFrameType, &API_Element::cwFrame, 39>;
-
+class CurtainWallFrame
+    : public ElementKind<CurtainWallFrame, CurtainWallPart<API_CWFrameType, &API_Element::cwFrame, 39>> {
 public:
     static constexpr uint32_t kListMask = 0x1000000;
     static constexpr MemoPart kListPart = MemoPart::kCWFrames;
 
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWallFrame(const API_Element& record, const ElementVuve& link);
-    CurtainWallFrame(const API_CWFrameType& record, Drawing* drawing);
+    // The part of a record the host gave; or of a record of its kind that a list memo holds, linked by its
+    // header in the memo's drawing.
+    using ElementKind::ElementKind;
     // A new frame, not stored yet, with the host's defaults.
     CurtainWallFrame();
-    CurtainWallFrame(const CurtainWallFrame& other);
     ~CurtainWallFrame() override;
 
-    Element* Clone() const override;
     MorPoint GetReferencePoint() override;
     double GetHeight() override;
     double GetLength() override;
@@ -249,22 +230,18 @@ public:
     virtual void ApplyDefaults();
 };
 
-class CurtainWallPanel : public CurtainWallPart<API_CWPanelType, &API_Element::cwPanel, 40> {
-    using Part = CurtainWallPart<API_CWPanelType, &API_Element::cwPanel, 40>;
-
+class CurtainWallPanel
+    : public ElementKind<CurtainWallPanel, CurtainWallPart<API_CWPanelType, &API_Element::cwPanel, 40>> {
 public:
     static constexpr uint32_t kListMask = 0x2000000;
     static constexpr MemoPart kListPart = MemoPart::kCWPanels;
 
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWallPanel(const API_Element& record, const ElementVuve& link);
-    CurtainWallPanel(const API_CWPanelType& record, Drawing* drawing);
+    // The part of a record the host gave; or of a record of its kind that a list memo holds, linked by its
+    // header in the memo's drawing.
+    using ElementKind::ElementKind;
     CurtainWallPanel();
-    CurtainWallPanel(const CurtainWallPanel& other);
     ~CurtainWallPanel() override;
 
-    Element* Clone() const override;
     // The host's panel quantity (0 when the host gives none).
     double GetQuantity17() override;
 
@@ -273,42 +250,34 @@ public:
     virtual void ApplyDefaults();
 };
 
-class CurtainWallJunction : public CurtainWallPart<API_CWJunctionType, &API_Element::cwJunction, 41> {
-    using Part = CurtainWallPart<API_CWJunctionType, &API_Element::cwJunction, 41>;
-
+class CurtainWallJunction
+    : public ElementKind<CurtainWallJunction, CurtainWallPart<API_CWJunctionType, &API_Element::cwJunction, 41>> {
 public:
     static constexpr uint32_t kListMask = 0x4000000;
     static constexpr MemoPart kListPart = MemoPart::kCWJunctions;
 
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWallJunction(const API_Element& record, const ElementVuve& link);
-    CurtainWallJunction(const API_CWJunctionType& record, Drawing* drawing);
+    // The part of a record the host gave; or of a record of its kind that a list memo holds, linked by its
+    // header in the memo's drawing.
+    using ElementKind::ElementKind;
     CurtainWallJunction();
-    CurtainWallJunction(const CurtainWallJunction& other);
     ~CurtainWallJunction() override;
 
-    Element* Clone() const override;
     // As the frame's: the defaults with the memo flag clear.
     virtual void ApplyDefaults();
 };
 
-class CurtainWallAccessory : public CurtainWallPart<API_CWAccessoryType, &API_Element::cwAccessory, 42> {
-    using Part = CurtainWallPart<API_CWAccessoryType, &API_Element::cwAccessory, 42>;
-
+class CurtainWallAccessory
+    : public ElementKind<CurtainWallAccessory, CurtainWallPart<API_CWAccessoryType, &API_Element::cwAccessory, 42>> {
 public:
     static constexpr uint32_t kListMask = 0x8000000;
     static constexpr MemoPart kListPart = MemoPart::kCWAccessories;
 
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    CurtainWallAccessory(const API_Element& record, const ElementVuve& link);
-    CurtainWallAccessory(const API_CWAccessoryType& record, Drawing* drawing);
+    // The part of a record the host gave; or of a record of its kind that a list memo holds, linked by its
+    // header in the memo's drawing.
+    using ElementKind::ElementKind;
     CurtainWallAccessory();
-    CurtainWallAccessory(const CurtainWallAccessory& other);
     ~CurtainWallAccessory() override;
 
-    Element* Clone() const override;
     // As the frame's: the defaults with the memo flag clear.
     virtual void ApplyDefaults();
 };

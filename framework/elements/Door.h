@@ -13,16 +13,14 @@
 
 namespace morvaine {
 
-class Door : public Joinery {
+class Door : public ElementKind<Door, Joinery> {
 public:
     static constexpr uint8_t kType = 5;
     // The library part type of doors.
     static constexpr int32_t kPartType = 3;
 
-    // The creator of the element registry: a door of the record for type 5, null for any other. Its part
-    // is the record's part index, of the door type, in the link's library.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
+    // The door of a record, placed from the part of the record's part index, of the door type, in the
+    // link's library.
     Door(const API_Element& record, const ElementVuve& link);
     // New doors, not stored yet, with the host's defaults (ApplyDefaults): of the part; of the door part
     // of that name in the library (the project's when null).
@@ -31,10 +29,8 @@ public:
     // A new door of the door tool's defaults, placed from the part they name, its sizes and parameters
     // the part's.
     Door();
-    Door(const Door& other);
     ~Door() override;
 
-    Element* Clone() const override;
     // A part of type 0 is taken as a door part; a part of any other type than the door's changes nothing.
     void SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool resetParameters) override;
 

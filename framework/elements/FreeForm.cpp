@@ -3,7 +3,6 @@
 #include "framework/elements/KindMemo.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/element/QuantityQuery.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/geometry/Cube.h"
 #include "host/acapi/Quantities.h"
 
@@ -17,29 +16,9 @@ double MorphQuantity(const ElementVuve& link, double API_MorphQuantity::*field)
 
 }  // namespace
 
-std::unique_ptr<Element> FreeForm::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<FreeForm>(record, link);
-}
-
-FreeForm::FreeForm(const API_Element& record, const ElementVuve& link) : PartFinishElement(link), record_(record) {}
-
-FreeForm::FreeForm() : PartFinishElement(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-FreeForm::FreeForm(const FreeForm& other)
-    : PartFinishElement(other), BodyMemo(other), IFCMemo(other), record_(other.record_)
-{
-}
+FreeForm::FreeForm() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 FreeForm::~FreeForm() = default;
-
-Element* FreeForm::Clone() const { return new FreeForm(*this); }
 
 String FreeForm::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -63,7 +42,7 @@ LineStyle FreeForm::GetLineStyle(int32_t part)
 
 std::unique_ptr<Pattern> FreeForm::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void FreeForm::SetPen(const Pen& pen, int32_t part) { SetPartPen(GetBodyShapePens(Record()), pen, part); }
+int16_t FreeForm::SetPen(const Pen& pen, int32_t part) { return SetPartPen(GetBodyShapePens(Record()), pen, part); }
 
 void FreeForm::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
@@ -99,8 +78,6 @@ void FreeForm::SetElevation(double elevation, bool absolute)
     Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
 }
 
-std::unique_ptr<API_Element> FreeForm::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 void FreeForm::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     const KindMemoPart parts[] = {{static_cast<BodyMemo*>(this), BodyMemo::kMemoMask, nullptr}};
@@ -129,7 +106,7 @@ void FreeForm::SetTripleFlag2(uint8_t value, int32_t part) { Triples().Set(value
 
 void FreeForm::SetTripleFlag3(uint8_t value, int32_t part) { Triples().Set(value, part, 2); }
 
-void FreeForm::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void FreeForm::ApplyDefaults() { TakeDefaults(true); }
 
 FlagTriples FreeForm::Triples() const { return GetRecordTriples(Record()); }
 

@@ -9,6 +9,7 @@
 #include "framework/elements/PartFinishElement.h"
 #include "framework/elements/ShapeAttributes.h"
 #include "framework/element/IFCMemo.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -24,23 +25,19 @@
 
 namespace morvaine {
 
-class FreeForm : public PartFinishElement, public BodyMemo, public IFCMemo {
+class FreeForm : public ElementKind<FreeForm, KindRecord<PartFinishElement, API_MorphType, &API_Element::morph>>,
+                 public BodyMemo,
+                 public IFCMemo {
 public:
     static constexpr uint8_t kType = 45;
 
-    // The creator of the element registry: a free-form element of the record for type 45, null for any
-    // other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    FreeForm(const API_Element& record, const ElementVuve& link);
+    // The free-form element of a record the host gave.
+    using ElementKind::ElementKind;
     // A new free-form element, not stored yet, with the host's defaults of its tool (ApplyDefaults).
     FreeForm();
-    // The element part, the bodies and surfaces shared (BodyMemo), a copy of the IFC data and the record.
-    FreeForm(const FreeForm& other);
     FreeForm& operator=(const FreeForm&) = delete;
     ~FreeForm() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     void SetRecordText(const String& text) override;
 
@@ -57,7 +54,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the pens of parts 10, 6 and 8 and both cut-fill pens; parts 1, 6, 8, 10, 11
     // and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The fill is the material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     // Part 0 both line types; 1 the contour's; 3 the second.
@@ -71,15 +68,12 @@ public:
     // With absolute, less the home storey's level.
     void SetElevation(double elevation, bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // The memo's bodies are never the host's: reading drops them (BodyMemo::ReadFrom).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // An empty host memo with mask 0, which leaves the host's parts of the element as they are; null
     // when the memo holds bodies, which the host's memo cannot carry.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
 
     // ---- The free-form element's own ----
     virtual bool IsFlagTripleSet(int32_t part) const;
@@ -97,11 +91,7 @@ protected:
     void SetPartFinish(const Finish& finish, int32_t part) override;
 
 private:
-    API_MorphType& Record() { return record_.morph; }
-    const API_MorphType& Record() const { return record_.morph; }
     FlagTriples Triples() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

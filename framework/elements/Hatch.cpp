@@ -6,7 +6,6 @@
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/runtime/ElementId.h"
 #include "host/acapi/Quantities.h"
 
 #include <array>
@@ -30,27 +29,13 @@ std::array<PartPen, 3> HatchPens(API_HatchType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> Hatch::Create(const API_Element& record, const ElementVuve& link)
+Hatch::Hatch(std::unique_ptr<MorPolygon> polygon) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Hatch>(record, link);
-}
-
-Hatch::Hatch(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Hatch::Hatch(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     ApplyDefaults();
     SetPolygon(std::move(polygon));
 }
 
-Hatch::Hatch(const Hatch& other) = default;
-
 Hatch::~Hatch() = default;
-
-Element* Hatch::Clone() const { return new Hatch(*this); }
 
 String Hatch::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -89,7 +74,7 @@ std::unique_ptr<TextStyle> Hatch::GetTextStyle(int32_t part)
     return std::make_unique<TextStyle>(Record().textStyle);
 }
 
-void Hatch::SetPen(const Pen& pen, int32_t part) { SetPartPen(HatchPens(Record()), pen, part); }
+int16_t Hatch::SetPen(const Pen& pen, int32_t part) { return SetPartPen(HatchPens(Record()), pen, part); }
 
 void Hatch::SetFill(const Pattern& fill, int32_t part)
 {
@@ -118,7 +103,7 @@ std::unique_ptr<MorPolygon> Hatch::GetPolygon()
 
 std::unique_ptr<API_Element> Hatch::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->hatch.poly);
     return record;
 }
@@ -134,10 +119,6 @@ ElementMemoPtr Hatch::CreateHostMemo(uint32_t& mask)
     const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
     return CreateKindMemo(parts, mask);
 }
-
-const API_Element& Hatch::GetHostRecord() const { return record_; }
-
-API_Element& Hatch::GetHostRecord() { return record_; }
 
 const API_Polygon& Hatch::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
 
@@ -156,6 +137,6 @@ void Hatch::SetFlag2(bool flag) { Record().hatchFlag = flag; }
 
 void Hatch::SetSpareValue(double /*value*/) {}
 
-void Hatch::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void Hatch::ApplyDefaults() { TakeDefaults(true); }
 
 }  // namespace morvaine

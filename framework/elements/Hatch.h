@@ -4,7 +4,7 @@
 // are the host's quantities of it.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pattern.h"
 #include "framework/project/Pen.h"
@@ -19,26 +19,20 @@
 
 namespace morvaine {
 
-class Hatch : public Element, public PolygonMemo {
+class Hatch : public ElementKind<Hatch, KindRecord<Element, API_HatchType, &API_Element::hatch>>, public PolygonMemo {
 public:
     static constexpr uint8_t kType = 18;
     // The parts whose pens are the fill pattern's and the fill background's.
     static constexpr int32_t kFillPenPart = 6;
     static constexpr int32_t kBackgroundPenPart = 8;
 
-    // The creator of the element registry: a fill of the record (its polygon not read yet) for type
-    // 18, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Hatch(const API_Element& record, const ElementVuve& link);
+    // The fill of a record the host gave, its polygon not read yet.
+    using ElementKind::ElementKind;
     // A new fill, not stored yet, with the host's defaults of the fill tool (ApplyDefaults), of the
     // polygon (none for null), which it closes and takes.
     explicit Hatch(std::unique_ptr<MorPolygon> polygon);
-    // The element part, a copy of the polygon and the record.
-    Hatch(const Hatch& other);
     ~Hatch() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -60,7 +54,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Parts 0 and 1: a new style of the record's text settings; null for any other part.
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 1 take a fill of index 1 or more; any other fill or part changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -75,8 +69,6 @@ public:
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the polygon, with the polygon bit in mask; null without a polygon.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // ---- The polygon as a polygon memo part ----
     // The counts of the record.
@@ -91,12 +83,6 @@ public:
     virtual void SetSpareValue(double value);
     // The record becomes the host's defaults of the fill tool, with a memo.
     virtual void ApplyDefaults();
-
-private:
-    API_HatchType& Record() { return record_.hatch; }
-    const API_HatchType& Record() const { return record_.hatch; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -2,7 +2,7 @@
 // and has no memo parts.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/MorPoint.h"
@@ -13,24 +13,19 @@
 
 namespace morvaine {
 
-class Hotspot : public Element {
+class Hotspot : public ElementKind<Hotspot, KindRecord<Element, API_HotspotType, &API_Element::hotspot>> {
 public:
     static constexpr uint8_t kType = 24;
 
-    // The creator of the element registry: a hotspot of the record for type 24, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Hotspot(const API_Element& record, const ElementVuve& link);
+    // The hotspot of a record the host gave.
+    using ElementKind::ElementKind;
     // A new hotspot, not stored yet, with the host's defaults of the hotspot tool (ApplyDefaults).
     Hotspot();
-    Hotspot(const Hotspot& other);
     ~Hotspot() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: its pen; pen 0 for any other part, whose setter changes nothing.
     Pen GetPen(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The position, at z 0.
     MorPoint GetReferencePoint() override;
     // A point has no perimeter: 0.
@@ -38,20 +33,11 @@ public:
     // The position becomes the point's plan position.
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // None: a hotspot has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // The record becomes the host's defaults of the hotspot tool, without a memo, at the origin.
     virtual void ApplyDefaults();
-
-private:
-    API_HotspotType& Record() { return record_.hotspot; }
-    const API_HotspotType& Record() const { return record_.hotspot; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

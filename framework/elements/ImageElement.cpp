@@ -93,20 +93,7 @@ void ImageMemo::DeleteImage() { image_.reset(); }
 
 // ---- ImageElement -----------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> ImageElement::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<ImageElement>(record, link);
-}
-
-ImageElement::ImageElement(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-ImageElement::ImageElement(const ImageElement& other) = default;
-
 ImageElement::~ImageElement() = default;
-
-Element* ImageElement::Clone() const { return new ImageElement(*this); }
 
 MorPoint ImageElement::GetReferencePoint()
 {
@@ -131,7 +118,7 @@ void ImageElement::SetReferencePoint(const MorPoint& point)
 
 std::unique_ptr<API_Element> ImageElement::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     record->header.hasMemo = GetImage() != nullptr;
     return record;
 }
@@ -148,10 +135,6 @@ ElementMemoPtr ImageElement::CreateHostMemo(uint32_t& mask)
     return CreateKindMemo(parts, mask);
 }
 
-const API_Element& ImageElement::GetHostRecord() const { return record_; }
-
-API_Element& ImageElement::GetHostRecord() { return record_; }
-
 void ImageElement::SetBounds(const Cube& bounds)
 {
     const Geometry::Box2DData box = bounds.GetBox2D();
@@ -160,7 +143,7 @@ void ImageElement::SetBounds(const Cube& bounds)
 
 void ImageElement::ApplyDefaults()
 {
-    TakeHostDefaults(*this, record_, false);
+    TakeDefaults(false);
     Record().anchorPoint = kPictureCentreAnchor;
 }
 

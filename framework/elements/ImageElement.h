@@ -3,7 +3,7 @@
 // encoded back into it.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Memo.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Image.h"
@@ -50,20 +50,14 @@ private:
     std::unique_ptr<Image> image_;
 };
 
-class ImageElement : public Element, public ImageMemo {
+class ImageElement : public ElementKind<ImageElement, KindRecord<Element, API_PictureType, &API_Element::picture>>,
+                     public ImageMemo {
 public:
     static constexpr uint8_t kType = 31;
 
-    // The creator of the element registry: a picture of the record (its image not read yet) for type
-    // 31, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    ImageElement(const API_Element& record, const ElementVuve& link);
-    // The element part, a copy of the image and the record.
-    ImageElement(const ImageElement& other);
+    // The picture of a record the host gave, its image not read yet.
+    using ElementKind::ElementKind;
     ~ImageElement() override;
-
-    Element* Clone() const override;
 
     // The minimum corner of the box; the origin when there is none.
     MorPoint GetReferencePoint() override;
@@ -78,20 +72,12 @@ public:
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the image; in mask every part when it holds a picture, else none.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // The box becomes the cube's plan box.
     virtual void SetBounds(const Cube& bounds);
     // The record becomes the host's defaults of the picture tool, without a memo, anchored by its
     // centre (4).
     virtual void ApplyDefaults();
-
-private:
-    API_PictureType& Record() { return record_.picture; }
-    const API_PictureType& Record() const { return record_.picture; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

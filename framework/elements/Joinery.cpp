@@ -25,16 +25,11 @@ double JoineryQuantity(const ElementVuve& link, double API_WindowQuantity::*fiel
 }  // namespace
 
 Joinery::Joinery(const API_Element& record, const ElementVuve& link, const ComponentVuve& part)
-    : Opening(link, part), record_(record)
+    : KindRecord(record, link, part)
 {
 }
 
-Joinery::Joinery(const ElementVuve& link, const ComponentVuve& part) : Opening(link, part)
-{
-    GetVuve().FillHead(record_.header);
-}
-
-Joinery::Joinery(const Joinery& other) : Opening(other), record_(other.record_) {}
+Joinery::Joinery(const ElementVuve& link, const ComponentVuve& part) : KindRecord(kNewElement, link, part) {}
 
 Joinery::~Joinery() = default;
 
@@ -74,12 +69,6 @@ double Joinery::GetElevation(bool absolute)
             level = storey->GetLevel();
     return Record().wallElevation + level;
 }
-
-std::unique_ptr<API_Element> Joinery::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
-const API_Element& Joinery::GetHostRecord() const { return record_; }
-
-API_Element& Joinery::GetHostRecord() { return record_; }
 
 const API_OpeningPart& Joinery::GetOpeningPart() const { return Record().opening; }
 
@@ -137,7 +126,7 @@ void Joinery::SetKindComponentVuve(const ComponentVuve& part, int32_t kindPartTy
 
 void Joinery::TakeDefaultRecord()
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     EditOpeningPart().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
 }
 

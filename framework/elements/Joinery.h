@@ -5,6 +5,7 @@
 
 #include "framework/elements/Opening.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementKind.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/MorPoint.h"
 #include "host/acapi/Element.h"
@@ -17,13 +18,12 @@ namespace morvaine {
 class PolyEdge;
 class Wall;
 
-class Joinery : public Opening {
+class Joinery : public KindRecord<Opening, API_WindowType, &API_Element::window> {
 public:
     // An opening of the record (its memo parts not read yet) placed from the part.
     Joinery(const API_Element& record, const ElementVuve& link, const ComponentVuve& part);
     // A new opening of the link, not stored yet, placed from the part; a record of zeros but the header.
     Joinery(const ElementVuve& link, const ComponentVuve& part);
-    Joinery(const Joinery& other);
     ~Joinery() override;
 
     // The owner wall's link.
@@ -43,9 +43,6 @@ public:
     // storey's level (absolute) or 0.
     double GetElevation(bool absolute) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
     const API_OpeningPart& GetOpeningPart() const override;
     API_OpeningPart& EditOpeningPart() override;
 
@@ -88,12 +85,6 @@ protected:
     // The record becomes the host's defaults of the kind's tool (TakeDefaultRecord), and the element is
     // placed from the part of the kind's part type they name, its sizes and parameters the part's.
     void TakeToolDefaults(int32_t kindPartType);
-
-    API_WindowType& Record() { return record_.window; }
-    const API_WindowType& Record() const { return record_.window; }
-
-private:
-    API_Element record_;
 };
 
 }  // namespace morvaine

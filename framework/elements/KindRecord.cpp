@@ -13,23 +13,6 @@
 
 namespace morvaine {
 
-std::unique_ptr<API_Element> CopyHostRecord(const API_Element& record, const ElementVuve& link)
-{
-    auto copy = std::make_unique<API_Element>(record);
-    link.FillHead(copy->header);
-    return copy;
-}
-
-bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo)
-{
-    API_Element defaults;
-    const bool given = element.GetDefaults(defaults, nullptr);
-    if (given)
-        record = defaults;
-    record.header.hasMemo = hasMemo;
-    return given;
-}
-
 Storey* StoreyAboveHome(const ElementVuve& link, int16_t relative)
 {
     if (relative == 0)
@@ -48,20 +31,30 @@ int16_t StoreysAboveHome(const ElementVuve& link, const Storey& storey)
     return index > home ? static_cast<int16_t>(index - home) : int16_t{0};
 }
 
-Pen GetPartPen(std::span<const PartPen> pens, int32_t part)
+namespace {
+
+int16_t PartPenIndex(std::span<const PartPen> pens, int32_t part)
 {
     const int32_t named = part == 0 ? 1 : part;
     for (const PartPen& pen : pens)
         if (pen.part == named && !pen.setOnly)
-            return PenOfIndex(*pen.field);
-    return PenOfIndex(0);
+            return *pen.field;
+    return 0;
 }
 
-void SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part)
+}  // namespace
+
+Pen GetPartPen(std::span<const PartPen> pens, int32_t part) { return PenOfIndex(PartPenIndex(pens, part)); }
+
+int16_t SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part)
 {
+    bool changed = false;
     for (const PartPen& slot : pens)
-        if (part == 0 ? slot.wholeElement : slot.part == part)
+        if (part == 0 ? slot.wholeElement : slot.part == part) {
             *slot.field = IndexOf(pen);
+            changed = true;
+        }
+    return changed ? IndexOf(pen) : PartPenIndex(pens, part);
 }
 
 Pen PenOfIndex(int16_t index) { return Pen(AttributeVuve(index, Pen::kTypeCode, nullptr)); }

@@ -1,8 +1,10 @@
-// What the element kinds do alike with the copy of their host record: a new host record from it, the
-// host's defaults into it, attributes by their indexes, and the short texts some kinds keep in it; and
-// the element a record links to (an owner), taken as the kind it must be.
+// What the element kinds of this layer do alike with the copy of their host record, beside the record
+// base every kind derives from (ElementKind.h): attributes by their indexes, the short texts some kinds
+// keep in it, storeys counted from the home storey; and the element a record links to (an owner), taken
+// as the kind it must be.
 #pragma once
 
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/foundation/String.h"
@@ -18,13 +20,6 @@ namespace morvaine {
 class Element;
 class ElementVuve;
 class Storey;
-
-// A new zero-filled host record, owned by the caller, holding a copy of the record with the header
-// written from the link.
-std::unique_ptr<API_Element> CopyHostRecord(const API_Element& record, const ElementVuve& link);
-// The record becomes the host's defaults of the element's type and variation (it stays as it is when
-// the host has none), and its header's memo flag the one given. True when the host gave them.
-bool TakeHostDefaults(Element& element, API_Element& record, bool hasMemo);
 
 // The storey a record's relative top storey names, counted from the element's home storey; none for 0
 // or when no plan is open.
@@ -56,8 +51,9 @@ struct PartPen {
 };
 // The pen of the part's field; pen 0 for a part no field has.
 Pen GetPartPen(std::span<const PartPen> pens, int32_t part);
-// Sets the part's field (part 0: the fields marked for it); a part no field has changes nothing.
-void SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part);
+// Sets the part's field (part 0: the fields marked for it); a part no field has changes nothing. The
+// index the part has afterwards: the pen's when a field took it, else the one GetPartPen reads.
+int16_t SetPartPen(std::span<const PartPen> pens, const Pen& pen, int32_t part);
 
 // The pen and the line type of those indexes in the current project.
 Pen PenOfIndex(int16_t index);

@@ -1,7 +1,6 @@
 #include "framework/elements/LevelDimension.h"
 
 #include "framework/elements/KindRecord.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 
@@ -16,28 +15,9 @@ std::array<PartPen, 2> LevelDimensionPens(API_LevelDimensionType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> LevelDimension::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<LevelDimension>(record, link);
-}
-
-LevelDimension::LevelDimension(const API_Element& record, const ElementVuve& link) : Dimension(link), record_(record)
-{
-}
-
-LevelDimension::LevelDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-LevelDimension::LevelDimension(const LevelDimension& other) = default;
+LevelDimension::LevelDimension() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 LevelDimension::~LevelDimension() = default;
-
-Element* LevelDimension::Clone() const { return new LevelDimension(*this); }
 
 Pen LevelDimension::GetPen(int32_t part) { return GetPartPen(LevelDimensionPens(Record()), part); }
 
@@ -46,7 +26,10 @@ std::unique_ptr<TextStyle> LevelDimension::GetTextStyle(int32_t part)
     return GetTextSettings(Record().textStyle, part);
 }
 
-void LevelDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LevelDimensionPens(Record()), pen, part); }
+int16_t LevelDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(LevelDimensionPens(Record()), pen, part);
+}
 
 void LevelDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {
@@ -57,17 +40,11 @@ MorPoint LevelDimension::GetReferencePoint() { return MorPoint(Record().refC); }
 
 void LevelDimension::SetReferencePoint(const MorPoint& point) { Record().refC = point.GetCoord(); }
 
-std::unique_ptr<API_Element> LevelDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 ElementMemoPtr LevelDimension::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
 }
-
-const API_Element& LevelDimension::GetHostRecord() const { return record_; }
-
-API_Element& LevelDimension::GetHostRecord() { return record_; }
 
 Font LevelDimension::GetFont() const { return GetTextFont(Record().textStyle); }
 
@@ -81,6 +58,6 @@ void LevelDimension::SetTextPen(AttributeIndex pen) { Record().textStyle.pen = p
 
 void LevelDimension::SetTextSize(double size) { Record().textStyle.size = size; }
 
-void LevelDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, false); }
+void LevelDimension::ApplyDefaults() { TakeDefaults(false); }
 
 }  // namespace morvaine

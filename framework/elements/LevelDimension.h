@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/elements/Dimension.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Font.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/AttributeIndex.h"
@@ -16,40 +17,32 @@
 
 namespace morvaine {
 
-class LevelDimension : public Dimension {
+class LevelDimension
+    : public ElementKind<LevelDimension, KindRecord<Dimension, API_LevelDimensionType, &API_Element::levelDimension>> {
 public:
     static constexpr uint8_t kType = 13;
     // The part whose pen is the text's.
     static constexpr int32_t kTextPart = 16;
 
-    // The creator of the element registry: a level dimension of the record for type 13, null for any
-    // other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    LevelDimension(const API_Element& record, const ElementVuve& link);
+    // The level dimension of a record the host gave.
+    using ElementKind::ElementKind;
     // A new dimension, not stored yet, with the host's defaults of its tool (ApplyDefaults).
     LevelDimension();
-    LevelDimension(const LevelDimension& other);
     ~LevelDimension() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the marker's pen; 16 the text's; pen 0 for any other part. Setting part 0 sets
     // both.
     Pen GetPen(int32_t part) override;
     // Parts 0 and 1: a new style of the text settings; null for any other part.
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     // The reference point, at z 0.
     MorPoint GetReferencePoint() override;
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // None: the dimension has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     virtual Font GetFont() const;
     virtual Pen GetTextPen() const;
@@ -60,12 +53,6 @@ public:
     // The record becomes the host's defaults of the tool. It has no memo, so that a new dimension can
     // be stored.
     virtual void ApplyDefaults();
-
-private:
-    API_LevelDimensionType& Record() { return record_.levelDimension; }
-    const API_LevelDimensionType& Record() const { return record_.levelDimension; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

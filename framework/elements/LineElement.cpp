@@ -3,7 +3,6 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 
@@ -18,26 +17,9 @@ std::array<PartPen, 2> LinePens(API_LineType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> LineElement::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<LineElement>(record, link);
-}
-
-LineElement::LineElement(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-LineElement::LineElement() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-LineElement::LineElement(const LineElement& other) = default;
+LineElement::LineElement() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 LineElement::~LineElement() = default;
-
-Element* LineElement::Clone() const { return new LineElement(*this); }
 
 Pen LineElement::GetPen(int32_t part) { return GetPartPen(LinePens(Record()), part); }
 
@@ -53,7 +35,7 @@ std::unique_ptr<ArrowStyle> LineElement::GetArrowStyle(int32_t part)
     return std::make_unique<ArrowStyle>(Record().arrow);
 }
 
-void LineElement::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinePens(Record()), pen, part); }
+int16_t LineElement::SetPen(const Pen& pen, int32_t part) { return SetPartPen(LinePens(Record()), pen, part); }
 
 void LineElement::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
@@ -83,17 +65,11 @@ std::unique_ptr<MorPolygon> LineElement::GetPolygon()
 
 void LineElement::SetReferencePoint(const MorPoint& point) { Record().begC = point.GetCoord(); }
 
-std::unique_ptr<API_Element> LineElement::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 ElementMemoPtr LineElement::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
 }
-
-const API_Element& LineElement::GetHostRecord() const { return record_; }
-
-API_Element& LineElement::GetHostRecord() { return record_; }
 
 bool LineElement::GetFlag1() const { return Record().lineFlag; }
 
@@ -105,7 +81,7 @@ void LineElement::SetEndPoint(const MorPoint& point) { Record().endC = point.Get
 
 void LineElement::ApplyDefaults()
 {
-    TakeHostDefaults(*this, record_, false);
+    TakeDefaults(false);
     Record().begC = API_Coord{0.0, 0.0};
     Record().endC = API_Coord{0.0, 0.0};
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/project/ArrowStyle.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementVuve.h"
@@ -15,22 +15,17 @@
 
 namespace morvaine {
 
-class LineElement : public Element {
+class LineElement : public ElementKind<LineElement, KindRecord<Element, API_LineType, &API_Element::line>> {
 public:
     static constexpr uint8_t kType = 19;
     // The part whose pen is the arrows'.
     static constexpr int32_t kArrowPart = 17;
 
-    // The creator of the element registry: a line of the record for type 19, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    LineElement(const API_Element& record, const ElementVuve& link);
+    // The line of a record the host gave.
+    using ElementKind::ElementKind;
     // A new line, not stored yet, with the host's defaults of the line tool (ApplyDefaults).
     LineElement();
-    LineElement(const LineElement& other);
     ~LineElement() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the line's pen and line type; part 17: the arrows' pen. Pen and line type 0 for any
     // other part, whose setters change nothing.
@@ -38,7 +33,7 @@ public:
     LineStyle GetLineStyle(int32_t part) override;
     // Parts 0 and 1: a new style of the arrow record; null for any other.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // Parts 0 and 1: the style's shape, pen and size into the arrow record.
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
@@ -52,11 +47,8 @@ public:
     // The begin point moves to the point's plan position; the end point stays.
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // None: a line has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     virtual bool GetFlag1() const;
     virtual void SetFlag1(bool flag);
@@ -66,12 +58,6 @@ public:
     // The record becomes the host's defaults of the line tool, without a memo, from the origin to the
     // origin.
     virtual void ApplyDefaults();
-
-private:
-    API_LineType& Record() { return record_.line; }
-    const API_LineType& Record() const { return record_.line; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

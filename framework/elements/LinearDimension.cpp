@@ -3,7 +3,6 @@
 #include "framework/elements/KindMemo.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/project/MemoStore.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/Vector3.h"
@@ -44,31 +43,13 @@ double SignWithin(double value, double tolerance)
 
 }  // namespace
 
-std::unique_ptr<Element> LinearDimension::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<LinearDimension>(record, link);
-}
-
-LinearDimension::LinearDimension(const API_Element& record, const ElementVuve& link)
-    : Dimension(link), record_(record)
-{
-}
-
-LinearDimension::LinearDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
+LinearDimension::LinearDimension() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 LinearDimension::LinearDimension(const LinearDimension& other) = default;
 
 LinearDimension& LinearDimension::operator=(const LinearDimension& other) = default;
 
 LinearDimension::~LinearDimension() = default;
-
-Element* LinearDimension::Clone() const { return new LinearDimension(*this); }
 
 Pen LinearDimension::GetPen(int32_t part) { return GetPartPen(LinearDimensionPens(Record()), part); }
 
@@ -88,7 +69,10 @@ std::unique_ptr<ArrowStyle> LinearDimension::GetArrowStyle(int32_t part)
     return style;
 }
 
-void LinearDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(LinearDimensionPens(Record()), pen, part); }
+int16_t LinearDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(LinearDimensionPens(Record()), pen, part);
+}
 
 void LinearDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {
@@ -109,8 +93,6 @@ MorPoint LinearDimension::GetReferencePoint() { return MorPoint(Record().refC); 
 
 void LinearDimension::SetReferencePoint(const MorPoint& point) { Record().refC = OrderPoints(point).GetCoord(); }
 
-std::unique_ptr<API_Element> LinearDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 void LinearDimension::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsDimensionElements}};
@@ -122,10 +104,6 @@ ElementMemoPtr LinearDimension::CreateHostMemo(uint32_t& mask)
     const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsDimensionElements}};
     return CreateKindMemo(parts, mask);
 }
-
-const API_Element& LinearDimension::GetHostRecord() const { return record_; }
-
-API_Element& LinearDimension::GetHostRecord() { return record_; }
 
 // ---- The chain ----
 
@@ -264,7 +242,7 @@ std::unique_ptr<DimensionPoint> LinearDimension::AddPoint(std::unique_ptr<Dimens
     return nullptr;
 }
 
-void LinearDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void LinearDimension::ApplyDefaults() { TakeDefaults(true); }
 
 MorPoint LinearDimension::OrderPoints(const MorPoint& through)
 {

@@ -8,6 +8,7 @@
 #include "framework/elements/DimensionMemo.h"
 #include "framework/elements/DimensionPoint.h"
 #include "framework/project/ArrowStyle.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Font.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/AttributeIndex.h"
@@ -23,7 +24,9 @@ namespace morvaine {
 
 class Vector3;
 
-class LinearDimension : public Dimension, public DimensionMemo {
+class LinearDimension : public ElementKind<LinearDimension,
+                                           KindRecord<Dimension, API_DimensionType, &API_Element::dimension>>,
+                        public DimensionMemo {
 public:
     static constexpr uint8_t kType = 11;
     // The parts whose pens are the witness lines', the markers', the text's and the arrows'.
@@ -39,20 +42,14 @@ public:
     // and turned.
     static constexpr double kLineTolerance = 1e-5;
 
-    // The creator of the element registry: a dimension of the record (its chain not read yet) for type
-    // 11, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
     // The dimension of the record with an empty chain, not loaded.
-    LinearDimension(const API_Element& record, const ElementVuve& link);
+    using ElementKind::ElementKind;
     // A new dimension, not stored yet, with the host's defaults of the dimension tool (ApplyDefaults).
     LinearDimension();
     // The element part, copies of the points and the record.
     LinearDimension(const LinearDimension& other);
     LinearDimension& operator=(const LinearDimension& other);
     ~LinearDimension() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the dimension line's pen; 2, 8, 16 and 17: the witness lines', the markers', the
     // text's and the arrows'; pen 0 for any other part. Setting part 0 sets the line's, the text's and
@@ -63,7 +60,7 @@ public:
     // Parts 0 and 1: a new arrow style of the arrow record and the three values beside it; null for any
     // other part.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     // Parts 0 and 1: the style's shape, pen, size and three values.
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
@@ -72,13 +69,10 @@ public:
     // The points are ordered along the line through the point (OrderPoints).
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // Reads the chain from the host's memo of the element when the mask names it (KindMemo.h).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the chain; in mask every part when it holds points, else none.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // ---- The chain: each change orders the points again; releasing them sets the count to 0 ----
     void SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
@@ -145,12 +139,8 @@ public:
     virtual MorPoint OrderPoints(const MorPoint& through);
 
 private:
-    API_DimensionType& Record() { return record_.dimension; }
-    const API_DimensionType& Record() const { return record_.dimension; }
     // The reference point after the points were ordered through the current one.
     void Reorder();
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -7,7 +7,6 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/ScopeExit.h"
 #include "host/acapi/ElementMemo.h"
@@ -236,26 +235,9 @@ void MeshMemo::AddLevelPoint(std::unique_ptr<PolyPoint> point)
 
 // ---- Mesh -------------------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> Mesh::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Mesh>(record, link);
-}
-
-Mesh::Mesh(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Mesh::Mesh() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-Mesh::Mesh(const Mesh& other) : Element(other), PolygonLevelMemo(other), MeshMemo(other), record_(other.record_) {}
+Mesh::Mesh() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Mesh::~Mesh() = default;
-
-Element* Mesh::Clone() const { return new Mesh(*this); }
 
 String Mesh::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -292,7 +274,7 @@ Finish Mesh::GetFinish(int32_t part)
 
 std::unique_ptr<Pattern> Mesh::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void Mesh::SetPen(const Pen& pen, int32_t part) { SetPartPen(MeshPens(Record()), pen, part); }
+int16_t Mesh::SetPen(const Pen& pen, int32_t part) { return SetPartPen(MeshPens(Record()), pen, part); }
 
 void Mesh::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
@@ -334,7 +316,7 @@ void Mesh::SetElevation(double elevation, bool absolute)
 
 std::unique_ptr<API_Element> Mesh::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->mesh.poly);
     return record;
 }
@@ -361,10 +343,6 @@ ElementMemoPtr Mesh::CreateHostMemo(uint32_t& mask)
     return store.Release();
 }
 
-const API_Element& Mesh::GetHostRecord() const { return record_; }
-
-API_Element& Mesh::GetHostRecord() { return record_; }
-
 const API_Polygon& Mesh::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
 
 void Mesh::SetMeshFlag(bool flag) { Record().meshFlag = flag ? 1 : 0; }
@@ -389,7 +367,7 @@ double Mesh::GetMeshQuantity2() { return GetQuantity15(); }
 
 double Mesh::GetMeshQuantity3() { return GetQuantity16(); }
 
-void Mesh::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void Mesh::ApplyDefaults() { TakeDefaults(true); }
 
 uint8_t* Mesh::GetRecordBlock() { return Record().recordBlock; }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/elements/ShapeAttributes.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Memo.h"
@@ -79,23 +79,19 @@ private:
     std::unique_ptr<MorPolygon> points_;  // a list of points; null until the first
 };
 
-class Mesh : public Element, public PolygonLevelMemo, public MeshMemo {
+class Mesh : public ElementKind<Mesh, KindRecord<Element, API_MeshType, &API_Element::mesh>>,
+             public PolygonLevelMemo,
+             public MeshMemo {
 public:
     static constexpr uint8_t kType = 10;
 
-    // The creator of the element registry: a mesh of the record (no memo part read yet) for type 10,
-    // null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Mesh(const API_Element& record, const ElementVuve& link);
+    // The mesh of a record the host gave, no memo part read yet.
+    using ElementKind::ElementKind;
     // A new mesh, not stored yet, with the host's defaults of the mesh tool (ApplyDefaults).
     Mesh();
-    // The element part, a copy of the contour, copies of the level data and the record.
-    Mesh(const Mesh& other);
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -118,7 +114,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the pens of parts 2 and 10 and both cut-fill pens (not 6 and 8); parts 1,
     // 2, 6, 8, 10, 11 and 12 their own. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A mesh's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -146,8 +142,6 @@ public:
     // A new host memo of the contour with its heights and of the level data; mask names the polygon
     // (1), the heights (0x10) and the level data (0x20) written. Null, with mask 0, without a contour.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
     // The contour's counts of the record.
     const API_Polygon& GetReadCounts(MemoStore& store) override;
 
@@ -172,12 +166,8 @@ public:
     virtual const uint8_t* GetRecordBlock() const;
 
 private:
-    API_MeshType& Record() { return record_.mesh; }
-    const API_MeshType& Record() const { return record_.mesh; }
     // The record's two flag triples; the getters only read through them.
     FlagTriples Triples() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -10,7 +10,6 @@
 #include "framework/project/MemoStore.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
@@ -77,27 +76,17 @@ std::array<PartPen, 6> ObjectPens(API_ObjectType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> Object::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Object>(record, link);
-}
-
 Object::Object(const API_Element& record, const ElementVuve& link)
     : Object(record, link, ComponentVuve(static_cast<int32_t>(record.object.libInd), kPartType, link.GetLibrary()))
 {
 }
 
 Object::Object(const API_Element& record, const ElementVuve& link, const ComponentVuve& part)
-    : ComponentElem(link, part), record_(record)
+    : ElementKind(record, link, part)
 {
 }
 
-Object::Object(const ComponentVuve& part, uint32_t variation)
-    : Object(ElementVuve(element_id(kType, 0), variation), part)
-{
-}
+Object::Object(const ComponentVuve& part, uint32_t variation) : Object(NewLink(variation), part) {}
 
 Object::Object(const String& partName, Library* library, uint32_t variation)
     : Object(ComponentVuve(partName, kPartType, library), variation)
@@ -106,26 +95,21 @@ Object::Object(const String& partName, Library* library, uint32_t variation)
 
 Object::Object(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, true) {}
 
-Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults) : ComponentElem(link, part)
+Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults)
+    : ElementKind(kNewElement, link, part)
 {
-    GetVuve().FillHead(record_.header);
     if (applyDefaults)
         ApplyDefaults();
 }
 
 Object::Object(bool withMemo, uint32_t variation)
-    : ComponentElem(ElementVuve(element_id(kType, 0), variation), ComponentVuve())
+    : ElementKind(kNewElement, NewLink(variation), ComponentVuve())
 {
-    GetVuve().FillHead(record_.header);
-    ReadToolDefaults(record_, withMemo);
+    ReadToolDefaults(GetHostRecord(), withMemo);
     SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), !withMemo, !withMemo);
 }
 
-Object::Object(const Object& other) : ComponentElem(other), IFCMemo(other), record_(other.record_) {}
-
 Object::~Object() = default;
-
-Element* Object::Clone() const { return new Object(*this); }
 
 ElementVuve Object::GetOwner() const { return GetOwnerVuve(); }
 
@@ -171,7 +155,7 @@ std::unique_ptr<Pattern> Object::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(Record().fill, Fill::kTypeCode, nullptr));
 }
 
-void Object::SetPen(const Pen& pen, int32_t part) { SetPartPen(ObjectPens(Record()), pen, part); }
+int16_t Object::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ObjectPens(Record()), pen, part); }
 
 void Object::SetFill(const Pattern& fill, int32_t part)
 {
@@ -240,7 +224,7 @@ bool Object::OpenSettingsDialog()
     memo->params = settings->params;
     if (answer != acapi::kNoError)
         return false;
-    record_ = settings->element;
+    GetHostRecord() = settings->element;
     const bool withParameters = memo->params != nullptr;
     if (withParameters) {
         std::unique_ptr<MemoStore> store = std::make_unique<ElementMemoStore>(std::move(memo));
@@ -253,9 +237,7 @@ bool Object::OpenSettingsDialog()
     return true;
 }
 
-// ---- Host records and parts ----
-
-std::unique_ptr<API_Element> Object::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
+// ---- The library part and its sizes ----
 
 bool Object::GetComponentFlag() const { return Record().componentFlag != 0; }
 
@@ -415,7 +397,7 @@ void Object::ApplyDefaults()
 
 void Object::TakeDefaultRecord()
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     Record().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
     Record().secondPoint = API_Coord{};
 }
@@ -428,42 +410,32 @@ double Object::GetBaseLevel() const
 
 // ---- Lamps ----------------------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> Lamp::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Lamp>(record, link);
-}
-
 Lamp::Lamp(const API_Element& record, const ElementVuve& link)
-    : Object(record, link, ComponentVuve(static_cast<int32_t>(record.lamp.libInd), kPartType, link.GetLibrary()))
+    : ElementKind(record, link, ComponentVuve(static_cast<int32_t>(record.lamp.libInd), kPartType, link.GetLibrary()))
 {
 }
 
-Lamp::Lamp(const API_Element& record, const ElementVuve& link, const ComponentVuve& part) : Object(record, link, part)
+Lamp::Lamp(const API_Element& record, const ElementVuve& link, const ComponentVuve& part)
+    : ElementKind(record, link, part)
 {
 }
 
-Lamp::Lamp(const ComponentVuve& part, uint32_t variation) : Lamp(ElementVuve(element_id(kType, 0), variation), part) {}
+Lamp::Lamp(const ComponentVuve& part, uint32_t variation) : Lamp(NewLink(variation), part) {}
 
 Lamp::Lamp(const String& partName, Library* library, uint32_t variation)
     : Lamp(ComponentVuve(partName, kPartType, library), variation)
 {
 }
 
-Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, false) { ApplyDefaults(); }
+Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : ElementKind(link, part, false) { ApplyDefaults(); }
 
-Lamp::Lamp(uint32_t variation) : Object(ElementVuve(element_id(kType, 0), variation), ComponentVuve(), false)
+Lamp::Lamp(uint32_t variation) : ElementKind(NewLink(variation), ComponentVuve(), false)
 {
     ReadToolDefaults(GetHostRecord(), false);
     SetComponentVuve(ComponentVuve(static_cast<int32_t>(Record().libInd), kPartType, nullptr), true, true);
 }
 
-Lamp::Lamp(const Lamp& other) = default;
-
 Lamp::~Lamp() = default;
-
-Element* Lamp::Clone() const { return new Lamp(*this); }
 
 void Lamp::ApplyDefaults() { TakeDefaultRecord(); }
 

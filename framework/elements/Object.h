@@ -9,6 +9,7 @@
 #include "framework/element/ComponentElem.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pattern.h"
@@ -26,7 +27,8 @@ namespace morvaine {
 
 class Library;
 
-class Object : public ComponentElem, public IFCMemo {
+class Object : public ElementKind<Object, KindRecord<ComponentElem, API_ObjectType, &API_Element::object>>,
+               public IFCMemo {
 public:
     static constexpr uint8_t kType = 6;
     // The library part type of objects.
@@ -37,10 +39,6 @@ public:
     static constexpr int32_t kSecondPenPart = 10;
     static constexpr int32_t kCutFillPenPart = 11;
     static constexpr int32_t kCutFillBackgroundPenPart = 12;
-
-    // The creator of the element registry: an object of the record for type 6, null for any other. Its
-    // part is the record's part index, of the object type, in the link's library.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
 
     // The object of a record the host gave, its part named by the record's part index in the link's
     // library.
@@ -56,11 +54,8 @@ public:
     // parameters) when withMemo is set; a record of zeros when the host gives no defaults. Its part is
     // the record's part index; its sizes and parameters follow the part unless the memo gave them.
     Object(bool withMemo, uint32_t variation);
-    // The component part, a deep copy of the IFC data and the record.
-    Object(const Object& other);
     ~Object() override;
 
-    Element* Clone() const override;
     // The link of GetOwnerVuve.
     ElementVuve GetOwner() const override;
     // From the record's two visibility records.
@@ -87,7 +82,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0 sets the four pens, 1 the contour's, 6 or 11 the cut fill's, 8 or 12 its background's, 10
     // the second pen; any other part changes nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3 take a fill of index 1 or more; any other fill or part changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -111,11 +106,7 @@ public:
     // (when it gave any) and the part the record's part index. True when the user accepted.
     bool OpenSettingsDialog() override;
 
-    // ---- Host records and parts ----
-    // A new record of the object's record with the header from the link.
-    std::unique_ptr<API_Element> CreateHostRecord() override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
+    // ---- The library part and its sizes ----
     bool GetComponentFlag() const override;
     void SetComponentFlag(bool flag) override;
     // The part becomes the link's (type 0 taken as an object part) when the library gives an object source
@@ -179,26 +170,19 @@ protected:
     // defaults are applied only when asked for (a lamp applies its own).
     Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults);
 
-    API_ObjectType& Record() { return record_.object; }
-    const API_ObjectType& Record() const { return record_.object; }
     // The record becomes the host's defaults, with a memo and the part's index, and no second point.
     void TakeDefaultRecord();
 
 private:
     // The level of the storey the object's elevation is measured from; 0 without one.
     double GetBaseLevel() const;
-
-    API_Element record_;
 };
 
-class Lamp : public Object {
+class Lamp : public ElementKind<Lamp, Object> {
 public:
     static constexpr uint8_t kType = 7;
     // The library part type of lamps.
     static constexpr int32_t kPartType = 5;
-
-    // The creator of the element registry: a lamp of the record for type 7, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
 
     // The lamp of a record the host gave, its part named by the record's part index.
     Lamp(const API_Element& record, const ElementVuve& link);
@@ -210,10 +194,8 @@ public:
     // A new lamp of the lamp tool's defaults in the variation (the record alone); its part is the
     // record's part index, its sizes and parameters the part's.
     explicit Lamp(uint32_t variation);
-    Lamp(const Lamp& other);
     ~Lamp() override;
 
-    Element* Clone() const override;
     // The record becomes the host's defaults, with a memo and the part's index, and no second point;
     // the sizes stay.
     void ApplyDefaults() override;

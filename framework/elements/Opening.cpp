@@ -52,7 +52,7 @@ std::unique_ptr<Pattern> Opening::GetFill(int32_t part)
     return std::make_unique<Fill>(AttributeVuve(GetOpeningPart().fill, Fill::kTypeCode, nullptr));
 }
 
-void Opening::SetPen(const Pen& pen, int32_t part) { SetPartPen(OpeningPens(EditOpeningPart()), pen, part); }
+int16_t Opening::SetPen(const Pen& pen, int32_t part) { return SetPartPen(OpeningPens(EditOpeningPart()), pen, part); }
 
 void Opening::SetFill(const Pattern& fill, int32_t part)
 {

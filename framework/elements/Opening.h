@@ -43,7 +43,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the second and both cut-fill pens; 1: the contour's; 6 or 11: the cut
     // fill's; 8 or 12: its background's; 10: the second. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3 take a fill of index 1 or more; anything else changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
     // Parts 0 and 1.

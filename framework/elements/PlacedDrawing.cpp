@@ -4,7 +4,6 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/MemoStore.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/foundation/HostMemory.h"
@@ -93,31 +92,17 @@ void DrawingDataMemo::ClearDrawingData() { data_.Reset(); }
 
 // ---- PlacedDrawing ----------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> PlacedDrawing::Create(const API_Element& record, const ElementVuve& link)
+PlacedDrawing::PlacedDrawing(const API_DatabaseInfo& database) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<PlacedDrawing>(record, link);
-}
-
-PlacedDrawing::PlacedDrawing(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-PlacedDrawing::PlacedDrawing(const API_DatabaseInfo& database) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     Record().drawingGuid = database.databaseUnId;
     ApplyDefaults();
 }
 
-PlacedDrawing::PlacedDrawing(const PlacedDrawing& other) = default;
-
 PlacedDrawing::~PlacedDrawing() = default;
-
-Element* PlacedDrawing::Clone() const { return new PlacedDrawing(*this); }
 
 Pen PlacedDrawing::GetPen(int32_t part) { return GetPartPen(DrawingPens(Record()), part); }
 
-void PlacedDrawing::SetPen(const Pen& pen, int32_t part) { SetPartPen(DrawingPens(Record()), pen, part); }
+int16_t PlacedDrawing::SetPen(const Pen& pen, int32_t part) { return SetPartPen(DrawingPens(Record()), pen, part); }
 
 MorPoint PlacedDrawing::GetReferencePoint() { return MorPoint(Record().pos); }
 
@@ -131,7 +116,7 @@ void PlacedDrawing::SetReferencePoint(const MorPoint& point) { Record().pos = po
 
 std::unique_ptr<API_Element> PlacedDrawing::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     const bool clipped = GetPolygonCounts(record->drawing.poly);
     record->header.hasMemo = clipped || GetDrawingData() != nullptr;
     return record;
@@ -155,10 +140,6 @@ ElementMemoPtr PlacedDrawing::CreateHostMemo(uint32_t& mask)
     parts.push_back({static_cast<DrawingDataMemo*>(this), DrawingDataMemo::GetMemoMask(), &HoldsDrawingData});
     return CreateKindMemo(parts, mask);
 }
-
-const API_Element& PlacedDrawing::GetHostRecord() const { return record_; }
-
-API_Element& PlacedDrawing::GetHostRecord() { return record_; }
 
 const API_Polygon& PlacedDrawing::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
 
@@ -205,7 +186,7 @@ void PlacedDrawing::SetPosition2(const MorPoint& point) { Record().pos2 = point.
 void PlacedDrawing::ApplyDefaults()
 {
     const API_Guid view = Record().drawingGuid;
-    TakeHostDefaults(*this, record_, false);
+    TakeDefaults(false);
     Record().anchorPoint = kCentreAnchor;
     Record().drawingGuid = view;
     Record().scale = 1.0;

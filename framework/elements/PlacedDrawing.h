@@ -4,7 +4,7 @@
 // drawing data are its two memo parts.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Memo.h"
 #include "framework/project/Pen.h"
 #include "framework/project/PolygonMemo.h"
@@ -57,27 +57,22 @@ private:
     HostPointer data_;
 };
 
-class PlacedDrawing : public Element, public DrawingDataMemo, public PolygonMemo {
+class PlacedDrawing : public ElementKind<PlacedDrawing, KindRecord<Element, API_DrawingType, &API_Element::drawing>>,
+                      public DrawingDataMemo,
+                      public PolygonMemo {
 public:
     static constexpr uint8_t kType = 30;
 
-    // The creator of the element registry: a placed drawing of the record (its memo parts not read yet)
-    // for type 30, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    PlacedDrawing(const API_Element& record, const ElementVuve& link);
+    // The placed drawing of a record the host gave, its memo parts not read yet.
+    using ElementKind::ElementKind;
     // A new placed drawing, not stored yet, of the database the record describes, with the host's
     // defaults of the drawing tool (ApplyDefaults).
     explicit PlacedDrawing(const API_DatabaseInfo& database);
-    // The element part, copies of both memo parts, and the record.
-    PlacedDrawing(const PlacedDrawing& other);
     ~PlacedDrawing() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: its pen; pen 0 for any other part, whose setter changes nothing.
     Pen GetPen(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The position, at z 0.
     MorPoint GetReferencePoint() override;
     // A copy of the clipping polygon, owned by the caller; null when there is none.
@@ -95,8 +90,6 @@ public:
     // A new host memo of the clipping polygon, when there is one (it is optional), and the drawing data;
     // in mask the bits of those it holds. Null when a part cannot be written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // ---- The clipping polygon as a polygon memo part ----
     // The counts of the record.
@@ -124,12 +117,6 @@ public:
     // The title becomes the library part of that name (of any type) in the project's library; no title
     // for an empty name, a name the library lacks, or a project without a library.
     void SetTitle(const String& name);
-
-private:
-    API_DrawingType& Record() { return record_.drawing; }
-    const API_DrawingType& Record() const { return record_.drawing; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

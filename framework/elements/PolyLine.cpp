@@ -3,7 +3,6 @@
 #include "framework/elements/KindMemo.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 
@@ -18,27 +17,13 @@ std::array<PartPen, 2> PolyLinePens(API_PolyLineType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> PolyLine::Create(const API_Element& record, const ElementVuve& link)
+PolyLine::PolyLine(std::unique_ptr<MorPolygon> polygon) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<PolyLine>(record, link);
-}
-
-PolyLine::PolyLine(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-PolyLine::PolyLine(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     ApplyDefaults();
     SetPolygon(std::move(polygon));
 }
 
-PolyLine::PolyLine(const PolyLine& other) = default;
-
 PolyLine::~PolyLine() = default;
-
-Element* PolyLine::Clone() const { return new PolyLine(*this); }
 
 Pen PolyLine::GetPen(int32_t part) { return GetPartPen(PolyLinePens(Record()), part); }
 
@@ -47,7 +32,7 @@ LineStyle PolyLine::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void PolyLine::SetPen(const Pen& pen, int32_t part) { SetPartPen(PolyLinePens(Record()), pen, part); }
+int16_t PolyLine::SetPen(const Pen& pen, int32_t part) { return SetPartPen(PolyLinePens(Record()), pen, part); }
 
 void PolyLine::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
@@ -63,7 +48,7 @@ std::unique_ptr<MorPolygon> PolyLine::GetPolygon()
 
 std::unique_ptr<API_Element> PolyLine::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->polyLine.poly);
     return record;
 }
@@ -80,10 +65,6 @@ ElementMemoPtr PolyLine::CreateHostMemo(uint32_t& mask)
     return CreateKindMemo(parts, mask);
 }
 
-const API_Element& PolyLine::GetHostRecord() const { return record_; }
-
-API_Element& PolyLine::GetHostRecord() { return record_; }
-
 bool PolyLine::IsClosedPolygon() const { return false; }
 
 const API_Polygon& PolyLine::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
@@ -92,6 +73,6 @@ bool PolyLine::GetFlag1() const { return Record().lineFlag; }
 
 void PolyLine::SetFlag1(bool flag) { Record().lineFlag = flag; }
 
-void PolyLine::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void PolyLine::ApplyDefaults() { TakeDefaults(true); }
 
 }  // namespace morvaine

@@ -3,7 +3,7 @@
 // polygon memo part, an open polygon without closing coordinates.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/project/PolygonMemo.h"
@@ -15,31 +15,25 @@
 
 namespace morvaine {
 
-class PolyLine : public Element, public PolygonMemo {
+class PolyLine : public ElementKind<PolyLine, KindRecord<Element, API_PolyLineType, &API_Element::polyLine>>,
+                 public PolygonMemo {
 public:
     static constexpr uint8_t kType = 20;
     // The part whose pen is the arrows'.
     static constexpr int32_t kArrowPart = 17;
 
-    // The creator of the element registry: a polyline of the record (its path not read yet) for type
-    // 20, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    PolyLine(const API_Element& record, const ElementVuve& link);
+    // The polyline of a record the host gave, its path not read yet.
+    using ElementKind::ElementKind;
     // A new polyline, not stored yet, with the host's defaults of the polyline tool (ApplyDefaults),
     // along the polygon (none for null), which it takes.
     explicit PolyLine(std::unique_ptr<MorPolygon> polygon);
-    // The element part, a copy of the path and the record.
-    PolyLine(const PolyLine& other);
     ~PolyLine() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the path's pen and line type; part 17: the arrows' pen. Pen and line type 0 for any
     // other part, whose setters change nothing.
     Pen GetPen(int32_t part) override;
     LineStyle GetLineStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // A copy of the path, owned by the caller; null when there is none.
     std::unique_ptr<MorPolygon> GetPolygon() override;
@@ -50,8 +44,6 @@ public:
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the path, with the polygon bit in mask; null without a path.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // ---- The path as a polygon memo part ----
     // An open path: no closing coordinates.
@@ -63,12 +55,6 @@ public:
     virtual void SetFlag1(bool flag);
     // The record becomes the host's defaults of the polyline tool, with a memo.
     virtual void ApplyDefaults();
-
-private:
-    API_PolyLineType& Record() { return record_.polyLine; }
-    const API_PolyLineType& Record() const { return record_.polyLine; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -1,7 +1,6 @@
 #include "framework/elements/RadialDimension.h"
 
 #include "framework/elements/KindRecord.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 
@@ -19,29 +18,9 @@ std::array<PartPen, 3> RadialDimensionPens(API_RadialDimensionType& record)
 
 }  // namespace
 
-std::unique_ptr<Element> RadialDimension::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<RadialDimension>(record, link);
-}
-
-RadialDimension::RadialDimension(const API_Element& record, const ElementVuve& link)
-    : Dimension(link), record_(record)
-{
-}
-
-RadialDimension::RadialDimension() : Dimension(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-RadialDimension::RadialDimension(const RadialDimension& other) = default;
+RadialDimension::RadialDimension() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 RadialDimension::~RadialDimension() = default;
-
-Element* RadialDimension::Clone() const { return new RadialDimension(*this); }
 
 Pen RadialDimension::GetPen(int32_t part) { return GetPartPen(RadialDimensionPens(Record()), part); }
 
@@ -55,7 +34,10 @@ std::unique_ptr<ArrowStyle> RadialDimension::GetArrowStyle(int32_t part)
     return GetArrowSettings(Record().arrow, part);
 }
 
-void RadialDimension::SetPen(const Pen& pen, int32_t part) { SetPartPen(RadialDimensionPens(Record()), pen, part); }
+int16_t RadialDimension::SetPen(const Pen& pen, int32_t part)
+{
+    return SetPartPen(RadialDimensionPens(Record()), pen, part);
+}
 
 void RadialDimension::SetTextStyle(const TextStyle& style, int32_t part)
 {
@@ -71,17 +53,11 @@ MorPoint RadialDimension::GetReferencePoint() { return MorPoint(Record().refC); 
 
 void RadialDimension::SetReferencePoint(const MorPoint& point) { Record().refC = point.GetCoord(); }
 
-std::unique_ptr<API_Element> RadialDimension::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 ElementMemoPtr RadialDimension::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     return nullptr;
 }
-
-const API_Element& RadialDimension::GetHostRecord() const { return record_; }
-
-API_Element& RadialDimension::GetHostRecord() { return record_; }
 
 Font RadialDimension::GetFont() const { return GetTextFont(Record().textStyle); }
 
@@ -107,6 +83,6 @@ void RadialDimension::SetTextSize(double size) { Record().textStyle.size = size;
 
 void RadialDimension::SetArrowRecord(const API_ArrowData& arrow) { Record().arrow = arrow; }
 
-void RadialDimension::ApplyDefaults() { TakeHostDefaults(*this, record_, false); }
+void RadialDimension::ApplyDefaults() { TakeDefaults(false); }
 
 }  // namespace morvaine

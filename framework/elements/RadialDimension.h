@@ -4,6 +4,7 @@
 
 #include "framework/elements/Dimension.h"
 #include "framework/project/ArrowStyle.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Font.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/AttributeIndex.h"
@@ -18,24 +19,20 @@
 
 namespace morvaine {
 
-class RadialDimension : public Dimension {
+class RadialDimension
+    : public ElementKind<RadialDimension,
+                         KindRecord<Dimension, API_RadialDimensionType, &API_Element::radialDimension>> {
 public:
     static constexpr uint8_t kType = 12;
     // The parts whose pens are the text's and the arrow's.
     static constexpr int32_t kTextPart = 16;
     static constexpr int32_t kArrowPart = 17;
 
-    // The creator of the element registry: a radial dimension of the record for type 12, null for any
-    // other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    RadialDimension(const API_Element& record, const ElementVuve& link);
+    // The radial dimension of a record the host gave.
+    using ElementKind::ElementKind;
     // A new dimension, not stored yet, with the host's defaults of its tool (ApplyDefaults).
     RadialDimension();
-    RadialDimension(const RadialDimension& other);
     ~RadialDimension() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the dimension line's pen; 16 the text's, 17 the arrow's; pen 0 for any other part.
     // Setting part 0 sets all three.
@@ -44,18 +41,15 @@ public:
     std::unique_ptr<TextStyle> GetTextStyle(int32_t part) override;
     // Parts 0 and 1: a new arrow style of the arrow record's shape, pen and size; null for any other.
     std::unique_ptr<ArrowStyle> GetArrowStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetTextStyle(const TextStyle& style, int32_t part) override;
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
     // The reference point, at z 0.
     MorPoint GetReferencePoint() override;
     void SetReferencePoint(const MorPoint& point) override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // None: the dimension has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     virtual Font GetFont() const;
     virtual Pen GetTextPen() const;
@@ -72,12 +66,6 @@ public:
     // The record becomes the host's defaults of the tool. It has no memo, so that a new dimension can
     // be stored.
     virtual void ApplyDefaults();
-
-private:
-    API_RadialDimensionType& Record() { return record_.radialDimension; }
-    const API_RadialDimensionType& Record() const { return record_.radialDimension; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -12,41 +12,31 @@
 
 namespace morvaine {
 
-class SectionReference : public CutPlaneReference {
+class SectionReference : public ElementKind<SectionReference, CutPlaneReference> {
 public:
     static constexpr uint8_t kType = acapi::kSectionMarkerType;
 
-    // The creator of the element registry: a section marker of the record for type 25, null for any
-    // other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    SectionReference(const API_Element& record, const ElementVuve& link);
+    // The section marker of a record the host gave.
+    using ElementKind::ElementKind;
     // A new marker of the link, not stored yet, with the host's defaults (ApplyDefaults).
     explicit SectionReference(const ElementVuve& link);
-    SectionReference(const SectionReference& other);
     ~SectionReference() override;
 
-    Element* Clone() const override;
     // The record becomes the host's defaults of the marker's type and variation, with a memo (its
     // section line).
     virtual void ApplyDefaults();
 };
 
-class ElevationReference : public CutPlaneReference {
+class ElevationReference : public ElementKind<ElevationReference, CutPlaneReference> {
 public:
     static constexpr uint8_t kType = acapi::kElevationMarkerType;
 
-    // The creator of the element registry: an elevation marker of the record for type 33, null for any
-    // other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    ElevationReference(const API_Element& record, const ElementVuve& link);
+    // The elevation marker of a record the host gave.
+    using ElementKind::ElementKind;
     // A new marker of the link, not stored yet, with the host's defaults (ApplyDefaults).
     explicit ElevationReference(const ElementVuve& link);
-    ElevationReference(const ElevationReference& other);
     ~ElevationReference() override;
 
-    Element* Clone() const override;
     // As the section marker's.
     virtual void ApplyDefaults();
 };

@@ -24,16 +24,9 @@ constexpr double kRoofSlopeTolerance = 1e-5;
 
 // ---- Roof -------------------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> Roof::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (!IsRoofOfClass(record, kSinglePlane))
-        return nullptr;
-    return std::make_unique<Roof>(record, link);
-}
-
 Roof::Roof(const API_Element& record, const ElementVuve& link, const API_ElementMemo* memo,
            const API_ElemPartId* partId)
-    : Shelter(record, RoofVuve(link, kSinglePlane))
+    : ElementKind(record, RoofVuve(link, kSinglePlane))
 {
     if (partId != nullptr)
         partId_ = *partId;
@@ -44,13 +37,9 @@ Roof::Roof(const API_Element& record, const ElementVuve& link, const API_Element
     }
 }
 
-Roof::Roof() : Shelter(ElementVuve(element_id(kType, kSinglePlane), kSinglePlane)) { Roof::ApplyDefaults(); }
-
-Roof::Roof(const Roof& other) : Shelter(other), partId_(other.partId_) {}
+Roof::Roof() : ElementKind(ElementVuve(element_id(kType, kSinglePlane), kSinglePlane)) { Roof::ApplyDefaults(); }
 
 Roof::~Roof() = default;
-
-Element* Roof::Clone() const { return new Roof(*this); }
 
 std::unique_ptr<API_Element> Roof::CreateHostRecord()
 {
@@ -113,30 +102,21 @@ const API_Polygon& RoofPivotMemo::GetReadCounts(MemoStore& /*store*/) { return G
 
 // ---- PolyRoof ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> PolyRoof::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (!IsRoofOfClass(record, kPolygonal))
-        return nullptr;
-    return std::make_unique<PolyRoof>(record, link);
-}
-
 PolyRoof::PolyRoof(const API_Element& record, const ElementVuve& link)
-    : Shelter(record, RoofVuve(link, kPolygonal)), RoofPivotMemo(&record.roof.pivotPoly)
+    : ElementKind(record, RoofVuve(link, kPolygonal)), RoofPivotMemo(&record.roof.pivotPoly)
 {
 }
 
 // A new polygonal roof is linked as one from the start, as its creator links one read from the host, so
 // that it is stored as a polygonal roof.
-PolyRoof::PolyRoof() : Shelter(ElementVuve(element_id(kType, kPolygonal), kPolygonal))
+PolyRoof::PolyRoof() : ElementKind(ElementVuve(element_id(kType, kPolygonal), kPolygonal))
 {
     PolyRoof::ApplyDefaults();
 }
 
-PolyRoof::PolyRoof(const PolyRoof& other) : Shelter(other), RoofPivotMemo(other) {}
+PolyRoof::PolyRoof(const PolyRoof& other) : ElementKind(other), RoofPivotMemo(other) {}
 
 PolyRoof::~PolyRoof() = default;
-
-Element* PolyRoof::Clone() const { return new PolyRoof(*this); }
 
 std::unique_ptr<API_Element> PolyRoof::CreateHostRecord()
 {

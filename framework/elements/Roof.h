@@ -21,11 +21,10 @@ namespace morvaine {
 
 class Drawing;
 
-class Roof : public Shelter {
+class Roof : public ElementKind<Roof, Shelter> {
 public:
-    // The creator of the element registry: a roof of class 0, linked with variation 0; null for any
-    // other record.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+    // The creator takes a roof of class 0, linked with variation 0, and no other record.
+    static bool TakesRecord(const API_Element& record) { return IsRoofOfClass(record, kSinglePlane); }
 
     // A roof of the record and the link (its variation becomes 0). With a memo, the contour is read
     // from it at once (a plane of a decomposed roof, which the host gives no memo of later); the part
@@ -34,12 +33,9 @@ public:
          const API_ElemPartId* partId = nullptr);
     // A new single-plane roof, not stored yet, with the host's defaults of the roof tool (ApplyDefaults).
     Roof();
-    // The roof with its contour, IFC data, record and part identifier.
-    Roof(const Roof& other);
     Roof& operator=(const Roof&) = delete;
     ~Roof() override;
 
-    Element* Clone() const override;
     // The record with the header from the link and the contour's counts.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The roof is its own one plane.
@@ -86,14 +82,13 @@ protected:
     virtual API_Polygon& GetPivotCounts() = 0;
 };
 
-class PolyRoof : public Shelter, public RoofPivotMemo {
+class PolyRoof : public ElementKind<PolyRoof, Shelter>, public RoofPivotMemo {
 public:
     // The single-plane roofs of one polygonal roof, owned.
     class RoofList : public Vector<Roof> {};
 
-    // The creator of the element registry: a roof of class 1, linked with variation 1; null for any
-    // other record.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
+    // The creator takes a roof of class 1, linked with variation 1, and no other record.
+    static bool TakesRecord(const API_Element& record) { return IsRoofOfClass(record, kPolygonal); }
 
     // A polygonal roof of the record and the link (its variation becomes 1); its pivot memo starts
     // from the record's pivot count record.
@@ -110,7 +105,6 @@ public:
     using Shelter::GetPolygon;
     using Shelter::SetPolygon;
 
-    Element* Clone() const override;
     // The record with the header from the link, the contour's counts and the pivot polygon's.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The contour as Shelter loads it, then the pivot polygon (0x80000000) from the same memo; while

@@ -72,16 +72,16 @@ const MorPolygon* ProfileMemo::GetProfilePolygon() const { return const_cast<Pro
 
 // ---- Profile ----------------------------------------------------------------------------------------------
 
-Profile::Profile(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+Profile::Profile(const API_Element& record, const ElementVuve& link) : KindRecord(record, link) {}
 
 Profile::Profile(int32_t shellClass)
-    : Element(ElementVuve(element_id(kType, static_cast<uint8_t>(shellClass)), static_cast<uint32_t>(shellClass)))
+    : KindRecord(kNewElement,
+                 ElementVuve(element_id(kType, static_cast<uint8_t>(shellClass)), static_cast<uint32_t>(shellClass)))
 {
-    GetVuve().FillHead(record_.header);
     Record().shellClass = shellClass;
 }
 
-Profile::Profile(const Profile& other) : Element(other), ProfileMemo(other), record_(other.record_) {}
+Profile::Profile(const Profile& other) : KindRecord(other), ProfileMemo(other) {}
 
 Profile::~Profile() = default;
 
@@ -99,7 +99,7 @@ bool Profile::IsShellOfClass(const API_Element& record, int32_t shellClass)
 
 void Profile::TakeShellDefaults(int32_t shellClass)
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     // The host's defaults need not be of the class: a kind's shells are of its own.
     Record().shellClass = shellClass;
 }
@@ -135,7 +135,7 @@ Finish Profile::GetFinish(int32_t part)
 
 std::unique_ptr<Pattern> Profile::GetFill(int32_t part) { return GetMaterialFill(part, Record().material); }
 
-void Profile::SetPen(const Pen& pen, int32_t part) { SetPartPen(GetBodyShapePens(Record()), pen, part); }
+int16_t Profile::SetPen(const Pen& pen, int32_t part) { return SetPartPen(GetBodyShapePens(Record()), pen, part); }
 
 void Profile::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
@@ -165,8 +165,6 @@ double Profile::GetElevation(bool absolute)
     const auto done = MakeScopeExit([this] { measuringElevation_ = false; });
     return GetReferencePoint().GetZ() + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
 }
-
-std::unique_ptr<API_Element> Profile::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
 
 void Profile::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {

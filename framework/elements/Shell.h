@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/elements/ShapeAttributes.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -62,7 +62,7 @@ private:
     API_Polygon counts_{};
 };
 
-class Profile : public Element, public ProfileMemo {
+class Profile : public KindRecord<Element, API_ShellType, &API_Element::shell>, public ProfileMemo {
 public:
     static constexpr uint8_t kType = 43;
     // The shell classes, which the link carries as its variation.
@@ -70,6 +70,7 @@ public:
     static constexpr int32_t kRevolved = 1;
     static constexpr int32_t kRuled = 2;
 
+    // The element part, the profiles (the second copied) and the record.
     Profile(const Profile& other);
     Profile& operator=(const Profile&) = delete;
     ~Profile() override;
@@ -95,7 +96,7 @@ public:
     std::unique_ptr<Pattern> GetFill(int32_t part) override;
     // Part 0: the contour's, the pens of parts 10, 6 and 8 and both cut-fill pens; parts 1, 6, 8, 10,
     // 11 and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // A shell's fill is its material's: nothing changes.
     void SetFill(const Pattern& fill, int32_t part) override;
     // Part 0 both line types; 1 the contour's; 3 the second.
@@ -108,15 +109,12 @@ public:
     // The z of the reference point; absolute adds the home storey's level.
     double GetElevation(bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // The host's memo is fetched, but the profiles are never read from it (ProfileMemo::ReadFrom).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // An empty host memo with mask 0, which leaves the host's parts of the shell as they are; null when
     // the second profile is not valid.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
 
     // ---- The shell's own ----
     virtual bool IsFlagTripleSet(int32_t part) const;
@@ -144,11 +142,8 @@ protected:
     static bool IsShellOfClass(const API_Element& record, int32_t shellClass);
 
 private:
-    API_ShellType& Record() { return record_.shell; }
-    const API_ShellType& Record() const { return record_.shell; }
     FlagTriples Triples() const;
 
-    API_Element record_;
     // Set while the elevation is being worked out: the element's box asks for it in turn.
     bool measuringElevation_ = false;
 };
@@ -156,25 +151,21 @@ private:
 // What a kind of one shell class is: its creator takes a shell record of its class only and links it
 // with the class as the variation; a new one takes the shell tool's defaults of its class.
 template <typename Kind, int32_t kShellClass>
-class ShellKind : public Profile {
+class ShellKind : public ElementKind<Kind, Profile> {
 public:
     static constexpr int32_t kClass = kShellClass;
 
-    // The creator of the element registry: a shell of the kind's class, null for any other record.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link)
+    // The creator takes a shell of the kind's class and no other record.
+    static bool TakesRecord(const API_Element& record) { return Profile::IsShellOfClass(record, kClass); }
+
+    ShellKind(const API_Element& record, const ElementVuve& link)
+        : ElementKind<Kind, Profile>(record, Profile::ShellVuve(link, kClass))
     {
-        if (!IsShellOfClass(record, kClass))
-            return nullptr;
-        return std::make_unique<Kind>(record, link);
     }
-
-    ShellKind(const API_Element& record, const ElementVuve& link) : Profile(record, ShellVuve(link, kClass)) {}
     // A new shell of the class, not stored yet, with the host's defaults.
-    ShellKind() : Profile(kClass) { ShellKind::ApplyDefaults(); }
+    ShellKind() : ElementKind<Kind, Profile>(kClass) { ShellKind::ApplyDefaults(); }
 
-    // The element part, the profiles (the second copied) and the record.
-    Element* Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
-    void ApplyDefaults() override { TakeShellDefaults(kClass); }
+    void ApplyDefaults() override { this->TakeShellDefaults(kClass); }
 };
 
 // An extruded shell (class 0).

@@ -39,14 +39,9 @@ std::array<PartPen, 7> RoofPens(API_RoofType& roof)
 
 }  // namespace
 
-Shelter::Shelter(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
+Shelter::Shelter(const API_Element& record, const ElementVuve& link) : KindRecord(record, link) {}
 
-Shelter::Shelter(const ElementVuve& link) : Element(link) { GetVuve().FillHead(record_.header); }
-
-Shelter::Shelter(const Shelter& other)
-    : Element(other), BorderedPolygonMemo(other), IFCMemo(other), record_(other.record_)
-{
-}
+Shelter::Shelter(const ElementVuve& link) : KindRecord(kNewElement, link) {}
 
 Shelter::~Shelter() = default;
 
@@ -64,7 +59,7 @@ bool Shelter::IsRoofOfClass(const API_Element& record, int32_t roofClass)
 
 void Shelter::TakeRoofDefaults(int32_t roofClass)
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     // The host's defaults need not be of the class: a kind's roofs are of its own, or the roof would be
     // stored and read back as the other kind.
     Record().roofClass = roofClass;
@@ -114,7 +109,7 @@ Material Shelter::GetMaterial() { return Material(AttributeIndex(Record().materi
 
 int32_t Shelter::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Shelter::SetPen(const Pen& pen, int32_t part) { SetPartPen(RoofPens(Record()), pen, part); }
+int16_t Shelter::SetPen(const Pen& pen, int32_t part) { return SetPartPen(RoofPens(Record()), pen, part); }
 
 void Shelter::SetFill(const Pattern& fill, int32_t part)
 {

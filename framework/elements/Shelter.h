@@ -6,7 +6,7 @@
 #include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/ShapeAttributes.h"
 #include "framework/element/IFCMemo.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Material.h"
@@ -27,7 +27,9 @@ namespace morvaine {
 class ElementVuveList;
 class Roof;
 
-class Shelter : public Element, public BorderedPolygonMemo, public IFCMemo {
+class Shelter : public KindRecord<Element, API_RoofType, &API_Element::roof>,
+                public BorderedPolygonMemo,
+                public IFCMemo {
 public:
     static constexpr uint8_t kType = 9;
     // The roof classes, which the link carries as its variation.
@@ -36,7 +38,6 @@ public:
     // The host's element type of skylights.
     static constexpr int32_t kSkylightType = 44;
 
-    Shelter(const Shelter& other);
     Shelter& operator=(const Shelter&) = delete;
     ~Shelter() override;
 
@@ -67,7 +68,7 @@ public:
     int32_t GetStructureType() override;
     // Part 0: the contour's, the pen of part 10 and both cut-fill pens (not 5, 6 and 8); parts 1, 5, 6,
     // 8, 10, 11 and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3, a composite of index 1 or more: the roof becomes a composite structure of it. A
     // plain fill, or any other part, changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
@@ -95,8 +96,6 @@ public:
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the contour with its edge data (BorderedPolygonMemo::CreateContourMemo).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
 
     // ---- The contour's memo ----
     // The contour is closed before the memo takes it.
@@ -165,13 +164,8 @@ protected:
     // The roof tool's defaults of the class, with a memo and the class written.
     void TakeRoofDefaults(int32_t roofClass);
 
-    API_RoofType& Record() { return record_.roof; }
-    const API_RoofType& Record() const { return record_.roof; }
-
 private:
     FlagTriples Triples() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

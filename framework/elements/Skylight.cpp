@@ -17,29 +17,15 @@ double SkylightQuantity(const ElementVuve& link, double API_SkylightQuantity::*f
 
 }  // namespace
 
-std::unique_ptr<Element> Skylight::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Skylight>(record, link);
-}
-
 Skylight::Skylight(const API_Element& record, const ElementVuve& link)
-    : Opening(link, ComponentVuve(static_cast<int32_t>(record.skylight.opening.libInd), kPartType, link.GetLibrary())),
-      record_(record)
+    : ElementKind(record, link,
+                  ComponentVuve(static_cast<int32_t>(record.skylight.opening.libInd), kPartType, link.GetLibrary()))
 {
 }
 
-Skylight::Skylight(const ElementVuve& link, const ComponentVuve& part) : Opening(link, part)
-{
-    GetVuve().FillHead(record_.header);
-}
-
-Skylight::Skylight(const Skylight& other) : Opening(other), record_(other.record_) {}
+Skylight::Skylight(const ElementVuve& link, const ComponentVuve& part) : ElementKind(kNewElement, link, part) {}
 
 Skylight::~Skylight() = default;
-
-Element* Skylight::Clone() const { return new Skylight(*this); }
 
 ElementVuve Skylight::GetOwner() const { return GetOwnerVuve(); }
 
@@ -48,12 +34,6 @@ double Skylight::GetQuantity14() { return SkylightQuantity(GetVuve(), &API_Skyli
 double Skylight::GetQuantity15() { return GetQuantity14(); }
 
 double Skylight::GetQuantity18() { return SkylightQuantity(GetVuve(), &API_SkylightQuantity::volume); }
-
-std::unique_ptr<API_Element> Skylight::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
-const API_Element& Skylight::GetHostRecord() const { return record_; }
-
-API_Element& Skylight::GetHostRecord() { return record_; }
 
 const API_OpeningPart& Skylight::GetOpeningPart() const { return Record().opening; }
 

@@ -5,6 +5,7 @@
 
 #include "framework/elements/Opening.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementKind.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/MorPoint.h"
 #include "host/acapi/Element.h"
@@ -16,23 +17,19 @@ namespace morvaine {
 
 class Shelter;
 
-class Skylight : public Opening {
+class Skylight : public ElementKind<Skylight, KindRecord<Opening, API_SkylightType, &API_Element::skylight>> {
 public:
     static constexpr uint8_t kType = 44;
     // The library part type of skylights.
     static constexpr int32_t kPartType = 13;
 
-    // The creator of the element registry: a skylight of the record for type 44, null for any other. Its
-    // part is the record's part index, of the skylight type, in the link's library.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
+    // The skylight of a record, placed from the part of the record's part index, of the skylight type, in
+    // the link's library.
     Skylight(const API_Element& record, const ElementVuve& link);
     // A new skylight of the link, not stored yet, placed from the part; a record of zeros but the header.
     Skylight(const ElementVuve& link, const ComponentVuve& part);
-    Skylight(const Skylight& other);
     ~Skylight() override;
 
-    Element* Clone() const override;
     // The owner roof's link.
     ElementVuve GetOwner() const override;
     // The host's quantities of the skylight: its first and its second field; 0 when the host gives none.
@@ -41,9 +38,6 @@ public:
     double GetQuantity15() override;
     double GetQuantity18() override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
     const API_OpeningPart& GetOpeningPart() const override;
     API_OpeningPart& EditOpeningPart() override;
 
@@ -67,12 +61,6 @@ public:
     virtual void SetSkylightPoint(const MorPoint& point);
     virtual void SetSkylightValue4(double value);
     virtual void SetSkylightValue5(double value);
-
-private:
-    API_SkylightType& Record() { return record_.skylight; }
-    const API_SkylightType& Record() const { return record_.skylight; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

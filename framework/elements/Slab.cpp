@@ -4,7 +4,6 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/element/QuantityQuery.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Tolerances.h"
 #include "host/acapi/ElementMemo.h"
@@ -40,26 +39,9 @@ constexpr uint32_t kSlabMemoParts = acapi::kMemoPolygon | acapi::kMemoEdgeTrims 
 
 }  // namespace
 
-std::unique_ptr<Element> Slab::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Slab>(record, link);
-}
-
-Slab::Slab(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Slab::Slab() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
-
-Slab::Slab(const Slab& other) : Element(other), BorderedPolygonMemo(other), IFCMemo(other), record_(other.record_) {}
+Slab::Slab() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Slab::~Slab() = default;
-
-Element* Slab::Clone() const { return new Slab(*this); }
 
 String Slab::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -105,7 +87,7 @@ Material Slab::GetMaterial() { return Material(AttributeIndex(Record().material)
 
 int32_t Slab::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Slab::SetPen(const Pen& pen, int32_t part) { SetPartPen(SlabPens(Record()), pen, part); }
+int16_t Slab::SetPen(const Pen& pen, int32_t part) { return SetPartPen(SlabPens(Record()), pen, part); }
 
 void Slab::SetFill(const Pattern& fill, int32_t part)
 {
@@ -152,7 +134,7 @@ void Slab::SetElevation(double elevation, bool absolute)
 
 std::unique_ptr<API_Element> Slab::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->slab.poly);
     return record;
 }
@@ -245,7 +227,7 @@ double Slab::GetThickness() const { return Record().thickness; }
 
 void Slab::SetThickness(double value) { Record().thickness = value; }
 
-void Slab::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void Slab::ApplyDefaults() { TakeDefaults(true); }
 
 FlagTriples Slab::Triples() const { return GetRecordTriples(Record()); }
 

@@ -6,7 +6,7 @@
 #include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/ShapeAttributes.h"
 #include "framework/element/IFCMemo.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Material.h"
@@ -24,23 +24,19 @@
 
 namespace morvaine {
 
-class Slab : public Element, public BorderedPolygonMemo, public IFCMemo {
+class Slab : public ElementKind<Slab, KindRecord<Element, API_SlabType, &API_Element::slab>>,
+             public BorderedPolygonMemo,
+             public IFCMemo {
 public:
     static constexpr uint8_t kType = 8;
 
-    // The creator of the element registry: a slab of the record (its contour not read yet) for type 8,
-    // null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Slab(const API_Element& record, const ElementVuve& link);
+    // The slab of a record the host gave, its contour not read yet.
+    using ElementKind::ElementKind;
     // A new slab, not stored yet, with the host's defaults of the slab tool (ApplyDefaults).
     Slab();
-    // The element part, a copy of the contour with its edge data, a copy of the IFC data and the record.
-    Slab(const Slab& other);
     Slab& operator=(const Slab&) = delete;
     ~Slab() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
@@ -71,7 +67,7 @@ public:
     int32_t GetStructureType() override;
     // Part 0: the contour's, the pen of part 10 and both cut-fill pens (not 6 and 8); parts 1, 6, 8, 10,
     // 11 and 12 their own.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3, a composite of index 1 or more: the slab becomes a composite structure of it. A
     // plain fill, or any other part, changes nothing.
     void SetFill(const Pattern& fill, int32_t part) override;
@@ -105,8 +101,6 @@ public:
     // (0x1), the edge trims (0x8) and the side surfaces (0x40000000) written. Null, with mask 0,
     // without a contour.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
 
     // ---- The contour's memo ----
     // The contour is closed before the memo takes it.
@@ -148,11 +142,7 @@ public:
     virtual void ApplyDefaults();
 
 private:
-    API_SlabType& Record() { return record_.slab; }
-    const API_SlabType& Record() const { return record_.slab; }
     FlagTriples Triples() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

@@ -4,7 +4,6 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/project/MemoStore.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 #include "framework/foundation/HostMemory.h"
@@ -117,27 +116,13 @@ void SplinePolygonMemo::UnlockHandles(MemoStore& store)
 
 // ---- Spline -----------------------------------------------------------------------------------------------
 
-std::unique_ptr<Element> Spline::Create(const API_Element& record, const ElementVuve& link)
+Spline::Spline(std::unique_ptr<MorPolygon> polygon) : ElementKind(kNewElement, NewLink())
 {
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Spline>(record, link);
-}
-
-Spline::Spline(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Spline::Spline(std::unique_ptr<MorPolygon> polygon) : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
     ApplyDefaults();
     SetPolygon(std::move(polygon));
 }
 
-Spline::Spline(const Spline& other) = default;
-
 Spline::~Spline() = default;
-
-Element* Spline::Clone() const { return new Spline(*this); }
 
 Pen Spline::GetPen(int32_t part) { return GetPartPen(SplinePens(Record()), part); }
 
@@ -146,7 +131,7 @@ LineStyle Spline::GetLineStyle(int32_t part)
     return LineStyleOfIndex(IsMainPart(part) ? Record().lineType : int16_t{0});
 }
 
-void Spline::SetPen(const Pen& pen, int32_t part) { SetPartPen(SplinePens(Record()), pen, part); }
+int16_t Spline::SetPen(const Pen& pen, int32_t part) { return SetPartPen(SplinePens(Record()), pen, part); }
 
 void Spline::SetLineStyle(const LineStyle& lineStyle, int32_t part)
 {
@@ -160,8 +145,6 @@ std::unique_ptr<MorPolygon> Spline::GetPolygon()
     return std::unique_ptr<MorPolygon>(points != nullptr ? points->Clone() : nullptr);
 }
 
-std::unique_ptr<API_Element> Spline::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
 void Spline::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     const KindMemoPart parts[] = {{this, GetMemoMask(), &HoldsCoordinates}};
@@ -174,12 +157,8 @@ ElementMemoPtr Spline::CreateHostMemo(uint32_t& mask)
     return CreateKindMemo(parts, mask);
 }
 
-const API_Element& Spline::GetHostRecord() const { return record_; }
-
-API_Element& Spline::GetHostRecord() { return record_; }
-
 bool Spline::IsAutoSmooth() const { return Record().autoSmooth; }
 
-void Spline::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void Spline::ApplyDefaults() { TakeDefaults(true); }
 
 }  // namespace morvaine

@@ -4,7 +4,7 @@
 // direction record of its coordinate, which the memo keeps in an array beside the coordinates.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/project/PolygonMemo.h"
@@ -77,53 +77,38 @@ private:
     API_Polygon counts_{};
 };
 
-class Spline : public Element, public SplinePolygonMemo {
+class Spline : public ElementKind<Spline, KindRecord<Element, API_SplineType, &API_Element::spline>>,
+               public SplinePolygonMemo {
 public:
     static constexpr uint8_t kType = 23;
     // The part whose pen is the arrows'.
     static constexpr int32_t kArrowPart = 17;
 
-    // The creator of the element registry: a spline of the record (its points not read yet) for type
-    // 23, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Spline(const API_Element& record, const ElementVuve& link);
+    // The spline of a record the host gave, its points not read yet.
+    using ElementKind::ElementKind;
     // A new spline, not stored yet, with the host's defaults of the spline tool (ApplyDefaults),
     // through the polygon's points (none for null), which it takes.
     explicit Spline(std::unique_ptr<MorPolygon> polygon);
-    // The element part, a copy of the points with the count record, and the record.
-    Spline(const Spline& other);
     ~Spline() override;
-
-    Element* Clone() const override;
 
     // Parts 0 and 1: the spline's pen and line type; part 17: the arrows' pen. Pen and line type 0 for
     // any other part, whose setters change nothing.
     Pen GetPen(int32_t part) override;
     LineStyle GetLineStyle(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
     // A copy of the points, owned by the caller; null when there are none.
     std::unique_ptr<MorPolygon> GetPolygon() override;
 
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // Reads the points from the host's memo of the element when the mask names them (KindMemo.h).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the points, with the polygon bit in mask; null without points.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // The record's auto-smooth flag.
     bool IsAutoSmooth() const override;
     // The record becomes the host's defaults of the spline tool, with a memo.
     virtual void ApplyDefaults();
-
-private:
-    API_SplineType& Record() { return record_.spline; }
-    const API_SplineType& Record() const { return record_.spline; }
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

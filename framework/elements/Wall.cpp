@@ -8,7 +8,6 @@
 #include "framework/project/Fill.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 
 #include <array>
@@ -50,29 +49,14 @@ std::array<PartPen, 7> WallPens(API_WallType& wall)
 
 }  // namespace
 
-std::unique_ptr<Element> Wall::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<Wall>(record, link);
-}
-
-Wall::Wall(const API_Element& record, const ElementVuve& link) : Element(link), record_(record) {}
-
-Wall::Wall() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
+Wall::Wall() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 Wall::Wall(const Wall& other)
-    : Element(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), record_(other.record_)
+    : ElementKind(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other)
 {
 }
 
 Wall::~Wall() = default;
-
-Element* Wall::Clone() const { return new Wall(*this); }
 
 String Wall::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -139,7 +123,7 @@ Material Wall::GetMaterial() { return Material(AttributeIndex(Record().material)
 
 int32_t Wall::GetStructureType() { return static_cast<int32_t>(Record().structureType); }
 
-void Wall::SetPen(const Pen& pen, int32_t part) { SetPartPen(WallPens(Record()), pen, part); }
+int16_t Wall::SetPen(const Pen& pen, int32_t part) { return SetPartPen(WallPens(Record()), pen, part); }
 
 void Wall::SetFill(const Pattern& fill, int32_t part)
 {
@@ -187,12 +171,6 @@ void Wall::SetElevation(double elevation, bool absolute)
 {
     Record().bottom = elevation - (absolute ? GetHomeLevel() : 0.0);
 }
-
-std::unique_ptr<API_Element> Wall::CreateHostRecord() { return CopyHostRecord(record_, GetVuve()); }
-
-const API_Element& Wall::GetHostRecord() const { return record_; }
-
-API_Element& Wall::GetHostRecord() { return record_; }
 
 int16_t Wall::GetProfileField() const { return Record().profileFlag; }
 
@@ -246,7 +224,7 @@ void Wall::SetStoreyOffsetCode(int32_t offset) { Record().storeyOffsetCode = (of
 
 void Wall::ApplyDefaults()
 {
-    TakeHostDefaults(*this, record_, true);
+    TakeDefaults(true);
     relations_.reset();
 }
 

@@ -13,7 +13,7 @@
 #include "framework/element/GableMemo.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/project/ComplexProfile.h"
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Material.h"
@@ -37,7 +37,11 @@ class PolyEdge;
 class PolyPoint;
 class Storey;
 
-class Wall : public Element, public GableMemo, public PolygonMemo, public IFCMemo, public ConstructionProfile {
+class Wall : public ElementKind<Wall, KindRecord<Element, API_WallType, &API_Element::wall>>,
+             public GableMemo,
+             public PolygonMemo,
+             public IFCMemo,
+             public ConstructionProfile {
 public:
     static constexpr uint8_t kType = 1;
     // The memo bits under which the host lists a wall's windows and its doors.
@@ -70,11 +74,8 @@ public:
         uint32_t otherPosition_;
     };
 
-    // The creator of the element registry: a wall of the record (no memo part read yet) for type 1,
-    // null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Wall(const API_Element& record, const ElementVuve& link);
+    // The wall of a record the host gave, no memo part read yet.
+    using ElementKind::ElementKind;
     // A new wall, not stored yet, with the host's defaults of the wall tool (ApplyDefaults).
     Wall();
     // The element part, clones of the gables and the IFC data, and the record; the polygon is read again
@@ -83,7 +84,6 @@ public:
     Wall& operator=(const Wall&) = delete;
     ~Wall() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // With the relevant-storeys flag clear, the wall is on its home storey only; with it set, on every
     // storey its height range reaches into by more than the tolerance.
@@ -125,7 +125,7 @@ public:
     int32_t GetStructureType() override;
     // Part 0: the contour's, the second and both own cut-fill pens; 1: the contour's; 5: the third;
     // 6 or 11: the own cut-fill pen; 8 or 12: its background pen; 10: the second. Others: nothing.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // Parts 0 and 3 take a composite, which makes the wall a composite wall; anything else is ignored.
     void SetFill(const Pattern& fill, int32_t part) override;
     void SetLineStyle(const LineStyle& lineStyle, int32_t part) override;
@@ -148,8 +148,7 @@ public:
     void SetReferencePoint(const MorPoint& point) override;
     void SetElevation(double elevation, bool absolute) override;
 
-    // ---- Host records and memos ----
-    std::unique_ptr<API_Element> CreateHostRecord() override;
+    // ---- Host memos ----
     // Loads the gables the mask names (while memos do not load on demand, the gables when they are not
     // loaded) from the store, or from the drawing's memo of the wall into a new store left for the
     // caller. The polygon bit loads the polygon from the wall relation query instead.
@@ -157,8 +156,6 @@ public:
     // A new host memo of the gables, the gable bit in mask when it holds any; null when they cannot be
     // written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // ---- The polygon as a polygon memo part ----
     // The counts the host gave with the polygon last read.
@@ -232,8 +229,8 @@ public:
     virtual void SetStoreyOffsetCode(int32_t offset);
     // The record becomes the host's defaults of the wall tool, with a memo; the relations are dropped.
     virtual void ApplyDefaults();
-    API_WallType& GetWallRecord() { return record_.wall; }
-    const API_WallType& GetWallRecordConst() const { return record_.wall; }
+    API_WallType& GetWallRecord() { return Record(); }
+    const API_WallType& GetWallRecordConst() const { return Record(); }
 
     // ---- Connections to other walls ----
     // The number of connections, asking the host when they are not known; 0 when it gives none, in
@@ -249,8 +246,6 @@ public:
     bool IsFlipped() const;
 
 private:
-    API_WallType& Record() { return record_.wall; }
-    const API_WallType& Record() const { return record_.wall; }
     // The level of the home storey; 0 without one.
     double GetHomeLevel() const;
     // Reads the polygon from the host's wall relation query; false when the host gives none.
@@ -261,7 +256,6 @@ private:
     // Appends the links of the Guids the host lists under the memo bit.
     void GetOpenings(uint32_t memoMask, ElementVuveList& list);
 
-    API_Element record_;
     API_Polygon polygonCounts_{};  // of the polygon last read
     std::unique_ptr<std::vector<Relation>> relations_;  // null until asked for
 };

@@ -13,7 +13,6 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/WallRelations.h"
-#include "host/gs/Memory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,24 +21,16 @@
 namespace morvaine {
 namespace {
 
-template <typename Item>
-void KillRelationHandle(Item**& handle)
-{
-    auto killed = reinterpret_cast<GSHandle>(std::exchange(handle, nullptr));
-    if (killed != nullptr)
-        BMKillHandle(&killed);
-}
-
 void FreeWallRelation(API_WallRelation* relation)
 {
-    KillRelationHandle(relation->coords);
-    KillRelationHandle(relation->pends);
-    KillRelationHandle(relation->parcs);
-    KillRelationHandle(relation->atBegin);
-    KillRelationHandle(relation->atEnd);
-    KillRelationHandle(relation->onTheirSide);
-    KillRelationHandle(relation->onItsSide);
-    KillRelationHandle(relation->crossing);
+    KillHandleField(relation->coords);
+    KillHandleField(relation->pends);
+    KillHandleField(relation->parcs);
+    KillHandleField(relation->atBegin);
+    KillHandleField(relation->atEnd);
+    KillHandleField(relation->onTheirSide);
+    KillHandleField(relation->onItsSide);
+    KillHandleField(relation->crossing);
 }
 
 using WallRelationRecord = HostRecord<API_WallRelation, &FreeWallRelation>;

@@ -12,26 +12,22 @@
 
 namespace morvaine {
 
-class Window : public Joinery {
+class Window : public ElementKind<Window, Joinery> {
 public:
     static constexpr uint8_t kType = 4;
     // The library part type of windows.
     static constexpr int32_t kPartType = 2;
 
-    // The creator of the element registry: a window of the record for type 4, null for any other. Its
-    // part is the record's part index, of the window type, in the link's library.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
+    // The window of a record, placed from the part of the record's part index, of the window type, in the
+    // link's library.
     Window(const API_Element& record, const ElementVuve& link);
     // A new window of the part, not stored yet, with the host's defaults (ApplyDefaults).
     explicit Window(const ComponentVuve& part);
     // A new window of the window tool's defaults, placed from the part they name, its sizes and
     // parameters the part's.
     Window();
-    Window(const Window& other);
     ~Window() override;
 
-    Element* Clone() const override;
     // A part of type 0 is taken as a window part; a part of any other type than the window's changes
     // nothing.
     void SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool resetParameters) override;

@@ -9,7 +9,6 @@
 #include "framework/project/Specification.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/AttributeIndex.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
@@ -52,16 +51,7 @@ void WriteUnicodeField(GS::UniChar (&field)[kSize], const String& text)
     text.CopyToUnicode(field, sizeof field);
 }
 
-ElementVuve NewZoneVuve() { return ElementVuve(element_id(ZoneElement::kType, 0), 0); }
-
 }  // namespace
-
-std::unique_ptr<Element> ZoneElement::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<ZoneElement>(record, link);
-}
 
 ComponentVuve ZoneElement::GetStampVuve(const AttributeVuve& category)
 {
@@ -84,7 +74,7 @@ ComponentVuve ZoneElement::StampOf(const API_ZoneType& zone, Library* library)
     return GetStampVuve(AttributeVuve(zone.category, ZoneCategory::kTypeCode, nullptr));
 }
 
-ZoneElement::ZoneElement(const ComponentVuve& stamp) : ZoneElement(NewZoneVuve(), stamp) {}
+ZoneElement::ZoneElement(const ComponentVuve& stamp) : ZoneElement(NewLink(), stamp) {}
 
 ZoneElement::ZoneElement(const String& stampName, Library* library)
     : ZoneElement(ComponentVuve(stampName, kStampPartType,
@@ -92,18 +82,17 @@ ZoneElement::ZoneElement(const String& stampName, Library* library)
 {
 }
 
-ZoneElement::ZoneElement(const ElementVuve& link, const ComponentVuve& stamp) : ComponentElem(link, stamp)
+ZoneElement::ZoneElement(const ElementVuve& link, const ComponentVuve& stamp)
+    : ElementKind(kNewElement, link, stamp)
 {
-    GetVuve().FillHead(record_.header);
     ApplyDefaults();
     Record().stampIndex = stamp.GetIndex();
 }
 
-ZoneElement::ZoneElement(bool withMemo) : ComponentElem(NewZoneVuve(), ComponentVuve())
+ZoneElement::ZoneElement(bool withMemo) : ElementKind(kNewElement, NewLink(), ComponentVuve())
 {
-    GetVuve().FillHead(record_.header);
-    if (ReadToolDefaults(record_, withMemo))
-        record_.header.hasMemo = true;
+    if (ReadToolDefaults(GetHostRecord(), withMemo))
+        GetHostRecord().header.hasMemo = true;
     const ComponentVuve stamp = StampOf(Record(), nullptr);
     SetComponentVuve(stamp, !withMemo, !withMemo);
 }
@@ -114,19 +103,12 @@ ZoneElement::ZoneElement(ZoneCategory& category) : ZoneElement(GetStampVuve(cate
 }
 
 ZoneElement::ZoneElement(const API_Element& record, const ElementVuve& link)
-    : ComponentElem(link, StampOf(record.zone, link.GetLibrary())), record_(record)
+    : ElementKind(record, link, StampOf(record.zone, link.GetLibrary()))
 {
     Record().stampIndex = GetPartVuve().GetIndex();
 }
 
-ZoneElement::ZoneElement(const ZoneElement& other)
-    : ComponentElem(other), PolygonMemo(other), IFCMemo(other), record_(other.record_)
-{
-}
-
 ZoneElement::~ZoneElement() = default;
-
-Element* ZoneElement::Clone() const { return new ZoneElement(*this); }
 
 String ZoneElement::GetRecordText() const { return ReadRecordText(Record().recordText); }
 
@@ -208,7 +190,7 @@ Finish ZoneElement::GetFinish(int32_t part)
     return Finish(AttributeIndex(IsMainPart(part) ? Record().finish : int16_t{0}));
 }
 
-void ZoneElement::SetPen(const Pen& pen, int32_t part) { SetPartPen(ZonePens(Record()), pen, part); }
+int16_t ZoneElement::SetPen(const Pen& pen, int32_t part) { return SetPartPen(ZonePens(Record()), pen, part); }
 
 void ZoneElement::SetFinish(const Finish& finish, int32_t part)
 {
@@ -256,7 +238,7 @@ void ZoneElement::SetElevation(double elevation, bool absolute)
 
 std::unique_ptr<API_Element> ZoneElement::CreateHostRecord()
 {
-    std::unique_ptr<API_Element> record = CopyHostRecord(record_, GetVuve());
+    std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
     GetPolygonCounts(record->zone.poly);
     return record;
 }
@@ -356,7 +338,7 @@ void ZoneElement::SetRoomNumber(const String& number) { WriteUnicodeField(Record
 
 void ZoneElement::SetRoomName(const String& name) { WriteUnicodeField(Record().roomName, name); }
 
-void ZoneElement::ApplyDefaults() { TakeHostDefaults(*this, record_, true); }
+void ZoneElement::ApplyDefaults() { TakeDefaults(true); }
 
 Storey* ZoneElement::GetTopStorey() const { return StoreyAboveHome(GetVuve(), Record().relativeTopStorey); }
 

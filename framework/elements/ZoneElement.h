@@ -7,6 +7,7 @@
 #include "framework/element/ComponentElem.h"
 #include "framework/element/IFCMemo.h"
 #include "framework/library/ComponentVuve.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/Finish.h"
 #include "framework/project/MemoStore.h"
 #include "framework/project/Pen.h"
@@ -27,7 +28,9 @@ class Library;
 class Storey;
 class ZoneCategory;
 
-class ZoneElement : public ComponentElem, public PolygonMemo, public IFCMemo {
+class ZoneElement : public ElementKind<ZoneElement, KindRecord<ComponentElem, API_ZoneType, &API_Element::zone>>,
+                    public PolygonMemo,
+                    public IFCMemo {
 public:
     static constexpr uint8_t kType = 17;
     // The library part type of zone stamps.
@@ -36,8 +39,6 @@ public:
     static constexpr uint32_t kRoomNameCharacters = 255;
     static constexpr uint32_t kRoomNumberCharacters = 31;
 
-    // The creator of the element registry: a zone of the record for type 17, null for any other.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
     // The stamp part of the zone category of the link, by the category's stamp name in the project's
     // library; a link that names no zone category gives an empty name, which names no part.
     static ComponentVuve GetStampVuve(const AttributeVuve& category);
@@ -57,12 +58,9 @@ public:
     // The zone of a record the host gave: stamped with the part of the record's stamp index, or, when
     // the record has none, with its category's stamp.
     ZoneElement(const API_Element& record, const ElementVuve& link);
-    // The component part, copies of the polygon and the IFC data, and the record.
-    ZoneElement(const ZoneElement& other);
     ZoneElement& operator=(const ZoneElement&) = delete;
     ~ZoneElement() override;
 
-    Element* Clone() const override;
     String GetRecordText() const override;
     // Whole characters, at most 15 bytes, always terminated.
     void SetRecordText(const String& text) override;
@@ -83,7 +81,7 @@ public:
     Pen GetPen(int32_t part) override;
     Finish GetFinish(int32_t part) override;
     // Part 0 sets all four pens.
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     void SetFinish(const Finish& finish, int32_t part) override;
 
     // ---- Geometry ----
@@ -111,8 +109,6 @@ public:
     // A new host memo of the gables, the parameters and the polygon, mask naming each written; null,
     // with mask 0, when one cannot be written (a zone without a polygon).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
     const API_Polygon& GetReadCounts(MemoStore& store) override;
     // The stamp index becomes the part's, and the zone is stamped with that part (of the stamp type).
     void SetComponentVuve(const ComponentVuve& part, bool resetDefaults, bool reloadParameters) override;
@@ -171,12 +167,8 @@ public:
     void SetTopStorey(const Storey& storey);
 
 private:
-    API_ZoneType& Record() { return record_.zone; }
-    const API_ZoneType& Record() const { return record_.zone; }
     // The link of the record's stamp: its stamp index, else its category's stamp.
     static ComponentVuve StampOf(const API_ZoneType& zone, Library* library);
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

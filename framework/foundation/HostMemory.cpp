@@ -1,5 +1,6 @@
 #include "framework/foundation/HostMemory.h"
 
+#include "framework/foundation/HostOwners.h"
 #include "framework/foundation/String.h"
 
 #include "host/gs/Memory.h"
@@ -19,18 +20,6 @@ void ThrowOnHostError(GSErrCode result = 0)
         throw BadAllocation();
     }
 }
-
-// Locks a handle for the length of a scope, so that an exception cannot leave it locked.
-class HandleLock {
-public:
-    explicit HandleLock(GSHandle handle) : handle_(handle) { LockHandle(handle_); }
-    ~HandleLock() { UnlockHandle(handle_); }
-    HandleLock(const HandleLock&) = delete;
-    HandleLock& operator=(const HandleLock&) = delete;
-
-private:
-    GSHandle handle_;
-};
 
 template <typename T>
 void ReverseBytes(T* value)

@@ -1,11 +1,17 @@
 // Scope objects that own memory the host hands out: a handle, a pointer block, a record the host fills
 // with blocks of its own (freed through the host's function for that record), an array of such records,
-// and a record that carries locations the host made with new. Each gives what it holds back on every
-// path out of its scope; Release hands it over to the caller instead.
+// a handle of such records written one after another, and a record that carries locations the host made
+// with new. Each gives what it holds back on every path out of its scope; Release hands it over to the
+// caller instead. Beside them, a handle locked for the length of a scope, and the handle field of a
+// record killed.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
+#include "framework/foundation/HostMemory.h"
 #include "host/gs/Memory.h"
 #include "host/gs/Types.h"
 #include "host/gs/VAArray.h"
@@ -70,6 +76,37 @@ private:
     GSPtr pointer_ = nullptr;
 };
 
+// A host handle of records of any entry type (API_Coord** and the like) in a record's field: the handle is
+// killed and the field left null; nothing for a null field. A host error is ignored: there is nothing
+// left to do with the handle.
+template <typename Entry>
+void KillHandleField(Entry**& field)
+{
+    auto handle = reinterpret_cast<GSHandle>(std::exchange(field, nullptr));
+    if (handle != nullptr)
+        BMKillHandle(&handle);
+}
+
+// A host handle locked for the length of a scope, so that an exception cannot leave it locked. The
+// handle stays its owner's.
+class HandleLock {
+public:
+    explicit HandleLock(GSHandle handle) : handle_(handle) { LockHandle(handle_); }
+    HandleLock(const HandleLock&) = delete;
+    HandleLock& operator=(const HandleLock&) = delete;
+    ~HandleLock() { UnlockHandle(handle_); }
+
+    // The handle's bytes as entries of the type, while it is locked.
+    template <typename Entry>
+    Entry* Entries() const
+    {
+        return reinterpret_cast<Entry*>(*handle_);
+    }
+
+private:
+    GSHandle handle_;
+};
+
 // A host record (zero-filled at the start) that is given back through Free when the scope ends,
 // whatever it holds then. Free must take a record that holds nothing, or that was given back already.
 template <typename Record, auto Free>
@@ -84,9 +121,62 @@ public:
     const Record& Get() const { return record_; }
     // The caller owns what the record holds from now on; the record here is zero again.
     Record Release() { return std::exchange(record_, Record{}); }
+    // Gives back what the record holds and zero-fills it, for another host call to fill.
+    void Reset()
+    {
+        Free(&record_);
+        record_ = Record{};
+    }
 
 private:
     Record record_;
+};
+
+// A new host handle with room for a number of records, written into it one after another. Each record
+// written is the handle's from then on: when the scope ends before the caller takes the handle
+// (Release), every record written is given back through Free, then the handle is killed.
+template <typename Record, auto Free>
+class HostRecordHandle {
+public:
+    explicit HostRecordHandle(size_t capacity)
+        : handle_(AllocateHandle(static_cast<GSSize>(capacity * sizeof(Record)))), capacity_(capacity)
+    {
+    }
+    HostRecordHandle(const HostRecordHandle&) = delete;
+    HostRecordHandle& operator=(const HostRecordHandle&) = delete;
+    ~HostRecordHandle()
+    {
+        for (size_t index = 0; index < written_; ++index) {
+            Record record;
+            std::memcpy(&record, *handle_.Get() + index * sizeof(Record), sizeof(Record));
+            Free(&record);
+        }
+    }
+
+    // Writes the record after those written, which the handle owns from then on. A record beyond the room
+    // given is not written but given back through Free at once: false.
+    bool Append(Record record)
+    {
+        if (written_ == capacity_) {
+            Free(&record);
+            return false;
+        }
+        CopyBytes(*handle_.Get() + written_ * sizeof(Record), &record, sizeof(Record));
+        ++written_;
+        return true;
+    }
+    size_t GetCount() const { return written_; }
+    // The caller owns the handle and the records in it from now on.
+    GSHandle Release()
+    {
+        written_ = 0;
+        return handle_.Release();
+    }
+
+private:
+    HostHandle handle_;
+    size_t capacity_;
+    size_t written_ = 0;
 };
 
 // The host's array of result records, every record of which is given back through Free when the scope

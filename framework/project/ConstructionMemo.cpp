@@ -4,35 +4,8 @@
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
 
-#include <cstddef>
-
 namespace morvaine {
 namespace {
-
-// The number of whole records of the size in the handle; 0 without one.
-uint32_t WholeRecords(GSConstHandle handle, size_t recordSize)
-{
-    const GSSize size = GetHandleSize(handle);
-    return size > 0 ? static_cast<uint32_t>(static_cast<size_t>(size) / recordSize) : 0;
-}
-
-// Locks the handle for the length of the scope.
-class LockedHandle {
-public:
-    explicit LockedHandle(GSHandle handle) : handle_(handle) { LockHandle(handle_); }
-    LockedHandle(const LockedHandle&) = delete;
-    LockedHandle& operator=(const LockedHandle&) = delete;
-    ~LockedHandle() { UnlockHandle(handle_); }
-
-    template <typename Record>
-    Record* Records() const
-    {
-        return reinterpret_cast<Record*>(*handle_);
-    }
-
-private:
-    GSHandle handle_;
-};
 
 // A new handle of the records into the field, freeing the handle there before.
 template <typename Record, typename List>
@@ -40,8 +13,8 @@ void WriteRecords(GSHandle* field, const List& list, uint32_t count)
 {
     HostHandle made(AllocateHandle(static_cast<GSSize>(count * sizeof(Record))));
     {
-        LockedHandle locked(made.Get());
-        Record* records = locked.Records<Record>();
+        HandleLock locked(made.Get());
+        Record* records = locked.Entries<Record>();
         for (uint32_t i = 0; i < count; ++i)
             records[i] = static_cast<const Record&>(*list[i]);
     }
@@ -79,11 +52,11 @@ bool ConstructionMemo::ReadFrom(MemoStore& store)
     cores_.reset();
     edges_.reset();
     const GSHandle coreHandle = store.GetHandle(MemoPart::kCompositeCores);
-    const uint32_t cores = WholeRecords(coreHandle, sizeof(API_CompositeCore));
+    const auto cores = static_cast<uint32_t>(GetHandleEntryCount<API_CompositeCore>(coreHandle));
     if (cores == 0)
         return false;
     const GSHandle edgeHandle = store.GetHandle(MemoPart::kCompositeEdges);
-    const uint32_t edges = WholeRecords(edgeHandle, sizeof(API_CompositeEdge));
+    const auto edges = static_cast<uint32_t>(GetHandleEntryCount<API_CompositeEdge>(edgeHandle));
     if (edges != cores + 1)
         return false;
     auto coreList = std::make_unique<CoreList>();
@@ -91,10 +64,10 @@ bool ConstructionMemo::ReadFrom(MemoStore& store)
     coreList->reserve(cores);
     edgeList->reserve(edges);
     {
-        LockedHandle lockedCores(coreHandle);
-        LockedHandle lockedEdges(edgeHandle);
-        const auto* coreRecords = lockedCores.Records<const API_CompositeCore>();
-        const auto* edgeRecords = lockedEdges.Records<const API_CompositeEdge>();
+        HandleLock lockedCores(coreHandle);
+        HandleLock lockedEdges(edgeHandle);
+        const auto* coreRecords = lockedCores.Entries<const API_CompositeCore>();
+        const auto* edgeRecords = lockedEdges.Entries<const API_CompositeEdge>();
         for (uint32_t i = 0; i < cores; ++i) {
             edgeList->push_back(new Edge(edgeRecords[i]));
             coreList->push_back(new Core(coreRecords[i]));

@@ -14,17 +14,9 @@
 
 namespace morvaine {
 
-CutPlaneReference::CutPlaneReference(const ElementVuve& link) : Element(link) {}
+CutPlaneReference::CutPlaneReference(const ElementVuve& link) : KindRecord(API_Element(), link) {}
 
-CutPlaneReference::CutPlaneReference(const API_Element& record, const ElementVuve& link)
-    : Element(link), record_(record)
-{
-}
-
-CutPlaneReference::CutPlaneReference(const CutPlaneReference& other)
-    : Element(other), SectionLineMemo(other), record_(other.record_)
-{
-}
+CutPlaneReference::CutPlaneReference(const API_Element& record, const ElementVuve& link) : KindRecord(record, link) {}
 
 CutPlaneReference::~CutPlaneReference() = default;
 
@@ -34,13 +26,15 @@ Pen CutPlaneReference::GetPen(int32_t part)
 {
     if (part != 0 && part != 1)
         return Pen();
-    return Pen(AttributeVuve(static_cast<int16_t>(record_.cutPlane.pen), Pen::kTypeCode, nullptr));
+    return Pen(AttributeVuve(static_cast<int16_t>(Record().pen), Pen::kTypeCode, nullptr));
 }
 
-void CutPlaneReference::SetPen(const Pen& pen, int32_t part)
+int16_t CutPlaneReference::SetPen(const Pen& pen, int32_t part)
 {
-    if (part == 0 || part == 1)
-        record_.cutPlane.pen = pen.GetIndex().GetIndex();
+    if (part != 0 && part != 1)
+        return 0;
+    Record().pen = pen.GetIndex().GetIndex();
+    return static_cast<int16_t>(Record().pen);
 }
 
 MorPoint CutPlaneReference::GetReferencePoint()
@@ -54,10 +48,10 @@ MorPoint CutPlaneReference::GetReferencePoint()
 
 double CutPlaneReference::GetElevation(bool absolute)
 {
-    return absolute ? record_.cutPlane.baseLevel : record_.cutPlane.baseLevel - GetStoreyLevel();
+    return absolute ? Record().baseLevel : Record().baseLevel - GetStoreyLevel();
 }
 
-double CutPlaneReference::GetHeight() { return record_.cutPlane.topLevel - record_.cutPlane.baseLevel; }
+double CutPlaneReference::GetHeight() { return Record().topLevel - Record().baseLevel; }
 
 void CutPlaneReference::SetReferencePoint(const MorPoint& point)
 {
@@ -69,14 +63,7 @@ void CutPlaneReference::SetReferencePoint(const MorPoint& point)
 
 void CutPlaneReference::SetElevation(double elevation, bool absolute)
 {
-    record_.cutPlane.baseLevel = absolute ? elevation : elevation + GetStoreyLevel();
-}
-
-std::unique_ptr<API_Element> CutPlaneReference::CreateHostRecord()
-{
-    auto record = std::make_unique<API_Element>(record_);
-    GetVuve().FillHead(record->header);
-    return record;
+    Record().baseLevel = absolute ? elevation : elevation + GetStoreyLevel();
 }
 
 void CutPlaneReference::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
@@ -108,25 +95,21 @@ ElementMemoPtr CutPlaneReference::CreateHostMemo(uint32_t& mask)
     return store.Release();
 }
 
-const API_Element& CutPlaneReference::GetHostRecord() const { return record_; }
-
-API_Element& CutPlaneReference::GetHostRecord() { return record_; }
-
 API_Polygon& CutPlaneReference::GetPolygonCountsRecord()
 {
-    record_.cutPlane.poly = API_Polygon{};
-    record_.cutPlane.poly.nCoords = record_.cutPlane.nSectionCoords;
-    return record_.cutPlane.poly;
+    Record().poly = API_Polygon{};
+    Record().poly.nCoords = Record().nSectionCoords;
+    return Record().poly;
 }
 
-bool CutPlaneReference::IsOptionSet() const { return record_.cutPlane.option != 0; }
+bool CutPlaneReference::IsOptionSet() const { return Record().option != 0; }
 
 ElementVuve CutPlaneReference::GetReferencedVuve() const
 {
-    return ElementVuve(Guid(record_.cutPlane.referredElement), GetDrawing());
+    return ElementVuve(Guid(Record().referredElement), GetDrawing());
 }
 
-Guid CutPlaneReference::GetReferencedDatabaseGuid() const { return Guid(record_.cutPlane.viewDatabase); }
+Guid CutPlaneReference::GetReferencedDatabaseGuid() const { return Guid(Record().viewDatabase); }
 
 double CutPlaneReference::GetDirection()
 {
@@ -143,7 +126,7 @@ double CutPlaneReference::GetDirection()
 
 void CutPlaneReference::SetRelativeValue(double value)
 {
-    record_.cutPlane.topLevel = record_.cutPlane.baseLevel + value;
+    Record().topLevel = Record().baseLevel + value;
 }
 
 double CutPlaneReference::GetStoreyLevel() const

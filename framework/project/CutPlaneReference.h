@@ -4,7 +4,7 @@
 // find their marker through it.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 #include "framework/project/SectionLineMemo.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Element.h"
@@ -14,14 +14,12 @@
 
 namespace morvaine {
 
-class CutPlaneReference : public Element, public SectionLineMemo {
+class CutPlaneReference : public KindRecord<Element, API_CutPlaneType, &API_Element::cutPlane>, public SectionLineMemo {
 public:
     // A new marker of the link's kind: no line, the record cleared.
     explicit CutPlaneReference(const ElementVuve& link);
     // The marker of the host record (copied).
     CutPlaneReference(const API_Element& record, const ElementVuve& link);
-    // The element part, a copy of the line and of the record.
-    CutPlaneReference(const CutPlaneReference& other);
     CutPlaneReference& operator=(const CutPlaneReference& other) = delete;
     ~CutPlaneReference() override;
 
@@ -30,7 +28,7 @@ public:
     // The pen of the record for the parts 0 and 1; pen 0 for any other part, whose setter changes
     // nothing.
     Pen GetPen(int32_t part) override;
-    void SetPen(const Pen& pen, int32_t part) override;
+    int16_t SetPen(const Pen& pen, int32_t part) override;
     // The section line's first point at the absolute base elevation; the origin without a point.
     MorPoint GetReferencePoint() override;
     // The base elevation: absolute, or above the element's storey (absolute without a storey).
@@ -44,16 +42,12 @@ public:
     // stays.
     void SetElevation(double elevation, bool absolute) override;
 
-    // The kept record with the link's header.
-    std::unique_ptr<API_Element> CreateHostRecord() override;
     // Loads the section line when the mask names it (widened to it while memos do not load on demand
     // and it is not loaded): from the store given, or from a new store over the drawing's memo of the
     // element, which is handed back. Without a drawing the part counts as loaded, without a line.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the section line, and in mask the section line's bit; null without a line.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override;
-    API_Element& GetHostRecord() override;
 
     // The count record inside the host record, its coordinate count the record's number of section-line
     // points.
@@ -74,8 +68,6 @@ public:
 private:
     // The level of the element's storey; 0 without one.
     double GetStoreyLevel() const;
-
-    API_Element record_;
 };
 
 }  // namespace morvaine

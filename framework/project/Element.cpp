@@ -272,7 +272,7 @@ Material Element::GetMaterial() { return Material(); }
 
 int32_t Element::GetStructureType() { return 0; }
 
-void Element::SetPen(const Pen& /*pen*/, int32_t /*part*/) {}
+int16_t Element::SetPen(const Pen& /*pen*/, int32_t /*part*/) { return 0; }
 
 void Element::SetFill(const Pattern& /*fill*/, int32_t /*part*/) {}
 
@@ -417,17 +417,17 @@ void Element::LoadMemo(uint32_t /*mask*/, std::unique_ptr<MemoStore>& /*store*/)
 
 bool Element::GetDefaults(API_Element& record, API_ElementMemo* memo)
 {
+    if (memo == nullptr) {
+        // The memo nobody asked for is given back on every path: a host that refuses may have handed out
+        // part of it all the same.
+        HostRecord<API_ElementMemo, &ACAPI_DisposeElemMemoHdls> unasked;
+        return Element::GetDefaults(record, &unasked.Get());
+    }
     record = API_Element();
-    API_ElementMemo temporary{};
-    API_ElementMemo* target = memo != nullptr ? memo : &temporary;
-    *target = API_ElementMemo{};
+    *memo = API_ElementMemo{};
     link_.FillHead(record.header);
     record.header.variationID = link_.GetVariation();
-    if (ACAPI_Element_GetDefaults(&record, target) != acapi::kNoError)
-        return false;
-    if (memo == nullptr)
-        ACAPI_DisposeElemMemoHdls(&temporary);
-    return true;
+    return ACAPI_Element_GetDefaults(&record, memo) == acapi::kNoError;
 }
 
 // ---- The header of the host record --------------------------------------------------------------------------

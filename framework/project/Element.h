@@ -1,8 +1,8 @@
 // The abstract base of every element wrapper of the framework: the element's identity, its pending
 // edits and its cached 3D model, and the one table of operations through which the rest of the system
 // treats every kind of element alike (identity, storeys, quantities, attributes, geometry, 3D, edits,
-// host records and memos, user data). A kind keeps a copy of its host record and overrides what applies
-// to it; the base answers neutral values.
+// host records and memos, user data). A kind keeps a copy of its host record (ElementKind.h) and overrides
+// what applies to it; the base answers neutral values.
 //
 // An element is made by the element creator registry or a kind's constructor from a link, and lives as
 // long as its owner keeps it (drawings hand out owned elements). Getters that answer owned objects
@@ -154,7 +154,9 @@ public:
     virtual Material GetMaterial();
     // The kinds with a structure type (basic, composite, profile) answer their record's; 0 in the base.
     virtual int32_t GetStructureType();
-    virtual void SetPen(const Pen& pen, int32_t part);
+    // The index of the pen the part has after the call: the pen's for a part the kind sets, the part's
+    // present one for a part it leaves (0 where the kind has none). The base sets nothing and answers 0.
+    virtual int16_t SetPen(const Pen& pen, int32_t part);
     virtual void SetFill(const Pattern& fill, int32_t part);
     virtual void SetLineStyle(const LineStyle& lineStyle, int32_t part);
     virtual void SetFinish(const Finish& finish, int32_t part);

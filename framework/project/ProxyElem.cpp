@@ -1,40 +1,26 @@
 #include "framework/project/ProxyElem.h"
 
 #include "framework/project/Plan.h"
-#include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
 
 #include <cstring>
 
 namespace morvaine {
 
-ProxyElem::ProxyElem(const API_Element& record, const ElementVuve& link) : Element(link)
+ProxyElem::ProxyElem(const API_Element& record, const ElementVuve& link) : ElementKind(API_Element(), link)
 {
     // Only the part the section-element record covers; the rest of the record stays clear.
-    std::memcpy(record_.bytes, record.bytes, sizeof(API_SectionElemType));
+    std::memcpy(GetHostRecord().bytes, record.bytes, sizeof(API_SectionElemType));
 }
 
-ProxyElem::ProxyElem() : Element(ElementVuve(element_id(kType, 0), 0))
-{
-    GetVuve().FillHead(record_.header);
-    ApplyDefaults();
-}
+ProxyElem::ProxyElem() : ElementKind(kNewElement, NewLink()) { ApplyDefaults(); }
 
 ProxyElem::~ProxyElem() = default;
-
-std::unique_ptr<Element> ProxyElem::Create(const API_Element& record, const ElementVuve& link)
-{
-    if (record.header.typeID != kType)
-        return nullptr;
-    return std::make_unique<ProxyElem>(record, link);
-}
-
-Element* ProxyElem::Clone() const { return new ProxyElem(*this); }
 
 std::unique_ptr<API_Element> ProxyElem::CreateHostRecord()
 {
     auto record = std::make_unique<API_Element>();
-    std::memcpy(record->bytes, record_.bytes, sizeof(API_SectionElemType));
+    std::memcpy(record->bytes, GetHostRecord().bytes, sizeof(API_SectionElemType));
     GetVuve().FillHead(record->header);
     return record;
 }
@@ -60,12 +46,12 @@ void ProxyElem::ApplyDefaults()
 {
     API_Element defaults;
     if (GetDefaults(defaults, nullptr))
-        std::memcpy(record_.bytes, defaults.bytes, sizeof(API_SectionElemType));
+        std::memcpy(GetHostRecord().bytes, defaults.bytes, sizeof(API_SectionElemType));
     // The host keeps nothing beside the record of a section element, so a new one is stored without a
     // memo.
-    record_.header.hasMemo = false;
+    GetHostRecord().header.hasMemo = false;
 }
 
-Guid ProxyElem::GetSourceGuid() const { return Guid(record_.sectElem.parentGuid); }
+Guid ProxyElem::GetSourceGuid() const { return Guid(Record().parentGuid); }
 
 }  // namespace morvaine

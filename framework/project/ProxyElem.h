@@ -3,14 +3,14 @@
 // back to that element on the floor plan. It has no memo.
 #pragma once
 
-#include "framework/project/Element.h"
+#include "framework/project/ElementKind.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace morvaine {
 
-class ProxyElem : public Element {
+class ProxyElem : public ElementKind<ProxyElem, KindRecord<Element, API_SectionElemType, &API_Element::sectElem>> {
 public:
     // The host's element type of the section element.
     static constexpr int32_t kType = 29;
@@ -19,19 +19,12 @@ public:
     ProxyElem(const API_Element& record, const ElementVuve& link);
     // A new section element, not stored yet (no Guid), with the host's defaults (ApplyDefaults).
     ProxyElem();
-    ProxyElem(const ProxyElem& other) = default;
     ~ProxyElem() override;
 
-    // The creator of the registry: a ProxyElem for a record of the section element's type, else null.
-    static std::unique_ptr<Element> Create(const API_Element& record, const ElementVuve& link);
-
-    Element* Clone() const override;
     // A new record holding the section-element record, with the header the link gives.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // A section element has no memo.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
-    const API_Element& GetHostRecord() const override { return record_; }
-    API_Element& GetHostRecord() override { return record_; }
 
     // The element it stands for, as the floor plan reads it by the Guid of the record, owned by the
     // caller; null when the floor plan does not know that element.
@@ -41,9 +34,6 @@ public:
 
     // The Guid of the element it stands for.
     Guid GetSourceGuid() const;
-
-private:
-    API_Element record_;
 };
 
 }  // namespace morvaine

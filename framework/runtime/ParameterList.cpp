@@ -9,9 +9,7 @@
 #include "host/acapi/Commands.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Parameters.h"
-#include "host/gs/Memory.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -22,10 +20,10 @@ bool IsSizeParameter(const String& name) { return name == "A" || name == "B" || 
 
 // Frees the value handle of an array record made by FillLibraryParameter (a host error is ignored: this
 // runs on the way out of a failed write).
-void FreeRecordValues(API_AddParType& record)
+void FreeRecordValues(API_AddParType* record)
 {
-    if (record.typeMod == acapi::kParameterArray && record.value.array != nullptr)
-        BMKillHandle(&record.value.array);
+    if (record->typeMod == acapi::kParameterArray)
+        KillHandleField(record->value.array);
 }
 
 }  // namespace
@@ -267,25 +265,15 @@ bool ParameterList::WriteToHostHandle(GSHandle* parameters) const
     if (parameters == nullptr)
         return false;
     *parameters = nullptr;
-    HostHandle made(AllocateHandle(static_cast<GSSize>(parameters_.size() * sizeof(API_AddParType))));
     // Whatever ends the writing early, an exception included: the records written so far own value
-    // handles of their own, which go back with the handle.
-    uint32_t written = 0;
-    ScopeExit freeWritten([&made, &written] {
-        for (uint32_t index = 0; index < written; ++index) {
-            API_AddParType done;
-            std::memcpy(&done, *made.Get() + index * sizeof(API_AddParType), sizeof(API_AddParType));
-            FreeRecordValues(done);
-        }
-    });
+    // handles of their own, which go back with the handle, and so does the record being filled.
+    HostRecordHandle<API_AddParType, &FreeRecordValues> made(parameters_.size());
     for (const Parameter* parameter : parameters_) {
-        API_AddParType record{};
-        if (parameter == nullptr || !parameter->FillLibraryParameter(record))
+        HostRecord<API_AddParType, &FreeRecordValues> record;
+        if (parameter == nullptr || !parameter->FillLibraryParameter(record.Get()))
             return false;
-        CopyBytes(*made.Get() + written * sizeof(API_AddParType), &record, sizeof(API_AddParType));
-        ++written;
+        made.Append(record.Release());
     }
-    freeWritten.Release();
     *parameters = made.Release();
     return true;
 }

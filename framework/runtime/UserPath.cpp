@@ -7,9 +7,9 @@
 #include "framework/geometry/Line.h"
 #include "framework/geometry/Tolerances.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/HostOwners.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,30 +70,16 @@ void* PolygonCallbacksArgument()
     return const_cast<acapi::PolygonCallbacks*>(&callbacks);
 }
 
-// The two handles of the host's polygon answer, given back to the host's memory manager when the
-// answer is read, when the input is asked again, and on every way out.
-class PolygonHandles {
-public:
-    explicit PolygonHandles(acapi::PolygonInputRecord& record) : record_(record) {}
-    PolygonHandles(const PolygonHandles&) = delete;
-    PolygonHandles& operator=(const PolygonHandles&) = delete;
-    ~PolygonHandles() { Free(); }
+// The two handles of the host's polygon answer.
+void FreePolygonHandles(acapi::PolygonInputRecord* record)
+{
+    KillHandleField(record->coordinates);
+    KillHandleField(record->arcs);
+}
 
-    void Free() noexcept
-    {
-        // A handle the host made is always the manager's to take back; nothing is left to do if it
-        // refuses.
-        if (record_.coordinates != nullptr)
-            BMKillHandle(&record_.coordinates);
-        if (record_.arcs != nullptr)
-            BMKillHandle(&record_.arcs);
-        record_.coordinates = nullptr;
-        record_.arcs = nullptr;
-    }
-
-private:
-    acapi::PolygonInputRecord& record_;
-};
+// The host's polygon answer, whose handles go back to the host's memory manager when the answer is
+// read, when the input is asked again, and on every way out.
+using PolygonAnswer = HostRecord<acapi::PolygonInputRecord, &FreePolygonHandles>;
 
 }  // namespace
 
@@ -394,12 +380,11 @@ bool UserPath::GetPolygon(bool hostPolygon, bool closed)
         return false;
     }
 
-    acapi::PolygonInputRecord record{};
-    PolygonHandles handles(record);
+    PolygonAnswer polygon;
+    acapi::PolygonInputRecord& record = polygon.Get();
     GSErrCode answer = acapi::kNoError;
     do {
-        handles.Free();
-        record = acapi::PolygonInputRecord{};
+        polygon.Reset();
         PreparePrompt(record, nextPrompt_);
         record.start = GetInputStartPoint().GetCoord3D();
         if (hostPolygon) {

@@ -277,10 +277,15 @@ TEST_F(Texts, PartsStylesAndTheBox)
     EXPECT_EQ(text.GetPen(0).GetIndex().GetIndex(), 1);
     EXPECT_EQ(text.GetPen(16).GetIndex().GetIndex(), 1);
     EXPECT_EQ(text.GetPen(3).GetIndex().GetIndex(), 0) << "any other part has pen 0";
-    text.SetPen(morvaine::Pen(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr)), 2);
+    // The setter answers the index the part has afterwards: the new one for the text's parts.
+    const morvaine::Pen seven(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr));
+    EXPECT_EQ(text.SetPen(seven, 2), 0);
     EXPECT_EQ(text.GetHostRecord().text.pen, 1);
-    text.SetPen(morvaine::Pen(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr)), 16);
+    EXPECT_EQ(text.SetPen(seven, 16), 7);
     EXPECT_EQ(text.GetHostRecord().text.pen, 7);
+    const morvaine::Pen nine(morvaine::AttributeVuve(int16_t{9}, morvaine::Pen::kTypeCode, nullptr));
+    EXPECT_EQ(text.SetPen(nine, 0), 9);
+    EXPECT_EQ(text.GetHostRecord().text.pen, 9);
 
     EXPECT_EQ(text.GetTextStyle(2), nullptr);
     TextStyle style(TextStyle::kItalic);

@@ -6,7 +6,9 @@
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/element/Text.h"
+#include "framework/project/AttributeVuve.h"
 #include "framework/project/ElementCreators.h"
+#include "framework/project/Pen.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProxyElem.h"
@@ -21,8 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <typeinfo>
@@ -106,6 +109,84 @@ TEST_F(StartedElements, TheBuiltInKindsAreThereFromTheStart)
         record.header.typeID = row.type;
         const std::unique_ptr<Element> made = morvaine::CreateRegisteredElement(record, morvaine::ElementVuve());
         EXPECT_TRUE(row.isKind(made.get()));
+    }
+}
+
+// Every kind's creator makes its kind of a record of its type and copies the record; a clone is of the
+// same kind with the same record. A record of a type no kind has is refused.
+TEST_F(StartedElements, EachKindIsMadeOfItsRecordAndClonedAsItself)
+{
+    for (auto rows : {morvaine::GetDraftingElementKinds(), morvaine::GetModelElementKinds(),
+                      morvaine::GetCurtainWallElementKinds()}) {
+        for (const ElementKindRow& row : rows) {
+            SCOPED_TRACE(row.kind);
+            ASSERT_NE(row.creator, nullptr);
+            // Roofs and shells share a type, each kind taking its own class: the first class it takes.
+            std::unique_ptr<morvaine::Element> made;
+            for (int32_t kindClass = 0; made == nullptr && kindClass < 3; ++kindClass) {
+                API_Element record;
+                record.header.typeID = row.type;
+                record.header.layer = 7;
+                if (row.type == acapi::kRoofType)
+                    record.roof.roofClass = kindClass;
+                if (row.type == acapi::kShellType)
+                    record.shell.shellClass = kindClass;
+                made = row.creator(record, morvaine::ElementVuve());
+            }
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->GetHostRecord().header.typeID, row.type);
+            EXPECT_EQ(made->GetHostRecord().header.layer, 7);
+            const std::unique_ptr<morvaine::Element> copy(made->Clone());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(typeid(*copy), typeid(*made));
+            EXPECT_EQ(std::memcmp(&copy->GetHostRecord(), &made->GetHostRecord(), sizeof(API_Element)), 0);
+
+            API_Element other;
+            other.header.typeID = 26;
+            EXPECT_EQ(row.creator(other, morvaine::ElementVuve()), nullptr);
+        }
+    }
+}
+
+// Every kind's pen setter answers the index the part has afterwards: the pen's for a part it sets, the
+// part's present pen (0 where the kind has none) for a part it leaves; a kind without pens answers 0.
+TEST_F(StartedElements, APenSetterAnswersThePartsPenAfterwards)
+{
+    struct Row {
+        const char* name;
+        int32_t type;
+        int32_t part;
+        int16_t answer;
+    };
+    const Row rows[] = {
+        {"wall, every part", acapi::kWallType, 0, 7},
+        {"wall, its own cut-fill pen", acapi::kWallType, 6, 7},
+        {"wall, a part it has not", acapi::kWallType, 3, 0},
+        {"fill, its background", acapi::kHatchType, 8, 7},
+        {"fill, a part it has not", acapi::kHatchType, 17, 0},
+        {"level dimension, its text", acapi::kLevelDimensionType, 16, 7},
+        {"level dimension, an arrow it has not", acapi::kLevelDimensionType, 17, 0},
+        {"label, its label pen", acapi::kLabelElementType, 8, 7},
+        {"label, a part it has not", acapi::kLabelElementType, 5, 0},
+        {"text, its text", acapi::kTextElementType, 16, 7},
+        {"text, a part it has not", acapi::kTextElementType, 1, 0},
+        {"section marker, every part", acapi::kSectionMarkerType, 0, 7},
+        {"picture, which keeps no pen", acapi::kPictureType, 0, 0},
+        {"curtain wall panel, which keeps no pen", acapi::kCWPanelType, 1, 0},
+    };
+    const morvaine::Pen seven(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        API_Element record;
+        record.header.typeID = row.type;
+        const std::unique_ptr<morvaine::Element> made =
+            morvaine::CreateRegisteredElement(record, morvaine::ElementVuve());
+        ASSERT_NE(made, nullptr);
+        const API_Element before = made->GetHostRecord();
+        EXPECT_EQ(made->SetPen(seven, row.part), row.answer);
+        if (row.answer == 0) {
+            EXPECT_EQ(std::memcmp(&before, &made->GetHostRecord(), sizeof before), 0) << "nothing changes";
+        }
     }
 }
 

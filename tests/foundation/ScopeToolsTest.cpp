@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -114,6 +115,56 @@ TEST_F(HostOwnersTest, RecordsGoBackThroughTheirFreeFunction)
     Filled taken = handedOver.Release();
     EXPECT_EQ(taken.freed, &freed);
     EXPECT_EQ(handedOver.Get().freed, nullptr);
+
+    // A reset gives back what the record holds before another host call fills it.
+    handedOver.Get().freed = &freed;
+    handedOver.Reset();
+    EXPECT_EQ(freed, 4);
+    EXPECT_EQ(handedOver.Get().freed, nullptr);
+}
+
+// A record holding a host handle of its own, in a field typed as the host types it.
+struct Holding {
+    int32_t kind;
+    double** values;
+};
+
+void FreeHolding(Holding* record) { KillHandleField(record->values); }
+
+Holding HoldingOf(int32_t kind) { return Holding{kind, reinterpret_cast<double**>(BMAllocateHandle(16, 0, 0))}; }
+
+using HoldingHandle = HostRecordHandle<Holding, &FreeHolding>;
+
+TEST_F(HostOwnersTest, ARecordHandleGivesBackEveryRecordWrittenUnlessHandedOver)
+{
+    // Cut short, the handle goes back with the handles of the records written into it.
+    EXPECT_THROW(
+        {
+            HoldingHandle made(3);
+            EXPECT_TRUE(made.Append(HoldingOf(1)));
+            EXPECT_TRUE(made.Append(HoldingOf(2)));
+            EXPECT_EQ(made.GetCount(), 2u);
+            EXPECT_EQ(standin::LiveMemoryBlocks(), liveBlocks_ + 3);
+            throw std::runtime_error("out");
+        },
+        std::runtime_error);
+    EXPECT_EQ(standin::LiveMemoryBlocks(), liveBlocks_);
+
+    // A record beyond the room given is given back at once; the records written are the caller's with
+    // the handle.
+    HoldingHandle made(1);
+    EXPECT_TRUE(made.Append(HoldingOf(7)));
+    EXPECT_FALSE(made.Append(HoldingOf(8)));
+    GSHandle handle = made.Release();
+    EXPECT_EQ(made.GetCount(), 0u);
+    ASSERT_EQ(BMGetHandleSize(handle), static_cast<GSSize>(sizeof(Holding)));
+    Holding written;
+    std::memcpy(&written, *handle, sizeof written);
+    EXPECT_EQ(written.kind, 7);
+    EXPECT_EQ(standin::LiveMemoryBlocks(), liveBlocks_ + 2);
+    FreeHolding(&written);
+    EXPECT_EQ(written.values, nullptr);
+    BMKillHandle(&handle);
 }
 
 // Run under the address sanitizer, a location left behind fails as a leak.

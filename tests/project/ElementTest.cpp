@@ -415,8 +415,13 @@ TEST_F(Elements, StoredSettingsBecomeTheToolsDefaults)
     ASSERT_NE(memo.params, nullptr);
     EXPECT_EQ(std::string(*memo.params, 4), "memo");
     ACAPI_DisposeElemMemoHdls(&memo);
-    // Without a memo of the caller's a temporary one is used.
+    // Without a memo of the caller's a temporary one is used, and given back whatever the host answers:
+    // one it refuses may hold part of a memo all the same.
+    const size_t disposed = Calls(Family::Element, acapi::kElementDisposeMemo);
     EXPECT_TRUE(asker.GetDefaults(defaults, nullptr));
+    host_.FailCall(Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    EXPECT_FALSE(asker.GetDefaults(defaults, nullptr));
+    EXPECT_EQ(Calls(Family::Element, acapi::kElementDisposeMemo), disposed + 2);
 
     // A header that promises a memo the element cannot make is refused before the host hears of it.
     const size_t changes = Calls(Family::Element, acapi::kElementChangeDefaults);
