@@ -15,16 +15,26 @@
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Environment.h"
 #include "host/acapi/Geometry.h"
+#include "host/acapi/IFC.h"
+#include "host/acapi/Library.h"
+#include "host/acapi/Model3D.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
+#include "host/acapi/Projection.h"
+#include "host/acapi/Quantities.h"
 #include "host/acapi/Selection.h"
+#include "host/acapi/ShapePrims.h"
+#include "host/acapi/WallRelations.h"
+#include "host/gs/Array.h"
 #include "host/gs/Memory.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "standin/sim/Model3D.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Selection.h"
 #include "tests/support/HostFixture.h"
@@ -769,6 +779,227 @@ TEST_F(ElementFunctions, TheProjectFileKeepsWhatAnElementCarries)
         SCOPED_TRACE(elements);
         EXPECT_ANY_THROW(host_.Elements().Load(nlohmann::json::parse(elements)));
     }
+}
+
+// What each element request answers, and adds to its call's log, when the module leaves out its records:
+// all of them, or all but the first, which names a wall of the project. The module reads the answer; a
+// test of a kind reads the log.
+TEST_F(ElementFunctions, ARequestWithoutItsRecordsAnswersAndLogsWhyBeforeItActs)
+{
+    const GS::Guid wall = Add(1);
+    API_Guid guid = wall;
+    API_Elem_Head head = Head(wall);
+    API_Neig neig = Neig(wall);
+    Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{head});
+    Handle<API_Neig> neigs(std::vector<API_Neig>{neig});
+    GS::Array<API_Elem_Head> headArray;
+    headArray.Push(head);
+    GS::Array<API_Guid> guidArray;
+    guidArray.Push(guid);
+    API_Element read{};
+    read.header = head;
+    API_Element made = read;
+    API_Element changed = read;
+    API_Element parent = read;
+    const uint32_t neigId = 1;
+    acapi::ToolBoxItem tool{};
+    API_ActTranPars transformation{};
+    acapi::ElementListQuery query{};
+    API_3DProjectionInfo projection = sim::Model3D::NewProjectProjection();
+    API_3DProjectionInfo newProjection = projection;
+    Modeler::SightPtr sight;
+    API_Component3D component{};
+    API_SelectionInfo selection{};
+    struct Row {
+        sim::Family family;
+        uint32_t selector;
+        void* first;
+    };
+    const Row rows[] = {
+        {sim::Family::Notify, acapi::kInstallElementObserver, reinterpret_cast<void*>(&Observer)},
+        {sim::Family::Notify, acapi::kCatchNewElement, &tool},
+        {sim::Family::Function, sim::kGetTranParams, &transformation},
+        {sim::Family::Goodies, acapi::kNeigToElementType, const_cast<uint32_t*>(&neigId)},
+        {sim::Family::Element, acapi::kElementGet, &read},
+        {sim::Family::Database, acapi::kGetElementFromAnywhere, &guid},
+        {sim::Family::Element, acapi::kElementGetHeader, &head},
+        {sim::Family::Element, acapi::kElementDelete, heads.Get()},
+        {sim::Family::Element, acapi::kElementEdit, neigs.Get()},
+        {sim::Family::Element, acapi::kElementGetUserData, &head},
+        {sim::Family::Element, acapi::kElementSetUserData, &head},
+        {sim::Family::Element, acapi::kElementDeleteUserData, &head},
+        {sim::Family::Element, acapi::kElementGetTrimElements, &guid},
+        {sim::Family::Element, acapi::kElementAttachObserver, &head},
+        {sim::Family::Element, acapi::kElementDetachObserver, &head},
+        {sim::Family::ElementVuve, acapi::kElementVuveVuve, &guid},
+        {sim::Family::ElementVuve, acapi::kElementVuveGetLinks, &guid},
+        {sim::Family::ElementVuve, acapi::kElementVuveUnlink, &guid},
+        {sim::Family::ElementVuve, acapi::kElementVuveGetVuveFlags, &guid},
+        {sim::Family::Database, acapi::kCalcBounds, &head},
+        {sim::Family::Tool, acapi::kToolGroup, heads.Get()},
+        {sim::Family::Tool, acapi::kToolUngroup, heads.Get()},
+        {sim::Family::Tool, acapi::kToolLock, heads.Get()},
+        {sim::Family::Tool, acapi::kToolUnlock, heads.Get()},
+        {sim::Family::Element, acapi::kElementCreate, &made},
+        {sim::Family::Element, acapi::kElementChange, &changed},
+        {sim::Family::Element, acapi::kElementChangeParameters, &headArray},
+        {sim::Family::Element, acapi::kElementGetMemo, &guid},
+        {sim::Family::Notify, acapi::kGetParentElement, &parent},
+        {sim::Family::Element, acapi::kElementGetElemList, &query},
+        {sim::Family::Element, acapi::kElementFilter, &guid},
+        {sim::Family::Element, acapi::kElementGetTrimType, &guid},
+        {sim::Family::Element, acapi::kElementTrimElementsWith, &guidArray},
+        {sim::Family::Goodies, acapi::kGetElementLibPartName, &guid},
+        {sim::Family::Database, acapi::kRedrawElement, &head},
+        {sim::Family::Element, acapi::kElementGetQuantities, &guid},
+        {sim::Family::Element, acapi::kElementGetConnectedElements, &guid},
+        {sim::Family::Element, acapi::kElementDecompose, &guid},
+        {sim::Family::Goodies, acapi::kNeigToCoord, &neig},
+        {sim::Family::Database, acapi::kGetDrawingLink, &guid},
+        {sim::Family::Element, acapi::kGet3DInfo, &head},
+        {sim::Family::Environment, acapi::kGet3DProjection, &projection},
+        {sim::Family::Environment, acapi::kChange3DProjection, &newProjection},
+        {sim::Family::Element, acapi::kGetCurrentWindowSight, &sight},
+        {sim::Family::Element, acapi::kGet3DComponent, &component},
+        {sim::Family::Element, acapi::kElementGetIFCProperties, &guid},
+        {sim::Family::Element, acapi::kElementGetIFCAttributes, &guid},
+        {sim::Family::Element, acapi::kElementGetIFCClassificationReferences, &guid},
+        {sim::Family::Element, acapi::kElementSetIFCProperty, &guid},
+        {sim::Family::Element, acapi::kElementSetIFCAttribute, &guid},
+        {sim::Family::Element, acapi::kElementRemoveIFCProperty, &guid},
+        {sim::Family::Selection, acapi::kSelectionGet, &selection},
+        {sim::Family::Element, acapi::kElementSelect, neigs.Get()},
+        {sim::Family::Element, acapi::kElementShapePrims, &head},
+        {sim::Family::Element, acapi::kElementGetRelations, &guid},
+    };
+    std::vector<std::string> answers;
+    for (const Row& row : rows) {
+        for (void* first : {static_cast<void*>(nullptr), row.first}) {
+            host_.ClearLog();
+            const GSErrCode answer = host_.Dispatch(row.family, row.selector, first, nullptr, nullptr, nullptr);
+            const std::string& detail = host_.GetLog().at(0).detail;
+            answers.push_back(sim::SelectorText(row.selector) + (first != nullptr ? " with its first: " : ": ") +
+                              (answer == acapi::kNoError           ? "done"
+                               : answer == acapi::kErrBadParameter ? "bad parameter"
+                               : answer == acapi::kErrGeneral      ? "failed"
+                                                                   : "other") +
+                              (detail.empty() ? "" : ", " + detail));
+        }
+    }
+    const std::vector<std::string> expected = {
+        "IELO: done, removed",
+        "IELO with its first: done, installed",
+        "CNEL: done, every type",
+        "CNEL with its first: done, every type",
+        "TRNP: bad parameter",
+        "TRNP with its first: failed, outside an edit",
+        "NTOE: bad parameter",
+        "NTOE with its first: bad parameter",
+        "ELGT: bad parameter",
+        "ELGT with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1)",
+        "GEFA: bad parameter",
+        "GEFA with its first: bad parameter",
+        "ELHD: bad parameter",
+        "ELHD with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1)",
+        "ELDL: bad parameter",
+        "ELDL with its first: bad parameter",
+        "ELED: bad parameter",
+        "ELED with its first: bad parameter",
+        "EUDG: bad parameter",
+        "EUDG with its first: bad parameter",
+        "EUDS: bad parameter",
+        "EUDS with its first: bad parameter",
+        "EUDD: bad parameter",
+        "EUDD with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1): none",
+        "TRMG: bad parameter",
+        "TRMG with its first: bad parameter",
+        "EOBA: bad parameter",
+        "EOBA with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1)",
+        "EOBD: bad parameter",
+        "EOBD with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1)",
+        "VUVE: bad parameter",
+        "VUVE with its first: bad parameter",
+        "LNKS: bad parameter",
+        "LNKS with its first: bad parameter",
+        "ULNK: bad parameter",
+        "ULNK with its first: bad parameter",
+        "LNKF: bad parameter",
+        "LNKF with its first: bad parameter",
+        "CABO: bad parameter",
+        "CABO with its first: bad parameter",
+        "GRUP: bad parameter",
+        "GRUP with its first: bad parameter",
+        "UGRP: bad parameter",
+        "UGRP with its first: bad parameter",
+        "LOCK: bad parameter",
+        "LOCK with its first: bad parameter",
+        "ULCK: bad parameter",
+        "ULCK with its first: bad parameter",
+        "ELCR: bad parameter",
+        "ELCR with its first: bad parameter, type 0",
+        "ELCH: bad parameter",
+        "ELCH with its first: bad parameter",
+        "ELCP: bad parameter",
+        "ELCP with its first: bad parameter",
+        "ELMG: bad parameter",
+        "ELMG with its first: bad parameter",
+        "NPAR: bad parameter",
+        "NPAR with its first: failed, outside an element notification",
+        "ELLS: bad parameter",
+        "ELLS with its first: bad parameter",
+        "ELFI: bad parameter",
+        "ELFI with its first: bad parameter",
+        "TRMT: bad parameter",
+        "TRMT with its first: bad parameter",
+        "TRMW: bad parameter",
+        "TRMW with its first: bad parameter",
+        "GULN: bad parameter, no element",
+        "GULN with its first: bad parameter, no element 00000000-0000-4000-8000-000000000001",
+        "RFSH: bad parameter, no element",
+        "RFSH with its first: done, element 00000000-0000-4000-8000-000000000001 (type 1)",
+        "ELQT: bad parameter, no element",
+        "ELQT with its first: bad parameter, element 00000000-0000-4000-8000-000000000001 (type 1): a record missing",
+        "ELCN: bad parameter, no element",
+        "ELCN with its first: bad parameter, no element 00000000-0000-4000-8000-000000000001",
+        "ELDC: bad parameter, no element",
+        "ELDC with its first: bad parameter, no element 00000000-0000-4000-8000-000000000001",
+        "NTOC: bad parameter, no neig",
+        "NTOC with its first: bad parameter, no element 00000000-0000-4000-8000-000000000001",
+        "GDLN: bad parameter, no element",
+        "GDLN with its first: bad parameter, no element 00000000-0000-4000-8000-000000000001",
+        "3DIN: bad parameter",
+        "3DIN with its first: bad parameter",
+        "GP3D: bad parameter",
+        "GP3D with its first: done, parallel",
+        "CP3D: bad parameter",
+        "CP3D with its first: done, parallel",
+        "3DSI: bad parameter",
+        "3DSI with its first: failed, the 3D window is not in front",
+        "3DCP: bad parameter",
+        "3DCP with its first: bad parameter, type 0 0",
+        "IFPG: bad parameter, a null Guid",
+        "IFPG with its first: bad parameter",
+        "IFAG: bad parameter, a null Guid",
+        "IFAG with its first: bad parameter",
+        "IFCG: bad parameter, a null Guid",
+        "IFCG with its first: bad parameter",
+        "IFPS: bad parameter, a null Guid",
+        "IFPS with its first: bad parameter",
+        "IFAS: bad parameter, a null Guid",
+        "IFAS with its first: bad parameter",
+        "IFPR: bad parameter, a null Guid",
+        "IFPR with its first: bad parameter",
+        "SELG: bad parameter",
+        "SELG with its first: bad parameter",
+        "ELSL: bad parameter",
+        "ELSL with its first: bad parameter",
+        "ELSP: bad parameter, a header or the callback missing",
+        "ELSP with its first: bad parameter, a header or the callback missing",
+        "ELRL: bad parameter, no element",
+        "ELRL with its first: bad parameter, element 00000000-0000-4000-8000-000000000001 (type 1) to type 0, "
+        "no record",
+    };
+    EXPECT_EQ(answers, expected);
 }
 
 }  // namespace
