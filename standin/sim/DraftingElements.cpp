@@ -341,49 +341,49 @@ std::optional<API_Coord> VertexOf(const Element& element, uint32_t index)
 
 void Elements::SetDraftingHandlers(Host& host)
 {
-    host.SetHandler(Family::Goodies, acapi::kNeigToCoord, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* neig = static_cast<const API_Neig*>(par1);
-        auto* coord = static_cast<API_Coord*>(par2);
-        auto* coord3D = static_cast<API_Coord3D*>(par3);
-        const Element* element = neig != nullptr ? Find(neig->guid) : nullptr;
-        if (element == nullptr || coord == nullptr) {
-            host.LogDetail(neig != nullptr ? "no element " + GuidText(neig->guid) : "no neig");
-            return acapi::kErrBadParameter;
-        }
-        const std::optional<API_Coord> vertex = VertexOf(*element, neig->inIndex);
-        if (!vertex) {
-            host.LogDetail(Describe(*element) + ": no vertex " + std::to_string(neig->inIndex));
-            return acapi::kErrBadParameter;
-        }
-        *coord = *vertex;
-        if (coord3D != nullptr)
-            *coord3D = API_Coord3D{vertex->x, vertex->y, element->position.z};
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ": vertex " + std::to_string(neig->inIndex));
-        return acapi::kNoError;
-    });
+    host.On(Family::Goodies, acapi::kNeigToCoord, *this, &Elements::NeigToCoord);
+    host.On(Family::Database, acapi::kGetDrawingLink, *this, &Elements::GetDrawingLink);
+}
 
-    host.SetHandler(Family::Database, acapi::kGetDrawingLink, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* link = static_cast<API_DrawingLinkInfo*>(par2);
-        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr || link == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        if (element->type != acapi::kDrawingType) {
-            host.LogDetail(Describe(*element) + " is no placed drawing");
-            return acapi::kErrBadParameter;
-        }
-        *link = API_DrawingLinkInfo{};
-        if (!element->drawingLink.IsNull()) {
-            link->linkTypeID = acapi::kDrawingLinkView;
-            link->linkGuid = element->drawingLink;
-        }
-        host.LogDetail(Describe(*element) + ": " +
-                       (element->drawingLink.IsNull() ? std::string("no link") : GuidText(element->drawingLink)));
-        return acapi::kNoError;
-    });
+GSErrCode Elements::NeigToCoord(const API_Neig* neig, API_Coord* coord, API_Coord3D* coord3D)
+{
+    if (neig == nullptr) {
+        host_.LogDetail("no neig");
+        return acapi::kErrBadParameter;
+    }
+    const Element* element = FindNamed(&neig->guid, coord != nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    const std::optional<API_Coord> vertex = VertexOf(*element, neig->inIndex);
+    if (!vertex) {
+        host_.LogDetail(Describe(*element) + ": no vertex " + std::to_string(neig->inIndex));
+        return acapi::kErrBadParameter;
+    }
+    *coord = *vertex;
+    if (coord3D != nullptr)
+        *coord3D = API_Coord3D{vertex->x, vertex->y, element->position.z};
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(*element) + ": vertex " + std::to_string(neig->inIndex));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetDrawingLink(const API_Guid* guid, API_DrawingLinkInfo* link)
+{
+    const Element* element = FindNamed(guid, link != nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    if (element->type != acapi::kDrawingType) {
+        host_.LogDetail(Describe(*element) + " is no placed drawing");
+        return acapi::kErrBadParameter;
+    }
+    *link = API_DrawingLinkInfo{};
+    if (!element->drawingLink.IsNull()) {
+        link->linkTypeID = acapi::kDrawingLinkView;
+        link->linkGuid = element->drawingLink;
+    }
+    host_.LogDetail(Describe(*element) + ": " +
+                    (element->drawingLink.IsNull() ? std::string("no link") : GuidText(element->drawingLink)));
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -135,6 +135,20 @@ constexpr const char* kUntakenMemo =
 
 std::string FieldsText(size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
 
+// The parts of the module's memo into `parts` (none without a memo); false, with the reason in the
+// call's log, for a memo the host takes no parts of.
+bool TakeMemoParts(Host& host, const API_ElementMemo* memo, std::optional<MemoParts>& parts)
+{
+    if (memo == nullptr)
+        return true;
+    parts = MemoParts::Take(*memo);
+    if (!parts) {
+        host.LogDetail(kUntakenMemo);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 GSErrCode Elements::CheckPlace(const API_Elem_Head& head, const Database& database, std::string& why) const
@@ -179,326 +193,282 @@ GSErrCode Elements::CheckChangeable(const Element& element, std::string& why) co
 
 void Elements::SetChangeHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kElementCreate, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* record = static_cast<API_Element*>(par1);
-        auto* memo = static_cast<const API_ElementMemo*>(par2);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        const API_Elem_Head& head = record->header;
-        host.LogDetail("type " + std::to_string(head.typeID));
-        if (head.typeID < 1 || head.typeID > 255)
-            return acapi::kErrBadParameter;
-        if (!host_.Project().IsOpen())
-            return acapi::kErrNoProject;
-        if (head.hasMemo && memo == nullptr) {
-            host.LogDetail("says it has a memo and comes without one");
-            return acapi::kErrBadParameter;
-        }
-        Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
-        std::string why;
-        if (const GSErrCode refused = CheckPlace(head, database, why); refused != acapi::kNoError) {
-            host.LogDetail(why);
-            return refused;
-        }
-        Element element;
-        element.SetRecord(*record);
-        if (element.type == acapi::kSectionElementType &&
-            (!ShowsModel(database.type) || Find(element.GetParentGuid()) == nullptr)) {
-            host.LogDetail("a section element standing for no element of the project, or outside a view that "
-                           "cuts or looks at the model");
-            return acapi::kErrBadParameter;
-        }
-        if (memo != nullptr) {
-            std::optional<MemoParts> parts = MemoParts::Take(*memo);
-            if (!parts) {
-                host.LogDetail(kUntakenMemo);
-                return acapi::kErrBadParameter;
-            }
-            element.memo = std::move(*parts);
-        }
-        CountSectionLine(element);
-        element.database = database.guid;
-        element.lockId = 0;
-        element.lockValue = 0;
-        element.modiStamp = 1;
-        element.hotlink = GS::Guid();
-        Element* made = Add(std::move(element));
-        if (made == nullptr)
-            return acapi::kErrGeneral;
-        record->header = made->GetHead();
-        host.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
-        host.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) +
-                    KindDetail(*made, host_.Library(), host_.Storeys()));
-        return acapi::kNoError;
-    });
+    host.On(Family::Element, acapi::kElementCreate, *this, &Elements::CreateElement);
+    host.On(Family::Element, acapi::kElementChange, *this, &Elements::ChangeElement);
+    host.On(Family::Element, acapi::kElementChangeParameters, *this, &Elements::ChangeParameters);
+    host.On(Family::Element, acapi::kElementGetMemo, *this, &Elements::GetMemo);
+    host.On(Family::Notify, acapi::kGetParentElement, *this, &Elements::GetParentElement);
+    host.On(Family::Element, acapi::kElementGetElemList, *this, &Elements::GetElementList);
+    host.On(Family::Element, acapi::kElementFilter, *this, &Elements::FilterElement);
+    host.On(Family::Element, acapi::kElementGetTrimType, *this, &Elements::AnswerTrimType);
+    host.On(Family::Element, acapi::kElementTrimElementsWith, *this, &Elements::TrimElementsWith);
+}
 
-    host.SetHandler(Family::Element, acapi::kElementChange, [this, &host](void* par1, void* par2, void* par3,
-                                                                          void* par4) {
-        auto* record = static_cast<API_Element*>(par1);
-        auto* mask = static_cast<const API_Element*>(par2);
-        auto* memo = static_cast<const API_ElementMemo*>(par3);
-        auto* query = static_cast<const acapi::ElementChangeQuery*>(par4);
-        if (record == nullptr || query == nullptr)
-            return acapi::kErrBadParameter;
-        Element* element = Find(record->header.guid);
+GSErrCode Elements::CheckChange(const Element& element, const API_Element& changed)
+{
+    std::string why;
+    GSErrCode refused = CheckChangeable(element, why);
+    if (refused == acapi::kNoError &&
+        (changed.header.layer != element.layer || changed.header.floorInd != element.floor))
+        refused = CheckPlace(changed.header, *host_.Databases().FindElementDatabase(element.database), why);
+    if (refused != acapi::kNoError)
+        host_.LogDetail(why);
+    return refused;
+}
+
+GSErrCode Elements::CreateElement(API_Element& record, const API_ElementMemo* memo)
+{
+    const API_Elem_Head& head = record.header;
+    host_.LogDetail("type " + std::to_string(head.typeID));
+    if (head.typeID < 1 || head.typeID > 255)
+        return acapi::kErrBadParameter;
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (head.hasMemo && memo == nullptr) {
+        host_.LogDetail("says it has a memo and comes without one");
+        return acapi::kErrBadParameter;
+    }
+    Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
+    std::string why;
+    if (const GSErrCode refused = CheckPlace(head, database, why); refused != acapi::kNoError) {
+        host_.LogDetail(why);
+        return refused;
+    }
+    Element element;
+    element.SetRecord(record);
+    if (element.type == acapi::kSectionElementType &&
+        (!ShowsModel(database.type) || Find(element.GetParentGuid()) == nullptr)) {
+        host_.LogDetail("a section element standing for no element of the project, or outside a view that "
+                        "cuts or looks at the model");
+        return acapi::kErrBadParameter;
+    }
+    std::optional<MemoParts> parts;
+    if (!TakeMemoParts(host_, memo, parts))
+        return acapi::kErrBadParameter;
+    if (parts)
+        element.memo = std::move(*parts);
+    CountSectionLine(element);
+    element.database = database.guid;
+    element.lockId = 0;
+    element.lockValue = 0;
+    element.modiStamp = 1;
+    element.hotlink = GS::Guid();
+    Element* made = Add(std::move(element));
+    if (made == nullptr)
+        return acapi::kErrGeneral;
+    record.header = made->GetHead();
+    host_.LogDetail(made->guid + ", " + PartsText(made->memo.GetCount()));
+    host_.Notice("created " + Describe(*made) + " in the " + Databases::Describe(database) +
+                 KindDetail(*made, host_.Library(), host_.Storeys()));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::ChangeElement(API_Element& record, const API_Element* mask, const API_ElementMemo* memo,
+                                  const acapi::ElementChangeQuery& query)
+{
+    Element* element = Find(record.header.guid);
+    if (element == nullptr) {
+        host_.LogDetail("no element " + GuidText(record.header.guid));
+        return acapi::kErrBadParameter;
+    }
+    host_.LogDetail(Describe(*element));
+    if (record.header.typeID != 0 && record.header.typeID != element->type)
+        return acapi::kErrBadParameter;
+    API_Element changed;
+    element->GetRecord(changed);
+    const std::vector<ToolDefaults::Field>& kindFields = host_.ToolDefaults().GetKindFields(element->type);
+    const size_t taken = mask != nullptr ? TakeMarked(changed, record, *mask, kindFields) : 0;
+    if (const GSErrCode refused = CheckChange(*element, changed); refused != acapi::kNoError)
+        return refused;
+    std::optional<MemoParts> parts;
+    if (!TakeMemoParts(host_, memo, parts))
+        return acapi::kErrBadParameter;
+    element->SetRecord(changed);
+    if (parts) {
+        element->memo.Replace(*parts, query.memoMask, query.withDelete);
+        CountSectionLine(*element);
+    }
+    ++element->modiStamp;
+    record.header = element->GetHead();
+    std::string detail = ": " + FieldsText(taken);
+    if (parts)
+        detail += ", memo mask " + MaskText(query.memoMask) + (query.withDelete ? " with delete" : "");
+    host_.LogDetail(detail);
+    host_.Notice("changed " + Describe(*element) + KindDetail(*element, host_.Library(), host_.Storeys()));
+    std::vector<Pending> pending;
+    NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
+    Deliver(std::move(pending));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element& values,
+                                     const API_ElementMemo* memo, const API_Element& mask)
+{
+    if (heads.IsEmpty())
+        return acapi::kErrBadParameter;
+    std::vector<Element*> targets;
+    for (const API_Elem_Head& head : heads) {
+        Element* element = Find(head.guid);
         if (element == nullptr) {
-            host.LogDetail("no element " + GuidText(record->header.guid));
+            host_.LogDetail("no element " + GuidText(head.guid));
             return acapi::kErrBadParameter;
         }
-        host.LogDetail(Describe(*element));
-        if (record->header.typeID != 0 && record->header.typeID != element->type)
+        if (std::find(targets.begin(), targets.end(), element) == targets.end())
+            targets.push_back(element);
+    }
+    std::optional<MemoParts> parts;
+    if (!TakeMemoParts(host_, memo, parts))
+        return acapi::kErrBadParameter;
+    // All or none: every element is checked before any changes.
+    std::vector<API_Element> changed(targets.size());
+    size_t taken = 0;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Element& element = *targets[i];
+        element.GetRecord(changed[i]);
+        taken = TakeMarked(changed[i], values, mask, host_.ToolDefaults().GetKindFields(element.type));
+        if (const GSErrCode refused = CheckChange(element, changed[i]); refused != acapi::kNoError)
+            return refused;
+    }
+    std::vector<Pending> pending;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Element& element = *targets[i];
+        element.SetRecord(changed[i]);
+        if (parts) {
+            element.memo.Merge(*parts);
+            CountSectionLine(element);
+        }
+        ++element.modiStamp;
+        host_.Notice("changed " + Describe(element) + KindDetail(element, host_.Library(), host_.Storeys()));
+        NotifyObserver(pending, acapi::kNotifyElementEdit, element);
+    }
+    host_.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +
+                    FieldsText(taken) + (parts ? ", " + PartsText(parts->GetCount()) : std::string()));
+    Deliver(std::move(pending));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetMemo(const API_Guid& guid, API_ElementMemo& memo, const uint32_t* mask)
+{
+    const uint32_t parts = mask != nullptr ? *mask : acapi::kMemoEveryPart;
+    Element* element = Find(guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    size_t count = 0;
+    // A wall's windows and doors are the host's to list, from the owners they name.
+    const bool listsOpenings = element->type == acapi::kWallType &&
+                               (MaskNamesField(parts, kWallWindowsField) || MaskNamesField(parts, kWallDoorsField));
+    MemoParts withOpenings;
+    if (listsOpenings) {
+        withOpenings = element->memo;
+        ListWallOpenings(withOpenings, *element, GetAll());
+    }
+    if (!(listsOpenings ? withOpenings : element->memo).HandOut(memo, parts, &count))
+        return acapi::kErrGeneral;
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(*element) + ": mask " + MaskText(parts) + ", " + PartsText(count));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetParentElement(API_Element& record, API_ElementMemo* memo, const uint32_t* mask)
+{
+    if (notifiedElement_ == nullptr) {
+        host_.LogDetail("outside an element notification");
+        return acapi::kErrGeneral;
+    }
+    const Element* now = Find(notifiedElement_->guid);
+    const Element& element = now != nullptr ? *now : *notifiedElement_;
+    size_t count = 0;
+    if (memo != nullptr && !element.memo.HandOut(*memo, mask != nullptr ? *mask : acapi::kMemoEveryPart, &count))
+        return acapi::kErrGeneral;
+    GS::Guid own;
+    own.ConvertFromString(element.guid.c_str());
+    FillRecord(element, own, record);
+    host_.LogDetail(Describe(element) + (now != nullptr ? "" : " (deleted)") +
+                    (memo != nullptr ? ": " + PartsText(count) : std::string()));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetElementList(const acapi::ElementListQuery& query, GS::Array<API_Guid>& list)
+{
+    list.Clear();
+    if (query.typeID < 0 || query.typeID > 255 || (query.filterBits & ~acapi::kFilterEditable) != 0 ||
+        !query.renovationFilter.IsNull()) {
+        host_.LogDetail("type " + std::to_string(query.typeID) + ", filter " + MaskText(query.filterBits));
+        return acapi::kErrBadParameter;
+    }
+    Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
+    const bool editable = (query.filterBits & acapi::kFilterEditable) != 0;
+    if (auto found = byDatabase_.find(database.guid); found != byDatabase_.end()) {
+        list.SetCapacity(static_cast<uint32_t>(found->second.size()));
+        for (const InDatabase& entry : found->second) {
+            const Element& element = *entry.element;
+            if ((query.typeID != 0 && element.type != query.typeID) ||
+                (query.variationID != 0 && element.variation != query.variationID) ||
+                (editable && !IsEditable(element)))
+                continue;
+            list.Push(entry.guid);
+        }
+    }
+    if (host_.IsLogging())
+        host_.LogDetail(Databases::Describe(database) + ", type " + std::to_string(query.typeID) + ", filter " +
+                        MaskText(query.filterBits) + ": " + std::to_string(list.GetSize()));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::FilterElement(const API_Guid& guid, acapi::ElementFilterQuery& query)
+{
+    query.passes = false;
+    const Element* element = Find(guid);
+    if (element == nullptr || (query.filterBits & ~acapi::kFilterEditable) != 0 || !query.renovationFilter.IsNull())
+        return acapi::kErrBadParameter;
+    query.passes = (query.variationID == 0 || query.variationID == element->variation) &&
+                   ((query.filterBits & acapi::kFilterEditable) == 0 || IsEditable(*element));
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(*element) + ", filter " + MaskText(query.filterBits) + ": " +
+                        (query.passes ? "passes" : "fails"));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::AnswerTrimType(const API_Guid& trimmed, const API_Guid& trimming, uint32_t& type)
+{
+    const Element* one = Find(trimmed);
+    const Element* by = Find(trimming);
+    if (one == nullptr || by == nullptr || one == by)
+        return acapi::kErrBadParameter;
+    type = GetTrimType(trimmed, trimming);
+    host_.LogDetail(Describe(*one) + " by " + Describe(*by) + ": " + SelectorText(type));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::TrimElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, const uint32_t& type)
+{
+    const Element* trimming = Find(with);
+    if (guids.IsEmpty() || trimming == nullptr || type == acapi::kTrimNone)
+        return acapi::kErrBadParameter;
+    std::vector<std::pair<API_Guid, Element*>> targets;
+    for (const API_Guid& guid : guids) {
+        Element* target = Find(guid);
+        if (target == nullptr || target == trimming)
             return acapi::kErrBadParameter;
         std::string why;
-        if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
-            host.LogDetail(why);
+        if (const GSErrCode refused = CheckChangeable(*target, why); refused != acapi::kNoError) {
+            host_.LogDetail(why);
             return refused;
         }
-        API_Element changed;
-        element->GetRecord(changed);
-        const std::vector<ToolDefaults::Field>& kindFields = host_.ToolDefaults().GetKindFields(element->type);
-        const size_t taken = mask != nullptr ? TakeMarked(changed, *record, *mask, kindFields) : 0;
-        if (changed.header.layer != element->layer || changed.header.floorInd != element->floor) {
-            const Database* database = host_.Databases().FindElementDatabase(element->database);
-            if (const GSErrCode refused = CheckPlace(changed.header, *database, why); refused != acapi::kNoError) {
-                host.LogDetail(why);
-                return refused;
-            }
-        }
-        std::optional<MemoParts> parts;
-        if (memo != nullptr) {
-            parts = MemoParts::Take(*memo);
-            if (!parts) {
-                host.LogDetail(kUntakenMemo);
-                return acapi::kErrBadParameter;
-            }
-        }
-        element->SetRecord(changed);
-        if (parts) {
-            element->memo.Replace(*parts, query->memoMask, query->withDelete);
-            CountSectionLine(*element);
-        }
-        ++element->modiStamp;
-        record->header = element->GetHead();
-        std::string detail = ": " + FieldsText(taken);
-        if (parts)
-            detail += ", memo mask " + MaskText(query->memoMask) + (query->withDelete ? " with delete" : "");
-        host.LogDetail(detail);
-        host.Notice("changed " + Describe(*element) + KindDetail(*element, host_.Library(), host_.Storeys()));
-        std::vector<Pending> pending;
-        NotifyObserver(pending, acapi::kNotifyElementEdit, *element);
-        Deliver(std::move(pending));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementChangeParameters, [this, &host](void* par1, void* par2,
-                                                                                    void* par3, void* par4) {
-        auto* heads = static_cast<const GS::Array<API_Elem_Head>*>(par1);
-        auto* values = static_cast<const API_Element*>(par2);
-        auto* memo = static_cast<const API_ElementMemo*>(par3);
-        auto* mask = static_cast<const API_Element*>(par4);
-        if (heads == nullptr || heads->IsEmpty() || values == nullptr || mask == nullptr)
-            return acapi::kErrBadParameter;
-        std::vector<Element*> targets;
-        for (const API_Elem_Head& head : *heads) {
-            Element* element = Find(head.guid);
-            if (element == nullptr) {
-                host.LogDetail("no element " + GuidText(head.guid));
-                return acapi::kErrBadParameter;
-            }
-            if (std::find(targets.begin(), targets.end(), element) == targets.end())
-                targets.push_back(element);
-        }
-        std::optional<MemoParts> parts;
-        if (memo != nullptr) {
-            parts = MemoParts::Take(*memo);
-            if (!parts) {
-                host.LogDetail(kUntakenMemo);
-                return acapi::kErrBadParameter;
-            }
-        }
-        // All or none: every element is checked before any changes.
-        std::vector<API_Element> changed(targets.size());
-        size_t taken = 0;
-        for (size_t i = 0; i < targets.size(); ++i) {
-            const Element& element = *targets[i];
-            std::string why;
-            GSErrCode refused = CheckChangeable(element, why);
-            element.GetRecord(changed[i]);
-            taken = TakeMarked(changed[i], *values, *mask, host_.ToolDefaults().GetKindFields(element.type));
-            if (refused == acapi::kNoError &&
-                (changed[i].header.layer != element.layer || changed[i].header.floorInd != element.floor))
-                refused = CheckPlace(changed[i].header, *host_.Databases().FindElementDatabase(element.database), why);
-            if (refused != acapi::kNoError) {
-                host.LogDetail(why);
-                return refused;
-            }
-        }
-        std::vector<Pending> pending;
-        for (size_t i = 0; i < targets.size(); ++i) {
-            Element& element = *targets[i];
-            element.SetRecord(changed[i]);
-            if (parts) {
-                element.memo.Merge(*parts);
-                CountSectionLine(element);
-            }
-            ++element.modiStamp;
-            host.Notice("changed " + Describe(element) + KindDetail(element, host_.Library(), host_.Storeys()));
-            NotifyObserver(pending, acapi::kNotifyElementEdit, element);
-        }
-        host.LogDetail(std::to_string(targets.size()) + (targets.size() == 1 ? " element, " : " elements, ") +
-                       FieldsText(taken) + (parts ? ", " + PartsText(parts->GetCount()) : std::string()));
-        Deliver(std::move(pending));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementGetMemo, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* memo = static_cast<API_ElementMemo*>(par2);
-        const uint32_t mask = par3 != nullptr ? *static_cast<const uint32_t*>(par3) : acapi::kMemoEveryPart;
-        Element* element = guid != nullptr && memo != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        size_t count = 0;
-        // A wall's windows and doors are the host's to list, from the owners they name.
-        const bool listsOpenings = element->type == acapi::kWallType &&
-                                   (MaskNamesField(mask, kWallWindowsField) || MaskNamesField(mask, kWallDoorsField));
-        MemoParts withOpenings;
-        if (listsOpenings) {
-            withOpenings = element->memo;
-            ListWallOpenings(withOpenings, *element, GetAll());
-        }
-        if (!(listsOpenings ? withOpenings : element->memo).HandOut(*memo, mask, &count))
-            return acapi::kErrGeneral;
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ": mask " + MaskText(mask) + ", " + PartsText(count));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Notify, acapi::kGetParentElement, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* record = static_cast<API_Element*>(par1);
-        auto* memo = static_cast<API_ElementMemo*>(par2);
-        const uint32_t mask = par3 != nullptr ? *static_cast<const uint32_t*>(par3) : acapi::kMemoEveryPart;
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        if (notifiedElement_ == nullptr) {
-            host.LogDetail("outside an element notification");
-            return acapi::kErrGeneral;
-        }
-        const Element* now = Find(notifiedElement_->guid);
-        const Element& element = now != nullptr ? *now : *notifiedElement_;
-        size_t count = 0;
-        if (memo != nullptr && !element.memo.HandOut(*memo, mask, &count))
-            return acapi::kErrGeneral;
-        GS::Guid own;
-        own.ConvertFromString(element.guid.c_str());
-        FillRecord(element, own, *record);
-        host.LogDetail(Describe(element) + (now != nullptr ? "" : " (deleted)") +
-                       (memo != nullptr ? ": " + PartsText(count) : std::string()));
-        return acapi::kNoError;
-    });
-}
-
-void Elements::SetListHandlers(Host& host)
-{
-    host.SetHandler(Family::Element, acapi::kElementGetElemList, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* query = static_cast<const acapi::ElementListQuery*>(par1);
-        auto* list = static_cast<GS::Array<API_Guid>*>(par2);
-        if (query == nullptr || list == nullptr)
-            return acapi::kErrBadParameter;
-        list->Clear();
-        if (query->typeID < 0 || query->typeID > 255 || (query->filterBits & ~acapi::kFilterEditable) != 0 ||
-            !query->renovationFilter.IsNull()) {
-            host.LogDetail("type " + std::to_string(query->typeID) + ", filter " + MaskText(query->filterBits));
-            return acapi::kErrBadParameter;
-        }
-        Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
-        const bool editable = (query->filterBits & acapi::kFilterEditable) != 0;
-        if (auto found = byDatabase_.find(database.guid); found != byDatabase_.end()) {
-            list->SetCapacity(static_cast<uint32_t>(found->second.size()));
-            for (const InDatabase& entry : found->second) {
-                const Element& element = *entry.element;
-                if ((query->typeID != 0 && element.type != query->typeID) ||
-                    (query->variationID != 0 && element.variation != query->variationID) ||
-                    (editable && !IsEditable(element)))
-                    continue;
-                list->Push(entry.guid);
-            }
-        }
-        if (host.IsLogging())
-            host.LogDetail(Databases::Describe(database) + ", type " + std::to_string(query->typeID) + ", filter " +
-                           MaskText(query->filterBits) + ": " + std::to_string(list->GetSize()));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementFilter, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* query = static_cast<acapi::ElementFilterQuery*>(par2);
-        if (guid == nullptr || query == nullptr)
-            return acapi::kErrBadParameter;
-        query->passes = false;
-        const Element* element = Find(*guid);
-        if (element == nullptr || (query->filterBits & ~acapi::kFilterEditable) != 0 ||
-            !query->renovationFilter.IsNull())
-            return acapi::kErrBadParameter;
-        query->passes = (query->variationID == 0 || query->variationID == element->variation) &&
-                        ((query->filterBits & acapi::kFilterEditable) == 0 || IsEditable(*element));
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ", filter " + MaskText(query->filterBits) + ": " +
-                           (query->passes ? "passes" : "fails"));
-        return acapi::kNoError;
-    });
-}
-
-void Elements::SetTrimHandlers(Host& host)
-{
-    host.SetHandler(Family::Element, acapi::kElementGetTrimType, [this, &host](void* par1, void* par2, void* par3,
-                                                                               void*) {
-        auto* guid1 = static_cast<const API_Guid*>(par1);
-        auto* guid2 = static_cast<const API_Guid*>(par2);
-        auto* type = static_cast<uint32_t*>(par3);
-        const Element* trimmed = guid1 != nullptr ? Find(*guid1) : nullptr;
-        const Element* trimming = guid2 != nullptr ? Find(*guid2) : nullptr;
-        if (trimmed == nullptr || trimming == nullptr || trimmed == trimming || type == nullptr)
-            return acapi::kErrBadParameter;
-        *type = GetTrimType(*guid1, *guid2);
-        host.LogDetail(Describe(*trimmed) + " by " + Describe(*trimming) + ": " + SelectorText(*type));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementTrimElementsWith, [this, &host](void* par1, void* par2,
-                                                                                    void* par3, void*) {
-        auto* guids = static_cast<const GS::Array<API_Guid>*>(par1);
-        auto* with = static_cast<const API_Guid*>(par2);
-        auto* type = static_cast<const uint32_t*>(par3);
-        const Element* trimming = with != nullptr ? Find(*with) : nullptr;
-        if (guids == nullptr || guids->IsEmpty() || trimming == nullptr || type == nullptr ||
-            *type == acapi::kTrimNone)
-            return acapi::kErrBadParameter;
-        std::vector<std::pair<API_Guid, Element*>> targets;
-        for (const API_Guid& guid : *guids) {
-            Element* target = Find(guid);
-            if (target == nullptr || target == trimming)
-                return acapi::kErrBadParameter;
-            std::string why;
-            if (const GSErrCode refused = CheckChangeable(*target, why); refused != acapi::kNoError) {
-                host.LogDetail(why);
-                return refused;
-            }
-            if (std::none_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == target; }))
-                targets.emplace_back(guid, target);
-        }
-        host.LogDetail(std::to_string(targets.size()) + " with " + Describe(*trimming) + ", " + SelectorText(*type));
-        std::vector<Pending> pending;
-        for (const auto& [guid, target] : targets) {
-            SetTrimType(guid, *with, *type);
-            ++target->modiStamp;
-            host.Notice("trimmed " + Describe(*target) + " with " + Describe(*trimming) + " (" + SelectorText(*type) +
-                        ")");
-            NotifyObserver(pending, acapi::kNotifyElementEdit, *target);
-        }
-        Deliver(std::move(pending));
-        return acapi::kNoError;
-    });
+        if (std::none_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == target; }))
+            targets.emplace_back(guid, target);
+    }
+    host_.LogDetail(std::to_string(targets.size()) + " with " + Describe(*trimming) + ", " + SelectorText(type));
+    std::vector<Pending> pending;
+    for (const auto& [guid, target] : targets) {
+        SetTrimType(guid, with, type);
+        ++target->modiStamp;
+        host_.Notice("trimmed " + Describe(*target) + " with " + Describe(*trimming) + " (" + SelectorText(type) +
+                     ")");
+        NotifyObserver(pending, acapi::kNotifyElementEdit, *target);
+    }
+    Deliver(std::move(pending));
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -66,119 +66,107 @@ std::optional<int32_t> LibraryPartOf(const Element& element)
 
 void Elements::SetQueryHandlers(Host& host)
 {
-    host.SetHandler(Family::Goodies, acapi::kGetElementLibPartName, [this, &host](void* par1, void* par2, void*,
-                                                                                    void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* name = static_cast<GS::UniString*>(par2);
-        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr || name == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        const std::optional<int32_t> index = LibraryPartOf(*element);
-        const LibraryPart* part = index ? host_.Library().GetPart(*index) : nullptr;
-        if (part == nullptr) {
-            host.LogDetail(Describe(*element) + ": no library part");
-            return acapi::kErrBadParameter;
-        }
-        *name = GS::UniString(part->name.c_str(), GS::kCharCodeUTF8);
-        host.LogDetail(Describe(*element) + ": \"" + part->name + "\"");
-        return acapi::kNoError;
-    });
+    host.On(Family::Goodies, acapi::kGetElementLibPartName, *this, &Elements::GetLibPartName);
+    host.On(Family::Database, acapi::kRedrawElement, *this, &Elements::RedrawElement);
+    host.On(Family::Element, acapi::kElementGetQuantities, *this, &Elements::GetQuantities);
+    host.On(Family::Element, acapi::kElementGetConnectedElements, *this, &Elements::GetConnectedElements);
+    host.On(Family::Element, acapi::kElementDecompose, *this, &Elements::DecomposeElement);
+}
 
-    host.SetHandler(Family::Database, acapi::kRedrawElement, [this, &host](void* par1, void*, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        const Element* element = head != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr) {
-            host.LogDetail(head != nullptr ? "no element " + GuidText(head->guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        host.LogDetail(Describe(*element));
-        return acapi::kNoError;
-    });
+GSErrCode Elements::GetLibPartName(const API_Guid* guid, GS::UniString* name)
+{
+    const Element* element = FindNamed(guid, name != nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    const std::optional<int32_t> index = LibraryPartOf(*element);
+    const LibraryPart* part = index ? host_.Library().GetPart(*index) : nullptr;
+    if (part == nullptr) {
+        host_.LogDetail(Describe(*element) + ": no library part");
+        return acapi::kErrBadParameter;
+    }
+    *name = GS::UniString(part->name.c_str(), GS::kCharCodeUTF8);
+    host_.LogDetail(Describe(*element) + ": \"" + part->name + "\"");
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Element, acapi::kElementGetQuantities, [this, &host](void* par1, void* par2, void* par3,
-                                                                                  void* par4) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* params = static_cast<const API_QuantityPar*>(par2);
-        auto* quantities = static_cast<API_Quantities*>(par3);
-        auto* mask = static_cast<const API_ElementQuantity*>(par4);
-        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        if (params == nullptr || quantities == nullptr || quantities->elements == nullptr || mask == nullptr) {
-            host.LogDetail(Describe(*element) + ": a record missing");
-            return acapi::kErrBadParameter;
-        }
-        API_ElementQuantity given;
-        element->GetQuantities(given);
-        size_t copied = 0;
-        for (const acapi::QuantityField& field : acapi::kElementQuantityFields) {
-            if (field.typeID != element->type || mask->bytes[field.offset] != acapi::kQuantityAsked)
+GSErrCode Elements::RedrawElement(const API_Elem_Head* head)
+{
+    const Element* element = FindNamed(head != nullptr ? &head->guid : nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*element));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetQuantities(const API_Guid* guid, const API_QuantityPar* params, API_Quantities* quantities,
+                                  const API_ElementQuantity* mask)
+{
+    const Element* element = FindNamed(guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    if (params == nullptr || quantities == nullptr || quantities->elements == nullptr || mask == nullptr) {
+        host_.LogDetail(Describe(*element) + ": a record missing");
+        return acapi::kErrBadParameter;
+    }
+    API_ElementQuantity given;
+    element->GetQuantities(given);
+    size_t copied = 0;
+    for (const acapi::QuantityField& field : acapi::kElementQuantityFields) {
+        if (field.typeID != element->type || mask->bytes[field.offset] != acapi::kQuantityAsked)
+            continue;
+        std::memcpy(quantities->elements->bytes + field.offset, given.bytes + field.offset, field.size);
+        ++copied;
+    }
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(*element) + ": " + std::to_string(copied) + (copied == 1 ? " field" : " fields"));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetConnectedElements(const API_Guid* guid, const int32_t* connectedType,
+                                         GS::Array<API_Guid>* connected)
+{
+    const Element* element = FindNamed(guid, connectedType != nullptr && connected != nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    connected->Clear();
+    if (element->type == acapi::kRoofType && *connectedType == acapi::kSkylightType) {
+        for (const Element* other : GetAll()) {
+            if (other->type != acapi::kSkylightType)
                 continue;
-            std::memcpy(quantities->elements->bytes + field.offset, given.bytes + field.offset, field.size);
-            ++copied;
+            API_Element record;
+            other->GetRecord(record);
+            if (record.skylight.owner == *guid)
+                connected->Push(other->GetHead().guid);
         }
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element) + ": " + std::to_string(copied) + (copied == 1 ? " field" : " fields"));
-        return acapi::kNoError;
-    });
+    }
+    host_.LogDetail(Describe(*element) + ": " + std::to_string(connected->GetSize()));
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Element, acapi::kElementGetConnectedElements, [this, &host](void* par1, void* par2,
-                                                                                        void* par3, void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* connectedType = static_cast<const int32_t*>(par2);
-        auto* connected = static_cast<GS::Array<API_Guid>*>(par3);
-        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr || connectedType == nullptr || connected == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        connected->Clear();
-        if (element->type == acapi::kRoofType && *connectedType == acapi::kSkylightType) {
-            for (const Element* other : GetAll()) {
-                if (other->type != acapi::kSkylightType)
-                    continue;
-                API_Element record;
-                other->GetRecord(record);
-                if (record.skylight.owner == *guid)
-                    connected->Push(other->GetHead().guid);
-            }
-        }
-        host.LogDetail(Describe(*element) + ": " + std::to_string(connected->GetSize()));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementDecompose, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        auto* decomposer = static_cast<API_ElementDecomposerInterface*>(par2);
-        const Element* element = guid != nullptr ? Find(*guid) : nullptr;
-        if (element == nullptr || decomposer == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        API_Element roof;
-        element->GetRecord(roof);
-        std::vector<RoofPlane> planes;
-        if (element->type == acapi::kRoofType && roof.roof.roofClass == 1 && GetRoofDecomposer() != nullptr)
-            planes = GetRoofDecomposer()->PlanesOf(*element);
-        host.LogDetail(Describe(*element) + ": " + std::to_string(planes.size()));
-        int32_t number = 0;
-        for (RoofPlane& plane : planes) {
-            const GS::Guid partGuid = host.Guids().New();
-            plane.record.header.guid = partGuid;
-            plane.record.header.floorInd = element->floor;
-            API_ElementMemo memo{};
-            if (!plane.memo.HandOut(memo, kWholeMemo))
-                return acapi::kErrGeneral;
-            const API_ElemPartId partId{++number, 0};
-            decomposer->AddPart(plane.record.header.guid, partId, plane.record, memo);
-            DisposeMemo(memo);
-        }
-        return acapi::kNoError;
-    });
+GSErrCode Elements::DecomposeElement(const API_Guid* guid, API_ElementDecomposerInterface* decomposer)
+{
+    const Element* element = FindNamed(guid, decomposer != nullptr);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    API_Element roof;
+    element->GetRecord(roof);
+    std::vector<RoofPlane> planes;
+    if (element->type == acapi::kRoofType && roof.roof.roofClass == 1 && GetRoofDecomposer() != nullptr)
+        planes = GetRoofDecomposer()->PlanesOf(*element);
+    host_.LogDetail(Describe(*element) + ": " + std::to_string(planes.size()));
+    int32_t number = 0;
+    for (RoofPlane& plane : planes) {
+        const GS::Guid partGuid = host_.Guids().New();
+        plane.record.header.guid = partGuid;
+        plane.record.header.floorInd = element->floor;
+        API_ElementMemo memo{};
+        if (!plane.memo.HandOut(memo, kWholeMemo))
+            return acapi::kErrGeneral;
+        const API_ElemPartId partId{++number, 0};
+        decomposer->AddPart(plane.record.header.guid, partId, plane.record, memo);
+        DisposeMemo(memo);
+    }
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -104,17 +104,17 @@ const char* ElementNotificationName(int32_t notification)
 // The elements a handle of `count` records names, each once, in order; false when the handle is
 // shorter than the count or a record names no element.
 template <typename Record>
-bool FindAll(Elements& elements, Record** handle, const int32_t* count, std::vector<Element*>& found)
+bool FindAll(Elements& elements, Record** handle, int32_t count, std::vector<Element*>& found)
 {
-    if (count == nullptr || *count < 0)
+    if (count < 0)
         return false;
-    if (*count == 0)
+    if (count == 0)
         return true;
     if (handle == nullptr || *handle == nullptr ||
         static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle))) <
-            static_cast<size_t>(*count) * sizeof(Record))
+            static_cast<size_t>(count) * sizeof(Record))
         return false;
-    for (int32_t i = 0; i < *count; ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         Element* element = elements.Find((*handle)[i].guid);
         if (element == nullptr)
             return false;
@@ -122,6 +122,27 @@ bool FindAll(Elements& elements, Record** handle, const int32_t* count, std::vec
             found.push_back(element);
     }
     return true;
+}
+
+// The link from one element to another, with both elements; the link is null when there is none.
+struct FoundLink {
+    Element* source = nullptr;
+    Element* target = nullptr;
+    ElementLink* link = nullptr;
+};
+
+FoundLink FindLink(Elements& elements, const API_Guid& from, const API_Guid& to)
+{
+    FoundLink found;
+    found.source = elements.Find(from);
+    found.target = elements.Find(to);
+    if (found.source != nullptr && found.target != nullptr) {
+        auto link = std::find_if(found.source->links.begin(), found.source->links.end(),
+                                 [&](const ElementLink& l) { return l.to == to; });
+        if (link != found.source->links.end())
+            found.link = &*link;
+    }
+    return found;
 }
 
 // A handle of the records, or null for none.
@@ -315,14 +336,37 @@ GS::Guid Element::GetParentGuid() const
 Elements::Elements(Host& host) : host_(host)
 {
     SetHandlers(host);
-    SetFunctionHandlers(host);
-    SetLinkHandlers(host);
-    SetToolHandlers(host);
     SetChangeHandlers(host);
-    SetListHandlers(host);
-    SetTrimHandlers(host);
     SetQueryHandlers(host);
     SetDraftingHandlers(host);
+}
+
+void Elements::SetHandlers(Host& host)
+{
+    host.On(Family::Notify, acapi::kInstallElementObserver, *this, &Elements::InstallObserver);
+    host.On(Family::Notify, acapi::kCatchNewElement, *this, &Elements::CatchNewElement);
+    host.On(Family::Function, kGetTranParams, *this, &Elements::GetTranParams);
+    host.On(Family::Goodies, acapi::kNeigToElementType, *this, &Elements::NeigToElementType);
+    host.On(Family::Element, acapi::kElementGet, *this, &Elements::GetElement);
+    host.On(Family::Database, acapi::kGetElementFromAnywhere, *this, &Elements::GetElementFromAnywhere);
+    host.On(Family::Element, acapi::kElementGetHeader, *this, &Elements::GetHeader);
+    host.On(Family::Element, acapi::kElementDelete, *this, &Elements::DeleteElements);
+    host.On(Family::Element, acapi::kElementEdit, *this, &Elements::EditElements);
+    host.On(Family::Element, acapi::kElementGetUserData, *this, &Elements::GetUserData);
+    host.On(Family::Element, acapi::kElementSetUserData, *this, &Elements::SetUserData);
+    host.On(Family::Element, acapi::kElementDeleteUserData, *this, &Elements::DeleteUserData);
+    host.On(Family::Element, acapi::kElementGetTrimElements, *this, &Elements::GetTrimElements);
+    host.On(Family::Element, acapi::kElementAttachObserver, *this, &Elements::AttachObserver);
+    host.On(Family::Element, acapi::kElementDetachObserver, *this, &Elements::DetachObserver);
+    host.On(Family::ElementVuve, acapi::kElementVuveVuve, *this, &Elements::Link);
+    host.On(Family::ElementVuve, acapi::kElementVuveGetLinks, *this, &Elements::GetLinks);
+    host.On(Family::ElementVuve, acapi::kElementVuveUnlink, *this, &Elements::Unlink);
+    host.On(Family::ElementVuve, acapi::kElementVuveGetVuveFlags, *this, &Elements::GetLinkFlags);
+    host.On(Family::Database, acapi::kCalcBounds, *this, &Elements::CalcBounds);
+    host.On(Family::Tool, acapi::kToolGroup, *this, &Elements::Group);
+    host.On(Family::Tool, acapi::kToolUngroup, *this, &Elements::Ungroup);
+    host.On(Family::Tool, acapi::kToolLock, *this, &Elements::Lock);
+    host.On(Family::Tool, acapi::kToolUnlock, *this, &Elements::Unlock);
 }
 
 void Elements::FillRecord(const Element& element, const GS::Guid& own, API_Element& record)
@@ -335,443 +379,421 @@ void Elements::FillRecord(const Element& element, const GS::Guid& own, API_Eleme
         }
 }
 
-void Elements::SetHandlers(Host& host)
+Element* Elements::FindDescribed(const GS::Guid& guid)
 {
-    host.SetHandler(Family::Notify, acapi::kInstallElementObserver, [this, &host](void* par1, void*, void*, void*) {
-        observer_ = reinterpret_cast<acapi::ElementEventHandler>(par1);
-        host.LogDetail(par1 != nullptr ? "installed" : "removed");
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Notify, acapi::kCatchNewElement, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* tool = static_cast<const acapi::ToolBoxItem*>(par1);
-        const int32_t type = tool != nullptr ? tool->typeID & 0xFF : 0;
-        const uint32_t variation = tool != nullptr ? tool->variationID : 0;
-        auto handler = reinterpret_cast<acapi::ElementEventHandler>(par2);
-        std::erase_if(newElementCatches_,
-                      [&](const NewElementCatch& c) { return c.type == type && c.variation == variation; });
-        if (handler != nullptr)
-            newElementCatches_.push_back(NewElementCatch{type, variation, handler});
-        host.LogDetail(type == 0 ? "every type"
-                                 : "type " + std::to_string(type) + " variation " + std::to_string(variation));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Function, kGetTranParams, [this, &host](void* par1, void*, void*, void*) {
-        auto* transformation = static_cast<API_ActTranPars*>(par1);
-        if (transformation == nullptr)
-            return acapi::kErrBadParameter;
-        if (!notifiedEdit_) {
-            // A change or a trim of the element, and a deletion, have no transformation to report.
-            host.LogDetail(notifiedElement_ != nullptr ? "no transformation to report" : "outside an edit");
-            return acapi::kErrGeneral;
-        }
-        *transformation = *notifiedEdit_;
-        host.LogDetail(SelectorText(notifiedEdit_->typeID));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Goodies, acapi::kNeigToElementType, [](void* par1, void* par2, void*, void*) {
-        auto* neigId = static_cast<const uint32_t*>(par1);
-        auto* typeID = static_cast<int32_t*>(par2);
-        if (neigId == nullptr || typeID == nullptr)
-            return acapi::kErrBadParameter;
-        auto found = ElementTypesByNeig().find(*neigId);
-        if (found == ElementTypesByNeig().end())
-            return acapi::kErrBadParameter;
-        *typeID = found->second;
-        return acapi::kNoError;
-    });
+    Element* element = Find(guid);
+    if (element != nullptr && host_.IsLogging())
+        host_.LogDetail(Describe(*element));
+    return element;
 }
 
-void Elements::SetFunctionHandlers(Host& host)
+Element* Elements::FindNamed(const API_Guid* guid, bool recordsThere)
 {
-    host.SetHandler(Family::Element, acapi::kElementGet, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_Element*>(par1);
-        Element* element = record != nullptr ? Find(record->header.guid) : nullptr;
-        if (element == nullptr || (record->header.typeID != 0 && record->header.typeID != element->type))
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element));
-        FillRecord(*element, record->header.guid, *record);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kGetElementFromAnywhere,
-                    [this, &host](void* par1, void* par2, void*, void*) {
-                        auto* guid = static_cast<const API_Guid*>(par1);
-                        auto* record = static_cast<API_Element*>(par2);
-                        Element* element = guid != nullptr && record != nullptr ? Find(*guid) : nullptr;
-                        if (element == nullptr)
-                            return acapi::kErrBadParameter;
-                        host.LogDetail(Describe(*element));
-                        FillRecord(*element, *guid, *record);
-                        return acapi::kNoError;
-                    });
-    host.SetHandler(Family::Element, acapi::kElementGetHeader, [this, &host](void* par1, void*, void*, void*) {
-        auto* head = static_cast<API_Elem_Head*>(par1);
-        Element* element = head != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element));
-        *head = element->GetHead(head->guid);
-        return acapi::kNoError;
-    });
+    Element* element = guid != nullptr ? Find(*guid) : nullptr;
+    if (element == nullptr || !recordsThere) {
+        host_.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
+        return nullptr;
+    }
+    return element;
+}
 
-    host.SetHandler(Family::Element, acapi::kElementDelete, [this, &host](void* par1, void* par2, void*, void*) {
-        std::vector<Element*> found;
-        if (!FindAll(*this, static_cast<API_Elem_Head**>(par1), static_cast<const int32_t*>(par2), found))
-            return acapi::kErrBadParameter;
-        host.LogDetail(std::to_string(found.size()));
-        // As the user may not delete what is locked, neither may the module.
-        for (const Element* element : found) {
-            std::string why;
-            if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
-                host.Notice("cannot delete: " + why);
-                return refused;
-            }
-        }
-        // A wall's windows and doors go with it, so they must be free to go too.
-        for (Element* element : found) {
-            for (const Element* opening : OpeningsOf(*element, GetAll())) {
-                std::string why;
-                if (const GSErrCode refused = CheckChangeable(*opening, why); refused != acapi::kNoError) {
-                    host.Notice("cannot delete: " + why);
-                    return refused;
-                }
-            }
-        }
-        // An element named after its wall has gone with it already.
-        std::vector<GS::Guid> guids;
-        for (const Element* element : found)
-            guids.push_back(*ParseGuid(element->guid));
-        std::vector<Pending> pending;
-        for (const GS::Guid& guid : guids)
-            if (Element* element = Find(guid); element != nullptr)
-                DeleteElement(*element, "deleted", pending);
-        Deliver(std::move(pending));
-        return acapi::kNoError;
-    });
+GSErrCode Elements::InstallObserver(acapi::ElementEventHandler handler)
+{
+    observer_ = handler;
+    host_.LogDetail(handler != nullptr ? "installed" : "removed");
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Element, acapi::kElementEdit, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* neigs = static_cast<API_Neig**>(par1);
-        auto* pars = static_cast<const API_EditPars*>(par3);
-        std::vector<Element*> found;
-        if (pars == nullptr || !FindAll(*this, neigs, static_cast<const int32_t*>(par2), found))
-            return acapi::kErrBadParameter;
-        host.LogDetail(SelectorText(pars->typeID) + " " + std::to_string(found.size()));
-        // An edit of a type the host does not make, or about no point or line, is told and not made.
-        const std::optional<PlanEdit> edit = PlanEdit::FromHostRecord(*pars);
-        std::optional<API_ActTranPars> report;
-        if (edit) {
-            report = edit->GetReport();
+GSErrCode Elements::CatchNewElement(const acapi::ToolBoxItem* tool, acapi::ElementEventHandler handler)
+{
+    const int32_t type = tool != nullptr ? tool->typeID & 0xFF : 0;
+    const uint32_t variation = tool != nullptr ? tool->variationID : 0;
+    std::erase_if(newElementCatches_,
+                  [&](const NewElementCatch& c) { return c.type == type && c.variation == variation; });
+    if (handler != nullptr)
+        newElementCatches_.push_back(NewElementCatch{type, variation, handler});
+    host_.LogDetail(type == 0 ? "every type"
+                              : "type " + std::to_string(type) + " variation " + std::to_string(variation));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetTranParams(API_ActTranPars& transformation)
+{
+    if (!notifiedEdit_) {
+        // A change or a trim of the element, and a deletion, have no transformation to report.
+        host_.LogDetail(notifiedElement_ != nullptr ? "no transformation to report" : "outside an edit");
+        return acapi::kErrGeneral;
+    }
+    transformation = *notifiedEdit_;
+    host_.LogDetail(SelectorText(notifiedEdit_->typeID));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::NeigToElementType(const uint32_t& neigId, int32_t& typeID) const
+{
+    auto found = ElementTypesByNeig().find(neigId);
+    if (found == ElementTypesByNeig().end())
+        return acapi::kErrBadParameter;
+    typeID = found->second;
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetElement(API_Element& record)
+{
+    Element* element = Find(record.header.guid);
+    if (element == nullptr || (record.header.typeID != 0 && record.header.typeID != element->type))
+        return acapi::kErrBadParameter;
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(*element));
+    FillRecord(*element, record.header.guid, record);
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetElementFromAnywhere(const API_Guid& guid, API_Element& record)
+{
+    Element* element = FindDescribed(guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    FillRecord(*element, guid, record);
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetHeader(API_Elem_Head& head)
+{
+    Element* element = FindDescribed(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    head = element->GetHead(head.guid);
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::DeleteElements(API_Elem_Head** heads, const int32_t& count)
+{
+    std::vector<Element*> found;
+    if (!FindAll(*this, heads, count, found))
+        return acapi::kErrBadParameter;
+    host_.LogDetail(std::to_string(found.size()));
+    // As the user may not delete what is locked, neither may the module; and a wall's windows and doors
+    // go with it, so they must be free to go too.
+    std::vector<const Element*> going(found.begin(), found.end());
+    for (Element* element : found)
+        for (const Element* opening : OpeningsOf(*element, GetAll()))
+            going.push_back(opening);
+    for (const Element* element : going) {
+        std::string why;
+        if (const GSErrCode refused = CheckChangeable(*element, why); refused != acapi::kNoError) {
+            host_.Notice("cannot delete: " + why);
+            return refused;
+        }
+    }
+    // An element named after its wall has gone with it already.
+    std::vector<GS::Guid> guids;
+    for (const Element* element : found)
+        guids.push_back(*ParseGuid(element->guid));
+    std::vector<Pending> pending;
+    for (const GS::Guid& guid : guids)
+        if (Element* element = Find(guid); element != nullptr)
+            DeleteElement(*element, "deleted", pending);
+    Deliver(std::move(pending));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::EditElements(API_Neig** neigs, const int32_t& count, const API_EditPars& pars)
+{
+    std::vector<Element*> found;
+    if (!FindAll(*this, neigs, count, found))
+        return acapi::kErrBadParameter;
+    host_.LogDetail(SelectorText(pars.typeID) + " " + std::to_string(found.size()));
+    // An edit of a type the host does not make, or about no point or line, is told and not made.
+    const std::optional<PlanEdit> edit = PlanEdit::FromHostRecord(pars);
+    std::optional<API_ActTranPars> report;
+    if (edit) {
+        report = edit->GetReport();
+    } else {
+        report = API_ActTranPars{};
+        report->typeID = pars.typeID;
+    }
+    std::vector<Pending> pending;
+    std::vector<std::pair<Element*, int32_t>> edited;  // each element edited, with its first neig
+    for (int32_t i = 0; i < count; ++i) {
+        API_Neig& neig = (*neigs)[i];
+        Element* element = Find(neig.guid);
+        // An element named twice is edited once; its second neig names what its first names now.
+        auto before = std::find_if(edited.begin(), edited.end(), [&](const auto& e) { return e.first == element; });
+        if (before != edited.end()) {
+            neig.guid = (*neigs)[before->second].guid;
+            continue;
+        }
+        edited.emplace_back(element, i);
+        if (!edit) {
+            host_.Notice("edited " + Describe(*element) + " (" + SelectorText(pars.typeID) + ")");
+            ++element->modiStamp;
+            NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
+        } else if (!pars.withDelete) {
+            // A copy is made and edited; the neig names the copy from now on.
+            const Element* made = AddEditedCopy(*element, *edit);
+            if (made == nullptr)
+                return acapi::kErrGeneral;
+            neig.guid = *ParseGuid(made->guid);
         } else {
-            report = API_ActTranPars{};
-            report->typeID = pars->typeID;
-        }
-        std::vector<Pending> pending;
-        const int32_t count = *static_cast<const int32_t*>(par2);
-        std::vector<std::pair<Element*, int32_t>> edited;  // each element edited, with its first neig
-        for (int32_t i = 0; i < count; ++i) {
-            API_Neig& neig = (*neigs)[i];
-            Element* element = Find(neig.guid);
-            // An element named twice is edited once; its second neig names what its first names now.
-            auto before = std::find_if(edited.begin(), edited.end(), [&](const auto& e) { return e.first == element; });
-            if (before != edited.end()) {
-                neig.guid = (*neigs)[before->second].guid;
-                continue;
-            }
-            edited.emplace_back(element, i);
-            if (!edit) {
-                host.Notice("edited " + Describe(*element) + " (" + SelectorText(pars->typeID) + ")");
-                ++element->modiStamp;
-                NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
-                continue;
-            }
-            if (!pars->withDelete) {
-                // A copy is made and edited; the neig names the copy from now on.
-                Element copy = *element;
-                copy.guid.clear();
-                copy.observed = false;
-                copy.links.clear();
-                copy.trims.clear();
-                copy.trimTypes.clear();
-                copy.modiStamp = 0;
-                EditBy(copy, *edit);
-                Element* made = Add(std::move(copy));
-                if (made == nullptr)
-                    return acapi::kErrGeneral;
-                host_.IFCData().Copy(*ParseGuid(element->guid), *ParseGuid(made->guid));
-                host.Notice("copied " + Describe(*element) + " to " + made->guid + " " + edit->Describe());
-                neig.guid = *ParseGuid(made->guid);
-                continue;
-            }
             EditElement(*element, *edit);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
         }
-        Deliver(std::move(pending));
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Element, acapi::kElementGetUserData, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        auto* userData = static_cast<API_ElementUserData*>(par2);
-        Element* element = head != nullptr && userData != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(Describe(*element));
-        if (!element->userData)
-            return acapi::kErrNoUserData;
-        const std::vector<uint8_t>& bytes = element->userData->bytes;
-        GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
-        if (handle == nullptr)
-            return acapi::kErrGeneral;
-        if (!bytes.empty())
-            std::memcpy(*handle, bytes.data(), bytes.size());
-        userData->dataVersion = static_cast<int16_t>(element->userData->version);
-        userData->platformSign = element->userData->platform;
-        userData->flags = element->userData->flags;
-        userData->dataHdl = handle;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kElementSetUserData, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        auto* userData = static_cast<const API_ElementUserData*>(par2);
-        Element* element = head != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr || userData == nullptr || userData->dataHdl == nullptr)
-            return acapi::kErrBadParameter;
-        const auto size = static_cast<size_t>(BMGetHandleSize(userData->dataHdl));
-        const auto* bytes = reinterpret_cast<const uint8_t*>(*userData->dataHdl);
-        ElementUserData stored;
-        stored.version = userData->dataVersion;
-        stored.platform = userData->platformSign;
-        stored.flags = userData->flags;
-        if (size > 0)
-            stored.bytes.assign(bytes, bytes + size);
-        element->userData = std::move(stored);
-        host.LogDetail(Describe(*element) + ": " + BytesText(size));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kElementDeleteUserData, [this, &host](void* par1, void*, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        Element* element = head != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element) + ": " +
-                       (element->userData ? BytesText(element->userData->bytes.size()) : std::string("none")));
-        element->userData.reset();
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kElementGetTrimElements,
-                    [this, &host](void* par1, void* par2, void* par3, void*) {
-                        auto* guid = static_cast<const API_Guid*>(par1);
-                        auto* trims = static_cast<API_Guid***>(par2);
-                        auto* count = static_cast<uint32_t*>(par3);
-                        Element* element =
-                            guid != nullptr && trims != nullptr && count != nullptr ? Find(*guid) : nullptr;
-                        if (element == nullptr)
-                            return acapi::kErrBadParameter;
-                        host.LogDetail(Describe(*element) + ": " + std::to_string(element->trims.size()));
-                        *trims = NewHandleOf(element->trims);
-                        if (!element->trims.empty() && *trims == nullptr)
-                            return acapi::kErrGeneral;
-                        *count = static_cast<uint32_t>(element->trims.size());
-                        return acapi::kNoError;
-                    });
-
-    auto observe = [this, &host](void* par1, bool observed) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        Element* element = head != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*element));
-        element->observed = observed;
-        return acapi::kNoError;
-    };
-    host.SetHandler(Family::Element, acapi::kElementAttachObserver,
-                    [observe](void* par1, void*, void*, void*) { return observe(par1, true); });
-    host.SetHandler(Family::Element, acapi::kElementDetachObserver,
-                    [observe](void* par1, void*, void*, void*) { return observe(par1, false); });
-
-    host.SetHandler(Family::ElementVuve, acapi::kElementVuveVuve, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* from = static_cast<const API_Guid*>(par1);
-        auto* to = static_cast<const API_Guid*>(par2);
-        auto* flags = static_cast<const uint32_t*>(par3);
-        Element* source = from != nullptr ? Find(*from) : nullptr;
-        Element* target = to != nullptr ? Find(*to) : nullptr;
-        if (source == nullptr || target == nullptr || source == target)
-            return acapi::kErrBadParameter;
-        const uint32_t given = flags != nullptr ? *flags : 0;
-        host.LogDetail(Describe(*source) + " to " + Describe(*target) + ", flags " + FlagsText(given));
-        auto link = std::find_if(source->links.begin(), source->links.end(),
-                                 [&](const ElementLink& l) { return l.to == *to; });
-        if (link != source->links.end()) {
-            link->flags = given;
-        } else {
-            source->links.push_back(ElementLink{*to, given});
-            linkedFrom_[*to].push_back(*from);
-        }
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::ElementVuve, acapi::kElementVuveGetLinks,
-                    [this, &host](void* par1, void* par2, void* par3, void*) {
-                        auto* guid = static_cast<const API_Guid*>(par1);
-                        auto* links = static_cast<API_Guid***>(par2);
-                        auto* count = static_cast<uint32_t*>(par3);
-                        if (guid == nullptr || links == nullptr || count == nullptr)
-                            return acapi::kErrBadParameter;
-                        // An element deleted in the operation being told keeps its links until its run ends.
-                        const Element* element = Find(*guid);
-                        const bool gone = element == nullptr;
-                        if (gone) {
-                            const std::string text = GuidText(*guid);
-                            auto deleted = std::find_if(goneInRun_.begin(), goneInRun_.end(), [&](const Element* e) {
-                                return e->guid == text;
-                            });
-                            element = deleted != goneInRun_.end() ? *deleted : nullptr;
-                        }
-                        if (element == nullptr)
-                            return acapi::kErrBadParameter;
-                        std::vector<API_Guid> targets;
-                        for (const ElementLink& link : element->links)
-                            targets.push_back(link.to);
-                        host.LogDetail(element->guid + (gone ? " (deleted): " : ": ") + std::to_string(targets.size()));
-                        *links = NewHandleOf(targets);
-                        if (!targets.empty() && *links == nullptr)
-                            return acapi::kErrGeneral;
-                        *count = static_cast<uint32_t>(targets.size());
-                        return acapi::kNoError;
-                    });
-}
-
-void Elements::SetLinkHandlers(Host& host)
-{
-    // The link from one element to another, with both elements; the link is null when there is none.
-    struct Found {
-        Element* source = nullptr;
-        Element* target = nullptr;
-        ElementLink* link = nullptr;
-    };
-    auto find = [this](void* par1, void* par2) {
-        auto* from = static_cast<const API_Guid*>(par1);
-        auto* to = static_cast<const API_Guid*>(par2);
-        Found found;
-        found.source = from != nullptr ? Find(*from) : nullptr;
-        found.target = to != nullptr ? Find(*to) : nullptr;
-        if (found.source != nullptr && found.target != nullptr) {
-            auto link = std::find_if(found.source->links.begin(), found.source->links.end(),
-                                     [&](const ElementLink& l) { return l.to == *to; });
-            if (link != found.source->links.end())
-                found.link = &*link;
-        }
-        return found;
-    };
-    host.SetHandler(Family::ElementVuve, acapi::kElementVuveUnlink, [this, &host, find](void* par1, void* par2, void*, void*) {
-        const Found found = find(par1, par2);
-        if (found.link == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*found.source) + " from " + Describe(*found.target));
-        const GS::Guid from = *static_cast<const API_Guid*>(par1);
-        const GS::Guid to = found.link->to;
-        std::erase_if(found.source->links, [&](const ElementLink& l) { return l.to == to; });
-        if (auto linking = linkedFrom_.find(to); linking != linkedFrom_.end()) {
-            std::erase(linking->second, from);
-            if (linking->second.empty())
-                linkedFrom_.erase(linking);
-        }
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::ElementVuve, acapi::kElementVuveGetVuveFlags,
-                    [&host, find](void* par1, void* par2, void* par3, void*) {
-                        auto* flags = static_cast<uint32_t*>(par3);
-                        const Found found = find(par1, par2);
-                        if (found.link == nullptr || flags == nullptr)
-                            return acapi::kErrBadParameter;
-                        *flags = found.link->flags;
-                        host.LogDetail(found.source->guid + " to " + found.target->guid + ": " + FlagsText(*flags));
-                        return acapi::kNoError;
-                    });
-
-    host.SetHandler(Family::Database, acapi::kCalcBounds, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        auto* box = static_cast<API_Box3D*>(par2);
-        Element* element = head != nullptr && box != nullptr ? Find(head->guid) : nullptr;
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        // A box a test or a session gave wins; a text or a label takes up what its record says, at the
-        // scale of its database; walls and objects have the box their record gives them.
-        std::optional<API_Box3D> bounds = element->box;
-        if (!bounds && (element->type == acapi::kTextElementType || element->type == acapi::kLabelElementType)) {
-            const Database* database = host_.Databases().FindElementDatabase(element->database);
-            const double scale = database != nullptr ? database->scale : 100.0;
-            API_Element record;
-            element->GetRecord(record);
-            bounds = element->type == acapi::kTextElementType ? TextBounds(record.text, scale)
-                                                              : LabelBounds(record.label, scale);
-        }
-        if (!bounds)
-            bounds = ModelBoxOf(*element, host);
-        if (!bounds) {
-            host.LogDetail(Describe(*element) + ": no box");
-            return acapi::kErrBadParameter;
-        }
-        *box = *bounds;
-        host.LogDetail(Describe(*element) + ": " + BoxText(*box));
-        return acapi::kNoError;
-    });
-}
-
-void Elements::SetToolHandlers(Host& host)
-{
-    struct Command {
-        uint32_t selector;
-        const char* done;
-    };
-    static constexpr Command kCommands[] = {
-        {acapi::kToolGroup, "grouped"},
-        {acapi::kToolUngroup, "ungrouped"},
-        {acapi::kToolLock, "locked"},
-        {acapi::kToolUnlock, "unlocked"},
-    };
-    for (const Command& command : kCommands) {
-        host.SetHandler(Family::Tool, command.selector, [this, &host, command](void* par1, void* par2, void*, void*) {
-            auto* heads = static_cast<API_Elem_Head**>(par1);
-            std::vector<Element*> found;
-            if (!FindAll(*this, heads, static_cast<const int32_t*>(par2), found))
-                return acapi::kErrBadParameter;
-            host.LogDetail(std::to_string(found.size()));
-            const GS::Guid current = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent()).guid;
-            for (const Element* element : found) {
-                if (element->database != current) {
-                    host.LogDetail(Describe(*element) + " is not in the current database");
-                    return acapi::kErrBadParameter;
-                }
-            }
-            const GS::Guid group =
-                command.selector == acapi::kToolGroup && !found.empty() ? host_.Guids().New() : GS::Guid();
-            for (Element* element : found) {
-                std::string done = std::string(command.done) + " " + Describe(*element);
-                switch (command.selector) {
-                case acapi::kToolGroup:
-                    element->group = group;
-                    done += " as group " + GuidText(group);
-                    break;
-                case acapi::kToolUngroup:
-                    element->group = GS::Guid();
-                    break;
-                case acapi::kToolLock:
-                    element->lockId = 1;
-                    break;
-                default:
-                    element->lockId = 0;
-                    break;
-                }
-                ++element->modiStamp;
-                host.Notice(done);
-            }
-            return acapi::kNoError;
-        });
     }
+    Deliver(std::move(pending));
+    return acapi::kNoError;
+}
+
+Element* Elements::AddEditedCopy(const Element& element, const PlanEdit& edit)
+{
+    Element copy = element;
+    copy.guid.clear();
+    copy.observed = false;
+    copy.links.clear();
+    copy.trims.clear();
+    copy.trimTypes.clear();
+    copy.modiStamp = 0;
+    EditBy(copy, edit);
+    Element* made = Add(std::move(copy));
+    if (made == nullptr)
+        return nullptr;
+    host_.IFCData().Copy(*ParseGuid(element.guid), *ParseGuid(made->guid));
+    host_.Notice("copied " + Describe(element) + " to " + made->guid + " " + edit.Describe());
+    return made;
+}
+
+GSErrCode Elements::GetUserData(const API_Elem_Head& head, API_ElementUserData& userData)
+{
+    Element* element = FindDescribed(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    if (!element->userData)
+        return acapi::kErrNoUserData;
+    const std::vector<uint8_t>& bytes = element->userData->bytes;
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), kBMClear, 0);
+    if (handle == nullptr)
+        return acapi::kErrGeneral;
+    if (!bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    userData.dataVersion = static_cast<int16_t>(element->userData->version);
+    userData.platformSign = element->userData->platform;
+    userData.flags = element->userData->flags;
+    userData.dataHdl = handle;
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::SetUserData(const API_Elem_Head& head, const API_ElementUserData& userData)
+{
+    Element* element = Find(head.guid);
+    if (element == nullptr || userData.dataHdl == nullptr)
+        return acapi::kErrBadParameter;
+    const auto size = static_cast<size_t>(BMGetHandleSize(userData.dataHdl));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(*userData.dataHdl);
+    ElementUserData stored;
+    stored.version = userData.dataVersion;
+    stored.platform = userData.platformSign;
+    stored.flags = userData.flags;
+    if (size > 0)
+        stored.bytes.assign(bytes, bytes + size);
+    element->userData = std::move(stored);
+    host_.LogDetail(Describe(*element) + ": " + BytesText(size));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::DeleteUserData(const API_Elem_Head& head)
+{
+    Element* element = Find(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*element) + ": " +
+                    (element->userData ? BytesText(element->userData->bytes.size()) : std::string("none")));
+    element->userData.reset();
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetTrimElements(const API_Guid& guid, API_Guid**& trims, uint32_t& count)
+{
+    Element* element = Find(guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*element) + ": " + std::to_string(element->trims.size()));
+    trims = NewHandleOf(element->trims);
+    if (!element->trims.empty() && trims == nullptr)
+        return acapi::kErrGeneral;
+    count = static_cast<uint32_t>(element->trims.size());
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::AttachObserver(const API_Elem_Head& head)
+{
+    Element* element = FindDescribed(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    element->observed = true;
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::DetachObserver(const API_Elem_Head& head)
+{
+    Element* element = FindDescribed(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    element->observed = false;
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::Link(const API_Guid& from, const API_Guid& to, const uint32_t* flags)
+{
+    Element* source = Find(from);
+    Element* target = Find(to);
+    if (source == nullptr || target == nullptr || source == target)
+        return acapi::kErrBadParameter;
+    const uint32_t given = flags != nullptr ? *flags : 0;
+    host_.LogDetail(Describe(*source) + " to " + Describe(*target) + ", flags " + FlagsText(given));
+    auto link = std::find_if(source->links.begin(), source->links.end(),
+                             [&](const ElementLink& l) { return l.to == to; });
+    if (link != source->links.end()) {
+        link->flags = given;
+    } else {
+        source->links.push_back(ElementLink{to, given});
+        linkedFrom_[to].push_back(from);
+    }
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetLinks(const API_Guid& guid, API_Guid**& links, uint32_t& count)
+{
+    // An element deleted in the operation being told keeps its links until its run ends.
+    const Element* element = Find(guid);
+    const bool gone = element == nullptr;
+    if (gone) {
+        const std::string text = GuidText(guid);
+        auto deleted = std::find_if(goneInRun_.begin(), goneInRun_.end(),
+                                    [&](const Element* e) { return e->guid == text; });
+        element = deleted != goneInRun_.end() ? *deleted : nullptr;
+    }
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    std::vector<API_Guid> targets;
+    for (const ElementLink& link : element->links)
+        targets.push_back(link.to);
+    host_.LogDetail(element->guid + (gone ? " (deleted): " : ": ") + std::to_string(targets.size()));
+    links = NewHandleOf(targets);
+    if (!targets.empty() && links == nullptr)
+        return acapi::kErrGeneral;
+    count = static_cast<uint32_t>(targets.size());
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::Unlink(const API_Guid& from, const API_Guid& to)
+{
+    const FoundLink found = FindLink(*this, from, to);
+    if (found.link == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*found.source) + " from " + Describe(*found.target));
+    const GS::Guid source = from;
+    const GS::Guid target = found.link->to;
+    std::erase_if(found.source->links, [&](const ElementLink& l) { return l.to == target; });
+    if (auto linking = linkedFrom_.find(target); linking != linkedFrom_.end()) {
+        std::erase(linking->second, source);
+        if (linking->second.empty())
+            linkedFrom_.erase(linking);
+    }
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::GetLinkFlags(const API_Guid& from, const API_Guid& to, uint32_t& flags)
+{
+    const FoundLink found = FindLink(*this, from, to);
+    if (found.link == nullptr)
+        return acapi::kErrBadParameter;
+    flags = found.link->flags;
+    host_.LogDetail(found.source->guid + " to " + found.target->guid + ": " + FlagsText(flags));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::CalcBounds(const API_Elem_Head& head, API_Box3D& box)
+{
+    Element* element = Find(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    // A box a test or a session gave wins; a text or a label takes up what its record says, at the
+    // scale of its database; walls and objects have the box their record gives them.
+    std::optional<API_Box3D> bounds = element->box;
+    if (!bounds && (element->type == acapi::kTextElementType || element->type == acapi::kLabelElementType)) {
+        const Database* database = host_.Databases().FindElementDatabase(element->database);
+        const double scale = database != nullptr ? database->scale : 100.0;
+        API_Element record;
+        element->GetRecord(record);
+        bounds = element->type == acapi::kTextElementType ? TextBounds(record.text, scale)
+                                                          : LabelBounds(record.label, scale);
+    }
+    if (!bounds)
+        bounds = ModelBoxOf(*element, host_);
+    if (!bounds) {
+        host_.LogDetail(Describe(*element) + ": no box");
+        return acapi::kErrBadParameter;
+    }
+    box = *bounds;
+    host_.LogDetail(Describe(*element) + ": " + BoxText(box));
+    return acapi::kNoError;
+}
+
+GSErrCode Elements::Group(API_Elem_Head** heads, const int32_t& count)
+{
+    return RunToolCommand(acapi::kToolGroup, "grouped", heads, count);
+}
+
+GSErrCode Elements::Ungroup(API_Elem_Head** heads, const int32_t& count)
+{
+    return RunToolCommand(acapi::kToolUngroup, "ungrouped", heads, count);
+}
+
+GSErrCode Elements::Lock(API_Elem_Head** heads, const int32_t& count)
+{
+    return RunToolCommand(acapi::kToolLock, "locked", heads, count);
+}
+
+GSErrCode Elements::Unlock(API_Elem_Head** heads, const int32_t& count)
+{
+    return RunToolCommand(acapi::kToolUnlock, "unlocked", heads, count);
+}
+
+GSErrCode Elements::RunToolCommand(uint32_t command, const char* done, API_Elem_Head** heads, int32_t count)
+{
+    std::vector<Element*> found;
+    if (!FindAll(*this, heads, count, found))
+        return acapi::kErrBadParameter;
+    host_.LogDetail(std::to_string(found.size()));
+    const GS::Guid current = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent()).guid;
+    for (const Element* element : found) {
+        if (element->database != current) {
+            host_.LogDetail(Describe(*element) + " is not in the current database");
+            return acapi::kErrBadParameter;
+        }
+    }
+    const GS::Guid group = command == acapi::kToolGroup && !found.empty() ? host_.Guids().New() : GS::Guid();
+    for (Element* element : found) {
+        std::string told = std::string(done) + " " + Describe(*element);
+        switch (command) {
+        case acapi::kToolGroup:
+            element->group = group;
+            told += " as group " + GuidText(group);
+            break;
+        case acapi::kToolUngroup:
+            element->group = GS::Guid();
+            break;
+        case acapi::kToolLock:
+            element->lockId = 1;
+            break;
+        default:
+            element->lockId = 0;
+            break;
+        }
+        ++element->modiStamp;
+        host_.Notice(told);
+    }
+    return acapi::kNoError;
 }
 
 std::vector<Element*> Elements::GetAll()

@@ -17,6 +17,7 @@
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Notify.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
 #include "standin/libs/User.h"
@@ -25,6 +26,11 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/ProjectFile.h"
+
+struct API_DrawingLinkInfo;
+namespace GS {
+class UniString;
+}
 
 namespace sim {
 
@@ -158,6 +164,13 @@ public:
     // an index: no lookup walks the elements.
     Element* Find(const std::string& guid);
     Element* Find(const GS::Guid& guid);
+    // The element of the Guid a request names, described in the call's log; null, with nothing logged,
+    // when the project has none.
+    Element* FindDescribed(const GS::Guid& guid);
+    // The element of the Guid a request names, when the request's other records are there too
+    // (`recordsThere`); null otherwise, with "no element <Guid>" in the call's log ("no element" for a
+    // request that names none).
+    Element* FindNamed(const API_Guid* guid, bool recordsThere = true);
 
     // Puts an element in the open project as a project would have it, without telling the module: a
     // test's or a file's element. A Guid is made when it has none. Null, with nothing added, for a Guid
@@ -247,19 +260,75 @@ private:
         std::list<InDatabase>::iterator inDatabase;
     };
 
+    // The requests of each file of the area, one line a request.
     void SetHandlers(Host& host);
-    void SetFunctionHandlers(Host& host);
-    // Removing links and reading their flags, and the bounds of elements.
-    void SetLinkHandlers(Host& host);
-    void SetToolHandlers(Host& host);
-    // Making and changing elements, their memos, lists and filters, and trimming.
     void SetChangeHandlers(Host& host);
-    void SetListHandlers(Host& host);
-    void SetTrimHandlers(Host& host);
-    // The name of an element's library part, redrawing an element, and an element's quantities.
     void SetQueryHandlers(Host& host);
-    // The vertices of an element ('NTOC') and the link of a placed drawing ('GDLN').
     void SetDraftingHandlers(Host& host);
+
+    // The element functions, the notifications the module asks for, links, bounds and the tool commands
+    // (Elements.cpp).
+    GSErrCode InstallObserver(acapi::ElementEventHandler handler);
+    GSErrCode CatchNewElement(const acapi::ToolBoxItem* tool, acapi::ElementEventHandler handler);
+    GSErrCode GetTranParams(API_ActTranPars& transformation);
+    GSErrCode NeigToElementType(const uint32_t& neigId, int32_t& typeID) const;
+    GSErrCode GetElement(API_Element& record);
+    GSErrCode GetElementFromAnywhere(const API_Guid& guid, API_Element& record);
+    GSErrCode GetHeader(API_Elem_Head& head);
+    GSErrCode DeleteElements(API_Elem_Head** heads, const int32_t& count);
+    GSErrCode EditElements(API_Neig** neigs, const int32_t& count, const API_EditPars& pars);
+    GSErrCode GetUserData(const API_Elem_Head& head, API_ElementUserData& userData);
+    GSErrCode SetUserData(const API_Elem_Head& head, const API_ElementUserData& userData);
+    GSErrCode DeleteUserData(const API_Elem_Head& head);
+    GSErrCode GetTrimElements(const API_Guid& guid, API_Guid**& trims, uint32_t& count);
+    GSErrCode AttachObserver(const API_Elem_Head& head);
+    GSErrCode DetachObserver(const API_Elem_Head& head);
+    GSErrCode Link(const API_Guid& from, const API_Guid& to, const uint32_t* flags);
+    GSErrCode GetLinks(const API_Guid& guid, API_Guid**& links, uint32_t& count);
+    GSErrCode Unlink(const API_Guid& from, const API_Guid& to);
+    GSErrCode GetLinkFlags(const API_Guid& from, const API_Guid& to, uint32_t& flags);
+    GSErrCode CalcBounds(const API_Elem_Head& head, API_Box3D& box);
+    GSErrCode Group(API_Elem_Head** heads, const int32_t& count);
+    GSErrCode Ungroup(API_Elem_Head** heads, const int32_t& count);
+    GSErrCode Lock(API_Elem_Head** heads, const int32_t& count);
+    GSErrCode Unlock(API_Elem_Head** heads, const int32_t& count);
+    // A tool command on the elements the heads name: each is changed as the command does, and told as
+    // `done` ("grouped").
+    GSErrCode RunToolCommand(uint32_t command, const char* done, API_Elem_Head** heads, int32_t count);
+    // The copy a drag or another edit without delete makes of the element, edited; null when it cannot
+    // be added.
+    Element* AddEditedCopy(const Element& element, const PlanEdit& edit);
+
+    // Making and changing elements, their memos, lists and filters, and trimming (ElementChanges.cpp).
+    GSErrCode CreateElement(API_Element& record, const API_ElementMemo* memo);
+    GSErrCode ChangeElement(API_Element& record, const API_Element* mask, const API_ElementMemo* memo,
+                            const acapi::ElementChangeQuery& query);
+    GSErrCode ChangeParameters(const GS::Array<API_Elem_Head>& heads, const API_Element& values,
+                               const API_ElementMemo* memo, const API_Element& mask);
+    GSErrCode GetMemo(const API_Guid& guid, API_ElementMemo& memo, const uint32_t* mask);
+    GSErrCode GetParentElement(API_Element& record, API_ElementMemo* memo, const uint32_t* mask);
+    GSErrCode GetElementList(const acapi::ElementListQuery& query, GS::Array<API_Guid>& list);
+    GSErrCode FilterElement(const API_Guid& guid, acapi::ElementFilterQuery& query);
+    GSErrCode AnswerTrimType(const API_Guid& trimmed, const API_Guid& trimming, uint32_t& type);
+    GSErrCode TrimElementsWith(const GS::Array<API_Guid>& guids, const API_Guid& with, const uint32_t& type);
+    // Whether the element may take the changed record: unlocked, and placed where the record's header
+    // puts it when it moves it to another layer or storey; the reason goes to the call's log.
+    GSErrCode CheckChange(const Element& element, const API_Element& changed);
+
+    // The name of an element's library part, redrawing an element, its quantities, the elements
+    // connected to it and its parts (ElementQueries.cpp).
+    GSErrCode GetLibPartName(const API_Guid* guid, GS::UniString* name);
+    GSErrCode RedrawElement(const API_Elem_Head* head);
+    GSErrCode GetQuantities(const API_Guid* guid, const API_QuantityPar* params, API_Quantities* quantities,
+                            const API_ElementQuantity* mask);
+    GSErrCode GetConnectedElements(const API_Guid* guid, const int32_t* connectedType,
+                                   GS::Array<API_Guid>* connected);
+    GSErrCode DecomposeElement(const API_Guid* guid, API_ElementDecomposerInterface* decomposer);
+
+    // The vertices of an element ('NTOC') and the link of a placed drawing ('GDLN') (DraftingElements.cpp).
+    GSErrCode NeigToCoord(const API_Neig* neig, API_Coord* coord, API_Coord3D* coord3D);
+    GSErrCode GetDrawingLink(const API_Guid* guid, API_DrawingLinkInfo* link);
+
     // Why the host would refuse an element of that header in the database: kErrBadParameter for a layer
     // the project lacks, or a floor plan element on a storey it lacks; kErrNotEditable for a locked
     // layer. `why` tells it.
