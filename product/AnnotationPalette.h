@@ -45,8 +45,7 @@ using morvaine::String;
 
 class AnnotationPalette : public morvaine::Dialog, public virtual morvaine::Subscriber {
 public:
-    static constexpr uint16_t kDialogResource = 32514;
-    // The dialog's items.
+    // The dialog's items (kPaletteDialog).
     static constexpr uint16_t kHeadingItem = 1;
     static constexpr uint16_t kViewItem = 2;
     static constexpr uint16_t kUpdateItem = 3;

@@ -28,19 +28,17 @@ public:
     // The leader offset of labels, and the factor by which a layout, drawn at 1:50 on paper, reduces it.
     static constexpr double kLabelOffset = 1.2;
     static constexpr double kLayoutOffsetDivisor = 50.0;
-    // The name of the undoable step (an item of the product's step names), and the alert shown once per
-    // command when an element cannot be placed (an item of the product's alerts).
-    static constexpr int16_t kStepStrings = 32526;
+    // The names of the undoable step, items of the product's step names (kStepStrings).
     static constexpr int16_t kPlaceAnnotationStep = 1;
     static constexpr int16_t kAnnotateElementStep = 2;
     // The width of a label's text when its style cannot be read, and the room added to a measured one.
     static constexpr double kUnmeasuredLabelTextWidth = 5.0;
     static constexpr double kLabelTextMargin = 1.0;
-    static constexpr int16_t kAlertStrings = 32524;
+    // The alert shown once per command when an element cannot be placed (an item of the product's error
+    // messages, kErrorStrings).
     static constexpr int16_t kNotPlacedAlert = 8;
     // The notice that the clause text lost characters the system code page cannot hold (an item of the
-    // product's notes).
-    static constexpr int16_t kNoteStrings = 32522;
+    // product's notes, kNoteStrings).
     static constexpr int16_t kCharactersReplacedNote = 13;
 
     // The record's clause text and its bytes (as the writing switch says now), for the drawing (which

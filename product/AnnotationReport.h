@@ -83,8 +83,7 @@ public:
 // specification program show it. It answers the product command 'RVWA'.
 class ReviewAnnotation : public virtual morvaine::Subscriber {
 public:
-    // The product's strings of the progress window, and the title of this one.
-    static constexpr int16_t kProgressStrings = 32520;
+    // The title of this command's progress window, an item of the product's progress strings.
     static constexpr int16_t kProgressTitle = 4;
 
     ReviewAnnotation();

@@ -32,20 +32,15 @@ public:
     // step the phase starts over.
     static constexpr int32_t kProgressSteps = 10;
 
-    // The product's string lists of the progress window (title, phase), of its notes, and of its
-    // confirmations and alerts.
-    static constexpr int16_t kProgressStrings = 32520;
-    static constexpr int16_t kNoteStrings = 32522;
-    static constexpr int16_t kConfirmStrings = 32523;
-    static constexpr int16_t kAlertStrings = 32524;
-
-    // The alerts of the exchange, as items of the alert strings; the last two are followed by the path.
+    // The alerts of the exchange, as items of the product's error messages (kErrorStrings); the last two
+    // are followed by the path.
     static constexpr int32_t kNoAnnotatorAlert = 4;
     static constexpr int32_t kEmptyClauseAlert = 6;
     static constexpr int32_t kFaultyAnswerAlert = 7;
     static constexpr int32_t kNoDataFolderAlert = 9;
     static constexpr int32_t kNoCommandFileAlert = 10;
-    // The notes on an answer that says what the program could not find, as items of the note strings.
+    // The notes on an answer that says what the program could not find, as items of the product's notes
+    // (kNoteStrings).
     static constexpr int16_t kNoClauseNote = 14;
     static constexpr int16_t kNoSpecificationNote = 15;
 

@@ -17,7 +17,7 @@ using morvaine::String;
 
 class ExchangeFiles {
 public:
-    // Items of the product's file strings.
+    // Items of the product's file strings (kFileStrings).
     static constexpr int16_t kFlagName = 1;
     static constexpr int16_t kCommandName = 2;
     static constexpr int16_t kResultName = 3;

@@ -38,10 +38,9 @@ public:
 
 class FindAnnotation : public virtual morvaine::Subscriber {
 public:
-    // The title and the prompt of the request for the text, as items of the product's strings.
-    static constexpr int16_t kTitleStrings = 32520;
+    // The title and the prompt of the request for the text, as items of the product's progress strings
+    // and notes (kProgressStrings, kNoteStrings).
     static constexpr int16_t kTitleItem = 7;
-    static constexpr int16_t kPromptStrings = 32522;
     static constexpr int16_t kPromptItem = 9;
 
     FindAnnotation();

@@ -25,8 +25,6 @@ public:
     static constexpr const char* kName = "ZEX Rara";
     static constexpr double kVersion = 1.14;
     static constexpr int32_t kBuild = 22;
-    // The product's string list of its file names and its data folder (item 4).
-    static constexpr int16_t kFileStrings = 32525;
 
     // An empty tool list.
     ZEXVuveAddon();
@@ -39,8 +37,8 @@ public:
     String GetVersionText() const override;
     // "22"
     String GetBuildText() const override;
-    // The product's data folder: the folder named by the product's file strings (item 4) in the user's
-    // application data, made when missing; null when there is no such folder afterwards.
+    // The product's data folder: the folder named by the product's file strings (kFileStrings, item 4) in
+    // the user's application data, made when missing; null when there is no such folder afterwards.
     std::unique_ptr<Directory> GetUserSettingsFolder() const override;
     // Where the product's data folder belongs, whether or not it exists: its Windows path, ending with a
     // backslash; its name alone when the user's application data cannot be found.
