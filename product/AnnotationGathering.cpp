@@ -34,6 +34,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // The element kinds that carry records, in the order a view is read: labels, then texts.

@@ -41,8 +41,6 @@ class Annotation;
 class AnnotationList;
 struct LinkedElement;
 
-using morvaine::String;
-
 class AnnotationPalette : public morvaine::Dialog, public virtual morvaine::Subscriber {
 public:
     // The dialog's items (kPaletteDialog).
@@ -166,7 +164,7 @@ private:
     // otherwise.
     static AnnotationPalette* FindForEvent(morvaine::InterfaceEvent& event, uint16_t item);
     // The tree's top item text: the project file's name, or an untitled project's name.
-    static String GetProjectTitle();
+    static morvaine::String GetProjectTitle();
     // Fits the palette's size to the layout and moves the controls along: a height between whole rows
     // goes down to the last whole row, or up to the first not below the minimum height.
     void FitLayout();

@@ -32,6 +32,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // The names of the undoable steps of Ignore and Replace (Update's is kUpdateStep).

@@ -23,6 +23,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // The word before a storey's number, after the states' names.

@@ -23,6 +23,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // A box's extent on paper, in millimetres, at the drawing's scale.

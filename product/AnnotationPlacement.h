@@ -21,8 +21,6 @@ namespace zexlink {
 
 class Annotation;
 
-using morvaine::String;
-
 class AnnotationPlacement {
 public:
     // The leader offset of labels, and the factor by which a layout, drawn at 1:50 on paper, reduces it.
@@ -72,7 +70,7 @@ public:
     bool PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element);
     // The width of the label's text: the text set in one line in the label's text style, plus the
     // margin; the fallback width when the label gives no style.
-    static double MeasureLabelText(const morvaine::Label& label, const String& text);
+    static double MeasureLabelText(const morvaine::Label& label, const morvaine::String& text);
 
     // ---- What the placing tools share ----
     // Checks, once per placement and kind, that new elements of the kind can be made on the layer their
@@ -92,7 +90,7 @@ public:
     // The notice itself, for the tools that rewrite texts without a placement.
     static void ShowCharactersReplaced();
 
-    const String& GetText() const { return text_; }
+    const morvaine::String& GetText() const { return text_; }
     double GetLabelTextWidth() const { return labelTextWidth_; }
     void SetLabelTextWidth(double width) { labelTextWidth_ = width; }
     double GetLabelOffset() const { return labelOffset_; }
@@ -110,7 +108,7 @@ public:
     static uint32_t GetBoxAnchorIndex(uint32_t anchorCode);
 
 private:
-    String text_;
+    morvaine::String text_;
     double labelTextWidth_ = 0.0;
     double labelOffset_ = kLabelOffset;
     std::unique_ptr<morvaine::MemoryBlock> recordData_;

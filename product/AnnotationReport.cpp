@@ -27,6 +27,9 @@
 #include "host/acapi/Errors.h"
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kModelItemNames[] = {PathCommand::kModelPathName, AnnotationList::kTagName};

@@ -21,8 +21,6 @@ class ProgressWindow;
 
 namespace zexlink {
 
-using morvaine::String;
-
 // The project's file and the records of its annotations.
 class AnnotatedModel : public morvaine::XMLAssembly {
 public:
@@ -36,7 +34,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override { return 2; }
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Empties the path and the list.
     void SetDefault() override;
 
@@ -44,7 +43,7 @@ public:
     // window (none: null). False, with an empty path, when no project is open or it has no file yet.
     bool Fill(morvaine::ProgressWindow* window);
 
-    String modelPath;
+    morvaine::String modelPath;
     AnnotationList annotations;
 };
 
@@ -63,7 +62,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override { return 2; }
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Empties the path and resets the model.
     void SetDefault() override;
 
@@ -73,9 +73,9 @@ public:
 
     // Writes the report, with its XML declaration, as the file of that name in the folder: the whole
     // text reaches the file, or the file keeps what it held before. True when the file was replaced.
-    bool WriteTo(const morvaine::Directory& folder, const String& name);
+    bool WriteTo(const morvaine::Directory& folder, const morvaine::String& name);
 
-    String zexPath;
+    morvaine::String zexPath;
     AnnotatedModel model;
 };
 

@@ -14,8 +14,6 @@ class Shipping;
 
 namespace zexlink {
 
-using morvaine::String;
-
 class Command {
 public:
     // Item 0, the attribute "commandID".
@@ -36,12 +34,12 @@ public:
     // Command id 0; each kind also resets its members.
     virtual void SetDefault();
     // GetItemForTag.
-    virtual std::unique_ptr<morvaine::Shipping> FindItem(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> FindItem(const morvaine::String& tag);
     // A new item bound to a member, owned by the caller; null outside the items. With attributesOnly
     // only the command id, the one attribute, is given.
     virtual std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly);
     // The item of the tag; null for a tag the command does not have.
-    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag);
 
 protected:
     uint32_t commandID_;

@@ -33,6 +33,9 @@
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // Where the installer of the specification program names the program, in the 32-bit view of the local

@@ -20,8 +20,6 @@ namespace zexlink {
 
 class Annotation;
 
-using morvaine::String;
-
 class Communicator : public virtual morvaine::Subscriber {
 public:
     // The wait for an answer looks for the flag file once every poll interval, for at most the poll
@@ -61,16 +59,16 @@ public:
 // Whether the program is known: the cached path while a file is there, else the registry's, which
 // counts only when it names a file the system can run. The path receives the cached path (empty when
 // none was found). Unless quiet, a program that cannot be found shows its alert.
-bool FindAnnotator(String& path, bool quiet);
+bool FindAnnotator(morvaine::String& path, bool quiet);
 
 // Whether a specification is chosen for the project and its file exists; the path receives the chosen
 // path. Unless quiet, a missing specification asks whether to choose one now and, on OK, runs the choice
 // inside the call, so a caller can go on with the specification just chosen.
-bool CheckSpecification(String& path, bool quiet);
+bool CheckSpecification(morvaine::String& path, bool quiet);
 
 // FindAnnotator and, only when it succeeds, CheckSpecification, both with the same quiet flag. Every tool
 // that talks to the program calls it first, not quiet.
-bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet);
+bool CheckReady(morvaine::String& annotatorPath, morvaine::String& specificationPath, bool quiet);
 // The same for a tool that needs neither path.
 bool CheckReady(bool quiet);
 

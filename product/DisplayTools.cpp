@@ -18,6 +18,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
 {
 }

@@ -9,6 +9,9 @@
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // The command file is made as a text file of the host's own editor.

@@ -21,6 +21,9 @@
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // The notes of these commands (kNoteStrings).

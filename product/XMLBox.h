@@ -14,8 +14,6 @@ class Cube;
 
 namespace zexlink {
 
-using morvaine::String;
-
 class XMLBox : public morvaine::XMLAssembly {
 public:
     // Bound to the box, which must outlive the record; the tag text must outlive the record too.
@@ -27,7 +25,8 @@ public:
     uint32_t GetItemCount() const override;
     // The corners as points bound to the box's own.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Both corners at the origin.
     void SetDefault() override;
 

@@ -15,8 +15,6 @@ class MorPoint;
 
 namespace zexlink {
 
-using morvaine::String;
-
 class XMLPoint : public morvaine::XMLAssembly {
 public:
     // Bound to the point, which must outlive the record, and to a sweep of its own; the tag text must
@@ -28,7 +26,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // The origin and no sweep.
     void SetDefault() override;
 

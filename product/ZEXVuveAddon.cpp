@@ -23,6 +23,9 @@
 
 namespace zexlink {
 
+using morvaine::Directory;
+using morvaine::String;
+
 ZEXVuveAddon::ZEXVuveAddon() : tools_(std::make_unique<ToolList>()) {}
 
 ZEXVuveAddon::~ZEXVuveAddon()
