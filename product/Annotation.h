@@ -4,8 +4,10 @@
 // each of them is in.
 #pragma once
 
+#include "framework/project/Forward.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
@@ -13,12 +15,6 @@
 #include <map>
 #include <memory>
 #include <vector>
-
-namespace morvaine {
-class Element;
-class MemoryBlock;
-class Storey;
-}  // namespace morvaine
 
 namespace zexlink {
 

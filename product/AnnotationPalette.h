@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "product/Forward.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EventKey.h"
@@ -29,17 +30,7 @@
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/String.h"
 
-namespace morvaine {
-class Button;
-class DatabaseKey;
-class TreeViewControl;
-}  // namespace morvaine
-
 namespace zexlink {
-
-class Annotation;
-class AnnotationList;
-struct LinkedElement;
 
 class AnnotationPalette : public morvaine::Dialog, public virtual morvaine::Subscriber {
 public:

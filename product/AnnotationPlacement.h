@@ -3,23 +3,18 @@
 // works in. A placing tool makes one on its stack for one command; the label tool shares it.
 #pragma once
 
+#include "product/Forward.h"
+#include "framework/element/Forward.h"
+#include "framework/project/Forward.h"
 #include "framework/runtime/Forward.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class Drawing;
-class Element;
-class Label;
-class MemoryBlock;
-}  // namespace morvaine
-
 namespace zexlink {
-
-class Annotation;
 
 class AnnotationPlacement {
 public:

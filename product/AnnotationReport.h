@@ -6,18 +6,15 @@
 
 #include "product/AnnotationList.h"
 #include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace morvaine {
-class Directory;
-class ProgressWindow;
-}  // namespace morvaine
 
 namespace zexlink {
 

@@ -7,6 +7,7 @@
 #include "product/ProductCommands.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "framework/foundation/XMLArray.h"
@@ -15,11 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
-
-namespace morvaine {
-class ProgressWindow;
-class Receiver;
-}  // namespace morvaine
 
 namespace zexlink {
 

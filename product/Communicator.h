@@ -7,6 +7,7 @@
 // which a placing tool lets the person pick a clause.
 #pragma once
 
+#include "product/Forward.h"
 #include "product/ResultReceiver.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace zexlink {
-
-class Annotation;
 
 class Communicator : public virtual morvaine::Subscriber {
 public:

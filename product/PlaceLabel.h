@@ -17,10 +17,7 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
-
-namespace morvaine {
-class Transformation;
-}  // namespace morvaine
+#include "framework/geometry/Forward.h"
 
 namespace zexlink {
 

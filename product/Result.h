@@ -3,14 +3,11 @@
 // kind forwards to the operations here, which have the record's own names and forms.
 #pragma once
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace morvaine {
-class Shipping;
-}  // namespace morvaine
 
 namespace zexlink {
 

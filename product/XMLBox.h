@@ -2,15 +2,12 @@
 // under the name its owner gives.
 #pragma once
 
+#include "framework/geometry/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace morvaine {
-class Cube;
-}  // namespace morvaine
 
 namespace zexlink {
 

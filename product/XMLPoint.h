@@ -3,15 +3,12 @@
 // when they are not zero within the geometry tolerance, so a plan point without an arc is just x and y.
 #pragma once
 
+#include "framework/geometry/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace morvaine {
-class MorPoint;
-}  // namespace morvaine
 
 namespace zexlink {
 
