@@ -22,6 +22,9 @@
 #include <iterator>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 using morvaine::Shipping;

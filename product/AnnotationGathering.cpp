@@ -5,7 +5,7 @@
 #include "product/AnnotationList.h"
 
 #include "product/Annotation.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -22,6 +22,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProgressMonitor.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
@@ -33,13 +34,14 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // The element kinds that carry records, in the order a view is read: labels, then texts.
 constexpr uint8_t kGatheredKinds[] = {16, static_cast<uint8_t>(acapi::kTextElementType)};
 
-// The product's strings of the progress window, and the texts of the two gathering phases.
-constexpr int16_t kGatheringStrings = 32520;
+// The texts of the two gathering phases, items of the product's progress strings.
 constexpr int16_t kFindingPhaseItem = 5;
 constexpr int16_t kGatheringPhaseItem = 6;
 
@@ -170,7 +172,7 @@ uint32_t AnnotationList::GatherProject(morvaine::ProgressWindow* window)
     }
     std::vector<morvaine::Drawing*> annotated;
     const uint32_t count = FindAnnotatedDatabases(*project, annotated, *window);
-    window->NextPhase(ResourceText(kGatheringStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
+    window->NextPhase(morvaine::ResourceText(kProgressStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
     for (morvaine::Drawing* view : annotated)
         added += GatherIndexed(*view, false, window);
     return added;
@@ -192,7 +194,7 @@ uint32_t AnnotationList::FindAnnotatedDatabases(morvaine::Project& project, std:
                                                 morvaine::ProgressWindow& window)
 {
     const std::vector<morvaine::Drawing*> views = ListGatheredViews(project);
-    window.NextPhase(ResourceText(kGatheringStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
+    window.NextPhase(morvaine::ResourceText(kProgressStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
     uint32_t count = 0;
     for (morvaine::Drawing* view : views)
         count += CountInDatabase(*view, databases, window);

@@ -6,6 +6,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 AnnotationList::AnnotationList() = default;
 
 AnnotationList::AnnotationList(const AnnotationList& other) = default;

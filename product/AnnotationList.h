@@ -46,20 +46,20 @@ public:
     // Record index (std::out_of_range past the end); nothing in the attribute pass.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
     // For "annotation", a new default record at the end; nothing for any other name.
-    std::unique_ptr<morvaine::Shipping> NewItem(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> NewItem(const morvaine::String& name, const morvaine::String& prefix) override;
     // Empties the list; hasDifferences stays.
     void SetDefault() override;
 
     // The first record of the clause (equal hiddenNumber, letter case counting), or the end.
-    iterator FindByHiddenNumber(const String& hiddenNumber);
-    const_iterator FindByHiddenNumber(const String& hiddenNumber) const;
+    iterator FindByHiddenNumber(const morvaine::String& hiddenNumber);
+    const_iterator FindByHiddenNumber(const morvaine::String& hiddenNumber) const;
     // Checks the record of each clause of the list (the first of its hiddenNumber) against the clause;
     // records no clause names keep their states. True, with hasDifferences cleared, when no record
     // differs; false, with hasDifferences set, otherwise.
     bool MergeRetrieved(const AnnotationList& clauses);
     // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside
     // (an empty text keeps them all); answers how many are left.
-    uint32_t FilterByText(const String& text);
+    uint32_t FilterByText(const morvaine::String& text);
     // Keeps each record's Ignored elements and the records that have any; answers how many are left.
     uint32_t KeepIgnored();
     // Keeps the records that have a title; answers how many are left.
@@ -103,7 +103,7 @@ public:
 private:
     // The record of the clause, found through the index (made again when it no longer fits the list);
     // null when the list has none.
-    Annotation* FindIndexed(const String& hiddenNumber);
+    Annotation* FindIndexed(const morvaine::String& hiddenNumber);
     // Makes the index of the records as the list holds them now.
     void RebuildIndex();
     // AddElement with an index that fits the list, reading the element's record into the scratch record

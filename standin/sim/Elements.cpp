@@ -20,7 +20,9 @@
 // gave one; every edit takes it along (standin/sim/PlanEdits.h), a copy takes the edited box, and an
 // element without one has no bounds. An edit takes a text's location (its record's) as well, a label's
 // points, and the points of the other kinds the host knows; a wall's windows and doors go with it, and
-// are deleted with it (the observer hears of each one it watches, after the wall).
+// are deleted with it (the observer hears of each one it watches, after the wall). The user places
+// elements only into an open project (kErrNoProject without one). The neig ids the host knows name the
+// element types 1 to 31.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to

@@ -1,7 +1,8 @@
 // The stand-in memory manager. Every live block is registered, so that a call with an address that is
 // no live block answers an error instead of touching stray memory. A handle keeps spare room so that
 // appending in steps stays linear; an unlocked handle that grows past its room is reallocated, which
-// under the address sanitizer always moves its bytes, so that a stale pointer shows up there.
+// under the address sanitizer always moves its bytes, so that a stale pointer shows up there. Every new
+// block and every byte a handle grows by is zero-filled, whether or not the caller asked for it.
 
 #include "host/gs/Memory.h"
 
