@@ -159,12 +159,19 @@ bool ShouldFail()
     return false;
 }
 
-// Zero-filled bytes, or null when memory runs out (size 0 gives a valid one-byte allocation).
+// Zero-filled bytes, or null when memory runs out (size 0 gives a valid one-byte allocation). Filled
+// here rather than by calloc: glibc's calloc never takes a block from the per-thread cache of freed
+// blocks, so that a module that makes and frees small blocks all the time (a string's text, an element's
+// user data) would send every one of them down the allocator's slow path while its freed blocks pile up.
 char* NewBytes(GSSize size)
 {
     if (size < 0 || ShouldFail())
         return nullptr;
-    return static_cast<char*>(std::calloc(static_cast<size_t>(size) + 1, 1));
+    const size_t bytes = static_cast<size_t>(size) + 1;
+    auto* block = static_cast<char*>(std::malloc(bytes));
+    if (block != nullptr)
+        std::memset(block, 0, bytes);
+    return block;
 }
 
 HandleBlock* FindHandle(GSConstHandle handle)
