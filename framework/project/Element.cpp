@@ -81,6 +81,7 @@ Element& Element::operator=(const Element& other)
     transformations_ = std::move(copy);
     link_ = other.link_;
     element3D_ = other.element3D_;
+    readUserData_.reset();
     return *this;
 }
 
@@ -125,6 +126,13 @@ std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* pla
 {
     if (Drawing* drawing = GetDrawing())
         TheProject().SetCurrentDatabase(drawing);
+    if (readUserData_ != nullptr) {
+        if (version != nullptr)
+            *version = readUserDataVersion_;
+        if (platformKind != nullptr)
+            *platformKind = readUserDataSign_ == kOtherPlatformSign ? 1 : 2;
+        return std::move(readUserData_);
+    }
     API_Elem_Head head = HeadOf(link_);
     API_ElementUserData record{};
     const GSErrCode result = ACAPI_Element_GetUserData(&head, &record);
@@ -144,6 +152,13 @@ std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* pla
     if (platformKind != nullptr)
         *platformKind = record.platformSign == kOtherPlatformSign ? 1 : 2;
     return data;
+}
+
+void Element::KeepReadUserData(std::unique_ptr<MemoryBlock> data, int16_t version, uint16_t platformSign)
+{
+    readUserData_ = std::move(data);
+    readUserDataVersion_ = version;
+    readUserDataSign_ = platformSign;
 }
 
 // ---- Quantities ---------------------------------------------------------------------------------------------
@@ -198,6 +213,9 @@ double Element::GetQuantity25() { return 0.0; }
 
 void Element::SetVuve(const ElementVuve& link)
 {
+    // The link may now name another element, whose user data the kept ones are not.
+    if (link.GetGuid() != link_.GetGuid())
+        readUserData_.reset();
     const element_id own = link_.GetElementID();
     link_ = link;
     link_.SetElementID(own);
@@ -206,6 +224,7 @@ void Element::SetVuve(const ElementVuve& link)
 
 void Element::ResetIdentity()
 {
+    readUserData_.reset();
     link_.SetGuid(Guid(), nullptr);
     link_.SetHomeDrawing(nullptr);
     link_.SetOwnerGuid(Guid());
@@ -226,6 +245,7 @@ bool Element::SetUserData(const MemoryBlock& data, bool /*allowEmpty*/, bool obs
     // from a broken one: it is refused whatever the caller allows.
     if (data.GetHandle() == nullptr || data.GetSize() == 0)
         return false;
+    readUserData_.reset();
     API_ElementUserData record{};
     record.dataVersion = kUserDataVersion;
     record.platformSign = platform.GetPlatformSign();
@@ -240,6 +260,7 @@ bool Element::SetUserData(const MemoryBlock& data, bool /*allowEmpty*/, bool obs
 
 bool Element::DeleteUserData()
 {
+    readUserData_.reset();
     API_Elem_Head head = HeadOf(link_);
     return ACAPI_Element_DeleteUserData(&head) == acapi::kNoError;
 }

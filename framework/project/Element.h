@@ -95,8 +95,15 @@ public:
     // The element's user data as a new block owned by the caller, with its data version and the writing
     // platform's kind (1 for the other platform, 2 for this one) when asked for. An element without
     // user data answers an empty block (without a handle), not null; null, with both out values 0, only
-    // for another host error. The element's database is made current first.
+    // for another host error. The element's database is made current first. An element that holds
+    // user data kept by KeepReadUserData answers them, once, instead of asking the host.
     virtual std::unique_ptr<MemoryBlock> GetUserData(int16_t* version = nullptr, int32_t* platformKind = nullptr);
+    // Keeps the element's user data as the host has just handed them out (its block, data version and
+    // platform sign), for the next GetUserData. A drawing's walk over the elements that carry user data
+    // reads them to take the element, and hands them to the element it makes: whoever reads them next
+    // then costs the host no second copy of the same bytes. A change of the element's user data or of
+    // its identity, and a copy of the element, drop them (the copy asks the host).
+    void KeepReadUserData(std::unique_ptr<MemoryBlock> data, int16_t version, uint16_t platformSign);
 
     // ---- Quantities: 0 in the base but for those named ----
     virtual double GetQuantity14();
@@ -289,6 +296,10 @@ private:
     ElementVuve link_;
     std::unique_ptr<TransformList> transformations_;  // newest first; none while nothing is pending
     std::shared_ptr<Element3D> element3D_;
+    // User data kept by KeepReadUserData until the next GetUserData; none most of the time.
+    std::unique_ptr<MemoryBlock> readUserData_;
+    int16_t readUserDataVersion_ = 0;
+    uint16_t readUserDataSign_ = 0;
 };
 
 }  // namespace morvaine
