@@ -25,8 +25,10 @@
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,6 +46,11 @@ constexpr int16_t kFindingPhaseItem = 5;
 constexpr int16_t kGatheringPhaseItem = 6;
 
 std::string_view HiddenNumberKey(const String& hiddenNumber) { return std::string_view(hiddenNumber.GetCString()); }
+
+uint64_t HashOfKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// The number of entries of the smallest index.
+constexpr size_t kFirstIndexSize = 16;
 
 // Every view of the project in the order gathering reads them: the floor plan, then the details,
 // elevations, interior elevations, layouts, sections, worksheets and 3D documents, each list from its
@@ -96,35 +103,82 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
     }
     push_back(record);
     back().AddVuve(entry, storey);
-    positions_.try_emplace(std::string(HiddenNumberKey(back().hiddenNumber)), size() - 1);
+    IndexRecord(size() - 1);
     indexed_ = size();
     return true;
 }
 
 Annotation* AnnotationList::FindIndexed(const String& hiddenNumber)
 {
-    if (indexed_ > size())
+    if (indexed_ > size() || entries_.empty())
         RebuildIndex();
     for (; indexed_ < size(); ++indexed_)
-        positions_.try_emplace(std::string(HiddenNumberKey((*this)[indexed_].hiddenNumber)), indexed_);
+        IndexRecord(indexed_);
     const std::string_view key = HiddenNumberKey(hiddenNumber);
-    auto found = positions_.find(key);
-    if (found == positions_.end())
-        return nullptr;
-    if (found->second < size() && HiddenNumberKey((*this)[found->second].hiddenNumber) == key)
-        return &(*this)[found->second];
-    // The list was changed otherwise than by appending since the index was made.
-    RebuildIndex();
-    found = positions_.find(key);
-    return found != positions_.end() ? &(*this)[found->second] : nullptr;
+    const uint64_t hash = HashOfKey(key);
+    const IndexEntry* entry = Probe(hash, key, false);
+    if (entry == nullptr) {
+        // The list was changed otherwise than by appending since the index was made.
+        RebuildIndex();
+        entry = Probe(hash, key, true);
+    }
+    return entry->position != 0 ? &(*this)[entry->position - 1] : nullptr;
+}
+
+AnnotationList::IndexEntry* AnnotationList::Probe(uint64_t hash, std::string_view key, bool trusted)
+{
+    const size_t mask = entries_.size() - 1;
+    for (size_t at = static_cast<size_t>(hash) & mask;; at = (at + 1) & mask) {
+        IndexEntry& entry = entries_[at];
+        if (entry.position == 0)
+            return &entry;
+        if (entry.hash != hash)
+            continue;
+        if (entry.position <= size() && HiddenNumberKey((*this)[entry.position - 1].hiddenNumber) == key)
+            return &entry;
+        if (!trusted)
+            return nullptr;
+    }
+}
+
+void AnnotationList::IndexRecord(size_t position)
+{
+    ReserveEntry();
+    const std::string_view key = HiddenNumberKey((*this)[position].hiddenNumber);
+    const uint64_t hash = HashOfKey(key);
+    IndexEntry* entry = Probe(hash, key, true);
+    if (entry->position != 0)
+        return;
+    *entry = IndexEntry{hash, position + 1};
+    ++used_;
+}
+
+void AnnotationList::ReserveEntry()
+{
+    if ((used_ + 1) * 2 <= entries_.size())
+        return;
+    std::vector<IndexEntry> old(std::max<size_t>(entries_.size() * 2, kFirstIndexSize));
+    old.swap(entries_);
+    const size_t mask = entries_.size() - 1;
+    for (const IndexEntry& entry : old) {
+        if (entry.position == 0)
+            continue;
+        size_t at = static_cast<size_t>(entry.hash) & mask;
+        while (entries_[at].position != 0)
+            at = (at + 1) & mask;
+        entries_[at] = entry;
+    }
 }
 
 void AnnotationList::RebuildIndex()
 {
-    positions_.clear();
-    positions_.reserve(size());
+    size_t count = kFirstIndexSize;
+    while (count < (size() + 1) * 2)
+        count *= 2;
+    entries_.assign(count, IndexEntry{});
+    used_ = 0;
     for (indexed_ = 0; indexed_ < size(); ++indexed_)
-        positions_.try_emplace(std::string(HiddenNumberKey((*this)[indexed_].hiddenNumber)), indexed_);
+        IndexRecord(indexed_);
 }
 
 uint32_t AnnotationList::GatherFromDatabase(morvaine::Drawing& drawing, bool selectedOnly,

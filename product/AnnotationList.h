@@ -9,12 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace morvaine {
@@ -111,17 +109,31 @@ private:
     bool AddIndexed(morvaine::Element& element, Annotation& scratch);
     uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
 
-    // Hashes the hidden number's text, so that a lookup needs no copy of it.
-    struct HiddenNumberHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    // One entry of the index: the hash of a clause's hiddenNumber and the position of its first record
+    // plus one (0: an empty entry).
+    struct IndexEntry {
+        uint64_t hash = 0;
+        size_t position = 0;
     };
+    // The entry of the record whose hiddenNumber is the key, else the empty entry where it would go.
+    // Null, while `trusted` is false, when an entry of that hash names a position past the end or a
+    // record of another hiddenNumber: the list was changed otherwise than by appending since the index
+    // was made (or, far more rarely, two hiddenNumbers share their hash, which a trusted search passes
+    // by). The index has at least one empty entry.
+    IndexEntry* Probe(uint64_t hash, std::string_view key, bool trusted);
+    // Takes the record at the position into the index, unless a record of its clause is in it already.
+    void IndexRecord(size_t position);
+    // Makes room for one more entry, keeping at most half of them used.
+    void ReserveEntry();
 
     // The position of each clause's first record by its hiddenNumber, covering the first indexed_
-    // records. Records appended since are taken in at the next lookup, and an entry that no longer names
-    // its record has the index made again. GatherFromDatabase and GatherProject start from a fresh index,
-    // so that other changes made to the list in between cannot mislead them.
-    std::unordered_map<std::string, size_t, HiddenNumberHash, std::equal_to<>> positions_;
+    // records: one array searched from the hash's place on, so that a lookup reads one entry, or a few
+    // side by side, where a table of nodes would follow pointers over the heap. Records appended since
+    // are taken in at the next lookup, and an entry that no longer names its record has the index made
+    // again. GatherFromDatabase and GatherProject start from a fresh index, so that other changes made
+    // to the list in between cannot mislead them.
+    std::vector<IndexEntry> entries_;  // a power of two in number, or none
+    size_t used_ = 0;
     size_t indexed_ = 0;
 };
 
