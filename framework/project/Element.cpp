@@ -32,7 +32,11 @@
 #include "host/acapi/StoryVisibility.h"
 #include "host/acapi/Teamwork.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -52,7 +56,66 @@ API_Elem_Head HeadOf(const ElementVuve& link)
     return head;
 }
 
+// The blocks of deleted elements kept on this thread for the next elements of their size. Plain data,
+// which stays usable to the end of the thread: an element deleted while the thread's other objects are
+// destroyed finds the list closed and hands its block to the heap.
+struct KeptElementBlocks {
+    struct Kept {
+        void* block;
+        std::size_t size;
+    };
+    std::array<Kept, 4> kept;
+    bool closed;
+};
+constinit thread_local KeptElementBlocks keptElementBlocks{};
+
+// Smaller blocks come from the heap's lists of freed blocks of each size at little cost.
+constexpr std::size_t kSmallestKeptElement = 1024;
+
+// Hands every kept block back to the heap and keeps none from then on.
+struct KeptElementBlocksRelease {
+    ~KeptElementBlocksRelease()
+    {
+        keptElementBlocks.closed = true;
+        for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept) {
+            if (kept.block == nullptr)
+                continue;
+            ASAN_UNPOISON_MEMORY_REGION(kept.block, kept.size);
+            ::operator delete(std::exchange(kept.block, nullptr), kept.size);
+        }
+    }
+};
+
 }  // namespace
+
+// ---- Storage --------------------------------------------------------------------------------------------------
+
+void* Element::operator new(std::size_t size)
+{
+    for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept)
+        if (kept.block != nullptr && kept.size == size) {
+            ASAN_UNPOISON_MEMORY_REGION(kept.block, size);
+            return std::exchange(kept.block, nullptr);
+        }
+    return ::operator new(size);
+}
+
+void Element::operator delete(void* block, std::size_t size) noexcept
+{
+    if (block == nullptr)
+        return;
+    if (size >= kSmallestKeptElement && !keptElementBlocks.closed) {
+        // The blocks still kept when the thread ends go back to the heap then.
+        static thread_local const KeptElementBlocksRelease release;
+        for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept)
+            if (kept.block == nullptr) {
+                kept = KeptElementBlocks::Kept{block, size};
+                ASAN_POISON_MEMORY_REGION(block, size);
+                return;
+            }
+    }
+    ::operator delete(block, size);
+}
 
 ShapePrimitivesReader GetShapePrimitivesReader() { return shapePrimitivesReader; }
 

@@ -28,6 +28,7 @@
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,6 +66,16 @@ public:
     Element(const Element& other);
     // As the copy: the pending edits become copies of the other's, the 3D model the other's.
     Element& operator=(const Element& other);
+
+    // ---- Storage ----
+    // A walk over a drawing makes an element of every link it passes and deletes it at the next, and
+    // most kinds carry a whole host record of some 2 KB. The blocks of deleted elements of 1 KB or more
+    // are kept, a few on each thread, for the next elements of the same size: the C++ heap serves a
+    // block that large only after merging every small block freed since (glibc does), at a cost that
+    // grows with the heap, once per element of the walk. A kept block is poisoned for the address
+    // sanitizer, so that an element used after its deletion is still caught while its block waits.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // ---- Identity ----
     // Deletes the pending edits and lets go of the 3D model.
