@@ -419,5 +419,29 @@ TEST_F(Gathering, TheIndexByClauseFollowsChangesMadeToTheList)
     EXPECT_EQ(LinkedGuids(list[3]), std::vector<Guid>{h1});
 }
 
+// Past the first few clauses the index grows; every clause still finds its own record, and a list that
+// gathers again adds no record twice.
+TEST_F(Gathering, ManyClausesEachJoinTheirOwnRecord)
+{
+    std::vector<std::string> numbers;
+    std::vector<Guid> texts;
+    for (int i = 0; i < 40; ++i) {
+        numbers.push_back("H" + std::to_string(i));
+        texts.push_back(Place(ClauseOf(numbers.back().c_str())));
+    }
+    AnnotationList list;
+    ASSERT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 40u);
+    ASSERT_EQ(HiddenNumbers(list), numbers);
+    for (auto guid = texts.rbegin(); guid != texts.rend(); ++guid) {
+        std::unique_ptr<morvaine::Element> element = GetElement(*guid);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(list.AddElement(*element));
+    }
+    EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 0u);
+    ASSERT_EQ(HiddenNumbers(list), numbers);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(LinkedGuids(list[i]), (std::vector<Guid>{texts[i], texts[i], texts[i]})) << numbers[i];
+}
+
 }  // namespace
 }  // namespace annotationgatheringtest
