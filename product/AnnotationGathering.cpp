@@ -80,10 +80,10 @@ std::vector<morvaine::Drawing*> ListGatheredViews(morvaine::Project& project)
 bool AnnotationList::AddElement(morvaine::Element& element)
 {
     Annotation scratch;
-    return AddIndexed(element, scratch);
+    return AddIndexed(element, scratch, false);
 }
 
-bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
+bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record, bool walking)
 {
     // The reader empties the record before it fills it. A record that does not read is no record: its
     // element is left with its data as they are, whatever made the read fail (a passing host error among
@@ -93,7 +93,7 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
     const LinkedElement entry{element.GetVuve(),
                               record.isAccepted ? AnnotationStatus::kIgnored : AnnotationStatus::kDeleted};
     const morvaine::Storey* storey = element.GetStorey(true);
-    if (Annotation* found = FindIndexed(record.hiddenNumber)) {
+    if (Annotation* found = FindIndexed(record.hiddenNumber, walking ? IndexTrust::kWalk : IndexTrust::kCheckRecords)) {
         found->AddVuve(entry, storey);
         // The list shows an edited text as soon as one element of the clause carries one.
         if (found->modelDisplayTitle != record.modelDisplayTitle &&
@@ -108,7 +108,7 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
     return true;
 }
 
-Annotation* AnnotationList::FindIndexed(const String& hiddenNumber)
+Annotation* AnnotationList::FindIndexed(const String& hiddenNumber, IndexTrust trust)
 {
     if (indexed_ > size() || entries_.empty())
         RebuildIndex();
@@ -116,16 +116,16 @@ Annotation* AnnotationList::FindIndexed(const String& hiddenNumber)
         IndexRecord(indexed_);
     const std::string_view key = HiddenNumberKey(hiddenNumber);
     const uint64_t hash = HashOfKey(key);
-    const IndexEntry* entry = Probe(hash, key, false);
+    const IndexEntry* entry = Probe(hash, key, trust);
     if (entry == nullptr) {
         // The list was changed otherwise than by appending since the index was made.
         RebuildIndex();
-        entry = Probe(hash, key, true);
+        entry = Probe(hash, key, IndexTrust::kFresh);
     }
     return entry->position != 0 ? &(*this)[entry->position - 1] : nullptr;
 }
 
-AnnotationList::IndexEntry* AnnotationList::Probe(uint64_t hash, std::string_view key, bool trusted)
+AnnotationList::IndexEntry* AnnotationList::Probe(uint64_t hash, std::string_view key, IndexTrust trust)
 {
     const size_t mask = entries_.size() - 1;
     for (size_t at = static_cast<size_t>(hash) & mask;; at = (at + 1) & mask) {
@@ -134,9 +134,15 @@ AnnotationList::IndexEntry* AnnotationList::Probe(uint64_t hash, std::string_vie
             return &entry;
         if (entry.hash != hash)
             continue;
+        const bool held = entry.keyLength <= kHeldKeyLength;
+        // An entry that holds another hiddenNumber of the same hash is another clause's.
+        if (held && std::string_view(entry.key, entry.keyLength) != key)
+            continue;
+        if (held && trust == IndexTrust::kWalk)
+            return &entry;
         if (entry.position <= size() && HiddenNumberKey((*this)[entry.position - 1].hiddenNumber) == key)
             return &entry;
-        if (!trusted)
+        if (held || trust == IndexTrust::kCheckRecords)
             return nullptr;
     }
 }
@@ -146,10 +152,16 @@ void AnnotationList::IndexRecord(size_t position)
     ReserveEntry();
     const std::string_view key = HiddenNumberKey((*this)[position].hiddenNumber);
     const uint64_t hash = HashOfKey(key);
-    IndexEntry* entry = Probe(hash, key, true);
-    if (entry->position != 0)
+    IndexEntry* entry = Probe(hash, key, IndexTrust::kFresh);
+    if (entry == nullptr || entry->position != 0)
         return;
-    *entry = IndexEntry{hash, position + 1};
+    *entry = IndexEntry{hash, static_cast<uint32_t>(position + 1), 0, {}};
+    if (key.size() <= kHeldKeyLength) {
+        entry->keyLength = static_cast<uint8_t>(key.size());
+        std::copy(key.begin(), key.end(), entry->key);
+    } else {
+        entry->keyLength = kHeldKeyLength + 1;
+    }
     ++used_;
 }
 
@@ -200,7 +212,7 @@ uint32_t AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selected
         // The walk never writes an element back: gathering changes nothing in the project.
         drawing.GetElements(element, false, filter);
         for (; !element.IsEnd(); ++element)
-            AddIndexed(*element, scratch);
+            AddIndexed(*element, scratch, true);
     }
     return static_cast<uint32_t>(size() - before);
 }

@@ -250,14 +250,17 @@ TEST_F(Gathering, AnElementMarkedIgnoredStartsIgnoredAndEveryOtherDeleted)
 // of the user data or the element's own.
 class FailingUserData {
 public:
-    explicit FailingUserData(sim::Host& host) : host_(host), give_(host.GetHandler(Family::Element, acapi::kElementGetUserData))
+    explicit FailingUserData(sim::Host& host)
+        : host_(host), give_(host.GetHandler(Family::Element, acapi::kElementGetUserData))
     {
-        host_.SetHandler(Family::Element, acapi::kElementGetUserData, [this](void* par1, void* par2, void* par3, void* par4) {
-            const auto* head = static_cast<const API_Elem_Head*>(par1);
-            if (head != nullptr && std::find(failing.begin(), failing.end(), Guid(head->guid)) != failing.end())
-                return acapi::kErrGeneral;
-            return give_(par1, par2, par3, par4);
-        });
+        host_.SetHandler(Family::Element, acapi::kElementGetUserData,
+                         [this](void* par1, void* par2, void* par3, void* par4) {
+                             const auto* head = static_cast<const API_Elem_Head*>(par1);
+                             if (head != nullptr && std::find(failing.begin(), failing.end(), Guid(head->guid)) !=
+                                                        failing.end())
+                                 return acapi::kErrGeneral;
+                             return give_(par1, par2, par3, par4);
+                         });
     }
     ~FailingUserData() { host_.SetHandler(Family::Element, acapi::kElementGetUserData, give_); }
     FailingUserData(const FailingUserData&) = delete;
@@ -419,14 +422,15 @@ TEST_F(Gathering, TheIndexByClauseFollowsChangesMadeToTheList)
     EXPECT_EQ(LinkedGuids(list[3]), std::vector<Guid>{h1});
 }
 
-// Past the first few clauses the index grows; every clause still finds its own record, and a list that
-// gathers again adds no record twice.
+// Past the first few clauses the index grows; every clause still finds its own record, short and long
+// hiddenNumbers alike, and a list that gathers again adds no record twice.
 TEST_F(Gathering, ManyClausesEachJoinTheirOwnRecord)
 {
     std::vector<std::string> numbers;
     std::vector<Guid> texts;
     for (int i = 0; i < 40; ++i) {
-        numbers.push_back("H" + std::to_string(i));
+        const std::string number = std::to_string(i);
+        numbers.push_back(i % 3 == 0 ? "specification 2026, part F, clause " + number : "H" + number);
         texts.push_back(Place(ClauseOf(numbers.back().c_str())));
     }
     AnnotationList list;
