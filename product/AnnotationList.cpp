@@ -53,7 +53,7 @@ bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
     // the list may have been filtered or trimmed since it was gathered.
     RebuildIndex();
     for (const Annotation& clause : clauses) {
-        if (Annotation* record = FindIndexed(clause.hiddenNumber))
+        if (Annotation* record = FindIndexed(clause.hiddenNumber, IndexTrust::kCheckRecords))
             record->CheckAgainst(clause);
     }
     hasDifferences = true;

@@ -415,8 +415,10 @@ void Elements::SetListHandlers(Host& host)
         Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
         const bool editable = (query->filterBits & acapi::kFilterEditable) != 0;
         if (auto found = byDatabase_.find(database.guid); found != byDatabase_.end()) {
-            list->SetCapacity(static_cast<uint32_t>(found->second.size()));
-            for (const InDatabase& entry : found->second) {
+            list->SetCapacity(static_cast<uint32_t>(found->second.entries.size() - found->second.holes));
+            for (const InDatabase& entry : found->second.entries) {
+                if (entry.element == nullptr)
+                    continue;
                 const Element& element = *entry.element;
                 if ((query->typeID != 0 && element.type != query->typeID) ||
                     (query->variationID != 0 && element.variation != query->variationID) ||
