@@ -102,6 +102,25 @@ BodyShape::Edge EdgeOf(int32_t first, int32_t second)
     return edge;
 }
 
+// Gives each edge of the body its polygons: the last polygon that runs along it, then the one before
+// that.
+void SetEdgeSides(ModelerAPI::BodyData& body)
+{
+    for (size_t polygon = body.polygons.size(); polygon-- > 0;) {
+        const std::vector<int32_t>& edges = body.polygons[polygon].edges;
+        for (size_t reference = edges.size(); reference-- > 0;) {
+            if (edges[reference] == 0)
+                continue;
+            ModelerAPI::EdgeData& edge = body.edges[static_cast<size_t>(std::abs(edges[reference])) - 1];
+            const int32_t number = static_cast<int32_t>(polygon) + 1;
+            if (edge.polygon1 == 0)
+                edge.polygon1 = number;
+            else if (edge.polygon2 == 0)
+                edge.polygon2 = number;
+        }
+    }
+}
+
 }  // namespace
 
 API_Tranmat BodyShape::IdentityTransformation()
@@ -143,7 +162,7 @@ BodyShape PlateWithHole()
     return plate;
 }
 
-Components3D::Components3D(Host& host) : host_(host) { SetHandler(host); }
+Components3D::Components3D(Host& host) : host_(host) { SetHandlers(host); }
 
 bool Components3D::SetBodies(const GS::Guid& elementGuid, const std::vector<BodyShape>& shapes)
 {
@@ -353,50 +372,36 @@ ModelerAPI::BodyData Components3D::ModelBody(const BodyRecords& records)
         polygon.convexPolygons.push_back(std::move(outline));
         body.polygons.push_back(std::move(polygon));
     }
-    // The sides of the edges, from the last polygon to the first.
-    for (size_t polygon = body.polygons.size(); polygon-- > 0;) {
-        const std::vector<int32_t>& edges = body.polygons[polygon].edges;
-        for (size_t reference = edges.size(); reference-- > 0;) {
-            if (edges[reference] == 0)
-                continue;
-            ModelerAPI::EdgeData& edge = body.edges[static_cast<size_t>(std::abs(edges[reference])) - 1];
-            const int32_t number = static_cast<int32_t>(polygon) + 1;
-            if (edge.polygon1 == 0)
-                edge.polygon1 = number;
-            else if (edge.polygon2 == 0)
-                edge.polygon2 = number;
-        }
-    }
+    SetEdgeSides(body);
     return body;
 }
 
 void Components3D::Clear() { databases_.clear(); }
 
-void Components3D::SetHandler(Host& host)
+void Components3D::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kGet3DInfo, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        auto* info = static_cast<API_ElemInfo3D*>(par2);
-        if (head == nullptr || info == nullptr)
-            return acapi::kErrBadParameter;
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        const Element* element = host.Elements().Find(head->guid);
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(Elements::Describe(*element));
-        const GS::Guid current = host.Databases().GetElementDatabase(host.Databases().GetCurrent()).guid;
-        const auto database = databases_.find(current);
-        if (element->database != current || database == databases_.end())
-            return acapi::kErrBadParameter;
-        const auto range = database->second.elements.find(head->guid);
-        if (range == database->second.elements.end())
-            return acapi::kErrBadParameter;
-        info->fbody = range->second.first;
-        info->lbody = range->second.second;
-        return acapi::kNoError;
-    });
+    host.On(Family::Element, acapi::kGet3DInfo, *this, &Components3D::Get3DInfo);
+}
+
+GSErrCode Components3D::Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D& info)
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    const Element* element = host_.Elements().Find(head.guid);
+    if (element == nullptr)
+        return acapi::kErrBadParameter;
+    if (host_.IsLogging())
+        host_.LogDetail(Elements::Describe(*element));
+    const GS::Guid current = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent()).guid;
+    const auto database = databases_.find(current);
+    if (element->database != current || database == databases_.end())
+        return acapi::kErrBadParameter;
+    const auto range = database->second.elements.find(head.guid);
+    if (range == database->second.elements.end())
+        return acapi::kErrBadParameter;
+    info.fbody = range->second.first;
+    info.lbody = range->second.second;
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -15,6 +15,7 @@
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Model3D.h"
 #include "host/gs/Guid.h"
+#include "host/gs/Types.h"
 #include "standin/libs/Modeler.h"
 
 namespace sim {
@@ -107,7 +108,9 @@ private:
         int32_t current = 0;
     };
 
-    void SetHandler(Host& host);
+    void SetHandlers(Host& host);
+    // The run of bodies of the element the header names, in the current database (ACAPI_Element_Get3DInfo).
+    GSErrCode Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D& info);
     static ModelerAPI::BodyData ModelBody(const BodyRecords& records);
 
     Host& host_;

@@ -79,6 +79,47 @@ bool HasMemoPolygon(int32_t type)
            type == acapi::kDrawingType;
 }
 
+// The defaults of the dimensions' records; false for a record of another type.
+bool ApplyDimensionDefaults(API_Element& element)
+{
+    switch (element.header.typeID) {
+    case acapi::kLinearDimensionType: {
+        API_DimensionType& dimension = Renew(element.dimension);
+        dimension.linPen = kDefaultPen;
+        dimension.witnessForm = 1;
+        dimension.witnessVal = 1.0;
+        dimension.textStyle = DefaultTextStyle();
+        dimension.markerPen = kDefaultPen;
+        dimension.witnessPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.direction = API_Coord{1.0, 0.0};
+        return true;
+    }
+    case acapi::kRadialDimensionType: {
+        API_RadialDimensionType& dimension = Renew(element.radialDimension);
+        dimension.linPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    case acapi::kLevelDimensionType: {
+        API_LevelDimensionType& dimension = Renew(element.levelDimension);
+        dimension.pen = kDefaultPen;
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    case acapi::kAngularDimensionType: {
+        API_AngleDimensionType& dimension = Renew(element.angleDimension);
+        dimension.linPen = kDefaultPen;
+        dimension.arrow = DefaultArrow();
+        dimension.textStyle = DefaultTextStyle();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 const std::vector<int32_t>& DraftingTypes()
@@ -156,40 +197,8 @@ bool ApplyDraftingDefaults(API_Element& element)
     case acapi::kPictureType:
         Renew(element.picture).anchorPoint = 4;
         return true;
-    case acapi::kLinearDimensionType: {
-        API_DimensionType& dimension = Renew(element.dimension);
-        dimension.linPen = kDefaultPen;
-        dimension.witnessForm = 1;
-        dimension.witnessVal = 1.0;
-        dimension.textStyle = DefaultTextStyle();
-        dimension.markerPen = kDefaultPen;
-        dimension.witnessPen = kDefaultPen;
-        dimension.arrow = DefaultArrow();
-        dimension.direction = API_Coord{1.0, 0.0};
-        return true;
-    }
-    case acapi::kRadialDimensionType: {
-        API_RadialDimensionType& dimension = Renew(element.radialDimension);
-        dimension.linPen = kDefaultPen;
-        dimension.arrow = DefaultArrow();
-        dimension.textStyle = DefaultTextStyle();
-        return true;
-    }
-    case acapi::kLevelDimensionType: {
-        API_LevelDimensionType& dimension = Renew(element.levelDimension);
-        dimension.pen = kDefaultPen;
-        dimension.textStyle = DefaultTextStyle();
-        return true;
-    }
-    case acapi::kAngularDimensionType: {
-        API_AngleDimensionType& dimension = Renew(element.angleDimension);
-        dimension.linPen = kDefaultPen;
-        dimension.arrow = DefaultArrow();
-        dimension.textStyle = DefaultTextStyle();
-        return true;
-    }
     default:
-        return false;
+        return ApplyDimensionDefaults(element);
     }
 }
 

@@ -208,6 +208,84 @@ std::string FlagsText(uint32_t flags)
     return text;
 }
 
+// The Guid under the key of a project file's entry.
+GS::Guid GuidAtKey(const Json& entry, const char* key)
+{
+    const std::optional<GS::Guid> guid = ParseGuid(entry.at(key).get<std::string>());
+    if (!guid)
+        throw std::runtime_error(std::string("a \"") + key + "\" that is no Guid");
+    return *guid;
+}
+
+// An element as an entry of the project file's "elements" section gives it, but for its Guid.
+Element ElementFromJson(const Json& entry)
+{
+    Element element;
+    element.type = entry.at("type").get<int32_t>();
+    element.variation = entry.value("variation", 0u);
+    const Json& position = entry.value("position", Json::array({0.0, 0.0, 0.0}));
+    element.position = standin::Coord{position.at(0).get<double>(), position.at(1).get<double>(),
+                                      position.at(2).get<double>()};
+    element.observed = entry.value("observed", false);
+    if (entry.contains("database"))
+        element.database = GuidAtKey(entry, "database");
+    element.floor = entry.value("floor", int16_t{0});
+    element.layer = entry.value("layer", int16_t{1});
+    element.renovation = entry.value("renovation", int16_t{0});
+    element.hasMemo = entry.value("hasMemo", false);
+    element.drawIndex = entry.value("drawIndex", uint8_t{0});
+    element.lockId = entry.value("lockId", int16_t{0});
+    element.lockValue = entry.value("lockValue", int16_t{0});
+    element.modiStamp = entry.value("modiStamp", uint64_t{0});
+    if (entry.contains("group"))
+        element.group = GuidAtKey(entry, "group");
+    if (entry.contains("hotlink"))
+        element.hotlink = GuidAtKey(entry, "hotlink");
+    if (entry.contains("drawingLink"))
+        element.drawingLink = GuidAtKey(entry, "drawingLink");
+    if (entry.contains("record")) {
+        element.record = FromBase64(entry.at("record").get<std::string>());
+        if (element.record.size() > sizeof(API_Element) - kHeadSize)
+            throw std::runtime_error("an element record longer than the host's");
+    }
+    for (const Json& link : entry.value("links", Json::array()))
+        element.links.push_back(ElementLink{GuidAtKey(link, "guid"), link.value("flags", 0u)});
+    for (const Json& partner : entry.value("trims", Json::array())) {
+        const std::optional<GS::Guid> trim = ParseGuid(partner.get<std::string>());
+        if (!trim)
+            throw std::runtime_error("a trim relation with something that is no Guid");
+        element.trims.push_back(*trim);
+    }
+    for (const Json& trim : entry.value("trimTypes", Json::array())) {
+        const std::string type = trim.at("type").get<std::string>();
+        if (type.size() != 4)
+            throw std::runtime_error("a trim type \"" + type + "\" that is no four-character code");
+        uint32_t code = 0;
+        for (char c : type)
+            code = code << 8 | static_cast<uint8_t>(c);
+        element.trimTypes.push_back(ElementTrim{GuidAtKey(trim, "by"), code});
+    }
+    if (entry.contains("memo"))
+        element.memo = MemoParts::Load(entry.at("memo"));
+    if (entry.contains("quantities")) {
+        element.quantities = FromBase64(entry.at("quantities").get<std::string>());
+        if (element.quantities.size() > API_ElementQuantity::kSize)
+            throw std::runtime_error("element quantities longer than the host's");
+    }
+    if (entry.contains("box")) {
+        const Json& box = entry.at("box");
+        if (!box.is_array() || box.size() != 6)
+            throw std::runtime_error("a \"box\" that is not six numbers");
+        element.SetBox(API_Coord3D{box.at(0).get<double>(), box.at(1).get<double>(), box.at(2).get<double>()},
+                       API_Coord3D{box.at(3).get<double>(), box.at(4).get<double>(), box.at(5).get<double>()});
+    }
+    if (entry.contains("userData")) {
+        const Json& userData = entry.at("userData");
+        element.userData = ElementUserData(RecordFromJson(userData), userData.value("flags", 0u));
+    }
+    return element;
+}
+
 }  // namespace
 
 std::string BoxText(const API_Box3D& box)
@@ -1262,83 +1340,14 @@ Json Elements::Save() const
 
 std::function<void()> Elements::Load(const Json& section)
 {
-    auto guidOf = [](const Json& entry, const char* key) {
-        const std::optional<GS::Guid> guid = ParseGuid(entry.at(key).get<std::string>());
-        if (!guid)
-            throw std::runtime_error(std::string("a \"") + key + "\" that is no Guid");
-        return *guid;
-    };
     std::vector<std::pair<GS::Guid, Element>> read;
     std::unordered_map<GS::Guid, bool, GuidHash> seen;
     if (!section.is_null()) {
         for (const Json& entry : section) {
-            Element element;
-            const GS::Guid guid = guidOf(entry, "guid");
+            const GS::Guid guid = GuidAtKey(entry, "guid");
             if (!seen.emplace(guid, true).second)
                 throw std::runtime_error("two elements of one Guid");
-            element.type = entry.at("type").get<int32_t>();
-            element.variation = entry.value("variation", 0u);
-            const Json& position = entry.value("position", Json::array({0.0, 0.0, 0.0}));
-            element.position = standin::Coord{position.at(0).get<double>(), position.at(1).get<double>(),
-                                              position.at(2).get<double>()};
-            element.observed = entry.value("observed", false);
-            if (entry.contains("database"))
-                element.database = guidOf(entry, "database");
-            element.floor = entry.value("floor", int16_t{0});
-            element.layer = entry.value("layer", int16_t{1});
-            element.renovation = entry.value("renovation", int16_t{0});
-            element.hasMemo = entry.value("hasMemo", false);
-            element.drawIndex = entry.value("drawIndex", uint8_t{0});
-            element.lockId = entry.value("lockId", int16_t{0});
-            element.lockValue = entry.value("lockValue", int16_t{0});
-            element.modiStamp = entry.value("modiStamp", uint64_t{0});
-            if (entry.contains("group"))
-                element.group = guidOf(entry, "group");
-            if (entry.contains("hotlink"))
-                element.hotlink = guidOf(entry, "hotlink");
-            if (entry.contains("drawingLink"))
-                element.drawingLink = guidOf(entry, "drawingLink");
-            if (entry.contains("record")) {
-                element.record = FromBase64(entry.at("record").get<std::string>());
-                if (element.record.size() > sizeof(API_Element) - kHeadSize)
-                    throw std::runtime_error("an element record longer than the host's");
-            }
-            for (const Json& link : entry.value("links", Json::array()))
-                element.links.push_back(ElementLink{guidOf(link, "guid"), link.value("flags", 0u)});
-            for (const Json& partner : entry.value("trims", Json::array())) {
-                const std::optional<GS::Guid> trim = ParseGuid(partner.get<std::string>());
-                if (!trim)
-                    throw std::runtime_error("a trim relation with something that is no Guid");
-                element.trims.push_back(*trim);
-            }
-            for (const Json& trim : entry.value("trimTypes", Json::array())) {
-                const std::string type = trim.at("type").get<std::string>();
-                if (type.size() != 4)
-                    throw std::runtime_error("a trim type \"" + type + "\" that is no four-character code");
-                uint32_t code = 0;
-                for (char c : type)
-                    code = code << 8 | static_cast<uint8_t>(c);
-                element.trimTypes.push_back(ElementTrim{guidOf(trim, "by"), code});
-            }
-            if (entry.contains("memo"))
-                element.memo = MemoParts::Load(entry.at("memo"));
-            if (entry.contains("quantities")) {
-                element.quantities = FromBase64(entry.at("quantities").get<std::string>());
-                if (element.quantities.size() > API_ElementQuantity::kSize)
-                    throw std::runtime_error("element quantities longer than the host's");
-            }
-            if (entry.contains("box")) {
-                const Json& box = entry.at("box");
-                if (!box.is_array() || box.size() != 6)
-                    throw std::runtime_error("a \"box\" that is not six numbers");
-                element.SetBox(API_Coord3D{box.at(0).get<double>(), box.at(1).get<double>(), box.at(2).get<double>()},
-                               API_Coord3D{box.at(3).get<double>(), box.at(4).get<double>(), box.at(5).get<double>()});
-            }
-            if (entry.contains("userData")) {
-                const Json& userData = entry.at("userData");
-                element.userData = ElementUserData(RecordFromJson(userData), userData.value("flags", 0u));
-            }
-            read.emplace_back(guid, std::move(element));
+            read.emplace_back(guid, ElementFromJson(entry));
         }
     }
     // A trim relation binds two elements of the file, and each lists the other.

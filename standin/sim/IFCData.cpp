@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "host/acapi/Errors.h"
@@ -306,115 +305,130 @@ void IFCData::Copy(const GS::Guid& from, const GS::Guid& to)
         data_[to] = ElementIFCData(found->second);
 }
 
-Element* IFCData::FindElement(Host& host, const void* guid)
+void IFCData::SetHandlers(Host& host)
 {
-    if (guid == nullptr || static_cast<const API_Guid*>(guid)->IsNull()) {
-        host.LogDetail("a null Guid");
+    host.On(Family::Element, acapi::kElementGetIFCProperties, *this, &IFCData::GetProperties);
+    host.On(Family::Element, acapi::kElementGetIFCAttributes, *this, &IFCData::GetAttributes);
+    host.On(Family::Element, acapi::kElementGetIFCClassificationReferences, *this,
+            &IFCData::GetClassificationReferences);
+    host.On(Family::Element, acapi::kElementSetIFCProperty, *this, &IFCData::SetProperty);
+    host.On(Family::Element, acapi::kElementSetIFCAttribute, *this, &IFCData::SetAttribute);
+    host.On(Family::Element, acapi::kElementRemoveIFCProperty, *this, &IFCData::RemoveProperty);
+}
+
+Element* IFCData::FindElement(const API_Guid* guid)
+{
+    if (guid == nullptr || guid->IsNull()) {
+        host_.LogDetail("a null Guid");
         return nullptr;
     }
-    const API_Guid& named = *static_cast<const API_Guid*>(guid);
-    Element* element = host_.Elements().Find(named);
+    Element* element = host_.Elements().Find(*guid);
     if (element == nullptr)
-        host.LogDetail("no element " + GuidText(named));
+        host_.LogDetail("no element " + GuidText(*guid));
     return element;
 }
 
-void IFCData::SetHandlers(Host& host)
+template <class Record>
+GSErrCode IFCData::ReadList(const API_Guid* guid, std::vector<Record>* answer,
+                            std::vector<Record> ElementIFCData::*list, const char* one, const char* many)
 {
-    // The three readers differ only in the list they copy out and the word the log counts it by.
-    auto setReader = [this, &host](uint32_t request, auto ElementIFCData::*list, const char* one, const char* many) {
-        using List = std::remove_reference_t<decltype(ElementIFCData().*list)>;
-        host.SetHandler(Family::Element, request, [this, &host, list, one, many](void* par1, void* par2, void*, void*) {
-            auto* answer = static_cast<List*>(par2);
-            const Element* element = FindElement(host, par1);
-            if (element == nullptr || answer == nullptr)
-                return acapi::kErrBadParameter;
-            const ElementIFCData* data = Find(*static_cast<const API_Guid*>(par1));
-            *answer = data != nullptr ? data->*list : List();
-            host.LogDetail(Elements::Describe(*element) + ": " + IFCCount(answer->size(), one, many));
-            return acapi::kNoError;
-        });
-    };
-    setReader(acapi::kElementGetIFCProperties, &ElementIFCData::properties, "property", "properties");
-    setReader(acapi::kElementGetIFCAttributes, &ElementIFCData::attributes, "attribute", "attributes");
-    setReader(acapi::kElementGetIFCClassificationReferences, &ElementIFCData::classificationReferences,
-              "classification reference", "classification references");
+    const Element* element = FindElement(guid);
+    if (element == nullptr || answer == nullptr)
+        return acapi::kErrBadParameter;
+    const ElementIFCData* data = Find(*guid);
+    *answer = data != nullptr ? data->*list : std::vector<Record>();
+    host_.LogDetail(Elements::Describe(*element) + ": " + IFCCount(answer->size(), one, many));
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Element, acapi::kElementSetIFCProperty, [this, &host](void* par1, void* par2, void*,
-                                                                                   void*) {
-        auto* property = static_cast<const API_IFCProperty*>(par2);
-        Element* element = FindElement(host, par1);
-        if (element == nullptr || property == nullptr)
-            return acapi::kErrBadParameter;
-        const API_IFCPropertyHead& head = property->head;
-        host.LogDetail(Elements::Describe(*element) + ", " + PropertyText(head) + " of kind " +
-                       std::to_string(head.propertyType));
-        if (head.propertyType < acapi::kIFCPropertySingleValue || head.propertyType > acapi::kIFCPropertyTableValue ||
-            head.propertyName.IsEmpty() || head.propertySetName.IsEmpty())
-            return acapi::kErrBadParameter;
-        std::vector<API_IFCProperty>& properties = Get(*static_cast<const API_Guid*>(par1)).properties;
-        auto same = std::find_if(properties.begin(), properties.end(), [&](const API_IFCProperty& held) {
-            return NamesIFCProperty(held, head.propertySetName, head.propertyName);
-        });
-        const bool replacing = same != properties.end();
-        if (replacing)
-            *same = *property;
-        else
-            properties.push_back(*property);
-        ++element->modiStamp;
-        host.Notice((replacing ? "replaced the " : "set the ") + PropertyText(head) + " of " +
-                    Elements::Describe(*element));
-        return acapi::kNoError;
-    });
+GSErrCode IFCData::GetProperties(const API_Guid* guid, std::vector<API_IFCProperty>* properties)
+{
+    return ReadList(guid, properties, &ElementIFCData::properties, "property", "properties");
+}
 
-    host.SetHandler(Family::Element, acapi::kElementSetIFCAttribute, [this, &host](void* par1, void* par2, void*,
-                                                                                    void*) {
-        auto* attribute = static_cast<const API_IFCAttribute*>(par2);
-        Element* element = FindElement(host, par1);
-        if (element == nullptr || attribute == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Elements::Describe(*element) + ", IFC attribute " + IFCQuoted(attribute->attributeName));
-        if (attribute->attributeName.IsEmpty())
-            return acapi::kErrBadParameter;
-        std::vector<API_IFCAttribute>& attributes = Get(*static_cast<const API_Guid*>(par1)).attributes;
-        auto same = std::find_if(attributes.begin(), attributes.end(), [&](const API_IFCAttribute& held) {
-            return held.attributeName == attribute->attributeName;
-        });
-        const bool replacing = same != attributes.end();
-        if (replacing)
-            *same = *attribute;
-        else
-            attributes.push_back(*attribute);
-        ++element->modiStamp;
-        host.Notice(std::string(replacing ? "replaced the " : "set the ") + "IFC attribute " +
-                    IFCQuoted(attribute->attributeName) + " of " + Elements::Describe(*element));
-        return acapi::kNoError;
-    });
+GSErrCode IFCData::GetAttributes(const API_Guid* guid, std::vector<API_IFCAttribute>* attributes)
+{
+    return ReadList(guid, attributes, &ElementIFCData::attributes, "attribute", "attributes");
+}
 
-    host.SetHandler(Family::Element, acapi::kElementRemoveIFCProperty, [this, &host](void* par1, void* par2, void*,
-                                                                                      void*) {
-        auto* property = static_cast<const API_IFCProperty*>(par2);
-        Element* element = FindElement(host, par1);
-        if (element == nullptr || property == nullptr)
-            return acapi::kErrBadParameter;
-        const API_IFCPropertyHead& head = property->head;
-        host.LogDetail(Elements::Describe(*element) + ", " + PropertyText(head));
-        auto data = data_.find(*static_cast<const API_Guid*>(par1));
-        if (data == data_.end())
-            return acapi::kErrBadParameter;
-        std::vector<API_IFCProperty>& properties = data->second.properties;
-        auto same = std::find_if(properties.begin(), properties.end(), [&](const API_IFCProperty& held) {
-            return NamesIFCProperty(held, head.propertySetName, head.propertyName);
-        });
-        if (same == properties.end()) {
-            host.LogDetail("which it does not have");
-            return acapi::kErrBadParameter;
-        }
-        properties.erase(same);
-        ++element->modiStamp;
-        host.Notice("removed the " + PropertyText(head) + " of " + Elements::Describe(*element));
-        return acapi::kNoError;
+GSErrCode IFCData::GetClassificationReferences(const API_Guid* guid,
+                                               std::vector<API_IFCClassificationReference>* references)
+{
+    return ReadList(guid, references, &ElementIFCData::classificationReferences, "classification reference",
+                    "classification references");
+}
+
+GSErrCode IFCData::SetProperty(const API_Guid* guid, const API_IFCProperty* property)
+{
+    Element* element = FindElement(guid);
+    if (element == nullptr || property == nullptr)
+        return acapi::kErrBadParameter;
+    const API_IFCPropertyHead& head = property->head;
+    host_.LogDetail(Elements::Describe(*element) + ", " + PropertyText(head) + " of kind " +
+                    std::to_string(head.propertyType));
+    if (head.propertyType < acapi::kIFCPropertySingleValue || head.propertyType > acapi::kIFCPropertyTableValue ||
+        head.propertyName.IsEmpty() || head.propertySetName.IsEmpty())
+        return acapi::kErrBadParameter;
+    std::vector<API_IFCProperty>& properties = Get(*guid).properties;
+    auto same = std::find_if(properties.begin(), properties.end(), [&](const API_IFCProperty& held) {
+        return NamesIFCProperty(held, head.propertySetName, head.propertyName);
     });
+    const bool replacing = same != properties.end();
+    if (replacing)
+        *same = *property;
+    else
+        properties.push_back(*property);
+    ++element->modiStamp;
+    host_.Notice((replacing ? "replaced the " : "set the ") + PropertyText(head) + " of " +
+                 Elements::Describe(*element));
+    return acapi::kNoError;
+}
+
+GSErrCode IFCData::SetAttribute(const API_Guid* guid, const API_IFCAttribute* attribute)
+{
+    Element* element = FindElement(guid);
+    if (element == nullptr || attribute == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Elements::Describe(*element) + ", IFC attribute " + IFCQuoted(attribute->attributeName));
+    if (attribute->attributeName.IsEmpty())
+        return acapi::kErrBadParameter;
+    std::vector<API_IFCAttribute>& attributes = Get(*guid).attributes;
+    auto same = std::find_if(attributes.begin(), attributes.end(), [&](const API_IFCAttribute& held) {
+        return held.attributeName == attribute->attributeName;
+    });
+    const bool replacing = same != attributes.end();
+    if (replacing)
+        *same = *attribute;
+    else
+        attributes.push_back(*attribute);
+    ++element->modiStamp;
+    host_.Notice(std::string(replacing ? "replaced the " : "set the ") + "IFC attribute " +
+                 IFCQuoted(attribute->attributeName) + " of " + Elements::Describe(*element));
+    return acapi::kNoError;
+}
+
+GSErrCode IFCData::RemoveProperty(const API_Guid* guid, const API_IFCProperty* property)
+{
+    Element* element = FindElement(guid);
+    if (element == nullptr || property == nullptr)
+        return acapi::kErrBadParameter;
+    const API_IFCPropertyHead& head = property->head;
+    host_.LogDetail(Elements::Describe(*element) + ", " + PropertyText(head));
+    auto data = data_.find(*guid);
+    if (data == data_.end())
+        return acapi::kErrBadParameter;
+    std::vector<API_IFCProperty>& properties = data->second.properties;
+    auto same = std::find_if(properties.begin(), properties.end(), [&](const API_IFCProperty& held) {
+        return NamesIFCProperty(held, head.propertySetName, head.propertyName);
+    });
+    if (same == properties.end()) {
+        host_.LogDetail("which it does not have");
+        return acapi::kErrBadParameter;
+    }
+    properties.erase(same);
+    ++element->modiStamp;
+    host_.Notice("removed the " + PropertyText(head) + " of " + Elements::Describe(*element));
+    return acapi::kNoError;
 }
 
 Json IFCData::Save() const

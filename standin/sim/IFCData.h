@@ -11,6 +11,7 @@
 
 #include "host/acapi/IFC.h"
 #include "host/gs/Guid.h"
+#include "host/gs/Types.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/ProjectFile.h"
 
@@ -70,7 +71,21 @@ private:
     void SetHandlers(Host& host);
     // The element a call names, or null, with the reason in the call's log: a null Guid or one the
     // project has no element of.
-    Element* FindElement(Host& host, const void* guid);
+    Element* FindElement(const API_Guid* guid);
+
+    // The readers copy out one list of the element's data, counted in the log by the list's word.
+    template <class Record>
+    GSErrCode ReadList(const API_Guid* guid, std::vector<Record>* answer, std::vector<Record> ElementIFCData::*list,
+                       const char* one, const char* many);
+    GSErrCode GetProperties(const API_Guid* guid, std::vector<API_IFCProperty>* properties);
+    GSErrCode GetAttributes(const API_Guid* guid, std::vector<API_IFCAttribute>* attributes);
+    GSErrCode GetClassificationReferences(const API_Guid* guid,
+                                          std::vector<API_IFCClassificationReference>* references);
+    // Setting replaces the entry of the same name or adds one; removing takes a property away. A
+    // missing record is refused once the element is found, so that the log names the element.
+    GSErrCode SetProperty(const API_Guid* guid, const API_IFCProperty* property);
+    GSErrCode SetAttribute(const API_Guid* guid, const API_IFCAttribute* attribute);
+    GSErrCode RemoveProperty(const API_Guid* guid, const API_IFCProperty* property);
 
     Host& host_;
     std::unordered_map<GS::Guid, ElementIFCData, GuidHash> data_;

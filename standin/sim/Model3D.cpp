@@ -292,65 +292,65 @@ Modeler::SightPtr Model3D::GetSight()
 
 void Model3D::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Environment, acapi::kGet3DProjection, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_3DProjectionInfo*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        *record = projection_;
-        host.LogDetail(ProjectionText(projection_));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kChange3DProjection, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<const API_3DProjectionInfo*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(ProjectionText(*record));
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        projection_ = *record;
-        host.Notice("3D window's projection set: " + ProjectionText(projection_));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kGetCurrentWindowSight, [this, &host](void* par1, void*, void*, void*) {
-        auto* sight = static_cast<Modeler::SightPtr*>(par1);
-        if (sight == nullptr)
-            return acapi::kErrBadParameter;
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        if (host.Databases().GetFront().type != acapi::kDatabase3D) {
-            host.LogDetail("the 3D window is not in front");
-            return acapi::kErrGeneral;
-        }
-        *sight = GetSight();
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kGet3DComponent, [this, &host](void* par1, void*, void*, void*) {
-        auto* component = static_cast<API_Component3D*>(par1);
-        if (component == nullptr)
-            return acapi::kErrBadParameter;
-        const int32_t type = component->header.typeID;
-        const int32_t index = component->header.index;
-        host.LogDetail("type " + std::to_string(type) + " " + std::to_string(index));
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        if (type >= acapi::kComponent3DBody && type <= acapi::kComponent3DVector) {
-            const GS::Guid database = host.Databases().GetElementDatabase(host.Databases().GetCurrent()).guid;
-            return components_.Get(database, type, index, *component) ? acapi::kNoError : acapi::kErrBadParameter;
-        }
-        if (type != acapi::kComponent3DMaterial || index < 1 || index > std::numeric_limits<int16_t>::max())
-            return acapi::kErrBadParameter;
-        const API_Attribute* surface = host.Attributes().Find(acapi::kAttrSurface, static_cast<int16_t>(index));
-        if (surface == nullptr)
-            return acapi::kErrBadParameter;
-        component->material.mater = surface->material;
-        // The receiver deletes the location of the record it was handed.
-        const std::string file = host.Attributes().GetTextureFile(static_cast<int16_t>(index));
-        component->material.mater.texture.fileLoc =
-            file.empty() ? nullptr : new IO::Location(GS::UniString(file.c_str(), GS::kCharCodeUTF8));
-        return acapi::kNoError;
-    });
+    host.On(Family::Environment, acapi::kGet3DProjection, *this, &Model3D::GetProjectionRequest);
+    host.On(Family::Environment, acapi::kChange3DProjection, *this, &Model3D::ChangeProjection);
+    host.On(Family::Element, acapi::kGetCurrentWindowSight, *this, &Model3D::GetWindowSight);
+    host.On(Family::Element, acapi::kGet3DComponent, *this, &Model3D::GetComponent);
+}
+
+GSErrCode Model3D::GetProjectionRequest(API_3DProjectionInfo& record)
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    record = projection_;
+    host_.LogDetail(ProjectionText(projection_));
+    return acapi::kNoError;
+}
+
+GSErrCode Model3D::ChangeProjection(const API_3DProjectionInfo& record)
+{
+    host_.LogDetail(ProjectionText(record));
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    projection_ = record;
+    host_.Notice("3D window's projection set: " + ProjectionText(projection_));
+    return acapi::kNoError;
+}
+
+GSErrCode Model3D::GetWindowSight(Modeler::SightPtr& sight)
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (host_.Databases().GetFront().type != acapi::kDatabase3D) {
+        host_.LogDetail("the 3D window is not in front");
+        return acapi::kErrGeneral;
+    }
+    sight = GetSight();
+    return acapi::kNoError;
+}
+
+GSErrCode Model3D::GetComponent(API_Component3D& component)
+{
+    const int32_t type = component.header.typeID;
+    const int32_t index = component.header.index;
+    host_.LogDetail("type " + std::to_string(type) + " " + std::to_string(index));
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (type >= acapi::kComponent3DBody && type <= acapi::kComponent3DVector) {
+        const GS::Guid database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent()).guid;
+        return components_.Get(database, type, index, component) ? acapi::kNoError : acapi::kErrBadParameter;
+    }
+    if (type != acapi::kComponent3DMaterial || index < 1 || index > std::numeric_limits<int16_t>::max())
+        return acapi::kErrBadParameter;
+    const API_Attribute* surface = host_.Attributes().Find(acapi::kAttrSurface, static_cast<int16_t>(index));
+    if (surface == nullptr)
+        return acapi::kErrBadParameter;
+    component.material.mater = surface->material;
+    // The receiver deletes the location of the record it was handed.
+    const std::string file = host_.Attributes().GetTextureFile(static_cast<int16_t>(index));
+    component.material.mater.texture.fileLoc =
+        file.empty() ? nullptr : new IO::Location(GS::UniString(file.c_str(), GS::kCharCodeUTF8));
+    return acapi::kNoError;
 }
 
 // ---- The project file -------------------------------------------------------------------------------

@@ -70,6 +70,11 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode GetProjectionRequest(API_3DProjectionInfo& record);
+    GSErrCode ChangeProjection(const API_3DProjectionInfo& record);
+    GSErrCode GetWindowSight(Modeler::SightPtr& sight);
+    // A body's component from the current database's 3D data, or a material from the surfaces.
+    GSErrCode GetComponent(API_Component3D& component);
     // The sight of the open project's 3D window, made on first use.
     Modeler::SightPtr GetSight();
 

@@ -246,6 +246,57 @@ void SetOpeningDefaults(API_OpeningPart& opening, double width, double height)
     opening.height = height;
 }
 
+// Puts the value of a field of a number or a point into the record; false for a text that is no such
+// value, or a field of another type.
+bool PutNumberField(API_Element& record, const NamedField& field, const std::string& value)
+{
+    int64_t whole = 0;
+    double real = 0.0;
+    switch (field.type) {
+    case Type::Int8:
+        if (!ReadWhole(value, 0, 255, whole))
+            return false;
+        Put(record, field.offset, static_cast<uint8_t>(whole));
+        return true;
+    case Type::Int16:
+        if (!ReadWhole(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), whole))
+            return false;
+        Put(record, field.offset, static_cast<int16_t>(whole));
+        return true;
+    case Type::UInt16:
+        if (!ReadWhole(value, 0, std::numeric_limits<uint16_t>::max(), whole))
+            return false;
+        Put(record, field.offset, static_cast<uint16_t>(whole));
+        return true;
+    case Type::Int32:
+        if (!ReadWhole(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), whole))
+            return false;
+        Put(record, field.offset, static_cast<int32_t>(whole));
+        return true;
+    case Type::UInt32:
+        if (!ReadWhole(value, 0, std::numeric_limits<uint32_t>::max(), whole))
+            return false;
+        Put(record, field.offset, static_cast<uint32_t>(whole));
+        return true;
+    case Type::Real:
+        if (!ReadReal(value, real))
+            return false;
+        Put(record, field.offset, real);
+        return true;
+    case Type::Point: {
+        const size_t comma = value.find(',');
+        API_Coord point{};
+        if (comma == std::string::npos || !ReadReal(value.substr(0, comma), point.x) ||
+            !ReadReal(value.substr(comma + 1), point.y))
+            return false;
+        Put(record, field.offset, point);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 bool IsModelType(int32_t type)
@@ -341,48 +392,7 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
         return false;
     }
     problem = "\"" + value + "\" is no value of the field \"" + name + "\"";
-    int64_t whole = 0;
-    double real = 0.0;
     switch (field->type) {
-    case Type::Int8:
-        if (!ReadWhole(value, 0, 255, whole))
-            return false;
-        Put(record, field->offset, static_cast<uint8_t>(whole));
-        break;
-    case Type::Int16:
-        if (!ReadWhole(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), whole))
-            return false;
-        Put(record, field->offset, static_cast<int16_t>(whole));
-        break;
-    case Type::UInt16:
-        if (!ReadWhole(value, 0, std::numeric_limits<uint16_t>::max(), whole))
-            return false;
-        Put(record, field->offset, static_cast<uint16_t>(whole));
-        break;
-    case Type::Int32:
-        if (!ReadWhole(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), whole))
-            return false;
-        Put(record, field->offset, static_cast<int32_t>(whole));
-        break;
-    case Type::UInt32:
-        if (!ReadWhole(value, 0, std::numeric_limits<uint32_t>::max(), whole))
-            return false;
-        Put(record, field->offset, static_cast<uint32_t>(whole));
-        break;
-    case Type::Real:
-        if (!ReadReal(value, real))
-            return false;
-        Put(record, field->offset, real);
-        break;
-    case Type::Point: {
-        const size_t comma = value.find(',');
-        API_Coord point{};
-        if (comma == std::string::npos || !ReadReal(value.substr(0, comma), point.x) ||
-            !ReadReal(value.substr(comma + 1), point.y))
-            return false;
-        Put(record, field->offset, point);
-        break;
-    }
     case Type::Text: {
         if (value.size() >= field->size) {
             problem = "\"" + value + "\" is longer than the field \"" + name + "\" holds";
@@ -401,6 +411,7 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
     }
     case Type::Surface: {
         const size_t comma = value.find(',');
+        int64_t whole = 0;
         int64_t overridden = 0;
         if (!ReadWhole(value.substr(0, comma), std::numeric_limits<int16_t>::min(),
                        std::numeric_limits<int16_t>::max(), whole) ||
@@ -425,6 +436,10 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
     case Type::Bytes:
         problem = "the field \"" + name + "\" is the host's own";
         return false;
+    default:  // a number or a point
+        if (!PutNumberField(record, *field, value))
+            return false;
+        break;
     }
     problem.clear();
     return true;

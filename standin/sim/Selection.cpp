@@ -81,84 +81,81 @@ GSErrCode Selection::Select(const std::vector<GS::Guid>& guids, bool marquee)
 
 void Selection::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Selection, acapi::kSelectionGet, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* info = static_cast<API_SelectionInfo*>(par1);
-        auto* neigs = static_cast<API_Neig***>(par2);
-        const bool onlyEditable = par3 != nullptr && *static_cast<const bool*>(par3);
-        if (info == nullptr || neigs == nullptr)
-            return acapi::kErrBadParameter;
-        Database& database = GetSelectionDatabase(host_.Databases().GetCurrent());
-        std::vector<API_Neig> records;
-        for (const SelectedElement& selected : database.selection) {
-            const Element* element = host_.Elements().Find(selected.guid);
-            if (element == nullptr || (onlyEditable && element->lockId != 0))
-                continue;
-            API_Neig neig{};
-            neig.neigID = selected.neigId;
-            neig.guid = selected.guid;
-            neig.inIndex = selected.inIndex;
-            neig.elemPartId = selected.part;
-            records.push_back(neig);
-        }
-        host.LogDetail(Databases::Describe(database) + ": " + std::to_string(records.size()));
-        *neigs = nullptr;
-        info->typeID = records.empty() ? acapi::kSelectionNone : database.selectionKind;
-        info->count = static_cast<int32_t>(records.size());
-        info->marquee = nullptr;
-        if (records.empty())
-            return acapi::kNoError;
-        GSHandle handle = NewHandleOf(records);
-        if (handle == nullptr)
-            return acapi::kErrGeneral;
-        if (IsMarquee(database.selectionKind) && !database.marquee.empty()) {
-            GSHandle corners = NewHandleOf(database.marquee);
-            if (corners == nullptr) {
-                BMKillHandle(&handle);
-                return acapi::kErrGeneral;
-            }
-            info->marquee = reinterpret_cast<API_Coord**>(corners);
-        }
-        *neigs = reinterpret_cast<API_Neig**>(handle);
-        return acapi::kNoError;
-    });
+    host.On(Family::Selection, acapi::kSelectionGet, *this, &Selection::GetSelection);
+    host.On(Family::Element, acapi::kElementSelect, *this, &Selection::SelectNeigs);
+}
 
-    host.SetHandler(Family::Element, acapi::kElementSelect, [this, &host](void* par1, void* par2, void* par3, void*) {
-        auto* neigs = static_cast<API_Neig**>(par1);
-        auto* count = static_cast<const int32_t*>(par2);
-        auto* add = static_cast<const bool*>(par3);
-        if (count == nullptr || add == nullptr || *count < 0 ||
-            (*count > 0 && (neigs == nullptr || *neigs == nullptr ||
-                            static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs))) <
-                                static_cast<size_t>(*count) * sizeof(API_Neig))))
-            return acapi::kErrBadParameter;
-        Database& database = GetSelectionDatabase(host_.Databases().GetCurrent());
-        const std::vector<API_Neig> given(*count > 0 ? *neigs : nullptr, *count > 0 ? *neigs + *count : nullptr);
-        for (const API_Neig& neig : given) {
-            const Element* element = host_.Elements().Find(neig.guid);
-            if (element == nullptr || element->database != database.guid)
-                return acapi::kErrBadParameter;
-        }
-        if (given.empty() && *add)
-            return acapi::kNoError;
-        if (given.empty()) {
-            database.selection.clear();
-        } else {
-            for (const API_Neig& neig : given) {
-                auto found = std::find_if(database.selection.begin(), database.selection.end(),
-                                          [&](const SelectedElement& s) { return s.guid == neig.guid; });
-                if (*add && found == database.selection.end())
-                    database.selection.push_back(SelectedElement{neig.guid, neig.neigID, neig.inIndex, neig.elemPartId});
-                else if (!*add && found != database.selection.end())
-                    database.selection.erase(found);
-            }
-        }
-        // The module's selection is one of elements, whatever the user's was.
-        database.marquee.clear();
-        database.selectionKind = database.selection.empty() ? acapi::kSelectionNone : acapi::kSelectionElements;
-        host.LogDetail(std::string(*add ? "add " : "remove ") + std::to_string(given.size()));
-        host.Notice("selection of " + Databases::Describe(database) + ": " + Describe(database));
+GSErrCode Selection::GetSelection(API_SelectionInfo& info, API_Neig**& neigs, const bool* onlyEditable)
+{
+    const bool editableOnly = onlyEditable != nullptr && *onlyEditable;
+    Database& database = GetSelectionDatabase(host_.Databases().GetCurrent());
+    std::vector<API_Neig> records;
+    for (const SelectedElement& selected : database.selection) {
+        const Element* element = host_.Elements().Find(selected.guid);
+        if (element == nullptr || (editableOnly && element->lockId != 0))
+            continue;
+        API_Neig neig{};
+        neig.neigID = selected.neigId;
+        neig.guid = selected.guid;
+        neig.inIndex = selected.inIndex;
+        neig.elemPartId = selected.part;
+        records.push_back(neig);
+    }
+    host_.LogDetail(Databases::Describe(database) + ": " + std::to_string(records.size()));
+    neigs = nullptr;
+    info.typeID = records.empty() ? acapi::kSelectionNone : database.selectionKind;
+    info.count = static_cast<int32_t>(records.size());
+    info.marquee = nullptr;
+    if (records.empty())
         return acapi::kNoError;
-    });
+    GSHandle handle = NewHandleOf(records);
+    if (handle == nullptr)
+        return acapi::kErrGeneral;
+    if (IsMarquee(database.selectionKind) && !database.marquee.empty()) {
+        GSHandle corners = NewHandleOf(database.marquee);
+        if (corners == nullptr) {
+            BMKillHandle(&handle);
+            return acapi::kErrGeneral;
+        }
+        info.marquee = reinterpret_cast<API_Coord**>(corners);
+    }
+    neigs = reinterpret_cast<API_Neig**>(handle);
+    return acapi::kNoError;
+}
+
+GSErrCode Selection::SelectNeigs(API_Neig** neigs, const int32_t& count, const bool& add)
+{
+    if (count < 0 || (count > 0 && (neigs == nullptr || *neigs == nullptr ||
+                                    static_cast<size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(neigs))) <
+                                        static_cast<size_t>(count) * sizeof(API_Neig))))
+        return acapi::kErrBadParameter;
+    Database& database = GetSelectionDatabase(host_.Databases().GetCurrent());
+    const std::vector<API_Neig> given(count > 0 ? *neigs : nullptr, count > 0 ? *neigs + count : nullptr);
+    for (const API_Neig& neig : given) {
+        const Element* element = host_.Elements().Find(neig.guid);
+        if (element == nullptr || element->database != database.guid)
+            return acapi::kErrBadParameter;
+    }
+    if (given.empty() && add)
+        return acapi::kNoError;
+    if (given.empty()) {
+        database.selection.clear();
+    } else {
+        for (const API_Neig& neig : given) {
+            auto found = std::find_if(database.selection.begin(), database.selection.end(),
+                                      [&](const SelectedElement& s) { return s.guid == neig.guid; });
+            if (add && found == database.selection.end())
+                database.selection.push_back(SelectedElement{neig.guid, neig.neigID, neig.inIndex, neig.elemPartId});
+            else if (!add && found != database.selection.end())
+                database.selection.erase(found);
+        }
+    }
+    // The module's selection is one of elements, whatever the user's was.
+    database.marquee.clear();
+    database.selectionKind = database.selection.empty() ? acapi::kSelectionNone : acapi::kSelectionElements;
+    host_.LogDetail(std::string(add ? "add " : "remove ") + std::to_string(given.size()));
+    host_.Notice("selection of " + Databases::Describe(database) + ": " + Describe(database));
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -4,11 +4,15 @@
 // elements and shares its selection.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
+
+struct API_Neig;
+struct API_SelectionInfo;
 
 namespace sim {
 
@@ -33,6 +37,11 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    // The current database's selection as a new handle of neigs (ACAPI_Selection_Get).
+    GSErrCode GetSelection(API_SelectionInfo& info, API_Neig**& neigs, const bool* onlyEditable);
+    // Adds the elements the neigs name to the current database's selection, or takes them out of it
+    // (ACAPI_Element_Select).
+    GSErrCode SelectNeigs(API_Neig** neigs, const int32_t& count, const bool& add);
 
     Host& host_;
 };

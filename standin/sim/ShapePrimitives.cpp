@@ -54,6 +54,38 @@ private:
 
 int32_t CountOf(size_t size) { return static_cast<int32_t>(size); }
 
+// Hands one primitive to the module's callback, with the data that go beside its record.
+GSErrCode DeliverShapePrimitive(const ShapePrimitive& primitive, ShapePrimsProc proc)
+{
+    ShapePrimitive::Record record = primitive.record;
+    switch (record.head.typeID) {
+    case acapi::kPrimText:
+        return proc(&record.head, primitive.text.c_str(),
+                    primitive.unicodeText ? primitive.unicodeText->c_str() : nullptr, nullptr);
+    case acapi::kPrimPolyLine: {
+        std::vector<API_Coord> counted{API_Coord{0.0, 0.0}};
+        counted.insert(counted.end(), primitive.coords.begin(), primitive.coords.end());
+        record.polyLine.nCoords = CountOf(primitive.coords.size());
+        record.polyLine.nArcs = CountOf(primitive.arcs.size());
+        return proc(&record.head, primitive.coords.empty() ? nullptr : counted.data(), nullptr,
+                    primitive.arcs.empty() ? nullptr : primitive.arcs.data());
+    }
+    case acapi::kPrimPolygon: {
+        record.polygon.nCoords = primitive.coords.empty() ? 0 : CountOf(primitive.coords.size()) - 1;
+        record.polygon.nSubPolys = primitive.ends.empty() ? 0 : CountOf(primitive.ends.size()) - 1;
+        record.polygon.nArcs = CountOf(primitive.arcs.size());
+        const ShapeDataHandle coords(primitive.coords);
+        const ShapeDataHandle ends(primitive.ends);
+        const ShapeDataHandle arcs(primitive.arcs);
+        return proc(&record.head, coords.Get(), ends.Get(), arcs.Get());
+    }
+    case acapi::kPrimHatchBorderBegin:
+        return proc(&record.head, primitive.hatch ? &*primitive.hatch : nullptr, nullptr, nullptr);
+    default:
+        return proc(&record.head, nullptr, nullptr, nullptr);
+    }
+}
+
 }  // namespace
 
 ShapePrimitive::ShapePrimitive(int32_t kind)
@@ -174,69 +206,36 @@ std::function<void()> ShapePrimitives::Load(const nlohmann::json& /*section*/)
 
 void ShapePrimitives::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kElementShapePrims, [this, &host](void* par1, void* par2, void*, void*) {
-        const auto* head = static_cast<const API_Elem_Head*>(par1);
-        const auto* proc = static_cast<const ShapePrimsProc*>(par2);
-        if (head == nullptr || proc == nullptr || *proc == nullptr) {
-            host.LogDetail("a header or the callback missing");
-            return acapi::kErrBadParameter;
+    host.On(Family::Element, acapi::kElementShapePrims, *this, &ShapePrimitives::StreamShape);
+}
+
+GSErrCode ShapePrimitives::StreamShape(const API_Elem_Head* head, const ShapePrimsProc* proc)
+{
+    if (head == nullptr || proc == nullptr || *proc == nullptr) {
+        host_.LogDetail("a header or the callback missing");
+        return acapi::kErrBadParameter;
+    }
+    const Element* element = host_.Elements().Find(head->guid);
+    if (element == nullptr) {
+        host_.LogDetail("no element " + GuidText(head->guid));
+        return acapi::kErrBadParameter;
+    }
+    if (element->database != host_.Databases().GetCurrent().guid) {
+        host_.LogDetail(Elements::Describe(*element) + ": not in the current database");
+        return acapi::kErrBadParameter;
+    }
+    const std::vector<ShapePrimitive>* drawing = Find(head->guid);
+    const size_t count = drawing != nullptr ? drawing->size() : 0;
+    host_.LogDetail(Elements::Describe(*element) + ": " + std::to_string(count) +
+                    (count == 1 ? " primitive" : " primitives"));
+    for (size_t index = 0; index < count; ++index) {
+        if (const GSErrCode answer = DeliverShapePrimitive((*drawing)[index], *proc); answer != acapi::kNoError) {
+            if (host_.IsLogging())
+                host_.LogDetail("the callback stopped the stream at primitive " + std::to_string(index + 1));
+            return answer;
         }
-        const Element* element = host_.Elements().Find(head->guid);
-        if (element == nullptr) {
-            host.LogDetail("no element " + GuidText(head->guid));
-            return acapi::kErrBadParameter;
-        }
-        if (element->database != host_.Databases().GetCurrent().guid) {
-            host.LogDetail(Elements::Describe(*element) + ": not in the current database");
-            return acapi::kErrBadParameter;
-        }
-        const std::vector<ShapePrimitive>* drawing = Find(head->guid);
-        const size_t count = drawing != nullptr ? drawing->size() : 0;
-        host.LogDetail(Elements::Describe(*element) + ": " + std::to_string(count) +
-                       (count == 1 ? " primitive" : " primitives"));
-        for (size_t index = 0; index < count; ++index) {
-            const ShapePrimitive& primitive = (*drawing)[index];
-            ShapePrimitive::Record record = primitive.record;
-            GSErrCode answer = acapi::kNoError;
-            switch (record.head.typeID) {
-            case acapi::kPrimText:
-                answer = (*proc)(&record.head, primitive.text.c_str(),
-                                 primitive.unicodeText ? primitive.unicodeText->c_str() : nullptr, nullptr);
-                break;
-            case acapi::kPrimPolyLine: {
-                std::vector<API_Coord> counted{API_Coord{0.0, 0.0}};
-                counted.insert(counted.end(), primitive.coords.begin(), primitive.coords.end());
-                record.polyLine.nCoords = CountOf(primitive.coords.size());
-                record.polyLine.nArcs = CountOf(primitive.arcs.size());
-                answer = (*proc)(&record.head, primitive.coords.empty() ? nullptr : counted.data(), nullptr,
-                                 primitive.arcs.empty() ? nullptr : primitive.arcs.data());
-                break;
-            }
-            case acapi::kPrimPolygon: {
-                record.polygon.nCoords = primitive.coords.empty() ? 0 : CountOf(primitive.coords.size()) - 1;
-                record.polygon.nSubPolys = primitive.ends.empty() ? 0 : CountOf(primitive.ends.size()) - 1;
-                record.polygon.nArcs = CountOf(primitive.arcs.size());
-                const ShapeDataHandle coords(primitive.coords);
-                const ShapeDataHandle ends(primitive.ends);
-                const ShapeDataHandle arcs(primitive.arcs);
-                answer = (*proc)(&record.head, coords.Get(), ends.Get(), arcs.Get());
-                break;
-            }
-            case acapi::kPrimHatchBorderBegin:
-                answer = (*proc)(&record.head, primitive.hatch ? &*primitive.hatch : nullptr, nullptr, nullptr);
-                break;
-            default:
-                answer = (*proc)(&record.head, nullptr, nullptr, nullptr);
-                break;
-            }
-            if (answer != acapi::kNoError) {
-                if (host.IsLogging())
-                    host.LogDetail("the callback stopped the stream at primitive " + std::to_string(index + 1));
-                return answer;
-            }
-        }
-        return acapi::kNoError;
-    });
+    }
+    return acapi::kNoError;
 }
 
 }  // namespace sim

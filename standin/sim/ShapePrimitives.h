@@ -91,6 +91,8 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    // Calls the module back once per primitive of the element's drawing (ACAPI_Element_ShapePrims).
+    GSErrCode StreamShape(const API_Elem_Head* head, const ShapePrimsProc* proc);
 
     Host& host_;
     std::unordered_map<GS::Guid, std::vector<ShapePrimitive>, GuidHash> drawings_;

@@ -147,36 +147,34 @@ const WallConnections* WallRelations::GetConnections(const GS::Guid& wall) const
 
 void WallRelations::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kElementGetRelations, [this, &host](void* par1, void* par2, void* par3,
-                                                                                void*) {
-        auto* guid = static_cast<const API_Guid*>(par1);
-        const int32_t otherType = par2 != nullptr ? *static_cast<const int32_t*>(par2) : 0;
-        auto* relation = static_cast<API_WallRelation*>(par3);
-        const Element* wall = guid != nullptr ? host_.Elements().Find(*guid) : nullptr;
-        if (wall == nullptr) {
-            host.LogDetail(guid != nullptr ? "no element " + GuidText(*guid) : "no element");
-            return acapi::kErrBadParameter;
-        }
-        if (wall->type != acapi::kWallType || otherType != acapi::kWallType || relation == nullptr) {
-            host.LogDetail(Elements::Describe(*wall) + " to type " + std::to_string(otherType) +
-                           (relation == nullptr ? ", no record" : ""));
-            return acapi::kErrBadParameter;
-        }
-        const WallPolygon* given = GetPolygon(*guid);
-        const WallConnections* connections = GetConnections(*guid);
-        if (!FillRelation(*relation, given != nullptr ? *given : BodyPolygon(*wall), connections))
-            return acapi::kErrGeneral;
-        if (host.IsLogging()) {
-            size_t count = 0;
-            if (connections != nullptr)
-                for (const auto& list : *connections)
-                    count += list.size();
-            host.LogDetail(Elements::Describe(*wall) + ": " + std::to_string(relation->poly.nCoords) + " coordinates" +
-                           (given != nullptr ? "" : " of its body") + ", " + std::to_string(count) +
-                           (count == 1 ? " connection" : " connections"));
-        }
-        return acapi::kNoError;
-    });
+    host.On(Family::Element, acapi::kElementGetRelations, *this, &WallRelations::GetRelations);
+}
+
+GSErrCode WallRelations::GetRelations(const GS::Guid* guid, const int32_t* otherType, API_WallRelation* relation)
+{
+    const int32_t other = otherType != nullptr ? *otherType : 0;
+    const Element* wall = host_.Elements().FindNamed(guid);
+    if (wall == nullptr)
+        return acapi::kErrBadParameter;
+    if (wall->type != acapi::kWallType || other != acapi::kWallType || relation == nullptr) {
+        host_.LogDetail(Elements::Describe(*wall) + " to type " + std::to_string(other) +
+                        (relation == nullptr ? ", no record" : ""));
+        return acapi::kErrBadParameter;
+    }
+    const WallPolygon* given = GetPolygon(*guid);
+    const WallConnections* connections = GetConnections(*guid);
+    if (!FillRelation(*relation, given != nullptr ? *given : BodyPolygon(*wall), connections))
+        return acapi::kErrGeneral;
+    if (host_.IsLogging()) {
+        size_t count = 0;
+        if (connections != nullptr)
+            for (const auto& list : *connections)
+                count += list.size();
+        host_.LogDetail(Elements::Describe(*wall) + ": " + std::to_string(relation->poly.nCoords) + " coordinates" +
+                        (given != nullptr ? "" : " of its body") + ", " + std::to_string(count) +
+                        (count == 1 ? " connection" : " connections"));
+    }
+    return acapi::kNoError;
 }
 
 nlohmann::json WallRelations::Save() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,7 +12,10 @@
 
 #include "host/acapi/Geometry.h"
 #include "host/gs/Guid.h"
+#include "host/gs/Types.h"
 #include "standin/sim/ProjectFile.h"
+
+struct API_WallRelation;
 
 namespace sim {
 
@@ -63,6 +67,8 @@ private:
         std::optional<WallConnections> connections;
     };
     void SetHandlers(Host& host);
+    // A wall's polygon and connections to the walls (ACAPI_Element_GetRelations).
+    GSErrCode GetRelations(const GS::Guid* guid, const int32_t* otherType, API_WallRelation* relation);
 
     Host& host_;
     std::map<GS::Guid, Given> given_;
