@@ -26,13 +26,15 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+// The host records are declared only: the kinds, which hold them, see them whole (ElementKind.h).
+union API_Element;
 struct API_ElementMemo;
 
 namespace morvaine {
@@ -342,8 +344,9 @@ public:
     void LoadAllMemos();
 
 private:
-    const API_Elem_Head& Head() const { return GetHostRecord().header; }
-    API_Elem_Head& Head() { return GetHostRecord().header; }
+    // The header of the host record.
+    const API_Elem_Head& Head() const;
+    API_Elem_Head& Head();
 
     ElementVuve link_;
     std::unique_ptr<TransformList> transformations_;  // newest first; none while nothing is pending
