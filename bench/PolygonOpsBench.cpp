@@ -19,6 +19,7 @@
 // aims: the split of discs and gears and the union of discs within 3 times Boost.Geometry at every
 // size, 2 times the goal for the split of discs beyond that. Run it on one quiet core with repetitions:
 //   taskset -c 7 build/bench/bench/polygon_ops_bench --benchmark_repetitions=5
+#include "bench/RunReport.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -208,10 +209,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration))
-                continue;
-            if (!median && run.repetitions > 1)
+            if (!projectbench::StandsForBenchmark(run))
                 continue;
             // The median names its size only in its name ("n:300"); a single run carries it too.
             const std::string& args = run.run_name.args;

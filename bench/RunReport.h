@@ -23,6 +23,18 @@ inline void SetPerElement(benchmark::State& state, const char* counter = "per_el
                                                            benchmark::Counter::kInvert);
 }
 
+// Whether the run stands for its benchmark: its one run, or with repetitions their median (which
+// comes after them, and is the figure a run slowed by the rest of the machine moves least). A run that
+// failed its own check has no time worth comparing.
+inline bool StandsForBenchmark(const benchmark::BenchmarkReporter::Run& run)
+{
+    if (run.error_occurred)
+        return false;
+    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate)
+        return run.aggregate_name == "median";
+    return run.repetitions <= 1;
+}
+
 // Keeps the processor time of every run per element, by the benchmark's name and the number of
 // elements: other programs on the machine then count for less than they would in the time on the clock.
 class CollectingReporter : public benchmark::ConsoleReporter {
@@ -31,13 +43,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            // Single runs, or with repetitions their median, which comes after them (and carries the
-            // number of elements only in its name): a run slowed by the rest of the machine moves it
-            // least.
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            // A run that failed its own check has no time worth comparing.
-            if ((!single && !median) || run.error_occurred)
+            if (!StandsForBenchmark(run))
                 continue;
             const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
             if (count <= 0)

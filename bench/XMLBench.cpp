@@ -4,6 +4,8 @@
 // module stores its data (into a memory block, which grows at every flush of the stream's stage).
 // Prints MB/s for each, our reader's and writer's ratio to libxml2, and how the time grows from 1 MB
 // to 10 MB, in wall-clock and in CPU time.
+#include "bench/RunReport.h"
+
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <pugixml.hpp>
@@ -313,11 +315,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            // With repetitions the median stands for the benchmark; without, its one run.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration))
-                continue;
-            if (!median && run.repetitions > 1)
+            if (!projectbench::StandsForBenchmark(run))
                 continue;
             Figures& figures = figures_[run.run_name.str()];
             // Both reported in milliseconds. CPU time is what a busy machine disturbs least.

@@ -138,9 +138,12 @@ void Annotation::SetDefault()
 
 void Annotation::TrimTexts()
 {
+    // Made once: every record read is tidied, and a set made from its characters each time costs more
+    // than the trimming of texts that mostly have nothing to trim.
+    static const String kTrimmed(" \t\r\n");
     for (String* text : {&section, &revision, &zexTitle, &originalDisplayTitle, &modelDisplayTitle, &code, &number,
                          &hiddenNumber})
-        morvaine::Trim(*text, " \t\r\n");
+        morvaine::Trim(*text, kTrimmed);
 }
 
 bool Annotation::IsValid() const

@@ -70,8 +70,9 @@ public:
     void SetRightIndent(double indent) { rightIndent_ = indent; }
     double GetSpacing() const { return spacing_; }
     void SetSpacing(double spacing) { spacing_ = spacing; }
-    // The two values the host keeps with a paragraph, carried unread.
+    // The first of the two values the host keeps with a paragraph, carried unread.
     double GetExtra1() const { return extra1_; }
+    // The second of them.
     double GetExtra2() const { return extra2_; }
     void SetExtras(double extra1, double extra2)
     {

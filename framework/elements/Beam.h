@@ -45,14 +45,21 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none); GetQuantity19 is GetQuantity18 ----
+    // The area of the faces on the reference line's right side (the beam quantities' rightSurface).
     double GetQuantity14() override;
+    // The area of the faces on its left side.
     double GetQuantity15() override;
+    // The area of the faces at the ends.
     double GetQuantity16() override;
+    // The beam's volume.
     double GetQuantity18() override;
+    // The area of the holes through the beam (holesSurface).
     double GetQuantity23() override;
+    // The area of the cut across the beam.
     double GetQuantity24() override;
     // A beam has no section outline: no holes, and 0 for their perimeters.
     int32_t GetHoleCount() override;
+    // 0: there are no holes to measure.
     double GetQuantity25() override;
 
     // ---- Attributes by part ----
@@ -104,18 +111,25 @@ public:
     int16_t GetProfileField() const override;
 
     // ---- The beam's own ----
+    // The record's beamValue1, a value of the host's.
     virtual double GetBeamValue1() const;
     // The end point at the absolute elevation.
     virtual MorPoint GetEndPoint();
     // The reference line from the begin point to the end point, straight.
     virtual PolyEdge GetReferenceEdge();
+    // The length along the reference line's right side (the beam quantities' rightLength).
     virtual double GetBeamQuantity1();
+    // The length along its left side.
     virtual double GetBeamQuantity2();
-    // GetQuantity15 and GetQuantity14.
+    // GetQuantity15: the faces on the left side.
     virtual double GetBeamQuantity3();
+    // GetQuantity14: the faces on the right side.
     virtual double GetBeamQuantity4();
+    // The area of the top (topSurface).
     virtual double GetBeamQuantity5();
+    // The area of the bottom (bottomSurface).
     virtual double GetBeamQuantity6();
+    // Writes the record's beamValue1.
     virtual void SetBeamValue1(double value);
     // The end point moves to the point's plan position, the elevation to its z (absolute).
     virtual void SetEndPoint(const MorPoint& point);

@@ -67,7 +67,9 @@ public:
     // None: an arc has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
+    // The record's lineFlag, a flag of the host's.
     virtual bool GetFlag1() const;
+    // Writes the record's lineFlag.
     virtual void SetFlag1(bool flag);
     // The arc about the centre at z 0 with the radius and the normal (0, 0, 1), from the start angle by
     // the sweep: the turn from the start to the end angle counter-clockwise (in [0, 2 pi)), or clockwise

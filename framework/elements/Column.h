@@ -55,19 +55,26 @@ public:
     bool IsOnHomeStoreyOnly() const override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The area of the column's faces (the column quantities' surface).
     double GetQuantity14() override;
-    // Both the value of GetQuantity14.
+    // GetQuantity14: the column's faces.
     double GetQuantity15() override;
+    // GetQuantity14: the column's faces.
     double GetQuantity16() override;
-    // The core's and the veneer's volumes, asked for in one request.
+    // The column's volume: the core's and the veneer's, asked for in one request.
     double GetQuantity18() override;
+    // The average height.
     double GetQuantity19() override;
+    // The minimum height.
     double GetQuantity20() override;
+    // The maximum height.
     double GetQuantity21() override;
     // The holes of the section outline, their summed areas, and the summed plan perimeters of the holes
     // of GetPolygon's copy.
     int32_t GetHoleCount() override;
+    // The summed areas of the section outline's holes.
     double GetQuantity23() override;
+    // The summed plan perimeters of the holes of GetPolygon's copy.
     double GetQuantity25() override;
 
     // ---- Attributes by part ----
@@ -123,7 +130,9 @@ public:
     int16_t GetProfileField() const override;
 
     // ---- The column's own ----
+    // The record's columnFlag1, a flag of the host's.
     virtual bool GetColumnFlag1() const;
+    // The record's columnValue1, a value of the host's.
     virtual uint16_t GetColumnValue1() const;
     // The depth of a circular column whose depth equals its width exactly; 0 otherwise.
     virtual double GetDiameter() const;
@@ -135,27 +144,40 @@ public:
     // axis angle, or, across, the depth long square to it. The veneer is not included.
     virtual PolyEdge GetAxisEdge(bool across);
     virtual double GetAxisAngle() const;
+    // The record's columnValue2: an angle of the host's that the section outline adds to the axis angle.
     virtual double GetColumnValue2() const;
+    // The record's columnValue3, a value of the host's.
     virtual double GetColumnValue3() const;
+    // The record's columnValue4, a value of the host's.
     virtual int16_t GetColumnValue4() const;
     virtual bool IsCircular() const;
+    // The core's volume (the column quantities' coreVolume).
     virtual double GetColumnQuantity1();
+    // The veneer's volume.
     virtual double GetColumnQuantity2();
+    // The area of the core's faces.
     virtual double GetColumnQuantity3();
+    // The area of the veneer's faces.
     virtual double GetColumnQuantity4();
-    // GetQuantity14.
+    // GetQuantity14: the column's faces.
     virtual double GetColumnQuantity5();
+    // The area of the veneer's bottom (veneerBottomSurface).
     virtual double GetColumnQuantity6();
+    // The column quantities' value1, a value of the host's.
     virtual double GetColumnQuantity7();
+    // The column quantities' value2, a value of the host's.
     virtual double GetColumnQuantity8();
     // Each setter of a size or an angle drops the outline, which is made again when next asked for.
     virtual void SetWidth(double width);
     virtual void SetDepth(double depth);
     virtual void SetVeneerThickness(double thickness);
     virtual void SetAxisAngle(double angle);
+    // Writes the record's columnValue2 (the outline's added angle).
     virtual void SetColumnValue2(double value);
+    // Writes the record's columnValue3.
     virtual void SetColumnValue3(double value);
     virtual void SetHeight(double height);
+    // Writes the record's columnValue4.
     virtual void SetColumnValue4(int16_t value);
     virtual void SetCircular(bool circular);
     // The record becomes the host's defaults of the column tool, with a memo.

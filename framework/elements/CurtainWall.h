@@ -51,7 +51,9 @@ public:
     bool IsOnHomeStoreyOnly() const override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The curtain-wall quantities' value3, the first of its ten values after the two counts.
     double GetQuantity16() override;
+    // The curtain-wall quantities' value12, the last of those ten.
     double GetQuantity17() override;
     double GetHeight() override;
     double GetLength() override;
@@ -90,23 +92,34 @@ public:
     ElementVuve GetOwnerVuve() const override;
 
     // ---- The curtain wall's own ----
-    // GetQuantity16.
+    // GetQuantity16: the curtain-wall quantities' value3.
     virtual double GetCurtainWallQuantity1();
+    // The curtain-wall quantities' value4, a value of the host's.
     virtual double GetCurtainWallQuantity2();
+    // The curtain-wall quantities' value5.
     virtual double GetCurtainWallQuantity3();
+    // The curtain-wall quantities' value6.
     virtual double GetCurtainWallQuantity4();
+    // The curtain-wall quantities' value7.
     virtual double GetCurtainWallQuantity5();
+    // The curtain-wall quantities' value8.
     virtual double GetCurtainWallQuantity6();
+    // The curtain-wall quantities' value9.
     virtual double GetCurtainWallQuantity7();
+    // The curtain-wall quantities' value10.
     virtual double GetCurtainWallQuantity8();
+    // The curtain-wall quantities' value11.
     virtual double GetCurtainWallQuantity9();
+    // The record's value1, a value of the host's.
     virtual double GetCurtainWallValue1();
     // The end of the base line, straight.
     virtual PolyPoint GetEndVertex();
+    // Always 0: the record has no second value.
     virtual double GetCurtainWallValue2();
     // The base line is taken as straight: 0.
     virtual double GetArcAngle();
     virtual PolyEdge GetReferenceEdge();
+    // The record's value3, a value of the host's.
     virtual uint32_t GetCurtainWallValue3();
     // The record becomes the host's defaults of the curtain-wall tool, with a memo.
     virtual void ApplyDefaults();

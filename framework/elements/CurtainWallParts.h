@@ -199,6 +199,7 @@ public:
     ElementVuve GetOwnerVuve() const override;
 
     virtual PolyPoint GetEndVertex();
+    // Always 0: the segment's record has no such value.
     virtual double GetSegmentValue1();
     virtual double GetArcAngle();
     virtual PolyEdge GetReferenceEdge();
@@ -242,9 +243,10 @@ public:
     CurtainWallPanel();
     ~CurtainWallPanel() override;
 
-    // The host's panel quantity (0 when the host gives none).
+    // The panel quantities' value1, the host's one panel quantity (0 when the host gives none).
     double GetQuantity17() override;
 
+    // The record's value1, a value of the host's.
     virtual double GetPanelValue1();
     // As the frame's: the defaults with the memo flag clear.
     virtual void ApplyDefaults();

@@ -42,9 +42,11 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
-    // GetQuantity17.
+    // GetQuantity17: the area of the element's faces.
     double GetQuantity16() override;
+    // The area of the element's faces (the free-form quantities' surface).
     double GetQuantity17() override;
+    // The element's volume.
     double GetQuantity18() override;
 
     // ---- Attributes by part: 0 and 1 the contour, 3 the second line type and the fill, 6, 8 and 10
@@ -77,10 +79,14 @@ public:
 
     // ---- The free-form element's own ----
     virtual bool IsFlagTripleSet(int32_t part) const;
+    // The second byte of the part's flag triple, a flag of the host's (part 1: mainTriple, else otherTriple).
     virtual uint8_t GetTripleFlag2(int32_t part) const;
+    // The third byte of the part's flag triple.
     virtual uint8_t GetTripleFlag3(int32_t part) const;
     virtual void SetFlagTriple(uint8_t value, int32_t part);
+    // Writes the second byte of the part's flag triple (part 1 the main, 6 the other, 0 both).
     virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    // Writes the third byte of the part's flag triple, by the same parts.
     virtual void SetTripleFlag3(uint8_t value, int32_t part);
     // The record becomes the host's defaults of the tool, with a memo.
     virtual void ApplyDefaults();

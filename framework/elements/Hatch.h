@@ -37,10 +37,12 @@ public:
     // Whole characters of the text, at most 15 bytes.
     void SetRecordText(const String& text) override;
 
-    // The host's quantities: the area of the fill (its holes taken away), the length of its holes'
-    // edges and the area of its holes; 0 when the host gives none.
+    // The host's quantities of the fill; 0 when the host gives none.
+    // The area of the fill, its holes taken away (the fill quantities' surface).
     double GetQuantity17() override;
+    // The length of the holes' edges.
     double GetQuantity25() override;
+    // The area of the holes.
     double GetQuantity23() override;
     // The holes of the polygon; 0 without one.
     int32_t GetHoleCount() override;
@@ -76,9 +78,11 @@ public:
     // A polygon is closed before the memo takes it.
     void SetPolygon(std::unique_ptr<MorPolygon> polygon) override;
 
+    // The record's hatchFlag, a flag of the host's.
     virtual bool GetFlag2() const;
-    // No value stands behind these two: the getter answers 0.0 and the setter keeps nothing.
+    // No value stands behind the spare value: the getter answers 0.0 and the setter keeps nothing.
     virtual double GetSpareValue() const;
+    // Writes the record's hatchFlag.
     virtual void SetFlag2(bool flag);
     virtual void SetSpareValue(double value);
     // The record becomes the host's defaults of the fill tool, with a memo.

@@ -29,12 +29,19 @@ public:
     // The owner wall's link.
     ElementVuve GetOwner() const override;
     // The host's quantities of the window or door; 0 when the host gives none.
+    // The area of its face on the wall's reference-line side (the window quantities' surface1).
     double GetQuantity14() override;
+    // The area of its face on the opposite side (surface2).
     double GetQuantity15() override;
+    // The window quantities' value2, a value of the host's.
     double GetQuantity17() override;
+    // The opening's volume.
     double GetQuantity18() override;
+    // The window quantities' value1, a value of the host's.
     double GetQuantity19() override;
+    // The width of the opening in the wall (the window quantities' width).
     double GetOpeningQuantity2() override;
+    // The height of the opening in the wall.
     double GetOpeningQuantity3() override;
     // Where the opening starts on the face of its owner wall (GetWallEdge moved by half the wall's
     // thickness to the right); the origin when that cannot be worked out.
@@ -55,17 +62,27 @@ public:
     virtual void SetOwnerVuve(const ElementVuve& link);
     virtual void SetWallPosition(double position);
     virtual void SetWallElevation(double elevation);
+    // Writes the record's joineryValue1.
     virtual void SetJoineryValue1(double value);
+    // Writes the record's joineryValue2.
     virtual void SetJoineryValue2(double value);
+    // Writes the record's joineryValue3.
     virtual void SetJoineryValue3(double value);
+    // Writes the record's joineryValue4.
     virtual void SetJoineryValue4(double value);
+    // Writes the record's joineryValue5.
     virtual void SetJoineryValue5(double value);
     virtual double GetWallPosition() const;
     virtual double GetWallElevation() const;
+    // The record's joineryValue1, a value of the host's.
     virtual double GetJoineryValue1() const;
+    // The record's joineryValue2, a value of the host's.
     virtual double GetJoineryValue2() const;
+    // The record's joineryValue3, a value of the host's.
     virtual double GetJoineryValue3() const;
+    // The record's joineryValue4, a value of the host's.
     virtual double GetJoineryValue4() const;
+    // The record's joineryValue5, a value of the host's.
     virtual double GetJoineryValue5() const;
 
     // The edge the opening spans along its owner wall's body, at the opening's elevation, and the wall's

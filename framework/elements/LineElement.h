@@ -50,7 +50,9 @@ public:
     // None: a line has no memo parts (mask 0).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
+    // The record's lineFlag, a flag of the host's.
     virtual bool GetFlag1() const;
+    // Writes the record's lineFlag.
     virtual void SetFlag1(bool flag);
     // The end point, at z 0.
     virtual MorPoint GetEndPoint() const;

@@ -84,15 +84,24 @@ public:
     virtual Font GetFont() const;
     virtual Pen GetTextPen() const;
     virtual int32_t GetOrientation() const;
+    // The record's mode1: where the texts stand, a code of the host's.
     virtual int32_t GetMode1() const;
     virtual double GetTextSize() const;
+    // The record's mode2: how the texts turn, a code of the host's.
     virtual int32_t GetMode2() const;
+    // The record's option1, a flag of the host's.
     virtual bool GetOption1() const;
+    // The record's option2, a flag of the host's.
     virtual bool GetOption2() const;
+    // The record's option3, a flag of the host's.
     virtual bool GetOption3() const;
+    // The record's option4, a flag of the host's.
     virtual bool GetOption4() const;
+    // The record's option5, a flag of the host's.
     virtual bool GetOption5() const;
+    // The record's option6, a flag of the host's.
     virtual bool GetOption6() const;
+    // The record's option7, a flag of the host's.
     virtual bool GetOption7() const;
     virtual int32_t GetWitnessForm() const;
     virtual double GetWitnessValue() const;
@@ -102,15 +111,24 @@ public:
     virtual void SetFont(AttributeIndex font);
     virtual void SetTextPen(AttributeIndex pen);
     virtual void SetOrientation(int32_t orientation);
+    // Writes the record's mode1.
     virtual void SetMode1(int32_t mode);
     virtual void SetTextSize(double size);
+    // Writes the record's mode2.
     virtual void SetMode2(int32_t mode);
+    // Writes the record's option1.
     virtual void SetOption1(bool option);
+    // Writes the record's option2.
     virtual void SetOption2(bool option);
+    // Writes the record's option3.
     virtual void SetOption3(bool option);
+    // Writes the record's option4.
     virtual void SetOption4(bool option);
+    // Writes the record's option5.
     virtual void SetOption5(bool option);
+    // Writes the record's option6.
     virtual void SetOption6(bool option);
+    // Writes the record's option7.
     virtual void SetOption7(bool option);
     virtual void SetWitnessForm(int32_t form);
     virtual void SetWitnessValue(const double& value);

@@ -97,11 +97,17 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The area of the bottom (the mesh quantities' bottomSurface).
     double GetQuantity14() override;
+    // The area of the top.
     double GetQuantity15() override;
+    // The area of the edges' faces.
     double GetQuantity16() override;
+    // The mesh's volume.
     double GetQuantity18() override;
+    // The area of the contour's holes (holesSurface).
     double GetQuantity23() override;
+    // The length of the holes' edges (holesPerimeter).
     double GetQuantity25() override;
     // The holes of the contour; 0 without one.
     int32_t GetHoleCount() override;
@@ -150,14 +156,20 @@ public:
     virtual bool GetMeshFlag() const;
     // The flag triples (ShapeAttributes.h).
     virtual bool IsFlagTripleSet(int32_t part) const;
+    // The second byte of the part's flag triple, a flag of the host's (part 1: mainTriple, else otherTriple).
     virtual uint8_t GetTripleFlag2(int32_t part) const;
+    // The third byte of the part's flag triple.
     virtual uint8_t GetTripleFlag3(int32_t part) const;
     virtual void SetFlagTriple(uint8_t value, int32_t part);
+    // Writes the second byte of the part's flag triple (part 1 the main, 6 the other, 0 both).
     virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    // Writes the third byte of the part's flag triple, by the same parts.
     virtual void SetTripleFlag3(uint8_t value, int32_t part);
-    // GetQuantity14, GetQuantity15 and GetQuantity16.
+    // GetQuantity14: the bottom.
     virtual double GetMeshQuantity1();
+    // GetQuantity15: the top.
     virtual double GetMeshQuantity2();
+    // GetQuantity16: the edges.
     virtual double GetMeshQuantity3();
     // The record becomes the host's defaults of the mesh tool, with a memo.
     virtual void ApplyDefaults();

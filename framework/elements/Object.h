@@ -62,10 +62,12 @@ public:
     StoreyVisibility GetStoreyVisibility() const override;
     // The record's text field, at most 16 bytes.
     String GetRecordText() const override;
-    // The host's quantities of the object: the first and the second field of its quantity record; 0 when
-    // the host gives none. The third is the first again.
+    // The host's quantities of the object; 0 when the host gives none.
+    // The area of the object's faces (the object quantities' surface).
     double GetQuantity16() override;
+    // GetQuantity16: the object's faces.
     double GetQuantity17() override;
+    // The object's volume.
     double GetQuantity18() override;
     void SetStoreyVisibility(const StoreyVisibility& visibility) override;
     // Whole characters of the text, with the terminator within the 16 bytes of the field.
@@ -127,9 +129,13 @@ public:
     // The owner and the second linked element as links in the object's drawing.
     virtual ElementVuve GetOwnerVuve() const;
     virtual ElementVuve GetSecondVuve() const;
+    // The record's option4, a flag of the host's.
     virtual bool GetOption4() const;
+    // The record's option1, a flag of the host's.
     virtual bool GetOption1() const;
+    // The record's option2, a flag of the host's.
     virtual bool GetOption2() const;
+    // The record's option3, a flag of the host's.
     virtual bool GetOption3() const;
     // Shown on its home storey and on every storey above and below.
     virtual bool IsOnAllStoreys() const;
@@ -137,9 +143,13 @@ public:
     virtual bool IsShownBelow() const;
     virtual void SetOwnerVuve(const ElementVuve& owner);
     virtual void SetSecondVuve(const ElementVuve& second);
+    // Writes the record's option4.
     virtual void SetOption4(bool on);
+    // Writes the record's option1.
     virtual void SetOption1(bool on);
+    // Writes the record's option2.
     virtual void SetOption2(bool on);
+    // Writes the record's option3.
     virtual void SetOption3(bool on);
     // Parts 0 and 1 only: the three visibility flags, the all-above and the all-below flag.
     virtual void SetShownOnAllStoreys(bool shown, int32_t part);

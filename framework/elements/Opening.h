@@ -62,25 +62,36 @@ public:
     // ---- The opening's own ----
     // The linked element, in the opening's drawing.
     virtual ElementVuve GetOpeningVuve() const;
+    // The opening part's option1, a flag of the host's.
     virtual bool GetOpeningOption1() const;
+    // The opening part's option2, a flag of the host's.
     virtual bool GetOpeningOption2() const;
     virtual void SetOpeningVuve(const ElementVuve& link);
+    // Writes the opening part's option1.
     virtual void SetOpeningOption1(bool option);
+    // Writes the opening part's option2.
     virtual void SetOpeningOption2(bool option);
+    // The opening part's option5, a flag of the host's.
     virtual bool GetOpeningOption5() const;
+    // Writes the opening part's option5.
     virtual void SetOpeningOption5(bool option);
     virtual double GetOpeningWidth() const;
     virtual double GetOpeningHeight() const;
+    // The opening part's option4, a flag of the host's.
     virtual bool GetOpeningOption4() const;
+    // The opening part's option3, a flag of the host's.
     virtual bool GetOpeningOption3() const;
-    // GetQuantity14.
+    // GetQuantity14: a window's or door's face on the reference-line side, a skylight's opening.
     virtual double GetOpeningQuantity1();
-    // 0 here; the kinds that have them answer the host's.
+    // The width of the opening in its owner: 0 here; a window's and a door's are the host's.
     virtual double GetOpeningQuantity2();
+    // The height of the opening in its owner: 0 here; a window's and a door's are the host's.
     virtual double GetOpeningQuantity3();
     virtual void SetOpeningWidth(double width);
     virtual void SetOpeningHeight(double height);
+    // Writes the opening part's option4.
     virtual void SetOpeningOption4(bool option);
+    // Writes the opening part's option3.
     virtual void SetOpeningOption3(bool option);
     // The opening part of the kind's record, to read and to change.
     virtual const API_OpeningPart& GetOpeningPart() const = 0;

@@ -100,7 +100,7 @@ public:
     // The number and the name when the drawing gives its own (naming kind 2); empty otherwise.
     virtual String GetCustomNumber() const;
     virtual String GetCustomName() const;
-    // The second position, at z 0.
+    // The record's pos2, a second point of the host's kept with the position, at z 0.
     virtual MorPoint GetPosition2() const;
     // The view the drawing shows, as its record names it.
     virtual Guid GetDrawingGuid() const;
@@ -109,6 +109,7 @@ public:
     virtual void SetDrawingFlag(uint8_t flag);
     // The box becomes the cube's plan box.
     virtual void SetBounds(const Cube& bounds);
+    // Writes the point's plan position into the record's pos2.
     virtual void SetPosition2(const MorPoint& point);
     // The record becomes the host's defaults of the drawing tool, without a memo, placed by its centre
     // (4) at scale 1.0; the view it shows stays.

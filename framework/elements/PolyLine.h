@@ -51,7 +51,9 @@ public:
     // The counts of the record.
     const API_Polygon& GetReadCounts(MemoStore& store) override;
 
+    // The record's lineFlag, a flag of the host's.
     virtual bool GetFlag1() const;
+    // Writes the record's lineFlag.
     virtual void SetFlag1(bool flag);
     // The record becomes the host's defaults of the polyline tool, with a memo.
     virtual void ApplyDefaults();

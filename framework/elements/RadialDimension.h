@@ -54,12 +54,14 @@ public:
     virtual Font GetFont() const;
     virtual Pen GetTextPen() const;
     virtual int32_t GetOrientation() const;
+    // The record's mode1: where the text stands, a code of the host's.
     virtual int32_t GetMode1() const;
     virtual double GetTextSize() const;
     virtual API_ArrowData GetArrowRecord() const;
     virtual void SetFont(AttributeIndex font);
     virtual void SetTextPen(AttributeIndex pen);
     virtual void SetOrientation(int32_t orientation);
+    // Writes the record's mode1.
     virtual void SetMode1(int32_t mode);
     virtual void SetTextSize(double size);
     virtual void SetArrowRecord(const API_ArrowData& arrow);

@@ -79,11 +79,15 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The area of the face on the reference side (the shell quantities' referenceSurface).
     double GetQuantity14() override;
+    // The area of the opposite face.
     double GetQuantity15() override;
+    // The area of the edges' faces.
     double GetQuantity16() override;
-    // GetQuantity14, GetQuantity15 and GetQuantity16 together.
+    // The whole surface: GetQuantity14, GetQuantity15 and GetQuantity16 together.
     double GetQuantity17() override;
+    // The shell's volume.
     double GetQuantity18() override;
 
     // ---- Attributes by part: 0 and 1 the contour, 3 the second line type and the fill, 5, 6 and 7
@@ -118,10 +122,14 @@ public:
 
     // ---- The shell's own ----
     virtual bool IsFlagTripleSet(int32_t part) const;
+    // The second byte of the part's flag triple, a flag of the host's (part 1: mainTriple, else otherTriple).
     virtual uint8_t GetTripleFlag2(int32_t part) const;
+    // The third byte of the part's flag triple.
     virtual uint8_t GetTripleFlag3(int32_t part) const;
     virtual void SetFlagTriple(uint8_t value, int32_t part);
+    // Writes the second byte of the part's flag triple (part 1 the main, 6 the other, 0 both).
     virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    // Writes the third byte of the part's flag triple, by the same parts.
     virtual void SetTripleFlag3(uint8_t value, int32_t part);
     // The record becomes the host's defaults of the shell tool for the kind's class, with a memo, and
     // holds the kind's class.

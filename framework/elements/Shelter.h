@@ -46,12 +46,19 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The area of the underside (the roof quantities' bottomSurface).
     double GetQuantity14() override;
+    // The area of the top face.
     double GetQuantity15() override;
+    // The area of the edges' faces.
     double GetQuantity16() override;
+    // The roof's volume.
     double GetQuantity18() override;
+    // The roof quantities' value15, a value of the host's.
     double GetQuantity19() override;
+    // The area of the roof's holes (holesSurface).
     double GetQuantity23() override;
+    // The length of the holes' edges (holesPerimeter).
     double GetQuantity25() override;
     // The holes of the contour; 0 without one.
     int32_t GetHoleCount() override;
@@ -105,17 +112,25 @@ public:
     bool HasEdgeTypes() const override;
 
     // ---- The roof's own ----
+    // Whether the roof's own cut-fill pens apply rather than its material's (ownCutFillPens).
     virtual bool GetFlag1() const;
+    // The record's roofFlag2, a flag of the host's.
     virtual bool GetFlag2() const;
     // The flag triples (ShapeAttributes.h).
     virtual bool IsFlagTripleSet(int32_t part) const;
+    // The second byte of the part's flag triple, a flag of the host's (part 1: mainTriple, else otherTriple).
     virtual uint8_t GetTripleFlag2(int32_t part) const;
+    // The third byte of the part's flag triple.
     virtual uint8_t GetTripleFlag3(int32_t part) const;
     virtual int32_t GetOption() const;
+    // Writes what GetFlag1 reads.
     virtual void SetFlag1(bool value);
+    // Writes the record's roofFlag2.
     virtual void SetFlag2(bool value);
     virtual void SetFlagTriple(uint8_t value, int32_t part);
+    // Writes the second byte of the part's flag triple (part 1 the main, 6 the other, 0 both).
     virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    // Writes the third byte of the part's flag triple, by the same parts.
     virtual void SetTripleFlag3(uint8_t value, int32_t part);
     virtual void SetOption(int32_t value);
     // The single-plane roofs the roof is made of, and each by its index (null for none).
@@ -127,22 +142,35 @@ public:
     virtual double GetThickness();
     // Stores the value as it is.
     virtual void SetThickness(double value);
-    // GetQuantity14, GetQuantity15 and GetQuantity16.
+    // GetQuantity14: the underside.
     virtual double GetShelterQuantity1();
+    // GetQuantity15: the top face.
     virtual double GetShelterQuantity2();
+    // GetQuantity16: the edges.
     virtual double GetShelterQuantity3();
-    // Further quantities of the host's roof quantity record.
+    // The roof quantities' value12, a value of the host's.
     virtual double GetShelterQuantity4();
+    // The roof quantities' value11.
     virtual double GetShelterQuantity5();
+    // The roof quantities' value13.
     virtual double GetShelterQuantity6();
+    // The roof quantities' value16.
     virtual double GetShelterQuantity7();
+    // The roof quantities' value17.
     virtual double GetShelterQuantity8();
+    // The roof quantities' value18.
     virtual double GetShelterQuantity9();
+    // The roof quantities' value19.
     virtual double GetShelterQuantity10();
+    // The roof quantities' value20.
     virtual double GetShelterQuantity11();
+    // The roof quantities' value21.
     virtual double GetShelterQuantity12();
+    // The roof quantities' value22.
     virtual double GetShelterQuantity13();
+    // The roof quantities' value23.
     virtual double GetShelterQuantity14();
+    // The roof quantities' value24.
     virtual double GetShelterQuantity15();
     // The slope in radians.
     virtual double GetSlopeAngle() = 0;

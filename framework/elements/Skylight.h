@@ -32,10 +32,12 @@ public:
 
     // The owner roof's link.
     ElementVuve GetOwner() const override;
-    // The host's quantities of the skylight: its first and its second field; 0 when the host gives none.
-    // The fifteenth is the fourteenth again.
+    // The host's quantities of the skylight; 0 when the host gives none.
+    // The area of its opening in the roof (the skylight quantities' surface).
     double GetQuantity14() override;
+    // GetQuantity14: the opening.
     double GetQuantity15() override;
+    // The skylight's volume.
     double GetQuantity18() override;
 
     const API_OpeningPart& GetOpeningPart() const override;
@@ -47,19 +49,29 @@ public:
     // The owner read from the skylight's drawing, owned by the caller; null without a drawing, or when
     // the owner cannot be read or is no roof.
     virtual std::unique_ptr<Shelter> GetOwnerRoof() const;
+    // The record's skylightValue1, a value of the host's.
     virtual uint32_t GetSkylightValue1() const;
+    // The record's skylightValue2, a value of the host's.
     virtual uint32_t GetSkylightValue2() const;
+    // The record's skylightValue3, a value of the host's.
     virtual uint32_t GetSkylightValue3() const;
     // Where the skylight sits.
     virtual MorPoint GetSkylightPoint() const;
+    // The record's skylightValue4, a value of the host's.
     virtual double GetSkylightValue4() const;
+    // The record's skylightValue5, a value of the host's.
     virtual double GetSkylightValue5() const;
     virtual void SetOwnerVuve(const ElementVuve& link);
+    // Writes the record's skylightValue1.
     virtual void SetSkylightValue1(uint32_t value);
+    // Writes the record's skylightValue2.
     virtual void SetSkylightValue2(uint32_t value);
+    // Writes the record's skylightValue3.
     virtual void SetSkylightValue3(uint32_t value);
     virtual void SetSkylightPoint(const MorPoint& point);
+    // Writes the record's skylightValue4.
     virtual void SetSkylightValue4(double value);
+    // Writes the record's skylightValue5.
     virtual void SetSkylightValue5(double value);
 };
 

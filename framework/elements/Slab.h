@@ -42,13 +42,19 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
-    // GetSlabQuantity1, GetSlabQuantity2 and GetSlabQuantity3.
+    // GetSlabQuantity1: the bottom.
     double GetQuantity14() override;
+    // GetSlabQuantity2: the top.
     double GetQuantity15() override;
+    // GetSlabQuantity3: the edges.
     double GetQuantity16() override;
+    // The slab's volume (the slab quantities' volume).
     double GetQuantity18() override;
+    // The slab quantities' value14, a value of the host's.
     double GetQuantity19() override;
+    // The area of the contour's holes (holesSurface).
     double GetQuantity23() override;
+    // The length of the holes' edges (holesPerimeter).
     double GetQuantity25() override;
     // The holes of the contour; 0 without one.
     int32_t GetHoleCount() override;
@@ -111,30 +117,43 @@ public:
     bool HasEdgeTypes() const override;
 
     // ---- The slab's own ----
+    // Whether the slab's own cut-fill pens apply rather than its material's (ownCutFillPens).
     virtual bool GetFlag1() const;
+    // The record's slabFlag2, a flag of the host's.
     virtual bool GetFlag2() const;
     // The flag triples (ShapeAttributes.h).
     virtual bool IsFlagTripleSet(int32_t part) const;
+    // The second byte of the part's flag triple, a flag of the host's (part 1: mainTriple, else otherTriple).
     virtual uint8_t GetTripleFlag2(int32_t part) const;
+    // The third byte of the part's flag triple.
     virtual uint8_t GetTripleFlag3(int32_t part) const;
     // With the option flag set, true and the option value in value; else false, value untouched.
     virtual bool GetOption(int32_t& value) const;
+    // Writes what GetFlag1 reads.
     virtual void SetFlag1(bool value);
+    // Writes the record's slabFlag2.
     virtual void SetFlag2(bool value);
     virtual void SetFlagTriple(uint8_t value, int32_t part);
+    // Writes the second byte of the part's flag triple (part 1 the main, 6 the other, 0 both).
     virtual void SetTripleFlag2(uint8_t value, int32_t part);
+    // Writes the third byte of the part's flag triple, by the same parts.
     virtual void SetTripleFlag3(uint8_t value, int32_t part);
     // The option point (z 0) when the option applies; the origin otherwise.
     virtual MorPoint GetOptionPoint() const;
     // The arc cosine of the option cosine when the option applies with the value 0 or 1 and the cosine
     // lies within [-1, 1] widened by the tolerance (the cosine limited to [-1, 1] first); 0 otherwise.
     virtual double GetOptionAngle() const;
-    // Quantities of the host's slab quantity record.
+    // The area of the bottom (the slab quantities' bottomSurface).
     virtual double GetSlabQuantity1();
+    // The area of the top.
     virtual double GetSlabQuantity2();
+    // The area of the edges' faces.
     virtual double GetSlabQuantity3();
+    // The slab quantities' value12, a value of the host's.
     virtual double GetSlabQuantity4();
+    // The slab quantities' value11.
     virtual double GetSlabQuantity5();
+    // The slab quantities' value13.
     virtual double GetSlabQuantity6();
     virtual double GetThickness() const;
     virtual void SetThickness(double value);

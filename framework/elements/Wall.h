@@ -91,14 +91,23 @@ public:
     bool IsOnHomeStoreyOnly() const override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The area of the face on the reference line's side (the wall quantities' surface1).
     double GetQuantity14() override;
+    // The area of the opposite face (surface2).
     double GetQuantity15() override;
+    // The area of the edges' faces (surface3).
     double GetQuantity16() override;
+    // The wall's volume.
     double GetQuantity18() override;
+    // The average height.
     double GetQuantity19() override;
+    // The minimum height.
     double GetQuantity20() override;
+    // The maximum height.
     double GetQuantity21() override;
+    // The wall's area in plan.
     double GetQuantity23() override;
+    // The area of the cut across the wall.
     double GetQuantity24() override;
     // The holes of the wall's polygon; 0 without one.
     int32_t GetHoleCount() override;
@@ -164,9 +173,13 @@ public:
     int16_t GetProfileField() const override;
 
     // ---- The wall's own ----
+    // Whether the wall's own cut-fill pens apply rather than its material's (the record's ownCutFillPens).
     virtual bool GetFlag1() const;
+    // The record's wallFlag, a flag of the host's.
     virtual bool GetFlag2() const;
+    // Writes what GetFlag1 reads.
     virtual void SetFlag1(bool flag);
+    // Writes the record's wallFlag.
     virtual void SetFlag2(bool flag);
     // The storey offset the record's code stands for; 0 for a code below 1.
     virtual int32_t GetStoreyOffsetCode() const;
@@ -179,14 +192,18 @@ public:
     virtual double GetArcRadius();
     virtual double GetBodyOffset() const;
     virtual double GetBaseOffset() const;
+    // The record's wallValue2, a value of the host's.
     virtual double GetWallValue2() const;
     virtual double GetArcAngle() const;
     // The middle line of the body: the reference line moved sideways by half the thickness less the body
     // offset, to its left when the wall is flipped and to its right otherwise.
     virtual PolyEdge GetReferenceEdge();
     virtual uint32_t GetWallType() const;
+    // The record's wallValue1, a value of the host's.
     virtual uint32_t GetWallValue1() const;
+    // The record's wallValue3.
     virtual uint32_t GetWallValue3() const;
+    // The record's wallValue4.
     virtual uint32_t GetWallValue4() const;
     // Appends a link, in the wall's drawing, of each window (door) the host lists for the wall. Nothing
     // without an open project or a drawing.
@@ -196,18 +213,31 @@ public:
     virtual uint32_t CountDoors();
     // The plan angle from the begin point to the end point.
     virtual double GetDirectionAngle();
+    // GetQuantity14: the face on the reference line's side.
     virtual double GetWallQuantity1();
+    // GetQuantity15: the opposite face.
     virtual double GetWallQuantity2();
+    // GetQuantity16: the edges' faces.
     virtual double GetWallQuantity3();
+    // The area of the faces in the windows' and doors' reveals (the wall quantities' surface4).
     virtual double GetWallQuantity4();
+    // The area of the top (surface5).
     virtual double GetWallQuantity5();
+    // The wall quantities' value1, a value of the host's.
     virtual double GetWallQuantity6();
+    // The wall quantities' value2, a value of the host's.
     virtual double GetWallQuantity7();
+    // The length along the body's middle.
     virtual double GetWallQuantity8();
+    // The length along the side opposite the reference line (length2).
     virtual double GetWallQuantity9();
+    // The area of the windows and doors in the wall.
     virtual double GetWallQuantity10();
+    // The length along the reference line's side (length1).
     virtual double GetWallQuantity11();
+    // The number of windows and doors in the wall.
     virtual int32_t GetWallQuantity12();
+    // Writes the record's wallValue1.
     virtual void SetWallValue1(uint32_t value);
     virtual void SetThickness(double thickness);
     virtual void SetEndThickness(double thickness);
@@ -224,6 +254,7 @@ public:
     // Moves every window and door of the wall along it by the distance and stores each. Goes through all
     // of them; false when any could not be read, moved or stored.
     virtual bool MoveOpenings(double distance);
+    // Writes the record's wallValue2.
     virtual void SetWallValue2(double value);
     // Stores the code of the storey offset.
     virtual void SetStoreyOffsetCode(int32_t offset);

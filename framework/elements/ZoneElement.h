@@ -66,15 +66,19 @@ public:
     void SetRecordText(const String& text) override;
 
     // ---- The host's quantities (0 when the host gives none) ----
+    // The zone's area (the zone quantities' area).
     double GetQuantity14() override;
-    // GetQuantity14.
+    // GetQuantity14: the area.
     double GetQuantity15() override;
+    // GetQuantity14: the area.
     double GetQuantity16() override;
+    // The zone's volume.
     double GetQuantity18() override;
     // The holes of the polygon; 0 without one.
     int32_t GetHoleCount() override;
     // The summed areas of the polygon's holes, each less its own holes; 0 without a polygon.
     double GetQuantity23() override;
+    // The zone's perimeter (the zone quantities' perimeter), not its holes'.
     double GetQuantity25() override;
 
     // ---- Attributes: parts 0 and 1 the main pen and the finish; 2, 6 and 8 pens ----
@@ -114,34 +118,59 @@ public:
     void SetComponentVuve(const ComponentVuve& part, bool resetDefaults, bool reloadParameters) override;
 
     // ---- The zone's own ----
+    // The record's zoneFlag1, a flag of the host's.
     virtual bool GetFlag1() const;
+    // The record's zoneFlag2, a flag of the host's.
     virtual bool GetFlag2() const;
+    // Writes the record's zoneFlag1.
     virtual void SetFlag1(bool flag);
+    // Writes the record's zoneFlag2.
     virtual void SetFlag2(bool flag);
     // The category of the record's index in the current project.
     virtual ZoneCategory GetZoneCategory() const;
+    // The zone quantities' value3, a value of the host's.
     virtual double GetZoneQuantity1();
+    // The zone quantities' value6.
     virtual double GetZoneQuantity2();
+    // The zone quantities' count4, a count of the host's.
     virtual int32_t GetZoneQuantity3();
+    // The zone quantities' count5, a count of the host's.
     virtual int32_t GetZoneQuantity4();
+    // The zone quantities' value7.
     virtual double GetZoneQuantity5();
+    // The zone quantities' value8.
     virtual double GetZoneQuantity6();
+    // The zone quantities' value9.
     virtual double GetZoneQuantity7();
+    // The zone quantities' value10.
     virtual double GetZoneQuantity8();
+    // The zone quantities' value11.
     virtual double GetZoneQuantity9();
+    // The zone quantities' value17.
     virtual double GetZoneQuantity10();
+    // The zone quantities' value18.
     virtual double GetZoneQuantity11();
+    // The zone quantities' value19.
     virtual double GetZoneQuantity12();
+    // The zone quantities' value16.
     virtual double GetZoneQuantity13();
+    // The zone quantities' value15.
     virtual double GetZoneQuantity14();
+    // The zone quantities' value13.
     virtual double GetZoneQuantity15();
+    // The zone quantities' value14.
     virtual double GetZoneQuantity16();
+    // The zone quantities' value20.
     virtual double GetZoneQuantity17();
+    // The zone quantities' value21.
     virtual double GetZoneQuantity18();
+    // The zone quantities' value22.
     virtual double GetZoneQuantity19();
     // The category's index, and its stamp: the parameters follow the new part.
     virtual void SetZoneCategory(ZoneCategory& category);
+    // The record's zoneValue1, a value of the host's.
     virtual double GetZoneValue1() const;
+    // The record's zoneValue2, a value of the host's.
     virtual double GetZoneValue2() const;
     // The stored positions at the absolute elevation.
     virtual MorPoint GetPosition();
@@ -149,11 +178,14 @@ public:
     virtual int32_t GetStampIndex() const;
     virtual String GetRoomNumber() const;
     virtual String GetRoomName() const;
+    // Writes the record's zoneValue1.
     virtual void SetZoneValue1(double value);
     virtual void SetHeight(double height);
+    // Writes the record's zoneValue2.
     virtual void SetZoneValue2(double value);
     virtual void SetPosition(const MorPoint& point);
     virtual void SetReferencePosition(const MorPoint& point);
+    // Writes the record's zoneFlag3, a flag of the host's the zone has no getter for.
     virtual void SetFlag3(uint8_t flag);
     // As UTF-16 text of at most 31 (number) and 255 (name) characters.
     virtual void SetRoomNumber(const String& number);

@@ -17,9 +17,13 @@ public:
 
     PositionCode GetCode() const { return code_; }
     void SetCode(PositionCode code) { code_ = code; }
+    // The first stamped value: a polygon puts the end vertex of the edge intersected here.
     uint32_t GetValue1() const { return value1_; }
+    // Stamps the first value.
     void SetValue1(uint32_t value) { value1_ = value; }
+    // The second: a polygon puts the contour number here; duplicate removal compares it.
     uint32_t GetValue2() const { return value2_; }
+    // Stamps the second value.
     void SetValue2(uint32_t value) { value2_ = value; }
 
 private:

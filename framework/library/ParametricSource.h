@@ -66,10 +66,13 @@ public:
     // The part's fixed-size flag, the first byte of its details: its sizes A and B are lengths, not
     // factors of its default sizes.
     bool HasDetails() { return GetDetailsFlag0(); }
-    // Bytes 0 and 2 of the details: on when not zero.
+    // Byte 0 of the details (flag0), on when not zero: the fixed-size flag HasDetails reads.
     bool GetDetailsFlag0();
+    // Writes byte 0 of the details.
     void SetDetailsFlag0(bool on);
+    // Byte 2 of the details (flag2), on when not zero: the part's other switch.
     bool GetDetailsFlag2();
+    // Writes byte 2 of the details.
     void SetDetailsFlag2(bool on);
 
     // The parameter memo of the part: its parameters are the part's defaults.

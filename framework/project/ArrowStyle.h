@@ -47,9 +47,13 @@ public:
     void SetSize(double size) { size_ = size; }
     uint8_t GetValue() const { return value_; }
     void SetValue(uint8_t value) { value_ = value; }
+    // The first of the two flags beside the value; a linear dimension keeps it as its arrowFlag1.
     bool GetFlag1() const { return flag1_ != 0; }
+    // The second; a linear dimension keeps it as its arrowFlag2.
     bool GetFlag2() const { return flag2_ != 0; }
+    // Sets or clears the first flag.
     void SetFlag1(bool set) { flag1_ = set ? 1 : 0; }
+    // Sets or clears the second flag.
     void SetFlag2(bool set) { flag2_ = set ? 1 : 0; }
 
 private:

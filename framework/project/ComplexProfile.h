@@ -25,12 +25,18 @@ public:
     ComplexProfile& operator=(const ComplexProfile& other) = default;
     ~ComplexProfile() override;
 
-    // On when the switch's byte is not 0.
+    // Each switch is on when its byte is not 0.
+    // The record's flag1, a switch of the host's.
     bool GetFlag1() { return GetKindRecord().flag1 != 0; }
+    // The record's flag2, a switch of the host's.
     bool GetFlag2() { return GetKindRecord().flag2 != 0; }
+    // The record's flag3, a switch of the host's.
     bool GetFlag3() { return GetKindRecord().flag3 != 0; }
+    // Writes the record's flag1 (1 for on).
     void SetFlag1(bool on) { GetKindRecord().flag1 = on ? 1 : 0; }
+    // Writes the record's flag2.
     void SetFlag2(bool on) { GetKindRecord().flag2 = on ? 1 : 0; }
+    // Writes the record's flag3.
     void SetFlag3(bool on) { GetKindRecord().flag3 = on ? 1 : 0; }
 };
 

@@ -22,12 +22,14 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 #include "host/gs/Types.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
+
+union API_Element;
 
 namespace morvaine {
 

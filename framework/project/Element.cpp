@@ -26,6 +26,7 @@
 #include "framework/foundation/Vector.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Geometry.h"
@@ -515,6 +516,10 @@ bool Element::GetDefaults(API_Element& record, API_ElementMemo* memo)
 }
 
 // ---- The header of the host record --------------------------------------------------------------------------
+
+const API_Elem_Head& Element::Head() const { return GetHostRecord().header; }
+
+API_Elem_Head& Element::Head() { return GetHostRecord().header; }
 
 Layer Element::GetLayer() const { return Layer(AttributeVuve(Head().layer, Layer::kTypeCode, nullptr)); }
 

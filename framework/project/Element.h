@@ -26,13 +26,15 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+// The host records are declared only: the kinds, which hold them, see them whole (ElementKind.h).
+union API_Element;
 struct API_ElementMemo;
 
 namespace morvaine {
@@ -117,21 +119,60 @@ public:
     void KeepReadUserData(std::unique_ptr<MemoryBlock> data, int16_t version, uint16_t platformSign);
 
     // ---- Quantities: 0 in the base but for those named ----
+    // The numbered quantity slots and what the kinds answer in them, each read from the host's
+    // quantities of the kind unless said otherwise (a kind not named answers the base's value; a
+    // window's and a door's come from their common base, Joinery):
+    //
+    //   slot  holds                      by kind
+    //   14    a first surface            wall, window, door: the face on the reference-line side; beam:
+    //                                    its right side; slab, roof, mesh: the bottom; shell: the
+    //                                    reference side; column: all its faces; skylight: its opening;
+    //                                    zone: its area
+    //   15    a second surface           wall, window, door, shell: the opposite face; beam: its left
+    //                                    side; slab, roof, mesh: the top; column, skylight, zone: slot 14
+    //   16    a third surface            wall, slab, roof, mesh, shell: the edges; beam: its ends;
+    //                                    object: all its faces; free-form: slot 17; curtain wall: its
+    //                                    quantities' value 3; column, zone: slot 14
+    //   17    the whole surface          base: the faces of the 3D model; hatch: its area; free-form:
+    //                                    its faces; object: slot 16; shell: slots 14 + 15 + 16; window,
+    //                                    door: their quantities' value 2; curtain wall: its value 12;
+    //                                    curtain-wall panel: its value 1
+    //   18    the volume                 wall, column (core and veneer summed), beam, window, door,
+    //                                    object, skylight, slab, roof, mesh, shell, free-form, zone
+    //   19    the average height, or a   base: slot 18; wall, column: the average height; window, door:
+    //         value of the host's        their quantities' value 1; slab: its value 14; roof: its value 15
+    //   20    the minimum height         base: GetHeight; wall, column
+    //   21    the maximum height         base: GetHeight; wall, column
+    //   22    the number of holes        GetHoleCount
+    //   23    the area of the holes      beam, slab, roof, mesh, hatch: the host's; column, zone:
+    //                                    measured on the polygon; wall: its area in plan instead
+    //   24    the cross-section          wall, beam
+    //   25    the length of the holes'   slab, roof, mesh, hatch: the host's; wall, column: measured on
+    //         edges                      the polygon; beam: 0; zone: its perimeter instead
+    //
+    // A first surface (slot 14); 0 in the base.
     virtual double GetQuantity14();
+    // A second surface (slot 15); 0 in the base.
     virtual double GetQuantity15();
+    // A third surface (slot 16); 0 in the base.
     virtual double GetQuantity16();
-    // The summed area of the valid faces of every body of the element's 3D model, each measured in its
-    // own plane; 0 without one.
+    // The whole surface (slot 17): in the base the summed area of the valid faces of every body of the
+    // element's 3D model, each measured in its own plane; 0 without one.
     virtual double GetQuantity17();
+    // The volume (slot 18); 0 in the base.
     virtual double GetQuantity18();
-    // GetQuantity18.
+    // The average height, or a value of the host's (slot 19); GetQuantity18 in the base.
     virtual double GetQuantity19();
-    // GetHeight.
+    // The minimum height (slot 20); GetHeight in the base.
     virtual double GetQuantity20();
+    // The maximum height (slot 21); GetHeight in the base.
     virtual double GetQuantity21();
     virtual int32_t GetHoleCount();
+    // The area of the holes (slot 23); 0 in the base.
     virtual double GetQuantity23();
+    // The cross-section (slot 24); 0 in the base.
     virtual double GetQuantity24();
+    // The length of the holes' edges (slot 25); 0 in the base.
     virtual double GetQuantity25();
 
     // ---- Identity changes ----
@@ -303,8 +344,9 @@ public:
     void LoadAllMemos();
 
 private:
-    const API_Elem_Head& Head() const { return GetHostRecord().header; }
-    API_Elem_Head& Head() { return GetHostRecord().header; }
+    // The header of the host record.
+    const API_Elem_Head& Head() const;
+    API_Elem_Head& Head();
 
     ElementVuve link_;
     std::unique_ptr<TransformList> transformations_;  // newest first; none while nothing is pending

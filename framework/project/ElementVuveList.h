@@ -6,7 +6,7 @@
 #include "framework/project/Forward.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Vector.h"
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 
 #include <cstdint>
 #include <memory>

@@ -35,10 +35,12 @@ public:
         bool IsHidden() const { return (flags_ & acapi::kLayerHidden) != 0; }
         bool IsLocked() const { return (flags_ & acapi::kLayerLocked) != 0; }
         bool IsOutsideWorkspace() const { return (flags_ & acapi::kLayerOutsideWorkspace) != 0; }
+        // The layer flag 0x10 (acapi::kLayerFlag10), a flag of the host's.
         bool IsFlag10() const { return (flags_ & acapi::kLayerFlag10) != 0; }
         void SetLocked(bool set) { SetBit(acapi::kLayerLocked, set); }
         void SetHidden(bool set) { SetBit(acapi::kLayerHidden, set); }
         void SetOutsideWorkspace(bool set) { SetBit(acapi::kLayerOutsideWorkspace, set); }
+        // Sets or clears the layer flag 0x10.
         void SetFlag10(bool set) { SetBit(acapi::kLayerFlag10, set); }
         void SetValue(int32_t value) { value_ = value; }
 
@@ -74,9 +76,11 @@ public:
     bool IsLocked();
     // Outside the user's workspace of a shared project.
     bool IsOutsideWorkspace();
+    // The layer flag 0x10 (acapi::kLayerFlag10), a flag of the host's.
     bool IsFlag10();
     void SetHidden(bool hidden);
     void SetLocked(bool locked);
+    // Sets or clears the layer flag 0x10 in the copy.
     void SetFlag10(bool set);
 
 private:

@@ -30,8 +30,9 @@ public:
     // Each setter makes the layer's entry first when it has none (flags 0, value 0).
     void SetHidden(const Layer& layer, bool hidden);
     void SetLocked(const Layer& layer, bool locked);
-    // The flag of a layer outside the user's workspace.
+    // The entry's flag 0x4: the layer lies outside the user's workspace.
     void SetFlag4(const Layer& layer, bool set);
+    // The entry's layer flag 0x10, a flag of the host's.
     void SetFlag10(const Layer& layer, bool set);
     void SetValue(const Layer& layer, int32_t value);
     void SetStatus(const Layer& layer, const Layer::Status& status);

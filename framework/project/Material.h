@@ -53,12 +53,17 @@ public:
     void SetFillPen(const Pen& pen);
     void SetFillBackgroundPen(const Pen& pen);
 
-    // The record's three physical values.
+    // The record's three physical values: the thermal conductivity.
     double GetValue1() { return GetKindRecord().thermalConductivity; }
+    // The density.
     double GetValue2() { return GetKindRecord().density; }
+    // The heat capacity.
     double GetValue3() { return GetKindRecord().heatCapacity; }
+    // Writes the thermal conductivity.
     void SetValue1(double value) { GetKindRecord().thermalConductivity = value; }
+    // Writes the density.
     void SetValue2(double value) { GetKindRecord().density = value; }
+    // Writes the heat capacity.
     void SetValue3(double value) { GetKindRecord().heatCapacity = value; }
 
     // The same index; records are not compared.

@@ -162,7 +162,9 @@ public:
     // Fields of the project notes ('GPRN'): the name, the city, notes 7 and 8; empty on failure.
     String GetProjectName();
     String GetProjectCity();
+    // The notes' seventh text field (GetProjectNote(6)).
     String GetProjectNote7();
+    // The notes' eighth text field (GetProjectNote(7)).
     String GetProjectNote8();
     // The project's file; null for an untitled project or when the host does not tell.
     std::unique_ptr<DataFile> GetProjectFile();

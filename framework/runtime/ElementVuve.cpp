@@ -3,6 +3,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "host/acapi/Api.h"
+#include "host/acapi/Element.h"
 
 namespace morvaine {
 uint32_t ElementVuve::ConvertTypeToNeigID(uint8_t type)

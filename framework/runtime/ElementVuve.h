@@ -11,7 +11,7 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 
 namespace morvaine {
 

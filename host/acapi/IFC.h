@@ -13,7 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
+#include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/HashTable.h"
 #include "host/gs/UniString.h"

@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"

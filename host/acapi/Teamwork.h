@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/acapi/Element.h"
+#include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 

@@ -57,6 +57,29 @@ uint64_t HashPlace(double x, double y)
 
 uint32_t GetPlaceTag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
+// Whether the record holds the entries it counts, and each of its contours ends past its start, within
+// the vertices, on a vertex that closes it.
+bool HoldsClosedContours(const Geometry::Polygon2DData& record)
+{
+    if (!HoldsEntries(record.vertices, record.nVertices) || !HoldsEntries(record.contourEnds, record.nContours) ||
+        !HoldsEntries(record.arcs, record.nArcs))
+        return false;
+    const Geometry::Coord* coords = *record.vertices;
+    const uint32_t* ends = *record.contourEnds;
+    int64_t start = 1;
+    for (int32_t c = 1; c <= record.nContours; ++c) {
+        const int64_t end = ends[c];
+        if (end <= start || end > record.nVertices)
+            return false;
+        const Geometry::Coord& first = coords[start];
+        const Geometry::Coord& closing = coords[end];
+        if (std::fabs(first.x - closing.x) > kClosingMatch || std::fabs(first.y - closing.y) > kClosingMatch)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GetArcCircle(const Vertex& from, const Vertex& to, double angle, ArcCircle& circle)
@@ -100,8 +123,7 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
         return false;
     if (record.nContours == 0)
         return true;
-    if (!HoldsEntries(record.vertices, record.nVertices) || !HoldsEntries(record.contourEnds, record.nContours) ||
-        !HoldsEntries(record.arcs, record.nArcs))
+    if (!HoldsClosedContours(record))
         return false;
     // Ids are optional: a record without them has vertices without ids.
     const bool hasIds = record.vertexIds != nullptr && HoldsEntries(record.vertexIds, record.nVertices);
@@ -113,12 +135,6 @@ bool ReadShape(const Geometry::Polygon2DData& record, Shape& shape)
     int64_t start = 1;
     for (int32_t c = 1; c <= record.nContours; ++c) {
         const int64_t end = ends[c];
-        if (end <= start || end > record.nVertices)
-            return false;
-        const Geometry::Coord& first = coords[start];
-        const Geometry::Coord& closing = coords[end];
-        if (std::fabs(first.x - closing.x) > kClosingMatch || std::fabs(first.y - closing.y) > kClosingMatch)
-            return false;
         Contour contour;
         contour.reserve(static_cast<size_t>(end - start));
         for (int64_t j = start; j < end; ++j)
@@ -313,25 +329,11 @@ bool StraightRecord::Read(const Geometry::Polygon2DData& record)
         return false;
     if (record.nContours == 0)
         return true;
-    if (!HoldsEntries(record.vertices, record.nVertices) || !HoldsEntries(record.contourEnds, record.nContours) ||
-        !HoldsEntries(record.arcs, record.nArcs))
+    if (!HoldsClosedContours(record))
         return false;
-    const Geometry::Coord* coords = *record.vertices;
-    const uint32_t* ends = *record.contourEnds;
-    int64_t start = 1;
-    for (int32_t c = 1; c <= record.nContours; ++c) {
-        const int64_t end = ends[c];
-        if (end <= start || end > record.nVertices)
-            return false;
-        const Geometry::Coord& first = coords[start];
-        const Geometry::Coord& closing = coords[end];
-        if (std::fabs(first.x - closing.x) > kClosingMatch || std::fabs(first.y - closing.y) > kClosingMatch)
-            return false;
-        start = end + 1;
-    }
-    coords_ = coords;
+    coords_ = *record.vertices;
     ids_ = record.vertexIds != nullptr && HoldsEntries(record.vertexIds, record.nVertices) ? *record.vertexIds : nullptr;
-    ends_ = ends;
+    ends_ = *record.contourEnds;
     contours_ = record.nContours;
     return true;
 }
