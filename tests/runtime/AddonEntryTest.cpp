@@ -82,7 +82,8 @@ public:
     bool handlingThrows = false;
 };
 
-// A modeless dialog whose routing of any message throws; closed, as the host knows it under id 0.
+// A modeless dialog whose routing of every message throws. It need not be open: the callback finds a
+// dialog by the serial number the host hands back, and routes a message for the dialog's own id to it.
 class ThrowingDialog : public morvaine::Dialog {
 public:
     ThrowingDialog() : Dialog(32600, false, false, false) {}
