@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "host/acapi/Commands.h"
+#include "host/gs/Types.h"
+
+namespace IO {
+class Location;
+}
 
 namespace sim {
 
@@ -40,6 +45,11 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode KeepInMemory(const bool* keep);
+    GSErrCode RegisterSupportedService(const uint32_t& commandId, const int32_t& commandVersion);
+    GSErrCode RegisterExtra();
+    GSErrCode GetOwnLocation(IO::Location& location) const;
+    Host& host_;
 
     API_ModulID moduleId_{kModuleDeveloperId, kModuleLocalId};
     std::string modulePath_ = "C:\\Program Files\\Host\\Add-Ons\\ZEX Rara.apx";
