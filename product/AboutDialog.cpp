@@ -1,13 +1,16 @@
 #include "product/AboutDialog.h"
 
 #include "product/ProductCommands.h"
-#include "product/ZEXVuveAddon.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/StaticText.h"
 
 namespace zexlink {
 
-AboutDialog::AboutDialog() : Dialog(kDialogResource, true, true, false) {}
+AboutDialog::AboutDialog(const morvaine::String& version)
+    : Dialog(kAboutDialog, true, true, false), version_(version)
+{
+}
 
 AboutDialog::~AboutDialog() = default;
 
@@ -26,7 +29,7 @@ void AboutDialog::OnInitialize()
 {
     // The dialog owns the control and deletes it when it closes.
     auto* version = new morvaine::StaticText(morvaine::ControlVuve(kVersionItem, this));
-    version->SetText(version->GetText() + ZEXVuveAddon::FormatVersion(ZEXVuveAddon::kVersion));
+    version->SetText(version->GetText() + version_);
 }
 
 }  // namespace zexlink

@@ -1,10 +1,11 @@
 #include "product/ActionQuery.h"
 
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/CheckboxControl.h"
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/ItemMessage.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 namespace zexlink {
 
 ActionQueryDialog::ActionQueryDialog(uint16_t messageItem)
-    : Dialog(kDialogResource, true, true, false), messageItem_(messageItem)
+    : Dialog(kActionQueryDialog, true, true, false), messageItem_(messageItem)
 {
 }
 
@@ -22,7 +23,7 @@ void ActionQueryDialog::OnInitialize()
 {
     // The dialog owns both controls and deletes them when it closes.
     auto* message = new morvaine::StaticText(morvaine::ControlVuve(kMessageItem, this));
-    message->SetText(ResourceText(kMessageStrings, static_cast<int16_t>(messageItem_)));
+    message->SetText(morvaine::ResourceText(kQuestionStrings, static_cast<int16_t>(messageItem_)));
     checkbox_ = new morvaine::CheckboxControl(morvaine::ControlVuve(kDontAskItem, this));
     checkbox_->SetChecked(false, 0, 0);
     checkbox_->Subscribe(&keepOpen_);

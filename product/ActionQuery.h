@@ -16,18 +16,16 @@ namespace zexlink {
 
 class ActionQueryDialog : public morvaine::Dialog {
 public:
-    static constexpr uint16_t kDialogResource = 32515;
-    // The dialog's items.
+    // The dialog's items (kActionQueryDialog).
     static constexpr uint16_t kOKItem = 1;
     static constexpr uint16_t kCancelItem = 2;
     static constexpr uint16_t kMessageItem = 3;
     static constexpr uint16_t kDontAskItem = 4;
     // The answer of the OK button.
     static constexpr int16_t kOK = 1;
-    // The string list of the messages.
-    static constexpr int16_t kMessageStrings = 32523;
 
-    // Closed; the message is the item of the string list shown in place of the static text.
+    // Closed; the message is the item of the product's questions (kQuestionStrings) shown in place of
+    // the static text.
     explicit ActionQueryDialog(uint16_t messageItem);
     ~ActionQueryDialog() override;
 

@@ -4,6 +4,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 AnnotatedCommand::AnnotatedCommand(uint32_t commandID) : PathCommand(commandID) {}
 
 AnnotatedCommand::AnnotatedCommand(const AnnotatedCommand& other) = default;

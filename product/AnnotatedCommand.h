@@ -26,7 +26,7 @@ public:
     void SetDefault() override;
     // The record's item is enabled only while the command carries one.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
 
     // Gives the command a copy of the record to carry.
     void SetAnnotation(const Annotation& record);

@@ -22,6 +22,9 @@
 #include <iterator>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 using morvaine::Shipping;
@@ -135,9 +138,12 @@ void Annotation::SetDefault()
 
 void Annotation::TrimTexts()
 {
+    // Made once: every record read is tidied, and a set made from its characters each time costs more
+    // than the trimming of texts that mostly have nothing to trim.
+    static const String kTrimmed(" \t\r\n");
     for (String* text : {&section, &revision, &zexTitle, &originalDisplayTitle, &modelDisplayTitle, &code, &number,
                          &hiddenNumber})
-        morvaine::Trim(*text, " \t\r\n");
+        morvaine::Trim(*text, kTrimmed);
 }
 
 bool Annotation::IsValid() const
@@ -204,6 +210,20 @@ void Annotation::AddVuve(const LinkedElement& entry, const morvaine::Storey* sto
     morvaine::DatabaseKey key = entry.vuve.GetHomeKey();
     if (storey != nullptr)
         key.SetStorey(*storey);
+    // Gathering meets the views in one order, and often each new group of a record comes after its
+    // last: that group is looked at alone, without a search from the top of the groups, whose nodes
+    // were made at other times and lie far apart in a large project.
+    if (!links_.empty()) {
+        auto last = std::prev(links_.end());
+        if (!(last->first < key) && !(key < last->first)) {
+            last->second.push_back(entry);
+            return;
+        }
+        if (last->first < key) {
+            links_.emplace_hint(links_.end(), key, std::vector<LinkedElement>{entry});
+            return;
+        }
+    }
     links_[key].push_back(entry);
 }
 

@@ -4,8 +4,10 @@
 // each of them is in.
 #pragma once
 
+#include "framework/project/Forward.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
@@ -14,15 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace morvaine {
-class Element;
-class MemoryBlock;
-class Storey;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 // Where one element stands against the specification. The values are those the palette shows through
 // its string list (value + 1).
@@ -75,7 +69,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Forgets the elements, empties the eight texts and clears the flags.
     void SetDefault() override;
     // Trims spaces, tabs and line ends from both ends of the eight texts, then answers whether the
@@ -128,18 +123,18 @@ public:
     uint32_t RestoreIgnoredLinks(uint32_t& refused);
 
     // ---- The clause ----
-    String section;
-    String revision;
-    String zexTitle;
+    morvaine::String section;
+    morvaine::String revision;
+    morvaine::String zexTitle;
     // The clause text as the specification delivered it: the text placed in the drawing.
-    String originalDisplayTitle;
+    morvaine::String originalDisplayTitle;
     // The text the model shows: the element's own text whenever the record is read from a text or a
     // label.
-    String modelDisplayTitle;
-    String code;
-    String number;
+    morvaine::String modelDisplayTitle;
+    morvaine::String code;
+    morvaine::String number;
     // The clause's identity: two records are the same clause exactly when these are equal.
-    String hiddenNumber;
+    morvaine::String hiddenNumber;
     // Set by the specification program and carried through unchanged.
     bool hasBeenReassigned = false;
     // The user chose to ignore the differences of this element's annotation.

@@ -5,7 +5,7 @@
 #include "product/AnnotationList.h"
 
 #include "product/Annotation.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -22,28 +22,37 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProgressMonitor.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
 // The element kinds that carry records, in the order a view is read: labels, then texts.
 constexpr uint8_t kGatheredKinds[] = {16, static_cast<uint8_t>(acapi::kTextElementType)};
 
-// The product's strings of the progress window, and the texts of the two gathering phases.
-constexpr int16_t kGatheringStrings = 32520;
+// The texts of the two gathering phases, items of the product's progress strings.
 constexpr int16_t kFindingPhaseItem = 5;
 constexpr int16_t kGatheringPhaseItem = 6;
 
 std::string_view HiddenNumberKey(const String& hiddenNumber) { return std::string_view(hiddenNumber.GetCString()); }
+
+uint64_t HashOfKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// The number of entries of the smallest index.
+constexpr size_t kFirstIndexSize = 16;
 
 // Every view of the project in the order gathering reads them: the floor plan, then the details,
 // elevations, interior elevations, layouts, sections, worksheets and 3D documents, each list from its
@@ -73,10 +82,10 @@ std::vector<morvaine::Drawing*> ListGatheredViews(morvaine::Project& project)
 bool AnnotationList::AddElement(morvaine::Element& element)
 {
     Annotation scratch;
-    return AddIndexed(element, scratch);
+    return AddIndexed(element, scratch, false);
 }
 
-bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
+bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record, bool walking)
 {
     // The reader empties the record before it fills it. A record that does not read is no record: its
     // element is left with its data as they are, whatever made the read fail (a passing host error among
@@ -86,7 +95,7 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
     const LinkedElement entry{element.GetVuve(),
                               record.isAccepted ? AnnotationStatus::kIgnored : AnnotationStatus::kDeleted};
     const morvaine::Storey* storey = element.GetStorey(true);
-    if (Annotation* found = FindIndexed(record.hiddenNumber)) {
+    if (Annotation* found = FindIndexed(record.hiddenNumber, walking ? IndexTrust::kWalk : IndexTrust::kCheckRecords)) {
         found->AddVuve(entry, storey);
         // The list shows an edited text as soon as one element of the clause carries one.
         if (found->modelDisplayTitle != record.modelDisplayTitle &&
@@ -96,35 +105,94 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record)
     }
     push_back(record);
     back().AddVuve(entry, storey);
-    positions_.try_emplace(std::string(HiddenNumberKey(back().hiddenNumber)), size() - 1);
+    IndexRecord(size() - 1);
     indexed_ = size();
     return true;
 }
 
-Annotation* AnnotationList::FindIndexed(const String& hiddenNumber)
+Annotation* AnnotationList::FindIndexed(const String& hiddenNumber, IndexTrust trust)
 {
-    if (indexed_ > size())
+    if (indexed_ > size() || entries_.empty())
         RebuildIndex();
     for (; indexed_ < size(); ++indexed_)
-        positions_.try_emplace(std::string(HiddenNumberKey((*this)[indexed_].hiddenNumber)), indexed_);
+        IndexRecord(indexed_);
     const std::string_view key = HiddenNumberKey(hiddenNumber);
-    auto found = positions_.find(key);
-    if (found == positions_.end())
-        return nullptr;
-    if (found->second < size() && HiddenNumberKey((*this)[found->second].hiddenNumber) == key)
-        return &(*this)[found->second];
-    // The list was changed otherwise than by appending since the index was made.
-    RebuildIndex();
-    found = positions_.find(key);
-    return found != positions_.end() ? &(*this)[found->second] : nullptr;
+    const uint64_t hash = HashOfKey(key);
+    const IndexEntry* entry = Probe(hash, key, trust);
+    if (entry == nullptr) {
+        // The list was changed otherwise than by appending since the index was made.
+        RebuildIndex();
+        entry = Probe(hash, key, IndexTrust::kFresh);
+    }
+    return entry->position != 0 ? &(*this)[entry->position - 1] : nullptr;
+}
+
+AnnotationList::IndexEntry* AnnotationList::Probe(uint64_t hash, std::string_view key, IndexTrust trust)
+{
+    const size_t mask = entries_.size() - 1;
+    for (size_t at = static_cast<size_t>(hash) & mask;; at = (at + 1) & mask) {
+        IndexEntry& entry = entries_[at];
+        if (entry.position == 0)
+            return &entry;
+        if (entry.hash != hash)
+            continue;
+        const bool held = entry.keyLength <= kHeldKeyLength;
+        // An entry that holds another hiddenNumber of the same hash is another clause's.
+        if (held && std::string_view(entry.key, entry.keyLength) != key)
+            continue;
+        if (held && trust == IndexTrust::kWalk)
+            return &entry;
+        if (entry.position <= size() && HiddenNumberKey((*this)[entry.position - 1].hiddenNumber) == key)
+            return &entry;
+        if (held || trust == IndexTrust::kCheckRecords)
+            return nullptr;
+    }
+}
+
+void AnnotationList::IndexRecord(size_t position)
+{
+    ReserveEntry();
+    const std::string_view key = HiddenNumberKey((*this)[position].hiddenNumber);
+    const uint64_t hash = HashOfKey(key);
+    IndexEntry* entry = Probe(hash, key, IndexTrust::kFresh);
+    if (entry == nullptr || entry->position != 0)
+        return;
+    *entry = IndexEntry{hash, static_cast<uint32_t>(position + 1), 0, {}};
+    if (key.size() <= kHeldKeyLength) {
+        entry->keyLength = static_cast<uint8_t>(key.size());
+        std::copy(key.begin(), key.end(), entry->key);
+    } else {
+        entry->keyLength = kHeldKeyLength + 1;
+    }
+    ++used_;
+}
+
+void AnnotationList::ReserveEntry()
+{
+    if ((used_ + 1) * 2 <= entries_.size())
+        return;
+    std::vector<IndexEntry> old(std::max<size_t>(entries_.size() * 2, kFirstIndexSize));
+    old.swap(entries_);
+    const size_t mask = entries_.size() - 1;
+    for (const IndexEntry& entry : old) {
+        if (entry.position == 0)
+            continue;
+        size_t at = static_cast<size_t>(entry.hash) & mask;
+        while (entries_[at].position != 0)
+            at = (at + 1) & mask;
+        entries_[at] = entry;
+    }
 }
 
 void AnnotationList::RebuildIndex()
 {
-    positions_.clear();
-    positions_.reserve(size());
+    size_t count = kFirstIndexSize;
+    while (count < (size() + 1) * 2)
+        count *= 2;
+    entries_.assign(count, IndexEntry{});
+    used_ = 0;
     for (indexed_ = 0; indexed_ < size(); ++indexed_)
-        positions_.try_emplace(std::string(HiddenNumberKey((*this)[indexed_].hiddenNumber)), indexed_);
+        IndexRecord(indexed_);
 }
 
 uint32_t AnnotationList::GatherFromDatabase(morvaine::Drawing& drawing, bool selectedOnly,
@@ -146,7 +214,7 @@ uint32_t AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selected
         // The walk never writes an element back: gathering changes nothing in the project.
         drawing.GetElements(element, false, filter);
         for (; !element.IsEnd(); ++element)
-            AddIndexed(*element, scratch);
+            AddIndexed(*element, scratch, true);
     }
     return static_cast<uint32_t>(size() - before);
 }
@@ -170,7 +238,7 @@ uint32_t AnnotationList::GatherProject(morvaine::ProgressWindow* window)
     }
     std::vector<morvaine::Drawing*> annotated;
     const uint32_t count = FindAnnotatedDatabases(*project, annotated, *window);
-    window->NextPhase(ResourceText(kGatheringStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
+    window->NextPhase(morvaine::ResourceText(kProgressStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
     for (morvaine::Drawing* view : annotated)
         added += GatherIndexed(*view, false, window);
     return added;
@@ -192,7 +260,7 @@ uint32_t AnnotationList::FindAnnotatedDatabases(morvaine::Project& project, std:
                                                 morvaine::ProgressWindow& window)
 {
     const std::vector<morvaine::Drawing*> views = ListGatheredViews(project);
-    window.NextPhase(ResourceText(kGatheringStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
+    window.NextPhase(morvaine::ResourceText(kProgressStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
     uint32_t count = 0;
     for (morvaine::Drawing* view : views)
         count += CountInDatabase(*view, databases, window);

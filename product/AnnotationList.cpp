@@ -6,6 +6,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 AnnotationList::AnnotationList() = default;
 
 AnnotationList::AnnotationList(const AnnotationList& other) = default;
@@ -51,7 +53,7 @@ bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
     // the list may have been filtered or trimmed since it was gathered.
     RebuildIndex();
     for (const Annotation& clause : clauses) {
-        if (Annotation* record = FindIndexed(clause.hiddenNumber))
+        if (Annotation* record = FindIndexed(clause.hiddenNumber, IndexTrust::kCheckRecords))
             record->CheckAgainst(clause);
     }
     hasDifferences = true;

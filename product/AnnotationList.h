@@ -9,12 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace morvaine {
@@ -46,20 +44,20 @@ public:
     // Record index (std::out_of_range past the end); nothing in the attribute pass.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
     // For "annotation", a new default record at the end; nothing for any other name.
-    std::unique_ptr<morvaine::Shipping> NewItem(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> NewItem(const morvaine::String& name, const morvaine::String& prefix) override;
     // Empties the list; hasDifferences stays.
     void SetDefault() override;
 
     // The first record of the clause (equal hiddenNumber, letter case counting), or the end.
-    iterator FindByHiddenNumber(const String& hiddenNumber);
-    const_iterator FindByHiddenNumber(const String& hiddenNumber) const;
+    iterator FindByHiddenNumber(const morvaine::String& hiddenNumber);
+    const_iterator FindByHiddenNumber(const morvaine::String& hiddenNumber) const;
     // Checks the record of each clause of the list (the first of its hiddenNumber) against the clause;
     // records no clause names keep their states. True, with hasDifferences cleared, when no record
     // differs; false, with hasDifferences set, otherwise.
     bool MergeRetrieved(const AnnotationList& clauses);
     // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside
     // (an empty text keeps them all); answers how many are left.
-    uint32_t FilterByText(const String& text);
+    uint32_t FilterByText(const morvaine::String& text);
     // Keeps each record's Ignored elements and the records that have any; answers how many are left.
     uint32_t KeepIgnored();
     // Keeps the records that have a title; answers how many are left.
@@ -101,27 +99,58 @@ public:
     bool hasDifferences = false;
 
 private:
+    // How far a lookup in the index trusts it.
+    enum class IndexTrust {
+        // The list may have been changed otherwise than by appending since the index was made: an entry
+        // is taken only when its record still has the hiddenNumber.
+        kCheckRecords,
+        // The index was just made: an entry of the hash that names a record of another hiddenNumber is
+        // passed by (two hiddenNumbers that share their hash).
+        kFresh,
+        // A gathering walk, which changes the list only by appending its own records: an entry that holds
+        // its hiddenNumber itself is taken without reading the record.
+        kWalk,
+    };
     // The record of the clause, found through the index (made again when it no longer fits the list);
     // null when the list has none.
-    Annotation* FindIndexed(const String& hiddenNumber);
+    Annotation* FindIndexed(const morvaine::String& hiddenNumber, IndexTrust trust);
     // Makes the index of the records as the list holds them now.
     void RebuildIndex();
     // AddElement with an index that fits the list, reading the element's record into the scratch record
-    // (whose texts keep their storage from one element to the next).
-    bool AddIndexed(morvaine::Element& element, Annotation& scratch);
+    // (whose texts keep their storage from one element to the next); `walking` within a gathering walk.
+    bool AddIndexed(morvaine::Element& element, Annotation& scratch, bool walking);
     uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
 
-    // Hashes the hidden number's text, so that a lookup needs no copy of it.
-    struct HiddenNumberHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    // The longest hiddenNumber an entry of the index holds itself.
+    static constexpr size_t kHeldKeyLength = 19;
+    // One entry of the index: the hash of a clause's hiddenNumber, the position of its first record plus
+    // one (0: an empty entry) and the hiddenNumber itself when it is short enough (as clause numbers are),
+    // so that a walk finds its record without reading the record: in a large project the walk meets a
+    // clause again view after view, long after its record was last at hand.
+    struct IndexEntry {
+        uint64_t hash = 0;
+        uint32_t position = 0;
+        uint8_t keyLength = 0;  // past kHeldKeyLength: the key is the record's alone
+        char key[kHeldKeyLength] = {};
     };
+    // The entry of the record whose hiddenNumber is the key, else the empty entry where it would go.
+    // Null, unless the index is trusted, when an entry of the key names a position past the end or a
+    // record of another hiddenNumber: the list was changed otherwise than by appending since the index
+    // was made. The index has at least one empty entry.
+    IndexEntry* Probe(uint64_t hash, std::string_view key, IndexTrust trust);
+    // Takes the record at the position into the index, unless a record of its clause is in it already.
+    void IndexRecord(size_t position);
+    // Makes room for one more entry, keeping at most half of them used.
+    void ReserveEntry();
 
     // The position of each clause's first record by its hiddenNumber, covering the first indexed_
-    // records. Records appended since are taken in at the next lookup, and an entry that no longer names
-    // its record has the index made again. GatherFromDatabase and GatherProject start from a fresh index,
-    // so that other changes made to the list in between cannot mislead them.
-    std::unordered_map<std::string, size_t, HiddenNumberHash, std::equal_to<>> positions_;
+    // records: one array searched from the hash's place on, so that a lookup reads one entry, or a few
+    // side by side, where a table of nodes would follow pointers over the heap. Records appended since
+    // are taken in at the next lookup, and an entry that no longer names its record has the index made
+    // again. GatherFromDatabase and GatherProject start from a fresh index, so that other changes made
+    // to the list in between cannot mislead them.
+    std::vector<IndexEntry> entries_;  // a power of two in number, or none
+    size_t used_ = 0;
     size_t indexed_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "product/AnnotationMenu.h"
 
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/MenuEvent.h"
@@ -28,7 +29,7 @@ constexpr uint32_t kEntryCommands[AnnotationMenu::kEntryCount] = {
 
 }  // namespace
 
-AnnotationMenu::AnnotationMenu() : MenuSubscriber(kMenuStrings, kPromptStrings, kPosition, kFlags) {}
+AnnotationMenu::AnnotationMenu() : MenuSubscriber(kMenuStrings, kMenuPromptStrings, kPosition, kFlags) {}
 
 AnnotationMenu::~AnnotationMenu() = default;
 

@@ -12,9 +12,6 @@ namespace zexlink {
 
 class AnnotationMenu : public morvaine::MenuSubscriber {
 public:
-    // The string lists of the menu (its title, then one item per entry) and of the prompts.
-    static constexpr int16_t kMenuStrings = 32500;
-    static constexpr int16_t kPromptStrings = 32510;
     // Where the host puts the menu, and its flags.
     static constexpr uint32_t kPosition = 17;
     static constexpr uint32_t kFlags = 0;

@@ -3,6 +3,7 @@
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/Button.h"
@@ -33,7 +34,7 @@ constexpr uint32_t kNewAndReset = 0x2;
 
 // ---- The palette ---------------------------------------------------------------------------------------------
 
-AnnotationPalette::AnnotationPalette() : Dialog(kDialogResource, false, false, false), dataReset_(*this)
+AnnotationPalette::AnnotationPalette() : Dialog(kPaletteDialog, false, false, false), dataReset_(*this)
 {
     if (morvaine::Addon* addon = morvaine::GetAddon())
         addon->Subscribe(&dataReset_);

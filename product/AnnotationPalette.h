@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "product/Forward.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EventKey.h"
@@ -29,24 +30,11 @@
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/String.h"
 
-namespace morvaine {
-class Button;
-class DatabaseKey;
-class TreeViewControl;
-}  // namespace morvaine
-
 namespace zexlink {
-
-class Annotation;
-class AnnotationList;
-struct LinkedElement;
-
-using morvaine::String;
 
 class AnnotationPalette : public morvaine::Dialog, public virtual morvaine::Subscriber {
 public:
-    static constexpr uint16_t kDialogResource = 32514;
-    // The dialog's items.
+    // The dialog's items (kPaletteDialog).
     static constexpr uint16_t kHeadingItem = 1;
     static constexpr uint16_t kViewItem = 2;
     static constexpr uint16_t kUpdateItem = 3;
@@ -167,7 +155,7 @@ private:
     // otherwise.
     static AnnotationPalette* FindForEvent(morvaine::InterfaceEvent& event, uint16_t item);
     // The tree's top item text: the project file's name, or an untitled project's name.
-    static String GetProjectTitle();
+    static morvaine::String GetProjectTitle();
     // Fits the palette's size to the layout and moves the controls along: a height between whole rows
     // goes down to the last whole row, or up to the first not below the minimum height.
     void FitLayout();

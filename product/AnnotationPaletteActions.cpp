@@ -7,7 +7,7 @@
 #include "product/AnnotationList.h"
 #include "product/AnnotationPlacement.h"
 #include "product/Communicator.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/StyledString.h"
 #include "framework/element/TextMemo.h"
@@ -17,6 +17,7 @@
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/TreeViewControl.h"
 #include "framework/runtime/WarnAlert.h"
 #include "framework/geometry/Colour.h"
@@ -31,16 +32,13 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
-// The palette's warning that some elements could not be changed.
-constexpr int16_t kPaletteAlertStrings = 32523;
-constexpr int16_t kActionFailedAlert = 10;
-// The names of the undoable steps.
-constexpr int16_t kStepStrings = 32526;
+// The names of the undoable steps of Ignore and Replace (Update's is kUpdateStep).
 constexpr int16_t kIgnoreStep = 3;
 constexpr int16_t kReplaceStep = 4;
-constexpr int16_t kUpdateStep = 5;
 
 // One action's run over its targets: the elements it makes editable, which are put back as they were
 // when the run ends, and the undoable step it opens at its first change and closes at its end.
@@ -64,7 +62,7 @@ public:
     {
         End();
         if (!allDone)
-            morvaine::WarnAlert().Show(ResourceText(kPaletteAlertStrings, kActionFailedAlert));
+            morvaine::WarnAlert().Show(morvaine::ResourceText(kQuestionStrings, kFailedToUpdateWarning));
     }
 
     // Opens the action's step unless it is open; false when the host refuses it.
@@ -73,7 +71,7 @@ public:
         if (stepOpen_)
             return true;
         const uint32_t step =
-            morvaine::HostEnvironment::Get().OpenUndoableSession(ResourceText(kStepStrings, stepName_));
+            morvaine::HostEnvironment::Get().OpenUndoableSession(morvaine::ResourceText(kStepStrings, stepName_));
         if (step == morvaine::HostEnvironment::kUndoRefused)
             return false;
         step_ = step;

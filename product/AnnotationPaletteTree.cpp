@@ -4,13 +4,14 @@
 
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Project.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/Button.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/TreeViewControl.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Numbers.h"
@@ -22,13 +23,14 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 namespace {
 
-// The palette's string list of the states' names (by state + 1) and of the word before a storey number.
-constexpr int16_t kTreeStrings = 32521;
+// The word before a storey's number, after the states' names.
 constexpr int16_t kStoreyWord = 6;
 
-String TreeText(int16_t item) { return ResourceText(kTreeStrings, item); }
+String TreeText(int16_t item) { return morvaine::ResourceText(kStateStrings, item); }
 
 // Where the elements of a view lie: the storey's name on the floor plan (or the word "Storey" and its
 // number when it has no name), and the view's title anywhere else.

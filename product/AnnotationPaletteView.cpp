@@ -3,7 +3,7 @@
 #include "product/AnnotationPalette.h"
 
 #include "product/Annotation.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementVuveList.h"
@@ -14,6 +14,7 @@
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/TreeViewControl.h"
 #include "framework/runtime/WarnAlert.h"
 #include "framework/geometry/Cube.h"
@@ -24,7 +25,7 @@ namespace zexlink {
 
 namespace {
 
-constexpr int16_t kViewAlertStrings = 32523;
+// The warning that no view is selected, an item of the product's questions and warnings.
 constexpr int16_t kNoDrawingSelectedAlert = 3;
 // How far the zoomed box reaches beyond the elements on every side, in model units.
 constexpr double kZoomMargin = 0.5;
@@ -41,7 +42,7 @@ void AnnotationPalette::ViewSelection()
         found = ResolveItem(item->GetTreeItem(), true, resolved);
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     if (!found) {
-        morvaine::WarnAlert().Show(ResourceText(kViewAlertStrings, kNoDrawingSelectedAlert));
+        morvaine::WarnAlert().Show(morvaine::ResourceText(kQuestionStrings, kNoDrawingSelectedAlert));
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "product/AnnotationPlacement.h"
 
 #include "product/Annotation.h"
+#include "product/ProductResources.h"
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
@@ -21,6 +22,8 @@
 #include <cmath>
 
 namespace zexlink {
+
+using morvaine::String;
 
 namespace {
 
@@ -116,7 +119,7 @@ void AnnotationPlacement::ReportNotPlaced()
         return;
     notPlacedShown_ = true;
     String message;
-    morvaine::HostEnvironment::Get().GetResourceString(message, kAlertStrings, kNotPlacedAlert);
+    morvaine::HostEnvironment::Get().GetResourceString(message, kErrorStrings, kNotPlacedAlert);
     morvaine::ErrorAlert().Show(message);
 }
 

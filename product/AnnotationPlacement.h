@@ -3,44 +3,35 @@
 // works in. A placing tool makes one on its stack for one command; the label tool shares it.
 #pragma once
 
+#include "product/Forward.h"
+#include "framework/element/Forward.h"
+#include "framework/project/Forward.h"
 #include "framework/runtime/Forward.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class Drawing;
-class Element;
-class Label;
-class MemoryBlock;
-}  // namespace morvaine
-
 namespace zexlink {
-
-class Annotation;
-
-using morvaine::String;
 
 class AnnotationPlacement {
 public:
     // The leader offset of labels, and the factor by which a layout, drawn at 1:50 on paper, reduces it.
     static constexpr double kLabelOffset = 1.2;
     static constexpr double kLayoutOffsetDivisor = 50.0;
-    // The name of the undoable step (an item of the product's step names), and the alert shown once per
-    // command when an element cannot be placed (an item of the product's alerts).
-    static constexpr int16_t kStepStrings = 32526;
+    // The names of the undoable step, items of the product's step names (kStepStrings).
     static constexpr int16_t kPlaceAnnotationStep = 1;
     static constexpr int16_t kAnnotateElementStep = 2;
     // The width of a label's text when its style cannot be read, and the room added to a measured one.
     static constexpr double kUnmeasuredLabelTextWidth = 5.0;
     static constexpr double kLabelTextMargin = 1.0;
-    static constexpr int16_t kAlertStrings = 32524;
+    // The alert shown once per command when an element cannot be placed (an item of the product's error
+    // messages, kErrorStrings).
     static constexpr int16_t kNotPlacedAlert = 8;
     // The notice that the clause text lost characters the system code page cannot hold (an item of the
-    // product's notes).
-    static constexpr int16_t kNoteStrings = 32522;
+    // product's notes, kNoteStrings).
     static constexpr int16_t kCharactersReplacedNote = 13;
 
     // The record's clause text and its bytes (as the writing switch says now), for the drawing (which
@@ -74,7 +65,7 @@ public:
     bool PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element);
     // The width of the label's text: the text set in one line in the label's text style, plus the
     // margin; the fallback width when the label gives no style.
-    static double MeasureLabelText(const morvaine::Label& label, const String& text);
+    static double MeasureLabelText(const morvaine::Label& label, const morvaine::String& text);
 
     // ---- What the placing tools share ----
     // Checks, once per placement and kind, that new elements of the kind can be made on the layer their
@@ -94,7 +85,7 @@ public:
     // The notice itself, for the tools that rewrite texts without a placement.
     static void ShowCharactersReplaced();
 
-    const String& GetText() const { return text_; }
+    const morvaine::String& GetText() const { return text_; }
     double GetLabelTextWidth() const { return labelTextWidth_; }
     void SetLabelTextWidth(double width) { labelTextWidth_ = width; }
     double GetLabelOffset() const { return labelOffset_; }
@@ -112,7 +103,7 @@ public:
     static uint32_t GetBoxAnchorIndex(uint32_t anchorCode);
 
 private:
-    String text_;
+    morvaine::String text_;
     double labelTextWidth_ = 0.0;
     double labelOffset_ = kLabelOffset;
     std::unique_ptr<morvaine::MemoryBlock> recordData_;

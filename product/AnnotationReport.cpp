@@ -7,7 +7,7 @@
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/PathCommand.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/project/Project.h"
@@ -15,6 +15,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
@@ -26,14 +27,16 @@
 #include "host/acapi/Errors.h"
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kModelItemNames[] = {PathCommand::kModelPathName, AnnotationList::kTagName};
 constexpr const char* kReportItemNames[] = {PathCommand::kZexPathName, AnnotatedModel::kTagName};
 
-// The notes of the product's prompt strings: the one a project without annotations gets, and the one
-// a project that has never been saved gets.
-constexpr int16_t kReportNoteStrings = 32522;
+// The product's notes (kNoteStrings) for a project without annotations and for one that has never
+// been saved.
 constexpr int16_t kReportEmptyNote = 6;
 constexpr int16_t kReportUnsavedNote = 12;
 
@@ -159,7 +162,7 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     // A report names the project's file, so an untitled project cannot be reviewed. The person hears so
     // before anything is asked or started, as choosing a specification now would be in vain.
     if (!HasProjectFile()) {
-        morvaine::NotifyAlert().Show(ResourceText(kReportNoteStrings, kReportUnsavedNote));
+        morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kReportUnsavedNote));
         return true;
     }
     String annotatorPath;
@@ -172,12 +175,12 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     AnnotationReport report;
     {
         const std::shared_ptr<morvaine::ProgressWindow> window =
-            morvaine::ProgressWindow::Create(ResourceText(kProgressStrings, kProgressTitle), 3);
+            morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kProgressTitle), 3);
         if (!report.Fill(window.get()))
             return true;
     }
     if (report.model.annotations.empty()) {
-        morvaine::NotifyAlert().Show(ResourceText(kReportNoteStrings, kReportEmptyNote));
+        morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kReportEmptyNote));
         return true;
     }
 

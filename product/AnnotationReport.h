@@ -6,7 +6,9 @@
 
 #include "product/AnnotationList.h"
 #include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
@@ -14,14 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace morvaine {
-class Directory;
-class ProgressWindow;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 // The project's file and the records of its annotations.
 class AnnotatedModel : public morvaine::XMLAssembly {
@@ -36,7 +31,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override { return 2; }
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Empties the path and the list.
     void SetDefault() override;
 
@@ -44,7 +40,7 @@ public:
     // window (none: null). False, with an empty path, when no project is open or it has no file yet.
     bool Fill(morvaine::ProgressWindow* window);
 
-    String modelPath;
+    morvaine::String modelPath;
     AnnotationList annotations;
 };
 
@@ -63,7 +59,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override { return 2; }
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Empties the path and resets the model.
     void SetDefault() override;
 
@@ -73,9 +70,9 @@ public:
 
     // Writes the report, with its XML declaration, as the file of that name in the folder: the whole
     // text reaches the file, or the file keeps what it held before. True when the file was replaced.
-    bool WriteTo(const morvaine::Directory& folder, const String& name);
+    bool WriteTo(const morvaine::Directory& folder, const morvaine::String& name);
 
-    String zexPath;
+    morvaine::String zexPath;
     AnnotatedModel model;
 };
 
@@ -83,8 +80,7 @@ public:
 // specification program show it. It answers the product command 'RVWA'.
 class ReviewAnnotation : public virtual morvaine::Subscriber {
 public:
-    // The product's strings of the progress window, and the title of this one.
-    static constexpr int16_t kProgressStrings = 32520;
+    // The title of this command's progress window, an item of the product's progress strings.
     static constexpr int16_t kProgressTitle = 4;
 
     ReviewAnnotation();

@@ -4,6 +4,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 Command::Command(uint32_t commandID) : commandID_(commandID) {}
 
 Command::Command(const Command& other) = default;

@@ -3,18 +3,13 @@
 // XML side of a kind forwards to the operations here, which have the record's own names and forms.
 #pragma once
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class Shipping;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 class Command {
 public:
@@ -36,12 +31,12 @@ public:
     // Command id 0; each kind also resets its members.
     virtual void SetDefault();
     // GetItemForTag.
-    virtual std::unique_ptr<morvaine::Shipping> FindItem(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> FindItem(const morvaine::String& tag);
     // A new item bound to a member, owned by the caller; null outside the items. With attributesOnly
     // only the command id, the one attribute, is given.
     virtual std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly);
     // The item of the tag; null for a tag the command does not have.
-    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag);
 
 protected:
     uint32_t commandID_;

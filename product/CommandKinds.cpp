@@ -4,6 +4,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 RetrieveClauseCommand::RetrieveClauseCommand(AnnotationList* annotations, uint32_t commandID)
     : PathCommand(commandID), annotations_(annotations)
 {

@@ -76,7 +76,7 @@ public:
     uint32_t GetItemCount() const override;
     // The list's item; null without a list.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
 
     AnnotationList* GetAnnotations() const { return annotations_; }
 
@@ -97,7 +97,7 @@ public:
     {
         return Command::GetItem(index, attributesOnly);
     }
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String&) override
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name, const morvaine::String&) override
     {
         return FindItem(name);
     }

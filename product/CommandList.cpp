@@ -7,6 +7,9 @@
 #include "framework/foundation/XMLTypeProxy.h"
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kCommandParentName = "parent";

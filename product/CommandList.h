@@ -7,6 +7,7 @@
 #include "product/ProductCommands.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "framework/foundation/XMLArray.h"
@@ -15,11 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
-
-namespace morvaine {
-class ProgressWindow;
-class Receiver;
-}  // namespace morvaine
 
 namespace zexlink {
 
@@ -44,7 +40,7 @@ public:
     // attributes in the attribute pass; null past the end.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
     // The list is never read back.
-    std::unique_ptr<morvaine::Shipping> NewItem(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> NewItem(const morvaine::String& name, const morvaine::String& prefix) override;
     // Parent "ArchiCAD", version "17"; the commands stay.
     void SetDefault() override;
 
@@ -52,8 +48,8 @@ public:
     const std::shared_ptr<morvaine::ProgressWindow>& GetProgressMonitor() const { return monitor_; }
     void SetProgressMonitor(std::shared_ptr<morvaine::ProgressWindow> monitor) { monitor_ = std::move(monitor); }
 
-    String parent;
-    String version;
+    morvaine::String parent;
+    morvaine::String version;
 
 private:
     std::shared_ptr<morvaine::ProgressWindow> monitor_;

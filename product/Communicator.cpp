@@ -5,7 +5,7 @@
 #include "product/CommandList.h"
 #include "product/ExchangeFiles.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
 #include "product/Status.h"
@@ -18,6 +18,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DataFile.h"
@@ -32,6 +33,9 @@
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // Where the installer of the specification program names the program, in the 32-bit view of the local
@@ -49,13 +53,13 @@ constexpr int16_t kProgressPhase = 2;
 
 void ShowExchangeError(int32_t item)
 {
-    morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)));
+    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)));
 }
 
 // An exchange that cannot get its files ready names the folder or file it failed on.
 void ShowFileError(int32_t item, const String& path)
 {
-    morvaine::ErrorAlert().Show(ResourceText(Communicator::kAlertStrings, static_cast<int16_t>(item)) + path);
+    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)) + path);
 }
 
 // An answer that says the program could not find what it was asked for is an answer, not faulty data:
@@ -67,12 +71,12 @@ void TellWhatWasNotFound(const ResultList& results)
         if (result == nullptr)
             continue;
         if (result->GetStatus() == Status::kClauseNotFound) {
-            morvaine::NotifyAlert().Show(ResourceText(Communicator::kNoteStrings, Communicator::kNoClauseNote));
+            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, Communicator::kNoClauseNote));
             return;
         }
         if (result->GetStatus() == Status::kSpecificationNotFound) {
             morvaine::NotifyAlert().Show(
-                ResourceText(Communicator::kNoteStrings, Communicator::kNoSpecificationNote));
+                morvaine::ResourceText(kNoteStrings, Communicator::kNoSpecificationNote));
             return;
         }
     }
@@ -208,10 +212,10 @@ bool Communicator::Receive(morvaine::Event& event)
 
     std::shared_ptr<morvaine::ProgressWindow> monitor = list->GetProgressMonitor();
     if (monitor == nullptr)
-        monitor = morvaine::ProgressWindow::Create(ResourceText(kProgressStrings, kProgressTitle), 1);
+        monitor = morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kProgressTitle), 1);
     if (monitor == nullptr)
         return true;
-    monitor->NextPhase(ResourceText(kProgressStrings, kProgressPhase), kProgressSteps);
+    monitor->NextPhase(morvaine::ResourceText(kProgressStrings, kProgressPhase), kProgressSteps);
 
     switch (WaitForFlag(files, *monitor)) {
     case WaitEnd::Cancelled:
@@ -272,7 +276,7 @@ bool CheckSpecification(String& path, bool quiet)
         prefs->isSpecification = false;
     if (!prefs->isSpecification && !quiet) {
         const int16_t question = wasChosen ? kSpecificationGoneQuestion : kNoSpecificationQuestion;
-        if (morvaine::ConfirmAlert().Ask(ResourceText(Communicator::kConfirmStrings, question)) == 1) {
+        if (morvaine::ConfirmAlert().Ask(morvaine::ResourceText(kQuestionStrings, question)) == 1) {
             morvaine::Addon* addon = morvaine::GetAddon();
             morvaine::Event choose(morvaine::EventKey(kProductFamily, kSelectSpecificationCommand));
             if (addon != nullptr)

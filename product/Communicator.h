@@ -7,6 +7,7 @@
 // which a placing tool lets the person pick a clause.
 #pragma once
 
+#include "product/Forward.h"
 #include "product/ResultReceiver.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
@@ -18,10 +19,6 @@
 
 namespace zexlink {
 
-class Annotation;
-
-using morvaine::String;
-
 class Communicator : public virtual morvaine::Subscriber {
 public:
     // The wait for an answer looks for the flag file once every poll interval, for at most the poll
@@ -32,20 +29,15 @@ public:
     // step the phase starts over.
     static constexpr int32_t kProgressSteps = 10;
 
-    // The product's string lists of the progress window (title, phase), of its notes, and of its
-    // confirmations and alerts.
-    static constexpr int16_t kProgressStrings = 32520;
-    static constexpr int16_t kNoteStrings = 32522;
-    static constexpr int16_t kConfirmStrings = 32523;
-    static constexpr int16_t kAlertStrings = 32524;
-
-    // The alerts of the exchange, as items of the alert strings; the last two are followed by the path.
+    // The alerts of the exchange, as items of the product's error messages (kErrorStrings); the last two
+    // are followed by the path.
     static constexpr int32_t kNoAnnotatorAlert = 4;
     static constexpr int32_t kEmptyClauseAlert = 6;
     static constexpr int32_t kFaultyAnswerAlert = 7;
     static constexpr int32_t kNoDataFolderAlert = 9;
     static constexpr int32_t kNoCommandFileAlert = 10;
-    // The notes on an answer that says what the program could not find, as items of the note strings.
+    // The notes on an answer that says what the program could not find, as items of the product's notes
+    // (kNoteStrings).
     static constexpr int16_t kNoClauseNote = 14;
     static constexpr int16_t kNoSpecificationNote = 15;
 
@@ -66,16 +58,16 @@ public:
 // Whether the program is known: the cached path while a file is there, else the registry's, which
 // counts only when it names a file the system can run. The path receives the cached path (empty when
 // none was found). Unless quiet, a program that cannot be found shows its alert.
-bool FindAnnotator(String& path, bool quiet);
+bool FindAnnotator(morvaine::String& path, bool quiet);
 
 // Whether a specification is chosen for the project and its file exists; the path receives the chosen
 // path. Unless quiet, a missing specification asks whether to choose one now and, on OK, runs the choice
 // inside the call, so a caller can go on with the specification just chosen.
-bool CheckSpecification(String& path, bool quiet);
+bool CheckSpecification(morvaine::String& path, bool quiet);
 
 // FindAnnotator and, only when it succeeds, CheckSpecification, both with the same quiet flag. Every tool
 // that talks to the program calls it first, not quiet.
-bool CheckReady(String& annotatorPath, String& specificationPath, bool quiet);
+bool CheckReady(morvaine::String& annotatorPath, morvaine::String& specificationPath, bool quiet);
 // The same for a tool that needs neither path.
 bool CheckReady(bool quiet);
 

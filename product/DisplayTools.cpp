@@ -7,6 +7,7 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "product/ResultReceiver.h"
 #include "framework/project/Drawing.h"
 #include "framework/runtime/Addon.h"
@@ -16,6 +17,8 @@
 #include "framework/foundation/String.h"
 
 namespace zexlink {
+
+using morvaine::String;
 
 DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
 {
@@ -44,8 +47,7 @@ bool DisplayTool::Receive(morvaine::Event&)
     selected.GatherSelected(*database.GetRemembered());
     if (selected.empty() && needsAnnotation_) {
         String message;
-        morvaine::HostEnvironment::Get().GetResourceString(message, Communicator::kAlertStrings,
-                                                           kNothingSelectedAlert);
+        morvaine::HostEnvironment::Get().GetResourceString(message, kErrorStrings, kNothingSelectedAlert);
         morvaine::ErrorAlert().Show(message);
         return true;
     }

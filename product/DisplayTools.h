@@ -4,6 +4,7 @@
 // the other two go without one.
 #pragma once
 
+#include "product/Forward.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace zexlink {
-
-class AnnotatedCommand;
 
 class DisplayTool : public virtual morvaine::Subscriber {
 public:

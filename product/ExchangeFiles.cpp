@@ -1,6 +1,6 @@
 #include "product/ExchangeFiles.h"
 
-#include "product/ZEXVuveAddon.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/UniString.h"
@@ -9,6 +9,9 @@
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // The command file is made as a text file of the host's own editor.
@@ -18,7 +21,7 @@ constexpr uint32_t kCommandFileCreator = acapi::FourCC("CWIE");
 String ExchangeFileName(int16_t item)
 {
     String name;
-    morvaine::HostEnvironment::Get().GetResourceString(name, ZEXVuveAddon::kFileStrings, item);
+    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, item);
     return name;
 }
 

@@ -13,11 +13,9 @@
 
 namespace zexlink {
 
-using morvaine::String;
-
 class ExchangeFiles {
 public:
-    // Items of the product's file strings.
+    // Items of the product's file strings (kFileStrings).
     static constexpr int16_t kFlagName = 1;
     static constexpr int16_t kCommandName = 2;
     static constexpr int16_t kResultName = 3;
@@ -29,7 +27,7 @@ public:
     // made.
     std::unique_ptr<morvaine::DataFile> NewCommandFile() const;
     // The command file's path, whether or not it could be made.
-    String GetCommandPath() const;
+    morvaine::String GetCommandPath() const;
     // "ZEXResult.xml" and "ZEXFlag.txt", whether or not they exist.
     std::unique_ptr<morvaine::DataFile> GetResultFile() const;
     std::unique_ptr<morvaine::DataFile> GetFlagFile() const;
@@ -46,6 +44,6 @@ private:
 // The text as one argument of a Windows command line: in double quotes, with each double quote and the
 // backslashes before it or before the closing quote escaped, so that the program receives exactly the
 // text whatever it holds. A path without quotes and without a trailing backslash is just enclosed.
-String QuoteArgument(const String& text);
+morvaine::String QuoteArgument(const morvaine::String& text);
 
 }  // namespace zexlink

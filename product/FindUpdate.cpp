@@ -8,31 +8,32 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/NameRequest.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 
 #include <memory>
 #include <utility>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
-// The product's string lists these commands read, and their items.
-constexpr int16_t kCheckProgressStrings = 32520;
-constexpr int16_t kCheckProgressTitle = 3;
-constexpr int16_t kCheckNoteStrings = 32522;
+// The notes of these commands (kNoteStrings).
 constexpr int16_t kNoAnnotationsYetNote = 6;
 constexpr int16_t kAllCurrentNote = 7;
 constexpr int16_t kNoneMatchingNote = 8;
 // Counting the views, reading them and waiting for the program.
 constexpr int16_t kCheckPhases = 3;
 
-void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(ResourceText(kCheckNoteStrings, item)); }
+void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, item)); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
     // One window for the whole command: the exchange reports its wait in it too, so the person can
     // cancel the wait from the window that is showing.
     const std::shared_ptr<morvaine::ProgressWindow> window =
-        morvaine::ProgressWindow::Create(ResourceText(kCheckProgressStrings, kCheckProgressTitle), kCheckPhases);
+        morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kUpdateProgressTitle), kCheckPhases);
     list->GatherProject(window.get());
     if (searchText.has_value())
         list->FilterByText(*searchText);
@@ -112,8 +113,8 @@ bool FindAnnotation::Receive(morvaine::Event&)
     const CurrentDatabaseKeeper database;
     if (database.GetRemembered() == nullptr)
         return true;
-    morvaine::NameRequest request(nullptr, ResourceText(kTitleStrings, kTitleItem),
-                                  ResourceText(kPromptStrings, kPromptItem), String());
+    morvaine::NameRequest request(nullptr, morvaine::ResourceText(kProgressStrings, kTitleItem),
+                                  morvaine::ResourceText(kNoteStrings, kPromptItem), String());
     const String text = request.GetName();
     if (request.WasCancelled())
         return true;

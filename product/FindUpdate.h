@@ -13,8 +13,6 @@
 
 namespace zexlink {
 
-using morvaine::String;
-
 // Gathers every annotation of the project (keeping, with a search text, those whose text holds it), asks
 // the specification program for the current text of each clause, merges the answer in and hands the
 // list to the annotation palette. In update mode the palette opens only when something differs;
@@ -22,7 +20,7 @@ using morvaine::String;
 // window of the gathering also carries the wait for the program, so cancelling it ends the wait. Nothing
 // is shown, and the list is dropped, when the program's answer is not exactly one successful answer with
 // its clauses.
-void CheckAnnotations(bool updateMode, const std::optional<String>& searchText);
+void CheckAnnotations(bool updateMode, const std::optional<morvaine::String>& searchText);
 
 class UpdateAnnotation : public virtual morvaine::Subscriber {
 public:
@@ -38,10 +36,9 @@ public:
 
 class FindAnnotation : public virtual morvaine::Subscriber {
 public:
-    // The title and the prompt of the request for the text, as items of the product's strings.
-    static constexpr int16_t kTitleStrings = 32520;
+    // The title and the prompt of the request for the text, as items of the product's progress strings
+    // and notes (kProgressStrings, kNoteStrings).
     static constexpr int16_t kTitleItem = 7;
-    static constexpr int16_t kPromptStrings = 32522;
     static constexpr int16_t kPromptItem = 9;
 
     FindAnnotation();

@@ -9,6 +9,8 @@
 
 namespace zexlink {
 
+using morvaine::String;
+
 PathCommand::PathCommand(uint32_t commandID) : Command(commandID) { TakePaths(); }
 
 PathCommand::PathCommand(const PathCommand& other) = default;

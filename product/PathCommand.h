@@ -28,11 +28,12 @@ public:
     // modelPath the project's file (empty for an untitled project).
     void SetDefault() override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
 
-    String zexPath;
-    String modelPath;
+    morvaine::String zexPath;
+    morvaine::String modelPath;
 
 private:
     void TakePaths();

@@ -5,8 +5,9 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/RubberBander.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/runtime/UserPoint.h"
@@ -65,10 +66,10 @@ bool PlaceAnnotation::Receive(morvaine::Event&)
         return true;
 
     morvaine::UserPath path;
-    path.SetFirstPrompt(ResourceText(kPromptStrings, kOriginPrompt));
+    path.SetFirstPrompt(morvaine::ResourceText(kNoteStrings, kOriginPrompt));
     if (!path.GetPoint() || path.GetSize() != 1)
         return true;
-    path.SetFirstPrompt(ResourceText(kPromptStrings, kBoundsPrompt));
+    path.SetFirstPrompt(morvaine::ResourceText(kNoteStrings, kBoundsPrompt));
     path.SetRubberBander(std::make_unique<RubberBounder>(*path[0]));
     if (!path.GetPoint() || path.GetSize() != 2)
         return true;

@@ -14,8 +14,7 @@ namespace zexlink {
 
 class PlaceAnnotation : public virtual morvaine::Subscriber {
 public:
-    // The product's prompts, and the items of the two clicks.
-    static constexpr int16_t kPromptStrings = 32522;
+    // The prompts of the two clicks, items of the product's notes and prompts (kNoteStrings).
     static constexpr int16_t kOriginPrompt = 4;
     static constexpr int16_t kBoundsPrompt = 5;
 

@@ -5,7 +5,7 @@
 #include "product/Communicator.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/elements/Wall.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
@@ -15,6 +15,7 @@
 #include "framework/runtime/ElementEditEvent.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
@@ -238,7 +239,7 @@ bool PlaceLabel::Receive(morvaine::Event&)
     }
 
     morvaine::UserPath path;
-    path.SetFirstPrompt(ResourceText(kPromptStrings, kOriginPrompt));
+    path.SetFirstPrompt(morvaine::ResourceText(kNoteStrings, kOriginPrompt));
     if (path.GetPoint() && path.GetSize() == 1)
         placement.PlaceLabel(*path[0], nullptr);
     return true;

@@ -17,17 +17,14 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
-
-namespace morvaine {
-class Transformation;
-}  // namespace morvaine
+#include "framework/geometry/Forward.h"
 
 namespace zexlink {
 
 class PlaceLabel : public virtual morvaine::Subscriber {
 public:
-    // The product's prompts, and the item of the click that places a free label.
-    static constexpr int16_t kPromptStrings = 32522;
+    // The prompt of the click that places a free label, an item of the product's notes and prompts
+    // (kNoteStrings).
     static constexpr int16_t kOriginPrompt = 3;
     // The host filter flags of the walk over the selection.
     static constexpr uint32_t kSelectionFilterFlags = 2;

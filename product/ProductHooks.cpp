@@ -1,6 +1,7 @@
 // The product's start and stop, through which the framework's entry functions make and delete the
 // add-on object, and the internal-error alert of the entry functions' guard.
 
+#include "product/ProductResources.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/presets/PresetsLayer.h"
 #include "framework/elements/ElementsLayer.h"
@@ -20,8 +21,7 @@
 namespace morvaine {
 namespace {
 
-// The product's string list of its error messages, and the internal error.
-constexpr int16_t kErrorStrings = 32524;
+// The internal error, an item of the product's error messages.
 constexpr int16_t kInternalError = 1;
 
 }  // namespace
@@ -61,7 +61,7 @@ int32_t DestroyAddon()
 void ShowInternalErrorAlert()
 {
     String message;
-    HostEnvironment::Get().GetResourceString(message, kErrorStrings, kInternalError);
+    HostEnvironment::Get().GetResourceString(message, zexlink::kErrorStrings, kInternalError);
     ErrorAlert().Show(message);
 }
 

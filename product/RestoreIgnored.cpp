@@ -4,11 +4,12 @@
 #include "product/AnnotationList.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
-#include "product/ResourceText.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/ConfirmAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/WarnAlert.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/ScopeExit.h"
@@ -19,17 +20,10 @@
 namespace zexlink {
 namespace {
 
-// The product's string lists this command reads, and its items.
-constexpr int16_t kRestoreProgressStrings = 32520;
-constexpr int16_t kRestoreProgressTitle = 3;
-constexpr int16_t kRestoreNoteStrings = 32522;
+// The notes of this command (kNoteStrings), and its question (kQuestionStrings).
 constexpr int16_t kNothingIgnoredNote = 10;
 constexpr int16_t kRestoredCountNote = 11;
-constexpr int16_t kRestoreQueryStrings = 32523;
-constexpr int16_t kFailedToUpdateWarning = 10;
 constexpr int16_t kRestoreQuestion = 11;
-constexpr int16_t kRestoreStepStrings = 32526;
-constexpr int16_t kRestoreStepName = 5;
 
 }  // namespace
 
@@ -47,25 +41,25 @@ bool RestoreIgnored::Receive(morvaine::Event&)
     CurrentDatabaseKeeper database;
     if (database.GetRemembered() == nullptr)
         return true;
-    if (morvaine::ConfirmAlert().Ask(ResourceText(kRestoreQueryStrings, kRestoreQuestion)) != 1)
+    if (morvaine::ConfirmAlert().Ask(morvaine::ResourceText(kQuestionStrings, kRestoreQuestion)) != 1)
         return true;
 
     AnnotationList list;
     {
         const std::shared_ptr<morvaine::ProgressWindow> window =
-            morvaine::ProgressWindow::Create(ResourceText(kRestoreProgressStrings, kRestoreProgressTitle), 3);
+            morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kUpdateProgressTitle), 3);
         list.GatherProject(window.get());
     }
     if (list.KeepIgnored() == 0) {
-        morvaine::NotifyAlert().Show(ResourceText(kRestoreNoteStrings, kNothingIgnoredNote));
+        morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kNothingIgnoredNote));
         return true;
     }
 
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-    const uint32_t step = host.OpenUndoableSession(ResourceText(kRestoreStepStrings, kRestoreStepName));
+    const uint32_t step = host.OpenUndoableSession(morvaine::ResourceText(kStepStrings, kUpdateStep));
     if (step == morvaine::HostEnvironment::kUndoRefused) {
         // Nothing can be stored outside a step: every record stays marked.
-        morvaine::WarnAlert().Show(ResourceText(kRestoreQueryStrings, kFailedToUpdateWarning));
+        morvaine::WarnAlert().Show(morvaine::ResourceText(kQuestionStrings, kFailedToUpdateWarning));
         return true;
     }
     // The notice counts what was done, not what was found: a clause counts when at least one of its
@@ -84,10 +78,10 @@ bool RestoreIgnored::Receive(morvaine::Event&)
             refusedTotal += refused;
         }
     }
-    morvaine::NotifyAlert().Show(ResourceText(kRestoreNoteStrings, kRestoredCountNote) +
+    morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kRestoredCountNote) +
                                  morvaine::NumberToString(restoredClauses));
     if (refusedTotal > 0)
-        morvaine::WarnAlert().Show(ResourceText(kRestoreQueryStrings, kFailedToUpdateWarning));
+        morvaine::WarnAlert().Show(morvaine::ResourceText(kQuestionStrings, kFailedToUpdateWarning));
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // A command id that must read as a decimal number: an answer whose id is no number is a faulty answer,

@@ -3,18 +3,13 @@
 // kind forwards to the operations here, which have the record's own names and forms.
 #pragma once
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class Shipping;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 class Result {
 public:
@@ -40,12 +35,12 @@ public:
     // Command id 0; the status stays. Each kind also empties its payload.
     virtual void SetDefault();
     // GetItemForTag.
-    virtual std::unique_ptr<morvaine::Shipping> FindItem(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> FindItem(const morvaine::String& tag);
     // A new item bound to a member, owned by the caller; null outside the items. The command id must be
     // a number on reading.
     virtual std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly);
     // The item of the tag: each kind's own first, then "commandID" and "error"; null for any other.
-    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag);
+    virtual std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag);
 
 protected:
     uint32_t commandID_;

@@ -6,6 +6,9 @@
 #include "framework/foundation/XMLTypeProxy.h"
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr uint32_t kResultPayloadItem = 2;

@@ -36,12 +36,13 @@ public:
     // Command id 0, no path.
     void SetDefault() override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     bool IsValid() const override;
 
     // The specification file the user chose in the specification program.
-    String path;
+    morvaine::String path;
 };
 
 class SelectAnnotationResult : public Result, public morvaine::XMLAssembly {
@@ -59,8 +60,9 @@ public:
     void SetDefault() override;
     // Asking for the record outside the attributes marks it carried.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     bool IsValid() const override;
 
     // The clause the user picked.
@@ -84,8 +86,9 @@ public:
     void SetDefault() override;
     // Asking for the list outside the attributes marks it carried.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
-    std::unique_ptr<morvaine::Shipping> GetItemForTag(const String& tag) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemForTag(const morvaine::String& tag) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     bool IsValid() const override;
 
     // The clauses as the specification has them now.

@@ -8,6 +8,9 @@
 #include <cstring>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kResultParentName = "parent";

@@ -46,13 +46,13 @@ public:
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributesOnly) override;
     // "parent" and "version" give their attributes; the element of a result kind appends a new result
     // of that kind and gives it to fill; nothing for any other name.
-    std::unique_ptr<morvaine::Shipping> NewItem(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> NewItem(const morvaine::String& name, const morvaine::String& prefix) override;
     // Empties parent and version; the results stay.
     void SetDefault() override;
 
     // Read from the file; no use is made of them.
-    String parent;
-    String version;
+    morvaine::String parent;
+    morvaine::String version;
 };
 
 }  // namespace zexlink

@@ -3,6 +3,9 @@
 #include <iterator>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kStatusNames[] = {

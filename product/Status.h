@@ -9,8 +9,6 @@
 
 namespace zexlink {
 
-using morvaine::String;
-
 class Status : public morvaine::XMLUnit {
 public:
     static constexpr uint32_t kNoError = 0;
@@ -34,9 +32,9 @@ public:
 
     const char* GetTagName() const override { return kTagName; }
     // The code's name; false for a code that has none.
-    bool GetText(String& text) const override;
+    bool GetText(morvaine::String& text) const override;
     // The code whose name the text is exactly; false, leaving the code, for any other text.
-    bool ReadText(const String& text) override;
+    bool ReadText(const morvaine::String& text) override;
     // Code 0, no error.
     void SetDefault() override;
 

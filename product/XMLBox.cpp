@@ -6,6 +6,9 @@
 #include <iterator>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kBoxItemNames[] = {"origin", "end"};

@@ -2,19 +2,14 @@
 // under the name its owner gives.
 #pragma once
 
+#include "framework/geometry/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class Cube;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 class XMLBox : public morvaine::XMLAssembly {
 public:
@@ -27,7 +22,8 @@ public:
     uint32_t GetItemCount() const override;
     // The corners as points bound to the box's own.
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Both corners at the origin.
     void SetDefault() override;
 

@@ -8,6 +8,9 @@
 #include <iterator>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 constexpr const char* kPointItemNames[] = {"x", "y", "z", "sweep"};

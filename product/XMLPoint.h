@@ -3,19 +3,14 @@
 // when they are not zero within the geometry tolerance, so a plan point without an arc is just x and y.
 #pragma once
 
+#include "framework/geometry/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace morvaine {
-class MorPoint;
-}  // namespace morvaine
-
 namespace zexlink {
-
-using morvaine::String;
 
 class XMLPoint : public morvaine::XMLAssembly {
 public:
@@ -28,7 +23,8 @@ public:
     bool HasAttributes() const override { return false; }
     uint32_t GetItemCount() const override;
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // The origin and no sweep.
     void SetDefault() override;
 

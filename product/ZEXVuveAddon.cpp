@@ -9,6 +9,7 @@
 #include "product/FindUpdate.h"
 #include "product/PlaceAnnotation.h"
 #include "product/PlaceLabel.h"
+#include "product/ProductResources.h"
 #include "product/RestoreIgnored.h"
 #include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
@@ -21,6 +22,9 @@
 #include <cmath>
 
 namespace zexlink {
+
+using morvaine::Directory;
+using morvaine::String;
 
 ZEXVuveAddon::ZEXVuveAddon() : tools_(std::make_unique<ToolList>()) {}
 
@@ -40,12 +44,13 @@ String ZEXVuveAddon::GetBuildText() const { return morvaine::NumberToString(kBui
 
 namespace {
 
+// The name of the product's data folder, after the exchange's file names.
 constexpr int16_t kDataFolderName = 4;
 
 String DataFolderName()
 {
     String name;
-    morvaine::HostEnvironment::Get().GetResourceString(name, ZEXVuveAddon::kFileStrings, kDataFolderName);
+    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, kDataFolderName);
     return name;
 }
 
@@ -81,7 +86,7 @@ void ZEXVuveAddon::CreateTools()
     morvaine::RegisterElementClasses();
     // 2. The menu and 3. the About box.
     tools_->push_back(new AnnotationMenu);
-    tools_->push_back(new AboutDialog);
+    tools_->push_back(new AboutDialog(GetVersionText()));
     // 4. The communicator, which carries every exchange with the specification program.
     tools_->push_back(new Communicator);
     // 5. to 7. The tools that have the program show a clause, its guidance notes and its manufacturer

@@ -14,9 +14,6 @@
 
 namespace zexlink {
 
-using morvaine::Directory;
-using morvaine::String;
-
 class ZEXVuveAddon : public morvaine::Addon {
 public:
     // The product's tools, owned: deleted front to back with the list.
@@ -25,8 +22,6 @@ public:
     static constexpr const char* kName = "ZEX Rara";
     static constexpr double kVersion = 1.14;
     static constexpr int32_t kBuild = 22;
-    // The product's string list of its file names and its data folder (item 4).
-    static constexpr int16_t kFileStrings = 32525;
 
     // An empty tool list.
     ZEXVuveAddon();
@@ -36,18 +31,18 @@ public:
     // Shows the internal-error alert.
     void HandleUnexpectedException() override;
     // "1.14"
-    String GetVersionText() const override;
+    morvaine::String GetVersionText() const override;
     // "22"
-    String GetBuildText() const override;
-    // The product's data folder: the folder named by the product's file strings (item 4) in the user's
-    // application data, made when missing; null when there is no such folder afterwards.
-    std::unique_ptr<Directory> GetUserSettingsFolder() const override;
+    morvaine::String GetBuildText() const override;
+    // The product's data folder: the folder named by the product's file strings (kFileStrings, item 4) in
+    // the user's application data, made when missing; null when there is no such folder afterwards.
+    std::unique_ptr<morvaine::Directory> GetUserSettingsFolder() const override;
     // Where the product's data folder belongs, whether or not it exists: its Windows path, ending with a
     // backslash; its name alone when the user's application data cannot be found.
-    static String GetUserSettingsPath();
+    static morvaine::String GetUserSettingsPath();
 
     // "ZEX Rara".
-    virtual String GetName() const;
+    virtual morvaine::String GetName() const;
     // Makes the product's tools, registers its preferences and subscribes every tool; run once, by the
     // product's start.
     virtual void CreateTools();
@@ -56,7 +51,7 @@ public:
 
     // A version number as its whole part, a point and its hundredths (rounded, at least two digits):
     // 1.14 gives "1.14", 2.05 "2.05" and 3 "3.00".
-    static String FormatVersion(double version);
+    static morvaine::String FormatVersion(double version);
 
 private:
     std::unique_ptr<ToolList> tools_;

@@ -8,6 +8,9 @@
 #include <cstring>
 
 namespace zexlink {
+
+using morvaine::String;
+
 namespace {
 
 // The tags of the items, by item number.

@@ -13,8 +13,6 @@
 
 namespace zexlink {
 
-using morvaine::String;
-
 class ZEXVuvePrefs : public morvaine::Package {
 public:
     static constexpr uint32_t kType = acapi::FourCC("ZEXP");
@@ -55,14 +53,15 @@ public:
     std::unique_ptr<morvaine::Shipping> GetItem(uint32_t index, bool attributePass) override;
     // The item of the first tag name that matches in item order; for the package's own tag a proxy on
     // the package itself; null for any other name.
-    std::unique_ptr<morvaine::Shipping> GetItemByName(const String& name, const String& prefix) override;
+    std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
+                                                      const morvaine::String& prefix) override;
     // Back to the defaults, the unsaved members included (the Annotator is looked up again).
     void SetDefault() override;
 
     // Saved: the full path of the specification file chosen for the project.
-    String specificationPath;
+    morvaine::String specificationPath;
     // Not saved: the full path of the Annotator program, cached by its lookup.
-    String annotatorPath;
+    morvaine::String annotatorPath;
     // Saved: a specification was chosen and its file was found at the last test.
     bool isSpecification = false;
     // Not saved: annotatorPath names a program that was found.

@@ -12,20 +12,14 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEX_TESTS=OFF 
     -DZEX_UNITY_BUILD=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 cmake --build build/release -j "$(jobs)"
 
-if [ -x build/release/standin/zexhost/zexhost ]; then
-    # A fresh root for the session, so that no earlier run's script, catalogue or project changes it,
-    # unless ZEXHOST_ROOT names one; the Annotator is installed there as its installer would.
-    if [ -z "${ZEXHOST_ROOT:-}" ]; then
-        ZEXHOST_ROOT="$(mktemp -d "${TMPDIR:-/tmp}/zexhost-run-XXXXXX")"
-        export ZEXHOST_ROOT
-        trap 'rm -rf "$ZEXHOST_ROOT"' EXIT
-    fi
-    scripts/install-annotator.sh "$ZEXHOST_ROOT" build/release/standin/annotator/zexannotator
-    status=0
-    build/release/standin/zexhost/zexhost "${1:-examples/sample.session}" || status=$?
-    exit "$status"
+# A fresh root for the session, so that no earlier run's script, catalogue or project changes it, unless
+# ZEXHOST_ROOT names one; the Annotator is installed there as its installer would.
+if [ -z "${ZEXHOST_ROOT:-}" ]; then
+    ZEXHOST_ROOT="$(mktemp -d "${TMPDIR:-/tmp}/zexhost-run-XXXXXX")"
+    export ZEXHOST_ROOT
+    trap 'rm -rf "$ZEXHOST_ROOT"' EXIT
 fi
-
-# The module cannot be loaded into the stand-in host yet: say what was built.
-echo "Built (Release):"
-find build/release -maxdepth 4 -type f \( -name '*.a' -o -name '*.so' \) -printf '  %P\n' | sort
+scripts/install-annotator.sh "$ZEXHOST_ROOT" build/release/standin/annotator/zexannotator
+status=0
+build/release/standin/zexhost/zexhost "${1:-examples/sample.session}" || status=$?
+exit "$status"

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-namespace morvaine {
+#include "framework/foundation/Forward.h"
 
-class DataBufferIn;
-class DataBufferOut;
+namespace morvaine {
 
 // Encodes the bytes of in, at most limit of them (0: no limit), into out, with a line feed after every
 // 76 characters (57 bytes). True when neither stream has failed (the end of data is no failure).

@@ -11,14 +11,12 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
 
 namespace morvaine {
-
-class DataFile;
-class MemoryBlock;
 
 class DataBufferIn : public virtual MorIO {
 public:

@@ -9,14 +9,11 @@
 
 #include <cstdint>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
 #include "host/gs/Types.h"
 
 namespace morvaine {
-
-class DataFile;
-class MemoryBlock;
-class String;
 
 class DataBufferOut : public virtual MorIO {
 public:

@@ -7,14 +7,13 @@
 #include <memory>
 
 #include "framework/foundation/File.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
 #include "host/io/File.h"
 #include "host/io/Location.h"
 
 namespace morvaine {
-
-class Directory;
 
 class DataFile : public File {
 public:

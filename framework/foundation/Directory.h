@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/foundation/File.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/NamePattern.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
@@ -11,8 +12,6 @@
 #include "host/io/Location.h"
 
 namespace morvaine {
-
-class DataFile;
 
 class Directory : public File {
 public:

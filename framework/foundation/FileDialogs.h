@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/io/Location.h"
 
 namespace morvaine {
-
-class DataFile;
-class Directory;
 
 // One filter per label and extension ("XML file (*.xml)"), as many as both lists hold; the filter
 // of selectedIndex shows first, and on OK selectedIndex becomes the filter the user left selected

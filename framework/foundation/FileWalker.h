@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 namespace morvaine {
-
-class DataFile;
-class Directory;
 
 class FileWalker {
 public:

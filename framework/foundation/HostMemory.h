@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <new>
 
+#include "framework/foundation/Forward.h"
 #include "host/gs/Types.h"
 
 namespace morvaine {
-
-class String;
 
 // std::bad_alloc cannot carry a text of its own; this one says "bad allocation".
 class BadAllocation : public std::bad_alloc {

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/XMLAssembly.h"
 
 namespace morvaine {
-
-class PackageStore;
 
 class Package : public XMLAssembly {
 public:

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "framework/foundation/DateTime.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLAssembly.h"
 
 namespace morvaine {
-
-class MemoryBlock;
 
 // Publishes the event (id, 0) of a package through the add-on and answers whether a subscriber took
 // it. The runtime installs it; with none installed nothing is published and the answer is false.

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "framework/foundation/DateTime.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/dg/Rect.h"
 
 namespace morvaine {
-
-class Directory;
 
 class Platform {
 public:

@@ -11,10 +11,9 @@
 
 #include <cstdint>
 
-namespace morvaine {
+#include "framework/foundation/Forward.h"
 
-class DateTime;
-class String;
+namespace morvaine {
 
 // The kind codes GetKind answers. A MenuSetting answers Int32.
 enum class SettingKind : int32_t {

@@ -71,6 +71,9 @@ uint32_t CountUpTo(const char* text, uint32_t count)
 std::vector<uint32_t> CharacterOffsets(const char* text)
 {
     std::vector<uint32_t> offsets;
+    // A text has at most as many characters as bytes: one block, where growing by steps would take
+    // a new one at every doubling for every text trimmed or searched from its end.
+    offsets.reserve(std::strlen(text) + 1);
     const CharStepper step;
     uint32_t offset = 0;
     for (uint32_t bytes; (bytes = step.Bytes(text + offset)) != 0; offset += bytes)

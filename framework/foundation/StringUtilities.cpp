@@ -49,6 +49,10 @@ String& Trim(String& text, const String& set, const String& replacement, bool tr
         return text;
     }
     uint32_t keptEnd = trimEnd ? last + 1 : length;
+    // Most texts have nothing to trim: they are left as they are rather than copied onto themselves.
+    if (first == 0 && keptEnd == length) {
+        return text;
+    }
     String kept = text.GetSubString(first, keptEnd - first);
     if (replacement.IsEmpty()) {
         text = kept;

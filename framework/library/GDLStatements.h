@@ -6,6 +6,7 @@
 #include "framework/library/Forward.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace morvaine {
-
-class DataBufferOut;
 
 // The names under which a script declares its gradient fills, and the codes the attribute map keeps as
 // its last fill once a script has selected one of them.

@@ -15,13 +15,12 @@
 #include "framework/library/Forward.h"
 #include "framework/project/Forward.h"
 #include "framework/geometry/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 
 namespace morvaine {
-
-class DataBufferOut;
 
 // The rounding step of every number written.
 constexpr double kGDLNumberStep = 0.00001;

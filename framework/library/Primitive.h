@@ -15,6 +15,7 @@
 #include "framework/project/Forward.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/Forward.h"
+#include "framework/foundation/Forward.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,6 @@
 struct API_PrimHead;
 
 namespace morvaine {
-
-class DataBufferOut;
 
 class Primitive {
 public:

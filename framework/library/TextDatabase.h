@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/library/TextRecord.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/List.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace morvaine {
-
-class DataFile;
 
 class TextDatabase : public List<TextRecord> {
 public:

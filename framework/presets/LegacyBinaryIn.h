@@ -8,13 +8,10 @@
 
 #include <cstdint>
 
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
 
 namespace morvaine {
-
-class DataBufferIn;
-class DateTime;
-class String;
 
 class LegacyBinaryIn : public virtual MorIO {
 public:

@@ -4,13 +4,11 @@
 // fields, and every valid record is merged into the database. Nothing is ever written in this format.
 #pragma once
 
+#include "framework/presets/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 namespace morvaine {
-
-class DataBufferIn;
-class File;
-class PresetDatabase;
 
 // True when the file was read to its end and the user did not cancel the progress window. Records merged
 // before a failure or a cancel stay in the database. No alert is shown.

@@ -10,6 +10,9 @@
 #pragma once
 
 #include "framework/presets/Forward.h"
+#include "framework/element/Forward.h"
+#include "framework/project/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/List.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
@@ -22,11 +25,6 @@
 #include <vector>
 
 namespace morvaine {
-
-class ComponentElem;
-class Element;
-class Guid;
-class Setting;
 
 // One library-part parameter cell: the parameter's name, the first row used and the column used.
 class PresetParameter : public XMLAssembly {

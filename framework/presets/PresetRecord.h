@@ -9,15 +9,13 @@
 #pragma once
 
 #include "framework/presets/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/XMLAssembly.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace morvaine {
-
-class DateTime;
-class Setting;
 
 class PresetRecord : public XMLAssembly {
 public:

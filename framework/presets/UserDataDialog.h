@@ -16,18 +16,14 @@
 #include "framework/presets/EditAttribute.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
+#include "framework/runtime/Forward.h"
 #include "framework/runtime/ItemEvent.h"
 #include "framework/runtime/ItemSubscriber.h"
 #include "framework/runtime/ResizeSubscriber.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 namespace morvaine {
-
-class Button;
-class DataFile;
-class EditText;
-class StaticText;
-class UserDataStatusMenu;
 
 template <typename Database, typename Collection, typename DialogClass, typename View>
 class UserDataDialog : public Dialog {

@@ -15,6 +15,7 @@
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Vector3.h"
+#include "framework/foundation/Forward.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,10 +27,6 @@ class Element;
 }  // namespace ModelerAPI
 
 namespace morvaine {
-
-class PolyVector;
-template <typename T>
-class List;
 
 class Body {
 public:

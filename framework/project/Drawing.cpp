@@ -15,6 +15,7 @@
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/Vector.h"
 #include "host/acapi/Api.h"
@@ -605,8 +606,19 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
     // data or its record below asks as well.
     if (filter != nullptr && filter->GetHostFlags() != 0 && !PassesHostFlags(working, filter->GetHostFlags()))
         return nullptr;
-    if (filter != nullptr && filter->IsUserDataOnly() && !HasUserData(working))
-        return nullptr;
+    // A walk over the elements that carry user data reads them to take the element, and hands them to
+    // the element it makes: its caller reads them next, and the host need not copy them out again.
+    API_ElementUserData userData{};
+    HostHandle userDataHandle;
+    bool userDataRead = false;
+    if (filter != nullptr && filter->IsUserDataOnly()) {
+        API_Elem_Head head;
+        working.GetHead(head);
+        userDataRead = ACAPI_Element_GetUserData(&head, &userData) == acapi::kNoError;
+        userDataHandle.Reset(userData.dataHdl);
+        if (userDataHandle.Get() == nullptr)
+            return nullptr;
+    }
     API_Element record;
     record.header.typeID = working.GetElementID().GetType();
     record.header.guid = working.GetGuid().GetHostGuid();
@@ -618,6 +630,11 @@ std::unique_ptr<Element> Drawing::CreateElement(const ElementVuve& link, Filter*
     std::unique_ptr<Element> element = MakeElementObject(record, working);
     if (element == nullptr)
         return nullptr;
+    if (userDataRead) {
+        auto data = std::make_unique<MemoryBlock>();
+        data->Reset(userDataHandle.Release());
+        element->KeepReadUserData(std::move(data), userData.dataVersion, userData.platformSign);
+    }
     if (filter != nullptr && !filter->Accept(*element))
         return nullptr;
     if (!MemoLoadOnDemand)

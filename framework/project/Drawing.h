@@ -142,7 +142,8 @@ public:
     virtual std::unique_ptr<Element> GetNextElement(const ElementVuve& link, bool writeBack, Filter& filter);
     // The element of the link when it passes the filter (none: any element), owned by the caller: in a
     // section view with the filter's follow flag, the model element a section element stands for. Null
-    // when it does not pass or cannot be made.
+    // when it does not pass or cannot be made. With a filter of elements that carry user data, the
+    // element keeps the user data read for the test for its first GetUserData.
     virtual std::unique_ptr<Element> CreateElement(const ElementVuve& link, Filter* filter);
 
     // The wrapper of the host record through the element creator registry, the link taking the record's

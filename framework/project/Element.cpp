@@ -32,7 +32,11 @@
 #include "host/acapi/StoryVisibility.h"
 #include "host/acapi/Teamwork.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -52,7 +56,66 @@ API_Elem_Head HeadOf(const ElementVuve& link)
     return head;
 }
 
+// The blocks of deleted elements kept on this thread for the next elements of their size. Plain data,
+// which stays usable to the end of the thread: an element deleted while the thread's other objects are
+// destroyed finds the list closed and hands its block to the heap.
+struct KeptElementBlocks {
+    struct Kept {
+        void* block;
+        std::size_t size;
+    };
+    std::array<Kept, 4> kept;
+    bool closed;
+};
+constinit thread_local KeptElementBlocks keptElementBlocks{};
+
+// Smaller blocks come from the heap's lists of freed blocks of each size at little cost.
+constexpr std::size_t kSmallestKeptElement = 1024;
+
+// Hands every kept block back to the heap and keeps none from then on.
+struct KeptElementBlocksRelease {
+    ~KeptElementBlocksRelease()
+    {
+        keptElementBlocks.closed = true;
+        for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept) {
+            if (kept.block == nullptr)
+                continue;
+            ASAN_UNPOISON_MEMORY_REGION(kept.block, kept.size);
+            ::operator delete(std::exchange(kept.block, nullptr), kept.size);
+        }
+    }
+};
+
 }  // namespace
+
+// ---- Storage --------------------------------------------------------------------------------------------------
+
+void* Element::operator new(std::size_t size)
+{
+    for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept)
+        if (kept.block != nullptr && kept.size == size) {
+            ASAN_UNPOISON_MEMORY_REGION(kept.block, size);
+            return std::exchange(kept.block, nullptr);
+        }
+    return ::operator new(size);
+}
+
+void Element::operator delete(void* block, std::size_t size) noexcept
+{
+    if (block == nullptr)
+        return;
+    if (size >= kSmallestKeptElement && !keptElementBlocks.closed) {
+        // The blocks still kept when the thread ends go back to the heap then.
+        static thread_local const KeptElementBlocksRelease release;
+        for (KeptElementBlocks::Kept& kept : keptElementBlocks.kept)
+            if (kept.block == nullptr) {
+                kept = KeptElementBlocks::Kept{block, size};
+                ASAN_POISON_MEMORY_REGION(block, size);
+                return;
+            }
+    }
+    ::operator delete(block, size);
+}
 
 ShapePrimitivesReader GetShapePrimitivesReader() { return shapePrimitivesReader; }
 
@@ -81,6 +144,7 @@ Element& Element::operator=(const Element& other)
     transformations_ = std::move(copy);
     link_ = other.link_;
     element3D_ = other.element3D_;
+    readUserData_.reset();
     return *this;
 }
 
@@ -125,6 +189,13 @@ std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* pla
 {
     if (Drawing* drawing = GetDrawing())
         TheProject().SetCurrentDatabase(drawing);
+    if (readUserData_ != nullptr) {
+        if (version != nullptr)
+            *version = readUserDataVersion_;
+        if (platformKind != nullptr)
+            *platformKind = readUserDataSign_ == kOtherPlatformSign ? 1 : 2;
+        return std::move(readUserData_);
+    }
     API_Elem_Head head = HeadOf(link_);
     API_ElementUserData record{};
     const GSErrCode result = ACAPI_Element_GetUserData(&head, &record);
@@ -144,6 +215,13 @@ std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* pla
     if (platformKind != nullptr)
         *platformKind = record.platformSign == kOtherPlatformSign ? 1 : 2;
     return data;
+}
+
+void Element::KeepReadUserData(std::unique_ptr<MemoryBlock> data, int16_t version, uint16_t platformSign)
+{
+    readUserData_ = std::move(data);
+    readUserDataVersion_ = version;
+    readUserDataSign_ = platformSign;
 }
 
 // ---- Quantities ---------------------------------------------------------------------------------------------
@@ -198,6 +276,9 @@ double Element::GetQuantity25() { return 0.0; }
 
 void Element::SetVuve(const ElementVuve& link)
 {
+    // The link may now name another element, whose user data the kept ones are not.
+    if (link.GetGuid() != link_.GetGuid())
+        readUserData_.reset();
     const element_id own = link_.GetElementID();
     link_ = link;
     link_.SetElementID(own);
@@ -206,6 +287,7 @@ void Element::SetVuve(const ElementVuve& link)
 
 void Element::ResetIdentity()
 {
+    readUserData_.reset();
     link_.SetGuid(Guid(), nullptr);
     link_.SetHomeDrawing(nullptr);
     link_.SetOwnerGuid(Guid());
@@ -226,6 +308,7 @@ bool Element::SetUserData(const MemoryBlock& data, bool /*allowEmpty*/, bool obs
     // from a broken one: it is refused whatever the caller allows.
     if (data.GetHandle() == nullptr || data.GetSize() == 0)
         return false;
+    readUserData_.reset();
     API_ElementUserData record{};
     record.dataVersion = kUserDataVersion;
     record.platformSign = platform.GetPlatformSign();
@@ -240,6 +323,7 @@ bool Element::SetUserData(const MemoryBlock& data, bool /*allowEmpty*/, bool obs
 
 bool Element::DeleteUserData()
 {
+    readUserData_.reset();
     API_Elem_Head head = HeadOf(link_);
     return ACAPI_Element_DeleteUserData(&head) == acapi::kNoError;
 }

@@ -28,6 +28,7 @@
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     // As the copy: the pending edits become copies of the other's, the 3D model the other's.
     Element& operator=(const Element& other);
 
+    // ---- Storage ----
+    // A walk over a drawing makes an element of every link it passes and deletes it at the next, and
+    // most kinds carry a whole host record of some 2 KB. The blocks of deleted elements of 1 KB or more
+    // are kept, a few on each thread, for the next elements of the same size: the C++ heap serves a
+    // block that large only after merging every small block freed since (glibc does), at a cost that
+    // grows with the heap, once per element of the walk. A kept block is poisoned for the address
+    // sanitizer, so that an element used after its deletion is still caught while its block waits.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // ---- Identity ----
     // Deletes the pending edits and lets go of the 3D model.
     virtual ~Element();
@@ -95,8 +106,15 @@ public:
     // The element's user data as a new block owned by the caller, with its data version and the writing
     // platform's kind (1 for the other platform, 2 for this one) when asked for. An element without
     // user data answers an empty block (without a handle), not null; null, with both out values 0, only
-    // for another host error. The element's database is made current first.
+    // for another host error. The element's database is made current first. An element that holds
+    // user data kept by KeepReadUserData answers them, once, instead of asking the host.
     virtual std::unique_ptr<MemoryBlock> GetUserData(int16_t* version = nullptr, int32_t* platformKind = nullptr);
+    // Keeps the element's user data as the host has just handed them out (its block, data version and
+    // platform sign), for the next GetUserData. A drawing's walk over the elements that carry user data
+    // reads them to take the element, and hands them to the element it makes: whoever reads them next
+    // then costs the host no second copy of the same bytes. A change of the element's user data or of
+    // its identity, and a copy of the element, drop them (the copy asks the host).
+    void KeepReadUserData(std::unique_ptr<MemoryBlock> data, int16_t version, uint16_t platformSign);
 
     // ---- Quantities: 0 in the base but for those named ----
     virtual double GetQuantity14();
@@ -291,6 +309,10 @@ private:
     ElementVuve link_;
     std::unique_ptr<TransformList> transformations_;  // newest first; none while nothing is pending
     std::shared_ptr<Element3D> element3D_;
+    // User data kept by KeepReadUserData until the next GetUserData; none most of the time.
+    std::unique_ptr<MemoryBlock> readUserData_;
+    int16_t readUserDataVersion_ = 0;
+    uint16_t readUserDataSign_ = 0;
 };
 
 }  // namespace morvaine

@@ -17,6 +17,7 @@
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/foundation/Forward.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,10 +29,6 @@ class Model;
 }  // namespace ModelerAPI
 
 namespace morvaine {
-
-class PolyVector;
-template <typename T>
-class List;
 
 class Element3D {
 public:

@@ -10,7 +10,9 @@
 
 #include "framework/project/AttributeKind.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/Forward.h"
 #include "framework/geometry/Colour.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Attributes.h"
 #include "host/io/Location.h"
@@ -21,9 +23,6 @@
 #include <memory>
 
 namespace morvaine {
-
-class DataFile;
-class Image;
 
 // A surface record owns the location of its texture's file.
 template <>

@@ -7,13 +7,11 @@
 #include "framework/project/Forward.h"
 #include "framework/project/IteratorBase.h"
 #include "framework/runtime/Element3DVuve.h"
+#include "framework/foundation/Forward.h"
 
 #include <memory>
 
 namespace morvaine {
-
-template <typename T>
-class Vector;
 
 class ModelProxy {
 public:

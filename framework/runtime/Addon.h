@@ -14,6 +14,7 @@
 #include "framework/runtime/TypeList.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
 
@@ -24,10 +25,6 @@
 struct API_EnvirParams;
 
 namespace morvaine {
-
-class MemoryBlock;
-class MorvaineLibrary;
-class SupervisorVuve;
 
 class Addon : public Publisher {
 public:

@@ -15,6 +15,7 @@
 #include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/PanelRect.h"
 #include "framework/runtime/Publisher.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 namespace DG {
@@ -22,8 +23,6 @@ class Panel;
 }
 
 namespace morvaine {
-
-class Setting;
 
 class DialogControl : public Publisher {
 public:

@@ -2,6 +2,8 @@
 // that the runtime reaches only through pointers it never looks into.
 #pragma once
 
+#include "framework/foundation/Forward.h"
+
 #include <cstdint>
 
 namespace morvaine {
@@ -106,10 +108,6 @@ class WarnAlert;
 class element_id;
 struct PanelPoint;
 struct PanelRect;
-
-// Of the foundation.
-class Package;
-class PackageStore;
 
 // Of the project, library and element layers; made and used there, handed through the runtime.
 class Drawing;

@@ -1,6 +1,7 @@
 // The one guard at every host entry and host callback: no exception may reach the host. An exception
 // that leaves the guarded work shows the add-on's internal-error alert and the host gets the fallback
-// answer.
+// answer. Each guarded entry and callback has a row in its layer's table of callbacks made to throw
+// (tests/support/TestProductHooks.h tells where the tables are).
 #pragma once
 
 #include <utility>

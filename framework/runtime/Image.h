@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/runtime/PanelRect.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
 #include "host/dg/Image.h"
@@ -19,9 +20,6 @@ class Image;
 }
 
 namespace morvaine {
-
-class DataFile;
-class File;
 
 class Image {
 public:

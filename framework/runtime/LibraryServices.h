@@ -8,12 +8,9 @@
 #include <memory>
 
 #include "framework/runtime/Forward.h"
+#include "framework/foundation/Forward.h"
 
 namespace morvaine {
-
-class DataFile;
-class Directory;
-class String;
 
 class LibraryServices {
 public:

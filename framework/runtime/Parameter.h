@@ -9,6 +9,7 @@
 #pragma once
 
 #include "framework/runtime/Forward.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ struct API_ChangeParamType;
 struct API_MDCLParameter;
 
 namespace morvaine {
-
-class Setting;
 
 class Parameter {
 public:

@@ -6,6 +6,7 @@
 
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Parameter.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace morvaine {
-
-class Setting;
 
 // The parameters of a list, owned; a copy clones every parameter.
 using ParameterVector = Vector<Parameter>;

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "framework/runtime/Forward.h"
+#include "framework/foundation/Forward.h"
 
 namespace morvaine {
-
-class UserDatabaseCollection;
 
 class PresetServices {
 public:

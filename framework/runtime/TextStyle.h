@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/geometry/Colour.h"
+#include "framework/foundation/Forward.h"
 
 #include <cstdint>
 
@@ -13,8 +14,6 @@ struct API_CompactTextType;
 struct API_RunType;
 
 namespace morvaine {
-
-class String;
 
 class TextStyle {
 public:

@@ -7,14 +7,13 @@
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Image.h"
 #include "framework/runtime/ViewIterator.h"
+#include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
 #include <stdexcept>
 
 namespace morvaine {
-
-class Setting;
 
 // One row of a control, by its number; the control is not owned. A node is at the end when it has no
 // control or its row is kNoRow, negative or not below the row count. At the end the operations do

@@ -2,9 +2,9 @@
 // element-type and neig numbers, the element functions (ACAPI_Element_...), element links
 // (ACAPI_ElementVuve_...) and the element tool commands.
 //
-// The stand-in host finds an element by its Guid in whichever database of the project holds it, so the
-// functions that name an element by header or Guid work whatever database is current; selecting works
-// in the current database only (host/acapi/Selection.h).
+// The host finds an element by its Guid in whichever database of the project holds it, so the functions
+// that name an element by header or Guid work whatever database is current; selecting works in the
+// current database only (host/acapi/Selection.h).
 #pragma once
 
 #include <cstddef>
@@ -1245,8 +1245,7 @@ static_assert(offsetof(API_ElementUserData, platformSign) == 2 && offsetof(API_E
 
 namespace acapi {
 
-// The element types the stand-in's neig table knows have the numbers 1 to 31; the section element
-// that shows an element in a section view is type 29.
+// The section element that shows an element in a section view is type 29.
 constexpr int32_t kSectionElementType = 29;
 
 // 'NTOE': ACAPI_Goodies(kNeigToElementType, const uint32_t* neigId, int32_t* typeID). The element type
@@ -1279,8 +1278,7 @@ constexpr uint32_t kToolUnlock = FourCC("ULCK");
 // The observer flags of ACAPI_Element_AttachObserver: 0 asks for edits and deletions.
 constexpr uint32_t kObserveEditsAndDeletions = 0;
 
-// Element filter bits (ACAPI_Element_GetElemList, ACAPI_Element_Filter); 0 asks for no test. The
-// stand-in host knows this one bit and refuses any other:
+// Element filter bits (ACAPI_Element_GetElemList, ACAPI_Element_Filter); 0 asks for no test.
 // 0x2: elements the user may edit: not locked, on a layer that is neither locked nor hidden.
 constexpr uint32_t kFilterEditable = 0x2;
 
@@ -1438,8 +1436,8 @@ GSErrCode ACAPI_Element_ChangeParameters(const GS::Array<API_Elem_Head>& heads, 
 
 // The Guids of the elements of the current database (the floor plan's for the 3D window) in the order
 // they were made: of the type (0: of every type) and variation (0: any), that pass the filter bits.
-// The array is cleared first. kErrBadParameter for a null array, a type outside 0 to 255, filter bits
-// the host does not know, or a renovation filter (the stand-in keeps none: only the null Guid).
+// The array is cleared first. kErrBadParameter for a null array, a type outside 0 to 255, or filter
+// bits or a renovation filter the host does not know (the null Guid is no filter).
 GSErrCode ACAPI_Element_GetElemList(int32_t typeID, GS::Array<API_Guid>* elemList, uint32_t filterBits = 0,
                                     uint32_t variationID = 0, const API_Guid& renovationFilterGuid = API_Guid());
 // Whether the element the Guid names passes the filter bits and is of the variation (0: any); false

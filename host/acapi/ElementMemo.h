@@ -126,8 +126,7 @@ static_assert(sizeof(API_MeshLevelCoord) == 32 && offsetof(API_MeshLevelCoord, v
 // The polygon fields hold (1-based arrays with a header entry 0): coordinates as API_Coord, contour ends
 // as int32_t, vertex ids as uint32_t and heights as double; the arcs are a 0-based array of API_PolyArc.
 //
-// A memo mask names parts of a memo by bits (acapi::kMemo... below). The stand-in host gives each field
-// to one bit:
+// A memo mask names parts of a memo by bits (acapi::kMemo... below), each field by one bit:
 //   0x1 polygon: fields 1 to 4              0x80 text content: fields 15 and 16
 //   0x2 gables: field 8                     0x100 paragraphs: field 20
 //   0x4 library-part parameters: field 7   0x400000 contour record: field 33

@@ -27,9 +27,7 @@ constexpr GSErrCode kErrCommandMissing = Code(0x81060391);  // a command the cal
 // that a project that never had data is told apart from data the host could not give.
 constexpr GSErrCode kErrNoModuleData = Code(0x81060070);
 // No project is open: the module-data requests answer it, since there is no project to read module data
-// from or store them in (kErrProjectInfo stays the answer of the project-information request). The
-// stand-in's own operations that need a project (sending, receiving, changing the libraries, placing
-// an element) answer it too.
+// from or store them in (kErrProjectInfo stays the answer of the project-information request).
 constexpr GSErrCode kErrNoProject = Code(0x810600CC);
 // The element, or the layer it is on or would go to, is locked: the host changes nothing of it.
 constexpr GSErrCode kErrNotEditable = Code(0x81060030);

@@ -90,9 +90,8 @@ static_assert(offsetof(LineInputRecord, cursorSetGiven) == 257 && offsetof(LineI
 // ---- 'IARC': an arc about a centre from a start -----------------------------------------------------
 
 // ACAPI_Interface(kInputArc, ArcInputRecord* record, RubberBandFunction callback or null). The module
-// gives the centre and the start (startGiven 1; the stand-in knows no other kind of arc input and
-// answers kErrBadParameter without it). On success the end is filled, and wholeCircle is 1 when the user
-// ended the arc where it started, closing the circle.
+// gives the centre and the start (startGiven 1). On success the end is filled, and wholeCircle is 1 when
+// the user ended the arc where it started, closing the circle.
 constexpr uint32_t kInputArc = FourCC("IARC");
 
 struct ArcInputRecord {

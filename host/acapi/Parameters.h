@@ -101,10 +101,8 @@ namespace acapi {
 
 // Editing an owner's parameters, one owner at a time, as a user edits them in a settings dialog: the
 // host runs the part's parameter script after each change, so that values that depend on the one
-// changed follow it. The stand-in runs no script: a part may declare that a parameter takes another's
-// value whenever a change sets that one, which is what a script's answer looks like to the module.
-// Every request answers kErrBadParameter for a null argument and kErrGeneral out of order (a change, a
-// read or a close with no owner open, an open while one is).
+// changed follow it. Every request answers kErrBadParameter for a null argument and kErrGeneral out of
+// order (a change, a read or a close with no owner open, an open while one is).
 //
 // 'OPAR': ACAPI_Goodies(kOpenParameters, API_ParamOwnerType* owner). Opens the owner's parameters: a
 // placed element's memo parameters, a tool's default parameters, or a part's defaults. kErrBadParameter

@@ -509,9 +509,7 @@ constexpr uint32_t kElementGetQuantities = FourCC("ELQT");
 // The quantities of the element the Guid names (in whichever database holds it). The mask is a record
 // of the element quantity layout: the host writes into quantities->elements exactly the fields of the
 // element's type (acapi::kElementQuantityFields) whose first byte in the mask is acapi::kQuantityAsked,
-// and leaves every other byte of the values as it was. The stand-in computes nothing: it answers the
-// values its project gives the element (a test's, or its kind's), zero where it gives none.
-// kErrBadParameter, with the values untouched, for an element the project lacks, or a null parameter
-// record, header, values record or mask.
+// and leaves every other byte of the values as it was. kErrBadParameter, with the values untouched, for
+// an element the project lacks, or a null parameter record, header, values record or mask.
 GSErrCode ACAPI_Element_GetQuantities(API_Guid elemGuid, const API_QuantityPar* params, API_Quantities* quantities,
                                       const API_ElementQuantity* mask);

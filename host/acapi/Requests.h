@@ -68,9 +68,7 @@ constexpr uint32_t kSelectFile = FourCC("SLPD");
 // ---- Goodies ----------------------------------------------------------------------------------------
 
 // 'GTLL': ACAPI_Goodies(kGetTextLineLength, record, double* width). The width of a text set in one
-// line. The stand-in measures every character with the same advance:
-//   0.6 x size x (1.1 when the face has bold, bit 0) x (1 + 0.1 x (font % 4)),
-// so a width is a deterministic function of font, face, size and character count.
+// line.
 constexpr uint32_t kGetTextLineLength = FourCC("GTLL");
 
 struct TextLineLengthRecord {

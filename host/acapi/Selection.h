@@ -38,8 +38,7 @@ static_assert(offsetof(API_SelectionInfo, count) == 4 && offsetof(API_SelectionI
 
 // The selection of the current database: its record, and a new handle of one neig per selected element
 // in the order selected (null when nothing is selected), which the caller frees with the marquee's.
-// With onlyEditable, locked elements are left out. ignorePartial leaves out elements a marquee cuts (the
-// stand-in's marquees hold whole elements only).
+// With onlyEditable, locked elements are left out. ignorePartial leaves out elements a marquee cuts.
 GSErrCode ACAPI_Selection_Get(API_SelectionInfo* info, API_Neig*** neigs, bool onlyEditable, bool ignorePartial = true);
 
 // Adds the elements of the handle of `count` neigs to the selection of the current database (add set),

@@ -60,16 +60,9 @@ constexpr uint32_t kElementGetRelations = FourCC("ELRL");
 
 }  // namespace acapi
 
-// The relation of the wall the Guid names to the elements of the type otherType; the stand-in knows
-// the relations of walls to walls (otherType acapi::kWallType). The record is cleared and filled.
-//
-// The stand-in draws the polygon and lists the connections a test or the project file gave the wall.
-// Without them it answers the body of a straight wall from its record, whatever its arc: the band
-// between two lines along its reference line, the thickness apart, whose middle lies
-// thickness / 2 - body offset from the reference line, to the left of the line from the begin point
-// to the end point when the wall is flipped, else to the right (one contour of four corners, from the
-// begin point's corners, closed by its first), and no connections.
+// The relation of the wall the Guid names to the elements of the type otherType (walls:
+// acapi::kWallType). The record is cleared and filled.
 //
 // kErrBadParameter, with the record untouched, for a null record, an element the project lacks, an
-// element that is no wall, or another type than walls.
+// element that is no wall, or a type the host keeps no relations to.
 GSErrCode ACAPI_Element_GetRelations(const API_Guid& guid, int32_t otherType, API_WallRelation* relation);

@@ -1,5 +1,4 @@
 // DG's file dialogs: the user picks a file to open or to save, among filters made from file types.
-// The stand-in's dialog shows nothing: the user of the stand-in (standin/libs/User.h) answers it.
 #pragma once
 
 #include <cstdint>

@@ -5,5 +5,4 @@
 
 // The rectangle of the monitor that holds the largest part of the given rectangle (for an empty
 // rectangle, the monitor that holds its top left corner; for one on no monitor, the nearest monitor).
-// The stand-in has one monitor of 1920 by 1080 pixels at the origin.
 DG::Rect DGGetMonitorRectFromRect(const DG::Rect& rect);

@@ -11,7 +11,7 @@ void BMExit();
 // The error of the most recent memory-manager call, 0 after a success.
 GSErrCode BMError();
 
-// Flags: kBMClear (2) zero-fills the new bytes. The stand-in zero-fills every new block.
+// Flags: kBMClear (2) zero-fills the new bytes.
 constexpr int32_t kBMClear = 2;
 
 // Pointer blocks. A block remembers its size. Null results and error codes report failures

@@ -24,8 +24,7 @@ public:
     static constexpr int32_t kWriteMode = 1;
     static constexpr int32_t kReadWriteMode = 3;
 
-    // How a call treats a refusal of the system: ask the user (1) or fail at once (2). The stand-in
-    // always fails at once.
+    // How a call treats a refusal of the system: ask the user (1) or fail at once (2).
     static constexpr int32_t kAskOnAccessDenied = 1;
     static constexpr int32_t kFailOnAccessDenied = 2;
 
@@ -78,7 +77,7 @@ private:
     GSErrCode status_ = 0;
     int descriptor_ = -1;
     int32_t mode_ = kReadMode;
-    // Written to since it was opened: the stand-in tells the file once it is closed.
+    // Written to since it was opened.
     bool written_ = false;
 };
 

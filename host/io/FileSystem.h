@@ -9,11 +9,10 @@ namespace IO {
 
 class FileSystem {
 public:
-    // How Delete treats the data: move it to the recycle bin (0) or delete it for good (1). The
-    // stand-in always deletes for good.
+    // How Delete treats the data: move it to the recycle bin (0) or delete it for good (1).
     static constexpr int32_t kToRecycleBin = 0;
     static constexpr int32_t kDeleteForGood = 1;
-    // As IO::File: ask the user (1) or fail at once (2) when the system refuses; the stand-in fails.
+    // As IO::File: ask the user (1) or fail at once (2) when the system refuses.
     static constexpr int32_t kAskOnAccessDenied = 1;
     static constexpr int32_t kFailOnAccessDenied = 2;
 
@@ -38,8 +37,7 @@ public:
 // The one file system of the host.
 extern FileSystem fileSystem;
 
-// Asks the tree enumeration of this process to treat links as plain entries. The stand-in's
-// enumeration never follows a link in any case, so this only records that it was asked.
+// Asks the tree enumeration of this process to treat links as plain entries.
 void RestrictVuveExtensions();
 
 }  // namespace IO

@@ -14,7 +14,7 @@ namespace FTM {
 using TypeID = int32_t;
 constexpr TypeID kUnknownType = 0;
 
-// Decides from a file's contents whether it is of a type; the stand-in never calls one.
+// Decides from a file's contents whether it is of a type.
 class FileTypeDetector;
 
 class FileType {

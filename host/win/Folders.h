@@ -5,15 +5,13 @@
 
 #include "host/win/Types.h"
 
-// The folders the module asks for. The stand-in keeps them on its virtual drive C and makes them when
-// they are first asked for: the user's application data is "C:\Users\User\AppData\Roaming", the
-// common application data "C:\ProgramData".
+// The folders the module asks for: the user's application data and the common application data.
 constexpr int32_t CSIDL_APPDATA = 0x001A;
 constexpr int32_t CSIDL_COMMON_APPDATA = 0x0023;
-// Added to a folder id: make the folder when it is missing (the stand-in always does).
+// Added to a folder id: make the folder when it is missing.
 constexpr int32_t CSIDL_FLAG_CREATE = 0x8000;
 
 // Writes the folder's path, without a backslash at the end, into path (MAX_PATH bytes). The token must
-// be null and flags 0 (the folder's current path). S_OK on success; E_INVALIDARG for a folder id the
-// stand-in does not keep or a null path, E_FAIL when the folder cannot be made.
+// be null and flags 0 (the folder's current path). S_OK on success; E_INVALIDARG for another folder id
+// or a null path, E_FAIL when the folder cannot be made.
 HRESULT SHGetFolderPathA(HWND window, int32_t folder, void* token, uint32_t flags, char* path);

@@ -25,14 +25,10 @@ constexpr intptr_t kShellSuccess = 33;
 // Carries out the verb (null or "open"; any other verb answers SE_ERR_NOASSOC) on the file: a program
 // is started with the parameters as its command line, in the given folder (null: the current one);
 // a document or URL is handed to what the system has for it. The answer, a code and not a real module
-// handle, is above 32 when the program started or the document was handed on.
-//
-// The stand-in never runs a command line through a shell: the parameter text is split into arguments
-// by the rules of the Windows C runtime (blanks and tabs separate, double quotes group, a backslash
-// escapes only before a quote), and the program is the file itself. A file that exists on a virtual
-// drive and is executable is a program; a file named ".exe" that is no program cannot be started and
-// answers SE_ERR_BAD_FORMAT; any other file, a folder, or a URL ("scheme:...") is recorded and answers
-// success; a path that names nothing answers SE_ERR_FNF.
+// handle, is above 32 when the program started or the document was handed on; SE_ERR_BAD_FORMAT for a
+// program file (".exe") the system cannot run, SE_ERR_FNF for a path that names nothing. The program
+// receives the parameter text split into arguments by the rules of the Windows C runtime (blanks and
+// tabs separate, double quotes group, a backslash escapes only before a quote).
 HINSTANCE ShellExecuteA(HWND window, const char* verb, const char* file, const char* parameters,
                         const char* directory, int32_t showCommand);
 
@@ -43,9 +39,6 @@ constexpr uint32_t SCS_64BIT_BINARY = 6;
 // Whether the file (a full path, without quotes) is a program the system can run: nonzero, with its kind
 // in *binaryType, when it is; 0, leaving *binaryType, for a file that is no program, a folder or a path
 // that names nothing. It looks at the file without starting it.
-//
-// The stand-in's programs are those its ShellExecuteA starts: files on a virtual drive that the system
-// may execute. It tells no kinds apart and answers SCS_32BIT_BINARY for each.
 int32_t GetBinaryTypeA(const char* applicationName, uint32_t* binaryType);
 
 // ShellExecuteA's answer as a number.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "standin/annotator/Catalogue.h"
+#include "standin/libs/SessionWords.h"
 
 namespace annotator {
 namespace {
@@ -475,7 +476,14 @@ bool AppendToScript(const fs::path& root, const std::vector<Answer>& answers)
     return WriteLines(GetScriptFile(root), lines);
 }
 
-std::vector<std::string> ReadScript(const fs::path& root) { return ReadLines(GetScriptFile(root)); }
+std::vector<std::string> ReadScript(const fs::path& root)
+{
+    // Blank lines and comments are for whoever wrote the script, not answers: no run takes them, and a run
+    // that writes the script back leaves them out.
+    std::vector<std::string> lines = ReadLines(GetScriptFile(root));
+    std::erase_if(lines, standin::IsSessionNote);
+    return lines;
+}
 
 std::vector<std::string> ReadLog(const fs::path& root) { return ReadLines(GetLogFile(root)); }
 

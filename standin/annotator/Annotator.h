@@ -58,7 +58,7 @@ std::filesystem::path GetLogFile(const std::filesystem::path& root);  // <root>/
 
 // Appends the answers to the script (the folder is made when missing); false when it cannot be written.
 bool AppendToScript(const std::filesystem::path& root, const std::vector<Answer>& answers);
-// The script lines no run has taken yet.
+// The script lines no run has taken yet, without its blank lines and comments.
 std::vector<std::string> ReadScript(const std::filesystem::path& root);
 // Every line logged so far, in order.
 std::vector<std::string> ReadLog(const std::filesystem::path& root);

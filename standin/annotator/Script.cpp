@@ -1,5 +1,7 @@
 #include "standin/annotator/Script.h"
 
+#include "standin/libs/SessionWords.h"
+
 #include <utility>
 
 namespace annotator {
@@ -25,8 +27,6 @@ const Verb& VerbOf(Answer::Kind kind)
             return verb;
     return kVerbs[2];
 }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
 
@@ -83,13 +83,13 @@ std::string Answer::ToLine() const
     switch (kind) {
     case Kind::Pick:
     case Kind::Remove:
-        line += ' ' + QuoteWord(hiddenNumber);
+        line += ' ' + standin::QuoteSessionWord(hiddenNumber);
         break;
     case Kind::Choose:
-        line += ' ' + QuoteWord(path);
+        line += ' ' + standin::QuoteSessionWord(path);
         break;
     case Kind::Revise:
-        line += ' ' + QuoteWord(hiddenNumber) + ' ' + QuoteWord(text);
+        line += ' ' + standin::QuoteSessionWord(hiddenNumber) + ' ' + standin::QuoteSessionWord(text);
         break;
     case Kind::Cancel:
     case Kind::Nothing:
@@ -97,63 +97,6 @@ std::string Answer::ToLine() const
         break;
     }
     return line;
-}
-
-bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error)
-{
-    words.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        std::string word;
-        while (i < line.size() && !IsBlank(line[i])) {
-            if (line[i] != '"') {
-                word += line[i++];
-                continue;
-            }
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\' && i < line.size()) {
-                    c = line[i++];
-                    if (c == 'n')
-                        c = '\n';
-                }
-                word += c;
-            }
-            if (!closed) {
-                error = "a text without its closing quote";
-                return false;
-            }
-        }
-        words.push_back(std::move(word));
-    }
-    return true;
-}
-
-std::string QuoteWord(const std::string& word)
-{
-    if (!word.empty() && word.find_first_of(" \t\r\n\"\\") == std::string::npos)
-        return word;
-    std::string quoted = "\"";
-    for (char c : word) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        if (c == '\n') {
-            quoted += "\\n";
-            continue;
-        }
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 std::optional<std::vector<Answer>> ParseAnswers(const std::vector<std::string>& words, std::string& error)
@@ -192,7 +135,7 @@ std::optional<std::vector<Answer>> ParseAnswers(const std::vector<std::string>& 
 std::optional<Answer> ParseAnswerLine(const std::string& line, std::string& error)
 {
     std::vector<std::string> words;
-    if (!SplitWords(line, words, error))
+    if (!standin::SplitSessionWords(line, words, error))
         return std::nullopt;
     std::optional<std::vector<Answer>> answers = ParseAnswers(words, error);
     if (!answers)

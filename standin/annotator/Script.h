@@ -1,8 +1,9 @@
 // The script of the person at the stand-in Annotator: one answer a line, in the order the person gives
 // them. A run takes the lines it needs from the top and leaves the rest for the runs after it.
 //
-// A line is a verb and its words; words are separated by blanks, and a word with blanks goes in double
-// quotes (\" and \\ inside, \n for a line break):
+// A line is a verb and its words, read as a line of zexhost's session is (standin/libs/SessionWords.h):
+// words are separated by blanks, a word with blanks goes in double quotes (\" and \\ inside, \n for a line
+// break, and no other escape), and blank lines and comments ('#' first) are no answers:
 //
 //   pick HIDDEN            the person picks the clause of that hidden number (selectAnnotation)
 //   choose "PATH"          the person chooses the specification file PATH, a Windows path
@@ -48,16 +49,11 @@ struct Answer {
     std::string ToLine() const;
 };
 
-// Splits a line into words as described above; false (with the reason) for a quote left open.
-bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
-// A word as a line holds it: quoted when it is empty or holds a blank, a quote, a backslash or a line
-// break.
-std::string QuoteWord(const std::string& word);
-
 // The answers of a run of words, each verb followed by its own words ("pick 1001 cancel"); nullopt (with
 // the reason) for an unknown verb or a verb short of its words.
 std::optional<std::vector<Answer>> ParseAnswers(const std::vector<std::string>& words, std::string& error);
-// One line of the script.
+// One line of the script; nullopt (with the reason) also for a line whose words cannot be read (a quote
+// left open, an escape no quoted text has).
 std::optional<Answer> ParseAnswerLine(const std::string& line, std::string& error);
 
 }  // namespace annotator

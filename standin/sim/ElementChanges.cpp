@@ -27,7 +27,8 @@
 //
 // The element list names the elements of the current database in the order they were made. Of the
 // filter bits the host knows one: 0x2 (acapi::kFilterEditable), elements the user may edit, not locked
-// and on a layer neither locked nor hidden. The host keeps no renovation filters.
+// and on a layer neither locked nor hidden; it refuses any other. The host keeps no renovation filters:
+// any Guid but the null one is refused.
 //
 // Trimming puts the trimmed element in a trim relation with the trimming one (which the trim query
 // answers) and keeps the trim type with it; the trim type of two elements is 'TRNO' until a trim or
@@ -414,8 +415,10 @@ void Elements::SetListHandlers(Host& host)
         Database& database = host_.Databases().GetElementDatabase(host_.Databases().GetCurrent());
         const bool editable = (query->filterBits & acapi::kFilterEditable) != 0;
         if (auto found = byDatabase_.find(database.guid); found != byDatabase_.end()) {
-            list->SetCapacity(static_cast<uint32_t>(found->second.size()));
-            for (const InDatabase& entry : found->second) {
+            list->SetCapacity(static_cast<uint32_t>(found->second.entries.size() - found->second.holes));
+            for (const InDatabase& entry : found->second.entries) {
+                if (entry.element == nullptr)
+                    continue;
                 const Element& element = *entry.element;
                 if ((query->typeID != 0 && element.type != query->typeID) ||
                     (query->variationID != 0 && element.variation != query->variationID) ||

@@ -20,7 +20,9 @@
 // gave one; every edit takes it along (standin/sim/PlanEdits.h), a copy takes the edited box, and an
 // element without one has no bounds. An edit takes a text's location (its record's) as well, a label's
 // points, and the points of the other kinds the host knows; a wall's windows and doors go with it, and
-// are deleted with it (the observer hears of each one it watches, after the wall).
+// are deleted with it (the observer hears of each one it watches, after the wall). The user places
+// elements only into an open project (kErrNoProject without one). The neig ids the host knows name the
+// element types 1 to 31.
 //
 // Each edit of the user is one run of notifications per handler: kNotifyElementBegin, the notifications
 // of the elements, kNotifyElementEnd. An element placed of a type the module asked about is reported to
@@ -789,9 +791,10 @@ std::vector<Element*> Elements::GetIn(const GS::Guid& database)
     if (found == byDatabase_.end())
         return {};
     std::vector<Element*> in;
-    in.reserve(found->second.size());
-    for (const InDatabase& entry : found->second)
-        in.push_back(entry.element);
+    in.reserve(found->second.entries.size() - found->second.holes);
+    for (const InDatabase& entry : found->second.entries)
+        if (entry.element != nullptr)
+            in.push_back(entry.element);
     return in;
 }
 
@@ -828,9 +831,9 @@ Element* Elements::Insert(Element element, const GS::Guid& guid)
     element.guid = GuidText(guid);
     elements_.push_back(std::move(element));
     auto stored = std::prev(elements_.end());
-    std::list<InDatabase>& inDatabase = byDatabase_[stored->database];
+    std::vector<InDatabase>& inDatabase = byDatabase_[stored->database].entries;
     inDatabase.push_back(InDatabase{guid, &*stored});
-    index_.Insert(guid, Slot{stored, std::prev(inDatabase.end())});
+    index_.Insert(guid, Slot{stored, inDatabase.size() - 1});
     for (const ElementLink& link : stored->links)
         linkedFrom_[link.to].push_back(guid);
     return &*stored;
@@ -869,10 +872,23 @@ void Elements::Remove(const GS::Guid& guid)
             std::erase(other->trims, guid);
             std::erase_if(other->trimTypes, [&](const ElementTrim& t) { return t.by == guid; });
         }
-    std::list<InDatabase>& inDatabase = byDatabase_[element.database];
-    inDatabase.erase(slot.inDatabase);
-    if (inDatabase.empty())
+    DatabaseElements& inDatabase = byDatabase_[element.database];
+    inDatabase.entries[slot.inDatabase].element = nullptr;
+    ++inDatabase.holes;
+    if (inDatabase.holes == inDatabase.entries.size()) {
         byDatabase_.erase(element.database);
+    } else if (inDatabase.holes * 2 > inDatabase.entries.size()) {
+        // The holes close up; the elements that move are found at their new places.
+        size_t kept = 0;
+        for (const InDatabase& entry : inDatabase.entries) {
+            if (entry.element == nullptr)
+                continue;
+            index_.Find(entry.guid)->inDatabase = kept;
+            inDatabase.entries[kept++] = entry;
+        }
+        inDatabase.entries.resize(kept);
+        inDatabase.holes = 0;
+    }
     elements_.erase(slot.element);
     index_.Erase(guid);
     host_.IFCData().Forget(guid);

@@ -236,15 +236,23 @@ private:
         Element element;
         std::optional<API_ActTranPars> edit;
     };
-    // An element in its database's list, with its Guid.
+    // An element in its database's list, with its Guid; no element where one was removed.
     struct InDatabase {
         GS::Guid guid;
         Element* element;
     };
-    // Where an element is kept: in the list of all, and in its database's list.
+    // The elements of one database in the order made, in one array: the host's element lists walk a
+    // database's elements from the first to the last, several times a request, and an array lets that
+    // walk read ahead where a list of nodes would wait for each node before it could ask for the next.
+    // A removed element leaves a hole, which walks pass by, until the holes make up half of the array.
+    struct DatabaseElements {
+        std::vector<InDatabase> entries;
+        size_t holes = 0;
+    };
+    // Where an element is kept: in the list of all, and at its position in its database's array.
     struct Slot {
         std::list<Element>::iterator element;
-        std::list<InDatabase>::iterator inDatabase;
+        size_t inDatabase = 0;
     };
 
     void SetHandlers(Host& host);
@@ -294,7 +302,7 @@ private:
     Host& host_;
     std::list<Element> elements_;
     GuidTable<Slot> index_;
-    std::unordered_map<GS::Guid, std::list<InDatabase>, GuidHash> byDatabase_;
+    std::unordered_map<GS::Guid, DatabaseElements, GuidHash> byDatabase_;
     std::unordered_map<GS::Guid, std::vector<GS::Guid>, GuidHash> linkedFrom_;  // the elements that link to one
     acapi::ElementEventHandler observer_ = nullptr;
     std::vector<NewElementCatch> newElementCatches_;

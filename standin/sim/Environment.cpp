@@ -5,7 +5,9 @@
 //
 // The working units are kept by the host libraries, since DG's number formatting reads them too; the
 // preference request answers from them. The host's special folders are the file system's special
-// locations. A text's width is measured as host/acapi/Requests.h documents.
+// locations. A text's width is measured with the same advance for every character:
+//   0.6 x size x (1.1 when the face has bold, bit 0) x (1 + 0.1 x (font % 4)),
+// so that a width is a deterministic function of font, face, size and character count.
 
 #include "standin/sim/Environment.h"
 

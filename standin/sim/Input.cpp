@@ -1,5 +1,6 @@
 // The host's interactive input: how it runs each kind of input and records it, as standin/sim/Input.h
-// describes.
+// describes. Of arc input the host knows one kind, about a centre from a start the module gives
+// (startGiven 1); any other answers kErrBadParameter.
 
 #include "standin/sim/Input.h"
 

@@ -4,8 +4,9 @@
 //
 // The owner is a placed element (its memo's parameters, field 7), the defaults of an element tool (the
 // parameters of its default memo; none given yet: those of the library part the owner names), or the
-// defaults of a library part. The stand-in runs no parameter script: a part's declared dependents take
-// the value a change sets (standin/sim/Library.h).
+// defaults of a library part. The stand-in runs no parameter script: a part may declare that a
+// parameter takes another's value whenever a change sets that one (standin/sim/Library.h), which is what
+// a script's answer looks like to the module.
 
 #include "standin/sim/Library.h"
 

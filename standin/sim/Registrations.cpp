@@ -1,8 +1,10 @@
 // The module's registrations ('KEEP', 'RSRV', 'REXT') and its own location ('OWNL').
 //
 // A supported service is a command id and version the module offers; a command handler may only be
-// installed for one (standin/sim/Commands.cpp). The module's own file is where the host loaded it from;
-// on this host it is made when first asked for, so that the module finds a file there.
+// installed for one (standin/sim/Commands.cpp). The module's own file is where the host loaded it from,
+// in the add-ons folder under the name of the file the host opened; on this host it is made when first
+// asked for, so that the module finds a file there. A module the host loaded from no file has no location
+// (kErrGeneral).
 
 #include "standin/sim/Registrations.h"
 
@@ -13,6 +15,8 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "standin/sim/Host.h"
+
+#include <cstring>
 
 namespace sim {
 
@@ -26,6 +30,27 @@ std::string CommandText(uint32_t commandId, int32_t commandVersion)
 }
 
 Registrations::Registrations(Host& host) : host_(host) { SetHandlers(host); }
+
+bool Registrations::ReadModuleId(HMODULE module)
+{
+    // The resource's data are its length as a 32-bit value, then the id's two 32-bit values.
+    HRSRC found = FindResourceA(module, MakeIntResourceA(acapi::kModuleIdResource), "MDID");
+    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    const uint32_t size = SizeofResource(module, found);
+    if (data == nullptr || size < 4 + sizeof(API_ModulID))
+        return false;
+    uint32_t length = 0;
+    std::memcpy(&length, data, sizeof length);
+    if (length < sizeof(API_ModulID) || length > size - 4)
+        return false;
+    std::memcpy(&moduleId_, data + 4, sizeof(API_ModulID));
+    return true;
+}
+
+std::string Registrations::GetModulePath() const
+{
+    return moduleFileName_.empty() ? std::string() : kAddOnsFolder + moduleFileName_;
+}
 
 bool Registrations::IsServiceRegistered(uint32_t commandId, int32_t commandVersion) const
 {
@@ -65,7 +90,9 @@ GSErrCode Registrations::RegisterExtra()
 
 GSErrCode Registrations::GetOwnLocation(IO::Location& location) const
 {
-    location = IO::Location(GS::UniString(modulePath_.c_str(), GS::kCharCodeUTF8));
+    if (moduleFileName_.empty())
+        return acapi::kErrGeneral;
+    location = IO::Location(GS::UniString(GetModulePath().c_str(), GS::kCharCodeUTF8));
     IO::Location folder = location;
     folder.DeleteLastLocalName();
     IO::Folder made(folder, IO::Folder::OnNotFound::Create);

@@ -1,6 +1,7 @@
-// The loaded module as the host knows it: the id the host gave it, the file it was loaded from, and what
-// it registered with the host (keeping it loaded, its supported services, the argument-less
-// registration).
+// The loaded module as the host knows it: the id it carries, the file it was loaded from, and what it
+// registered with the host (keeping it loaded, its supported services, the argument-less
+// registration). The host learns the id and the file when it loads the module; until then the id is
+// all zero and the module has no file.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "host/acapi/Commands.h"
 #include "host/gs/Types.h"
+#include "host/win/Resources.h"
 
 namespace IO {
 class Location;
@@ -21,9 +23,8 @@ class Host;
 
 class Registrations {
 public:
-    // The module id the host gives the loaded module unless told otherwise.
-    static constexpr uint32_t kModuleDeveloperId = 0x4D4F5256;
-    static constexpr uint32_t kModuleLocalId = 0x5A455852;
+    // The host's folder of add-ons, where it loads modules from.
+    static constexpr const char* kAddOnsFolder = "C:\\Program Files\\Host\\Add-Ons\\";
 
     explicit Registrations(Host& host);
     Registrations(const Registrations&) = delete;
@@ -32,8 +33,14 @@ public:
     // The id under which the host knows the loaded module (what another module names in a command call).
     const API_ModulID& GetModuleId() const { return moduleId_; }
     void SetModuleId(const API_ModulID& id) { moduleId_ = id; }
-    // Where the host loaded the module from (ACAPI_GetOwnLocation), a Windows path.
-    const std::string& GetModulePath() const { return modulePath_; }
+    // Takes the id the module carries in its resources (acapi::kModuleIdResource); false, leaving the id
+    // as it was, when the module has no such resource or it holds fewer than eight bytes.
+    bool ReadModuleId(HMODULE module);
+    // The name of the module's file in the add-ons folder, which the module learns as its own location
+    // (ACAPI_GetOwnLocation); empty before the host loaded a module from a file.
+    void SetModuleFileName(const std::string& name) { moduleFileName_ = name; }
+    // The Windows path of the module's file; empty when it has none.
+    std::string GetModulePath() const;
 
     // How often the module asked to be kept loaded.
     int32_t GetKeepInMemory() const { return keepInMemory_; }
@@ -51,8 +58,8 @@ private:
     GSErrCode GetOwnLocation(IO::Location& location) const;
     Host& host_;
 
-    API_ModulID moduleId_{kModuleDeveloperId, kModuleLocalId};
-    std::string modulePath_ = "C:\\Program Files\\Host\\Add-Ons\\ZEX Rara.apx";
+    API_ModulID moduleId_{0, 0};
+    std::string moduleFileName_;
     int32_t keepInMemory_ = 0;
     std::vector<std::pair<uint32_t, int32_t>> services_;
     int32_t extra_ = 0;

@@ -1,7 +1,7 @@
 // The selection of each view database. Reading it hands the module a new handle of one neig per
 // selected element, and a new handle of the marquee's corners for a marquee selection; the module frees
 // both. Changing it names the elements by neigs, which must name elements the current database holds;
-// a change is told in the host's notices.
+// a change is told in the host's notices. A marquee holds whole elements only: none is cut by it.
 
 #include "standin/sim/Selection.h"
 

@@ -4,7 +4,11 @@
 // The host's rules: the host answers for walls only, and of a wall's relations only those to other
 // walls. It hands out a wall's polygon and connections as a test or the project file gave them, and
 // without a polygon the wall's plain body from its record (standin/sim/ModelElements.h), straight
-// whatever its arc. Every handle it hands out is new and the caller's; a list without items has none.
+// whatever its arc, and no connections: the band between two lines along its reference line, the
+// thickness apart, whose middle lies thickness / 2 - body offset from the reference line, to the left of
+// the line from the begin point to the end point when the wall is flipped, else to the right (one
+// contour of four corners, from the begin point's corners, closed by its first). Every handle it hands
+// out is new and the caller's; a list without items has none.
 
 #include "standin/sim/WallRelations.h"
 

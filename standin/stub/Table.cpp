@@ -13,12 +13,13 @@
 #include "standin/stub/ModuleResources.h"
 #include "standin/stub/Table.h"
 
+#include <dlfcn.h>
+
 namespace {
 
 const acapi::FunctionTable* gTable = nullptr;
 
-// The module's handle: the address of something only this module has, as the real module's handle is
-// the address it is loaded at.
+// Something only this module has, whose address tells which loaded file the module is.
 const char gModuleAnchor = 0;
 
 }  // namespace
@@ -32,9 +33,16 @@ extern "C" int32_t SetImportedFuncAddrs(const acapi::FunctionTable* table)
     return acapi::kNoError;
 }
 
+// The module's handle is the address its file is loaded at, as a Windows module's is: the host that
+// loaded the file finds the module's resources under the same handle.
 HMODULE ACAPI_GetOwnResModule()
 {
-    return reinterpret_cast<HMODULE>(const_cast<char*>(&gModuleAnchor));
+    static const HMODULE handle = [] {
+        Dl_info info{};
+        const bool found = dladdr(&gModuleAnchor, &info) != 0 && info.dli_fbase != nullptr;
+        return reinterpret_cast<HMODULE>(found ? info.dli_fbase : const_cast<char*>(&gModuleAnchor));
+    }();
+    return handle;
 }
 
 GSErrCode ACAPI_Environment(uint32_t selector, void* par1, void* par2, void* par3)

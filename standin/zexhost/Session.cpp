@@ -3,6 +3,7 @@
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
+#include "standin/libs/SessionWords.h"
 #include "standin/sim/Databases.h"
 
 #include <climits>
@@ -35,58 +36,14 @@ std::string Shown(const std::string& word)
     return shown;
 }
 
-// The words of a line: blanks separate them, a text in double quotes is one word (\" and \\ inside, and
-// \n for a line break). Any other backslash in a quoted text is refused rather than dropped: a Windows path
-// written with single backslashes ("C:\Specs") would otherwise lose them unseen.
+// The words of a line, as every line a person writes for the stand-in is read (standin/libs/SessionWords.h).
 // `quoted` tells, for each word, whether it held a quoted text.
-std::vector<std::string> Words(const std::string& line, std::vector<bool>* quoted = nullptr)
+std::vector<std::string> Words(const std::string& line, std::vector<bool>& quoted)
 {
     std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-            ++i;
-            continue;
-        }
-        std::string word;
-        bool hadQuotes = false;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-            if (line[i] != '"') {
-                word += line[i++];
-                continue;
-            }
-            hadQuotes = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\' && i < line.size()) {
-                    const size_t escape = i;
-                    c = line[i++];
-                    if (c == 'n') {
-                        c = '\n';
-                    } else if (c != '"' && c != '\\') {
-                        // The whole character after the backslash, not the first byte of its UTF-8 form.
-                        size_t end = escape + 1;
-                        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
-                            ++end;
-                        throw SyntaxError("\"\\" + Shown(line.substr(escape, end - escape)) +
-                                          "\" is no escape in a quoted text (\\\", \\\\ and \\n are)");
-                    }
-                }
-                word += c;
-            }
-            if (!closed)
-                throw SyntaxError("a text without its closing quote");
-        }
-        words.push_back(word);
-        if (quoted != nullptr)
-            quoted->push_back(hadQuotes);
-    }
+    std::string error;
+    if (!standin::SplitSessionWords(line, words, error, &quoted))
+        throw SyntaxError(error);
     return words;
 }
 
@@ -574,7 +531,7 @@ standin::ElementEdit EditStep(const std::vector<std::string>& words)
 SessionStep ParseLine(const std::string& line)
 {
     std::vector<bool> quoted;
-    const std::vector<std::string> words = Words(line, &quoted);
+    const std::vector<std::string> words = Words(line, quoted);
     const std::string& verb = words[0];
     SessionStep step;
     if (verb == "command") {
@@ -688,9 +645,9 @@ std::optional<Session> ParseSession(const std::string& text, std::string& error)
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#')
+        if (standin::IsSessionNote(line))
             continue;
+        const size_t first = line.find_first_not_of(" \t\r");
         try {
             SessionStep step = ParseLine(line.substr(first));
             step.line = number;

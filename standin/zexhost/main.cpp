@@ -3,12 +3,13 @@
 //
 //   zexhost [--module PATH] SESSION
 //
-// The module is the one the build made unless --module names another. The host's file system lives
-// under ZEXHOST_ROOT (default $HOME/.zexhost). The system code page is Windows-1252 unless
-// ZEXHOST_CODEPAGE names another the stand-in knows by its Windows number (65001 is UTF-8); the
-// transcript tells any other than 1252. Sleep waits for the programs the module started, then returns at
-// once with the host's clock moved on. The exit status is 0 when the session played without a problem, 1
-// when it did not, 2 when the session or the module could not be read.
+// The module is the one the build made unless --module names another. The host knows it by the id it
+// carries in its resources, and as a file of the loaded file's name in the host's add-ons folder. The
+// host's file system lives under ZEXHOST_ROOT (default $HOME/.zexhost). The system code page is
+// Windows-1252 unless ZEXHOST_CODEPAGE names another the stand-in knows by its Windows number (65001 is
+// UTF-8); the transcript tells any other than 1252. Sleep waits for the programs the module started, then
+// returns at once with the host's clock moved on. The exit status is 0 when the session played without a
+// problem, 1 when it did not, 2 when the session or the module could not be read.
 
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
@@ -17,11 +18,13 @@
 #include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/Registrations.h"
 
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -117,6 +120,14 @@ int main(int argc, char** argv)
         std::cerr << "zexhost: the module does not give the functions of the entry protocol\n";
         return 2;
     }
+    // The module's handle is the address its file is loaded at: its resources are registered under it.
+    Dl_info loaded{};
+    if (dladdr(reinterpret_cast<void*>(getExported), &loaded) == 0 ||
+        !host.Registrations().ReadModuleId(static_cast<HMODULE>(loaded.dli_fbase))) {
+        std::cerr << "zexhost: the module carries no id\n";
+        return 2;
+    }
+    host.Registrations().SetModuleFileName(std::filesystem::path(modulePath).filename().string());
     std::cout << "zexhost: session " << sessionPath << '\n';
     if (const uint32_t page = standin::WindowsPageOf(GS::kCharCodeSystem); page != 1252)
         std::cout << "zexhost: the system code page is " << page << '\n';

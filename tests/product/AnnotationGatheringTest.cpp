@@ -245,26 +245,32 @@ TEST_F(Gathering, AnElementMarkedIgnoredStartsIgnoredAndEveryOtherDeleted)
     EXPECT_TRUE(list[0].isAccepted);
 }
 
-// A text whose user data the host fails to give once each time they are asked for, while its Guid is
-// listed: a passing host error.
-class FlakyText : public morvaine::Text {
+// The host fails to give the user data of the elements listed, each time they are asked for, while it
+// lists their Guids and gives the rest of them: a passing host error, whether it meets the walk's read
+// of the user data or the element's own.
+class FailingUserData {
 public:
-    FlakyText(const API_Element& record, const morvaine::ElementVuve& link) : Text(record, link) {}
-    static std::unique_ptr<morvaine::Element> Create(const API_Element& record, const morvaine::ElementVuve& link)
+    explicit FailingUserData(sim::Host& host)
+        : host_(host), give_(host.GetHandler(Family::Element, acapi::kElementGetUserData))
     {
-        if (record.header.typeID != morvaine::Text::kType)
-            return nullptr;
-        return std::make_unique<FlakyText>(record, link);
+        host_.SetHandler(Family::Element, acapi::kElementGetUserData,
+                         [this](void* par1, void* par2, void* par3, void* par4) {
+                             const auto* head = static_cast<const API_Elem_Head*>(par1);
+                             if (head != nullptr && std::find(failing.begin(), failing.end(), Guid(head->guid)) !=
+                                                        failing.end())
+                                 return acapi::kErrGeneral;
+                             return give_(par1, par2, par3, par4);
+                         });
     }
-    morvaine::Element* Clone() const override { return new FlakyText(*this); }
-    std::unique_ptr<morvaine::MemoryBlock> GetUserData(int16_t* version, int32_t* platformKind) override
-    {
-        if (std::find(failing.begin(), failing.end(), GetGuid()) != failing.end())
-            sim::Host::Current().FailCall(Family::Element, acapi::kElementGetUserData, acapi::kErrGeneral);
-        return Text::GetUserData(version, platformKind);
-    }
+    ~FailingUserData() { host_.SetHandler(Family::Element, acapi::kElementGetUserData, give_); }
+    FailingUserData(const FailingUserData&) = delete;
+    FailingUserData& operator=(const FailingUserData&) = delete;
 
-    static inline std::vector<Guid> failing;
+    std::vector<Guid> failing;
+
+private:
+    sim::Host& host_;
+    sim::Host::Handler give_;
 };
 
 // Gathering never writes: an element whose data do not read as a record (whatever the cause, a passing
@@ -272,7 +278,7 @@ public:
 // and the readable elements around it are gathered as ever.
 TEST_F(Gathering, AnElementWhoseDataDoNotReadIsLeftAsItIsAndNothingIsWrittenBack)
 {
-    morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &FlakyText::Create, true);
+    FailingUserData host(host_);
     const std::string record = "<annotation><number>110</number><hiddenNumber>H9</hiddenNumber></annotation>";
     struct Case {
         const char* name;
@@ -293,7 +299,7 @@ TEST_F(Gathering, AnElementWhoseDataDoNotReadIsLeftAsItIsAndNothingIsWrittenBack
         const Guid unreadable = PlaceWithBytes(c.bytes);
         const Guid after = Place(ClauseOf("H2"));
         const std::string stored = StoredBytes(unreadable);
-        FlakyText::failing.assign(c.hostFails ? 1 : 0, unreadable);
+        host.failing.assign(c.hostFails ? 1 : 0, unreadable);
         host_.ClearLog();
 
         AnnotationList list;
@@ -310,7 +316,7 @@ TEST_F(Gathering, AnElementWhoseDataDoNotReadIsLeftAsItIsAndNothingIsWrittenBack
     }
 
     // Once the host gives them again, the record that a passing error hid is there to be gathered.
-    FlakyText::failing.clear();
+    host.failing.clear();
     AnnotationList list;
     EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 3u);
     EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H9", "H2"}));
@@ -414,6 +420,31 @@ TEST_F(Gathering, TheIndexByClauseFollowsChangesMadeToTheList)
     EXPECT_EQ(LinkedGuids(list[1]), std::vector<Guid>{h2});
     EXPECT_EQ(LinkedGuids(list[2]), std::vector<Guid>{h4});
     EXPECT_EQ(LinkedGuids(list[3]), std::vector<Guid>{h1});
+}
+
+// Past the first few clauses the index grows; every clause still finds its own record, short and long
+// hiddenNumbers alike, and a list that gathers again adds no record twice.
+TEST_F(Gathering, ManyClausesEachJoinTheirOwnRecord)
+{
+    std::vector<std::string> numbers;
+    std::vector<Guid> texts;
+    for (int i = 0; i < 40; ++i) {
+        const std::string number = std::to_string(i);
+        numbers.push_back(i % 3 == 0 ? "specification 2026, part F, clause " + number : "H" + number);
+        texts.push_back(Place(ClauseOf(numbers.back().c_str())));
+    }
+    AnnotationList list;
+    ASSERT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 40u);
+    ASSERT_EQ(HiddenNumbers(list), numbers);
+    for (auto guid = texts.rbegin(); guid != texts.rend(); ++guid) {
+        std::unique_ptr<morvaine::Element> element = GetElement(*guid);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(list.AddElement(*element));
+    }
+    EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 0u);
+    ASSERT_EQ(HiddenNumbers(list), numbers);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(LinkedGuids(list[i]), (std::vector<Guid>{texts[i], texts[i], texts[i]})) << numbers[i];
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
@@ -35,7 +35,7 @@ using Menu = producttest::StartedProduct;
 TEST_F(Menu, TheHostBuildsTheMenuWithItsEntriesAndPrompts)
 {
     Start();
-    const sim::Menu* menu = host_.Menus().Find(AnnotationMenu::kMenuStrings);
+    const sim::Menu* menu = host_.Menus().Find(zexlink::kMenuStrings);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title, "ZEX Annotation");
     EXPECT_EQ(menu->promptId, 32510);
@@ -74,7 +74,7 @@ TEST_F(Menu, TheHostBuildsTheMenuWithItsEntriesAndPrompts)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
-        const sim::MenuItem* item = host_.Menus().FindItem(AnnotationMenu::kMenuStrings, row.item);
+        const sim::MenuItem* item = host_.Menus().FindItem(zexlink::kMenuStrings, row.item);
         ASSERT_NE(item, nullptr);
         const bool separator = std::string(row.text) == "-";
         EXPECT_EQ(item->separator, separator);
@@ -153,7 +153,7 @@ TEST_F(Menu, EachEntryPublishesItsToolsCommandOnce)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
         recorder.offered.clear();
-        morvaine::MenuEvent event(AnnotationMenu::kMenuStrings, row.item);
+        morvaine::MenuEvent event(zexlink::kMenuStrings, row.item);
         EXPECT_EQ(menu.Handle(event), row.taken);
         EXPECT_EQ(recorder.offered, row.command == 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{row.command});
     }
@@ -170,7 +170,7 @@ std::vector<std::string> AboutOpenings()
 {
     std::vector<std::string> openings;
     for (const standin::DialogNote& note : standin::GetDialogStore().GetNotes())
-        if (note.resourceId == zexlink::AboutDialog::kDialogResource && note.text.rfind("opens", 0) == 0)
+        if (note.resourceId == zexlink::kAboutDialog && note.text.rfind("opens", 0) == 0)
             openings.push_back(note.text);
     return openings;
 }
@@ -179,7 +179,7 @@ TEST_F(Menu, AboutShowsTheVersionEachTimeItOpens)
 {
     Start();
     standin::MenuChoice about;
-    about.menuId = AnnotationMenu::kMenuStrings;
+    about.menuId = zexlink::kMenuStrings;
     about.item = 14;
     for (int opening = 0; opening < 2; ++opening) {
         User().Add(standin::DialogAction::ClickItem(1));

@@ -17,6 +17,7 @@
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
+#include "product/ProductResources.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
@@ -63,7 +64,7 @@ using zexlink::AnnotationPalette;
 using zexlink::AnnotationStatus;
 using zexlink::ZEXVuvePrefs;
 
-constexpr int32_t kPalette = AnnotationPalette::kDialogResource;
+constexpr int32_t kPalette = zexlink::kPaletteDialog;
 constexpr int16_t kNotesLayer = 2;
 constexpr const char* kFailed =
     "One or more annotations failed to update. Please ensure that the annotations are in your workspace and "
@@ -208,8 +209,8 @@ protected:
     void WillConfirm(bool dontAsk)
     {
         if (dontAsk)
-            User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, ActionQueryDialog::kDialogResource));
-        User().Add(DialogAction::ClickItem(ActionQueryDialog::kOKItem, ActionQueryDialog::kDialogResource));
+            User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, zexlink::kActionQueryDialog));
+        User().Add(DialogAction::ClickItem(ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
     }
     std::vector<std::string> StepNames()
     {
@@ -484,9 +485,9 @@ TEST_F(Palettes, CancellingTheQuestionChangesNothing)
     ShowProject(true, {Clause()});
     for (const bool close : {false, true}) {
         SCOPED_TRACE(close ? "closed" : "cancelled");
-        User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, ActionQueryDialog::kDialogResource));
-        User().Add(close ? DialogAction::Close(ActionQueryDialog::kDialogResource)
-                         : DialogAction::ClickItem(ActionQueryDialog::kCancelItem, ActionQueryDialog::kDialogResource));
+        User().Add(DialogAction::ClickItem(ActionQueryDialog::kDontAskItem, zexlink::kActionQueryDialog));
+        User().Add(close ? DialogAction::Close(zexlink::kActionQueryDialog)
+                         : DialogAction::ClickItem(ActionQueryDialog::kCancelItem, zexlink::kActionQueryDialog));
         Click(AnnotationPalette::kUpdateItem);
         EXPECT_EQ(Characters(changed), "\"Brick\"");
         EXPECT_TRUE(StepNames().empty());

@@ -11,6 +11,7 @@
 #include "product/AnnotationPalette.h"
 #include "product/ActionQuery.h"
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/Guid.h"
@@ -100,11 +101,10 @@ protected:
     // The palette's Update on everything it lists, confirmed; the notices after it answered with OK.
     void UpdateAllInPalette(size_t notices)
     {
-        User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem,
-                                           zexlink::ActionQueryDialog::kDialogResource));
+        User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
         WillSeeAlerts(notices);
         ASSERT_TRUE(standin::ActOnModelessDialog(
-            DialogAction::ClickItem(AnnotationPalette::kUpdateItem, AnnotationPalette::kDialogResource)));
+            DialogAction::ClickItem(AnnotationPalette::kUpdateItem, zexlink::kPaletteDialog)));
     }
 };
 
@@ -303,14 +303,13 @@ TEST_F(ClauseCharacters, ReplaceTellsOnceForThePickedClause)
     ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
     ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
         AnnotationPalette::kTreeItem, {"Brick wall/Floor Plan : Ground Floor [2]"},
-        AnnotationPalette::kDialogResource)));
+        zexlink::kPaletteDialog)));
 
     annotator_->Pick("7102");
-    User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem,
-                                       zexlink::ActionQueryDialog::kDialogResource));
+    User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
     WillSeeAlerts(1);
     ASSERT_TRUE(standin::ActOnModelessDialog(
-        DialogAction::ClickItem(AnnotationPalette::kReplaceItem, AnnotationPalette::kDialogResource)));
+        DialogAction::ClickItem(AnnotationPalette::kReplaceItem, zexlink::kPaletteDialog)));
     ASSERT_EQ(Texts().size(), 2u);
     for (sim::Element* text : Texts())
         EXPECT_EQ(Characters(*text), Quoted("Resistance ? 3 ?, ? ? 0.035"));

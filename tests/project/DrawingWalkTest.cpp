@@ -4,7 +4,9 @@
 // as the walk's observer; and a selection in a section view naming what the view shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/project/Detail.h"
@@ -23,6 +25,7 @@
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/ProgressMonitor.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
@@ -181,6 +184,58 @@ TEST_F(DrawingWalks, EveryElementWithUserDataOfTheProjectIsFoundForwardAndInReve
               (std::vector<Guid>{textA_, labelB_, textC_, wall_}));
     // A filter of its own kind refuses elements once they are made.
     EXPECT_EQ(Walk(Plan(), RefusingFilter(labelB_)), (std::vector<Guid>{textA_, textC_, wall_}));
+}
+
+// A walk over the elements with user data reads each element's data once: the element it makes answers
+// them (bytes, version, platform) without asking the host again, and asks the host from then on, so that
+// a later read sees a change; a change of the element's own data, and a copy, ask the host as well.
+TEST_F(DrawingWalks, AUserDataWalkReadsEachElementsDataOnceAndTheElementAnswersThem)
+{
+    HostElement(textA_).userData = sim::ElementUserData(sim::ModuleDataRecord{3, 0x4D4D, {'a', 'b'}}, 0);
+    const auto bytesOf = [](const morvaine::MemoryBlock* block) {
+        if (block == nullptr || block->GetHandle() == nullptr)
+            return std::string();
+        return std::string(*block->GetHandle(), static_cast<size_t>(block->GetSize()));
+    };
+    const auto reads = [this] { return host_.CountCalls(sim::Family::Element, acapi::kElementGetUserData); };
+    host_.ClearLog();
+    Drawing::iterator element;
+    Plan().GetElements(element, false, Drawing::Filter(false, true));
+    ASSERT_FALSE(element.IsEnd());
+    ASSERT_EQ(element->GetGuid(), textA_);
+    // The walk has asked for the data of the first element it took, and of no other yet.
+    EXPECT_EQ(reads(), 1u);
+    int16_t version = 0;
+    int32_t platformKind = 0;
+    EXPECT_EQ(bytesOf(element->GetUserData(&version, &platformKind).get()), "ab");
+    EXPECT_EQ(version, 3);
+    EXPECT_EQ(platformKind, 1);
+    EXPECT_EQ(reads(), 1u);
+    // Read once: the next read is the host's, as it is now.
+    HostElement(textA_).userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, {'c'}}, 0);
+    EXPECT_EQ(bytesOf(element->GetUserData(&version, &platformKind).get()), "c");
+    EXPECT_EQ(platformKind, 2);
+    EXPECT_EQ(reads(), 2u);
+    // Every element tried is asked for once: the label with data, the text and the wall without.
+    ++element;
+    ASSERT_FALSE(element.IsEnd());
+    EXPECT_EQ(element->GetGuid(), labelB_);
+    ++element;
+    EXPECT_TRUE(element.IsEnd());
+    EXPECT_EQ(reads(), 5u);
+
+    // An element whose data changed through it, or a copy of one, reads the host's.
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "a copy" : "data written");
+        Plan().GetElements(element, false, Drawing::Filter(false, true));
+        ASSERT_FALSE(element.IsEnd());
+        std::unique_ptr<Element> copied(element->Clone());
+        if (!copy)
+            ASSERT_TRUE(element->SetUserData(morvaine::MemoryBlock("de", 2), false, false, 0));
+        else
+            HostElement(textA_).userData = sim::ElementUserData(sim::ModuleDataRecord{1, 0x5757, {'d', 'e'}}, 0);
+        EXPECT_EQ(bytesOf((copy ? *copied : *element).GetUserData().get()), "de");
+    }
 }
 
 TEST_F(DrawingWalks, TheSelectedElementsAreFoundWithASelectedOnlyFilter)

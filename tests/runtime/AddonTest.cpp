@@ -301,6 +301,7 @@ TEST_F(Addons, RegisteredPackagesGoWhereTheirKindSays)
 
 TEST_F(Addons, TheAddOnKnowsWhereTheHostLoadedIt)
 {
+    host_.Registrations().SetModuleFileName("ZEX Rara.apx");
     TestAddon addon;
     std::unique_ptr<morvaine::Directory> folder = addon.GetOwnFolder();
     std::unique_ptr<morvaine::DataFile> file = addon.GetOwnFile();

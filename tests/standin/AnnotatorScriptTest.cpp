@@ -66,7 +66,7 @@ TEST(AnnotatorScript, WordsAreReadAsAnswersEachWithItsOwnWords)
         {"pick", "\"pick\" needs one word after it"},
         {"revise 4711", "\"revise\" needs two words after it"},
         {"cancel pick", "\"pick\" needs one word after it"},
-        {"choose \"C:\\a", "a text without its closing quote"},
+        {"choose \"C:\\\\a", "a text without its closing quote"},
         {"pick 1 pick 2", "a line holds one answer"},
         {"", "a line holds one answer"},
     };

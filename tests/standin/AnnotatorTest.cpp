@@ -261,6 +261,32 @@ TEST_F(AnnotatorRun, ARetrievalAnswersTheRevisedSpecification)
     EXPECT_TRUE(annotator_->GetScriptLeft().empty());
 }
 
+// A script written by hand is read as a session is: its blank lines and comments are no answers (the
+// revision after them is still at the top), and a quoted text with an escape the reader does not know is
+// no answer either: the selection that takes it logs it as a problem and cancels.
+TEST_F(AnnotatorRun, AScriptWrittenByHandIsReadAsASessionIs)
+{
+    fs::create_directories(annotator::GetScriptFile(root_).parent_path());
+    std::ofstream(annotator::GetScriptFile(root_), std::ios::binary) << "# The person's answers\n"
+                                                                        "\n"
+                                                                        "revise 4712 \"Dense \\\"blocks\\\"\"\r\n"
+                                                                        "  \t# picks\n"
+                                                                        "pick \"47\\11\"\n"
+                                                                        "pick 4712\n";
+    EXPECT_GT(Exchange(Command("selectAnnotation")), 32);
+    EXPECT_EQ(Result(), Answer("\t<selectAnnotation commandID=\"1\" error=\"userCancelled\" />\n"));
+    EXPECT_EQ(annotator_->GetLog(),
+              (Lines{"revised clause 4712: \"Dense \"blocks\"\"",
+                     "problem: selectAnnotation 1 in C:\\Specs\\Office.spec: the script's line \"pick \"47\\11\"\" is no "
+                     "answer (\"\\1\" is no escape in a quoted text (\\\", \\\\ and \\n are)); answered userCancelled"}));
+    EXPECT_EQ(annotator_->GetScriptLeft(), Lines{"pick 4712"});
+
+    EXPECT_GT(Exchange(Command("selectAnnotation")), 32);
+    EXPECT_EQ(Result(), Answer("\t<selectAnnotation commandID=\"1\" error=\"noError\">\n" +
+                               Record("\t\t", "F10", "C2", "120", "B", "Blockwork", "4712", "Dense \"blocks\"") +
+                               "\t</selectAnnotation>\n"));
+}
+
 // Revisions wait for a run that names a specification: a choice of one takes the answer after them.
 // A revision of a clause the catalogue lacks is a problem; a catalogue that cannot be read answers
 // specificationNotFound.

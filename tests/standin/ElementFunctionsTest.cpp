@@ -283,6 +283,51 @@ TEST_F(ElementFunctions, DeletingTellsTheObserverAfterTheCallAndNeverInsideAHand
     ACAPI_Notify_InstallElementObserver(nullptr);
 }
 
+// A database lists its elements in the order they were made whichever of them went in between, for the
+// host's element lists as for the stand-in's own walks, and one made afterwards comes last.
+TEST_F(ElementFunctions, ADatabaseListsItsElementsInTheOrderMadeWhicheverWent)
+{
+    std::vector<GS::Guid> made;
+    for (int i = 0; i < 7; ++i)
+        made.push_back(Add(i % 2 == 0 ? 1 : 5));
+    const GS::Guid elsewhere = Add(5, host_.Databases().Make(acapi::kDatabaseSection, "Section")->guid);
+    const auto listed = [this](int32_t type) {
+        GS::Array<API_Guid> list;
+        EXPECT_EQ(ACAPI_Element_GetElemList(type, &list, 0), acapi::kNoError);
+        return std::vector<GS::Guid>(list.begin(), list.end());
+    };
+    const auto held = [this] {
+        std::vector<GS::Guid> guids;
+        for (const sim::Element* element : host_.Elements().GetIn(GS::Guid())) {
+            guids.emplace_back();
+            guids.back().ConvertFromString(element->guid.c_str());
+        }
+        return guids;
+    };
+    // One at a time from the middle, from the front and from the end, past half of them; then one that
+    // moved up as the others went.
+    std::vector<GS::Guid> left = made;
+    for (const size_t position : {3u, 0u, 4u, 1u, 0u}) {
+        const GS::Guid going = left[position];
+        SCOPED_TRACE(Text(going));
+        Handle<API_Elem_Head> heads(std::vector<API_Elem_Head>{Head(going)});
+        ASSERT_EQ(ACAPI_Element_Delete(heads.Get(), 1), acapi::kNoError);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(position));
+        EXPECT_EQ(held(), left);
+        EXPECT_EQ(listed(0), left);
+        std::vector<GS::Guid> walls;
+        for (const GS::Guid& guid : left)
+            if (Of(guid).type == 1)
+                walls.push_back(guid);
+        EXPECT_EQ(listed(1), walls);
+        for (const GS::Guid& guid : left)
+            EXPECT_NE(host_.Elements().Find(guid), nullptr);
+    }
+    left.push_back(Add(5));
+    EXPECT_EQ(listed(0), left);
+    EXPECT_EQ(host_.Elements().GetIn(host_.Elements().Find(elsewhere)->database).size(), 1u);
+}
+
 // What the user may not delete, the module may not either: nothing goes when one element is locked or on
 // a locked layer.
 TEST_F(ElementFunctions, LockedElementsAndThoseOnLockedLayersAreNotDeleted)

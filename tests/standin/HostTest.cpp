@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
+#include "host/acapi/Module.h"
 #include "host/acapi/Requests.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+#include "standin/libs/Resources.h"
 #include "standin/sim/Environment.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/Registrations.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -89,6 +97,57 @@ TEST_F(SimulatedHost, UnknownRequestsAreRefusedAndEveryCallIsLogged)
     EXPECT_EQ(host_.GetLog()[0].family, Family::Automate);
     EXPECT_EQ(sim::SelectorText(host_.GetLog()[0].selector), "NONE");
     EXPECT_EQ(host_.GetLog()[0].result, acapi::kErrBadSelector);
+}
+
+// The host knows a module by the id its "MDID" resource holds, and only when the resource holds a whole
+// id; the module's own location is the file it was loaded from, in the add-ons folder.
+TEST_F(SimulatedHost, TheModuleIsKnownByTheIdItCarriesAndTheFileItWasLoadedFrom)
+{
+    using Bytes = std::vector<unsigned char>;
+    // The resource's data as the resource compiler writes them: the length of what follows, then that.
+    auto withLength = [](uint32_t length, Bytes bytes) {
+        Bytes data{static_cast<unsigned char>(length), 0, 0, 0};
+        data.insert(data.end(), bytes.begin(), bytes.end());
+        return data;
+    };
+    const Bytes id{0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55};
+    struct Case {
+        const char* name;
+        Bytes data;  // empty: the module has no such resource
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"a whole id", withLength(8, id), true},
+        {"an id with more after it", withLength(9, Bytes{0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 9}), true},
+        {"no resource", Bytes{}, false},
+        {"half an id", withLength(4, Bytes{0x44, 0x33, 0x22, 0x11}), false},
+        {"a length that runs past the data", withLength(16, id), false},
+    };
+    const char anchor = 0;
+    const auto module = reinterpret_cast<HMODULE>(const_cast<char*>(&anchor));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const standin::Resource resource{FourCC("MDID"), acapi::kModuleIdResource, c.data.data(),
+                                         static_cast<uint32_t>(c.data.size())};
+        const standin::ResourceTable table{&resource, c.data.empty() ? 0u : 1u};
+        standin::RegisterResources(module, &table);
+        host_.Registrations().SetModuleId(API_ModulID{1, 2});
+        EXPECT_EQ(host_.Registrations().ReadModuleId(module), c.read);
+        const API_ModulID& known = host_.Registrations().GetModuleId();
+        EXPECT_EQ(known.developerID, c.read ? 0x11223344u : 1u);
+        EXPECT_EQ(known.localID, c.read ? 0x55667788u : 2u);
+        standin::RegisterResources(module, nullptr);
+    }
+
+    // No file before the host loaded the module from one; then that file, made when first asked for.
+    IO::Location location;
+    EXPECT_EQ(ACAPI_GetOwnLocation(&location), acapi::kErrGeneral);
+    host_.Registrations().SetModuleFileName("Tool.apx");
+    ASSERT_EQ(ACAPI_GetOwnLocation(&location), acapi::kNoError);
+    GS::UniString path;
+    ASSERT_EQ(location.ToPath(&path), acapi::kNoError);
+    EXPECT_EQ(path.ToCStr(), "C:\\Program Files\\Host\\Add-Ons\\Tool.apx");
+    EXPECT_TRUE(std::filesystem::exists(root_ / "drive_c" / "Program Files" / "Host" / "Add-Ons" / "Tool.apx"));
 }
 
 TEST_F(SimulatedHost, FaultsAnswerOnceOrAlways)

@@ -1,3 +1,6 @@
+// DG's file dialogs on the stand-in: the dialog shows nothing, and the stand-in's user
+// (standin/libs/User.h) answers it.
+
 #include "host/dg/FileDialog.h"
 
 #include <sys/stat.h>

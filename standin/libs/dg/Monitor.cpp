@@ -1,3 +1,5 @@
+// The stand-in's one monitor: 1920 by 1080 pixels at the origin.
+
 #include "host/dg/Monitor.h"
 
 DG::Rect DGGetMonitorRectFromRect(const DG::Rect&)

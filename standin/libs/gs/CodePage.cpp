@@ -238,6 +238,10 @@ constexpr WindowsNumber kWindowsNumbers[] = {
 struct PageCache {
     std::map<GSCharCode, std::unique_ptr<CodePage>> pages;
     GSCharCode systemCode = GS::kCharCodeWestern;
+    // The system page once made: the text functions ask for it on nearly every call (the module's
+    // strings ask how many bytes a character may take before each step through a text), so it is
+    // answered without a look-up. FreeConverters never frees it; a new system page drops it.
+    const CodePage* system = nullptr;
 };
 
 PageCache& Cache()
@@ -314,15 +318,20 @@ void CodePage::Encode(const char16_t* text, int32_t length, std::string& out) co
 const CodePage* FindCodePage(GSCharCode code)
 {
     PageCache& cache = Cache();
-    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem)
+    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem) {
+        if (cache.system != nullptr)
+            return cache.system;
         code = cache.systemCode;
-    auto found = cache.pages.find(code);
-    if (found != cache.pages.end())
-        return found->second.get();
-    std::unique_ptr<CodePage> page = MakePage(code);
-    if (page == nullptr)
-        return nullptr;
-    return cache.pages.emplace(code, std::move(page)).first->second.get();
+    }
+    const CodePage* page = nullptr;
+    if (auto found = cache.pages.find(code); found != cache.pages.end()) {
+        page = found->second.get();
+    } else if (std::unique_ptr<CodePage> made = MakePage(code); made != nullptr) {
+        page = cache.pages.emplace(code, std::move(made)).first->second.get();
+    }
+    if (page != nullptr && code == cache.systemCode)
+        cache.system = page;
+    return page;
 }
 
 bool IsUnicodeAlnum(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), UnicodeLocale()) != 0; }
@@ -351,9 +360,12 @@ bool SetSystemCodePage(GSCharCode code)
         return false;
     PageCache& cache = Cache();
     GSCharCode previous = cache.systemCode;
+    const CodePage* previousPage = cache.system;
     cache.systemCode = code;
+    cache.system = nullptr;
     if (FindCodePage(code) == nullptr) {
         cache.systemCode = previous;
+        cache.system = previousPage;
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 // The stand-in memory manager. Every live block is registered, so that a call with an address that is
 // no live block answers an error instead of touching stray memory. A handle keeps spare room so that
 // appending in steps stays linear; an unlocked handle that grows past its room is reallocated, which
-// under the address sanitizer always moves its bytes, so that a stale pointer shows up there.
+// under the address sanitizer always moves its bytes, so that a stale pointer shows up there. Every new
+// block and every byte a handle grows by is zero-filled, whether or not the caller asked for it.
 
 #include "host/gs/Memory.h"
 
@@ -159,12 +160,21 @@ bool ShouldFail()
     return false;
 }
 
-// Zero-filled bytes, or null when memory runs out (size 0 gives a valid one-byte allocation).
+// Zero-filled bytes, or null when memory runs out (size 0 gives a valid one-byte allocation). Cleared
+// here rather than by calloc, which in glibc never takes a block from the per-thread cache of freed
+// blocks: a module that makes and frees blocks all the time (a string's text, an element's user data)
+// would send each of them down the allocator's slow path, which gets slower the more the module keeps.
+// The size and the extra byte are cleared apart, or the compiler makes the pair a calloc again.
 char* NewBytes(GSSize size)
 {
     if (size < 0 || ShouldFail())
         return nullptr;
-    return static_cast<char*>(std::calloc(static_cast<size_t>(size) + 1, 1));
+    auto* block = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    if (block != nullptr) {
+        std::memset(block, 0, static_cast<size_t>(size));
+        block[size] = '\0';
+    }
+    return block;
 }
 
 HandleBlock* FindHandle(GSConstHandle handle)

@@ -1,3 +1,7 @@
+// InputOutput's files on the stand-in's virtual drives. A refusal of the system always fails the call at
+// once, whatever the caller asked for: the stand-in has nobody to ask. A file written to since it was
+// opened is told once it is closed (standin/libs/FileWrites.h), with its size then.
+
 #include "host/io/File.h"
 
 #include <fcntl.h>

@@ -1,3 +1,8 @@
+// InputOutput's file system on the stand-in's virtual drives. Delete always deletes for good (there is no
+// recycle bin), and a refusal of the system always fails the call at once. The tree enumeration never
+// follows a link in any case, so the request to treat links as plain entries only records that it was
+// asked.
+
 #include "host/io/FileSystem.h"
 
 #include <sys/stat.h>

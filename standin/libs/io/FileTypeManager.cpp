@@ -1,3 +1,5 @@
+// The file-type manager of the stand-in. A type's detector is kept but never called.
+
 #include "host/io/FileTypeManager.h"
 
 #include <deque>

@@ -1,3 +1,7 @@
+// The Windows shell's special folders, kept on the virtual drive C: the user's application data is
+// "C:\Users\User\AppData\Roaming", the common application data "C:\ProgramData". Each is made when it
+// is first asked for, whether or not the caller asked for it to be made; any other folder id is refused.
+
 #include "host/win/Folders.h"
 
 #include <cstring>

@@ -1,3 +1,14 @@
+// The Windows shell on the stand-in's virtual drives. A command line is never run through a command
+// interpreter: the parameter text is split into arguments by the rules of the Windows C runtime
+// (standin/libs/win/CommandLine.h) and the program is the file itself, started by the installed shell
+// (standin/libs/Shell.h). A file that exists on a virtual drive and is executable is a program; a file
+// named ".exe" that is no program cannot be started and answers SE_ERR_BAD_FORMAT; any other file, a
+// folder, or a URL ("scheme:...") is recorded and answers success; a path that names nothing answers
+// SE_ERR_FNF.
+//
+// The programs GetBinaryTypeA knows are those ShellExecuteA starts: files on a virtual drive that the
+// system may execute. It tells no kinds apart and answers SCS_32BIT_BINARY for each.
+
 #include "host/win/Shell.h"
 
 #include <sys/stat.h>
