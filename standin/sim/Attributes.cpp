@@ -794,168 +794,166 @@ GSErrCode Attributes::CheckRequest(int32_t type) const
 
 void Attributes::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Attribute, acapi::kAttributeGet, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_Attribute*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(KindName(record->header.typeID) + " " + std::to_string(record->header.index));
-        if (GSErrCode refused = CheckRequest(record->header.typeID))
-            return refused;
-        const Entry* found = FindEntry(record->header.typeID, record->header.index);
-        if (found == nullptr)
-            return acapi::kErrBadParameter;
-        *record = found->record;
-        // The receiver deletes the location of the record it was handed.
-        if (!found->textureFile.empty())
-            record->material.texture.fileLoc =
-                new IO::Location(GS::UniString(found->textureFile.c_str(), GS::kCharCodeUTF8));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeGetNum, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* type = static_cast<const int32_t*>(par1);
-        auto* count = static_cast<int16_t*>(par2);
-        if (type == nullptr || count == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(KindName(*type));
-        if (GSErrCode refused = CheckRequest(*type))
-            return refused;
-        *count = GetNum(*type);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeSearch, [this, &host](void* par1, void*, void*, void*) {
-        auto* head = static_cast<API_Attr_Head*>(par1);
-        if (head == nullptr || !IsTerminated(head->name))
-            return acapi::kErrBadParameter;
-        host.LogDetail(KindName(head->typeID) + " \"" + NameOf(*head) + "\"");
-        if (GSErrCode refused = CheckRequest(head->typeID))
-            return refused;
-        const int16_t index = IndexOfName(head->typeID, head->name, 0);
-        if (index == 0)
-            return acapi::kErrGeneral;
-        *head = Find(head->typeID, index)->header;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeCreate, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* record = static_cast<API_Attribute*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        if (GSErrCode refused = CheckRequest(record->header.typeID))
-            return refused;
-        const GSErrCode result = Create(*record, static_cast<const API_AttributeDef*>(par2));
-        if (result != acapi::kNoError) {
-            host.LogDetail(KindName(record->header.typeID));
-            return result;
-        }
-        host.LogDetail(Describe(*record));
-        host.Notice("attribute created: " + Describe(*record));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeModify, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* record = static_cast<API_Attribute*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(KindName(record->header.typeID) + " " + std::to_string(record->header.index));
-        if (GSErrCode refused = CheckRequest(record->header.typeID))
-            return refused;
-        const Entry* entry = FindEntry(record->header.typeID, record->header.index);
-        const std::optional<Entry> before = entry != nullptr ? std::optional<Entry>(*entry) : std::nullopt;
-        const GSErrCode result = Modify(*record, static_cast<const API_AttributeDef*>(par2));
-        if (result != acapi::kNoError)
-            return result;
-        const Entry& after = *FindEntry(record->header.typeID, record->header.index);
-        if (std::memcmp(before->record.bytes, after.record.bytes, API_Attribute::kSize) != 0 ||
-            before->definition != after.definition || before->textureFile != after.textureFile) {
-            // A layer's change says what it did: what the module unlocks, shows, locks and hides.
-            std::string text = "attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")";
-            if (record->header.typeID == acapi::kAttrLayer)
-                if (std::string changes = LayerFlagChanges(before->record.header.flags, after.record.header.flags);
-                    !changes.empty())
-                    text += ": " + changes;
-            host.Notice(text);
-        }
-        return acapi::kNoError;
-    });
-    // Deletes the attributes, all or none, telling each one deleted once.
-    auto remove = [this, &host](int32_t type, const std::vector<int16_t>& indexes) {
-        std::vector<std::string> gone;
-        for (size_t i = 0; i < indexes.size(); ++i)
-            if (const API_Attribute* record = Find(type, indexes[i]);
-                record != nullptr && std::find(indexes.begin(), indexes.begin() + static_cast<ptrdiff_t>(i),
-                                               indexes[i]) == indexes.begin() + static_cast<ptrdiff_t>(i))
-                gone.push_back(Describe(*record));
-        const GSErrCode result = Delete(type, indexes);
-        if (result == acapi::kNoError)
-            for (const std::string& text : gone)
-                host.Notice("attribute deleted: " + text);
+    host.On(Family::Attribute, acapi::kAttributeGet, *this, &Attributes::GetAttribute);
+    host.On(Family::Attribute, acapi::kAttributeGetNum, *this, &Attributes::CountAttributes);
+    host.On(Family::Attribute, acapi::kAttributeSearch, *this, &Attributes::SearchAttribute);
+    host.On(Family::Attribute, acapi::kAttributeCreate, *this, &Attributes::CreateAttribute);
+    host.On(Family::Attribute, acapi::kAttributeModify, *this, &Attributes::ModifyAttribute);
+    host.On(Family::Attribute, acapi::kAttributeDelete, *this, &Attributes::DeleteAttribute);
+    host.On(Family::Attribute, acapi::kAttributeDeleteMore, *this, &Attributes::DeleteAttributes);
+    host.On(Family::Attribute, acapi::kAttributeGetDef, *this, &Attributes::GetAttributeDefinition);
+    host.On(Family::Attribute, acapi::kAttributeDisposeDefs, *this, &Attributes::DisposeAttributeDefinition);
+}
+
+GSErrCode Attributes::GetAttribute(API_Attribute& record)
+{
+    host_.LogDetail(KindName(record.header.typeID) + " " + std::to_string(record.header.index));
+    if (GSErrCode refused = CheckRequest(record.header.typeID))
+        return refused;
+    const Entry* found = FindEntry(record.header.typeID, record.header.index);
+    if (found == nullptr)
+        return acapi::kErrBadParameter;
+    record = found->record;
+    // The receiver deletes the location of the record it was handed.
+    if (!found->textureFile.empty())
+        record.material.texture.fileLoc = new IO::Location(GS::UniString(found->textureFile.c_str(), GS::kCharCodeUTF8));
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::CountAttributes(const int32_t& type, int16_t& count)
+{
+    host_.LogDetail(KindName(type));
+    if (GSErrCode refused = CheckRequest(type))
+        return refused;
+    count = GetNum(type);
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::SearchAttribute(API_Attr_Head& head)
+{
+    if (!IsTerminated(head.name))
+        return acapi::kErrBadParameter;
+    host_.LogDetail(KindName(head.typeID) + " \"" + NameOf(head) + "\"");
+    if (GSErrCode refused = CheckRequest(head.typeID))
+        return refused;
+    const int16_t index = IndexOfName(head.typeID, head.name, 0);
+    if (index == 0)
+        return acapi::kErrGeneral;
+    head = Find(head.typeID, index)->header;
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::CreateAttribute(API_Attribute& record, const API_AttributeDef* defs)
+{
+    if (GSErrCode refused = CheckRequest(record.header.typeID))
+        return refused;
+    const GSErrCode result = Create(record, defs);
+    if (result != acapi::kNoError) {
+        host_.LogDetail(KindName(record.header.typeID));
         return result;
-    };
-    host.SetHandler(Family::Attribute, acapi::kAttributeDelete, [this, &host, remove](void* par1, void*, void*, void*) {
-        auto* head = static_cast<const API_Attr_Head*>(par1);
-        if (head == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(KindName(head->typeID) + " " + std::to_string(head->index));
-        if (GSErrCode refused = CheckRequest(head->typeID))
-            return refused;
-        return remove(head->typeID, {head->index});
-    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeDeleteMore,
-                    [this, &host, remove](void* par1, void* par2, void*, void*) {
-                        auto* head = static_cast<const API_Attr_Head*>(par1);
-                        auto block = static_cast<GSConstPtr>(par2);
-                        if (head == nullptr || block == nullptr)
-                            return acapi::kErrBadParameter;
-                        const GSSize size = BMGetPtrSize(block);
-                        if (BMError() != 0 || size % 2 != 0)
-                            return acapi::kErrBadParameter;
-                        std::vector<int16_t> indexes(static_cast<size_t>(size / 2));
-                        std::memcpy(indexes.data(), block, indexes.size() * sizeof(int16_t));
-                        std::string detail = KindName(head->typeID);
-                        for (int16_t index : indexes) {
-                            detail += ' ';
-                            detail += std::to_string(index);
-                        }
-                        host.LogDetail(detail);
-                        if (GSErrCode refused = CheckRequest(head->typeID))
-                            return refused;
-                        return remove(head->typeID, indexes);
-                    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeGetDef,
-                    [this, &host](void* par1, void* par2, void* par3, void*) {
-                        auto* type = static_cast<const int32_t*>(par1);
-                        auto* index = static_cast<const int16_t*>(par2);
-                        auto* defs = static_cast<API_AttributeDef*>(par3);
-                        if (type == nullptr || index == nullptr || defs == nullptr)
-                            return acapi::kErrBadParameter;
-                        host.LogDetail(KindName(*type) + " " + std::to_string(*index));
-                        if (GSErrCode refused = CheckRequest(*type))
-                            return refused;
-                        const Definition* parts = GetDefinition(*type, *index);
-                        if (parts == nullptr)
-                            return acapi::kErrBadParameter;
-                        DefinitionHandles fields{};
-                        for (size_t i = 0; i < kDefinitionFields; ++i) {
-                            if (!(*parts)[i])
-                                continue;
-                            fields[i] = HandOutDefinitionField(i, *(*parts)[i]);
-                        }
-                        SetHandles(*defs, fields);
-                        return acapi::kNoError;
-                    });
-    host.SetHandler(Family::Attribute, acapi::kAttributeDisposeDefs, [](void* par1, void*, void*, void*) {
-        auto* defs = static_cast<API_AttributeDef*>(par1);
-        if (defs == nullptr)
-            return acapi::kErrBadParameter;
-        DefinitionHandles fields = HandlesOf(*defs);
-        // The value handles of the parameters' arrays go with field 15, as the disposal of parameters
-        // frees them.
-        if (GSHandle& parameters = fields[kZoneParametersField]; parameters != nullptr && ReadParameterHandle(parameters))
-            DisposeParameterHandle(parameters);
-        for (GSHandle& handle : fields)
-            if (handle != nullptr)
-                BMKillHandle(&handle);
-        SetHandles(*defs, DefinitionHandles{});
-        return acapi::kNoError;
-    });
+    }
+    host_.LogDetail(Describe(record));
+    host_.Notice("attribute created: " + Describe(record));
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::ModifyAttribute(const API_Attribute& record, const API_AttributeDef* defs)
+{
+    host_.LogDetail(KindName(record.header.typeID) + " " + std::to_string(record.header.index));
+    if (GSErrCode refused = CheckRequest(record.header.typeID))
+        return refused;
+    const Entry* entry = FindEntry(record.header.typeID, record.header.index);
+    const std::optional<Entry> before = entry != nullptr ? std::optional<Entry>(*entry) : std::nullopt;
+    const GSErrCode result = Modify(record, defs);
+    if (result != acapi::kNoError)
+        return result;
+    const Entry& after = *FindEntry(record.header.typeID, record.header.index);
+    if (std::memcmp(before->record.bytes, after.record.bytes, API_Attribute::kSize) != 0 ||
+        before->definition != after.definition || before->textureFile != after.textureFile) {
+        // A layer's change says what it did: what the module unlocks, shows, locks and hides.
+        std::string text = "attribute changed: " + Describe(after.record) + " (was " + StateOf(before->record) + ")";
+        if (record.header.typeID == acapi::kAttrLayer)
+            if (std::string changes = LayerFlagChanges(before->record.header.flags, after.record.header.flags);
+                !changes.empty())
+                text += ": " + changes;
+        host_.Notice(text);
+    }
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::DeleteTelling(int32_t type, const std::vector<int16_t>& indexes)
+{
+    std::vector<std::string> gone;
+    for (size_t i = 0; i < indexes.size(); ++i)
+        if (const API_Attribute* record = Find(type, indexes[i]);
+            record != nullptr && std::find(indexes.begin(), indexes.begin() + static_cast<ptrdiff_t>(i), indexes[i]) ==
+                                     indexes.begin() + static_cast<ptrdiff_t>(i))
+            gone.push_back(Describe(*record));
+    const GSErrCode result = Delete(type, indexes);
+    if (result == acapi::kNoError)
+        for (const std::string& text : gone)
+            host_.Notice("attribute deleted: " + text);
+    return result;
+}
+
+GSErrCode Attributes::DeleteAttribute(const API_Attr_Head& head)
+{
+    host_.LogDetail(KindName(head.typeID) + " " + std::to_string(head.index));
+    if (GSErrCode refused = CheckRequest(head.typeID))
+        return refused;
+    return DeleteTelling(head.typeID, {head.index});
+}
+
+GSErrCode Attributes::DeleteAttributes(const API_Attr_Head& head, GSConstPtr indexes)
+{
+    if (indexes == nullptr)
+        return acapi::kErrBadParameter;
+    const GSSize size = BMGetPtrSize(indexes);
+    if (BMError() != 0 || size % 2 != 0)
+        return acapi::kErrBadParameter;
+    std::vector<int16_t> listed(static_cast<size_t>(size / 2));
+    std::memcpy(listed.data(), indexes, listed.size() * sizeof(int16_t));
+    std::string detail = KindName(head.typeID);
+    for (int16_t index : listed) {
+        detail += ' ';
+        detail += std::to_string(index);
+    }
+    host_.LogDetail(detail);
+    if (GSErrCode refused = CheckRequest(head.typeID))
+        return refused;
+    return DeleteTelling(head.typeID, listed);
+}
+
+GSErrCode Attributes::GetAttributeDefinition(const int32_t& type, const int16_t& index, API_AttributeDef& defs)
+{
+    host_.LogDetail(KindName(type) + " " + std::to_string(index));
+    if (GSErrCode refused = CheckRequest(type))
+        return refused;
+    const Definition* parts = GetDefinition(type, index);
+    if (parts == nullptr)
+        return acapi::kErrBadParameter;
+    DefinitionHandles fields{};
+    for (size_t i = 0; i < kDefinitionFields; ++i) {
+        if (!(*parts)[i])
+            continue;
+        fields[i] = HandOutDefinitionField(i, *(*parts)[i]);
+    }
+    SetHandles(defs, fields);
+    return acapi::kNoError;
+}
+
+GSErrCode Attributes::DisposeAttributeDefinition(API_AttributeDef& defs) const
+{
+    DefinitionHandles fields = HandlesOf(defs);
+    // The value handles of the parameters' arrays go with field 15, as the disposal of parameters frees
+    // them.
+    if (GSHandle& parameters = fields[kZoneParametersField]; parameters != nullptr && ReadParameterHandle(parameters))
+        DisposeParameterHandle(parameters);
+    for (GSHandle& handle : fields)
+        if (handle != nullptr)
+            BMKillHandle(&handle);
+    SetHandles(defs, DefinitionHandles{});
+    return acapi::kNoError;
 }
 
 // ---- The project file -------------------------------------------------------------------------------

@@ -140,6 +140,18 @@ private:
     using Tables = std::map<int32_t, Table>;
 
     void SetHandlers(Host& host);
+    GSErrCode GetAttribute(API_Attribute& record);
+    GSErrCode CountAttributes(const int32_t& type, int16_t& count);
+    GSErrCode SearchAttribute(API_Attr_Head& head);
+    GSErrCode CreateAttribute(API_Attribute& record, const API_AttributeDef* defs);
+    GSErrCode ModifyAttribute(const API_Attribute& record, const API_AttributeDef* defs);
+    GSErrCode DeleteAttribute(const API_Attr_Head& head);
+    // The indexes are a block of int16_t values.
+    GSErrCode DeleteAttributes(const API_Attr_Head& head, GSConstPtr indexes);
+    GSErrCode GetAttributeDefinition(const int32_t& type, const int16_t& index, API_AttributeDef& defs);
+    GSErrCode DisposeAttributeDefinition(API_AttributeDef& defs) const;
+    // Deletes the attributes, all or none, telling each one deleted once.
+    GSErrCode DeleteTelling(int32_t type, const std::vector<int16_t>& indexes);
     // kErrNoProject when no project is open, kErrBadParameter for a type outside 1 to 18.
     GSErrCode CheckRequest(int32_t type) const;
     Entry* FindEntry(int32_t type, int16_t index);

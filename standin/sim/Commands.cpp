@@ -135,70 +135,68 @@ GSErrCode Commands::Call(const API_ModulID& module, uint32_t commandId, int32_t 
 
 void Commands::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Registration, acapi::kInstallCommandHandler,
-                    [this, &host](void* par1, void* par2, void* par3, void*) {
-                        if (par1 == nullptr || par2 == nullptr)
-                            return acapi::kErrBadParameter;
-                        uint32_t id = *static_cast<const uint32_t*>(par1);
-                        int32_t version = *static_cast<const int32_t*>(par2);
-                        auto handler = reinterpret_cast<acapi::ModulCommandHandler>(par3);
-                        host.LogDetail(CommandText(id, version));
-                        if (handler == nullptr || !host.Registrations().IsServiceRegistered(id, version))
-                            return acapi::kErrBadParameter;
-                        handlers_[{id, version}] = handler;
-                        return acapi::kNoError;
-                    });
+    host.On(Family::Registration, acapi::kInstallCommandHandler, *this, &Commands::InstallCommandHandler);
+    host.On(Family::Command, acapi::kCallCommand, *this, &Commands::CallCommand);
+    host.On(Family::Goodies, acapi::kInitParameterList, *this, &Commands::NewList);
+    host.On(Family::Goodies, acapi::kGetParameterCount, *this, &Commands::CountInList);
+    host.On(Family::Goodies, acapi::kGetParameter, *this, &Commands::GetFromList);
+    host.On(Family::Goodies, acapi::kAddParameter, *this, &Commands::AddToList);
+    host.On(Family::Goodies, acapi::kFreeParameterList, *this, &Commands::FreeList);
+}
 
-    host.SetHandler(Family::Command, acapi::kCallCommand, [this, &host](void* par1, void*, void*, void*) {
-        auto* call = static_cast<const acapi::CommandCall*>(par1);
-        if (call == nullptr || call->module == nullptr)
-            return acapi::kErrBadParameter;
-        std::ostringstream detail;
-        detail << "module " << std::hex << call->module->developerID << ':' << call->module->localID << ' '
-               << CommandText(call->commandId, call->commandVersion);
-        host.LogDetail(detail.str());
-        return Call(*call->module, call->commandId, call->commandVersion, call->parameters, call->resultData,
-                    call->silent);
-    });
+GSErrCode Commands::InstallCommandHandler(const uint32_t& commandId, const int32_t& commandVersion,
+                                         acapi::ModulCommandHandler handler)
+{
+    host_.LogDetail(CommandText(commandId, commandVersion));
+    if (handler == nullptr || !host_.Registrations().IsServiceRegistered(commandId, commandVersion))
+        return acapi::kErrBadParameter;
+    handlers_[{commandId, commandVersion}] = handler;
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Goodies, acapi::kInitParameterList, [](void* par1, void*, void*, void*) {
-        auto* list = static_cast<GSHandle*>(par1);
-        if (list == nullptr)
-            return acapi::kErrBadParameter;
-        *list = NewParameterList();
-        return *list != nullptr ? acapi::kNoError : BMError();
-    });
-    host.SetHandler(Family::Goodies, acapi::kGetParameterCount, [](void* par1, void* par2, void*, void*) {
-        auto list = static_cast<GSHandle>(par1);
-        auto* count = static_cast<int32_t*>(par2);
-        if (list == nullptr || count == nullptr)
-            return acapi::kErrBadParameter;
-        *count = CountParameters(list);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Goodies, acapi::kGetParameter, [](void* par1, void* par2, void*, void*) {
-        auto list = static_cast<GSHandle>(par1);
-        auto* parameter = static_cast<API_MDCLParameter*>(par2);
-        if (list == nullptr || parameter == nullptr)
-            return acapi::kErrBadParameter;
-        return GetParameter(list, parameter->index, *parameter);
-    });
-    host.SetHandler(Family::Goodies, acapi::kAddParameter, [&host](void* par1, void* par2, void*, void*) {
-        auto list = static_cast<GSHandle>(par1);
-        auto* parameter = static_cast<API_MDCLParameter*>(par2);
-        if (parameter == nullptr)
-            return acapi::kErrBadParameter;
-        if (parameter->name != nullptr)
-            host.LogDetail(SystemToUtf8(parameter->name));
-        return AppendParameter(list, *parameter);
-    });
-    host.SetHandler(Family::Goodies, acapi::kFreeParameterList, [](void* par1, void*, void*, void*) {
-        auto* list = static_cast<GSHandle*>(par1);
-        if (list == nullptr)
-            return acapi::kErrBadParameter;
-        FreeParameterList(list);
-        return acapi::kNoError;
-    });
+GSErrCode Commands::CallCommand(const acapi::CommandCall& call)
+{
+    if (call.module == nullptr)
+        return acapi::kErrBadParameter;
+    std::ostringstream detail;
+    detail << "module " << std::hex << call.module->developerID << ':' << call.module->localID << ' '
+           << CommandText(call.commandId, call.commandVersion);
+    host_.LogDetail(detail.str());
+    return Call(*call.module, call.commandId, call.commandVersion, call.parameters, call.resultData, call.silent);
+}
+
+GSErrCode Commands::NewList(GSHandle& list) const
+{
+    list = NewParameterList();
+    return list != nullptr ? acapi::kNoError : BMError();
+}
+
+GSErrCode Commands::CountInList(GSHandle list, int32_t& count) const
+{
+    if (list == nullptr)
+        return acapi::kErrBadParameter;
+    count = CountParameters(list);
+    return acapi::kNoError;
+}
+
+GSErrCode Commands::GetFromList(GSHandle list, API_MDCLParameter& parameter) const
+{
+    if (list == nullptr)
+        return acapi::kErrBadParameter;
+    return GetParameter(list, parameter.index, parameter);
+}
+
+GSErrCode Commands::AddToList(GSHandle list, API_MDCLParameter& parameter)
+{
+    if (parameter.name != nullptr)
+        host_.LogDetail(SystemToUtf8(parameter.name));
+    return AppendParameter(list, parameter);
+}
+
+GSErrCode Commands::FreeList(GSHandle& list) const
+{
+    FreeParameterList(&list);
+    return acapi::kNoError;
 }
 
 }  // namespace sim

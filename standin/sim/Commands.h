@@ -41,6 +41,15 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode InstallCommandHandler(const uint32_t& commandId, const int32_t& commandVersion,
+                                    acapi::ModulCommandHandler handler);
+    GSErrCode CallCommand(const acapi::CommandCall& call);
+    // The parameter lists of the module's requests.
+    GSErrCode NewList(GSHandle& list) const;
+    GSErrCode CountInList(GSHandle list, int32_t& count) const;
+    GSErrCode GetFromList(GSHandle list, API_MDCLParameter& parameter) const;
+    GSErrCode AddToList(GSHandle list, API_MDCLParameter& parameter);
+    GSErrCode FreeList(GSHandle& list) const;
 
     Host& host_;
     Handlers handlers_;

@@ -233,273 +233,309 @@ std::string Databases::Describe(const Database& database)
            database.name + "\"";
 }
 
-void Databases::SetListHandler(Host& host, uint32_t selector, int32_t type)
-{
-    host.SetHandler(Family::Database, selector, [this, &host, type](void* par1, void*, void*, void*) {
-        auto* guids = static_cast<API_Guid***>(par1);
-        if (guids == nullptr)
-            return acapi::kErrBadParameter;
-        std::vector<GS::Guid> listed;
-        for (const std::unique_ptr<Database>& database : databases_)
-            if (database->type == type)
-                listed.push_back(database->guid);
-        host.LogDetail(std::to_string(listed.size()));
-        *guids = nullptr;
-        if (listed.empty())
-            return acapi::kNoError;
-        const auto size = static_cast<GSSize>(listed.size() * sizeof(API_Guid));
-        GSHandle handle = BMAllocateHandle(size, kBMClear, 0);
-        if (handle == nullptr)
-            return acapi::kErrGeneral;
-        std::memcpy(*handle, listed.data(), static_cast<size_t>(size));
-        *guids = reinterpret_cast<API_Guid**>(handle);
-        return acapi::kNoError;
-    });
-}
+// ---- Requests --------------------------------------------------------------------------------------------
 
 void Databases::SetHandlers(Host& host)
 {
-    // ---- Current database and front window ----
-    auto answerWhich = [&host](Database& database, void* par1) {
-        auto* info = static_cast<API_DatabaseInfo*>(par1);
-        if (info == nullptr)
-            return acapi::kErrBadParameter;
-        info->typeID = database.type;
-        info->databaseUnId = database.guid;
-        if (host.IsLogging())
-            host.LogDetail(Describe(database));
-        return acapi::kNoError;
-    };
-    host.SetHandler(Family::Database, acapi::kGetCurrentDatabase,
-                    [this, answerWhich](void* par1, void*, void*, void*) { return answerWhich(*current_, par1); });
-    host.SetHandler(Family::Database, acapi::kGetFrontWindowDatabase,
-                    [this, answerWhich](void* par1, void*, void*, void*) { return answerWhich(*front_, par1); });
-    host.SetHandler(Family::Database, acapi::kChangeCurrentDatabase, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<const API_DatabaseInfo*>(par1);
-        Database* database = info != nullptr ? Find(info->typeID, info->databaseUnId) : nullptr;
-        if (database == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*database));
-        MakeCurrent(*database);
-        host.Notice("current database: " + Describe(*database));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Automate, acapi::kChangeWindow, [this, &host](void* par1, void*, void*, void*) {
-        auto* window = static_cast<const API_WindowInfo*>(par1);
-        Database* database = window != nullptr ? Find(window->typeID, window->databaseUnId) : nullptr;
-        if (database == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*database));
-        BringToFront(*database);
-        host.Notice("front window and current database: " + Describe(*database));
-        return acapi::kNoError;
-    });
+    host.On(Family::Database, acapi::kGetCurrentDatabase, *this, &Databases::GetCurrentDatabase);
+    host.On(Family::Database, acapi::kGetFrontWindowDatabase, *this, &Databases::GetFrontWindowDatabase);
+    host.On(Family::Database, acapi::kChangeCurrentDatabase, *this, &Databases::ChangeCurrentDatabase);
+    host.On(Family::Automate, acapi::kChangeWindow, *this, &Databases::ChangeWindow);
 
-    // ---- Database information ----
-    host.SetHandler(Family::Database, acapi::kGetDatabaseInfo, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<API_DatabaseInfo*>(par1);
-        Database* database = info != nullptr ? Find(info->typeID, info->databaseUnId) : nullptr;
-        if (database == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*database));
-        info->typeID = database->type;
-        info->databaseUnId = database->guid;
-        ToField(info->title, acapi::kDatabaseTextLength, database->GetTitle());
-        ToField(info->name, acapi::kDatabaseTextLength, database->name);
-        ToField(info->ref, acapi::kDatabaseTextLength, database->reference);
-        info->masterLayoutUnId = database->masterLayout;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kModifyDatabaseInfo, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<const API_DatabaseInfo*>(par1);
-        Database* database = info != nullptr ? Find(info->typeID, info->databaseUnId) : nullptr;
-        if (database == nullptr || !IsView(database->type))
-            return acapi::kErrBadParameter;
-        database->name = FromField(info->name, acapi::kDatabaseTextLength);
-        database->reference = FromField(info->ref, acapi::kDatabaseTextLength);
-        host.LogDetail(Describe(*database));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kNewDatabase, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<API_DatabaseInfo*>(par1);
-        if (info == nullptr || (info->typeID != acapi::kDatabaseLayout && info->typeID != acapi::kDatabaseWorksheet))
-            return acapi::kErrBadParameter;
-        if (info->typeID == acapi::kDatabaseLayout && !info->masterLayoutUnId.IsNull()) {
-            const Database* master = FindByGuid(info->masterLayoutUnId);
-            if (master == nullptr || master->type != acapi::kDatabaseMasterLayout)
-                return acapi::kErrBadParameter;
-        }
-        Database* database = Make(info->typeID, FromField(info->name, acapi::kDatabaseTextLength));
-        if (database == nullptr)
-            return acapi::kErrGeneral;
-        if (database->type == acapi::kDatabaseLayout)
-            database->masterLayout = info->masterLayoutUnId;
-        else
-            database->reference = FromField(info->ref, acapi::kDatabaseTextLength);
-        info->databaseUnId = database->guid;
-        host.LogDetail(Describe(*database));
-        host.Notice("made " + Describe(*database));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kDeleteDatabase, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<const API_DatabaseInfo*>(par1);
-        Database* database = info != nullptr ? Find(info->typeID, info->databaseUnId) : nullptr;
-        if (database == nullptr || !IsView(database->type))
-            return acapi::kErrBadParameter;
-        if (database->type == acapi::kDatabaseMasterLayout) {
-            for (const std::unique_ptr<Database>& layout : databases_)
-                if (layout->type == acapi::kDatabaseLayout && layout->masterLayout == database->guid)
-                    return acapi::kErrBadParameter;
-        }
-        const std::string described = Describe(*database);
-        host.LogDetail(described);
-        Delete(*database);
-        host.Notice("deleted " + described);
-        return acapi::kNoError;
-    });
+    host.On(Family::Database, acapi::kGetDatabaseInfo, *this, &Databases::GetDatabaseInfo);
+    host.On(Family::Database, acapi::kModifyDatabaseInfo, *this, &Databases::ModifyDatabaseInfo);
+    host.On(Family::Database, acapi::kNewDatabase, *this, &Databases::NewDatabase);
+    host.On(Family::Database, acapi::kDeleteDatabase, *this, &Databases::DeleteDatabase);
 
-    // ---- The view lists ----
-    SetListHandler(host, acapi::kGetLayoutDatabases, acapi::kDatabaseLayout);
-    SetListHandler(host, acapi::kGetMasterLayoutDatabases, acapi::kDatabaseMasterLayout);
-    SetListHandler(host, acapi::kGetDetailDatabases, acapi::kDatabaseDetail);
-    SetListHandler(host, acapi::kGetElevationDatabases, acapi::kDatabaseElevation);
-    SetListHandler(host, acapi::kGetInteriorElevationDatabases, acapi::kDatabaseInteriorElevation);
-    SetListHandler(host, acapi::kGetSectionDatabases, acapi::kDatabaseSection);
-    SetListHandler(host, acapi::kGetWorksheetDatabases, acapi::kDatabaseWorksheet);
-    SetListHandler(host, acapi::kGetDocument3DDatabases, acapi::kDatabaseDocument3D);
+    host.On(Family::Database, acapi::kGetLayoutDatabases, *this, &Databases::ListDatabases<acapi::kDatabaseLayout>);
+    host.On(Family::Database, acapi::kGetMasterLayoutDatabases, *this,
+            &Databases::ListDatabases<acapi::kDatabaseMasterLayout>);
+    host.On(Family::Database, acapi::kGetDetailDatabases, *this, &Databases::ListDatabases<acapi::kDatabaseDetail>);
+    host.On(Family::Database, acapi::kGetElevationDatabases, *this,
+            &Databases::ListDatabases<acapi::kDatabaseElevation>);
+    host.On(Family::Database, acapi::kGetInteriorElevationDatabases, *this,
+            &Databases::ListDatabases<acapi::kDatabaseInteriorElevation>);
+    host.On(Family::Database, acapi::kGetSectionDatabases, *this, &Databases::ListDatabases<acapi::kDatabaseSection>);
+    host.On(Family::Database, acapi::kGetWorksheetDatabases, *this,
+            &Databases::ListDatabases<acapi::kDatabaseWorksheet>);
+    host.On(Family::Database, acapi::kGetDocument3DDatabases, *this,
+            &Databases::ListDatabases<acapi::kDatabaseDocument3D>);
 
-    // ---- Drawing and rebuilding: only logged ----
-    host.SetHandler(Family::Database, acapi::kDrawElement, [&host](void* par1, void*, void*, void*) {
-        auto* head = static_cast<const API_Elem_Head*>(par1);
-        if (head == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(GuidText(head->guid));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kDrawDatabase, [](void*, void*, void*, void*) { return acapi::kNoError; });
-    host.SetHandler(Family::Database, acapi::kRebuildDatabase, [this, &host](void*, void*, void*, void*) {
-        host.Notice("rebuilt " + Describe(*current_));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Automate, acapi::kRebuild, [&host](void* par1, void*, void*, void*) {
-        auto* regenerate = static_cast<const bool*>(par1);
-        host.LogDetail(regenerate != nullptr && *regenerate ? "regenerate" : "redraw");
-        return acapi::kNoError;
-    });
+    host.On(Family::Database, acapi::kDrawElement, *this, &Databases::DrawElement);
+    host.On(Family::Database, acapi::kDrawDatabase, *this, &Databases::DrawDatabase);
+    host.On(Family::Database, acapi::kRebuildDatabase, *this, &Databases::RebuildDatabase);
+    host.On(Family::Automate, acapi::kRebuild, *this, &Databases::Rebuild);
 
-    // ---- Scale, zoom and pixels of the current database's window ----
-    host.SetHandler(Family::Database, acapi::kGetDrawingScale, [this](void* par1, void*, void*, void*) {
-        auto* scale = static_cast<double*>(par1);
-        if (scale == nullptr)
-            return acapi::kErrBadParameter;
-        *scale = current_->scale;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kChangeDrawingScale, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* scale = static_cast<const double*>(par1);
-        auto* zoom = static_cast<const bool*>(par2);
-        if (scale == nullptr || !std::isfinite(*scale) || *scale <= 0.0)
-            return acapi::kErrBadParameter;
-        host.LogDetail(std::to_string(*scale));
-        Database& database = *current_;
-        if (zoom != nullptr && *zoom) {
-            // The window keeps its size on paper: the part of the plane it shows grows with the scale.
-            const double factor = *scale / database.scale;
-            API_Box& box = database.zoomBox;
-            const double cx = (box.xMin + box.xMax) / 2.0;
-            const double cy = (box.yMin + box.yMax) / 2.0;
-            box = API_Box{cx + (box.xMin - cx) * factor, cy + (box.yMin - cy) * factor, cx + (box.xMax - cx) * factor,
-                          cy + (box.yMax - cy) * factor};
-        }
-        database.scale = *scale;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kGetZoomBox, [this](void* par1, void*, void*, void*) {
-        auto* box = static_cast<API_Box*>(par1);
-        if (box == nullptr)
-            return acapi::kErrBadParameter;
-        *box = current_->zoomBox;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kGetExtent, [this](void* par1, void*, void*, void*) {
-        auto* box = static_cast<API_Box*>(par1);
-        if (box == nullptr)
-            return acapi::kErrBadParameter;
-        *box = current_->extent;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Database, acapi::kPixelToCoord, [this](void* par1, void* par2, void*, void*) {
-        auto* pixel = static_cast<const API_Point*>(par1);
-        auto* coord = static_cast<API_Coord*>(par2);
-        if (pixel == nullptr || coord == nullptr)
-            return acapi::kErrBadParameter;
-        *coord = API_Coord{current_->pixelSize * pixel->h, current_->pixelSize * pixel->v};
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Automate, acapi::kZoom, [this, &host](void* par1, void*, void*, void*) {
-        auto* box = static_cast<const API_Box*>(par1);
-        Database& database = *current_;
-        database.zoomHistory.push_back(database.zoomBox);
-        database.zoomBox = box != nullptr ? *box : database.extent;
-        host.LogDetail(box != nullptr ? "box" : "extent");
-        host.Notice("the window of " + Describe(database) + " shows " + BoxText(database.zoomBox));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Automate, acapi::kZoomBack, [this](void*, void*, void*, void*) {
-        Database& database = *current_;
-        if (!database.zoomHistory.empty()) {
-            database.zoomBox = database.zoomHistory.back();
-            database.zoomHistory.pop_back();
-        }
-        return acapi::kNoError;
-    });
+    host.On(Family::Database, acapi::kGetDrawingScale, *this, &Databases::GetDrawingScale);
+    host.On(Family::Database, acapi::kChangeDrawingScale, *this, &Databases::ChangeDrawingScale);
+    host.On(Family::Database, acapi::kGetZoomBox, *this, &Databases::GetZoomBox);
+    host.On(Family::Database, acapi::kGetExtent, *this, &Databases::GetExtent);
+    host.On(Family::Database, acapi::kPixelToCoord, *this, &Databases::PixelToCoord);
+    host.On(Family::Automate, acapi::kZoom, *this, &Databases::Zoom);
+    host.On(Family::Automate, acapi::kZoomBack, *this, &Databases::ZoomBack);
 
-    // ---- Layouts ----
-    host.SetHandler(Family::Environment, acapi::kGetLayoutInfo, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* info = static_cast<API_LayoutInfo*>(par1);
-        auto* guid = static_cast<const API_Guid*>(par2);
-        Database* layout = info != nullptr && guid != nullptr ? FindByGuid(*guid) : nullptr;
-        if (layout == nullptr || !layout->IsLayout())
-            return acapi::kErrBadParameter;
-        host.LogDetail(Describe(*layout));
-        ToSystemField(info->layoutName, sizeof info->layoutName, layout->name);
-        std::string number = layout->layoutNumber;
-        if (!layout->customNumber && layout->type == acapi::kDatabaseLayout) {
-            // Layouts without a number of their own are counted in the host's order.
-            int32_t counted = 0;
-            for (const std::unique_ptr<Database>& database : databases_) {
-                if (database->type == acapi::kDatabaseLayout)
-                    ++counted;
-                if (database.get() == layout)
-                    break;
-            }
-            number = std::to_string(counted);
-        }
-        ToSystemField(info->layoutNumber, sizeof info->layoutNumber, number);
-        info->customLayoutNumbering = layout->customNumber;
-        info->customData = new GS::HashTable<API_Guid, GS::UniString>();
-        for (const auto& [key, text] : layout->customData)
-            info->customData->Put(key, GS::UniString(text.c_str(), GS::kCharCodeUTF8));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kChangeLayoutInfo, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* info = static_cast<const API_LayoutInfo*>(par1);
-        auto* guid = static_cast<const API_Guid*>(par2);
-        Database* layout = info != nullptr && guid != nullptr ? FindByGuid(*guid) : nullptr;
-        if (layout == nullptr || !layout->IsLayout())
-            return acapi::kErrBadParameter;
-        layout->name = FromSystemField(info->layoutName, sizeof info->layoutName);
-        layout->layoutNumber = FromSystemField(info->layoutNumber, sizeof info->layoutNumber);
-        layout->customNumber = info->customLayoutNumbering;
-        if (info->customData != nullptr) {
-            layout->customData.clear();
-            for (const auto& [key, text] : *info->customData)
-                layout->customData[key] = text.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
-        }
-        host.LogDetail(Describe(*layout));
-        return acapi::kNoError;
-    });
+    host.On(Family::Environment, acapi::kGetLayoutInfo, *this, &Databases::GetLayoutInfo);
+    host.On(Family::Environment, acapi::kChangeLayoutInfo, *this, &Databases::ChangeLayoutInfo);
 }
+
+// ---- Current database and front window ----
+
+GSErrCode Databases::GetCurrentDatabase(API_DatabaseInfo& info) const { return TellDatabase(*current_, info); }
+
+GSErrCode Databases::GetFrontWindowDatabase(API_DatabaseInfo& info) const { return TellDatabase(*front_, info); }
+
+GSErrCode Databases::TellDatabase(const Database& database, API_DatabaseInfo& info) const
+{
+    info.typeID = database.type;
+    info.databaseUnId = database.guid;
+    if (host_.IsLogging())
+        host_.LogDetail(Describe(database));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ChangeCurrentDatabase(const API_DatabaseInfo& info)
+{
+    Database* database = Find(info.typeID, info.databaseUnId);
+    if (database == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*database));
+    MakeCurrent(*database);
+    host_.Notice("current database: " + Describe(*database));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ChangeWindow(const API_WindowInfo& window)
+{
+    Database* database = Find(window.typeID, window.databaseUnId);
+    if (database == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*database));
+    BringToFront(*database);
+    host_.Notice("front window and current database: " + Describe(*database));
+    return acapi::kNoError;
+}
+
+// ---- Database information ----
+
+GSErrCode Databases::GetDatabaseInfo(API_DatabaseInfo& info)
+{
+    Database* database = Find(info.typeID, info.databaseUnId);
+    if (database == nullptr)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*database));
+    info.typeID = database->type;
+    info.databaseUnId = database->guid;
+    ToField(info.title, acapi::kDatabaseTextLength, database->GetTitle());
+    ToField(info.name, acapi::kDatabaseTextLength, database->name);
+    ToField(info.ref, acapi::kDatabaseTextLength, database->reference);
+    info.masterLayoutUnId = database->masterLayout;
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ModifyDatabaseInfo(const API_DatabaseInfo& info)
+{
+    Database* database = Find(info.typeID, info.databaseUnId);
+    if (database == nullptr || !IsView(database->type))
+        return acapi::kErrBadParameter;
+    database->name = FromField(info.name, acapi::kDatabaseTextLength);
+    database->reference = FromField(info.ref, acapi::kDatabaseTextLength);
+    host_.LogDetail(Describe(*database));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::NewDatabase(API_DatabaseInfo& info)
+{
+    if (info.typeID != acapi::kDatabaseLayout && info.typeID != acapi::kDatabaseWorksheet)
+        return acapi::kErrBadParameter;
+    if (info.typeID == acapi::kDatabaseLayout && !info.masterLayoutUnId.IsNull()) {
+        const Database* master = FindByGuid(info.masterLayoutUnId);
+        if (master == nullptr || master->type != acapi::kDatabaseMasterLayout)
+            return acapi::kErrBadParameter;
+    }
+    Database* database = Make(info.typeID, FromField(info.name, acapi::kDatabaseTextLength));
+    if (database == nullptr)
+        return acapi::kErrGeneral;
+    if (database->type == acapi::kDatabaseLayout)
+        database->masterLayout = info.masterLayoutUnId;
+    else
+        database->reference = FromField(info.ref, acapi::kDatabaseTextLength);
+    info.databaseUnId = database->guid;
+    host_.LogDetail(Describe(*database));
+    host_.Notice("made " + Describe(*database));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::DeleteDatabase(const API_DatabaseInfo& info)
+{
+    Database* database = Find(info.typeID, info.databaseUnId);
+    if (database == nullptr || !IsView(database->type))
+        return acapi::kErrBadParameter;
+    if (database->type == acapi::kDatabaseMasterLayout) {
+        for (const std::unique_ptr<Database>& layout : databases_)
+            if (layout->type == acapi::kDatabaseLayout && layout->masterLayout == database->guid)
+                return acapi::kErrBadParameter;
+    }
+    const std::string described = Describe(*database);
+    host_.LogDetail(described);
+    Delete(*database);
+    host_.Notice("deleted " + described);
+    return acapi::kNoError;
+}
+
+template <int32_t kType>
+GSErrCode Databases::ListDatabases(GS::Guid**& guids) const
+{
+    std::vector<GS::Guid> listed;
+    for (const std::unique_ptr<Database>& database : databases_)
+        if (database->type == kType)
+            listed.push_back(database->guid);
+    host_.LogDetail(std::to_string(listed.size()));
+    guids = nullptr;
+    if (listed.empty())
+        return acapi::kNoError;
+    const auto size = static_cast<GSSize>(listed.size() * sizeof(API_Guid));
+    GSHandle handle = BMAllocateHandle(size, kBMClear, 0);
+    if (handle == nullptr)
+        return acapi::kErrGeneral;
+    std::memcpy(*handle, listed.data(), static_cast<size_t>(size));
+    guids = reinterpret_cast<API_Guid**>(handle);
+    return acapi::kNoError;
+}
+
+// ---- Drawing and rebuilding: only logged ----
+
+GSErrCode Databases::DrawElement(const API_Elem_Head& head) const
+{
+    host_.LogDetail(GuidText(head.guid));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::DrawDatabase() const { return acapi::kNoError; }
+
+GSErrCode Databases::RebuildDatabase() const
+{
+    host_.Notice("rebuilt " + Describe(*current_));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::Rebuild(const bool* regenerate) const
+{
+    host_.LogDetail(regenerate != nullptr && *regenerate ? "regenerate" : "redraw");
+    return acapi::kNoError;
+}
+
+// ---- Scale, zoom and pixels of the current database's window ----
+
+GSErrCode Databases::GetDrawingScale(double& scale) const
+{
+    scale = current_->scale;
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ChangeDrawingScale(const double& scale, const bool* zoom)
+{
+    if (!std::isfinite(scale) || scale <= 0.0)
+        return acapi::kErrBadParameter;
+    host_.LogDetail(std::to_string(scale));
+    Database& database = *current_;
+    if (zoom != nullptr && *zoom) {
+        // The window keeps its size on paper: the part of the plane it shows grows with the scale.
+        const double factor = scale / database.scale;
+        API_Box& box = database.zoomBox;
+        const double cx = (box.xMin + box.xMax) / 2.0;
+        const double cy = (box.yMin + box.yMax) / 2.0;
+        box = API_Box{cx + (box.xMin - cx) * factor, cy + (box.yMin - cy) * factor, cx + (box.xMax - cx) * factor,
+                      cy + (box.yMax - cy) * factor};
+    }
+    database.scale = scale;
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::GetZoomBox(API_Box& box) const
+{
+    box = current_->zoomBox;
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::GetExtent(API_Box& box) const
+{
+    box = current_->extent;
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::PixelToCoord(const API_Point& pixel, API_Coord& coord) const
+{
+    coord = API_Coord{current_->pixelSize * pixel.h, current_->pixelSize * pixel.v};
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::Zoom(const API_Box* box)
+{
+    Database& database = *current_;
+    database.zoomHistory.push_back(database.zoomBox);
+    database.zoomBox = box != nullptr ? *box : database.extent;
+    host_.LogDetail(box != nullptr ? "box" : "extent");
+    host_.Notice("the window of " + Describe(database) + " shows " + BoxText(database.zoomBox));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ZoomBack()
+{
+    Database& database = *current_;
+    if (!database.zoomHistory.empty()) {
+        database.zoomBox = database.zoomHistory.back();
+        database.zoomHistory.pop_back();
+    }
+    return acapi::kNoError;
+}
+
+// ---- Layouts ----
+
+GSErrCode Databases::GetLayoutInfo(API_LayoutInfo& info, const GS::Guid& guid)
+{
+    Database* layout = FindByGuid(guid);
+    if (layout == nullptr || !layout->IsLayout())
+        return acapi::kErrBadParameter;
+    host_.LogDetail(Describe(*layout));
+    ToSystemField(info.layoutName, sizeof info.layoutName, layout->name);
+    std::string number = layout->layoutNumber;
+    if (!layout->customNumber && layout->type == acapi::kDatabaseLayout) {
+        // Layouts without a number of their own are counted in the host's order.
+        int32_t counted = 0;
+        for (const std::unique_ptr<Database>& database : databases_) {
+            if (database->type == acapi::kDatabaseLayout)
+                ++counted;
+            if (database.get() == layout)
+                break;
+        }
+        number = std::to_string(counted);
+    }
+    ToSystemField(info.layoutNumber, sizeof info.layoutNumber, number);
+    info.customLayoutNumbering = layout->customNumber;
+    info.customData = new GS::HashTable<API_Guid, GS::UniString>();
+    for (const auto& [key, text] : layout->customData)
+        info.customData->Put(key, GS::UniString(text.c_str(), GS::kCharCodeUTF8));
+    return acapi::kNoError;
+}
+
+GSErrCode Databases::ChangeLayoutInfo(const API_LayoutInfo& info, const GS::Guid& guid)
+{
+    Database* layout = FindByGuid(guid);
+    if (layout == nullptr || !layout->IsLayout())
+        return acapi::kErrBadParameter;
+    layout->name = FromSystemField(info.layoutName, sizeof info.layoutName);
+    layout->layoutNumber = FromSystemField(info.layoutNumber, sizeof info.layoutNumber);
+    layout->customNumber = info.customLayoutNumbering;
+    if (info.customData != nullptr) {
+        layout->customData.clear();
+        for (const auto& [key, text] : *info.customData)
+            layout->customData[key] = text.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    }
+    host_.LogDetail(Describe(*layout));
+    return acapi::kNoError;
+}
+
+// ---- The project file ------------------------------------------------------------------------------------
 
 Json Databases::Save() const
 {

@@ -18,6 +18,9 @@
 #include "host/gs/Types.h"
 #include "standin/sim/ProjectFile.h"
 
+struct API_Elem_Head;
+struct API_LayoutInfo;
+
 namespace sim {
 
 class Host;
@@ -119,7 +122,36 @@ public:
 
 private:
     void SetHandlers(Host& host);
-    void SetListHandler(Host& host, uint32_t selector, int32_t type);
+    // The current database and the front window.
+    GSErrCode GetCurrentDatabase(API_DatabaseInfo& info) const;
+    GSErrCode GetFrontWindowDatabase(API_DatabaseInfo& info) const;
+    GSErrCode TellDatabase(const Database& database, API_DatabaseInfo& info) const;
+    GSErrCode ChangeCurrentDatabase(const API_DatabaseInfo& info);
+    GSErrCode ChangeWindow(const API_WindowInfo& window);
+    // The databases' information, and the views the module makes and deletes.
+    GSErrCode GetDatabaseInfo(API_DatabaseInfo& info);
+    GSErrCode ModifyDatabaseInfo(const API_DatabaseInfo& info);
+    GSErrCode NewDatabase(API_DatabaseInfo& info);
+    GSErrCode DeleteDatabase(const API_DatabaseInfo& info);
+    // The Guids of the views of the type, as a new handle (null for none).
+    template <int32_t kType>
+    GSErrCode ListDatabases(GS::Guid**& guids) const;
+    // Drawing and rebuilding, which are only logged.
+    GSErrCode DrawElement(const API_Elem_Head& head) const;
+    GSErrCode DrawDatabase() const;
+    GSErrCode RebuildDatabase() const;
+    GSErrCode Rebuild(const bool* regenerate) const;
+    // The scale, zoom and pixels of the current database's window.
+    GSErrCode GetDrawingScale(double& scale) const;
+    GSErrCode ChangeDrawingScale(const double& scale, const bool* zoom);
+    GSErrCode GetZoomBox(API_Box& box) const;
+    GSErrCode GetExtent(API_Box& box) const;
+    GSErrCode PixelToCoord(const API_Point& pixel, API_Coord& coord) const;
+    GSErrCode Zoom(const API_Box* box);
+    GSErrCode ZoomBack();
+    // The layouts' own records.
+    GSErrCode GetLayoutInfo(API_LayoutInfo& info, const GS::Guid& guid);
+    GSErrCode ChangeLayoutInfo(const API_LayoutInfo& info, const GS::Guid& guid);
     static std::vector<std::unique_ptr<Database>> NewProjectDatabases();
 
     Host& host_;

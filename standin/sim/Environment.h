@@ -7,6 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "host/gs/Types.h"
+
+namespace acapi {
+struct ApplicationInfo;
+struct TextLineLengthRecord;
+struct ToolBoxItem;
+}  // namespace acapi
+namespace IO {
+class Location;
+}
+
 namespace sim {
 
 class Host;
@@ -45,7 +56,19 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode TellGroupsSuspended(int32_t& suspended) const;
+    GSErrCode ToggleGroupSuspension();
+    GSErrCode GetToolBoxMode(acapi::ToolBoxItem& item) const;
+    GSErrCode SetToolBoxMode(const acapi::ToolBoxItem& item);
+    GSErrCode GetApplicationInfo(acapi::ApplicationInfo& info) const;
+    // The record is the preference record of the kind asked for.
+    GSErrCode GetPreferences(void* record, intptr_t kind);
+    GSErrCode GetTextLineLength(const acapi::TextLineLengthRecord& record, double& width) const;
+    GSErrCode GetSpecialFolder(const int32_t& id, IO::Location& location);
+    GSErrCode SelectFile(bool& chosen, IO::Location& location, const bool& toOpen);
+    GSErrCode WriteReport(const char* text);
 
+    Host& host_;
     std::string language_ = "INT";
     bool groupsSuspended_ = false;
     int32_t toolType_ = 0;

@@ -110,6 +110,10 @@ public:
     void On(Family family, uint32_t selector, Area& area, GSErrCode (Area::*handler)(Params...));
     template <class Area, class... Params>
     void On(Family family, uint32_t selector, const Area& area, GSErrCode (Area::*handler)(Params...) const);
+    // Sets a function of no area as the handler of the request: it takes this host, then the request's
+    // parameters as a member does.
+    template <class... Params>
+    void On(Family family, uint32_t selector, GSErrCode (*handler)(Host& host, Params...));
 
     // The handler set for the request (one answering kErrBadSelector when there is none): a test that
     // sets its own may call it.
@@ -272,6 +276,17 @@ void Host::On(Family family, uint32_t selector, const Area& area, GSErrCode (Are
     SetHandler(family, selector, [&area, handler](void* par1, void* par2, void* par3, void* par4) {
         void* const pars[4] = {par1, par2, par3, par4};
         const auto call = [&area, handler](Params... params) { return (area.*handler)(params...); };
+        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
+    });
+}
+
+template <class... Params>
+void Host::On(Family family, uint32_t selector, GSErrCode (*handler)(Host& host, Params...))
+{
+    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
+    SetHandler(family, selector, [this, handler](void* par1, void* par2, void* par3, void* par4) {
+        void* const pars[4] = {par1, par2, par3, par4};
+        const auto call = [this, handler](Params... params) { return handler(*this, params...); };
         return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
     });
 }

@@ -166,78 +166,6 @@ private:
     std::optional<Coord> last_;
 };
 
-GSErrCode InputPoint(Host& host, void* par1, void* par2)
-{
-    auto* record = static_cast<acapi::PointInputRecord*>(par1);
-    if (record == nullptr)
-        return acapi::kErrBadParameter;
-    InputRun run(host, Kind::Point, record->prompt, record->cursorSetGiven, record->cursors,
-                 reinterpret_cast<acapi::RubberBandFunction>(par2));
-    std::optional<standin::PointInput> input = run.Ask([](const standin::PointInput& given) {
-        return given.points.size() == 1 ? std::string() : "a point input takes one point";
-    });
-    if (!input)
-        return run.Cancel();
-    run.Pass(input->rubberBand);
-    const Coord point = run.Click(input->points[0]);
-    record->point = ToRecord(point);
-    record->neig = API_Neig{};
-    return run.Answer({point});
-}
-
-GSErrCode InputLine(Host& host, void* par1, void* par2)
-{
-    auto* record = static_cast<acapi::LineInputRecord*>(par1);
-    if (record == nullptr)
-        return acapi::kErrBadParameter;
-    InputRun run(host, Kind::Line, record->prompt, record->cursorSetGiven, record->cursors,
-                 reinterpret_cast<acapi::RubberBandFunction>(par2));
-    const Coord start = ToCoord(record->start);
-    run.Entry().start = start;
-    std::optional<standin::PointInput> input = run.Ask([&start](const standin::PointInput& given) -> std::string {
-        if (given.points.empty() || given.points.size() > 2)
-            return "a line input takes its end, or its start and end";
-        if (given.points.size() == 2 && !SamePlace(given.points[0], start))
-            return "the line starts at " + CoordText(start);
-        return {};
-    });
-    if (!input)
-        return run.Cancel();
-    run.Pass(input->rubberBand);
-    const Coord end = run.Click(input->points.back());
-    record->end = ToRecord(end);
-    return run.Answer({end});
-}
-
-GSErrCode InputArc(Host& host, void* par1, void* par2)
-{
-    auto* record = static_cast<acapi::ArcInputRecord*>(par1);
-    if (record == nullptr || record->startGiven != 1)
-        return acapi::kErrBadParameter;
-    InputRun run(host, Kind::Arc, record->prompt, record->cursorSetGiven, record->cursors,
-                 reinterpret_cast<acapi::RubberBandFunction>(par2));
-    const Coord centre = ToCoord(record->centre);
-    const Coord start = ToCoord(record->start);
-    run.Entry().centre = centre;
-    run.Entry().start = start;
-    std::optional<standin::PointInput> input = run.Ask([&](const standin::PointInput& given) -> std::string {
-        if (given.points.size() != 1 && given.points.size() != 3)
-            return "an arc input takes its end, or its centre, start and end";
-        if (given.points.size() == 3 && !SamePlace(given.points[0], centre))
-            return "the arc turns about " + CoordText(centre);
-        if (given.points.size() == 3 && !SamePlace(given.points[1], start))
-            return "the arc starts at " + CoordText(start);
-        return {};
-    });
-    if (!input)
-        return run.Cancel();
-    run.Pass(input->rubberBand);
-    const Coord end = run.Click(input->points.back());
-    record->end = ToRecord(end);
-    record->wholeCircle = SamePlace(end, start) ? 1 : 0;
-    return run.Answer({end});
-}
-
 // The polygon's coordinates as the host answers them: pair 0 unused, the start, the vertices, and for
 // a closed polygon the start again.
 GSHandle PolygonCoordinates(const Coord& start, const std::vector<Coord>& vertices, bool closed, int32_t& count)
@@ -256,24 +184,108 @@ GSHandle PolygonCoordinates(const Coord& start, const std::vector<Coord>& vertic
     return handle;
 }
 
-GSErrCode InputPolygon(Host& host, void* par1, void* par2)
+}  // namespace
+
+std::string CoordText(const Coord& point)
 {
-    auto* record = static_cast<acapi::PolygonInputRecord*>(par1);
-    auto* callbacks = static_cast<const acapi::PolygonCallbacks*>(par2);
-    if (record == nullptr)
+    std::ostringstream text;
+    text << '(' << point.x << ", " << point.y << ", " << point.z << ')';
+    return text.str();
+}
+
+Input::Input(Host& host) : host_(host) { SetHandlers(host); }
+
+size_t Input::AddPrompt(InputPrompt prompt)
+{
+    prompts_.push_back(std::move(prompt));
+    return prompts_.size() - 1;
+}
+
+void Input::SetHandlers(Host& host)
+{
+    host.On(Family::Interface, acapi::kInputPoint, *this, &Input::InputPoint);
+    host.On(Family::Interface, acapi::kInputLine, *this, &Input::InputLine);
+    host.On(Family::Interface, acapi::kInputArc, *this, &Input::InputArc);
+    host.On(Family::Interface, acapi::kInputPolygon, *this, &Input::InputPolygon);
+    host.On(Family::Interface, acapi::kDrawRubberLine, *this, &Input::DrawRubberLine);
+}
+
+GSErrCode Input::InputPoint(acapi::PointInputRecord& record, acapi::RubberBandFunction callback)
+{
+    InputRun run(host_, Kind::Point, record.prompt, record.cursorSetGiven, record.cursors, callback);
+    std::optional<standin::PointInput> input = run.Ask([](const standin::PointInput& given) {
+        return given.points.size() == 1 ? std::string() : "a point input takes one point";
+    });
+    if (!input)
+        return run.Cancel();
+    run.Pass(input->rubberBand);
+    const Coord point = run.Click(input->points[0]);
+    record.point = ToRecord(point);
+    record.neig = API_Neig{};
+    return run.Answer({point});
+}
+
+GSErrCode Input::InputLine(acapi::LineInputRecord& record, acapi::RubberBandFunction callback)
+{
+    InputRun run(host_, Kind::Line, record.prompt, record.cursorSetGiven, record.cursors, callback);
+    const Coord start = ToCoord(record.start);
+    run.Entry().start = start;
+    std::optional<standin::PointInput> input = run.Ask([&start](const standin::PointInput& given) -> std::string {
+        if (given.points.empty() || given.points.size() > 2)
+            return "a line input takes its end, or its start and end";
+        if (given.points.size() == 2 && !SamePlace(given.points[0], start))
+            return "the line starts at " + CoordText(start);
+        return {};
+    });
+    if (!input)
+        return run.Cancel();
+    run.Pass(input->rubberBand);
+    const Coord end = run.Click(input->points.back());
+    record.end = ToRecord(end);
+    return run.Answer({end});
+}
+
+GSErrCode Input::InputArc(acapi::ArcInputRecord& record, acapi::RubberBandFunction callback)
+{
+    if (record.startGiven != 1)
         return acapi::kErrBadParameter;
-    const bool hostPolygon = record->hostPolygon != 0;
-    if (hostPolygon && record->polygonKind != acapi::kClosedPolygon && record->polygonKind != acapi::kOpenPolygon)
+    InputRun run(host_, Kind::Arc, record.prompt, record.cursorSetGiven, record.cursors, callback);
+    const Coord centre = ToCoord(record.centre);
+    const Coord start = ToCoord(record.start);
+    run.Entry().centre = centre;
+    run.Entry().start = start;
+    std::optional<standin::PointInput> input = run.Ask([&](const standin::PointInput& given) -> std::string {
+        if (given.points.size() != 1 && given.points.size() != 3)
+            return "an arc input takes its end, or its centre, start and end";
+        if (given.points.size() == 3 && !SamePlace(given.points[0], centre))
+            return "the arc turns about " + CoordText(centre);
+        if (given.points.size() == 3 && !SamePlace(given.points[1], start))
+            return "the arc starts at " + CoordText(start);
+        return {};
+    });
+    if (!input)
+        return run.Cancel();
+    run.Pass(input->rubberBand);
+    const Coord end = run.Click(input->points.back());
+    record.end = ToRecord(end);
+    record.wholeCircle = SamePlace(end, start) ? 1 : 0;
+    return run.Answer({end});
+}
+
+GSErrCode Input::InputPolygon(acapi::PolygonInputRecord& record, const acapi::PolygonCallbacks* callbacks)
+{
+    const bool hostPolygon = record.hostPolygon != 0;
+    if (hostPolygon && record.polygonKind != acapi::kClosedPolygon && record.polygonKind != acapi::kOpenPolygon)
         return acapi::kErrBadParameter;
     if (!hostPolygon &&
         (callbacks == nullptr || callbacks->pointAdded == nullptr || callbacks->pointRemoved == nullptr))
         return acapi::kErrBadParameter;
-    InputRun run(host, Kind::Polygon, record->prompt, record->cursorSetGiven, record->cursors,
+    InputRun run(host_, Kind::Polygon, record.prompt, record.cursorSetGiven, record.cursors,
                  hostPolygon ? nullptr : callbacks->rubberBand);
-    const Coord start = ToCoord(record->start);
+    const Coord start = ToCoord(record.start);
     run.Entry().start = start;
     run.Entry().hostPolygon = hostPolygon;
-    run.Entry().closed = hostPolygon && record->polygonKind == acapi::kClosedPolygon;
+    run.Entry().closed = hostPolygon && record.polygonKind == acapi::kClosedPolygon;
     std::optional<standin::PointInput> input = run.Ask([](const standin::PointInput& given) -> std::string {
         size_t clicked = 0;
         size_t next = 0;
@@ -314,53 +326,23 @@ GSErrCode InputPolygon(Host& host, void* par1, void* par2)
     takeBacks(input->points.size());
 
     if (hostPolygon) {
-        record->coordinates = PolygonCoordinates(start, vertices, run.Entry().closed, record->coordinateCount);
-        if (record->coordinates == nullptr)
+        record.coordinates = PolygonCoordinates(start, vertices, run.Entry().closed, record.coordinateCount);
+        if (record.coordinates == nullptr)
             return acapi::kErrGeneral;
         // The user clicks no arcs: every edge is straight.
-        record->arcs = nullptr;
-        record->arcCount = 0;
+        record.arcs = nullptr;
+        record.arcCount = 0;
     }
     return run.Answer(std::move(vertices));
 }
 
-}  // namespace
-
-std::string CoordText(const Coord& point)
+GSErrCode Input::DrawRubberLine(const acapi::RubberLineRecord& record)
 {
-    std::ostringstream text;
-    text << '(' << point.x << ", " << point.y << ", " << point.z << ')';
-    return text.str();
-}
-
-Input::Input(Host& host) { SetHandlers(host); }
-
-size_t Input::AddPrompt(InputPrompt prompt)
-{
-    prompts_.push_back(std::move(prompt));
-    return prompts_.size() - 1;
-}
-
-void Input::SetHandlers(Host& host)
-{
-    host.SetHandler(Family::Interface, acapi::kInputPoint,
-                    [&host](void* par1, void* par2, void*, void*) { return InputPoint(host, par1, par2); });
-    host.SetHandler(Family::Interface, acapi::kInputLine,
-                    [&host](void* par1, void* par2, void*, void*) { return InputLine(host, par1, par2); });
-    host.SetHandler(Family::Interface, acapi::kInputArc,
-                    [&host](void* par1, void* par2, void*, void*) { return InputArc(host, par1, par2); });
-    host.SetHandler(Family::Interface, acapi::kInputPolygon,
-                    [&host](void* par1, void* par2, void*, void*) { return InputPolygon(host, par1, par2); });
-    host.SetHandler(Family::Interface, acapi::kDrawRubberLine, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<const acapi::RubberLineRecord*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        RubberLine line{ToCoord(record->start), ToCoord(record->end), record->lineKind};
-        rubberLines_.push_back(line);
-        host.LogDetail(CoordText(line.start) + " to " + CoordText(line.end) +
-                       (line.kind == acapi::kThickRubberLine ? " thick" : ""));
-        return acapi::kNoError;
-    });
+    RubberLine line{ToCoord(record.start), ToCoord(record.end), record.lineKind};
+    rubberLines_.push_back(line);
+    host_.LogDetail(CoordText(line.start) + " to " + CoordText(line.end) +
+                    (line.kind == acapi::kThickRubberLine ? " thick" : ""));
+    return acapi::kNoError;
 }
 
 }  // namespace sim

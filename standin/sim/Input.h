@@ -81,7 +81,13 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode InputPoint(acapi::PointInputRecord& record, acapi::RubberBandFunction callback);
+    GSErrCode InputLine(acapi::LineInputRecord& record, acapi::RubberBandFunction callback);
+    GSErrCode InputArc(acapi::ArcInputRecord& record, acapi::RubberBandFunction callback);
+    GSErrCode InputPolygon(acapi::PolygonInputRecord& record, const acapi::PolygonCallbacks* callbacks);
+    GSErrCode DrawRubberLine(const acapi::RubberLineRecord& record);
 
+    Host& host_;
     std::vector<InputPrompt> prompts_;
     std::vector<RubberLine> rubberLines_;
 };

@@ -27,18 +27,18 @@ namespace sim {
 
 LayerCombinations::LayerCombinations(Host& host) : host_(host)
 {
-    host.SetHandler(Family::Environment, acapi::kGetCurrentLayerCombination,
-                    [this, &host](void* par1, void*, void*, void*) {
-                        auto* index = static_cast<int16_t*>(par1);
-                        if (index == nullptr)
-                            return acapi::kErrBadParameter;
-                        const int16_t current = GetCurrent();
-                        if (current == 0)
-                            return acapi::kErrGeneral;
-                        host.LogDetail(std::to_string(current));
-                        *index = current;
-                        return acapi::kNoError;
-                    });
+    host.On(Family::Environment, acapi::kGetCurrentLayerCombination, *this,
+            &LayerCombinations::GetCurrentLayerCombination);
+}
+
+GSErrCode LayerCombinations::GetCurrentLayerCombination(int16_t& index) const
+{
+    const int16_t current = GetCurrent();
+    if (current == 0)
+        return acapi::kErrGeneral;
+    host_.LogDetail(std::to_string(current));
+    index = current;
+    return acapi::kNoError;
 }
 
 int16_t LayerCombinations::GetCurrent() const

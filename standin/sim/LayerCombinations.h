@@ -55,6 +55,8 @@ public:
     void Clear() override;
 
 private:
+    GSErrCode GetCurrentLayerCombination(int16_t& index) const;
+
     Host& host_;
     int16_t current_ = 0;
 };

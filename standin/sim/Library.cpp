@@ -354,218 +354,241 @@ void Library::Clear()
 
 void Library::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Environment, acapi::kGetLibraries, [this](void* par1, void* par2, void*, void*) {
-        auto* list = static_cast<acapi::LibraryList*>(par1);
-        auto* embedded = static_cast<int32_t*>(par2);
-        if (list == nullptr || embedded == nullptr)
-            return acapi::kErrBadParameter;
-        list->clear();
-        for (const std::string& path : folders_)
-            list->push_back(acapi::LibraryInfo{IO::Location(GS::UniString(path.c_str(), GS::kCharCodeUTF8))});
-        *embedded = embedded_;
-        return acapi::kNoError;
-    });
+    // The library list.
+    host.On(Family::Environment, acapi::kGetLibraries, *this, &Library::GetLibraries);
+    host.On(Family::Environment, acapi::kSetLibraries, *this, &Library::SetLibraries);
+    host.On(Family::Environment, acapi::kAddLibrary, *this, &Library::AddLibrary);
+    host.On(Family::Environment, acapi::kOverwriteLibPart, *this, &Library::OverwriteLibParts);
+    host.On(Family::Automate, acapi::kReloadLibraries, *this, &Library::ReloadLibraries);
+    // Finding, counting and reading parts, and their identifiers.
+    host.On(Family::Goodies, acapi::kGetLibPartUnIdByIndex, *this, &Library::GetLibPartUnIdByIndex);
+    host.On(Family::Goodies, acapi::kConvertMimeImage, *this, &Library::ConvertMimeImage);
+    host.On(Family::LibPart, acapi::kRegisterLibPart, *this, &Library::RegisterLibPart);
+    host.On(Family::LibPart, acapi::kSearchLibPart, *this, &Library::SearchLibPart);
+    host.On(Family::LibPart, acapi::kGetLibPart, *this, &Library::GetLibPart);
+    host.On(Family::LibPart, acapi::kGetLibPartCount, *this, &Library::GetLibPartCount);
+    host.On(Family::Goodies, acapi::kIsLibPartSubtype, *this, &Library::IsLibPartSubtype);
+    host.On(Family::Goodies, acapi::kCompareLibPartIds, *this, &Library::CompareLibPartIds);
+    // A part's contents.
+    host.On(Family::LibPart, acapi::kGetLibPartParams, *this, &Library::GetLibPartParams);
+    host.On(Family::LibPart, acapi::kDisposeLibPartParams, *this, &Library::DisposeLibPartParams);
+    host.On(Family::LibPart, acapi::kGetLibPartDetails, *this, &Library::GetLibPartDetails);
+    host.On(Family::LibPart, acapi::kGetLibPartSectionList, *this, &Library::GetLibPartSectionList);
+    host.On(Family::LibPart, acapi::kGetLibPartSection, *this, &Library::GetLibPartSection);
+    host.On(Family::LibPart, acapi::kGetLibPartParamDef, *this, &Library::GetLibPartParamDef);
+    host.On(Family::LibPart, acapi::kUpdateLibPartSection, *this, &Library::UpdateLibPartSection);
+    // The making of a part.
+    host.On(Family::LibPart, acapi::kCreateLibPart, *this, &Library::CreateLibPart);
+    host.On(Family::LibPart, acapi::kAddLibPartSection, *this, &Library::AddLibPartSection);
+    host.On(Family::LibPart, acapi::kSetLibPartDetails, *this, &Library::SetLibPartDetails);
+    host.On(Family::LibPart, acapi::kSaveLibPart, *this, &Library::SaveLibPart);
+    // The editing of an owner's parameters.
+    host.On(Family::Goodies, acapi::kOpenParameters, *this, &Library::OpenParameters);
+    host.On(Family::Goodies, acapi::kChangeParameter, *this, &Library::ChangeParameter);
+    host.On(Family::Goodies, acapi::kGetParameters, *this, &Library::GetParameters);
+    host.On(Family::Goodies, acapi::kCloseParameters, *this, &Library::CloseParameters);
+}
 
-    // The embedded library keeps its place when its folder is in the new list.
-    auto replaceList = [this](const std::vector<std::string>& paths) {
-        const std::string embeddedPath = embedded_ >= 0 ? folders_[static_cast<size_t>(embedded_)] : std::string();
-        folders_ = paths;
-        embedded_ = -1;
-        for (size_t i = 0; i < folders_.size() && !embeddedPath.empty(); ++i)
-            if (folders_[i] == embeddedPath) {
-                embedded_ = static_cast<int32_t>(i);
-                break;
-            }
-    };
-    host.SetHandler(Family::Environment, acapi::kSetLibraries,
-                    [this, &host, replaceList](void* par1, void*, void*, void*) {
-                        const auto* list = static_cast<const acapi::LibraryList*>(par1);
-                        if (list == nullptr)
-                            return acapi::kErrBadParameter;
-                        if (!host.Project().IsOpen())
-                            return acapi::kErrNoProject;
-                        replaceList(PathsOf(*list));
-                        host.LogDetail(std::to_string(folders_.size()) + " folders");
-                        return acapi::kNoError;
-                    });
-    host.SetHandler(Family::Environment, acapi::kAddLibrary, [this, &host](void* par1, void*, void*, void*) {
-        const auto* folder = static_cast<const IO::Location*>(par1);
-        if (folder == nullptr)
-            return acapi::kErrBadParameter;
-        const std::string path = libpart::PathOf(*folder);
-        host.LogDetail(path);
-        if (!host.Project().IsOpen())
-            return acapi::kErrNoProject;
-        if (IO::Folder(*folder).GetStatus() != acapi::kNoError)
-            return acapi::kErrGeneral;
-        if (std::find(folders_.begin(), folders_.end(), path) == folders_.end())
-            folders_.push_back(path);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kOverwriteLibPart, [this, &host](void* par1, void*, void*, void*) {
-        overwrite_ = par1 != nullptr;
-        host.LogDetail(overwrite_ ? "on" : "off");
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Automate, acapi::kReloadLibraries,
-                    [&host, replaceList](void* par1, void*, void*, void*) {
-                        if (!host.Project().IsOpen())
-                            return acapi::kErrNoProject;
-                        if (const auto* list = static_cast<const acapi::LibraryList*>(par1))
-                            replaceList(PathsOf(*list));
-                        return host.Project().ChangeLibraries();
-                    });
+GSErrCode Library::GetLibraries(acapi::LibraryList& list, int32_t& embedded) const
+{
+    list.clear();
+    for (const std::string& path : folders_)
+        list.push_back(acapi::LibraryInfo{IO::Location(GS::UniString(path.c_str(), GS::kCharCodeUTF8))});
+    embedded = embedded_;
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Goodies, acapi::kGetLibPartUnIdByIndex, [this](void* par1, void* par2, void*, void*) {
-        const auto* index = static_cast<const int16_t*>(par1);
-        auto* buffer = static_cast<char*>(par2);
-        if (index == nullptr || buffer == nullptr)
-            return acapi::kErrBadParameter;
-        const LibraryPart* part = GetPart(*index);
-        if (part == nullptr)
-            return acapi::kErrBadParameter;
-        libpart::CopyAscii(buffer, 128, part->ownId);
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::Goodies, acapi::kConvertMimeImage, [&host](void* par1, void*, void*, void*) {
-        auto* conversion = static_cast<acapi::MimeConversion*>(par1);
-        if (conversion == nullptr || conversion->input == nullptr)
-            return acapi::kErrBadParameter;
-        conversion->output = nullptr;
-        const std::string outputMime = conversion->outputMime != nullptr ? conversion->outputMime : "";
-        const FTM::TypeID outputType = FTM::FileTypeManager::SearchForMime(outputMime.c_str());
-        if (outputType == FTM::kUnknownType || outputMime == "image/jpeg")
-            return acapi::kErrBadParameter;
-        std::string inputMime;
-        GSHandle image = ImageAfterMime(conversion->input, inputMime);
-        host.LogDetail(inputMime + " to " + outputMime);
-        if (image == nullptr)
-            return acapi::kErrGeneral;
-        const FTM::TypeID inputType = FTM::FileTypeManager::SearchForMime(inputMime.c_str());
-        GX::Image decoded = inputType != FTM::kUnknownType ? GX::Image(image, inputType) : GX::Image();
-        BMKillHandle(&image);
-        if (decoded.IsEmpty())
-            return acapi::kErrGeneral;
-        GSHandle output = nullptr;
-        if (decoded.ToEncodedData(outputType, GX::ImageSaveOptions(32), &output) != 0)
-            return acapi::kErrGeneral;
-        conversion->output = output;
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::LibPart, acapi::kRegisterLibPart, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_LibPart*>(par1);
-        if (record == nullptr || record->location == nullptr)
-            return acapi::kErrBadParameter;
-        std::string path = libpart::PathOf(*record->location);
-        host.LogDetail(path + " type " + std::to_string(record->typeID) + " creator '" +
-                       SelectorText(record->creator) + "'");
-        if (IO::File(*record->location).GetStatus() != acapi::kNoError)
-            return acapi::kErrGeneral;
-        // A file that is a part of that type already stays that part.
-        IO::Location* given = record->location;
-        for (size_t i = 0; i < parts_.size(); ++i)
-            if (parts_[i].path == path && parts_[i].type == record->typeID) {
-                libpart::Fill(*record, parts_[i], static_cast<int32_t>(i + 1));
-                delete record->location;
-                record->location = given;
-                return acapi::kNoError;
-            }
-        IO::Name name;
-        record->location->GetLastLocalName(&name);
-        LibraryPart part;
-        part.type = record->typeID;
-        part.fileName = name.ToString().ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
-        part.name = part.fileName.substr(0, part.fileName.rfind('.'));
-        part.path = path;
-        part.creator = record->creator;
-        part.ownId = NewPartId();
-        int32_t index = AddPart(part);
-        // The record describes the new part; its location stays the caller's.
-        IO::Location* location = record->location;
-        libpart::Fill(*record, parts_.back(), index);
-        delete record->location;
-        record->location = location;
-        return acapi::kNoError;
-    });
-
-    host.SetHandler(Family::LibPart, acapi::kSearchLibPart, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_LibPart*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        const std::string ownId = libpart::Ascii(record->ownUnID, sizeof record->ownUnID);
-        const std::string parentId = libpart::Ascii(record->parentUnID, sizeof record->parentUnID);
-        const std::string name = libpart::Utf8(record->docu_UName, std::size(record->docu_UName));
-        const std::string fileName = libpart::Utf8(record->file_UName, std::size(record->file_UName));
-        if (host.IsLogging())
-            host.LogDetail(!ownId.empty()      ? ownId
-                           : !parentId.empty() ? "parent " + parentId + " after " + std::to_string(record->index)
-                           : !name.empty()     ? '"' + name + '"'
-                                               : "file \"" + fileName + '"');
-        // A key the record holds that is no identifier finds nothing; the parent's counts only without the
-        // part's own.
-        const std::optional<GS::Guid> ownMain = libpart::MainGuid(ownId);
-        const std::optional<GS::Guid> parentMain = ownId.empty() ? libpart::MainGuid(parentId) : std::nullopt;
-        if ((!ownId.empty() && !ownMain) || (ownId.empty() && !parentId.empty() && !parentMain))
-            return acapi::kErrGeneral;
-        // By the part's own identifier, the search starts at the first part of its main identifier.
-        const size_t first = ownMain ? FindByMainId(*ownMain).value_or(parts_.size()) : 0;
-        for (size_t i = first; i < parts_.size(); ++i) {
-            const PartIds& ids = IdsOf(i);
-            const auto index = static_cast<int32_t>(i + 1);
-            if (Matches(parts_[i], ids.own, ids.parent, index, *record, ownMain, parentMain, name, fileName)) {
-                libpart::Fill(*record, parts_[i], index);
-                return acapi::kNoError;
-            }
+void Library::ReplaceFolders(const std::vector<std::string>& paths)
+{
+    const std::string embeddedPath = embedded_ >= 0 ? folders_[static_cast<size_t>(embedded_)] : std::string();
+    folders_ = paths;
+    embedded_ = -1;
+    for (size_t i = 0; i < folders_.size() && !embeddedPath.empty(); ++i)
+        if (folders_[i] == embeddedPath) {
+            embedded_ = static_cast<int32_t>(i);
+            break;
         }
+}
+
+GSErrCode Library::SetLibraries(const acapi::LibraryList& list)
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    ReplaceFolders(PathsOf(list));
+    host_.LogDetail(std::to_string(folders_.size()) + " folders");
+    return acapi::kNoError;
+}
+
+GSErrCode Library::AddLibrary(const IO::Location& folder)
+{
+    const std::string path = libpart::PathOf(folder);
+    host_.LogDetail(path);
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (IO::Folder(folder).GetStatus() != acapi::kNoError)
         return acapi::kErrGeneral;
-    });
+    if (std::find(folders_.begin(), folders_.end(), path) == folders_.end())
+        folders_.push_back(path);
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::LibPart, acapi::kGetLibPart, [this, &host](void* par1, void*, void*, void*) {
-        auto* record = static_cast<API_LibPart*>(par1);
-        if (record == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(std::to_string(record->index));
-        const LibraryPart* part = GetPart(record->index);
-        if (part == nullptr)
-            return acapi::kErrBadParameter;
-        libpart::Fill(*record, *part, record->index);
-        return acapi::kNoError;
-    });
+GSErrCode Library::OverwriteLibParts(intptr_t on)
+{
+    overwrite_ = on != 0;
+    host_.LogDetail(overwrite_ ? "on" : "off");
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::LibPart, acapi::kGetLibPartCount, [this](void* par1, void*, void*, void*) {
-        auto* count = static_cast<int32_t*>(par1);
-        if (count == nullptr)
-            return acapi::kErrBadParameter;
-        *count = static_cast<int32_t>(parts_.size());
-        return acapi::kNoError;
-    });
+GSErrCode Library::ReloadLibraries(const acapi::LibraryList* list)
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (list != nullptr)
+        ReplaceFolders(PathsOf(*list));
+    return host_.Project().ChangeLibraries();
+}
 
-    host.SetHandler(Family::Goodies, acapi::kIsLibPartSubtype, [this](void* par1, void* par2, void*, void*) {
-        if (par1 == nullptr || par2 == nullptr)
-            return acapi::kErrGeneral;
-        auto child = libpart::ReadId(static_cast<const char*>(par1));
-        auto parent = libpart::ReadId(static_cast<const char*>(par2));
-        if (!child || !parent)
-            return acapi::kErrGeneral;
-        return Descends(child->main, parent->main) ? acapi::kNoError : acapi::kErrGeneral;
-    });
-    host.SetHandler(Family::Goodies, acapi::kCompareLibPartIds, [](void* par1, void* par2, void*, void*) {
-        if (par1 == nullptr || par2 == nullptr)
-            return acapi::kErrGeneral;
-        auto first = libpart::ReadId(static_cast<const char*>(par1));
-        auto second = libpart::ReadId(static_cast<const char*>(par2));
-        if (!first || !second || !(first->main == second->main))
-            return acapi::kErrGeneral;
-        int32_t order = first->revision.Compare(second->revision);
-        return order == 0 ? acapi::kNoError : order < 0 ? acapi::kErrLibPartOlder : acapi::kErrLibPartNewer;
-    });
+GSErrCode Library::GetLibPartUnIdByIndex(const int16_t& index, char* uniqueId)
+{
+    if (uniqueId == nullptr)
+        return acapi::kErrBadParameter;
+    const LibraryPart* part = GetPart(index);
+    if (part == nullptr)
+        return acapi::kErrBadParameter;
+    libpart::CopyAscii(uniqueId, 128, part->ownId);
+    return acapi::kNoError;
+}
 
-    SetPartHandlers(host);
-    SetMakingHandlers(host);
-    SetParameterHandlers(host);
+GSErrCode Library::ConvertMimeImage(acapi::MimeConversion& conversion) const
+{
+    if (conversion.input == nullptr)
+        return acapi::kErrBadParameter;
+    conversion.output = nullptr;
+    const std::string outputMime = conversion.outputMime != nullptr ? conversion.outputMime : "";
+    const FTM::TypeID outputType = FTM::FileTypeManager::SearchForMime(outputMime.c_str());
+    if (outputType == FTM::kUnknownType || outputMime == "image/jpeg")
+        return acapi::kErrBadParameter;
+    std::string inputMime;
+    GSHandle image = ImageAfterMime(conversion.input, inputMime);
+    host_.LogDetail(inputMime + " to " + outputMime);
+    if (image == nullptr)
+        return acapi::kErrGeneral;
+    const FTM::TypeID inputType = FTM::FileTypeManager::SearchForMime(inputMime.c_str());
+    GX::Image decoded = inputType != FTM::kUnknownType ? GX::Image(image, inputType) : GX::Image();
+    BMKillHandle(&image);
+    if (decoded.IsEmpty())
+        return acapi::kErrGeneral;
+    GSHandle output = nullptr;
+    if (decoded.ToEncodedData(outputType, GX::ImageSaveOptions(32), &output) != 0)
+        return acapi::kErrGeneral;
+    conversion.output = output;
+    return acapi::kNoError;
+}
+
+GSErrCode Library::RegisterLibPart(API_LibPart& record)
+{
+    if (record.location == nullptr)
+        return acapi::kErrBadParameter;
+    std::string path = libpart::PathOf(*record.location);
+    host_.LogDetail(path + " type " + std::to_string(record.typeID) + " creator '" + SelectorText(record.creator) +
+                    "'");
+    if (IO::File(*record.location).GetStatus() != acapi::kNoError)
+        return acapi::kErrGeneral;
+    // A file that is a part of that type already stays that part.
+    IO::Location* given = record.location;
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i].path == path && parts_[i].type == record.typeID) {
+            libpart::Fill(record, parts_[i], static_cast<int32_t>(i + 1));
+            delete record.location;
+            record.location = given;
+            return acapi::kNoError;
+        }
+    IO::Name name;
+    record.location->GetLastLocalName(&name);
+    LibraryPart part;
+    part.type = record.typeID;
+    part.fileName = name.ToString().ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    part.name = part.fileName.substr(0, part.fileName.rfind('.'));
+    part.path = path;
+    part.creator = record.creator;
+    part.ownId = NewPartId();
+    int32_t index = AddPart(part);
+    // The record describes the new part; its location stays the caller's.
+    IO::Location* location = record.location;
+    libpart::Fill(record, parts_.back(), index);
+    delete record.location;
+    record.location = location;
+    return acapi::kNoError;
+}
+
+GSErrCode Library::SearchLibPart(API_LibPart& record)
+{
+    const std::string ownId = libpart::Ascii(record.ownUnID, sizeof record.ownUnID);
+    const std::string parentId = libpart::Ascii(record.parentUnID, sizeof record.parentUnID);
+    const std::string name = libpart::Utf8(record.docu_UName, std::size(record.docu_UName));
+    const std::string fileName = libpart::Utf8(record.file_UName, std::size(record.file_UName));
+    if (host_.IsLogging())
+        host_.LogDetail(!ownId.empty()      ? ownId
+                        : !parentId.empty() ? "parent " + parentId + " after " + std::to_string(record.index)
+                        : !name.empty()     ? '"' + name + '"'
+                                            : "file \"" + fileName + '"');
+    // A key the record holds that is no identifier finds nothing; the parent's counts only without the
+    // part's own.
+    const std::optional<GS::Guid> ownMain = libpart::MainGuid(ownId);
+    const std::optional<GS::Guid> parentMain = ownId.empty() ? libpart::MainGuid(parentId) : std::nullopt;
+    if ((!ownId.empty() && !ownMain) || (ownId.empty() && !parentId.empty() && !parentMain))
+        return acapi::kErrGeneral;
+    // By the part's own identifier, the search starts at the first part of its main identifier.
+    const size_t first = ownMain ? FindByMainId(*ownMain).value_or(parts_.size()) : 0;
+    for (size_t i = first; i < parts_.size(); ++i) {
+        const PartIds& ids = IdsOf(i);
+        const auto index = static_cast<int32_t>(i + 1);
+        if (Matches(parts_[i], ids.own, ids.parent, index, record, ownMain, parentMain, name, fileName)) {
+            libpart::Fill(record, parts_[i], index);
+            return acapi::kNoError;
+        }
+    }
+    return acapi::kErrGeneral;
+}
+
+GSErrCode Library::GetLibPart(API_LibPart& record)
+{
+    if (host_.IsLogging())
+        host_.LogDetail(std::to_string(record.index));
+    const LibraryPart* part = GetPart(record.index);
+    if (part == nullptr)
+        return acapi::kErrBadParameter;
+    libpart::Fill(record, *part, record.index);
+    return acapi::kNoError;
+}
+
+GSErrCode Library::GetLibPartCount(int32_t& count) const
+{
+    count = static_cast<int32_t>(parts_.size());
+    return acapi::kNoError;
+}
+
+GSErrCode Library::IsLibPartSubtype(const char* child, const char* parent) const
+{
+    if (child == nullptr || parent == nullptr)
+        return acapi::kErrGeneral;
+    auto childId = libpart::ReadId(child);
+    auto parentId = libpart::ReadId(parent);
+    if (!childId || !parentId)
+        return acapi::kErrGeneral;
+    return Descends(childId->main, parentId->main) ? acapi::kNoError : acapi::kErrGeneral;
+}
+
+GSErrCode Library::CompareLibPartIds(const char* first, const char* second) const
+{
+    if (first == nullptr || second == nullptr)
+        return acapi::kErrGeneral;
+    auto firstId = libpart::ReadId(first);
+    auto secondId = libpart::ReadId(second);
+    if (!firstId || !secondId || !(firstId->main == secondId->main))
+        return acapi::kErrGeneral;
+    int32_t order = firstId->revision.Compare(secondId->revision);
+    return order == 0 ? acapi::kNoError : order < 0 ? acapi::kErrLibPartOlder : acapi::kErrLibPartNewer;
 }
 
 }  // namespace sim

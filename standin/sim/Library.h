@@ -21,6 +21,10 @@
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/ProjectFile.h"
 
+namespace IO {
+class Location;
+}
+
 namespace sim {
 
 class Host;
@@ -168,9 +172,40 @@ private:
     // host was given and the parts' parent identifiers.
     bool Descends(const GS::Guid& childMain, const GS::Guid& parentMain) const;
     void SetHandlers(Host& host);
-    void SetPartHandlers(Host& host);
-    void SetMakingHandlers(Host& host);
-    void SetParameterHandlers(Host& host);
+    // The library list. The embedded library keeps its place when its folder is in a new list.
+    GSErrCode GetLibraries(acapi::LibraryList& list, int32_t& embedded) const;
+    GSErrCode SetLibraries(const acapi::LibraryList& list);
+    GSErrCode AddLibrary(const IO::Location& folder);
+    GSErrCode OverwriteLibParts(intptr_t on);
+    GSErrCode ReloadLibraries(const acapi::LibraryList* list);
+    void ReplaceFolders(const std::vector<std::string>& paths);
+    // Finding, counting and reading parts, and their identifiers.
+    GSErrCode GetLibPartUnIdByIndex(const int16_t& index, char* uniqueId);
+    GSErrCode ConvertMimeImage(acapi::MimeConversion& conversion) const;
+    GSErrCode RegisterLibPart(API_LibPart& record);
+    GSErrCode SearchLibPart(API_LibPart& record);
+    GSErrCode GetLibPart(API_LibPart& record);
+    GSErrCode GetLibPartCount(int32_t& count) const;
+    GSErrCode IsLibPartSubtype(const char* child, const char* parent) const;
+    GSErrCode CompareLibPartIds(const char* first, const char* second) const;
+    // A part's contents (LibraryParts.cpp).
+    GSErrCode GetLibPartParams(const acapi::LibPartParamsQuery& query);
+    GSErrCode DisposeLibPartParams(GSHandle& parameters) const;
+    GSErrCode GetLibPartDetails(const int32_t& index, API_LibPartDetails& details);
+    GSErrCode GetLibPartSectionList(const int32_t& index, int32_t& count, GSHandle& sections);
+    GSErrCode GetLibPartSection(const acapi::LibPartSectionQuery& query);
+    GSErrCode GetLibPartParamDef(const acapi::LibPartParamDefQuery& query) const;
+    GSErrCode UpdateLibPartSection(const acapi::LibPartSectionQuery& query);
+    // The making of a part (LibraryParts.cpp).
+    GSErrCode CreateLibPart(const API_LibPart& record);
+    GSErrCode AddLibPartSection(const acapi::LibPartSectionQuery& query);
+    GSErrCode SetLibPartDetails(const API_LibPart& record, GSHandle paramDef, const API_LibPartDetails& details);
+    GSErrCode SaveLibPart(API_LibPart& record);
+    // The editing of an owner's parameters (LibraryParameters.cpp).
+    GSErrCode OpenParameters(const API_ParamOwnerType& owner);
+    GSErrCode ChangeParameter(const API_ChangeParamType& change);
+    GSErrCode GetParameters(API_GetParamsType& params);
+    GSErrCode CloseParameters();
     // Writes the part's file: the part described as the host keeps it. False when it cannot be written.
     bool WriteFile(const LibraryPart& part) const;
     // A section added to the part being made or updated in an existing one; the refusals of

@@ -127,84 +127,76 @@ GSErrCode Library::WriteOwner(const OpenOwner& open)
     return acapi::kNoError;
 }
 
-void Library::SetParameterHandlers(Host& host)
+GSErrCode Library::OpenParameters(const API_ParamOwnerType& owner)
 {
-    host.SetHandler(Family::Goodies, acapi::kOpenParameters, [this, &host](void* par1, void*, void*, void*) {
-        const auto* owner = static_cast<const API_ParamOwnerType*>(par1);
-        if (owner == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging()) {
-            char guid[GS::Guid::kTextLength + 1];
-            owner->guid.ConvertToString(guid);
-            host.LogDetail(!owner->isDefault     ? "element " + std::string(guid)
-                           : owner->typeID != 0 ? "defaults of the tool of type " + std::to_string(owner->typeID)
-                                                : "defaults of the " + Describe(owner->libInd));
-        }
-        if (open_ != nullptr)
-            return acapi::kErrGeneral;
-        auto open = std::make_unique<OpenOwner>();
-        if (GSErrCode refused = ReadOwner(*owner, *open))
-            return refused;
-        open_ = std::move(open);
-        return acapi::kNoError;
-    });
+    if (host_.IsLogging()) {
+        char guid[GS::Guid::kTextLength + 1];
+        owner.guid.ConvertToString(guid);
+        host_.LogDetail(!owner.isDefault     ? "element " + std::string(guid)
+                        : owner.typeID != 0 ? "defaults of the tool of type " + std::to_string(owner.typeID)
+                                            : "defaults of the " + Describe(owner.libInd));
+    }
+    if (open_ != nullptr)
+        return acapi::kErrGeneral;
+    auto open = std::make_unique<OpenOwner>();
+    if (GSErrCode refused = ReadOwner(owner, *open))
+        return refused;
+    open_ = std::move(open);
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Goodies, acapi::kChangeParameter, [this, &host](void* par1, void*, void*, void*) {
-        const auto* change = static_cast<const API_ChangeParamType*>(par1);
-        if (change == nullptr)
-            return acapi::kErrBadParameter;
-        if (host.IsLogging())
-            host.LogDetail(std::string(1, '"') + libpart::Ascii(change->name, sizeof change->name) + "\" [" +
-                           std::to_string(change->ind1) + ", " + std::to_string(change->ind2) + "]");
-        if (open_ == nullptr)
-            return acapi::kErrGeneral;
-        PartParameter* parameter = FindChanged(open_->parameters, *change);
-        if (parameter == nullptr || !SetCell(*parameter, *change))
-            return acapi::kErrBadParameter;
-        // What the part's script would answer: its dependents take the value set.
-        const LibraryPart* part = open_->owner.libInd != 0 ? GetPart(open_->owner.libInd) : nullptr;
-        if (part == nullptr)
-            return acapi::kNoError;
-        const std::string name = parameter->GetName();
-        const PartParameter set = *parameter;
-        const int32_t row = set.IsArray() ? change->ind1 - 1 : 0;
-        const int32_t column = set.IsArray() ? change->ind2 - 1 : 0;
-        for (const auto& [first, second] : part->dependents) {
-            if (first != name)
+GSErrCode Library::ChangeParameter(const API_ChangeParamType& change)
+{
+    if (host_.IsLogging())
+        host_.LogDetail(std::string(1, '"') + libpart::Ascii(change.name, sizeof change.name) + "\" [" +
+                        std::to_string(change.ind1) + ", " + std::to_string(change.ind2) + "]");
+    if (open_ == nullptr)
+        return acapi::kErrGeneral;
+    PartParameter* parameter = FindChanged(open_->parameters, change);
+    if (parameter == nullptr || !SetCell(*parameter, change))
+        return acapi::kErrBadParameter;
+    // What the part's script would answer: its dependents take the value set.
+    const LibraryPart* part = open_->owner.libInd != 0 ? GetPart(open_->owner.libInd) : nullptr;
+    if (part == nullptr)
+        return acapi::kNoError;
+    const std::string name = parameter->GetName();
+    const PartParameter set = *parameter;
+    const int32_t row = set.IsArray() ? change.ind1 - 1 : 0;
+    const int32_t column = set.IsArray() ? change.ind2 - 1 : 0;
+    for (const auto& [first, second] : part->dependents) {
+        if (first != name)
+            continue;
+        for (PartParameter& dependent : open_->parameters) {
+            if (dependent.GetName() != second)
                 continue;
-            for (PartParameter& dependent : open_->parameters) {
-                if (dependent.GetName() != second)
-                    continue;
-                if (dependent.IsText())
-                    dependent.SetText(GS::UniString(set.GetText(row, column).c_str(), GS::kCharCodeUTF8).ToUStr());
-                else
-                    dependent.SetReal(set.GetReal(row, column));
-            }
+            if (dependent.IsText())
+                dependent.SetText(GS::UniString(set.GetText(row, column).c_str(), GS::kCharCodeUTF8).ToUStr());
+            else
+                dependent.SetReal(set.GetReal(row, column));
         }
-        return acapi::kNoError;
-    });
+    }
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Goodies, acapi::kGetParameters, [this](void* par1, void*, void*, void*) {
-        auto* params = static_cast<API_GetParamsType*>(par1);
-        if (params == nullptr)
-            return acapi::kErrBadParameter;
-        if (open_ == nullptr)
-            return acapi::kErrGeneral;
-        GSHandle handle = MakeParameterHandle(open_->parameters);
-        if (handle == nullptr && !open_->parameters.empty())
-            return acapi::kErrGeneral;
-        params->params = handle;
-        params->a = SizeOf(open_->parameters, "A", open_->a);
-        params->b = SizeOf(open_->parameters, "B", open_->b);
-        return acapi::kNoError;
-    });
+GSErrCode Library::GetParameters(API_GetParamsType& params)
+{
+    if (open_ == nullptr)
+        return acapi::kErrGeneral;
+    GSHandle handle = MakeParameterHandle(open_->parameters);
+    if (handle == nullptr && !open_->parameters.empty())
+        return acapi::kErrGeneral;
+    params.params = handle;
+    params.a = SizeOf(open_->parameters, "A", open_->a);
+    params.b = SizeOf(open_->parameters, "B", open_->b);
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Goodies, acapi::kCloseParameters, [this](void*, void*, void*, void*) {
-        if (open_ == nullptr)
-            return acapi::kErrGeneral;
-        const std::unique_ptr<OpenOwner> open = std::move(open_);
-        return WriteOwner(*open);
-    });
+GSErrCode Library::CloseParameters()
+{
+    if (open_ == nullptr)
+        return acapi::kErrGeneral;
+    const std::unique_ptr<OpenOwner> open = std::move(open_);
+    return WriteOwner(*open);
 }
 
 }  // namespace sim

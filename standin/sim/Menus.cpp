@@ -24,15 +24,6 @@
 namespace sim {
 namespace {
 
-MenuItem* ItemOf(Host& host, const void* ref)
-{
-    auto* item = static_cast<const acapi::MenuItemRef*>(ref);
-    if (item == nullptr)
-        return nullptr;
-    host.LogDetail("menu " + std::to_string(item->menuResID) + " item " + std::to_string(item->itemIndex));
-    return host.Menus().FindItem(item->menuResID, item->itemIndex);
-}
-
 // The number of items of the module's string list, 0 when it has none.
 int32_t CountStrings(HMODULE module, int16_t listId)
 {
@@ -104,83 +95,92 @@ MenuItem* Menus::FindItem(int16_t menuId, int32_t itemIndex)
 
 void Menus::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Registration, acapi::kRegisterMenu, [this, &host](void* par1, void*, void*, void*) {
-        auto* registration = static_cast<const acapi::MenuRegistration*>(par1);
-        if (registration == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail(std::to_string(registration->menuResID) + " prompts " +
-                       std::to_string(registration->promptResID) + " position " +
-                       std::to_string(registration->position));
-        if (Find(registration->menuResID) != nullptr)
-            return acapi::kErrGeneral;
-        const int32_t count = CountStrings(registration->module, registration->menuResID);
-        if (count < 2)
-            return acapi::kErrBadParameter;
-        Menu menu;
-        menu.menuId = registration->menuResID;
-        menu.promptId = registration->promptResID;
-        menu.position = registration->position;
-        menu.flags = registration->flags;
-        menu.title = LoadString(registration->module, menu.menuId, 1);
-        menu.itemCount = count - 1;
-        for (int32_t index = 1; index <= menu.itemCount; ++index) {
-            MenuItem item;
-            const std::string entry = LoadString(registration->module, menu.menuId, index + 1);
-            const size_t control = entry.find('^');
-            item.text = entry.substr(0, control);
-            item.control = control == std::string::npos ? std::string() : entry.substr(control + 1);
-            item.separator = entry == "-";
-            item.prompt = LoadString(registration->module, menu.promptId, index + 1);
-            for (const std::string& number : IconNumbers(item.control))
-                if (!HasBitmap(registration->module, number))
-                    problems_.push_back("menu " + std::to_string(menu.menuId) + " item " + std::to_string(index) +
-                                        " \"" + item.text + "\" names the icon " + number +
-                                        ", which is no bitmap resource of the module");
-            items_[{menu.menuId, index}] = item;
-        }
-        host.LogDetail('"' + menu.title + "\" with " + CountText(menu.itemCount, "item", "items"));
-        menus_.push_back(menu);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Registration, acapi::kInstallMenuHandler,
-                    [this, &host](void* par1, void* par2, void*, void*) {
-                        auto* menuId = static_cast<const int16_t*>(par1);
-                        if (menuId == nullptr)
-                            return acapi::kErrBadParameter;
-                        host.LogDetail(std::to_string(*menuId));
-                        Menu* menu = Find(*menuId);
-                        if (menu == nullptr)
-                            return acapi::kErrGeneral;
-                        menu->handler = reinterpret_cast<acapi::MenuCommandHandler>(par2);
-                        return acapi::kNoError;
-                    });
+    host.On(Family::Registration, acapi::kRegisterMenu, *this, &Menus::RegisterMenu);
+    host.On(Family::Registration, acapi::kInstallMenuHandler, *this, &Menus::InstallMenuHandler);
+    host.On(Family::Interface, acapi::kGetMenuItemFlags, *this, &Menus::GetMenuItemFlags);
+    host.On(Family::Interface, acapi::kSetMenuItemFlags, *this, &Menus::SetMenuItemFlags);
+    host.On(Family::Interface, acapi::kSetMenuItemText, *this, &Menus::SetMenuItemText);
+}
 
-    host.SetHandler(Family::Interface, acapi::kGetMenuItemFlags, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = ItemOf(host, par1);
-        auto* flags = static_cast<int32_t*>(par2);
-        if (item == nullptr || flags == nullptr)
-            return acapi::kErrBadParameter;
-        *flags = item->flags;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Interface, acapi::kSetMenuItemFlags, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = ItemOf(host, par1);
-        auto* flags = static_cast<const int32_t*>(par2);
-        if (item == nullptr || flags == nullptr)
-            return acapi::kErrBadParameter;
-        item->flags = *flags;
-        host.LogDetail("flags " + std::to_string(*flags));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Interface, acapi::kSetMenuItemText, [&host](void* par1, void* par2, void*, void*) {
-        MenuItem* item = ItemOf(host, par1);
-        auto* text = static_cast<const char*>(par2);
-        if (item == nullptr || text == nullptr)
-            return acapi::kErrBadParameter;
-        item->text = SystemToUtf8(text);
-        host.LogDetail('"' + item->text + '"');
-        return acapi::kNoError;
-    });
+GSErrCode Menus::RegisterMenu(const acapi::MenuRegistration& registration)
+{
+    host_.LogDetail(std::to_string(registration.menuResID) + " prompts " + std::to_string(registration.promptResID) +
+                    " position " + std::to_string(registration.position));
+    if (Find(registration.menuResID) != nullptr)
+        return acapi::kErrGeneral;
+    const int32_t count = CountStrings(registration.module, registration.menuResID);
+    if (count < 2)
+        return acapi::kErrBadParameter;
+    Menu menu;
+    menu.menuId = registration.menuResID;
+    menu.promptId = registration.promptResID;
+    menu.position = registration.position;
+    menu.flags = registration.flags;
+    menu.title = LoadString(registration.module, menu.menuId, 1);
+    menu.itemCount = count - 1;
+    for (int32_t index = 1; index <= menu.itemCount; ++index) {
+        MenuItem item;
+        const std::string entry = LoadString(registration.module, menu.menuId, index + 1);
+        const size_t control = entry.find('^');
+        item.text = entry.substr(0, control);
+        item.control = control == std::string::npos ? std::string() : entry.substr(control + 1);
+        item.separator = entry == "-";
+        item.prompt = LoadString(registration.module, menu.promptId, index + 1);
+        for (const std::string& number : IconNumbers(item.control))
+            if (!HasBitmap(registration.module, number))
+                problems_.push_back("menu " + std::to_string(menu.menuId) + " item " + std::to_string(index) + " \"" +
+                                    item.text + "\" names the icon " + number +
+                                    ", which is no bitmap resource of the module");
+        items_[{menu.menuId, index}] = item;
+    }
+    host_.LogDetail('"' + menu.title + "\" with " + CountText(menu.itemCount, "item", "items"));
+    menus_.push_back(menu);
+    return acapi::kNoError;
+}
+
+GSErrCode Menus::InstallMenuHandler(const int16_t& menuId, acapi::MenuCommandHandler handler)
+{
+    host_.LogDetail(std::to_string(menuId));
+    Menu* menu = Find(menuId);
+    if (menu == nullptr)
+        return acapi::kErrGeneral;
+    menu->handler = handler;
+    return acapi::kNoError;
+}
+
+MenuItem* Menus::FindRequestedItem(const acapi::MenuItemRef& ref)
+{
+    host_.LogDetail("menu " + std::to_string(ref.menuResID) + " item " + std::to_string(ref.itemIndex));
+    return FindItem(ref.menuResID, ref.itemIndex);
+}
+
+GSErrCode Menus::GetMenuItemFlags(const acapi::MenuItemRef& ref, int32_t* flags)
+{
+    MenuItem* item = FindRequestedItem(ref);
+    if (item == nullptr || flags == nullptr)
+        return acapi::kErrBadParameter;
+    *flags = item->flags;
+    return acapi::kNoError;
+}
+
+GSErrCode Menus::SetMenuItemFlags(const acapi::MenuItemRef& ref, const int32_t* flags)
+{
+    MenuItem* item = FindRequestedItem(ref);
+    if (item == nullptr || flags == nullptr)
+        return acapi::kErrBadParameter;
+    item->flags = *flags;
+    host_.LogDetail("flags " + std::to_string(*flags));
+    return acapi::kNoError;
+}
+
+GSErrCode Menus::SetMenuItemText(const acapi::MenuItemRef& ref, const char* text)
+{
+    MenuItem* item = FindRequestedItem(ref);
+    if (item == nullptr || text == nullptr)
+        return acapi::kErrBadParameter;
+    item->text = SystemToUtf8(text);
+    host_.LogDetail('"' + item->text + '"');
+    return acapi::kNoError;
 }
 
 std::vector<std::string> Menus::TakeProblems()

@@ -67,6 +67,13 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode RegisterMenu(const acapi::MenuRegistration& registration);
+    GSErrCode InstallMenuHandler(const int16_t& menuId, acapi::MenuCommandHandler handler);
+    GSErrCode GetMenuItemFlags(const acapi::MenuItemRef& ref, int32_t* flags);
+    GSErrCode SetMenuItemFlags(const acapi::MenuItemRef& ref, const int32_t* flags);
+    GSErrCode SetMenuItemText(const acapi::MenuItemRef& ref, const char* text);
+    // The item a request names, its menu and index logged first; null for none.
+    MenuItem* FindRequestedItem(const acapi::MenuItemRef& ref);
 
     Host& host_;
     std::map<std::pair<int16_t, int32_t>, MenuItem> items_;

@@ -27,9 +27,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string NameText(const void* name)
+std::string NameText(const GS::UniString& name)
 {
-    return static_cast<const GS::UniString*>(name)->ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    return name.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
 }
 
 std::vector<uint8_t> BytesOf(GSConstHandle handle)
@@ -62,60 +62,64 @@ ModuleData::ModuleData(Host& host) : host_(host) { SetHandlers(host); }
 
 void ModuleData::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::ModuleData, acapi::kGetModuleData, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* data = static_cast<API_ModulData*>(par1);
-        if (data == nullptr || par2 == nullptr)
-            return acapi::kErrBadParameter;
-        const std::string name = NameText(par2);
-        if (!host.Project().IsOpen()) {
-            host.LogDetail('"' + name + '"');
-            return acapi::kErrNoProject;
-        }
-        auto found = records_.find(name);
-        if (found == records_.end()) {
-            host.LogDetail('"' + name + '"');
-            return acapi::kErrNoModuleData;
-        }
-        host.LogDetail(Describe(name, found->second));
-        GSHandle handle = HandleOf(found->second.bytes);
-        if (handle == nullptr)
-            return BMError();
-        data->dataVersion = found->second.version;
-        data->platformSign = found->second.platform;
-        data->dataHdl = handle;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::ModuleData, acapi::kStoreModuleData, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* data = static_cast<const API_ModulData*>(par1);
-        if (data == nullptr || par2 == nullptr)
-            return acapi::kErrBadParameter;
-        const std::string name = NameText(par2);
-        if (!host.Project().IsOpen()) {
-            host.LogDetail('"' + name + '"');
-            return acapi::kErrNoProject;
-        }
-        if (data->dataHdl == nullptr) {
-            records_.erase(name);
-            host.LogDetail('"' + name + "\" deleted");
-            return acapi::kNoError;
-        }
-        ModuleDataRecord record{data->dataVersion, data->platformSign, BytesOf(data->dataHdl)};
-        host.LogDetail(Describe(name, record));
-        records_[name] = std::move(record);
-        return acapi::kNoError;
-    });
+    host.On(Family::ModuleData, acapi::kGetModuleData, *this, &ModuleData::GetModuleData);
+    host.On(Family::ModuleData, acapi::kStoreModuleData, *this, &ModuleData::StoreModuleData);
+    host.On(Family::Registration, acapi::kRegisterModuleDataHandler, *this, &ModuleData::RegisterModuleDataHandler);
+    host.On(Family::Registration, acapi::kInstallModuleDataMergeHandler, *this, &ModuleData::InstallMergeHandler);
+}
 
-    host.SetHandler(Family::Registration, acapi::kRegisterModuleDataHandler, [this](void*, void*, void*, void*) {
-        handlerRegistered_ = true;
+GSErrCode ModuleData::GetModuleData(API_ModulData& data, const GS::UniString& name)
+{
+    const std::string text = NameText(name);
+    if (!host_.Project().IsOpen()) {
+        host_.LogDetail('"' + text + '"');
+        return acapi::kErrNoProject;
+    }
+    auto found = records_.find(text);
+    if (found == records_.end()) {
+        host_.LogDetail('"' + text + '"');
+        return acapi::kErrNoModuleData;
+    }
+    host_.LogDetail(Describe(text, found->second));
+    GSHandle handle = HandleOf(found->second.bytes);
+    if (handle == nullptr)
+        return BMError();
+    data.dataVersion = found->second.version;
+    data.platformSign = found->second.platform;
+    data.dataHdl = handle;
+    return acapi::kNoError;
+}
+
+GSErrCode ModuleData::StoreModuleData(const API_ModulData& data, const GS::UniString& name)
+{
+    const std::string text = NameText(name);
+    if (!host_.Project().IsOpen()) {
+        host_.LogDetail('"' + text + '"');
+        return acapi::kErrNoProject;
+    }
+    if (data.dataHdl == nullptr) {
+        records_.erase(text);
+        host_.LogDetail('"' + text + "\" deleted");
         return acapi::kNoError;
-    });
-    host.SetHandler(Family::Registration, acapi::kInstallModuleDataMergeHandler,
-                    [this](void* par1, void*, void*, void*) {
-                        if (!handlerRegistered_)
-                            return acapi::kErrGeneral;
-                        mergeHandler_ = reinterpret_cast<acapi::ModulDataMergeHandler>(par1);
-                        return acapi::kNoError;
-                    });
+    }
+    ModuleDataRecord record{data.dataVersion, data.platformSign, BytesOf(data.dataHdl)};
+    host_.LogDetail(Describe(text, record));
+    records_[text] = std::move(record);
+    return acapi::kNoError;
+}
+
+GSErrCode ModuleData::RegisterModuleDataHandler()
+{
+    handlerRegistered_ = true;
+    return acapi::kNoError;
+}
+
+GSErrCode ModuleData::InstallMergeHandler(acapi::ModulDataMergeHandler handler)
+{
+    if (!handlerRegistered_)
+        return acapi::kErrGeneral;
+    mergeHandler_ = handler;
+    return acapi::kNoError;
 }
 
 GSErrCode ModuleData::Merge(int32_t mode, const std::string& name, const ModuleDataRecord& incoming)

@@ -12,6 +12,10 @@
 #include "host/gs/Types.h"
 #include "standin/sim/ProjectFile.h"
 
+namespace GS {
+class UniString;
+}
+
 namespace sim {
 
 class Host;
@@ -57,6 +61,10 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode GetModuleData(API_ModulData& data, const GS::UniString& name);
+    GSErrCode StoreModuleData(const API_ModulData& data, const GS::UniString& name);
+    GSErrCode RegisterModuleDataHandler();
+    GSErrCode InstallMergeHandler(acapi::ModulDataMergeHandler handler);
 
     Host& host_;
     Records records_;

@@ -62,52 +62,52 @@ std::string ApplyAnswer(const standin::ObjectSettings& answer, API_Element& reco
     return {};
 }
 
+// The dialog on the record the caller hands in, played by the user.
+GSErrCode ShowObjectSettings(Host& host, acapi::ObjectSettings& settings)
+{
+    const int32_t type = settings.element.header.typeID;
+    if (type != acapi::kObjectType && type != acapi::kLampType) {
+        host.LogDetail("type " + std::to_string(type));
+        return acapi::kErrBadParameter;
+    }
+    const LibraryPart* part = host.Library().GetPart(static_cast<int32_t>(settings.element.object.libInd));
+    host.LogDetail(std::string(type == acapi::kObjectType ? "object" : "lamp") +
+                   (part != nullptr ? " \"" + part->name + "\":" : std::string(":")));
+    const standin::ObjectSettings answer =
+        standin::GetUser().EditObjectSettings(standin::ObjectSettingsRequest{type, part != nullptr ? part->name : ""});
+    if (answer.cancel) {
+        host.LogDetail("cancelled");
+        return acapi::kErrCancel;
+    }
+    API_Element record = settings.element;
+    std::optional<PartParameters> parameters;
+    if (!answer.parameters.empty()) {
+        if (settings.params != nullptr)
+            parameters = ReadParameterHandle(settings.params);
+        else if (part != nullptr)
+            parameters = part->parameters;
+    }
+    if (const std::string why = ApplyAnswer(answer, record, settings.mask, parameters); !why.empty()) {
+        standin::GetUser().Misstep(why);
+        host.LogDetail("cancelled");
+        return acapi::kErrCancel;
+    }
+    settings.element = record;
+    if (!answer.parameters.empty()) {
+        GSHandle made = MakeParameterHandle(*parameters);
+        DisposeParameterHandle(settings.params);
+        settings.params = made;
+    }
+    host.LogDetail("accepted: " + CountText(static_cast<int64_t>(answer.fields.size()), "field", "fields") + ", " +
+                   CountText(static_cast<int64_t>(answer.parameters.size()), "parameter", "parameters"));
+    return acapi::kNoError;
+}
+
 }  // namespace
 
 void SetObjectSettingsHandler(Host& host)
 {
-    host.SetHandler(Family::Interface, acapi::kObjectSettingsDialog, [&host](void* par1, void*, void*, void*) {
-        auto* settings = static_cast<acapi::ObjectSettings*>(par1);
-        if (settings == nullptr)
-            return acapi::kErrBadParameter;
-        const int32_t type = settings->element.header.typeID;
-        if (type != acapi::kObjectType && type != acapi::kLampType) {
-            host.LogDetail("type " + std::to_string(type));
-            return acapi::kErrBadParameter;
-        }
-        const LibraryPart* part = host.Library().GetPart(static_cast<int32_t>(settings->element.object.libInd));
-        host.LogDetail(std::string(type == acapi::kObjectType ? "object" : "lamp") +
-                       (part != nullptr ? " \"" + part->name + "\":" : std::string(":")));
-        const standin::ObjectSettings answer =
-            standin::GetUser().EditObjectSettings(standin::ObjectSettingsRequest{type, part != nullptr ? part->name : ""});
-        if (answer.cancel) {
-            host.LogDetail("cancelled");
-            return acapi::kErrCancel;
-        }
-        API_Element record = settings->element;
-        std::optional<PartParameters> parameters;
-        if (!answer.parameters.empty()) {
-            if (settings->params != nullptr)
-                parameters = ReadParameterHandle(settings->params);
-            else if (part != nullptr)
-                parameters = part->parameters;
-        }
-        if (const std::string why = ApplyAnswer(answer, record, settings->mask, parameters); !why.empty()) {
-            standin::GetUser().Misstep(why);
-            host.LogDetail("cancelled");
-            return acapi::kErrCancel;
-        }
-        settings->element = record;
-        if (!answer.parameters.empty()) {
-            GSHandle made = MakeParameterHandle(*parameters);
-            DisposeParameterHandle(settings->params);
-            settings->params = made;
-        }
-        host.LogDetail("accepted: " + CountText(static_cast<int64_t>(answer.fields.size()), "field", "fields") +
-                       ", " +
-                       CountText(static_cast<int64_t>(answer.parameters.size()), "parameter", "parameters"));
-        return acapi::kNoError;
-    });
+    host.On(Family::Interface, acapi::kObjectSettingsDialog, &ShowObjectSettings);
 }
 
 }  // namespace sim

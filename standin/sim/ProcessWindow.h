@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/gs/Types.h"
+
 namespace sim {
 
 class Host;
@@ -35,7 +37,14 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode Open(const char* title, const int16_t& phaseCount);
+    GSErrCode StartPhase(const char* text, const int32_t& steps);
+    GSErrCode SetValue(const int32_t& value);
+    GSErrCode IncreaseValue(const int32_t& amount);
+    GSErrCode AskCancelled();
+    GSErrCode Close();
 
+    Host& host_;
     bool open_ = false;
     std::string title_;
     int16_t phaseCount_ = 0;

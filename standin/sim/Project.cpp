@@ -86,50 +86,53 @@ Project::Project(Host& host) : host_(host) { SetHandlers(host); }
 
 void Project::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Notify, acapi::kCatchProjectEvent, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* mask = static_cast<const uint32_t*>(par1);
-        if (mask == nullptr)
-            return acapi::kErrBadParameter;
-        handler_ = reinterpret_cast<acapi::ProjectEventHandler>(par2);
-        mask_ = handler_ != nullptr ? *mask : 0;
-        char text[16];
-        std::snprintf(text, sizeof text, "0x%08X", mask_);
-        host.LogDetail(text);
-        return acapi::kNoError;
-    });
+    host.On(Family::Notify, acapi::kCatchProjectEvent, *this, &Project::CatchProjectEvents);
+    host.On(Family::Environment, acapi::kGetProjectInfo, *this, &Project::GetProjectInfo);
+    host.On(Family::Automate, acapi::kOpenProject, *this, &Project::OpenAtRequest);
+    host.On(Family::Automate, acapi::kSaveProject, *this, &Project::SaveAtRequest);
+}
 
-    host.SetHandler(Family::Environment, acapi::kGetProjectInfo, [this](void* par1, void*, void*, void*) {
-        auto* info = static_cast<acapi::ProjectInfo*>(par1);
-        if (info == nullptr)
-            return acapi::kErrBadParameter;
-        if (!state_.open)
-            return acapi::kErrProjectInfo;
-        info->untitled = state_.untitled;
-        info->shared = state_.shared;
-        info->userId = state_.shared ? state_.userId : 0;
-        // The paths are kept in UTF-8: read in the system page, a name with letters beyond ASCII would
-        // reach the module garbled.
-        info->location = state_.untitled ? nullptr : new IO::Location(LocationOf(state_.path));
-        info->sharedLocation = state_.shared ? new IO::Location(LocationOf(state_.sharedPath)) : nullptr;
-        return acapi::kNoError;
-    });
+GSErrCode Project::CatchProjectEvents(const uint32_t& notifications, acapi::ProjectEventHandler handler)
+{
+    handler_ = handler;
+    mask_ = handler_ != nullptr ? notifications : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", mask_);
+    host_.LogDetail(text);
+    return acapi::kNoError;
+}
 
-    host.SetHandler(Family::Automate, acapi::kOpenProject, [this, &host](void* par1, void*, void*, void*) {
-        auto* parameters = static_cast<const acapi::FileOpenParameters*>(par1);
-        if (parameters == nullptr || parameters->file == nullptr)
-            return acapi::kErrBadParameter;
-        std::string path = PathOf(*parameters->file);
-        host.LogDetail(path);
-        if (parameters->fileType != acapi::kProjectFileType || IO::File(*parameters->file).GetStatus() != 0)
-            return acapi::kErrGeneral;
-        // The project's life goes on inside the request: the module hears the open project close and
-        // the new one open before the request answers.
-        return Open(path);
-    });
-    host.SetHandler(Family::Automate, acapi::kSaveProject, [this, &host](void*, void*, void*, void*) {
-        host.LogDetail(state_.path);
-        return Save();
-    });
+GSErrCode Project::GetProjectInfo(acapi::ProjectInfo& info) const
+{
+    if (!state_.open)
+        return acapi::kErrProjectInfo;
+    info.untitled = state_.untitled;
+    info.shared = state_.shared;
+    info.userId = state_.shared ? state_.userId : 0;
+    // The paths are kept in UTF-8: read in the system page, a name with letters beyond ASCII would reach
+    // the module garbled.
+    info.location = state_.untitled ? nullptr : new IO::Location(LocationOf(state_.path));
+    info.sharedLocation = state_.shared ? new IO::Location(LocationOf(state_.sharedPath)) : nullptr;
+    return acapi::kNoError;
+}
+
+GSErrCode Project::OpenAtRequest(const acapi::FileOpenParameters& parameters)
+{
+    if (parameters.file == nullptr)
+        return acapi::kErrBadParameter;
+    std::string path = PathOf(*parameters.file);
+    host_.LogDetail(path);
+    if (parameters.fileType != acapi::kProjectFileType || IO::File(*parameters.file).GetStatus() != 0)
+        return acapi::kErrGeneral;
+    // The project's life goes on inside the request: the module hears the open project close and the
+    // new one open before the request answers.
+    return Open(path);
+}
+
+GSErrCode Project::SaveAtRequest()
+{
+    host_.LogDetail(state_.path);
+    return Save();
 }
 
 void Project::Notify(uint32_t notification, int32_t parameter)

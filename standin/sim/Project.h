@@ -12,6 +12,11 @@
 #include "host/acapi/Notify.h"
 #include "host/gs/Types.h"
 
+namespace acapi {
+struct FileOpenParameters;
+struct ProjectInfo;
+}  // namespace acapi
+
 namespace sim {
 
 class Host;
@@ -75,6 +80,11 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode CatchProjectEvents(const uint32_t& notifications, acapi::ProjectEventHandler handler);
+    GSErrCode GetProjectInfo(acapi::ProjectInfo& info) const;
+    // The module's requests to open a project file and to save the open project.
+    GSErrCode OpenAtRequest(const acapi::FileOpenParameters& parameters);
+    GSErrCode SaveAtRequest();
     // kErrNoProject, told with what could not be done, when no project is open.
     GSErrCode CheckOpen(const std::string& what);
     void Reset(bool open);

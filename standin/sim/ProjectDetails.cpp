@@ -34,7 +34,7 @@ void ToUnicodeField(GS::UniChar* field, size_t length, const std::string& text)
 
 }  // namespace
 
-ProjectDetails::ProjectDetails(Host& host) { SetHandlers(host); }
+ProjectDetails::ProjectDetails(Host& host) : host_(host) { SetHandlers(host); }
 
 void ProjectDetails::Clear()
 {
@@ -45,64 +45,64 @@ void ProjectDetails::Clear()
 
 void ProjectDetails::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Environment, acapi::kGetPlaceInfo, [this](void* par1, void*, void*, void*) {
-        auto* place = static_cast<API_PlaceInfo*>(par1);
-        if (place == nullptr)
-            return acapi::kErrBadParameter;
-        if (!place_)
-            return acapi::kErrGeneral;
-        place->longitude = place_->longitude;
-        place->latitude = place_->latitude;
-        place->north = place_->north;
-        place->timeZone = place_->timeZone;
+    host.On(Family::Environment, acapi::kGetPlaceInfo, *this, &ProjectDetails::GetPlaceInfo);
+    host.On(Family::Environment, acapi::kGetProjectNotes, *this, &ProjectDetails::GetProjectNotes);
+    host.On(Family::Environment, acapi::kGetSharingInfo, *this, &ProjectDetails::GetSharingInfo);
+    host.On(Family::Teamwork, acapi::kTeamworkIsShared, *this, &ProjectDetails::TellShared);
+}
+
+GSErrCode ProjectDetails::GetPlaceInfo(API_PlaceInfo& place) const
+{
+    if (!place_)
+        return acapi::kErrGeneral;
+    place.longitude = place_->longitude;
+    place.latitude = place_->latitude;
+    place.north = place_->north;
+    place.timeZone = place_->timeZone;
+    return acapi::kNoError;
+}
+
+GSErrCode ProjectDetails::GetProjectNotes(API_ProjectNoteInfo& notes) const
+{
+    for (size_t i = 0; i < notes_.size(); ++i) {
+        const std::string system = GS::UniString(notes_[i].c_str(), GS::kCharCodeUTF8).ToCStr();
+        const size_t used = std::min(system.size(), acapi::kProjectNoteLength);
+        std::memcpy(notes.notes[i], system.data(), used);
+        if (used < acapi::kProjectNoteLength)
+            notes.notes[i][used] = 0;
+    }
+    return acapi::kNoError;
+}
+
+GSErrCode ProjectDetails::GetSharingInfo(API_SharingInfo& info) const
+{
+    if (!host_.Project().GetState().shared)
+        return acapi::kErrGeneral;
+    host_.LogDetail(std::to_string(users_.size()) + " users");
+    info.nUsers = static_cast<int32_t>(users_.size());
+    info.users = nullptr;
+    if (users_.empty())
         return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kGetProjectNotes, [this](void* par1, void*, void*, void*) {
-        auto* notes = static_cast<API_ProjectNoteInfo*>(par1);
-        if (notes == nullptr)
-            return acapi::kErrBadParameter;
-        for (size_t i = 0; i < notes_.size(); ++i) {
-            const std::string system = GS::UniString(notes_[i].c_str(), GS::kCharCodeUTF8).ToCStr();
-            const size_t used = std::min(system.size(), acapi::kProjectNoteLength);
-            std::memcpy(notes->notes[i], system.data(), used);
-            if (used < acapi::kProjectNoteLength)
-                notes->notes[i][used] = 0;
-        }
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kGetSharingInfo, [this, &host](void* par1, void*, void*, void*) {
-        auto* info = static_cast<API_SharingInfo*>(par1);
-        if (info == nullptr)
-            return acapi::kErrBadParameter;
-        if (!host.Project().GetState().shared)
-            return acapi::kErrGeneral;
-        host.LogDetail(std::to_string(users_.size()) + " users");
-        info->nUsers = static_cast<int32_t>(users_.size());
-        info->users = nullptr;
-        if (users_.empty())
-            return acapi::kNoError;
-        GSHandle handle = BMAllocateHandle(static_cast<GSSize>(users_.size() * sizeof(API_UserInfo)), kBMClear, 0);
-        if (handle == nullptr)
-            return acapi::kErrGeneral;
-        auto* records = reinterpret_cast<API_UserInfo*>(*handle);
-        for (size_t i = 0; i < users_.size(); ++i) {
-            records[i].guid = users_[i].guid;
-            ToUnicodeField(records[i].loginName, 256, users_[i].loginName);
-            ToUnicodeField(records[i].fullName, 256, users_[i].fullName);
-            records[i].userId = users_[i].userId;
-            records[i].connected = users_[i].connected;
-        }
-        info->users = reinterpret_cast<API_UserInfo**>(handle);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Teamwork, acapi::kTeamworkIsShared, [&host](void* par1, void*, void*, void*) {
-        auto* shared = static_cast<bool*>(par1);
-        if (shared == nullptr)
-            return acapi::kErrBadParameter;
-        *shared = host.Project().IsOpen() && host.Project().GetState().shared;
-        host.LogDetail(*shared ? "shared" : "not shared");
-        return acapi::kNoError;
-    });
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(users_.size() * sizeof(API_UserInfo)), kBMClear, 0);
+    if (handle == nullptr)
+        return acapi::kErrGeneral;
+    auto* records = reinterpret_cast<API_UserInfo*>(*handle);
+    for (size_t i = 0; i < users_.size(); ++i) {
+        records[i].guid = users_[i].guid;
+        ToUnicodeField(records[i].loginName, 256, users_[i].loginName);
+        ToUnicodeField(records[i].fullName, 256, users_[i].fullName);
+        records[i].userId = users_[i].userId;
+        records[i].connected = users_[i].connected;
+    }
+    info.users = reinterpret_cast<API_UserInfo**>(handle);
+    return acapi::kNoError;
+}
+
+GSErrCode ProjectDetails::TellShared(bool& shared) const
+{
+    shared = host_.Project().IsOpen() && host_.Project().GetState().shared;
+    host_.LogDetail(shared ? "shared" : "not shared");
+    return acapi::kNoError;
 }
 
 Json ProjectDetails::Save() const

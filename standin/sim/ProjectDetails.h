@@ -14,6 +14,8 @@
 #include "host/gs/Guid.h"
 #include "standin/sim/ProjectFile.h"
 
+struct API_SharingInfo;
+
 namespace sim {
 
 class Host;
@@ -59,7 +61,12 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode GetPlaceInfo(API_PlaceInfo& place) const;
+    GSErrCode GetProjectNotes(API_ProjectNoteInfo& notes) const;
+    GSErrCode GetSharingInfo(API_SharingInfo& info) const;
+    GSErrCode TellShared(bool& shared) const;
 
+    Host& host_;
     std::optional<ProjectPlace> place_;
     std::array<std::string, acapi::kProjectNoteCount> notes_;
     std::vector<ProjectUser> users_;

@@ -29,7 +29,7 @@ std::string CommandText(uint32_t commandId, int32_t commandVersion)
     return text;
 }
 
-Registrations::Registrations(Host& host) { SetHandlers(host); }
+Registrations::Registrations(Host& host) : host_(host) { SetHandlers(host); }
 
 bool Registrations::ReadModuleId(HMODULE module)
 {
@@ -62,40 +62,43 @@ bool Registrations::IsServiceRegistered(uint32_t commandId, int32_t commandVersi
 
 void Registrations::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Registration, acapi::kKeepInMemory, [this](void* par1, void*, void*, void*) {
-        if (par1 != nullptr && *static_cast<const bool*>(par1))
-            ++keepInMemory_;
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Registration, acapi::kRegisterSupportedService,
-                    [this, &host](void* par1, void* par2, void*, void*) {
-                        if (par1 == nullptr || par2 == nullptr)
-                            return acapi::kErrBadParameter;
-                        uint32_t id = *static_cast<const uint32_t*>(par1);
-                        int32_t version = *static_cast<const int32_t*>(par2);
-                        host.LogDetail(CommandText(id, version));
-                        services_.emplace_back(id, version);
-                        return acapi::kNoError;
-                    });
-    host.SetHandler(Family::Registration, acapi::kRegisterExtra, [this](void*, void*, void*, void*) {
-        ++extra_;
-        return acapi::kNoError;
-    });
+    host.On(Family::Registration, acapi::kKeepInMemory, *this, &Registrations::KeepInMemory);
+    host.On(Family::Registration, acapi::kRegisterSupportedService, *this, &Registrations::RegisterSupportedService);
+    host.On(Family::Registration, acapi::kRegisterExtra, *this, &Registrations::RegisterExtra);
+    host.On(Family::Module, acapi::kGetOwnLocation, *this, &Registrations::GetOwnLocation);
+}
 
-    host.SetHandler(Family::Module, acapi::kGetOwnLocation, [this](void* par1, void*, void*, void*) {
-        auto* location = static_cast<IO::Location*>(par1);
-        if (location == nullptr)
-            return acapi::kErrBadParameter;
-        if (moduleFileName_.empty())
-            return acapi::kErrGeneral;
-        *location = IO::Location(GS::UniString(GetModulePath().c_str(), GS::kCharCodeUTF8));
-        IO::Location folder = *location;
-        folder.DeleteLastLocalName();
-        IO::Folder made(folder, IO::Folder::OnNotFound::Create);
-        if (made.GetStatus() == acapi::kNoError)
-            IO::File(*location, IO::File::OnNotFound::Create);
-        return acapi::kNoError;
-    });
+GSErrCode Registrations::KeepInMemory(const bool* keep)
+{
+    if (keep != nullptr && *keep)
+        ++keepInMemory_;
+    return acapi::kNoError;
+}
+
+GSErrCode Registrations::RegisterSupportedService(const uint32_t& commandId, const int32_t& commandVersion)
+{
+    host_.LogDetail(CommandText(commandId, commandVersion));
+    services_.emplace_back(commandId, commandVersion);
+    return acapi::kNoError;
+}
+
+GSErrCode Registrations::RegisterExtra()
+{
+    ++extra_;
+    return acapi::kNoError;
+}
+
+GSErrCode Registrations::GetOwnLocation(IO::Location& location) const
+{
+    if (moduleFileName_.empty())
+        return acapi::kErrGeneral;
+    location = IO::Location(GS::UniString(GetModulePath().c_str(), GS::kCharCodeUTF8));
+    IO::Location folder = location;
+    folder.DeleteLastLocalName();
+    IO::Folder made(folder, IO::Folder::OnNotFound::Create);
+    if (made.GetStatus() == acapi::kNoError)
+        IO::File(location, IO::File::OnNotFound::Create);
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "host/acapi/Commands.h"
+#include "host/gs/Types.h"
 #include "host/win/Resources.h"
+
+namespace IO {
+class Location;
+}
 
 namespace sim {
 
@@ -47,6 +52,11 @@ public:
 
 private:
     void SetHandlers(Host& host);
+    GSErrCode KeepInMemory(const bool* keep);
+    GSErrCode RegisterSupportedService(const uint32_t& commandId, const int32_t& commandVersion);
+    GSErrCode RegisterExtra();
+    GSErrCode GetOwnLocation(IO::Location& location) const;
+    Host& host_;
 
     API_ModulID moduleId_{0, 0};
     std::string moduleFileName_;

@@ -154,52 +154,52 @@ GSErrCode Storeys::GoTo(int16_t index)
 
 void Storeys::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Environment, acapi::kGetStoryInfo, [this](void* par1, void*, void*, void*) {
-        auto* info = static_cast<API_StoryInfo*>(par1);
-        if (info == nullptr)
-            return acapi::kErrBadParameter;
-        if (!host_.Project().IsOpen())
-            return acapi::kErrNoProject;
-        const std::vector<Storey> all = GetAll();
-        const size_t count = all.size() + 1;
-        GSHandle data = BMAllocateHandle(static_cast<GSSize>(count * sizeof(API_StoryType)), kBMClear, 0);
-        if (data == nullptr)
-            return acapi::kErrGeneral;
-        auto* records = reinterpret_cast<API_StoryType*>(*data);
-        for (size_t i = 0; i < all.size(); ++i) {
-            records[i].index = storeys_[i].index;
-            records[i].floorId = storeys_[i].floorId;
-            records[i].level = storeys_[i].level;
-            std::memcpy(records[i].name, storeys_[i].name.data(), storeys_[i].name.size());
-        }
-        // The closing record, at the top of the highest storey.
-        API_StoryType& closing = records[all.size()];
-        closing.index = static_cast<int16_t>(all.back().index + 1);
-        closing.floorId = static_cast<int16_t>(all.back().floorId + 1);
-        closing.level = all.back().level + all.back().height;
-        info->firstStory = all.front().index;
-        info->lastStory = all.back().index;
-        info->actStory = current_;
-        info->data = data;
-        host_.LogDetail(std::to_string(all.size()) + " storeys, current " + std::to_string(current_));
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Environment, acapi::kChangeStory, [this, &host](void* par1, void*, void*, void*) {
-        auto* command = static_cast<const API_StoryCmdType*>(par1);
-        if (command == nullptr)
-            return acapi::kErrBadParameter;
-        host.LogDetail("action " + std::to_string(command->action) + " storey " + std::to_string(command->index) +
-                       (command->dontRebuild != 0 ? " without rebuilding" : ""));
-        if (!host_.Project().IsOpen())
-            return acapi::kErrNoProject;
-        if (command->action != acapi::kStoryGoTo)
-            return acapi::kErrBadParameter;
-        if (GSErrCode refused = GoTo(command->index))
-            return refused;
-        host.Notice("went to the storey " + Named(*Find(current_)) +
-                    (command->dontRebuild != 0 ? " without rebuilding the view" : ""));
-        return acapi::kNoError;
-    });
+    host.On(Family::Environment, acapi::kGetStoryInfo, *this, &Storeys::GetStoryInfo);
+    host.On(Family::Environment, acapi::kChangeStory, *this, &Storeys::ChangeStory);
+}
+
+GSErrCode Storeys::GetStoryInfo(API_StoryInfo& info) const
+{
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    const std::vector<Storey> all = GetAll();
+    const size_t count = all.size() + 1;
+    GSHandle data = BMAllocateHandle(static_cast<GSSize>(count * sizeof(API_StoryType)), kBMClear, 0);
+    if (data == nullptr)
+        return acapi::kErrGeneral;
+    auto* records = reinterpret_cast<API_StoryType*>(*data);
+    for (size_t i = 0; i < all.size(); ++i) {
+        records[i].index = storeys_[i].index;
+        records[i].floorId = storeys_[i].floorId;
+        records[i].level = storeys_[i].level;
+        std::memcpy(records[i].name, storeys_[i].name.data(), storeys_[i].name.size());
+    }
+    // The closing record, at the top of the highest storey.
+    API_StoryType& closing = records[all.size()];
+    closing.index = static_cast<int16_t>(all.back().index + 1);
+    closing.floorId = static_cast<int16_t>(all.back().floorId + 1);
+    closing.level = all.back().level + all.back().height;
+    info.firstStory = all.front().index;
+    info.lastStory = all.back().index;
+    info.actStory = current_;
+    info.data = data;
+    host_.LogDetail(std::to_string(all.size()) + " storeys, current " + std::to_string(current_));
+    return acapi::kNoError;
+}
+
+GSErrCode Storeys::ChangeStory(const API_StoryCmdType& command)
+{
+    host_.LogDetail("action " + std::to_string(command.action) + " storey " + std::to_string(command.index) +
+                    (command.dontRebuild != 0 ? " without rebuilding" : ""));
+    if (!host_.Project().IsOpen())
+        return acapi::kErrNoProject;
+    if (command.action != acapi::kStoryGoTo)
+        return acapi::kErrBadParameter;
+    if (GSErrCode refused = GoTo(command.index))
+        return refused;
+    host_.Notice("went to the storey " + Named(*Find(current_)) +
+                 (command.dontRebuild != 0 ? " without rebuilding the view" : ""));
+    return acapi::kNoError;
 }
 
 // ---- The project file -------------------------------------------------------------------------------

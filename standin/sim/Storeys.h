@@ -11,6 +11,9 @@
 #include "host/gs/Types.h"
 #include "standin/sim/ProjectFile.h"
 
+struct API_StoryCmdType;
+struct API_StoryInfo;
+
 namespace sim {
 
 class Host;
@@ -76,6 +79,8 @@ private:
     };
 
     void SetHandlers(Host& host);
+    GSErrCode GetStoryInfo(API_StoryInfo& info) const;
+    GSErrCode ChangeStory(const API_StoryCmdType& command);
     GSErrCode Refuse(const std::string& what, const std::string& why);
 
     Host& host_;

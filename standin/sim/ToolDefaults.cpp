@@ -188,123 +188,121 @@ std::vector<ToolDefaults::Field> ToolDefaults::FieldsOf(int32_t type) const
 
 void ToolDefaults::SetHandlers(Host& host)
 {
-    host.SetHandler(Family::Element, acapi::kElementGetDefaults, [this, &host](void* par1, void* par2, void*, void*) {
-        auto* element = static_cast<API_Element*>(par1);
-        auto* memo = static_cast<API_ElementMemo*>(par2);
-        if (element == nullptr)
-            return acapi::kErrBadParameter;
-        API_Elem_Head* head = &element->header;
-        host.LogDetail(ToolText(head->typeID, head->variationID));
-        if (head->typeID < 1 || head->typeID > 255)
-            return acapi::kErrBadParameter;
-        head->layer = GetLayer(head->typeID, head->variationID);
-        // The kinds' own defaults, under what the module gave the tool.
-        if (head->typeID == acapi::kTextElementType)
-            ApplyTextDefaults(element->text);
-        if (head->typeID == acapi::kLabelElementType)
-            ApplyLabelDefaults(element->label);
-        ApplyDraftingDefaults(*element);
-        ApplyModelDefaults(*element);
-        const Settings* settings = FindSettings(head->typeID, head->variationID);
-        if (settings != nullptr)
-            for (size_t i = 0; i < settings->taken.size(); ++i)
-                if (settings->taken[i])
-                    element->bytes[i] = settings->record[i];
-        if (memo != nullptr) {
-            if (settings != nullptr && settings->memo) {
-                if (!settings->memo->HandOut(*memo, kWholeMemo))
-                    return acapi::kErrGeneral;
-            } else if (head->typeID == acapi::kLabelElementType) {
-                if (!LabelDefaultMemo(element->label, host.Library()).HandOut(*memo, kWholeMemo))
-                    return acapi::kErrGeneral;
-            } else {
-                *memo = API_ElementMemo{};
-            }
+    host.On(Family::Element, acapi::kElementGetDefaults, *this, &ToolDefaults::GetDefaults);
+    host.On(Family::Element, acapi::kElementChangeDefaults, *this, &ToolDefaults::ChangeDefaults);
+    host.On(Family::Element, acapi::kElementDisposeMemo, *this, &ToolDefaults::DisposeElementMemo);
+    host.On(Family::Interface, acapi::kOpenToolSettings, *this, &ToolDefaults::OpenToolSettings);
+}
+
+GSErrCode ToolDefaults::GetDefaults(API_Element& element, API_ElementMemo* memo)
+{
+    API_Elem_Head& head = element.header;
+    host_.LogDetail(ToolText(head.typeID, head.variationID));
+    if (head.typeID < 1 || head.typeID > 255)
+        return acapi::kErrBadParameter;
+    head.layer = GetLayer(head.typeID, head.variationID);
+    // The kinds' own defaults, under what the module gave the tool.
+    if (head.typeID == acapi::kTextElementType)
+        ApplyTextDefaults(element.text);
+    if (head.typeID == acapi::kLabelElementType)
+        ApplyLabelDefaults(element.label);
+    ApplyDraftingDefaults(element);
+    ApplyModelDefaults(element);
+    const Settings* settings = FindSettings(head.typeID, head.variationID);
+    if (settings != nullptr)
+        for (size_t i = 0; i < settings->taken.size(); ++i)
+            if (settings->taken[i])
+                element.bytes[i] = settings->record[i];
+    if (memo != nullptr) {
+        if (settings != nullptr && settings->memo) {
+            if (!settings->memo->HandOut(*memo, kWholeMemo))
+                return acapi::kErrGeneral;
+        } else if (head.typeID == acapi::kLabelElementType) {
+            if (!LabelDefaultMemo(element.label, host_.Library()).HandOut(*memo, kWholeMemo))
+                return acapi::kErrGeneral;
+        } else {
+            *memo = API_ElementMemo{};
         }
-        host.LogDetail("layer " + std::to_string(head->layer));
+    }
+    host_.LogDetail("layer " + std::to_string(head.layer));
+    return acapi::kNoError;
+}
+
+GSErrCode ToolDefaults::ChangeDefaults(const API_Element& element, const API_ElementMemo* memo, const API_Element& mask)
+{
+    const int32_t type = element.header.typeID;
+    const uint32_t variation = element.header.variationID;
+    if (type < 1 || type > 255) {
+        host_.LogDetail(ToolText(type, variation));
+        return acapi::kErrBadParameter;
+    }
+    std::optional<MemoParts> parts;
+    if (memo != nullptr) {
+        parts = MemoParts::Take(*memo);
+        if (!parts) {
+            host_.LogDetail(ToolText(type, variation) + ": a contour record too small");
+            return acapi::kErrBadParameter;
+        }
+    }
+    Settings& settings = OwnSettings(type, variation);
+    size_t taken = 0;
+    std::string layer;
+    for (const Field& field : FieldsOf(type)) {
+        if (mask.bytes[field.offset] != acapi::kMaskTakeField)
+            continue;
+        ++taken;
+        if (field.offset == kLayerField.offset) {
+            SetLayer(type, variation, element.header.layer);
+            layer = ", layer " + std::to_string(element.header.layer);
+            continue;
+        }
+        for (size_t i = field.offset; i < field.offset + field.size; ++i) {
+            settings.record[i] = element.bytes[i];
+            settings.taken[i] = true;
+        }
+    }
+    std::string memoText;
+    if (parts) {
+        const size_t count = parts->GetCount();
+        settings.memo = std::move(parts);
+        memoText = ", a memo of " + std::to_string(count) + (count == 1 ? " part" : " parts");
+    }
+    host_.LogDetail(ToolText(type, variation) + ": " + std::to_string(taken) + (taken == 1 ? " field" : " fields") +
+                    layer + memoText);
+    return acapi::kNoError;
+}
+
+GSErrCode ToolDefaults::DisposeElementMemo(API_ElementMemo& memo) const
+{
+    DisposeMemo(memo);
+    return acapi::kNoError;
+}
+
+GSErrCode ToolDefaults::OpenToolSettings(const acapi::ToolBoxItem& item)
+{
+    if (item.typeID == 0)
+        return acapi::kErrBadParameter;
+    // The tool box item's low byte is the element type.
+    const int32_t type = item.typeID & 0xFF;
+    host_.LogDetail(ToolText(type, item.variationID) + ":");
+    const standin::ToolSettings answer =
+        standin::GetUser().SetToolSettings(standin::ToolSettingsRequest{type, item.variationID});
+    if (!answer.layer) {
+        host_.LogDetail("closed");
         return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kElementChangeDefaults, [this, &host](void* par1, void* par2, void* par3,
-                                                                                  void*) {
-        auto* element = static_cast<const API_Element*>(par1);
-        auto* memo = static_cast<const API_ElementMemo*>(par2);
-        auto* mask = static_cast<const API_Element*>(par3);
-        if (element == nullptr || mask == nullptr)
-            return acapi::kErrBadParameter;
-        const int32_t type = element->header.typeID;
-        const uint32_t variation = element->header.variationID;
-        if (type < 1 || type > 255) {
-            host.LogDetail(ToolText(type, variation));
-            return acapi::kErrBadParameter;
-        }
-        std::optional<MemoParts> parts;
-        if (memo != nullptr) {
-            parts = MemoParts::Take(*memo);
-            if (!parts) {
-                host.LogDetail(ToolText(type, variation) + ": a contour record too small");
-                return acapi::kErrBadParameter;
-            }
-        }
-        Settings& settings = OwnSettings(type, variation);
-        size_t taken = 0;
-        std::string layer;
-        for (const Field& field : FieldsOf(type)) {
-            if (mask->bytes[field.offset] != acapi::kMaskTakeField)
-                continue;
-            ++taken;
-            if (field.offset == kLayerField.offset) {
-                SetLayer(type, variation, element->header.layer);
-                layer = ", layer " + std::to_string(element->header.layer);
-                continue;
-            }
-            for (size_t i = field.offset; i < field.offset + field.size; ++i) {
-                settings.record[i] = element->bytes[i];
-                settings.taken[i] = true;
-            }
-        }
-        std::string memoText;
-        if (parts) {
-            const size_t count = parts->GetCount();
-            settings.memo = std::move(parts);
-            memoText = ", a memo of " + std::to_string(count) + (count == 1 ? " part" : " parts");
-        }
-        host.LogDetail(ToolText(type, variation) + ": " + std::to_string(taken) + (taken == 1 ? " field" : " fields") +
-                       layer + memoText);
+    }
+    const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, *answer.layer);
+    if (layer == nullptr) {
+        standin::GetUser().Misstep("the settings of the tool of " + ToolText(type, item.variationID) +
+                                   " offer no layer \"" + *answer.layer + "\"");
+        host_.LogDetail("closed");
         return acapi::kNoError;
-    });
-    host.SetHandler(Family::Element, acapi::kElementDisposeMemo, [](void* par1, void*, void*, void*) {
-        auto* memo = static_cast<API_ElementMemo*>(par1);
-        if (memo == nullptr)
-            return acapi::kErrBadParameter;
-        DisposeMemo(*memo);
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Interface, acapi::kOpenToolSettings, [this, &host](void* par1, void*, void*, void*) {
-        auto* item = static_cast<const acapi::ToolBoxItem*>(par1);
-        if (item == nullptr || item->typeID == 0)
-            return acapi::kErrBadParameter;
-        // The tool box item's low byte is the element type.
-        const int32_t type = item->typeID & 0xFF;
-        host.LogDetail(ToolText(type, item->variationID) + ":");
-        const standin::ToolSettings answer =
-            standin::GetUser().SetToolSettings(standin::ToolSettingsRequest{type, item->variationID});
-        if (!answer.layer) {
-            host.LogDetail("closed");
-            return acapi::kNoError;
-        }
-        const API_Attribute* layer = host.Attributes().FindByName(acapi::kAttrLayer, *answer.layer);
-        if (layer == nullptr) {
-            standin::GetUser().Misstep("the settings of the tool of " + ToolText(type, item->variationID) +
-                                       " offer no layer \"" + *answer.layer + "\"");
-            host.LogDetail("closed");
-            return acapi::kNoError;
-        }
-        SetLayer(type, item->variationID, layer->header.index);
-        host.LogDetail("layer " + std::to_string(layer->header.index));
-        host.Notice("the default layer of the tool of " + ToolText(type, item->variationID) + " is now " +
-                    Attributes::Describe(*layer));
-        return acapi::kNoError;
-    });
+    }
+    SetLayer(type, item.variationID, layer->header.index);
+    host_.LogDetail("layer " + std::to_string(layer->header.index));
+    host_.Notice("the default layer of the tool of " + ToolText(type, item.variationID) + " is now " +
+                 Attributes::Describe(*layer));
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -15,6 +15,11 @@
 #include "host/gs/Types.h"
 #include "standin/sim/ElementMemos.h"
 
+union API_Element;
+namespace acapi {
+struct ToolBoxItem;
+}
+
 namespace sim {
 
 class Host;
@@ -58,6 +63,10 @@ private:
     };
 
     void SetHandlers(Host& host);
+    GSErrCode GetDefaults(API_Element& element, API_ElementMemo* memo);
+    GSErrCode ChangeDefaults(const API_Element& element, const API_ElementMemo* memo, const API_Element& mask);
+    GSErrCode DisposeElementMemo(API_ElementMemo& memo) const;
+    GSErrCode OpenToolSettings(const acapi::ToolBoxItem& item);
     // The settings of the tool: the variation's own, else its type's; null when no change gave any.
     const Settings* FindSettings(int32_t type, uint32_t variation) const;
     // The tool's own settings, made from its type's when the variation has none yet.

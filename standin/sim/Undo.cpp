@@ -10,26 +10,29 @@
 
 namespace sim {
 
-Undo::Undo(Host& host)
+Undo::Undo(Host& host) : host_(host)
 {
-    host.SetHandler(Family::Function, kOpenUndoableSession, [this, &host](void* par1, void*, void*, void*) {
-        auto* name = static_cast<const GS::UniString*>(par1);
-        if (name == nullptr)
-            return acapi::kErrBadParameter;
-        std::string text = name->ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
-        host.LogDetail('"' + text + '"');
-        if (IsStepOpen())
-            return acapi::kErrGeneral;
-        steps_.push_back(UndoStep{text, true});
-        return acapi::kNoError;
-    });
-    host.SetHandler(Family::Function, kCloseUndoableSession, [this, &host](void*, void*, void*, void*) {
-        if (IsStepOpen()) {
-            host.LogDetail('"' + steps_.back().name + '"');
-            steps_.back().open = false;
-        }
-        return acapi::kNoError;
-    });
+    host.On(Family::Function, kOpenUndoableSession, *this, &Undo::OpenStep);
+    host.On(Family::Function, kCloseUndoableSession, *this, &Undo::CloseStep);
+}
+
+GSErrCode Undo::OpenStep(const GS::UniString& name)
+{
+    std::string text = name.ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeUTF8);
+    host_.LogDetail('"' + text + '"');
+    if (IsStepOpen())
+        return acapi::kErrGeneral;
+    steps_.push_back(UndoStep{text, true});
+    return acapi::kNoError;
+}
+
+GSErrCode Undo::CloseStep()
+{
+    if (IsStepOpen()) {
+        host_.LogDetail('"' + steps_.back().name + '"');
+        steps_.back().open = false;
+    }
+    return acapi::kNoError;
 }
 
 }  // namespace sim

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "host/gs/Types.h"
+
+namespace GS {
+class UniString;
+}
+
 namespace sim {
 
 class Host;
@@ -25,6 +31,10 @@ public:
     bool IsStepOpen() const { return !steps_.empty() && steps_.back().open; }
 
 private:
+    GSErrCode OpenStep(const GS::UniString& name);
+    GSErrCode CloseStep();
+
+    Host& host_;
     std::vector<UndoStep> steps_;
 };
 

@@ -14,6 +14,8 @@
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/DatabaseSubscriber.h"
+#include "framework/runtime/Dialog.h"
+#include "framework/runtime/DialogCallback.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/MenuSubscriber.h"
@@ -28,6 +30,7 @@
 #include "host/acapi/Menus.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
+#include "host/dg/Messages.h"
 #include "host/gs/UniString.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Registrations.h"
@@ -67,10 +70,33 @@ public:
             throw std::runtime_error("reset");
         TestAddon::ResetHostCache();
     }
-    // As the product does: what a post swallows is reported with the internal error alert.
-    void HandleUnexpectedException() override { morvaine::ShowInternalErrorAlert(); }
+    // As the product does: what a post swallows is reported with the internal error alert. The report
+    // itself may fail as well.
+    void HandleUnexpectedException() override
+    {
+        if (handlingThrows)
+            throw std::runtime_error("report");
+        morvaine::ShowInternalErrorAlert();
+    }
     bool armed = false;
+    bool handlingThrows = false;
 };
+
+// A modeless dialog whose routing of every message throws. It need not be open: the callback finds a
+// dialog by the serial number the host hands back, and routes a message for the dialog's own id to it.
+class ThrowingDialog : public morvaine::Dialog {
+public:
+    ThrowingDialog() : Dialog(32600, false, false, false) {}
+    bool HandleEvent(morvaine::Event&) override { throw std::bad_alloc(); }
+};
+
+// The host's click on the dialog's first item, as the dialog callback receives it.
+int32_t ClickThrowingDialog()
+{
+    ThrowingDialog dialog;
+    return morvaine::DialogCallback(kDGMsgClick, static_cast<int16_t>(dialog.GetDialogId()), 1, dialog.GetSerial(),
+                                    nullptr);
+}
 
 class Entry : public testsupport::RuntimeFixture {
 protected:
@@ -295,6 +321,21 @@ TEST_F(Entry, NoExceptionReachesTheHost)
              notification.notifID = acapi::kNotifyElementEdit;
              return morvaine::DatabaseSubscriber::HandleElementNotification(&notification);
          }},
+        {"the dialog callback, while the dialog routes a click: the add-on reports it",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+         },
+         [] { return ClickThrowingDialog(); }},
+        {"the dialog callback, while the add-on reports what the routing threw",
+         [&](sim::Host&) {
+             Hooks().makeAddon = []() -> std::unique_ptr<Addon> { return std::make_unique<Throwing>(); };
+             started();
+             Initialize();
+             static_cast<Throwing*>(GetAddon())->handlingThrows = true;
+         },
+         [] { return ClickThrowingDialog(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

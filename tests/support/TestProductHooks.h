@@ -23,12 +23,11 @@ struct ProductHooks {
     // entry and callback the framework guards (RunGuarded, framework/runtime/HostGuard.h) has a row in
     // the table of its layer: the row makes the callback's own work throw and has it called as the host
     // calls it, and the table expects the host's answer and one alert. The runtime's table is
-    // Entry.NoExceptionReachesTheHost (tests/runtime/AddonEntryTest.cpp), the elements'
-    // GuardedCallbacks.NoExceptionReachesTheHost (tests/elements/GuardedCallbacksTest.cpp). A new guarded
-    // callback adds its row to its layer's table, or starts the table of a layer that has none. Two
-    // callbacks are checked on their own still: the dialog callback, which hands what its routing throws
-    // to the add-on (Dialogs.AnExceptionInAHandlerGoesToTheAddOnAndTheDialogGoesOn), and the element
-    // layer's shape-primitive callback (ShapePrimitives.AFailureEndsTheStreamAndAnswersFalse).
+    // Entry.NoExceptionReachesTheHost (tests/runtime/AddonEntryTest.cpp), the element layer's
+    // ElementGuardedCallbacks.NoExceptionReachesTheHost (tests/element/GuardedCallbacksTest.cpp), the
+    // elements' GuardedCallbacks.NoExceptionReachesTheHost (tests/elements/GuardedCallbacksTest.cpp). A
+    // new guarded callback adds its row to its layer's table, or starts the table of a layer that has
+    // none.
     int internalErrorAlerts = 0;
     int made = 0;
     int destroyed = 0;
