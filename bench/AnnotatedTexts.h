@@ -11,11 +11,11 @@
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
-#include "host/gs/Guid.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Storeys.h"
+#include "host/acapi/Element.h"
+#include "host/gs/Guid.h"
 
 #include <cstddef>
 #include <cstdint>

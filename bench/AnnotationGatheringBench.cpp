@@ -12,11 +12,10 @@
 // growing linearly (the records are found by clause through an index, never by a walk of the list). The
 // table after the runs gives the processor times per text (with repetitions, their medians), the ratio
 // and the growth of each from the smallest size.
-#include "product/AnnotationList.h"
-
 #include "bench/AnnotatedTexts.h"
 #include "bench/ProjectBench.h"
 #include "product/Annotation.h"
+#include "product/AnnotationList.h"
 #include "framework/element/Text.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
@@ -28,14 +27,14 @@
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLReader.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,22 +15,21 @@
 // 100,000 elements (a link is looked up in the sorted selection by halving, not by a walk from its
 // start). The table after the runs gives the processor times per element (with repetitions, their
 // medians), the ratios and the growth of each walk and of its host-only walk.
-#include "framework/project/Drawing.h"
-
 #include "bench/ProjectBench.h"
+#include "tests/support/RecordElement.h"
+#include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Selection.h"
 #include "host/gs/Array.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Selection.h"
-#include "tests/support/RecordElement.h"
 
 #include <benchmark/benchmark.h>
 

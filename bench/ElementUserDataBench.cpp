@@ -8,20 +8,19 @@
 // host's call log on). The host's call log is off while the passes are timed, as it is no part of a
 // host. The table after the runs gives both processor times per element (with repetitions, their
 // medians), their ratio and the growth of each from one size to the next.
-#include "framework/project/Element.h"
-
 #include "bench/ProjectBench.h"
+#include "tests/support/RecordElement.h"
+#include "framework/project/Element.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/MemoryBlock.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "tests/support/RecordElement.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,10 +12,9 @@
 // host's calls, and its time per part not growing with the library (the part count is asked once per
 // walk, not once per step). The tables after the runs give the processor times per part, the ratios, the
 // growth and the number of part counts asked for in one walk.
-#include "framework/library/Library.h"
-
 #include "bench/ProjectBench.h"
 #include "framework/library/ComponentSource.h"
+#include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
@@ -23,11 +22,11 @@
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
 #include "host/acapi/Library.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Library.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,9 @@
 // How the polygon's point position and area grow with the number of vertices: both walk the outline
 // once, so the time per vertex should stay flat from 10 to 100,000 vertices. Google Benchmark fits the
 // growth (the lines ending in _BigO and _RMS); the per_vertex counter shows it directly.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 
 #include <benchmark/benchmark.h>

@@ -30,18 +30,17 @@
 
 // Like the stand-in's own Boost.Geometry, without its rescaling, so that both unions are alike.
 #define BOOST_GEOMETRY_NO_ROBUSTNESS
+#include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <vector>

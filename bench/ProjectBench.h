@@ -9,8 +9,8 @@
 #include "framework/project/ProjectLayer.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "host/acapi/FunctionTable.h"
 #include "standin/sim/Host.h"
+#include "host/acapi/FunctionTable.h"
 
 #include <cstdint>
 

@@ -4,21 +4,20 @@
 #pragma once
 
 #include "product/ZEXVuvePrefs.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/FunctionTable.h"
 #include "standin/annotator/InProcessAnnotator.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
-
-#include <stdlib.h>
+#include "host/acapi/Entry.h"
+#include "host/acapi/FunctionTable.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 

@@ -29,9 +29,9 @@
 #include "framework/runtime/Event.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "host/gs/Guid.h"
 #include "standin/libs/Clock.h"
 #include "standin/sim/Host.h"
+#include "host/gs/Guid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,19 +5,6 @@
 // Prints MB/s for each, our reader's and writer's ratio to libxml2, and how the time grows from 1 MB
 // to 10 MB, in wall-clock and in CPU time.
 #include "bench/RunReport.h"
-
-#include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <pugixml.hpp>
-
-#include <cstdint>
-#include <cstdio>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DateTime.h"
@@ -32,6 +19,18 @@
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLTypeProxy.h"
 #include "framework/foundation/XMLWriter.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 

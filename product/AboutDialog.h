@@ -2,14 +2,14 @@
 // product command 'ABDL'. The add-on that makes it gives it the version's text.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zexlink {
 

@@ -6,11 +6,11 @@
 //       prefs->isUpdateAllWarned = false;
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
 
 namespace zexlink {
 

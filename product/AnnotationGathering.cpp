@@ -2,9 +2,8 @@
 // one per clause. Gathering only reads: the read-only tools (showing a clause, the review, the search)
 // gather as well, so an element whose data do not read as a record is passed by as it is, and no element
 // is ever written back by a gathering walk.
-#include "product/AnnotationList.h"
-
 #include "product/Annotation.h"
+#include "product/AnnotationList.h"
 #include "product/ProductResources.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"

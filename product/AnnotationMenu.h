@@ -3,10 +3,10 @@
 // carries it out.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/MenuSubscriber.h"
+
+#include <cstdint>
 
 namespace zexlink {
 

@@ -14,11 +14,6 @@
 //   palette->Open(true);                          // or palette->Hide()
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "product/Forward.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
@@ -29,6 +24,11 @@
 #include "framework/runtime/ResizeSubscriber.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zexlink {
 

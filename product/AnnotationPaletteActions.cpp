@@ -1,10 +1,9 @@
 // The palette's three actions on the targets: Update, Replace and Ignore, and the question asked before
 // each.
-#include "product/AnnotationPalette.h"
-
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
 #include "product/AnnotationPlacement.h"
 #include "product/Communicator.h"
 #include "product/ProductResources.h"

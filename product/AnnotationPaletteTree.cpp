@@ -1,9 +1,8 @@
 // The palette's tree: filled from the shown list, its items resolved to records and views, and the
 // targets of the buttons collected from its selection.
-#include "product/AnnotationPalette.h"
-
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
 #include "product/ProductResources.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Project.h"

@@ -1,8 +1,7 @@
 // The palette's View button: the view of the first selected drawing item comes to the front, zoomed to
 // the group's elements, which are selected.
-#include "product/AnnotationPalette.h"
-
 #include "product/Annotation.h"
+#include "product/AnnotationPalette.h"
 #include "product/ProductResources.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"

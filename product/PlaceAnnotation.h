@@ -3,12 +3,12 @@
 // the clause's record. It answers the product command 'PLCA'.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zexlink {
 

@@ -5,10 +5,6 @@
 // elements by the same transformation and delete the labels of deleted elements.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/runtime/DataBeginSubscriber.h"
 #include "framework/runtime/DataEndSubscriber.h"
 #include "framework/runtime/DeleteElementSubscriber.h"
@@ -18,6 +14,10 @@
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/geometry/Forward.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace zexlink {
 

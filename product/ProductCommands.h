@@ -3,9 +3,9 @@
 // of the product; each tool subscribes to its own.
 #pragma once
 
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
 
 namespace zexlink {
 

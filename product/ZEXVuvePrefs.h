@@ -4,12 +4,12 @@
 // (Find) and change its members in place; the add-on stores it with the project.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/foundation/Package.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zexlink {
 

@@ -3,7 +3,6 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/foundation/HostMemory.h"
 
-
 namespace morvaine {
 namespace {
 

@@ -7,8 +7,8 @@
 #include "framework/project/Finish.h"
 #include "framework/project/MemoStore.h"
 #include "framework/project/PolygonMemo.h"
-#include "framework/geometry/PolyPoint.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/geometry/PolyPoint.h"
 #include "host/acapi/ElementMemo.h"
 
 #include <cstdint>

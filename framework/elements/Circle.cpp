@@ -1,11 +1,11 @@
 #include "framework/elements/Circle.h"
 
 #include "framework/elements/KindRecord.h"
+#include "framework/runtime/ElementId.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/Vector3.h"
-#include "framework/runtime/ElementId.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "framework/element/QuantityQuery.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Material.h"
-#include "framework/geometry/MorPolygon.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/geometry/MorPolygon.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
 

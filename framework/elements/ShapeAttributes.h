@@ -5,11 +5,11 @@
 #pragma once
 
 #include "framework/elements/KindRecord.h"
-#include "framework/geometry/MorPoint.h"
 #include "framework/project/Finish.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pattern.h"
 #include "framework/project/Pen.h"
+#include "framework/geometry/MorPoint.h"
 #include "host/acapi/Element.h"
 
 #include <array>

@@ -4,10 +4,10 @@
 #include "framework/elements/KindRecord.h"
 #include "framework/project/MemoStore.h"
 #include "framework/geometry/MorPolygon.h"
-
-#include <array>
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/Geometry.h"
+
+#include <array>
 
 namespace morvaine {
 namespace {

@@ -1,7 +1,6 @@
 // The wall's reference line and its edits, and the windows and doors placed in it.
-#include "framework/elements/Wall.h"
-
 #include "framework/elements/Joinery.h"
+#include "framework/elements/Wall.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/runtime/HostEnvironment.h"

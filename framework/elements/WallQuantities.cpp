@@ -1,7 +1,6 @@
 // The wall's quantities: each asks the host for one field of its wall quantities, or measures the
 // polygon's holes.
 #include "framework/elements/Wall.h"
-
 #include "framework/element/QuantityQuery.h"
 #include "framework/geometry/MorPolygon.h"
 #include "host/acapi/Quantities.h"

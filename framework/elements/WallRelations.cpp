@@ -1,9 +1,10 @@
 // The wall's plan polygon and its connections to other walls, both read from the host's wall relation
 // query. Every handle of the relation record the host hands out is given back on every way out, whatever
 // was read of it.
-#include "framework/elements/Wall.h"
+#include "host/acapi/WallRelations.h"
 
 #include "framework/elements/KindRecord.h"
+#include "framework/elements/Wall.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Plan.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -12,7 +13,6 @@
 #include "framework/foundation/HostOwners.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/WallRelations.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 // source and the target may be a String, a memory block, a pointer block or a file.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 #include "framework/foundation/BooleanSetting.h"
 
-#include <cmath>
-
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/String.h"
+
+#include <cmath>
 
 namespace morvaine {
 namespace {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/foundation/String.h"
-
 #include "host/gs/Types.h"
 
 #include <cstdint>

@@ -1,16 +1,16 @@
 #include "framework/foundation/DataBufferIn.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/Numbers.h"
 #include "host/gs/Characters.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace morvaine {
 namespace {

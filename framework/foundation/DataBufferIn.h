@@ -8,13 +8,13 @@
 // status bit; the token readers stop only on the failure bit.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <string>
 
 namespace morvaine {
 

@@ -1,14 +1,14 @@
 #include "framework/foundation/DataBufferOut.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/String.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace morvaine {
 

@@ -7,11 +7,11 @@
 // throw BadAllocation.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

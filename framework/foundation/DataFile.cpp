@@ -1,14 +1,14 @@
 #include "framework/foundation/DataFile.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/gs/Time.h"
 #include "host/io/Errors.h"
 #include "host/io/FileSystem.h"
 #include "host/io/Folder.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace morvaine {
 namespace {

@@ -3,15 +3,15 @@
 // open it themselves; it then stays open until Close, Delete, a new location or destruction.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/foundation/File.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
 #include "host/io/File.h"
 #include "host/io/Location.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 #include "framework/foundation/DateTime.h"
 
+#include "host/win/Clock.h"
+
 #include <cerrno>
 #include <cstdlib>
-
-#include "host/win/Clock.h"
 
 namespace morvaine {
 namespace {

@@ -5,10 +5,10 @@
 // machine (TZ), with the daylight-saving rule in force on that date: one time base both ways.
 #pragma once
 
+#include "host/gs/Time.h"
+
 #include <cstdint>
 #include <ctime>
-
-#include "host/gs/Time.h"
 
 namespace morvaine {
 

@@ -1,8 +1,6 @@
 // A folder of the host's file system, held as a host IO::Folder object (or none).
 #pragma once
 
-#include <memory>
-
 #include "framework/foundation/File.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/NamePattern.h"
@@ -10,6 +8,8 @@
 #include "host/gs/Types.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 // A library part's unique identifier, kept as its text; the host library relates and orders them.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/String.h"
 #include "host/gs/Guid.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,8 +1,5 @@
 #include "framework/foundation/FileDialogs.h"
 
-#include <algorithm>
-#include <map>
-
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "host/acapi/Api.h"
@@ -10,6 +7,9 @@
 #include "host/acapi/Requests.h"
 #include "host/dg/FileDialog.h"
 #include "host/io/FileTypeManager.h"
+
+#include <algorithm>
+#include <map>
 
 namespace morvaine {
 namespace {

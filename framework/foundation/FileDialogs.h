@@ -4,12 +4,12 @@
 // user cancels.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/io/Location.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

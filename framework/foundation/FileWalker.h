@@ -2,10 +2,10 @@
 // decides what to accept, what to do with each file and folder, and whether to stop.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,12 +2,12 @@
 // value in the host's GS::Guid layout, held as two 64-bit halves and copied bytewise.
 #pragma once
 
+#include "framework/foundation/String.h"
+#include "host/gs/Guid.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
-
-#include "framework/foundation/String.h"
-#include "host/gs/Guid.h"
 
 namespace morvaine {
 

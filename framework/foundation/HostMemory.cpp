@@ -2,7 +2,6 @@
 
 #include "framework/foundation/HostOwners.h"
 #include "framework/foundation/String.h"
-
 #include "host/gs/Memory.h"
 
 #include <algorithm>

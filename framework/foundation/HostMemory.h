@@ -3,11 +3,11 @@
 // BadAllocation ("bad allocation"); freeing null never throws.
 #pragma once
 
-#include <cstdint>
-#include <new>
-
 #include "framework/foundation/Forward.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <new>
 
 namespace morvaine {
 

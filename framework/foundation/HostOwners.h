@@ -6,16 +6,16 @@
 // record killed.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <utility>
-
 #include "framework/foundation/HostMemory.h"
 #include "host/gs/Memory.h"
 #include "host/gs/Types.h"
 #include "host/gs/VAArray.h"
 #include "host/io/Location.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace morvaine {
 

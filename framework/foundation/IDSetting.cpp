@@ -1,13 +1,13 @@
 #include "framework/foundation/IDSetting.h"
 
-#include <cstring>
-
 #include "framework/foundation/Base64.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "host/gs/Guid.h"
+
+#include <cstring>
 
 namespace morvaine {
 namespace {

@@ -2,9 +2,9 @@
 // As a date it is a count of seconds since 1970 (see TimeSetting).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Setting.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // integer, a bool or a date only its low 32 bits count.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Setting.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // owning means). Positions stay valid while other elements are added or removed.
 #pragma once
 
-#include <list>
-
 #include "framework/foundation/OwningSequence.h"
+
+#include <list>
 
 namespace morvaine {
 

@@ -6,13 +6,13 @@
 // a value changes only through the operations here.
 #pragma once
 
+#include "framework/foundation/OwningSequence.h"
+
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <utility>
-
-#include "framework/foundation/OwningSequence.h"
 
 namespace morvaine {
 

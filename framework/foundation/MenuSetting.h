@@ -3,10 +3,10 @@
 // text, so two menu settings with equal texts are equal whatever their indexes. Its kind is Int32.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Int32Setting.h"
 #include "framework/foundation/StringSetting.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // they report trouble instead of throwing.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/Types.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

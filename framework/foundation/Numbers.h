@@ -7,9 +7,9 @@
 // runtime's general format (six significant digits, a three-digit exponent: "1.23457e+006").
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,11 +2,11 @@
 // preferences 'ZEXP', the preset database 'PSET'), kept in a PackageStore.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/XMLAssembly.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -1,9 +1,5 @@
 #include "framework/foundation/PackageStore.h"
 
-#include <cstring>
-#include <iterator>
-#include <utility>
-
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
@@ -11,6 +7,10 @@
 #include "framework/foundation/XMLAssemblyProxy.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
+
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace morvaine {
 namespace {

@@ -2,16 +2,16 @@
 // a whole set of packages is written into the project's module data or a settings file and read back.
 #pragma once
 
+#include "framework/foundation/DateTime.h"
+#include "framework/foundation/Forward.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/XMLAssembly.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "framework/foundation/DateTime.h"
-#include "framework/foundation/Forward.h"
-#include "framework/foundation/Package.h"
-#include "framework/foundation/XMLAssembly.h"
 
 namespace morvaine {
 

@@ -4,12 +4,12 @@
 // state.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "host/dg/Rect.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,11 +1,11 @@
 #include "framework/foundation/RealSetting.h"
 
-#include <cmath>
-
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/TimeSetting.h"
 #include "host/dg/Numbers.h"
+
+#include <cmath>
 
 namespace morvaine {
 namespace {

@@ -4,11 +4,11 @@
 // old file as it was. A replacement that is not committed deletes its temporary file.
 #pragma once
 
-#include <memory>
-
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/String.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 #include "framework/foundation/Setting.h"
 
+#include "framework/foundation/String.h"
+
 #include <cmath>
 #include <limits>
-
-#include "framework/foundation/String.h"
 
 namespace morvaine {
 namespace {

@@ -9,9 +9,9 @@
 // Int32Setting, holds one Setting.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,11 +1,11 @@
 // An item that holds further items: fixed named members (an assembly) or a repeated list (an array).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/foundation/Shipping.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -5,6 +5,8 @@
 // lies is kept, and the class's later items are found from those places.
 #pragma once
 
+#include "framework/foundation/Shipping.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +15,6 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
-
-#include "framework/foundation/Shipping.h"
 
 namespace morvaine {
 

@@ -6,12 +6,12 @@
 // block holds only the terminator are both empty and behave the same everywhere.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 #include "host/io/Name.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

@@ -3,10 +3,10 @@
 // multibyte text correctly, and change the String they are given in place.
 #pragma once
 
+#include "framework/foundation/String.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "framework/foundation/String.h"
 
 namespace morvaine {
 

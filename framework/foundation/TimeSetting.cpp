@@ -1,9 +1,9 @@
 #include "framework/foundation/TimeSetting.h"
 
-#include <ctime>
-
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/String.h"
+
+#include <ctime>
 
 namespace morvaine {
 namespace {

@@ -6,10 +6,10 @@
 // turned into dates and back in local time, so that a number survives the round trip.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Setting.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

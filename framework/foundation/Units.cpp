@@ -1,7 +1,6 @@
 #include "framework/foundation/Units.h"
 
 #include "framework/foundation/Numbers.h"
-
 #include "host/acapi/Api.h"
 #include "host/acapi/Requests.h"
 

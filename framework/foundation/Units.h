@@ -1,9 +1,9 @@
 // The working units the user chose in the host's preferences, and numbers shown in them.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,12 +1,12 @@
 #include "framework/foundation/UserDatabaseCollection.h"
 
-#include <cstring>
-#include <utility>
-
 #include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLAssemblyProxy.h"
 #include "framework/foundation/XMLMap.h"
 #include "framework/foundation/XMLMapProxy.h"
+
+#include <cstring>
+#include <utility>
 
 namespace morvaine {
 namespace {

@@ -3,13 +3,13 @@
 // only into items it holds.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/foundation/Package.h"
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/XMLArray.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 

@@ -2,11 +2,11 @@
 // means).
 #pragma once
 
+#include "framework/foundation/OwningSequence.h"
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-#include "framework/foundation/OwningSequence.h"
 
 namespace morvaine {
 

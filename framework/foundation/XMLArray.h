@@ -1,11 +1,11 @@
 // A list written as one element holding one element per entry, each named by the entry's own tag.
 #pragma once
 
-#include <memory>
-
 #include "framework/foundation/ShippingArray.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLShipping.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -2,13 +2,13 @@
 // other members as child elements in order.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
-
 #include "framework/foundation/ShippingAssembly.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLShipping.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
 
 namespace morvaine {
 

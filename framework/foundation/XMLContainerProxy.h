@@ -5,10 +5,10 @@
 // one always gets the attribute pass (an empty list is written as an empty element).
 #pragma once
 
+#include "framework/foundation/String.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/foundation/String.h"
 
 namespace morvaine {
 

@@ -2,11 +2,11 @@
 // (halves up), so "12.345" stores 12.35.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
-
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/XMLNumber.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 #include "framework/foundation/XMLDateTime.h"
 
+#include "framework/foundation/Numbers.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "framework/foundation/Numbers.h"
 
 namespace morvaine {
 namespace {

@@ -8,10 +8,10 @@
 // No fractions of a second are written.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/XMLUnit.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

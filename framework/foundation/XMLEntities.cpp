@@ -1,11 +1,11 @@
 #include "framework/foundation/XMLEntities.h"
 
+#include "framework/foundation/Numbers.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-
-#include "framework/foundation/Numbers.h"
 
 namespace morvaine {
 namespace {

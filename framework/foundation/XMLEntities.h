@@ -6,11 +6,11 @@
 // same characters that stepping through the text would.
 #pragma once
 
+#include "framework/foundation/String.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "framework/foundation/String.h"
 
 namespace morvaine {
 

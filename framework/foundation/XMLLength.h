@@ -2,10 +2,10 @@
 // 4 inch): the decimals that show the accuracy in that unit.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Units.h"
 #include "framework/foundation/XMLNumber.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 // A double written in fixed notation with a set number of decimals; read like any double.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/XMLTypeProxy.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

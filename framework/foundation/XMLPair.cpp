@@ -1,10 +1,10 @@
 #include "framework/foundation/XMLPair.h"
 
-#include <cstring>
-
 #include "framework/foundation/XMLArray.h"
 #include "framework/foundation/XMLUnit.h"
 #include "framework/foundation/XMLUnitProxy.h"
+
+#include <cstring>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // a value record, that is the record's element with the key added as its first attribute.
 #pragma once
 
+#include "framework/foundation/XMLAssembly.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/foundation/XMLAssembly.h"
 
 namespace morvaine {
 

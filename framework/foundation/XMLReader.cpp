@@ -1,19 +1,5 @@
 #include "framework/foundation/XMLReader.h"
 
-#include <algorithm>
-#include <array>
-#include <climits>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <span>
-#include <string>
-#include <string_view>
-#include <tuple>
-#include <unordered_map>
-#include <vector>
-
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/Shipping.h"
@@ -28,6 +14,20 @@
 #include "framework/foundation/XMLMapProxy.h"
 #include "framework/foundation/XMLShipping.h"
 #include "framework/foundation/XMLTypeProxy.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace morvaine {
 namespace {

@@ -29,16 +29,15 @@
 // reported precisely. Whatever was filled before the failure stays in the target.
 #pragma once
 
+#include "framework/foundation/String.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "framework/foundation/String.h"
-
-#include "host/gs/Types.h"
 
 namespace morvaine {
 

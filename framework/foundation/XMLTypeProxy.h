@@ -3,11 +3,11 @@
 // uint32_t, uint64_t and Guid; their text forms are listed with XMLValueText below.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLUnit.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

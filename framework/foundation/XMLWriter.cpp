@@ -1,11 +1,5 @@
 #include "framework/foundation/XMLWriter.h"
 
-#include <cstring>
-#include <deque>
-#include <string>
-#include <string_view>
-#include <tuple>
-
 #include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/Shipping.h"
@@ -15,6 +9,12 @@
 #include "framework/foundation/XMLEntities.h"
 #include "framework/foundation/XMLShipping.h"
 #include "framework/foundation/XMLUnit.h"
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 namespace morvaine {
 namespace {

@@ -11,13 +11,13 @@
 // an end tag right after its own start tag is neither broken nor indented.
 #pragma once
 
+#include "framework/foundation/String.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include "framework/foundation/String.h"
 
 namespace morvaine {
 

@@ -4,11 +4,11 @@
 // of one circle that meet share their grid points.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/PolyPoint.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // with 16-bit components.
 #pragma once
 
-#include <cstdint>
-
 #include "host/acapi/Geometry.h"
 #include "host/modeler/Primitives.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -3,13 +3,13 @@
 // be inverted on an axis until Normalise; the operations say which of them order the corners first.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/PositionCode.h"
 #include "host/acapi/Geometry.h"
 #include "host/geometry/Primitives.h"
 #include "host/modeler/Primitives.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

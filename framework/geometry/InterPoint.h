@@ -2,10 +2,10 @@
 // the point lies on it. Side 0 is the object whose operation was called, side 1 the argument.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/InterSide.h"
 #include "framework/geometry/MorPoint.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

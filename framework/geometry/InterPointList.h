@@ -4,12 +4,12 @@
 // the reverse of the order of addition, and the point an operation has just added is its front.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/InterSide.h"
 #include "framework/foundation/List.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

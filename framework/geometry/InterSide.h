@@ -4,9 +4,9 @@
 // accepted, 0 accepting all.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/PositionCode.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

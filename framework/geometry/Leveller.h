@@ -3,11 +3,11 @@
 // and bring the results back with the inverted leveller.
 #pragma once
 
-#include <memory>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/Rotater.h"
 #include "framework/geometry/Vector3.h"
+
+#include <memory>
 
 namespace morvaine {
 

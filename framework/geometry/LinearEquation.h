@@ -3,10 +3,10 @@
 // right of the line's direction, so a x + b y + c is positive on the right and negative on the left.
 #pragma once
 
-#include <memory>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/PositionCode.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 // A 3 x 3 matrix applied to points and vectors as column vectors: the linear part of a transformation.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // translation in the last column, exchanged with the host as its 3 x 4 record.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
 #include "host/acapi/Geometry.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // front of them) but cannot reach itself: the project layer installs the hook that asks the model.
 #pragma once
 
-#include <memory>
-
 #include "framework/geometry/Forward.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -9,10 +9,6 @@
 // angles in [0, 2 pi).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/InterPointList.h"
 #include "framework/geometry/Leveller.h"
@@ -20,6 +16,10 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/PositionCode.h"
 #include "framework/geometry/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 

@@ -4,12 +4,12 @@
 // handled through one interface.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
 #include "host/acapi/Geometry.h"
 #include "host/geometry/Primitives.h"
 #include "host/modeler/Primitives.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

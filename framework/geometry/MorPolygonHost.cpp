@@ -1,8 +1,7 @@
 // MorPolygon: conversion to and from the host's polygon record, and the operations the host's Geometry
 // library carries out on it: edge offset, contour resize and union.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/Tolerances.h"

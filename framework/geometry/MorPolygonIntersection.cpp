@@ -1,13 +1,12 @@
 // MorPolygon: intersections with lines, arcs, edges and polygons, and the support of the polygon
 // algorithms that reads them: touch tests, probe points, the classification of a crossing, the contour
 // walk and the adoption of free holes.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolygonEdgeIndex.h"

@@ -1,9 +1,8 @@
 // MorPolygon: bounds, lengths, area, comparison, nearest points and the cleaning of repeated vertices.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"

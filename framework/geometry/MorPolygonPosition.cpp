@@ -1,14 +1,13 @@
 // MorPolygon: where a point lies against a polygon with holes, and how a segment or another polygon
 // lies against it. Every test here rejects on the bounding boxes and on single vertices before it
 // copies and intersects outlines.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/PolygonEngine.h"

@@ -1,13 +1,12 @@
 // MorPolygon: cutting polygons into pieces. One engine follows the outlines of the polygon being cut
 // and of what cuts it from crossing point to crossing point and collects the closed pieces; the public
 // operations (by a polygon, by a line, at self-crossings) are thin layers over it.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyVector.h"

@@ -1,10 +1,9 @@
 // MorPolygon: vertices inserted at points of the outline, and arcs replaced by chains of chords.
-#include "framework/geometry/MorPolygon.h"
-
 #include "framework/geometry/ArcStepper.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolygonEdgeIndex.h"
 #include "framework/geometry/Tolerances.h"

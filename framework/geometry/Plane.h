@@ -2,11 +2,11 @@
 // planes and boxes with it.
 #pragma once
 
-#include <memory>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/PositionCode.h"
 #include "framework/geometry/Vector3.h"
+
+#include <memory>
 
 namespace morvaine {
 

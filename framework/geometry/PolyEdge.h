@@ -5,8 +5,6 @@
 // lengthening, splitting, and setting the curvature from a radius.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
 #include "framework/geometry/InterPointList.h"
 #include "framework/geometry/Line.h"
@@ -14,6 +12,8 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/PositionCode.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // its polygon.
 #pragma once
 
+#include "framework/geometry/MorPoint.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "framework/geometry/MorPoint.h"
 
 namespace morvaine {
 

@@ -3,9 +3,9 @@
 // inactive and changes nothing at all.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/geometry/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

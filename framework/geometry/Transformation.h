@@ -3,11 +3,11 @@
 // unchanged, to the host; the framework never applies one to points itself.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/geometry/Forward.h"
 #include "host/acapi/Edit.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -3,11 +3,11 @@
 // hands each selected record (or the first one only) to Edit.
 #pragma once
 
-#include <memory>
-
 #include "framework/runtime/InterfacePanel.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/ViewIterator.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -1,14 +1,14 @@
 #include "framework/presets/LegacyBinaryIn.h"
 
-#include <array>
-#include <cstring>
-#include <string>
-
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/String.h"
 #include "host/gs/ByteOrder.h"
+
+#include <array>
+#include <cstring>
+#include <string>
 
 namespace morvaine {
 

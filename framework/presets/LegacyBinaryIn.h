@@ -6,10 +6,10 @@
 // set, so that every read fails; a reader with a bad status reads nothing.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/MorIO.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,19 +1,13 @@
 #include "framework/presets/LegacyPresetImport.h"
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "framework/presets/LegacyBinaryIn.h"
 #include "framework/presets/Preset.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/MorvaineLibrary.h"
 #include "framework/runtime/ProgressWindow.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/DateTime.h"
@@ -25,6 +19,12 @@
 #include "framework/foundation/Setting.h"
 #include "framework/foundation/StringSetting.h"
 #include "host/gs/Time.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace morvaine {
 

@@ -1,10 +1,5 @@
 #include "framework/presets/PresetDialog.h"
 
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <vector>
-
 #include "framework/presets/LegacyPresetImport.h"
 #include "framework/presets/UserDataDialog.inl"
 #include "framework/presets/UserDataDialogActions.inl"
@@ -23,6 +18,11 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/StringUtilities.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 

@@ -3,14 +3,14 @@
 // presets files of the database it imports the legacy preset files.
 #pragma once
 
-#include <cstdint>
-#include <map>
-
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/UserDataListDialog.h"
 #include "framework/runtime/ItemSubscriber.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/UserDatabaseCollection.h"
+
+#include <cstdint>
+#include <map>
 
 namespace morvaine {
 

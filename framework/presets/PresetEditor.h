@@ -2,11 +2,11 @@
 // preset record type subscribes one editor with the add-on.
 #pragma once
 
-#include <vector>
-
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/acapi/FourCC.h"
+
+#include <vector>
 
 namespace morvaine {
 

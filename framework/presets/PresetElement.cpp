@@ -2,7 +2,6 @@
 // record written into and read from those cells, and the walks that follow key fields into the records
 // of nested presets.
 #include "framework/presets/Preset.h"
-
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetField.h"
 #include "framework/presets/PresetRecord.h"

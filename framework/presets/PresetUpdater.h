@@ -3,12 +3,12 @@
 // of a preset record type subscribes one updater with the add-on; the add-on's end unsubscribes it.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/acapi/FourCC.h"
+
+#include <functional>
+#include <vector>
 
 namespace morvaine {
 

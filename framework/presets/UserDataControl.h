@@ -4,11 +4,11 @@
 // are the lookups' own and name no row.
 #pragma once
 
-#include <cstdint>
-#include <map>
-
 #include "framework/presets/UserDataFilteredControl.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <map>
 
 namespace morvaine {
 

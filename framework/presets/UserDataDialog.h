@@ -9,10 +9,6 @@
 // control. Each control that changes something is served by one handler, a member of the dialog.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/presets/EditAttribute.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
@@ -22,6 +18,10 @@
 #include "framework/runtime/ResizeSubscriber.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 

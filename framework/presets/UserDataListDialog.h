@@ -3,10 +3,10 @@
 // field as wide as the column.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/presets/UserDataDialog.h"
 #include "framework/presets/UserDataListView.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,11 +1,11 @@
 #include "framework/presets/UserDataListView.h"
 
-#include <algorithm>
-
 #include "framework/presets/PresetDatabase.h"
 #include "framework/runtime/ListColumnStyle.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/StringSetting.h"
+
+#include <algorithm>
 
 namespace morvaine {
 

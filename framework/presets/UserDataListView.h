@@ -5,11 +5,11 @@
 // every size change of the list.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/presets/UserDataFlatControl.h"
 #include "framework/runtime/ListControl.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

@@ -3,9 +3,9 @@
 // pop-up.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/UserDataStatusMenu.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,8 +2,8 @@
 
 #include "framework/project/Attribute.h"
 #include "framework/project/City.h"
-#include "framework/project/Composite.h"
 #include "framework/project/ComplexProfile.h"
+#include "framework/project/Composite.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Finish.h"
 #include "framework/project/Font.h"

@@ -1,7 +1,6 @@
 // What the drawing does to elements in the host: edits and trims, deletion, the tool commands (group,
 // ungroup, lock, unlock), drawing at once, linking one element to others and watching elements.
 #include "framework/project/Drawing.h"
-
 #include "framework/project/DrawingParts.h"
 #include "framework/project/Element.h"
 #include "framework/project/OwnedHandle.h"

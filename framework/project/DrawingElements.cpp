@@ -1,7 +1,6 @@
 // Elements as wrappers: the element of a link made from the host's record, with the selection's neig data
 // and its memo, and written back to the host whole, by its parameters or by its layer, storey and group.
 #include "framework/project/Drawing.h"
-
 #include "framework/project/DrawingParts.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"

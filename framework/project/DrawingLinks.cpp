@@ -2,7 +2,6 @@
 // element's record, header and home storey, links made from Guids, the elements an element links to,
 // and whether an element carries user data.
 #include "framework/project/Drawing.h"
-
 #include "framework/project/Layer.h"
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Plan.h"

@@ -2,7 +2,6 @@
 // a cut-plane view by the model elements that section elements stand for; and what the element
 // iterators need of a drawing.
 #include "framework/project/Drawing.h"
-
 #include "framework/project/DrawingParts.h"
 #include "framework/project/Element.h"
 #include "host/acapi/Element.h"

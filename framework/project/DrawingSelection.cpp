@@ -1,7 +1,6 @@
 // The drawing's part of the host's selection: reading it once an event and keeping it sorted, selecting
 // and deselecting links, and finding the selection's entry of a link quickly.
 #include "framework/project/Drawing.h"
-
 #include "framework/project/DrawingParts.h"
 #include "framework/project/OwnedHandle.h"
 #include "framework/project/Storey.h"

@@ -1,7 +1,6 @@
 // The drawing's window: zooming to a box, back or to everything, the drawing scale and the model length
 // of a pixel, redrawing and rebuilding.
 #include "framework/project/Drawing.h"
-
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "host/acapi/Api.h"

@@ -1,7 +1,7 @@
 #include "framework/project/MemoStore.h"
 
-#include "framework/foundation/HostMemory.h"
 #include "framework/project/Specification.h"
+#include "framework/foundation/HostMemory.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/ElementMemo.h"
 

@@ -1,10 +1,10 @@
 // A click (4) or a double click (5) on an item: what buttons and the add-on's dialogs react to.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // dialogs derive their button handlers from it and subscribe them to the button's control.
 #pragma once
 
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+
+#include <vector>
 
 namespace morvaine {
 

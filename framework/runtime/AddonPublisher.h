@@ -3,9 +3,9 @@
 // subscribers. Tests install a publisher of their own.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

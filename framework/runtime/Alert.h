@@ -2,9 +2,9 @@
 // object: make it, show it, let it go.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // host's own item object (DG::Button), made on request and shared by the control's copies.
 #pragma once
 
+#include "framework/runtime/DialogControl.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/DialogControl.h"
 
 namespace DG {
 class Button;

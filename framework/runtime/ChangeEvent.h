@@ -1,10 +1,10 @@
 // A change the user made to an item's content (7), such as an edit's text.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // (DG::CheckBox), made on request; a copy of the control starts without one.
 #pragma once
 
+#include "framework/runtime/SingleText.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/SingleText.h"
 
 namespace DG {
 class CheckBox;

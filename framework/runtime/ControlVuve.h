@@ -3,9 +3,9 @@
 // as the panel lives.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

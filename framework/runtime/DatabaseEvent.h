@@ -2,11 +2,11 @@
 // host begins or ends handing over data. The code is the host's element notification code.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/HostEvent.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

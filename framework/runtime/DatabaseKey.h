@@ -2,11 +2,11 @@
 // database's Guid and, on the floor plan, the index of the element's storey.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Guid.h"
+
+#include <cstdint>
 
 struct API_DatabaseInfo;
 

@@ -3,12 +3,12 @@
 // the event as before it, whatever the handler did.
 #pragma once
 
-#include <vector>
-
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/gs/Types.h"
+
+#include <vector>
 
 struct API_NotifyElementType;
 

@@ -4,12 +4,12 @@
 // close or quit, or the host closing them.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfacePanel.h"
 #include "framework/runtime/PanelPoint.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Guid.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

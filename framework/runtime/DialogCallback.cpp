@@ -1,8 +1,5 @@
 #include "framework/runtime/DialogCallback.h"
 
-#include <memory>
-#include <vector>
-
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Dialog.h"
@@ -14,6 +11,9 @@
 #include "framework/runtime/PanelRegistry.h"
 #include "framework/runtime/TabPanel.h"
 #include "host/dg/Dialog.h"
+
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 namespace {

@@ -13,9 +13,9 @@
 // handles it (Addon::HandleUnexpectedException) and the host gets the answer reached so far.
 #pragma once
 
-#include <cstdint>
-
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 #include "framework/runtime/DialogControl.h"
 
-#include <cstdlib>
-
 #include "framework/runtime/Image.h"
 #include "framework/runtime/InterfacePanel.h"
 #include "host/dg/Items.h"
+
+#include <cstdlib>
 
 namespace morvaine {
 namespace {

@@ -8,8 +8,6 @@
 // elsewhere) addresses the same item but is never the panel's: its maker owns it.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/PanelPoint.h"
@@ -17,6 +15,8 @@
 #include "framework/runtime/Publisher.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace DG {
 class Panel;

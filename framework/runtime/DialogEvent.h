@@ -3,10 +3,10 @@
 // kDGMsgResize), the start registers kDGMsgResize for ResizeEvent alone.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

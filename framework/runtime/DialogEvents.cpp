@@ -1,8 +1,5 @@
 #include "framework/runtime/DialogEvents.h"
 
-#include <map>
-#include <utility>
-
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/ChangeEvent.h"
 #include "framework/runtime/DialogEvent.h"
@@ -20,6 +17,9 @@
 #include "framework/runtime/ResizeEvent.h"
 #include "framework/runtime/SplitterDragEvent.h"
 #include "host/dg/Messages.h"
+
+#include <map>
+#include <utility>
 
 namespace morvaine {
 namespace {

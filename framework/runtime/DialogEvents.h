@@ -9,11 +9,11 @@
 // event; 12 neither, although two creators would answer it.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // (DG::TextEdit), made on request and shared by the control's copies.
 #pragma once
 
-#include <memory>
-
 #include "framework/runtime/SingleText.h"
+
+#include <memory>
 
 namespace DG {
 class TextEdit;

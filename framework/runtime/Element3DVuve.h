@@ -3,10 +3,10 @@
 // and the runtime never looks into the model.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -5,13 +5,13 @@
 // a database object of an earlier event.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Guid.h"
 #include "host/acapi/ElementHead.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,8 +1,8 @@
 #include "framework/runtime/Event.h"
 
-#include <utility>
-
 #include "framework/runtime/Receiver.h"
+
+#include <utility>
 
 namespace morvaine {
 

@@ -3,10 +3,10 @@
 // and end when the post returns; a subscriber that keeps data of an event copies them.
 #pragma once
 
-#include <memory>
-
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
+
+#include <memory>
 
 namespace morvaine {
 

@@ -3,10 +3,10 @@
 // then by the kind.
 #pragma once
 
+#include "host/acapi/FourCC.h"
+
 #include <compare>
 #include <cstdint>
-
-#include "host/acapi/FourCC.h"
 
 namespace morvaine {
 

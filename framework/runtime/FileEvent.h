@@ -2,12 +2,12 @@
 // text, a 32-bit value and a flag.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/HostEvent.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

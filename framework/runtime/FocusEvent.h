@@ -1,10 +1,10 @@
 // An item gained or lost the keyboard focus (9).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,8 +1,5 @@
 #include "framework/runtime/HostEnvironment.h"
 
-#include <cstring>
-#include <vector>
-
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/PackageProject.h"
 #include "framework/runtime/ProjectServices.h"
@@ -22,6 +19,9 @@
 #include "host/io/Location.h"
 #include "host/win/Clock.h"
 #include "host/win/Resources.h"
+
+#include <cstring>
+#include <vector>
 
 namespace morvaine {
 namespace {

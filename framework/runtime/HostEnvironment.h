@@ -3,15 +3,15 @@
 // and saving the project, menu items and a few folders. One instance lives as long as the module.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/File.h"
 #include "framework/foundation/String.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // none).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Event.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

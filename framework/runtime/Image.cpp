@@ -1,15 +1,15 @@
 #include "framework/runtime/Image.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <utility>
-
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/File.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/Module.h"
 #include "host/gx/Image.h"
 #include "host/io/FileTypeManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace morvaine {
 

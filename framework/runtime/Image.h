@@ -4,9 +4,6 @@
 // decodes, encodes, scales and writes; the image decides when each form is made, kept and dropped.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/PanelRect.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/MemoryBlock.h"
@@ -14,6 +11,9 @@
 #include "host/dg/Image.h"
 #include "host/gs/Types.h"
 #include "host/gx/PixMap.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace GX {
 class Image;

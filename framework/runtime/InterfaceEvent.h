@@ -6,12 +6,12 @@
 // event: the dialog callback deletes it after routing, and handlers must not keep it.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/Forward.h"
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

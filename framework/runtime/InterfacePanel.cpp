@@ -1,14 +1,14 @@
 #include "framework/runtime/InterfacePanel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/PanelRegistry.h"
 #include "framework/runtime/Projector.h"
 #include "host/acapi/Module.h"
 #include "host/dg/Dialog.h"
 #include "host/dg/Messages.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace morvaine {
 

@@ -9,14 +9,14 @@
 // (the dialog callback, the panel's routing) keeps a LifeWatch on it and stops using it once it is gone.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/PanelPoint.h"
 #include "framework/runtime/Publisher.h"
 #include "framework/foundation/List.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace DG {
 class Panel;

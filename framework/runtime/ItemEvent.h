@@ -1,10 +1,10 @@
 // A change of an item's state (6), such as a list's selection.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

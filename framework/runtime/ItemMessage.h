@@ -2,9 +2,9 @@
 // with (for a click on a modal dialog's button, a value other than 0 closes the dialog with it).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Message.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,8 +1,8 @@
 #include "framework/runtime/ItemReceiver.h"
 
-#include <utility>
-
 #include "framework/runtime/ItemMessage.h"
+
+#include <utility>
 
 namespace morvaine {
 

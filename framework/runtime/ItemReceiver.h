@@ -3,10 +3,10 @@
 // other reply.
 #pragma once
 
+#include "framework/runtime/Receiver.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "framework/runtime/Receiver.h"
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 // A subscriber of the changes of an item's state, such as a list's selection (key ('INTF', 'ITEV')).
 #pragma once
 
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+
+#include <vector>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 // A key pressed in the dialog (10).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

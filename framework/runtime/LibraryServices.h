@@ -4,11 +4,11 @@
 // these. The library layer installs its services; until then the calls answer null and false.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Forward.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

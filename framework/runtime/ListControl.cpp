@@ -5,7 +5,6 @@
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/StringSetting.h"
-
 #include "host/dg/ListBox.h"
 
 #include <algorithm>

@@ -26,7 +26,6 @@
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
-
 #include "host/dg/Messages.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // The rows of a list control as nodes, and the iterators over them.
 
 #include "framework/runtime/ListControl.h"
-
 #include "framework/runtime/TextStyle.h"
 
 namespace morvaine {

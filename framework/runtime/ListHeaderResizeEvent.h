@@ -2,11 +2,11 @@
 // record.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/PanelPoint.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

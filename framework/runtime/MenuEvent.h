@@ -2,9 +2,9 @@
 // the id of the string list it was built from, and which entry.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/HostEvent.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

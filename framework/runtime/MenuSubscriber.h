@@ -7,12 +7,12 @@
 // prompt per item of the menu list, in the same order.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <vector>
 
 struct API_MenuParams;
 

@@ -3,11 +3,11 @@
 // record that the merge fills.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/HostEvent.h"
 #include "framework/foundation/PackageStore.h"
+
+#include <cstdint>
+#include <memory>
 
 // The host's module-data record (host/acapi).
 struct API_ModulData;

@@ -3,12 +3,12 @@
 // merge callback, once for the whole module.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <vector>
 
 struct API_ModulData;
 

@@ -1,7 +1,5 @@
 #include "framework/runtime/NameRequest.h"
 
-#include <memory>
-
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EditText.h"
 #include "framework/runtime/ErrorAlert.h"
@@ -10,6 +8,8 @@
 #include "framework/runtime/NameValidator.h"
 #include "framework/runtime/ResourceText.h"
 #include "framework/runtime/StaticText.h"
+
+#include <memory>
 
 namespace morvaine {
 namespace {

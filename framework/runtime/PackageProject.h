@@ -2,11 +2,11 @@
 // packages, and no databases or users of its own.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/PackageStore.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

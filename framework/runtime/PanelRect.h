@@ -1,9 +1,9 @@
 // A rectangle in dialog co-ordinates: its top-left and its bottom-right corner.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/PanelPoint.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 #include "framework/runtime/PanelRegistry.h"
 
+#include "framework/runtime/InterfacePanel.h"
+
 #include <map>
 #include <memory>
-
-#include "framework/runtime/InterfacePanel.h"
 
 namespace morvaine {
 namespace {

@@ -5,10 +5,10 @@
 // is none has nothing to leave.
 #pragma once
 
+#include "framework/runtime/Forward.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "framework/runtime/Forward.h"
 
 namespace morvaine {
 

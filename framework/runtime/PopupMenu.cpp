@@ -1,7 +1,5 @@
 #include "framework/runtime/PopupMenu.h"
 
-#include <memory>
-
 #include "framework/runtime/Image.h"
 #include "framework/runtime/ItemEvent.h"
 #include "framework/runtime/TextStyle.h"
@@ -9,6 +7,8 @@
 #include "framework/foundation/MenuSetting.h"
 #include "host/dg/PopUp.h"
 #include "host/uc/PopupMenu.h"
+
+#include <memory>
 
 namespace morvaine {
 namespace {

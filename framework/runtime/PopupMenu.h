@@ -5,14 +5,14 @@
 // item's index and text.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/ViewIterator.h"
 #include "framework/runtime/ViewRowNode.h"
 #include "framework/geometry/Colour.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace DG {
 class PopUp;

@@ -2,9 +2,9 @@
 // changes nothing, so code can report progress whether or not anybody shows it.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

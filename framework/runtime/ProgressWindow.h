@@ -3,11 +3,11 @@
 // open is silent from its making to its end, so nested operations can report progress freely.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/ProgressMonitor.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -2,9 +2,9 @@
 // received, libraries changed. The code is the host's notification code.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/HostEvent.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -4,12 +4,12 @@
 // PackageProject.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

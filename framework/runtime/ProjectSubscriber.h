@@ -3,12 +3,12 @@
 // module; the framework's callback posts each as a ProjectEvent through the add-on.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

@@ -1,12 +1,12 @@
 #include "framework/runtime/Projector.h"
 
-#include <vector>
-
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/InterfacePanel.h"
 #include "framework/runtime/PanelRegistry.h"
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectSubscriber.h"
+
+#include <vector>
 
 namespace morvaine {
 namespace {

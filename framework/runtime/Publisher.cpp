@@ -1,11 +1,11 @@
 #include "framework/runtime/Publisher.h"
 
+#include "framework/runtime/Event.h"
+#include "framework/runtime/Subscriber.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
-
-#include "framework/runtime/Event.h"
-#include "framework/runtime/Subscriber.h"
 
 namespace morvaine {
 

@@ -9,12 +9,12 @@
 // deliveries ends that delivery.
 #pragma once
 
+#include "framework/runtime/EventKey.h"
+#include "framework/runtime/Forward.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
-
-#include "framework/runtime/EventKey.h"
-#include "framework/runtime/Forward.h"
 
 namespace morvaine {
 

@@ -1,9 +1,9 @@
 // Whoever waits for the reply to an event it raised: the event's source.
 #pragma once
 
-#include <memory>
-
 #include "framework/runtime/Message.h"
+
+#include <memory>
 
 namespace morvaine {
 

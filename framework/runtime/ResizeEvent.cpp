@@ -1,8 +1,8 @@
 #include "framework/runtime/ResizeEvent.h"
 
-#include <cstring>
-
 #include "host/dg/Panel.h"
+
+#include <cstring>
 
 namespace morvaine {
 

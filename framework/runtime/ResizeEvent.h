@@ -3,10 +3,10 @@
 // horizontal and vertical changes.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "host/dg/Messages.h"
+
+#include <cstdint>
 
 namespace DG {
 class PanelResizeEvent;

@@ -2,10 +2,10 @@
 // move-and-grow bracket of the event's dialog, so the items it moves and sizes are redrawn once.
 #pragma once
 
-#include <vector>
-
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
+
+#include <vector>
 
 namespace morvaine {
 

@@ -2,10 +2,10 @@
 // a text at once (an alert, a progress window's title, a dialog's own file type).
 #pragma once
 
-#include <cstdint>
-
-#include "framework/foundation/String.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

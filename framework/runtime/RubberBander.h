@@ -4,10 +4,10 @@
 // Draw draws the whole picture every time.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Forward.h"
 #include "framework/geometry/Forward.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

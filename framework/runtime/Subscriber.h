@@ -4,11 +4,11 @@
 // deleting it.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Forward.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace morvaine {
 

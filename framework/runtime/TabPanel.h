@@ -3,9 +3,9 @@
 // its parent. Whoever shows the page gives it the id of its host dialog (SetDialogId).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/InterfacePanel.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

@@ -1,15 +1,15 @@
 #include "framework/runtime/TreeViewControl.h"
 
-#include <cstring>
-#include <stdexcept>
-#include <utility>
-
 #include "framework/runtime/InterfaceEvent.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/StringSetting.h"
 #include "host/dg/Messages.h"
 #include "host/dg/Mouse.h"
 #include "host/dg/TreeView.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <utility>
 
 namespace morvaine {
 namespace {

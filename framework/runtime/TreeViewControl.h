@@ -8,15 +8,15 @@
 // whole subtree of the item the user opened or closed.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/DialogControl.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/ViewIterator.h"
 #include "framework/geometry/Colour.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 

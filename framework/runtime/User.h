@@ -2,10 +2,10 @@
 // and its current user is an unnamed user with id 0).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 struct API_UserInfo;
 

@@ -2,9 +2,9 @@
 // "Deleted", whose selected row is the status to show (0 all, 1 current, 2 deleted).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/PopupMenu.h"
+
+#include <cstdint>
 
 namespace morvaine {
 

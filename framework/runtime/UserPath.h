@@ -9,11 +9,6 @@
 // RubberBander draw the feedback, and moves the host's cursor to the position chosen.
 #pragma once
 
-#include <cstdint>
-#include <limits>
-#include <map>
-#include <memory>
-
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/PathGuide.h"
@@ -23,6 +18,11 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Input.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
 
 namespace morvaine {
 

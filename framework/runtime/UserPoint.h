@@ -4,11 +4,11 @@
 // next segment by a fixed distance).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/runtime/Forward.h"
 #include "framework/geometry/PolyPoint.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace morvaine {
 

@@ -1,10 +1,10 @@
 // Automation requests: opening and saving the project as the user would.
 #pragma once
 
+#include "host/acapi/FourCC.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/acapi/FourCC.h"
 
 namespace IO {
 class Location;

@@ -7,13 +7,13 @@
 // Guid with either type 5 or 9 names it.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace acapi {
 

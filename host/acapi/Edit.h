@@ -2,12 +2,12 @@
 // host is notifying (while it calls the module's element observer).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace acapi {
 

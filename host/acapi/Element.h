@@ -7,9 +7,6 @@
 // current database only (host/acapi/Selection.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/Arrows.h"
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
@@ -19,6 +16,9 @@
 #include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 struct API_EditPars;
 struct API_ElementMemo;

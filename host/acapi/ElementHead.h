@@ -4,10 +4,10 @@
 // need not see every kind's record.
 #pragma once
 
+#include "host/gs/Guid.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/gs/Guid.h"
 
 // The host's identifier of elements and databases.
 using API_Guid = GS::Guid;

@@ -1,14 +1,14 @@
 // The variable-length parts of an element (its element memo), and the tools' default settings.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // A contour kept apart from the memo's own polygon arrays (field 33 of the memo points to one): its
 // counts, then four handles laid out as the memo's polygon fields 1 to 4 are (coordinates and vertex

@@ -2,10 +2,10 @@
 // project's information, the application, and the tool settings dialog.
 #pragma once
 
+#include "host/acapi/FourCC.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/acapi/FourCC.h"
 
 namespace IO {
 class Location;

@@ -10,13 +10,13 @@
 // answers kErrBadParameter, and nothing changes then.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
+
+#include <cstdint>
+#include <vector>
 
 // One value of an IFC property or attribute. The host keeps every field as it is given; which field
 // holds the value is the business of whoever reads it, by the value type name. The primitive type is

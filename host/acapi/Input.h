@@ -11,13 +11,13 @@
 // within their 256 bytes.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace acapi {
 

@@ -2,13 +2,13 @@
 // 'CLAY'. A layout's name is its database's name (host/acapi/Database.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/HashTable.h"
 #include "host/gs/UniString.h"
+
+#include <cstddef>
+#include <cstdint>
 
 struct API_LayoutInfo {
     char layoutName[256];  // 8-bit text in the system code page, NUL-terminated

@@ -2,12 +2,12 @@
 // calls when the user chooses one of its items, and the interface requests about the items.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
 #include "host/win/Resources.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace acapi {
 

@@ -4,14 +4,14 @@
 // exported (ACAPI_3D_GetCurrentWindowSight with EXPGetModel, host/modeler/Sight.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/Attributes.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
 #include "host/modeler/Sight.h"
+
+#include <cstddef>
+#include <cstdint>
 
 struct API_Elem_Head;
 

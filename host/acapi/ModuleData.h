@@ -3,11 +3,11 @@
 // received from a shared project, elements pasted from another project) meet its own.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace GS {
 class UniString;

@@ -4,12 +4,12 @@
 // is making (opening or saving the project, editing an element).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 struct API_ElementMemo;
 

@@ -1,11 +1,11 @@
 // The host's settings dialog of an object or a lamp, opened on a record the module holds.
 #pragma once
 
-#include <cstddef>
-
 #include "host/acapi/Element.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
 
 namespace acapi {
 

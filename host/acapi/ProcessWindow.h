@@ -2,9 +2,9 @@
 // a step count each, and a Cancel button.
 #pragma once
 
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
 
 namespace acapi {
 

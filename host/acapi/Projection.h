@@ -3,11 +3,11 @@
 // writes are named; the rest is the host's, carried unchanged.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // The camera of a perspective view.
 struct API_PerspPars {

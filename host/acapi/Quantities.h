@@ -3,12 +3,12 @@
 // element quantity record, which holds the quantities of every element kind in one layout.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // How the host computes: openings smaller than the minimal size (in metres) count as none.
 struct API_QuantityPar {

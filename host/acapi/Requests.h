@@ -1,10 +1,10 @@
 // Selectors and records of the request calls, with the layouts the module relies on.
 #pragma once
 
+#include "host/acapi/FourCC.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/acapi/FourCC.h"
 
 namespace acapi {
 

@@ -3,13 +3,13 @@
 // or the module selected the elements.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace acapi {
 

@@ -6,11 +6,11 @@
 // current one.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // One storey as 'GSTO' reports it.
 struct API_StoryType {

@@ -1,12 +1,12 @@
 // A shared (team) project: whether the project is shared, and its users.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // A user of the shared project.
 struct API_UserInfo {

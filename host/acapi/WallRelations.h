@@ -2,13 +2,13 @@
 // walls it meets.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/acapi/ElementHead.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // One connection of a wall to another: the other wall, and whether the connection lies at the other
 // wall's begin point (else at its end point or along it, as the list holding it says).

@@ -1,9 +1,9 @@
 // DG's alert: a small modal window with a title, a large and a small text, and up to three buttons.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 namespace DG {
 // Alert kinds; the kind sets the alert's icon.

@@ -17,12 +17,12 @@
 // DGSetDialogMinSize gives another).
 #pragma once
 
-#include <cstdint>
-
 #include "host/dg/Messages.h"
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 #include "host/win/Resources.h"
+
+#include <cstdint>
 
 namespace DG {
 

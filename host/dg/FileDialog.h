@@ -1,13 +1,13 @@
 // DG's file dialogs: the user picks a file to open or to save, among filters made from file types.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <vector>
-
 #include "host/gs/UniString.h"
 #include "host/io/FileTypeManager.h"
 #include "host/io/Location.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
 
 namespace DG {
 

@@ -6,11 +6,11 @@
 // draws it.
 #pragma once
 
+#include "host/win/Resources.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-#include "host/win/Resources.h"
 
 namespace DG {
 

@@ -4,10 +4,10 @@
 // false or empty.
 #pragma once
 
-#include <cstdint>
-
 #include "host/dg/Image.h"
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 void DGGetItemRect(int16_t dialogId, int16_t item, int16_t* left, int16_t* top, int16_t* right, int16_t* bottom);
 // Moves the item by (hMove, vMove) and changes its size by (hGrow, vGrow): its right and bottom edges

@@ -4,9 +4,9 @@
 // or type 8 (whole).
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 constexpr int16_t kDGValueReal = 3;
 constexpr int16_t kDGValueLength = 6;

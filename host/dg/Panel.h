@@ -3,9 +3,9 @@
 // functions (host/dg/Items.h) address; an object whose dialog has closed acts on nothing.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 namespace DG {
 

@@ -5,11 +5,11 @@
 // of range, does nothing and reads as zero, false or empty.
 #pragma once
 
-#include <cstdint>
-
 #include "host/dg/Image.h"
 #include "host/dg/Panel.h"
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 // A pop-up item's state (DGPopUpSetItemStatus).
 constexpr int16_t kDGPopUpItemEnabled = 0;

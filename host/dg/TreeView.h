@@ -6,10 +6,10 @@
 // kDGTreeViewNoItem.
 #pragma once
 
+#include "host/gs/UniString.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "host/gs/UniString.h"
 
 // The answer that names no tree item.
 constexpr uint32_t kDGTreeViewNoItem = 0xFFFFFFFF;

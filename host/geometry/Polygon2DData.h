@@ -16,12 +16,12 @@
 // memory runs out.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "host/geometry/Primitives.h"
 #include "host/gs/Types.h"
 #include "host/gs/VAArray.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace Geometry {
 

@@ -1,10 +1,10 @@
 // GSRoot's 128-bit identifier.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <cstring>
-
-#include "host/gs/Types.h"
 
 namespace GS {
 

@@ -1,9 +1,9 @@
 // GSRoot's time values and time records.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/Types.h"
+
+#include <cstdint>
 
 // A host time value: the number of 100-nanosecond intervals since 1 January 1601 00:00:00 UTC, the
 // same count the Windows clock and file times use. Files and folders report their modification times

@@ -1,12 +1,12 @@
 // GSRoot's Unicode string: UTF-16 text.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "host/gs/Types.h"
 
 namespace GS {
 

@@ -10,14 +10,14 @@
 // is 72 dots per inch unless the encoded data gives another.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "host/dg/Image.h"
 #include "host/gs/Types.h"
 #include "host/gx/PixMap.h"
 #include "host/io/FileTypeManager.h"
 #include "host/io/Location.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace GX {
 

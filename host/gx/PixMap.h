@@ -3,9 +3,9 @@
 // GXGetGSPixMapRowBytes bytes long (four times the width).
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/Types.h"
+
+#include <cstdint>
 
 struct GSPixMap;
 // A pixel map, owned by whoever made it (GXCreateGSPixMap) or was handed it (GX::Image::ToGSPixMapHandle);

@@ -2,12 +2,12 @@
 // calls once opened. Every call records its result, which GetStatus answers until the next call.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/Time.h"
 #include "host/gs/Types.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
+
+#include <cstdint>
 
 namespace IO {
 

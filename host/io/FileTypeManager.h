@@ -4,9 +4,9 @@
 // anybody else.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 namespace FTM {
 

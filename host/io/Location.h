@@ -7,11 +7,11 @@
 // empty location. Names are case-sensitive and kept as written.
 #pragma once
 
-#include <vector>
-
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 #include "host/io/Name.h"
+
+#include <vector>
 
 namespace IO {
 

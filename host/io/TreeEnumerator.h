@@ -2,11 +2,11 @@
 // calling back for every entry. The walk never follows a link.
 #pragma once
 
-#include <cstdint>
-
 #include "host/gs/Types.h"
 #include "host/io/Folder.h"
 #include "host/io/Name.h"
+
+#include <cstdint>
 
 namespace IO {
 

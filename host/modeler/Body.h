@@ -9,10 +9,10 @@
 // (0 for none).
 #pragma once
 
+#include "host/modeler/Primitives.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "host/modeler/Primitives.h"
 
 namespace ModelerAPI {
 

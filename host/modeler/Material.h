@@ -3,11 +3,11 @@
 // no texture.
 #pragma once
 
+#include "host/modeler/Primitives.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-#include "host/modeler/Primitives.h"
 
 namespace ModelerAPI {
 

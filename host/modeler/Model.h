@@ -8,13 +8,13 @@
 // otherwise (default constructed) is empty: no elements, materials or textures, and zero bounds.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "host/gs/Guid.h"
 #include "host/modeler/Material.h"
 #include "host/modeler/Primitives.h"
 #include "host/modeler/Texture.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace ModelerAPI {
 

@@ -4,9 +4,9 @@
 // belongs to is closed it has nothing left to export.
 #pragma once
 
-#include <memory>
-
 #include "host/gs/Types.h"
+
+#include <memory>
 
 namespace ModelerAPI {
 class Model;

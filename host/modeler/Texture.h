@@ -3,10 +3,10 @@
 // (default constructed) is empty: no name, no pixels, every value zero or false.
 #pragma once
 
+#include "host/gs/UniString.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "host/gs/UniString.h"
 
 namespace ModelerAPI {
 

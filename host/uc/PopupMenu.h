@@ -5,11 +5,11 @@
 // pop-up item number out of range, does nothing and reads as zero, false or empty.
 #pragma once
 
-#include <cstdint>
-
 #include "host/dg/Image.h"
 #include "host/dg/Panel.h"
 #include "host/gs/UniString.h"
+
+#include <cstdint>
 
 // What the button shows (UCPopupSetControlKind); the host takes any other kind as well and treats it as
 // kUCPopupTextAndIcon.

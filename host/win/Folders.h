@@ -1,9 +1,9 @@
 // The Windows shell's special folders.
 #pragma once
 
-#include <cstdint>
-
 #include "host/win/Types.h"
+
+#include <cstdint>
 
 // The folders the module asks for: the user's application data and the common application data.
 constexpr int32_t CSIDL_APPDATA = 0x001A;

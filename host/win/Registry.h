@@ -7,9 +7,9 @@
 // roots need no opening and no closing.
 #pragma once
 
-#include <cstdint>
-
 #include "host/win/Types.h"
+
+#include <cstdint>
 
 struct HKEY__;
 using HKEY = HKEY__*;

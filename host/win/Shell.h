@@ -2,9 +2,9 @@
 // program, document or URL the way a double click would.
 #pragma once
 
-#include <cstdint>
-
 #include "host/win/Types.h"
+
+#include <cstdint>
 
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;

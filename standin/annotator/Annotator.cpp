@@ -1,15 +1,14 @@
 #include "standin/annotator/Annotator.h"
 
-#include <pugixml.hpp>
+#include "standin/annotator/Catalogue.h"
+#include "standin/libs/SessionWords.h"
 
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <pugixml.hpp>
 #include <system_error>
 #include <utility>
-
-#include "standin/annotator/Catalogue.h"
-#include "standin/libs/SessionWords.h"
 
 namespace annotator {
 namespace {

@@ -26,11 +26,11 @@
 // script change the catalogue at the start of the next run that names one.
 #pragma once
 
+#include "standin/annotator/Script.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "standin/annotator/Script.h"
 
 namespace annotator {
 

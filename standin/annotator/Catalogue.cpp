@@ -1,8 +1,7 @@
 #include "standin/annotator/Catalogue.h"
 
-#include <pugixml.hpp>
-
 #include <cstdio>
+#include <pugixml.hpp>
 #include <system_error>
 #include <unordered_map>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "standin/annotator/InProcessAnnotator.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "standin/annotator/Annotator.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/RootFolder.h"
+
+#include <fstream>
+#include <system_error>
 
 namespace annotator {
 namespace {

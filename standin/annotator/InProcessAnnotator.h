@@ -4,14 +4,13 @@
 // has answered by the time the shell returns. Together with a standin::FixedClock, no test waits.
 #pragma once
 
-#include <sys/types.h>
+#include "standin/annotator/Script.h"
+#include "standin/libs/Shell.h"
 
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
-
-#include "standin/annotator/Script.h"
-#include "standin/libs/Shell.h"
 
 namespace annotator {
 

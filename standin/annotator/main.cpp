@@ -2,12 +2,12 @@
 // and ends (standin/annotator/Annotator.h). Its root folder is the host's: ZEXHOST_ROOT, else
 // $HOME/.zexhost.
 
+#include "standin/annotator/Annotator.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "standin/annotator/Annotator.h"
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
 // The alerts the host has shown (DGAlert, host/dg/Alert.h), for tests and transcripts to read.
 #pragma once
 
+#include "standin/libs/User.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "standin/libs/User.h"
 
 namespace standin {
 

@@ -1,8 +1,8 @@
 #include "standin/libs/Clock.h"
 
-#include <cerrno>
-
 #include "standin/libs/Shell.h"
+
+#include <cerrno>
 
 namespace standin {
 namespace {

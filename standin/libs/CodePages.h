@@ -1,11 +1,11 @@
 // Test controls of the stand-in's code pages.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "host/gs/Types.h"
 
 namespace standin {
 

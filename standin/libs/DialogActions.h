@@ -7,11 +7,11 @@
 // item that reacts to an action in a way of its own (a check box toggles when clicked) says so there.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/User.h"
+
+#include <cstdint>
+#include <string>
 
 namespace standin {
 

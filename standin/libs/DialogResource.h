@@ -14,13 +14,13 @@
 // help text when it makes the dialog; an item the list leaves out has none.
 #pragma once
 
+#include "standin/libs/Dialogs.h"
+#include "host/win/Resources.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/win/Resources.h"
-#include "standin/libs/Dialogs.h"
 
 namespace standin {
 

@@ -4,18 +4,18 @@
 // dialog functions, or by a test), and the host sends its messages to their callbacks from here.
 #pragma once
 
+#include "standin/libs/ListBoxes.h"
+#include "host/dg/Image.h"
+#include "host/dg/Messages.h"
+#include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/dg/Image.h"
-#include "host/dg/Messages.h"
-#include "host/gs/Guid.h"
-#include "host/gs/UniString.h"
-#include "standin/libs/ListBoxes.h"
 
 namespace standin {
 

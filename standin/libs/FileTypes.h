@@ -1,9 +1,9 @@
 // Test controls of the stand-in's file-type manager.
 #pragma once
 
-#include <string>
-
 #include "host/io/FileTypeManager.h"
+
+#include <string>
 
 namespace standin {
 

@@ -2,11 +2,11 @@
 // answer with records a test makes, so that the module's handling of every answer can be exercised.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "host/geometry/Polygon2DData.h"
 #include "host/gs/Types.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace standin {
 

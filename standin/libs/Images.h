@@ -3,11 +3,11 @@
 // hold.
 #pragma once
 
-#include <cstdint>
-
+#include "standin/libs/Faults.h"
 #include "host/dg/Image.h"
 #include "host/gx/Image.h"
-#include "standin/libs/Faults.h"
+
+#include <cstdint>
 
 namespace standin {
 

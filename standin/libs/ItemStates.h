@@ -4,15 +4,15 @@
 // about such items are logged in the dialog store's log like those of the item functions.
 #pragma once
 
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/gs/UniString.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
-
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/io/HostPath.h"
-#include "host/gs/UniString.h"
 
 namespace standin {
 

@@ -3,14 +3,6 @@
 // the host shows the model of its 3D window.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "host/gs/Guid.h"
 #include "host/gs/UniString.h"
 #include "host/modeler/Body.h"
@@ -19,6 +11,14 @@
 #include "host/modeler/Primitives.h"
 #include "host/modeler/Sight.h"
 #include "host/modeler/Texture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ModelerAPI {
 

@@ -4,12 +4,12 @@
 // logged in the dialog store's log.
 #pragma once
 
+#include "host/dg/Image.h"
+#include "host/gs/UniString.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "host/dg/Image.h"
-#include "host/gs/UniString.h"
 
 namespace standin {
 

@@ -11,9 +11,9 @@
 // 32-bit values are little-endian, as the module reads them.
 #pragma once
 
-#include <cstdint>
-
 #include "host/win/Resources.h"
+
+#include <cstdint>
 
 namespace standin {
 

@@ -5,13 +5,13 @@
 // so is every step left over when the script is finished.
 #pragma once
 
+#include "standin/libs/User.h"
+
 #include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "standin/libs/User.h"
 
 namespace standin {
 

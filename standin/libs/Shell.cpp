@@ -1,11 +1,10 @@
 #include "standin/libs/Shell.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <map>
 #include <set>
+#include <spawn.h>
+#include <sys/wait.h>
 
 extern char** environ;
 

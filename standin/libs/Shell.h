@@ -2,11 +2,10 @@
 // asked for. A test installs its own shell to play a program in-process instead of starting one.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace standin {

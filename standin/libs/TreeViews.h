@@ -3,15 +3,15 @@
 // view functions (host/dg/TreeView.h) is logged in the dialog store's log.
 #pragma once
 
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/User.h"
+#include "host/gs/UniString.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "host/gs/UniString.h"
-#include "standin/libs/DialogActions.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/User.h"
 
 namespace standin {
 

@@ -1,9 +1,9 @@
 #include "standin/libs/User.h"
 
+#include "standin/libs/ScriptedUser.h"
+
 #include <sstream>
 #include <utility>
-
-#include "standin/libs/ScriptedUser.h"
 
 namespace standin {
 namespace {

@@ -2,9 +2,9 @@
 // can (sim::Host::FailCall), so that the module's failure paths can be exercised.
 #pragma once
 
-#include <cstdint>
-
 #include "standin/libs/Faults.h"
+
+#include <cstdint>
 
 namespace standin {
 

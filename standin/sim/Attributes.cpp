@@ -24,6 +24,14 @@
 
 #include "standin/sim/Attributes.h"
 
+#include "standin/sim/Host.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -33,14 +41,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {

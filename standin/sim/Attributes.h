@@ -3,6 +3,11 @@
 // section. The rules of the tables are those of host/acapi/Attributes.h.
 #pragma once
 
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Attributes.h"
+#include "host/gs/Types.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -11,11 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/gs/Types.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 

@@ -6,10 +6,10 @@
 
 #include "standin/sim/ColumnsBeams.h"
 
-#include <cstddef>
-
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/NamedFieldTable.h"
+
+#include <cstddef>
 
 namespace sim {
 namespace {

@@ -3,10 +3,10 @@
 // these.
 #pragma once
 
+#include "host/acapi/Element.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "host/acapi/Element.h"
 
 namespace sim {
 

@@ -9,13 +9,13 @@
 
 #include "standin/sim/Commands.h"
 
-#include <cstring>
-#include <sstream>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Registrations.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
+#include <cstring>
+#include <sstream>
 
 namespace sim {
 namespace {

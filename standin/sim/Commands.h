@@ -4,13 +4,13 @@
 // through the functions below, the module through the 'ICLP' family of requests.
 #pragma once
 
+#include "host/acapi/Commands.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Commands.h"
-#include "host/gs/Types.h"
 
 namespace sim {
 

@@ -11,6 +11,14 @@
 
 #include "standin/sim/Components3D.h"
 
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Model3D.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -22,14 +30,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Model3D.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {

@@ -7,16 +7,16 @@
 // does not keep them: they go when the project closes.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <utility>
-#include <vector>
-
+#include "standin/libs/Modeler.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Model3D.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
-#include "standin/libs/Modeler.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace sim {
 

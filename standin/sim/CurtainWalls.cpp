@@ -9,10 +9,10 @@
 
 #include "standin/sim/CurtainWalls.h"
 
-#include <cstddef>
-
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/NamedFieldTable.h"
+
+#include <cstddef>
 
 namespace sim {
 namespace {

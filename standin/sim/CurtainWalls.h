@@ -3,10 +3,10 @@
 // name. The model kinds' table (standin/sim/ModelElements.h) answers for them through these.
 #pragma once
 
+#include "host/acapi/Element.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "host/acapi/Element.h"
 
 namespace sim {
 

@@ -6,14 +6,14 @@
 
 #include "standin/sim/CutPlaneMarkers.h"
 
-#include <cstring>
-
-#include "host/acapi/ElementMemo.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/NumberTexts.h"
 #include "standin/sim/PlanEdits.h"
+#include "host/acapi/ElementMemo.h"
+
+#include <cstring>
 
 namespace sim {
 

@@ -3,15 +3,15 @@
 // their record, what a transcript tells of one, and the marker the host's own tool makes.
 #pragma once
 
+#include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
+#include "host/gs/Guid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Geometry.h"
-#include "host/gs/Guid.h"
 
 namespace sim {
 

@@ -13,6 +13,15 @@
 
 #include "standin/sim/Databases.h"
 
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Geometry.h"
+#include "host/acapi/Layout.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,15 +29,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/acapi/Geometry.h"
-#include "host/acapi/Layout.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
 
 namespace sim {
 namespace {

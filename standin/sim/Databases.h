@@ -5,18 +5,18 @@
 // host/acapi/Database.h and host/acapi/Layout.h, and the project file's "databases" section.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Geometry.h"
+#include "host/gs/Guid.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Database.h"
-#include "host/acapi/Geometry.h"
-#include "host/gs/Guid.h"
-#include "host/gs/Types.h"
-#include "standin/sim/ProjectFile.h"
 
 struct API_Elem_Head;
 struct API_LayoutInfo;

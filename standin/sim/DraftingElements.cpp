@@ -10,21 +10,21 @@
 
 #include "standin/sim/DraftingElements.h"
 
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <string>
-
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/PlanEdits.h"
 #include "host/acapi/Arrows.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Text.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/PlanEdits.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
 
 namespace sim {
 namespace {

@@ -4,14 +4,14 @@
 // records, their move, and the vertices the host tells of an element.
 #pragma once
 
+#include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Geometry.h"
 
 namespace sim {
 

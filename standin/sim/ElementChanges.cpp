@@ -34,27 +34,11 @@
 // answers) and keeps the trim type with it; the trim type of two elements is 'TRNO' until a trim or
 // the project gives them one.
 
-#include "standin/sim/Elements.h"
-
-#include <algorithm>
-#include <cstddef>
-#include <cstdio>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Notify.h"
-#include "host/gs/Array.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Labels.h"
@@ -64,6 +48,21 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
 #include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/Array.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sim {
 namespace {

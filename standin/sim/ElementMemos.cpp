@@ -4,16 +4,16 @@
 
 #include "standin/sim/ElementMemos.h"
 
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/gs/Memory.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-
-#include "host/gs/Memory.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 namespace {

@@ -3,6 +3,12 @@
 // and the disposal of a memo's handles. The elements and the tools' defaults keep their memos so.
 #pragma once
 
+#include "standin/sim/Texts.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/gs/Types.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +16,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "host/acapi/ElementMemo.h"
-#include "host/gs/Types.h"
-#include "standin/sim/Texts.h"
 
 namespace sim {
 

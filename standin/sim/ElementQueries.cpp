@@ -14,15 +14,12 @@
 // module's decomposer at once with a new Guid, the part identifier (its number from 1, 0) and a memo the
 // host frees after the call. Any other element decomposes into nothing.
 
+#include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
-
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/RoofPlanes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
@@ -30,11 +27,13 @@
 #include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/RoofPlanes.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace sim {
 

@@ -35,21 +35,6 @@
 
 #include "standin/sim/Elements.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <map>
-#include <stdexcept>
-#include <string>
-#include <utility>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Guid.h"
-#include "host/gs/Memory.h"
 #include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/DraftingElements.h"
@@ -62,6 +47,21 @@
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Texts.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Guid.h"
+#include "host/gs/Memory.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace sim {
 namespace {

@@ -3,15 +3,12 @@
 // the element kinds lives in this area.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <list>
-#include <optional>
-#include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
+#include "standin/libs/User.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/GuidTable.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/ProjectFile.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Geometry.h"
@@ -20,12 +17,15 @@
 #include "host/gs/Array.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
-#include "standin/libs/User.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/GuidTable.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/sim/ProjectFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct API_DrawingLinkInfo;
 namespace GS {

@@ -11,10 +11,8 @@
 
 #include "standin/sim/Environment.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
+#include "standin/libs/Preferences.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
@@ -25,8 +23,10 @@
 #include "host/io/FileSystem.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
-#include "standin/libs/Preferences.h"
-#include "standin/sim/Host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace sim {
 namespace {

@@ -3,11 +3,11 @@
 // and the report window.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
 
 namespace acapi {
 struct ApplicationInfo;

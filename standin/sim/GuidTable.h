@@ -3,13 +3,13 @@
 // of a hundred thousand elements that is the difference between one cache miss and several per call.
 #pragma once
 
+#include "host/gs/Guid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
-
-#include "host/gs/Guid.h"
 
 namespace sim {
 

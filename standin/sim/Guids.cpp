@@ -1,16 +1,16 @@
 #include "standin/sim/Guids.h"
 
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
-
-#include "host/acapi/Errors.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
 
 namespace sim {
 

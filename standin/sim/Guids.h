@@ -5,13 +5,13 @@
 // GS::Guid::Generate stays random.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/gs/Guid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "host/gs/Guid.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 

@@ -6,13 +6,6 @@
 
 #include "standin/sim/Host.h"
 
-#include <stdexcept>
-#include <utility>
-
-#include "host/acapi/Edit.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/Images.h"
@@ -24,6 +17,7 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/IFCData.h"
 #include "standin/sim/Input.h"
+#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/Model3D.h"
@@ -35,11 +29,17 @@
 #include "standin/sim/Registrations.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/ShapePrimitives.h"
-#include "standin/sim/LayerCombinations.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
 #include "standin/sim/WallRelations.h"
+#include "host/acapi/Edit.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
+
+#include <stdexcept>
+#include <utility>
 
 namespace sim {
 namespace {

@@ -5,6 +5,11 @@
 // test fixture or zexhost makes one host, installs it and hands its table to the module.
 #pragma once
 
+#include "standin/libs/ScriptedUser.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FunctionTable.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,11 +18,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Errors.h"
-#include "host/acapi/FunctionTable.h"
-#include "host/gs/Types.h"
-#include "standin/libs/ScriptedUser.h"
 
 namespace sim {
 

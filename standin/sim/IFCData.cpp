@@ -13,6 +13,11 @@
 
 #include "standin/sim/IFCData.h"
 
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,11 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
 
 namespace sim {
 namespace {

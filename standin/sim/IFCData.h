@@ -3,17 +3,17 @@
 // that read and write them, and the project file's "ifcData" section.
 #pragma once
 
-#include <functional>
-#include <unordered_map>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
+#include "standin/sim/Elements.h"
+#include "standin/sim/ProjectFile.h"
 #include "host/acapi/IFC.h"
 #include "host/gs/Guid.h"
 #include "host/gs/Types.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/ProjectFile.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace sim {
 

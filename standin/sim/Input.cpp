@@ -4,15 +4,15 @@
 
 #include "standin/sim/Input.h"
 
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "standin/sim/Host.h"
 
 namespace sim {
 namespace {

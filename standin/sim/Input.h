@@ -12,15 +12,15 @@
 // The click snaps to no element: the neig record of a point input stays zero.
 #pragma once
 
+#include "standin/libs/User.h"
+#include "host/acapi/Input.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Input.h"
-#include "standin/libs/User.h"
 
 namespace sim {
 

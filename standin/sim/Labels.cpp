@@ -10,17 +10,6 @@
 
 #include "standin/sim/Labels.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "host/acapi/Arrows.h"
-#include "host/acapi/Text.h"
-
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Library.h"
@@ -28,6 +17,16 @@
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/Texts.h"
+#include "host/acapi/Arrows.h"
+#include "host/acapi/Text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sim {
 namespace {

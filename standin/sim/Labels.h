@@ -2,12 +2,12 @@
 // the fields of its record, the move of a label, and what the transcript tells of one.
 #pragma once
 
+#include "host/acapi/Element.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
 
 namespace sim {
 

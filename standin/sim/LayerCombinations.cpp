@@ -8,20 +8,20 @@
 
 #include "standin/sim/LayerCombinations.h"
 
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 

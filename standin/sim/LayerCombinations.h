@@ -5,13 +5,13 @@
 // definition field 14.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 

@@ -10,15 +10,10 @@
 
 #include "standin/sim/Library.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cstring>
-#include <map>
-#include <optional>
-#include <string>
-#include <utility>
-
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/LibraryRecords.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
 #include "host/gs/Memory.h"
@@ -29,10 +24,15 @@
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/LibraryRecords.h"
-#include "standin/sim/Project.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace sim {
 namespace {

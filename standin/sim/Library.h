@@ -3,6 +3,13 @@
 // an owner's parameters. The library belongs to the open project and is kept in its file.
 #pragma once
 
+#include "standin/sim/Guids.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Library.h"
+#include "host/acapi/Parameters.h"
+#include "host/gs/Guid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,13 +20,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Library.h"
-#include "host/acapi/Parameters.h"
-#include "host/gs/Guid.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace IO {
 class Location;

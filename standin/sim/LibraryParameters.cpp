@@ -8,17 +8,16 @@
 // parameter takes another's value whenever a change sets that one (standin/sim/Library.h), which is what
 // a script's answer looks like to the module.
 
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
+#include "standin/sim/LibraryRecords.h"
+#include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
 
 #include <string>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/LibraryRecords.h"
-#include "standin/sim/ToolDefaults.h"
 
 namespace sim {
 namespace {

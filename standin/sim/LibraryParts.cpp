@@ -6,20 +6,19 @@
 // bytes: it is built from the part's parameters and default sizes when asked for, and read into them
 // when given. A part being made is the host's until it is saved; starting another drops it.
 
+#include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string>
-#include <utility>
-
+#include "standin/sim/LibraryRecords.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
 #include "host/io/File.h"
 #include "host/io/Location.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/LibraryRecords.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace sim {
 namespace {

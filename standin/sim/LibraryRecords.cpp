@@ -2,19 +2,19 @@
 
 #include "standin/sim/LibraryRecords.h"
 
+#include "standin/sim/Library.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim::libpart {
 namespace {

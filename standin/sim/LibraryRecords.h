@@ -2,18 +2,18 @@
 // part's description as the project file keeps it. Private to the library area of the host.
 #pragma once
 
+#include "host/acapi/Library.h"
+#include "host/gs/Guid.h"
+#include "host/gs/Types.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "host/acapi/Library.h"
-#include "host/gs/Guid.h"
-#include "host/gs/Types.h"
 
 namespace sim {
 

@@ -10,16 +10,16 @@
 
 #include "standin/sim/Menus.h"
 
+#include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Menus.h"
+#include "host/win/Resources.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Errors.h"
-#include "host/acapi/Menus.h"
-#include "host/win/Resources.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {

@@ -2,15 +2,15 @@
 // items, and the user's choice of an item.
 #pragma once
 
+#include "standin/libs/User.h"
+#include "host/acapi/Menus.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Menus.h"
-#include "host/gs/Types.h"
-#include "standin/libs/User.h"
 
 namespace sim {
 

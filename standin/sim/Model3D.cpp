@@ -14,6 +14,19 @@
 
 #include "standin/sim/Model3D.h"
 
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Model3D.h"
+#include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -26,19 +39,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Model3D.h"
-#include "host/gs/Guid.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {

@@ -4,16 +4,16 @@
 // and of host/acapi/Projection.h, and the project file's "model3D" section.
 #pragma once
 
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Components3D.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Projection.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Projection.h"
-#include "standin/libs/Modeler.h"
-#include "standin/sim/Components3D.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 

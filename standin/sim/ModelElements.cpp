@@ -9,18 +9,6 @@
 
 #include "standin/sim/ModelElements.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <string>
-
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Guid.h"
-#include "host/gs/UniString.h"
 #include "standin/sim/ColumnsBeams.h"
 #include "standin/sim/CurtainWalls.h"
 #include "standin/sim/ElementMemos.h"
@@ -33,6 +21,18 @@
 #include "standin/sim/PlanEdits.h"
 #include "standin/sim/ShapeElements.h"
 #include "standin/sim/Storeys.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
 
 namespace sim {
 namespace {

@@ -5,15 +5,15 @@
 // tells of one.
 #pragma once
 
+#include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Geometry.h"
 
 namespace sim {
 

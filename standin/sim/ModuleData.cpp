@@ -9,18 +9,18 @@
 
 #include "standin/sim/ModuleData.h"
 
+#include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/NumberTexts.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {

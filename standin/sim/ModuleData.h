@@ -2,15 +2,15 @@
 // module registered to have them merged, and the merge the host drives when changes come in.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/ModuleData.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "host/acapi/ModuleData.h"
-#include "host/gs/Types.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace GS {
 class UniString;

@@ -3,10 +3,10 @@
 // takes where the member starts and its size from the record itself.
 #pragma once
 
-#include <cstddef>
-
-#include "host/acapi/Element.h"
 #include "standin/sim/ModelElements.h"
+#include "host/acapi/Element.h"
+
+#include <cstddef>
 
 // NAMED_FIELD("contourPen", wall.contPen, NamedField::Type::UInt16)
 #define NAMED_FIELD(name, member, type) \

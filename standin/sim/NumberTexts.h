@@ -2,10 +2,10 @@
 // in the shorter of fixed and exponent form, and a point as "(X, Y)".
 #pragma once
 
+#include "host/acapi/Geometry.h"
+
 #include <cstdint>
 #include <string>
-
-#include "host/acapi/Geometry.h"
 
 namespace sim {
 

@@ -8,22 +8,23 @@
 // back as a new handle in place of the caller's, which the host frees. Without parameters given, the
 // user changes those of the object's library part.
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
 #include "host/acapi/ObjectSettings.h"
-#include "host/acapi/Parameters.h"
-#include "host/gs/UniString.h"
+
 #include "standin/libs/User.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/NumberTexts.h"
 #include "standin/sim/PartParameters.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Parameters.h"
+#include "host/gs/UniString.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace sim {
 namespace {

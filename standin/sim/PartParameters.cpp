@@ -3,15 +3,15 @@
 
 #include "standin/sim/PartParameters.h"
 
+#include "standin/sim/ProjectFile.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 namespace {

@@ -4,15 +4,15 @@
 // project file.
 #pragma once
 
+#include "host/acapi/Parameters.h"
+#include "host/gs/Types.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "host/acapi/Parameters.h"
-#include "host/gs/Types.h"
 
 namespace sim {
 

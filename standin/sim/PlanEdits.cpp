@@ -1,10 +1,10 @@
 #include "standin/sim/PlanEdits.h"
 
+#include "standin/sim/NumberTexts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {

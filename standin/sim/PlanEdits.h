@@ -9,12 +9,12 @@
 // the angle b.
 #pragma once
 
+#include "host/acapi/Edit.h"
+#include "host/acapi/Geometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "host/acapi/Edit.h"
-#include "host/acapi/Geometry.h"
 
 namespace sim {
 

@@ -7,11 +7,11 @@
 
 #include "standin/sim/ProcessWindow.h"
 
-#include "host/acapi/Errors.h"
-#include "host/acapi/ProcessWindow.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/NumberTexts.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ProcessWindow.h"
 
 namespace sim {
 

@@ -2,12 +2,12 @@
 // current one, and the user's Cancel.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
 
 namespace sim {
 

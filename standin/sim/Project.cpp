@@ -10,6 +10,17 @@
 
 #include "standin/sim/Project.h"
 
+#include "standin/sim/Host.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Automation.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/UniString.h"
+#include "host/io/File.h"
+#include "host/io/Location.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -18,17 +29,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Automation.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Notify.h"
-#include "host/gs/UniString.h"
-#include "host/io/File.h"
-#include "host/io/Location.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 namespace {

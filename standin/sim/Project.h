@@ -3,14 +3,14 @@
 // of them. What the project holds is kept by the areas that keep its sections (module data, elements).
 #pragma once
 
+#include "host/acapi/ModuleData.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "host/acapi/ModuleData.h"
-#include "host/acapi/Notify.h"
-#include "host/gs/Types.h"
 
 namespace acapi {
 struct FileOpenParameters;

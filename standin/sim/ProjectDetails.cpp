@@ -4,20 +4,20 @@
 
 #include "standin/sim/ProjectDetails.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cstring>
-#include <utility>
-#include <stdexcept>
-
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Teamwork.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Project.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
 
 namespace sim {
 namespace {

@@ -3,16 +3,16 @@
 // project file's "details" section, which keeps all three.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Environment.h"
+#include "host/gs/Guid.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Environment.h"
-#include "host/gs/Guid.h"
-#include "standin/sim/ProjectFile.h"
 
 struct API_SharingInfo;
 

@@ -2,21 +2,21 @@
 
 #include "standin/sim/ProjectFile.h"
 
-#include <nlohmann/json.hpp>
-
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "standin/libs/FileWrites.h"
+#include "standin/sim/ModuleData.h"
 #include "host/gs/UniString.h"
 #include "host/io/File.h"
 #include "host/io/FileSystem.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/Name.h"
-#include "standin/libs/FileWrites.h"
-#include "standin/sim/ModuleData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sim {
 namespace {

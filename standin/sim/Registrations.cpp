@@ -8,13 +8,13 @@
 
 #include "standin/sim/Registrations.h"
 
+#include "standin/sim/Host.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Module.h"
 #include "host/gs/UniString.h"
 #include "host/io/File.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
-#include "standin/sim/Host.h"
 
 #include <cstring>
 

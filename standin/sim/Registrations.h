@@ -4,14 +4,14 @@
 // all zero and the module has no file.
 #pragma once
 
+#include "host/acapi/Commands.h"
+#include "host/gs/Types.h"
+#include "host/win/Resources.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Commands.h"
-#include "host/gs/Types.h"
-#include "host/win/Resources.h"
 
 namespace IO {
 class Location;

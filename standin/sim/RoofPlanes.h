@@ -2,11 +2,11 @@
 // point a test takes over, since the stand-in does not work out roof geometry itself.
 #pragma once
 
+#include "standin/sim/ElementMemos.h"
+#include "host/acapi/Element.h"
+
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Element.h"
-#include "standin/sim/ElementMemos.h"
 
 namespace sim {
 

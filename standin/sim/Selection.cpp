@@ -5,16 +5,16 @@
 
 #include "standin/sim/Selection.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "host/acapi/Errors.h"
-#include "host/acapi/Selection.h"
-#include "host/gs/Memory.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Selection.h"
+#include "host/gs/Memory.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace sim {
 namespace {

@@ -4,12 +4,12 @@
 // elements and shares its selection.
 #pragma once
 
+#include "host/gs/Guid.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "host/gs/Guid.h"
-#include "host/gs/Types.h"
 
 struct API_Neig;
 struct API_SelectionInfo;

@@ -8,10 +8,10 @@
 
 #include "standin/sim/ShapeElements.h"
 
-#include <cstddef>
-
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/NamedFieldTable.h"
+
+#include <cstddef>
 
 namespace sim {
 namespace {

@@ -10,17 +10,17 @@
 
 #include "standin/sim/ShapePrimitives.h"
 
-#include <cstring>
-#include <string>
-#include <utility>
-
-#include <nlohmann/json.hpp>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace sim {
 namespace {

@@ -3,19 +3,19 @@
 // module back once per primitive of it.
 #pragma once
 
+#include "standin/sim/Elements.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/ShapePrims.h"
+#include "host/gs/Guid.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "host/acapi/ShapePrims.h"
-#include "host/gs/Guid.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/ProjectFile.h"
 
 namespace sim {
 

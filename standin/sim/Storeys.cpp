@@ -10,21 +10,21 @@
 
 #include "standin/sim/Storeys.h"
 
+#include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Storeys.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Storeys.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/NumberTexts.h"
-#include "standin/sim/Project.h"
 
 namespace sim {
 namespace {

@@ -2,14 +2,14 @@
 // storey, the storey requests ('GSTO', 'CSTO') and the project file's "storeys" section.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
-#include "standin/sim/ProjectFile.h"
 
 struct API_StoryCmdType;
 struct API_StoryInfo;

@@ -7,6 +7,14 @@
 
 #include "standin/sim/Texts.h"
 
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/NumberTexts.h"
+#include "host/gs/Characters.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,14 +25,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/gs/Characters.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/NumberTexts.h"
 
 namespace sim {
 namespace {

@@ -3,19 +3,19 @@
 // tabs, runs and line ends in pointer blocks of their own, which the host copies in and out whole.
 #pragma once
 
+#include "host/acapi/Element.h"
+#include "host/acapi/Geometry.h"
+#include "host/acapi/Text.h"
+#include "host/gs/Types.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Geometry.h"
-#include "host/acapi/Text.h"
-#include "host/gs/Types.h"
 
 namespace sim {
 

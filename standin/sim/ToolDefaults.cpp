@@ -22,16 +22,6 @@
 
 #include "standin/sim/ToolDefaults.h"
 
-#include <cstddef>
-#include <cstring>
-#include <string>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/CutPlaneMarkers.h"
@@ -41,6 +31,16 @@
 #include "standin/sim/Library.h"
 #include "standin/sim/ModelElements.h"
 #include "standin/sim/Texts.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
 
 namespace sim {
 namespace {

@@ -5,15 +5,15 @@
 // ('SETD'), where the user may choose the tool's default layer.
 #pragma once
 
+#include "standin/sim/ElementMemos.h"
+#include "host/gs/Types.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "host/gs/Types.h"
-#include "standin/sim/ElementMemos.h"
 
 union API_Element;
 namespace acapi {

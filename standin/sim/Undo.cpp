@@ -4,9 +4,9 @@
 
 #include "standin/sim/Undo.h"
 
+#include "standin/sim/Host.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Host.h"
 
 namespace sim {
 

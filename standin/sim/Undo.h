@@ -1,10 +1,10 @@
 // The module's undoable steps as the host keeps them.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
 
 namespace GS {
 class UniString;

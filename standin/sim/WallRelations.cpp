@@ -12,21 +12,21 @@
 
 #include "standin/sim/WallRelations.h"
 
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/ModelElements.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/WallRelations.h"
+#include "host/gs/Memory.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/WallRelations.h"
-#include "host/gs/Memory.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/ModelElements.h"
 
 namespace sim {
 namespace {

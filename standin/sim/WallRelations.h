@@ -3,17 +3,17 @@
 // wall without them; and the project file's "wallRelations" section.
 #pragma once
 
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Geometry.h"
+#include "host/gs/Guid.h"
+#include "host/gs/Types.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "host/acapi/Geometry.h"
-#include "host/gs/Guid.h"
-#include "host/gs/Types.h"
-#include "standin/sim/ProjectFile.h"
 
 struct API_WallRelation;
 

@@ -2,8 +2,9 @@
 // table: each family to its slot, each function under its code.
 
 #include "host/acapi/Attributes.h"
-#include "host/acapi/ElementMemo.h"
+
 #include "standin/stub/Table.h"
+#include "host/acapi/ElementMemo.h"
 
 namespace {
 

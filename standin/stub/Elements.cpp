@@ -1,6 +1,7 @@
 // The element functions (the tools' defaults among them), element links, the selection and the shared
 // project's query, forwarded to the host's table: each family to its slot, each function under its code.
 
+#include "standin/stub/Table.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Notify.h"
@@ -9,7 +10,6 @@
 #include "host/acapi/ShapePrims.h"
 #include "host/acapi/Teamwork.h"
 #include "host/acapi/WallRelations.h"
-#include "standin/stub/Table.h"
 
 namespace {
 

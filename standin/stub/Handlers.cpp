@@ -1,11 +1,11 @@
 // The module's menus, its module data and the notifications it asks for, forwarded to the host's table.
 
+#include "standin/stub/Table.h"
 #include "host/acapi/Menus.h"
 #include "host/acapi/Module.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
 #include "host/gs/UniString.h"
-#include "standin/stub/Table.h"
 
 namespace {
 

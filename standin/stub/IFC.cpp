@@ -1,6 +1,7 @@
 // The IFC data functions of the element family, forwarded to the host's table under their codes.
 
 #include "host/acapi/IFC.h"
+
 #include "standin/stub/Table.h"
 
 namespace {

@@ -2,8 +2,9 @@
 // slot. Functions with more arguments than a request carries hand them over in one query record.
 
 #include "host/acapi/Library.h"
-#include "host/acapi/Parameters.h"
+
 #include "standin/stub/Table.h"
+#include "host/acapi/Parameters.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The 3D functions, forwarded to the host's table in the element family under their codes.
 
 #include "host/acapi/Model3D.h"
+
 #include "standin/stub/Table.h"
 
 GSErrCode ACAPI_3D_GetComponent(API_Component3D* component)

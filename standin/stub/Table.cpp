@@ -1,6 +1,10 @@
 // The module keeps the table the host handed over and forwards each call family to its slot. A slot the
 // host left empty answers kErrMissingFunction without calling anything.
 
+#include "standin/stub/Table.h"
+
+#include "standin/libs/Resources.h"
+#include "standin/stub/ModuleResources.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Edit.h"
@@ -9,9 +13,6 @@
 #include "host/acapi/FunctionTable.h"
 #include "host/acapi/Module.h"
 #include "host/acapi/Session.h"
-#include "standin/libs/Resources.h"
-#include "standin/stub/ModuleResources.h"
-#include "standin/stub/Table.h"
 
 #include <dlfcn.h>
 

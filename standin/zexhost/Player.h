@@ -3,10 +3,10 @@
 // writing a transcript of what the module gave, registered and showed.
 #pragma once
 
-#include "standin/zexhost/Session.h"
 #include "standin/libs/FileWrites.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/User.h"
+#include "standin/zexhost/Session.h"
 #include "host/gs/Types.h"
 
 #include <cstddef>

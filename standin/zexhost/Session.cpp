@@ -1,10 +1,10 @@
 #include "standin/zexhost/Session.h"
 
+#include "standin/libs/SessionWords.h"
+#include "standin/sim/Databases.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
-#include "standin/libs/SessionWords.h"
-#include "standin/sim/Databases.h"
 
 #include <climits>
 #include <cmath>

@@ -2,8 +2,6 @@
 // the elements' locks and the library. What the host made or changed goes to the transcript; a refusal
 // is a problem, after the host's reason.
 
-#include "standin/zexhost/Player.h"
-
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
@@ -12,6 +10,7 @@
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
+#include "standin/zexhost/Player.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/UniString.h"

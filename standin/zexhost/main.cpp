@@ -11,19 +11,18 @@
 // returns at once with the host's clock moved on. The exit status is 0 when the session played without a
 // problem, 1 when it did not, 2 when the session or the module could not be read.
 
-#include "standin/zexhost/Player.h"
-#include "standin/zexhost/Session.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/CodePages.h"
 #include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/Registrations.h"
-
-#include <dlfcn.h>
+#include "standin/zexhost/Player.h"
+#include "standin/zexhost/Session.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>

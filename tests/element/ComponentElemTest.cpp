@@ -3,20 +3,20 @@
 // the part's source read once per link, and the part's name with the host's answer in its place.
 #include "framework/element/ComponentElem.h"
 
+#include "tests/element/PartTesting.h"
 #include "framework/element/Gable.h"
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ParameterVuve.h"
 #include "framework/runtime/Parameter.h"
 #include "framework/foundation/String.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Parameters.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "tests/element/PartTesting.h"
 
 #include <gtest/gtest.h>
 

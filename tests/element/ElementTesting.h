@@ -2,16 +2,16 @@
 // a justification, and the number of whole records in a host pointer block.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <tuple>
-#include <vector>
-
 #include "framework/element/StyledString.h"
 #include "framework/element/TextRuler.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/gs/Types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
 namespace elementtest {
 

@@ -2,12 +2,12 @@
 // back record for record, the list's changes, the index it refuses, and copies that own their gables.
 #include "framework/element/GableMemo.h"
 
+#include "tests/support/HostFixture.h"
 #include "framework/element/Gable.h"
 #include "framework/element/GableList.h"
 #include "framework/project/MemoStore.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/ElementMemo.h"
-#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 

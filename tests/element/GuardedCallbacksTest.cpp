@@ -1,17 +1,16 @@
 // The element layer's table of host callbacks made to throw: each guarded callback of the layer, called
 // by the host while its own work throws, ends the host's call with the callback's fallback answer and
 // gives the user one internal-error alert.
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/element/ShapePrimitives.h"
-
 #include "framework/project/Plan.h"
 #include "framework/project/ProxyElem.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/ShapePrimitives.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/TestProductHooks.h"
+#include "host/acapi/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 // for an element the host does not know, and the pools emptied at the project's reset.
 #include "framework/element/IFCMemo.h"
 
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/element/ElementLayer.h"
 #include "framework/element/IFCAttribute.h"
 #include "framework/element/IFCClassificationReference.h"
@@ -18,15 +20,13 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Guid.h"
-#include "framework/foundation/StringSetting.h"
 #include "framework/foundation/String.h"
+#include "framework/foundation/StringSetting.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/IFCData.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/IFC.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/IFCData.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "framework/foundation/Int64Setting.h"
 #include "framework/foundation/RealSetting.h"
 #include "framework/foundation/Setting.h"
-#include "framework/foundation/StringSetting.h"
 #include "framework/foundation/String.h"
+#include "framework/foundation/StringSetting.h"
 #include "host/acapi/IFC.h"
 
 #include <gtest/gtest.h>

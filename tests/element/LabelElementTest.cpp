@@ -2,9 +2,9 @@
 // registry's creator; what each class reads of the record whose text and symbol parts share their
 // storage; the symbol's angle and sizes; the parts' pens, line type, arrow and text style; the memo a
 // label writes; and a symbol label read back from the host.
-#include "framework/element/Label.h"
-
+#include "tests/element/PartTesting.h"
 #include "framework/element/Gable.h"
+#include "framework/element/Label.h"
 #include "framework/element/StyledString.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/ArrowStyle.h"
@@ -19,7 +19,6 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
-#include "tests/element/PartTesting.h"
 
 #include <gtest/gtest.h>
 

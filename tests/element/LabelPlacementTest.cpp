@@ -4,8 +4,11 @@
 // element and the observer on it. The user's later move of the element reaches the module, and the
 // label reads back after the project was saved and opened again. A label the host refuses is tied to
 // nothing.
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/RecordElement.h"
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 #include "framework/element/Label.h"
-
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
@@ -25,19 +28,15 @@
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Undo.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/RecordElement.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,7 @@
 // put into the host's library; and a placed library part of a kind of the tests' own.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <utility>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/element/ComponentElem.h"
 #include "framework/element/Label.h"
 #include "framework/library/ComponentVuve.h"
@@ -19,11 +15,15 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace elementtest {
 

@@ -3,12 +3,12 @@
 // values of its own.
 #include "framework/element/QuantityQuery.h"
 
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Plan.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Quantities.h"
 #include "standin/sim/Elements.h"
-#include "tests/project/ProjectTesting.h"
+#include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
 

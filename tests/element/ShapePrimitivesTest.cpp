@@ -4,6 +4,8 @@
 // stream without reaching the host.
 #include "framework/element/ShapePrimitives.h"
 
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/element/ElementLayer.h"
 #include "framework/library/AttributeParameterMap.h"
 #include "framework/library/PrimitiveArc.h"
@@ -20,14 +22,12 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ShapePrims.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/ShapePrimitives.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/TestProductHooks.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ShapePrims.h"
 
 #include <gtest/gtest.h>
 

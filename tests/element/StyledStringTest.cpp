@@ -2,13 +2,13 @@
 // page, in the double-byte page 932 and in UTF-8, where character positions and byte offsets part.
 #include "framework/element/StyledString.h"
 
+#include "tests/element/ElementTesting.h"
 #include "framework/element/TextRuler.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
-#include "standin/libs/CodePages.h"
-#include "tests/element/ElementTesting.h"
 
 #include <gtest/gtest.h>
 

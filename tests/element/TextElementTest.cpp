@@ -1,9 +1,11 @@
 // The text element: its host record and memo, its parts and box, the creator of the registry, and the
 // placing of an annotation's text played through the framework against the stand-in host, with the text
 // read back after the project was saved and opened again.
-#include "framework/element/Text.h"
-
+#include "tests/element/ElementTesting.h"
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/RuntimeTesting.h"
 #include "framework/element/StyledString.h"
+#include "framework/element/Text.h"
 #include "framework/element/TextRuler.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Drawing.h"
@@ -24,19 +26,16 @@
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "host/acapi/Text.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Undo.h"
-#include "tests/element/ElementTesting.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/RuntimeTesting.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/Text.h"
 
 #include <gtest/gtest.h>
 

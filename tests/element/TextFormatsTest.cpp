@@ -1,18 +1,17 @@
 // The formats of styled text: a paragraph's ruler with its tabs through the host's paragraph record, and a
 // text style's pen and font as the project's attributes.
+#include "tests/project/ProjectTesting.h"
 #include "framework/element/TextRuler.h"
 #include "framework/element/TextStyleAttributes.h"
-
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Font.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/HostMemory.h"
+#include "standin/sim/Attributes.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Text.h"
-#include "standin/sim/Attributes.h"
-#include "tests/project/ProjectTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,26 +3,26 @@
 // its styles kept.
 #include "framework/element/TextMemo.h"
 
+#include "tests/element/ElementTesting.h"
+#include "tests/support/HostFixture.h"
 #include "framework/element/StyledString.h"
 #include "framework/element/TextRuler.h"
 #include "framework/project/MemoStore.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "host/gs/Types.h"
-#include "standin/libs/CodePages.h"
-#include "tests/element/ElementTesting.h"
-#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>

@@ -1,6 +1,7 @@
 // Columns and beams read from their records: the column's section outline and axis, the attributes of
 // both kinds by part, their elevations and storeys, their quantities as the host gives them, and new ones
 // stored with their gables and read back as their kinds.
+#include "tests/elements/ShapeTesting.h"
 #include "framework/elements/Beam.h"
 #include "framework/elements/Column.h"
 #include "framework/element/Gable.h"
@@ -17,10 +18,9 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/Host.h"
-#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 // wall does not write them), a segment's open contour, the curtain wall's attributes by part and its
 // quantities.
 #include "framework/elements/CurtainWall.h"
+
+#include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
 #include "framework/elements/CurtainWallParts.h"
 #include "framework/project/Fill.h"
 #include "framework/project/LineStyle.h"
@@ -13,14 +16,12 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 

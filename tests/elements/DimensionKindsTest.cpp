@@ -1,5 +1,6 @@
 // Radial, level and angular dimensions: their pens by part, the angular dimension's base points moving
 // with its reference point, and a new dimension of each kind stored in the host.
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/AngularDimension.h"
 #include "framework/elements/LevelDimension.h"
 #include "framework/elements/RadialDimension.h"
@@ -10,7 +11,6 @@
 #include "framework/foundation/Guid.h"
 #include "host/acapi/Arrows.h"
 #include "host/acapi/Element.h"
-#include "tests/elements/DraftingTesting.h"
 
 #include <gtest/gtest.h>
 

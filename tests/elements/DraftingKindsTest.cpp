@@ -1,5 +1,6 @@
 // The drafting kinds as the registry makes them from the host's records: one row per host type, from a
 // record and memo parts the host keeps to the kind's wrapper and back to a host record and memo.
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/AngularDimension.h"
 #include "framework/elements/Circle.h"
 #include "framework/elements/Hatch.h"
@@ -15,12 +16,11 @@
 #include "framework/project/Element.h"
 #include "framework/project/MemoStore.h"
 #include "framework/foundation/Guid.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Guids.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Guids.h"
-#include "tests/elements/DraftingTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,19 @@
 // parts, elements read back as their kinds, and the memo parts the host keeps as arrays.
 #pragma once
 
+#include "tests/project/ProjectTesting.h"
+#include "framework/elements/ElementClasses.h"
+#include "framework/project/Element.h"
+#include "framework/project/ElementCreators.h"
+#include "framework/project/Plan.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/foundation/Guid.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,19 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/elements/ElementClasses.h"
-#include "framework/project/Element.h"
-#include "framework/project/ElementCreators.h"
-#include "framework/project/Plan.h"
-#include "framework/runtime/ElementVuve.h"
-#include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Geometry.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace draftingtest {
 

@@ -1,6 +1,8 @@
 // The contours whose edges carry data (slabs, roofs) and the pivot polygon of a polygonal roof: which
 // per-edge arrays a write makes and the mask that names them, the data kept with their vertex through
 // the host's keeping and the rotation of a read, and copies that keep them.
+#include "tests/elements/DraftingTesting.h"
+#include "tests/support/HostFixture.h"
 #include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/PivotPolygonMemo.h"
 #include "framework/project/MemoStore.h"
@@ -8,11 +10,9 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/HostMemory.h"
+#include "standin/sim/ElementMemos.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
-#include "standin/sim/ElementMemos.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 

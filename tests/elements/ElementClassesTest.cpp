@@ -3,6 +3,7 @@
 // adding nothing.
 #include "framework/elements/ElementClasses.h"
 
+#include "tests/elements/StartedElements.h"
 #include "framework/elements/Object.h"
 #include "framework/elements/ReferenceMarkers.h"
 #include "framework/element/Text.h"
@@ -16,10 +17,9 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Element.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Texts.h"
-#include "tests/elements/StartedElements.h"
+#include "host/acapi/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The elements layer's table of host callbacks made to throw: each guarded callback of the layer, called
 // by the host while its own work throws, gives the host its answer and the user one internal-error alert.
+#include "tests/elements/DraftingTesting.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/elements/Roof.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
 #include "standin/sim/RoofPlanes.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/support/TestProductHooks.h"
+#include "host/acapi/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Fills and hotspots: a fill's closed polygon, its fill, pens, line type and text style by part, its
 // quantities as the host answers them, and a hotspot's point.
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
 #include "framework/project/AttributeVuve.h"
@@ -10,10 +11,9 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/Elements.h"
-#include "tests/elements/DraftingTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Lines, arcs and circles, polylines and splines: the arc a circle's record describes and its outline,
 // the measures of lines and circles, their parts, and the polyline's path and the spline's points with
 // their directions carried through the host's memo.
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/Circle.h"
 #include "framework/elements/LineElement.h"
 #include "framework/elements/PolyLine.h"
@@ -18,7 +19,6 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
-#include "tests/elements/DraftingTesting.h"
 
 #include <gtest/gtest.h>
 

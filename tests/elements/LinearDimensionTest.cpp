@@ -1,9 +1,11 @@
 // Linear dimensions and their points: the points kept in order along the dimension line, the direction
 // snapped to the axes, the chain read from the host once and never over the points collected since, and
 // a point that finds the vertex of an element it stands on through the host.
+#include "framework/elements/LinearDimension.h"
+
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/DimensionMemo.h"
 #include "framework/elements/DimensionPoint.h"
-#include "framework/elements/LinearDimension.h"
 #include "framework/elements/PolyLine.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/MorPoint.h"
@@ -12,13 +14,12 @@
 #include "framework/geometry/Vector3.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/HostMemory.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
-#include "tests/elements/DraftingTesting.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
 

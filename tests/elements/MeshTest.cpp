@@ -1,18 +1,19 @@
 // Meshes: the contour with its heights and the level lines and points as the host memo keeps them, the
 // attributes by part with the material's rules, the elevation above the home storey and the quantities.
 #include "framework/elements/Mesh.h"
+
+#include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
 #include "framework/project/Finish.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 

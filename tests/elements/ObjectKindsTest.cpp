@@ -2,10 +2,10 @@
 // defaults (and a default of nought that must not make them infinite), the pens and fills by part, the
 // part changed only for object and lamp parts, new objects from the host's defaults, the elevation over
 // the storey the second visibility record names, the host's quantities, and the host's settings dialog.
-#include "framework/elements/Object.h"
-
+#include "tests/element/PartTesting.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/KindRecord.h"
+#include "framework/elements/Object.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
@@ -17,14 +17,13 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/foundation/Guid.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Storeys.h"
-#include "tests/element/PartTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,7 @@
 // Windows, doors and skylights: the opening part's attributes and text, the placement on the owner wall,
 // the kinds' own parts and defaults, and the wall listing and moving its openings.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <numbers>
-#include <string>
-#include <typeinfo>
-
+#include "tests/element/PartTesting.h"
+#include "tests/elements/WallTesting.h"
 #include "framework/elements/Door.h"
 #include "framework/elements/Joinery.h"
 #include "framework/elements/KindRecord.h"
@@ -23,13 +17,19 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
+#include "standin/libs/CodePages.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/Types.h"
-#include "standin/libs/CodePages.h"
-#include "standin/sim/Elements.h"
-#include "tests/element/PartTesting.h"
-#include "tests/elements/WallTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <typeinfo>
 
 namespace openingstest {
 namespace {

@@ -1,6 +1,7 @@
 // Placed drawings and pictures: the memo flag a placed drawing's record gets from its clipping polygon
 // and its data, the view it shows by its record and by the host's link, its own names, and a picture's
 // image and box carried through the host's memo.
+#include "tests/elements/DraftingTesting.h"
 #include "framework/elements/ImageElement.h"
 #include "framework/elements/PlacedDrawing.h"
 #include "framework/runtime/Image.h"
@@ -12,11 +13,10 @@
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Guids.h"
-#include "tests/elements/DraftingTesting.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
 
 #include <gtest/gtest.h>
 

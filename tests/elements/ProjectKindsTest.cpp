@@ -2,6 +2,8 @@
 // a door in it, a skylight, a slab, an object, a lamp, a section element in a section, and the markers of a section and an
 // elevation on the floor plan. Started as the module starts, the framework wraps each host element in
 // its class; each is changed through its setters, stored, and the host's record holds the change.
+#include "tests/elements/StartedElements.h"
+#include "tests/elements/WallTesting.h"
 #include "framework/elements/Door.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/KindRecord.h"
@@ -23,12 +25,10 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
-#include "tests/elements/StartedElements.h"
-#include "tests/elements/WallTesting.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // marker's height whatever its lower level.
 #include "framework/elements/ReferenceMarkers.h"
 
+#include "tests/elements/DraftingTesting.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
 #include "host/acapi/Element.h"
-#include "tests/elements/DraftingTesting.h"
 
 #include <gtest/gtest.h>
 

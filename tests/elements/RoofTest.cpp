@@ -1,29 +1,30 @@
 // Roofs: the two classes as the registry makes them and as new roofs store, the contour's edge data
 // through the host, the single plane's geometry (thickness across the slope, plane, pivot line), the
 // polygonal roof's planes as the host splits it, the attribute and elevation rules and the quantities.
-#include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/Roof.h"
+
+#include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
+#include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/Shelter.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Composite.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Fill.h"
+#include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Plane.h"
-#include "framework/geometry/Vector3.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/runtime/AttributeIndex.h"
+#include "framework/geometry/Vector3.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Quantities.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/RoofPlanes.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/elements/ShapeTesting.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,20 @@
 // fixture with the model kinds registered too, a storey at a level, and a building material of the host.
 #pragma once
 
+#include "tests/elements/DraftingTesting.h"
+#include "framework/elements/ElementClasses.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Material.h"
+#include "framework/project/Pen.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Storeys.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-#include "framework/elements/ElementClasses.h"
-#include "framework/project/Material.h"
-#include "framework/project/Pen.h"
-#include "framework/project/AttributeVuve.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Errors.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Storeys.h"
-#include "tests/elements/DraftingTesting.h"
 
 namespace shapetest {
 

@@ -2,6 +2,8 @@
 // host losing the shape data it keeps in their memos; the reference point from the element's box; the
 // shells' class kept through the host's defaults; the profiles a copy owns; a free-form element's surfaces
 // by index beside its surfaces by part.
+#include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
 #include "framework/elements/FreeForm.h"
 #include "framework/elements/Shell.h"
 #include "framework/project/AttributeVuve.h"
@@ -10,17 +12,15 @@
 #include "framework/project/Finish.h"
 #include "framework/project/FinishLookup.h"
 #include "framework/project/LineStyle.h"
+#include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/runtime/AttributeIndex.h"
 #include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Quantities.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/elements/ShapeTesting.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
 

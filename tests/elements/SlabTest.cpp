@@ -1,20 +1,21 @@
 // Slabs: read back as their kind and stored new from the tool's defaults; the contour's edge data in the
 // memo (edge trims and side surfaces, never roof edge types) and through the host; the option angle; the
 // elevation's relative flag; pens, surfaces and quantities by part and field.
-#include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/Slab.h"
+
+#include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
+#include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/project/Finish.h"
+#include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
-#include "framework/runtime/AttributeIndex.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
-#include "tests/elements/DraftingTesting.h"
-#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // layer installed by the product's start: the framework's own registrations of element kinds are made.
 #pragma once
 
-#include "framework/elements/ElementsLayer.h"
-#include "framework/project/ProjectLayer.h"
 #include "tests/project/ProjectTesting.h"
 #include "tests/support/TestProductHooks.h"
+#include "framework/elements/ElementsLayer.h"
+#include "framework/project/ProjectLayer.h"
 
 namespace elementstest {
 

@@ -1,5 +1,12 @@
 // A wall's connections to other walls and its plan polygon, both from the host's wall relation query, and
 // every block of memory the query hands out given back.
+#include "standin/sim/WallRelations.h"
+
+#include "tests/elements/WallTesting.h"
+#include "framework/elements/Wall.h"
+#include "framework/geometry/MorPolygon.h"
+#include "standin/libs/MemoryControl.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,12 +14,6 @@
 #include <stdexcept>
 #include <tuple>
 #include <vector>
-
-#include "framework/elements/Wall.h"
-#include "framework/geometry/MorPolygon.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/WallRelations.h"
-#include "tests/elements/WallTesting.h"
 
 namespace wallrelationstest {
 namespace {

@@ -1,16 +1,9 @@
 // The wall read from its record: its arc, storey offset and thickness, its attributes by part, its place
 // on the storeys, its edits of the reference line, and a wall stored and read back.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstring>
-#include <iterator>
-#include <memory>
-#include <numbers>
-#include <string>
-
-#include "framework/elements/KindRecord.h"
 #include "framework/elements/Wall.h"
+
+#include "tests/elements/WallTesting.h"
+#include "framework/elements/KindRecord.h"
 #include "framework/element/GableMemo.h"
 #include "framework/project/Composite.h"
 #include "framework/project/Fill.h"
@@ -20,11 +13,19 @@
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
+#include "standin/sim/Attributes.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/Attributes.h"
-#include "tests/elements/WallTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <numbers>
+#include <string>
 
 namespace walltests {
 namespace {

@@ -2,19 +2,19 @@
 // registered, storeys, and host records of walls and of openings in them.
 #pragma once
 
+#include "tests/elements/DraftingTesting.h"
+#include "framework/elements/ElementClasses.h"
+#include "framework/elements/Wall.h"
+#include "framework/foundation/Guid.h"
+#include "standin/sim/Storeys.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "framework/elements/ElementClasses.h"
-#include "framework/elements/Wall.h"
-#include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "standin/sim/Storeys.h"
-#include "tests/elements/DraftingTesting.h"
 
 namespace walltest {
 

@@ -1,6 +1,8 @@
 // Zones: the stamp taken from the zone's own record before its category's, the room name and number as
 // UTF-16 texts of bounded length, pens and finish by part, the base elevation over the home storey and
 // the reference point, the top storey, the polygon stored and moved, and the 22 quantity fields.
+#include "tests/element/PartTesting.h"
+#include "tests/elements/ShapeTesting.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/ZoneElement.h"
 #include "framework/library/ComponentVuve.h"
@@ -13,15 +15,13 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Storeys.h"
-#include "tests/element/PartTesting.h"
-#include "tests/elements/ShapeTesting.h"
 
 #include <gtest/gtest.h>
 

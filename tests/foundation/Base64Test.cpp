@@ -1,15 +1,15 @@
 #include "framework/foundation/Base64.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace morvaine {
 namespace {

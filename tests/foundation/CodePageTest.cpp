@@ -1,10 +1,10 @@
 #include "framework/foundation/CodePage.h"
 
-#include <gtest/gtest.h>
-
-#include "host/gs/Types.h"
-#include "standin/libs/CodePages.h"
 #include "tests/support/HostFixture.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
+
+#include <gtest/gtest.h>
 
 namespace morvaine {
 namespace {

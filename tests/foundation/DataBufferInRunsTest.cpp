@@ -1,18 +1,17 @@
 // Reading up to a single-byte delimiter takes runs of plain bytes at once; it must come to exactly
 // what reading character by character gives: the same pieces, results, lines, columns and status, on
 // every page and across refills of a file.
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/String.h"
-#include "standin/libs/CodePages.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -1,16 +1,16 @@
 #include "framework/foundation/DataBufferIn.h"
 
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "standin/libs/CodePages.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/HostMemory.h"
-#include "framework/foundation/MemoryBlock.h"
-#include "standin/libs/CodePages.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -1,15 +1,15 @@
 #include "framework/foundation/DataBufferOut.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace morvaine {
 namespace {

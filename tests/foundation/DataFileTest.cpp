@@ -1,15 +1,15 @@
 #include "framework/foundation/DataFile.h"
 
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/Directory.h"
+#include "framework/foundation/HostMemory.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/foundation/Directory.h"
-#include "framework/foundation/HostMemory.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -1,12 +1,11 @@
 #include "framework/foundation/DateTime.h"
 
+#include "standin/libs/Clock.h"
+
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <ctime>
-
-#include "standin/libs/Clock.h"
+#include <stdlib.h>
 
 namespace {
 

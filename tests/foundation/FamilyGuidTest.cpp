@@ -1,16 +1,16 @@
 #include "framework/foundation/FamilyGuid.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/String.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
 #include "host/gs/Guid.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Library.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

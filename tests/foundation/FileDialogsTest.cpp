@@ -1,18 +1,18 @@
 #include "framework/foundation/FileDialogs.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <memory>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
+#include "standin/libs/FileTypes.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/Requests.h"
 #include "host/io/FileTypeManager.h"
-#include "standin/libs/FileTypes.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
 
 namespace morvaine {
 namespace {

@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <chrono>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/FileWalker.h"
 #include "framework/foundation/NamePattern.h"
 #include "host/acapi/Errors.h"
 #include "host/io/Folder.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+#include <vector>
 
 namespace morvaine {
 namespace {

@@ -1,13 +1,13 @@
 #include "framework/foundation/Guid.h"
 
+#include "framework/foundation/String.h"
+#include "host/gs/Guid.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
 #include <string>
-
-#include "framework/foundation/String.h"
-#include "host/gs/Guid.h"
 
 namespace {
 

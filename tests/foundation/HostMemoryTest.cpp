@@ -1,13 +1,13 @@
 #include "framework/foundation/HostMemory.h"
 
+#include "framework/foundation/String.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/gs/Memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "framework/foundation/String.h"
-#include "host/gs/Memory.h"
-#include "standin/libs/MemoryControl.h"
 
 namespace morvaine {
 namespace {

@@ -1,12 +1,12 @@
 #include "framework/foundation/MemoryBlock.h"
 
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/MemoryControl.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "framework/foundation/HostMemory.h"
-#include "standin/libs/MemoryControl.h"
 
 namespace morvaine {
 namespace {

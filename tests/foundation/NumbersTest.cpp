@@ -1,15 +1,15 @@
 #include "framework/foundation/Numbers.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Environment.h"
+#include "host/dg/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
-
-#include "host/dg/Numbers.h"
-#include "standin/sim/Environment.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -2,20 +2,20 @@
 // and read back, merging, filtering, and events published through the hook the runtime installs.
 #include "framework/foundation/PackageStore.h"
 
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/DataBufferOut.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/UserDatabaseCollection.h"
+#include "framework/foundation/XMLWriter.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/foundation/DataBufferOut.h"
-#include "framework/foundation/MemoryBlock.h"
-#include "framework/foundation/UserDatabaseCollection.h"
-#include "framework/foundation/XMLWriter.h"
-#include "host/acapi/FourCC.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

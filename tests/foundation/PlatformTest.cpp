@@ -1,25 +1,23 @@
 #include "framework/foundation/Platform.h"
 
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <ctime>
-
-#include <fstream>
-#include <memory>
-#include <string>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/Directory.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Requests.h"
-#include "host/win/Registry.h"
-#include "host/win/Shell.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/WindowsFaults.h"
-#include "tests/support/HostFixture.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Requests.h"
+#include "host/win/Registry.h"
+#include "host/win/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <stdlib.h>
+#include <string>
 
 namespace morvaine {
 namespace {

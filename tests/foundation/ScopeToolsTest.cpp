@@ -2,16 +2,15 @@
 // out, which give it back on every way out unless it was handed over.
 #include "framework/foundation/HostOwners.h"
 #include "framework/foundation/ScopeExit.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/gs/Memory.h"
+#include "host/io/Location.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <stdexcept>
 #include <utility>
-
-#include "host/gs/Memory.h"
-#include "host/io/Location.h"
-#include "standin/libs/MemoryControl.h"
 
 namespace morvaine {
 namespace {

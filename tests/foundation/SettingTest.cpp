@@ -1,17 +1,6 @@
 #include "framework/foundation/Setting.h"
 
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <cstdint>
-#include <ctime>
-#include <functional>
-#include <limits>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/BooleanSetting.h"
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/IDSetting.h"
@@ -23,7 +12,17 @@
 #include "framework/foundation/StringSetting.h"
 #include "framework/foundation/TimeSetting.h"
 #include "standin/sim/Environment.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+#include <vector>
 
 namespace morvaine {
 namespace {

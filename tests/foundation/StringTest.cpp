@@ -1,5 +1,12 @@
 #include "framework/foundation/String.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/libs/CodePages.h"
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Requests.h"
+#include "host/gs/UniString.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Errors.h"
-#include "host/acapi/Requests.h"
-#include "host/gs/UniString.h"
-#include "standin/libs/CodePages.h"
-#include "standin/sim/Host.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "framework/foundation/StringUtilities.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "host/gs/Types.h"
-#include "standin/libs/CodePages.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -1,15 +1,15 @@
 #include "framework/foundation/Units.h"
 
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/Numbers.h"
+#include "standin/sim/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Requests.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "framework/foundation/Numbers.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Requests.h"
-#include "standin/sim/Environment.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

@@ -1,13 +1,13 @@
 // The ISO 8601 forms of the date-time unit: what each kind writes and which texts it accepts.
 #include "framework/foundation/XMLDateTime.h"
 
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/DateTime.h"
+#include "framework/foundation/String.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "framework/foundation/DateTime.h"
-#include "framework/foundation/String.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

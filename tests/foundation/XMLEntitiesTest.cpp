@@ -1,12 +1,12 @@
 // Escaping for writing and reference decoding for reading, in the one place where both live.
 #include "framework/foundation/XMLEntities.h"
 
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/String.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "framework/foundation/String.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

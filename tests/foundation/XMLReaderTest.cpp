@@ -2,18 +2,18 @@
 // attributes, markup, references, encodings, and every way a document is refused.
 #include "framework/foundation/XMLReader.h"
 
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/DataBufferIn.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/String.h"
+#include "framework/foundation/XMLTypeProxy.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "framework/foundation/DataBufferIn.h"
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/String.h"
-#include "framework/foundation/XMLTypeProxy.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/support/HostFixture.h"
 
 namespace morvaine {
 namespace {

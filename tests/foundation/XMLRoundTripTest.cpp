@@ -1,11 +1,9 @@
 // Every kind of record, written to its exact text and read back to the same values, in the three option
 // sets: one row per record type.
-#include <gtest/gtest.h>
+#include "tests/support/XMLRoundTrip.h"
 
-#include <functional>
-#include <memory>
-#include <string>
-
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DateTime.h"
@@ -16,9 +14,12 @@
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
 #include "standin/libs/CodePages.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/XMLRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace morvaine {
 namespace {

@@ -3,14 +3,6 @@
 // field of every unit kind and a list of notes, a map of notes by key, and a preferences package.
 #pragma once
 
-#include <cstdint>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Package.h"
@@ -29,6 +21,14 @@
 #include "framework/foundation/XMLUnitKey.h"
 #include "framework/foundation/XMLUnitProxy.h"
 #include "host/acapi/FourCC.h"
+
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace morvaine {
 

@@ -1,19 +1,18 @@
 // The text forms of the units every record is written with: the plain values, the fixed-decimal
 // numbers and currency.
-#include "framework/foundation/XMLTypeProxy.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLCurrency.h"
 #include "framework/foundation/XMLDecimal.h"
 #include "framework/foundation/XMLLength.h"
+#include "framework/foundation/XMLTypeProxy.h"
 #include "framework/foundation/XMLUnitKey.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 namespace morvaine {
 namespace {

@@ -2,19 +2,19 @@
 // element passes, escaping, encoding and the three option sets.
 #include "framework/foundation/XMLWriter.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
 #include "framework/foundation/XMLTypeProxy.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace morvaine {
 namespace {

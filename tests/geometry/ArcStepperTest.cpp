@@ -1,7 +1,7 @@
 #include "framework/geometry/ArcStepper.h"
 
-#include "framework/geometry/Angles.h"
 #include "tests/geometry/GeometryTesting.h"
+#include "framework/geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Comparisons of points, vectors and planes for the geometry tests, with readable failure messages.
 #pragma once
 
+#include "framework/geometry/InterPointList.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/Vector3.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 #include <vector>
-
-#include "framework/geometry/InterPointList.h"
-#include "framework/geometry/MorPoint.h"
-#include "framework/geometry/Vector3.h"
 
 namespace morvaine {
 

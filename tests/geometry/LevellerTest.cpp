@@ -1,5 +1,6 @@
 #include "framework/geometry/Leveller.h"
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorArc.h"
@@ -9,7 +10,6 @@
 #include "framework/geometry/XRotater.h"
 #include "framework/geometry/YRotater.h"
 #include "framework/geometry/ZRotater.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

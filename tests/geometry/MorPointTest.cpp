@@ -1,11 +1,11 @@
 #include "framework/geometry/MorPoint.h"
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Matrix3x3.h"
 #include "framework/geometry/Matrix4x4.h"
 #include "framework/geometry/PolyPoint.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "framework/geometry/MorPolygon.h"
 
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/Leveller.h"
@@ -8,7 +9,6 @@
 #include "framework/geometry/PolyVector.h"
 #include "framework/geometry/Vector3.h"
 #include "framework/geometry/ZRotater.h"
-#include "tests/geometry/PolygonTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "framework/geometry/Plane.h"
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/Matrix3x3.h"
 #include "framework/geometry/Matrix4x4.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

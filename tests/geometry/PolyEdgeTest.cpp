@@ -1,9 +1,9 @@
 #include "framework/geometry/PolyEdge.h"
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Matrix3x3.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

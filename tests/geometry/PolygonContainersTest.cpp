@@ -1,8 +1,7 @@
+#include "tests/geometry/PolygonTesting.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyVector.h"
-
-#include "framework/geometry/MorPolygon.h"
-#include "tests/geometry/PolygonTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/foundation/HostMemory.h"
-#include "host/geometry/Polygon2DData.h"
-#include "host/gs/Memory.h"
 #include "standin/libs/GeometryControl.h"
 #include "standin/libs/MemoryControl.h"
-#include "tests/geometry/PolygonTesting.h"
+#include "host/geometry/Polygon2DData.h"
+#include "host/gs/Memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
 // The indexes of the cutting algorithms against the plain operations they stand in for: a polygon's
 // index must give the answers of the polygon's own point position, nearest point and vertex searches,
 // and the insertion of many vertices at once the contour that single insertions make.
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
-#include "tests/geometry/PolygonTesting.h"
+#include "framework/geometry/MorPolygon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,13 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/LinearEquation.h"
 #include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/Vector3.h"
-#include "tests/geometry/PolygonTesting.h"
 
 #include <gtest/gtest.h>
 

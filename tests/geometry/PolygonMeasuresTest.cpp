@@ -1,9 +1,8 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
-#include "tests/geometry/PolygonTesting.h"
+#include "framework/geometry/MorPolygon.h"
 
 #include <gtest/gtest.h>
 

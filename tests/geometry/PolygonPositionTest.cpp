@@ -1,9 +1,8 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/ZRotater.h"
-#include "tests/geometry/PolygonTesting.h"
 
 #include <gtest/gtest.h>
 

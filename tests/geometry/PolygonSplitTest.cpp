@@ -1,12 +1,11 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/InterPoint.h"
-#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/LinearEquation.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
-#include "tests/geometry/PolygonTesting.h"
 
 #include <gtest/gtest.h>
 

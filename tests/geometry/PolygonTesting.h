@@ -1,10 +1,10 @@
 // Polygons for the geometry tests: built from corner lists, compared with readable failure messages.
 #pragma once
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

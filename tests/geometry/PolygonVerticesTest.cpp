@@ -1,8 +1,7 @@
-#include "framework/geometry/MorPolygon.h"
-
+#include "tests/geometry/PolygonTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/InterPoint.h"
-#include "tests/geometry/PolygonTesting.h"
+#include "framework/geometry/MorPolygon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "framework/geometry/PerspectiveProjection.h"
+#include "host/acapi/Projection.h"
 
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/ModelBounds.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/OrthogonalProjection.h"
+#include "framework/geometry/PerspectiveProjection.h"
 #include "framework/geometry/Vector3.h"
-#include "host/acapi/Projection.h"
-#include "tests/geometry/GeometryTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "framework/geometry/Transformation.h"
 
+#include "tests/geometry/GeometryTesting.h"
+#include "tests/support/HostFixture.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MoveTransform.h"
 #include "framework/geometry/RotateTransform.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Elements.h"
-#include "tests/geometry/GeometryTesting.h"
-#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
-#include "framework/geometry/Vector3.h"
-#include "framework/geometry/Vector4.h"
-
+#include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/Matrix3x3.h"
 #include "framework/geometry/Matrix4x4.h"
-#include "tests/geometry/GeometryTesting.h"
+#include "framework/geometry/Vector3.h"
+#include "framework/geometry/Vector4.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,9 @@
 // The attribute-to-parameter map: its bindings, what it records as written, when it asks for an
 // attribute to be written again, and the parameters it finds or makes by kind and pen slot.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "framework/library/AttributeParameter.h"
 #include "framework/library/AttributeParameterMap.h"
+
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/AttributeParameter.h"
 #include "framework/library/FillParameter.h"
 #include "framework/library/LineStyleParameter.h"
 #include "framework/library/MaterialParameter.h"
@@ -21,7 +15,14 @@
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ParameterList.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,14 +1,8 @@
 // The attribute parameter kinds: made from an attribute, answering their attribute, and the
 // find-or-create that puts an attribute's index into the parameter of a list that carries it, in each
 // mode.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/GDLTesting.h"
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/AttributeParameter.h"
 #include "framework/library/FillParameter.h"
 #include "framework/library/IntegerParameter.h"
@@ -22,8 +16,14 @@
 #include "framework/project/Pen.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/ParameterList.h"
-#include "tests/library/GDLTesting.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

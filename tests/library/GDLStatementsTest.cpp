@@ -1,5 +1,16 @@
 // The statements of GDL scripts: each writer's text with its values, indentation and offset, and the
 // pen arguments of the polygon statements with and without an attribute-to-parameter map.
+#include "framework/library/GDLStatements.h"
+
+#include "tests/library/GDLTesting.h"
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/AttributeParameterMap.h"
+#include "framework/library/GDLWriter.h"
+#include "framework/runtime/ParameterList.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/Vector3.h"
+#include "framework/foundation/DataBufferOut.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,16 +18,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "framework/library/AttributeParameterMap.h"
-#include "framework/library/GDLStatements.h"
-#include "framework/library/GDLWriter.h"
-#include "framework/runtime/ParameterList.h"
-#include "framework/geometry/MorPoint.h"
-#include "framework/geometry/Vector3.h"
-#include "framework/foundation/DataBufferOut.h"
-#include "tests/library/GDLTesting.h"
-#include "tests/library/LibraryTesting.h"
 
 namespace {
 

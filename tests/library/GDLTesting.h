@@ -2,14 +2,14 @@
 // leaves in a buffer.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <utility>
-
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Pen.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace librarytest {
 

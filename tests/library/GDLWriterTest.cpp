@@ -1,15 +1,10 @@
 // The GDL writer: numbers, coordinates, polygon edges as vertex data, text literals and attribute values
 // as the attribute-to-parameter map binds them.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "framework/library/AttributeParameterMap.h"
 #include "framework/library/GDLWriter.h"
+
+#include "tests/library/GDLTesting.h"
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/AttributeParameterMap.h"
 #include "framework/library/PenParameter.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
@@ -21,10 +16,16 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/DataBufferOut.h"
-#include "host/acapi/Attributes.h"
 #include "standin/sim/Attributes.h"
-#include "tests/library/GDLTesting.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/acapi/Attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The add-on's interface images: four files in the embedded library, registered with the host's
 // library whenever a project is new, opened or changed from outside.
+#include "tests/library/LibraryTesting.h"
+#include "tests/support/TestAddon.h"
+#include "framework/runtime/ProjectEvent.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/Directory.h"
+#include "standin/sim/Library.h"
+#include "host/acapi/Library.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "framework/runtime/ProjectEvent.h"
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/Directory.h"
-#include "host/acapi/Library.h"
-#include "standin/sim/Library.h"
-#include "tests/library/LibraryTesting.h"
-#include "tests/support/TestAddon.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // Saving parametric parts: a part of the library section by section, a new part made, given its sections
 // and saved into the embedded library (and kept with the project), the host's overwriting switched on
 // only for the one create, and the parts that cannot be saved.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/MacroSource.h"
 #include "framework/library/ObjectSource.h"
 #include "framework/library/ParametricSource.h"
 #include "framework/foundation/DataFile.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/Project.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace librarysavetest {
 

@@ -1,15 +1,11 @@
 // The library: its folders, registering files as parts, finding parts by name, the kinds of part
 // sources, and the hooks through which the runtime reaches it.
-#include <gtest/gtest.h>
+#include "framework/library/Library.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentSourceCreators.h"
 #include "framework/library/ComponentVuve.h"
-#include "framework/library/Library.h"
 #include "framework/library/MacroSource.h"
 #include "framework/library/ObjectSource.h"
 #include "framework/library/PictureSource.h"
@@ -17,14 +13,19 @@
 #include "framework/library/WindowSource.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Framework.h"
+#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/LibraryServices.h"
 #include "framework/foundation/DataFile.h"
+#include "standin/sim/Library.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
-#include "standin/sim/Library.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

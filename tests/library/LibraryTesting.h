@@ -3,11 +3,7 @@
 // text record.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
 #include "framework/library/Library.h"
 #include "framework/library/LibraryLayer.h"
 #include "framework/library/TextField.h"
@@ -23,7 +19,11 @@
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/Units.h"
 #include "standin/sim/Library.h"
-#include "tests/support/HostFixture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace librarytest {
 

@@ -1,24 +1,24 @@
 // Walking the library's parts: forward and backward, through a filter on the name, the type and the
 // filter's own test, with the part count asked once when the filter may keep it, and with or without
 // writing each part back.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ComponentSource.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/ParametricSource.h"
 #include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
+#include "standin/sim/Library.h"
 #include "host/acapi/Library.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
-#include "standin/libs/CodePages.h"
-#include "standin/sim/Library.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace librarywalktest {
 

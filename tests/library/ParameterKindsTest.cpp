@@ -1,18 +1,6 @@
 // The library-part parameter kinds: the 16-bit and boolean forms, the kinds' texts, settings and records,
 // and the factory through which a host parameter handle becomes a parameter list and back.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <functional>
-#include <limits>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <typeinfo>
-#include <utility>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/AngleParameter.h"
 #include "framework/library/BooleanParameter.h"
 #include "framework/library/ColourParameter.h"
@@ -35,10 +23,22 @@
 #include "framework/foundation/Int32Setting.h"
 #include "framework/foundation/RealSetting.h"
 #include "framework/foundation/StringSetting.h"
+#include "standin/libs/MemoryControl.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Parameters.h"
-#include "standin/libs/MemoryControl.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,13 +1,7 @@
 // The parameter memos of library parts: the default sizes read once from the part, the size parameters,
 // reloading the list from the part's definition, pushing parameter links through the host's parameter
 // editing, and writing the list into a memo store; every parameter handle fetched goes back.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
 #include "framework/library/ObjectSource.h"
@@ -16,13 +10,19 @@
 #include "framework/library/ParametricSource.h"
 #include "framework/project/MemoStore.h"
 #include "framework/runtime/Parameter.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
-#include "host/acapi/Parameters.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
+#include "host/acapi/Parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace parametermemotest {
 

@@ -1,13 +1,10 @@
 // The body primitive: an element's bodies written as GDL body statements, the same text whether the
 // bodies were built from the host's 3D data or read from the 3D window's model.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "framework/library/AttributeParameterMap.h"
 #include "framework/library/PrimitiveBody.h"
+
+#include "tests/library/GDLTesting.h"
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/AttributeParameterMap.h"
 #include "framework/project/Element3D.h"
 #include "framework/project/Model.h"
 #include "framework/project/Project.h"
@@ -18,13 +15,17 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/gs/Guid.h"
 #include "standin/sim/Components3D.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Model3D.h"
-#include "tests/library/GDLTesting.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/gs/Guid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,16 +1,9 @@
 // The drawing primitives: the GDL text each kind writes in 2D and 3D, with and without an
 // attribute-to-parameter map; arcs, circles and ellipses; polygons with holes, arcs and open paths;
 // hatches with pattern and gradient fills; the fill pen taken from a colour; deletion through the base.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <type_traits>
-#include <utility>
-#include <vector>
-
+#include "tests/library/GDLTesting.h"
+#include "tests/library/LibraryTesting.h"
+#include "tests/support/RecordElement.h"
 #include "framework/library/AttributeParameter.h"
 #include "framework/library/AttributeParameterMap.h"
 #include "framework/library/PrimitiveArc.h"
@@ -30,12 +23,19 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/Vector3.h"
 #include "framework/foundation/DataBufferOut.h"
+#include "standin/sim/Attributes.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/ShapePrims.h"
-#include "standin/sim/Attributes.h"
-#include "tests/library/GDLTesting.h"
-#include "tests/library/LibraryTesting.h"
-#include "tests/support/RecordElement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace primitivestest {

@@ -1,14 +1,7 @@
 // The sections of a parametric part: loaded in code order, the ones the host cannot give left out, texts
 // as the host gives them, the parameter definitions made afresh from the parameters, replacing and
 // removing sections, scripts as text, the preview and picture images, the VALUES lists and the details.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ComponentResourceMemo.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/Library.h"
@@ -17,16 +10,23 @@
 #include "framework/runtime/Image.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/PartParameters.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/gs/Memory.h"
 #include "host/gx/Image.h"
 #include "host/gx/PixMap.h"
 #include "host/io/FileTypeManager.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/PartParameters.h"
-#include "tests/library/LibraryTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace sectionstest {
 

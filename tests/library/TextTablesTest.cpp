@@ -1,5 +1,12 @@
 // Delimited text tables: fields and their numbers, records, and tables read from files and memory blocks
 // (lines of any length, the separator chosen per block) and written to texts, files and handles.
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/TextDatabase.h"
+#include "framework/library/TextField.h"
+#include "framework/library/TextRecord.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/HostMemory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,13 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/library/TextDatabase.h"
-#include "framework/library/TextField.h"
-#include "framework/library/TextRecord.h"
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/HostMemory.h"
-#include "tests/library/LibraryTesting.h"
 
 namespace {
 

@@ -1,4 +1,10 @@
 // The VALUES lists of a parameter script: the statements found by the scan and the lookup by name.
+#include "framework/library/ValueLists.h"
+
+#include "tests/library/LibraryTesting.h"
+#include "framework/library/TextDatabase.h"
+#include "framework/library/TextRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,11 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/library/TextDatabase.h"
-#include "framework/library/TextRecord.h"
-#include "framework/library/ValueLists.h"
-#include "tests/library/LibraryTesting.h"
 
 namespace {
 

@@ -1,25 +1,25 @@
 // Zone categories: code and stamp name kept whole up to their fields' size, the packed colour, the stamp
 // part bound by the name as stored with its defaults as the category's parameters, and a category
 // stored and read back with its parameters.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/library/LibraryTesting.h"
 #include "framework/library/ZoneCategory.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Specification.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/Parameter.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Attributes.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
-#include "tests/library/LibraryTesting.h"
+#include "host/acapi/Attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zonecategorytest {
 

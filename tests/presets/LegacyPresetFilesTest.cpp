@@ -1,12 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
+#include "tests/presets/PresetTesting.h"
 #include "framework/presets/LegacyBinaryIn.h"
 #include "framework/presets/LegacyPresetImport.h"
 #include "framework/presets/LibraryPresetList.h"
@@ -17,7 +9,15 @@
 #include "framework/foundation/DataFile.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ProcessWindow.h"
-#include "tests/presets/PresetTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 

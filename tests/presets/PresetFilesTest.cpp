@@ -1,18 +1,18 @@
 // Preset files: a collection "morvainePresets" holding one "presetDatabase", written through AppendTo with
 // filters and read back, where reading merges the records the filters accept; and the same road for the
 // library's starter presets.
+#include "tests/presets/PresetTesting.h"
+#include "tests/support/ScopedInstall.h"
+#include "tests/support/XMLRoundTrip.h"
+#include "framework/presets/PresetDatabase.h"
+#include "framework/runtime/PresetServices.h"
+#include "framework/foundation/UserDatabaseCollection.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/presets/PresetDatabase.h"
-#include "framework/runtime/PresetServices.h"
-#include "framework/foundation/UserDatabaseCollection.h"
-#include "tests/presets/PresetTesting.h"
-#include "tests/support/ScopedInstall.h"
-#include "tests/support/XMLRoundTrip.h"
 
 namespace {
 

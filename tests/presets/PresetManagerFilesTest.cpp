@@ -1,20 +1,19 @@
 // The preset manager's files: importing a presets file or a legacy preset file into the working copy,
 // with the notice that counts what the file brought, and exporting the working copy whole or not at all.
-#include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "tests/presets/PresetManagerTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLWriter.h"
 #include "standin/libs/User.h"
-#include "tests/presets/PresetManagerTesting.h"
-#include "tests/support/XMLRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace presetmanagertest {
 namespace {

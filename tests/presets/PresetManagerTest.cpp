@@ -1,16 +1,16 @@
 // The preset manager driven by the user: how it opens, the pop-ups that choose the presets shown, adding,
 // deleting and restoring presets, renaming them, what OK and Cancel hand to the project, and how its
 // controls follow a resize.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "tests/presets/PresetManagerTesting.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
-#include "tests/presets/PresetManagerTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace presetmanagertest {
 namespace {

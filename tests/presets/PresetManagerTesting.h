@@ -3,6 +3,18 @@
 // and a look at the open manager before each of the user's actions in it.
 #pragma once
 
+#include "tests/presets/PresetTesting.h"
+#include "framework/presets/PresetDatabase.h"
+#include "framework/presets/PresetEditor.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/Event.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/PopUps.h"
+#include "standin/libs/User.h"
+#include "standin/libs/io/HostPath.h"
+#include "standin/sim/ModuleData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,18 +26,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "framework/presets/PresetDatabase.h"
-#include "framework/presets/PresetEditor.h"
-#include "framework/runtime/Addon.h"
-#include "framework/runtime/Event.h"
-#include "standin/libs/Alerts.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/PopUps.h"
-#include "standin/libs/User.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/libs/io/HostPath.h"
-#include "tests/presets/PresetTesting.h"
 
 namespace presetmanagertest {
 

@@ -1,5 +1,7 @@
 // Preset descriptions: their XML, the lookups by parameter and field name, and the row status protocol
 // run over a library-part element's parameters against the project's preset database.
+#include "tests/presets/PresetTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/Preset.h"
 #include "framework/presets/PresetField.h"
@@ -12,8 +14,6 @@
 #include "framework/runtime/StringParameter.h"
 #include "framework/foundation/StringSetting.h"
 #include "host/acapi/Element.h"
-#include "tests/presets/PresetTesting.h"
-#include "tests/support/XMLRoundTrip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The preset database in the project: the package 'PSET' that the first record type registers, saved into
 // the project's module data, read back when the project is opened, and merged when changes arrive.
+#include "tests/presets/PresetTesting.h"
+#include "framework/presets/PresetDatabase.h"
+#include "framework/runtime/Addon.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/presets/PresetDatabase.h"
-#include "framework/runtime/Addon.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/sim/Project.h"
-#include "tests/presets/PresetTesting.h"
 
 namespace {
 

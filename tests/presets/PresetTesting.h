@@ -5,14 +5,9 @@
 // framework's texts), and the module started with the project, library and preset layers installed.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/StartedAddonTesting.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"
@@ -35,9 +30,14 @@
 #include "framework/foundation/Units.h"
 #include "framework/foundation/XMLDateTime.h"
 #include "framework/foundation/XMLTypeProxy.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/StartedAddonTesting.h"
-#include "tests/support/TestProductHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace presettest {
 

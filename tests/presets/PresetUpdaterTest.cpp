@@ -3,17 +3,13 @@
 // changed, on a locked layer too, but not one whose layer lies outside the user's workspace; nothing
 // without a selection; of two presets with one key parameter the
 // later; and two presets on one element in the order of its parameters.
-#include <gtest/gtest.h>
+#include "framework/presets/PresetUpdater.h"
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "tests/element/PartTesting.h"
+#include "tests/library/LibraryTesting.h"
+#include "tests/presets/PresetTesting.h"
 #include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/Preset.h"
-#include "framework/presets/PresetUpdater.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/Plan.h"
@@ -22,19 +18,24 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/MorvaineLibrary.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/Selection.h"
-#include "tests/element/PartTesting.h"
-#include "tests/library/LibraryTesting.h"
-#include "tests/presets/PresetTesting.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace presetupdatertest {
 namespace {

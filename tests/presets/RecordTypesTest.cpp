@@ -1,14 +1,14 @@
 // The registry of preset record types: selecting the current type, making records of a type and of a
 // legacy type, and the preset menu written into a library part's array parameter.
+#include "tests/presets/PresetTesting.h"
+#include "framework/presets/PresetDatabase.h"
+#include "framework/runtime/StringParameter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/presets/PresetDatabase.h"
-#include "framework/runtime/StringParameter.h"
-#include "tests/presets/PresetTesting.h"
 
 namespace {
 

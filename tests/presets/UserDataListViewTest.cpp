@@ -3,21 +3,21 @@
 // share the list's width.
 #include "framework/presets/UserDataListView.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/presets/PresetTesting.h"
+#include "tests/support/DialogTesting.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/UserDataStatusFilter.h"
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/EditText.h"
 #include "framework/runtime/ViewIterator.h"
 #include "standin/libs/Dialogs.h"
-#include "tests/presets/PresetTesting.h"
-#include "tests/support/DialogTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace userdatalistviewtest {
 namespace {

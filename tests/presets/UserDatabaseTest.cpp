@@ -1,5 +1,8 @@
 // The user database's core: unique names, placeholders of missing records, the default record, merging
 // records from another copy, copies that share records and copies that do not, and the order by name.
+#include "tests/presets/PresetTesting.h"
+#include "framework/presets/PresetDatabase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +10,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#include "framework/presets/PresetDatabase.h"
-#include "tests/presets/PresetTesting.h"
 
 namespace {
 

@@ -2,17 +2,10 @@
 // first met over the views, the elements grouped by view and storey with their starting states, the
 // elements whose data do not read left exactly as they are, the selection, the progress phases and the
 // index by clause that keeps gathering linear.
-#include "product/AnnotationList.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/product/RecordTesting.h"
+#include "tests/project/PolygonElement.h"
 #include "product/Annotation.h"
+#include "product/AnnotationList.h"
 #include "framework/element/Text.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Drawing.h"
@@ -30,18 +23,24 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Storeys.h"
-#include "tests/product/RecordTesting.h"
-#include "tests/project/PolygonElement.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace annotationgatheringtest {
 namespace {

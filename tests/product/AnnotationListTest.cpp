@@ -2,17 +2,17 @@
 // clause identity and the filters the tools and the palette apply.
 #include "product/AnnotationList.h"
 
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/product/RecordTesting.h"
+#include "product/Annotation.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/String.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "product/Annotation.h"
-#include "framework/foundation/Guid.h"
-#include "framework/foundation/String.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/product/RecordTesting.h"
 
 namespace annotationlisttest {
 namespace {

@@ -1,14 +1,8 @@
 // The menu "ZEX Annotation" as the host builds it from the product's lists, each entry's choice turned
 // into the command of its tool, and the About box the last entry opens.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "product/AnnotationMenu.h"
+
+#include "tests/product/ProductTesting.h"
 #include "product/ProductCommands.h"
 #include "product/ProductResources.h"
 #include "framework/runtime/Addon.h"
@@ -16,13 +10,20 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/MenuEvent.h"
 #include "framework/runtime/Subscriber.h"
-#include "host/acapi/FourCC.h"
-#include "host/acapi/Menus.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Menus.h"
-#include "tests/product/ProductTesting.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/Menus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace annotationmenutest {
 namespace {

@@ -3,17 +3,9 @@
 // steps and locked or hidden layers, and the project changes that empty it.
 #include "product/AnnotationPalette.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "tests/product/ExchangeTesting.h"
+#include "tests/product/RecordTesting.h"
+#include "tests/product/ToolTesting.h"
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
@@ -33,9 +25,6 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/TreeViews.h"
@@ -47,9 +36,20 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
 #include "standin/sim/Undo.h"
-#include "tests/product/ExchangeTesting.h"
-#include "tests/product/RecordTesting.h"
-#include "tests/product/ToolTesting.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace annotationpalettetest {
 namespace {

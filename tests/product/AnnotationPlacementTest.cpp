@@ -4,13 +4,7 @@
 // an annotation behind.
 #include "product/AnnotationPlacement.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/product/RecordTesting.h"
 #include "product/Annotation.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
@@ -21,10 +15,6 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
@@ -33,7 +23,17 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
-#include "tests/product/RecordTesting.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace annotationplacementtest {
 namespace {

@@ -3,6 +3,21 @@
 // it now, and the rewriting of ignored elements.
 #include "product/Annotation.h"
 
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/product/RecordTesting.h"
+#include "framework/element/Text.h"
+#include "framework/project/Element.h"
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/Guid.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,21 +26,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/element/Text.h"
-#include "framework/project/Element.h"
-#include "framework/runtime/DatabaseKey.h"
-#include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/foundation/Guid.h"
-#include "framework/foundation/MemoryBlock.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Project.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/product/RecordTesting.h"
 
 namespace annotationtest {
 namespace {

@@ -1,15 +1,11 @@
 // Clause texts with characters beyond Windows-1252, under that system page and under UTF-8: what the
 // placing tools and Update put into the drawing and the records, how Update compares them, and the one
 // notice per command when characters the page cannot hold became "?".
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "product/Annotation.h"
-#include "product/AnnotationPalette.h"
+#include "tests/product/ToolTesting.h"
 #include "product/ActionQuery.h"
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
 #include "product/ProductCommands.h"
 #include "product/ProductResources.h"
 #include "framework/foundation/CodePage.h"
@@ -17,9 +13,6 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLReader.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Types.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/CodePages.h"
 #include "standin/libs/DialogActions.h"
@@ -27,7 +20,15 @@
 #include "standin/sim/Elements.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Texts.h"
-#include "tests/product/ToolTesting.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Types.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace clausecharacterstest {
 namespace {

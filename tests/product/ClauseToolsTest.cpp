@@ -1,21 +1,12 @@
 // The tools that deal with the specification as a whole or with one clause, run against the stand-in
 // Annotator in the test's own process: choosing the specification, and having a clause, its guidance
 // notes or its manufacturer information shown, with or without a selected annotation.
-#include "product/DisplayTools.h"
-#include "product/SelectSpecification.h"
-
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/product/ProductTesting.h"
+#include "tests/product/RecordTesting.h"
 #include "product/Annotation.h"
+#include "product/DisplayTools.h"
 #include "product/ProductCommands.h"
+#include "product/SelectSpecification.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
@@ -29,8 +20,6 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
 #include "standin/annotator/InProcessAnnotator.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Clock.h"
@@ -40,8 +29,18 @@
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Selection.h"
-#include "tests/product/ProductTesting.h"
-#include "tests/product/RecordTesting.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace clausetoolstest {
 namespace {

@@ -2,12 +2,9 @@
 // project's specification and of the project's own file taken when each command is made.
 #include "product/CommandList.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/product/RecordTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/CommandKinds.h"
@@ -15,12 +12,15 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Receiver.h"
 #include "framework/foundation/String.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
-#include "standin/sim/Project.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/product/RecordTesting.h"
-#include "tests/support/XMLRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace commandlisttest {
 namespace {

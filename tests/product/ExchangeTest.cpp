@@ -1,22 +1,11 @@
 // The exchange with the specification program: the command file, the launch with its one argument, the
 // wait for the flag file and its ends, the reading of the answer, and what the person is told when
 // something goes wrong; the lookup of the program and the specification check.
-#include "product/Communicator.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/product/ExchangeTesting.h"
 #include "product/Annotation.h"
 #include "product/CommandKinds.h"
 #include "product/CommandList.h"
+#include "product/Communicator.h"
 #include "product/ExchangeFiles.h"
 #include "product/ProductCommands.h"
 #include "product/ResultKinds.h"
@@ -27,7 +16,6 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Errors.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/User.h"
@@ -35,7 +23,17 @@
 #include "standin/libs/win/CommandLine.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
-#include "tests/product/ExchangeTesting.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace exchangetestcases {
 namespace {

@@ -3,22 +3,21 @@
 // and a shell that plays the program in-process, answering each launch the way the test says.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "tests/product/ProductTesting.h"
 #include "product/ZEXVuvePrefs.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/Shell.h"
-#include "tests/product/ProductTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace exchangetest {
 

@@ -3,21 +3,21 @@
 // that show nothing.
 #include "product/FindUpdate.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "tests/product/ToolTesting.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/AnnotationPalette.h"
 #include "product/ProductCommands.h"
 #include "framework/foundation/Guid.h"
 #include "standin/libs/TreeViews.h"
-#include "standin/sim/Elements.h"
 #include "standin/libs/User.h"
-#include "tests/product/ToolTesting.h"
+#include "standin/sim/Elements.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace findupdatetest {
 namespace {

@@ -3,15 +3,7 @@
 // carries the record in one step, and the roads on which nothing is placed.
 #include "product/PlaceAnnotation.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "tests/product/ExchangeTesting.h"
 #include "product/Annotation.h"
 #include "product/ProductCommands.h"
 #include "framework/element/Text.h"
@@ -25,8 +17,6 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
 #include "standin/annotator/InProcessAnnotator.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Databases.h"
@@ -34,7 +24,17 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Input.h"
 #include "standin/sim/Undo.h"
-#include "tests/product/ExchangeTesting.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace placeannotationtest {
 namespace {

@@ -3,16 +3,7 @@
 // following their elements through the user's moves and deletions.
 #include "product/PlaceLabel.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <tuple>
-#include <vector>
-
+#include "tests/product/ToolTesting.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/AnnotationPalette.h"
@@ -31,10 +22,6 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Notify.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Databases.h"
@@ -44,7 +31,20 @@
 #include "standin/sim/Input.h"
 #include "standin/sim/Selection.h"
 #include "standin/sim/Undo.h"
-#include "tests/product/ToolTesting.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Notify.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace placelabeltest {
 namespace {

@@ -1,16 +1,6 @@
 // The product's add-on object as the host meets it: the module's description, its version, its data
 // folder, the internal-error alert, and the add-on's life from CheckEnvironment to FreeData.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <new>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
 #include "product/AboutDialog.h"
 #include "product/AnnotationMenu.h"
 #include "product/AnnotationPalette.h"
@@ -30,15 +20,25 @@
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLTypeProxy.h"
-#include "host/acapi/Commands.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/Errors.h"
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Commands.h"
 #include "standin/sim/Module.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Registrations.h"
-#include "tests/support/HostFixture.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 

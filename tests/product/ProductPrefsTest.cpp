@@ -1,22 +1,22 @@
 // The product's preferences as the project keeps them: registered with their defaults at the start,
 // stored in the project's module data (without the Annotator's path), read back when the project is
 // opened, and read from their XML form.
+#include "tests/product/ProductTesting.h"
+#include "tests/support/XMLRoundTrip.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/String.h"
+#include "standin/sim/ModuleData.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "product/ZEXVuvePrefs.h"
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/String.h"
-#include "framework/foundation/Package.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/sim/Project.h"
-#include "tests/product/ProductTesting.h"
-#include "tests/support/XMLRoundTrip.h"
 
 namespace productprefstest {
 namespace {

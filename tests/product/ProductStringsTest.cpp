@@ -1,14 +1,14 @@
 // Every text of the product read through the resource calls, item by item, exactly as the product shows
 // it (its misspellings included).
+#include "tests/product/ProductTesting.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/String.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/foundation/String.h"
-#include "tests/product/ProductTesting.h"
 
 namespace productstringstest {
 namespace {

@@ -2,14 +2,14 @@
 // host starts it (CheckEnvironment, RegisterInterface, Initialize), ended at the end of the test.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include "tests/support/HostFixture.h"
 #include "product/ZEXVuveAddon.h"
 #include "framework/runtime/Addon.h"
+#include "standin/sim/Module.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Module.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace producttest {
 

@@ -1,10 +1,9 @@
 // The product's records, each written to its exact text and read back to the same values in the three
 // option sets: one row per record type.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/product/RecordTesting.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/ResultKinds.h"
@@ -14,10 +13,11 @@
 #include "product/XMLPoint.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/product/RecordTesting.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/XMLRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace recordroundtriptest {
 namespace {

@@ -3,11 +3,7 @@
 // record and to read what the host keeps as an element's user data.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "tests/project/ProjectTesting.h"
 #include "product/Annotation.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
@@ -18,7 +14,11 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "standin/sim/Elements.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace recordtest {
 

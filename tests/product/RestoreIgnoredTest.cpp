@@ -2,18 +2,18 @@
 // the clauses it gave back, and the warning when the host refused a record.
 #include "product/RestoreIgnored.h"
 
+#include "tests/product/ToolTesting.h"
+#include "product/Annotation.h"
+#include "product/ProductCommands.h"
+#include "framework/foundation/Guid.h"
+#include "standin/libs/User.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "product/Annotation.h"
-#include "product/ProductCommands.h"
-#include "framework/foundation/Guid.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "standin/libs/User.h"
-#include "tests/product/ToolTesting.h"
 
 namespace restoreignoredtest {
 namespace {

@@ -2,18 +2,18 @@
 // elements name, what makes an answer faulty, and the prototypes by which the kinds are found.
 #include "product/ResultList.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "tests/foundation/XMLTestRecords.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Result.h"
 #include "product/ResultKinds.h"
 #include "product/Status.h"
 #include "framework/foundation/String.h"
-#include "tests/foundation/XMLTestRecords.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/XMLRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace resultlisttest {
 namespace {

@@ -1,23 +1,21 @@
 // The review report: the project's records written beside the specification file, whole or not at all,
 // and the Annotator asked to show it without anyone waiting; the roads on which nothing is written.
-#include "product/AnnotationReport.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "tests/product/ToolTesting.h"
 #include "product/Annotation.h"
+#include "product/AnnotationReport.h"
 #include "product/ProductCommands.h"
 #include "product/ZEXVuvePrefs.h"
 #include "standin/libs/Alerts.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
-#include "tests/product/ToolTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace reviewreporttest {
 namespace {

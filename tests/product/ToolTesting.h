@@ -4,13 +4,7 @@
 // placed on the floor plan.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/product/ExchangeTesting.h"
 #include "product/Annotation.h"
 #include "product/ProductCommands.h"
 #include "framework/element/Text.h"
@@ -30,7 +24,13 @@
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Undo.h"
-#include "tests/product/ExchangeTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tooltest {
 

@@ -1,13 +1,6 @@
 // The attribute kinds made by the attribute database's creators, the kinds made from a name (found, or
 // created by storing them), fonts, complex profiles and building materials.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Attribute.h"
 #include "framework/project/AttributeCreators.h"
 #include "framework/project/AttributeVuve.h"
@@ -23,10 +16,17 @@
 #include "framework/project/Pen.h"
 #include "framework/project/Specification.h"
 #include "framework/foundation/String.h"
-#include "host/acapi/Attributes.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
-#include "tests/project/ProjectTesting.h"
+#include "host/acapi/Attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,6 +1,21 @@
 // Attributes through the project's attribute database: links and the database they name, the record
 // loaded on first use, counts and walks across the types with their gaps, negative indexes, the creator
 // registries, storing and deleting, and layers with their default name.
+#include "host/acapi/Attributes.h"
+
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/AttrRefList.h"
+#include "framework/project/Attribute.h"
+#include "framework/project/AttributeCreators.h"
+#include "framework/project/AttributeKind.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Layer.h"
+#include "framework/project/Specification.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "host/acapi/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,20 +25,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/project/AttrRefList.h"
-#include "framework/project/Attribute.h"
-#include "framework/project/AttributeCreators.h"
-#include "framework/project/AttributeKind.h"
-#include "framework/project/AttributeVuve.h"
-#include "framework/project/Layer.h"
-#include "framework/project/Specification.h"
-#include "framework/runtime/HostEnvironment.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Errors.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Host.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 // Locations: their coordinates in degrees from the host's whole minutes, the location found by its
 // coordinates, and the project's own location.
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/City.h"
+#include "framework/project/Project.h"
+#include "framework/project/Specification.h"
+#include "framework/foundation/String.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/ProjectDetails.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Environment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/project/AttributeVuve.h"
-#include "framework/project/City.h"
-#include "framework/project/Project.h"
-#include "framework/project/Specification.h"
-#include "framework/foundation/String.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Environment.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/ProjectDetails.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace {
 

@@ -1,5 +1,15 @@
 // Composites: the negated index they answer as attributes and as patterns, their structure loaded from
 // the host's definition on first access, stored only when it was read, and kept by assignment.
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Composite.h"
+#include "framework/project/ConstructionMemo.h"
+#include "framework/project/Pattern.h"
+#include "framework/project/Specification.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Attributes.h"
+#include "host/acapi/Attributes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,16 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "framework/project/AttributeVuve.h"
-#include "framework/project/Composite.h"
-#include "framework/project/ConstructionMemo.h"
-#include "framework/project/Pattern.h"
-#include "framework/project/Specification.h"
-#include "host/acapi/Attributes.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Attributes.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 // The construction memo: the cores and edges of a composite's structure read from an attribute
 // definition's two handles and written back record for record, the counts it refuses, and a changed
 // core that stays changed.
+#include "framework/project/ConstructionMemo.h"
+
+#include "tests/support/HostFixture.h"
+#include "framework/project/MemoStore.h"
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/acapi/Attributes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#include "framework/project/ConstructionMemo.h"
-#include "framework/project/MemoStore.h"
-#include "framework/foundation/HostMemory.h"
-#include "host/acapi/Attributes.h"
-#include "standin/libs/MemoryControl.h"
-#include "tests/support/HostFixture.h"
 
 namespace constructionmemotest {
 

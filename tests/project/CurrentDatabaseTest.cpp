@@ -1,18 +1,18 @@
 // The database the host works in and the one in its front window: asking for them, changing the current
 // one only when it changes, and bringing a window to the front.
-#include <gtest/gtest.h>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/project/Section.h"
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "standin/sim/Databases.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Databases.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

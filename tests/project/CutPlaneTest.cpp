@@ -5,6 +5,8 @@
 // saved and opened again.
 #include "framework/project/CutPlane.h"
 
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/CutPlaneReference.h"
 #include "framework/project/Drawing.h"
@@ -24,17 +26,15 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/HostMemory.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Geometry.h"
 #include "host/gs/Types.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/Storeys.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
 
 #include <gtest/gtest.h>
 

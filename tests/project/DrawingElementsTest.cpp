@@ -1,11 +1,7 @@
 // A drawing's operations on elements: reading records and headers, links made from Guids, section
 // elements resolved to what they stand for, edits, deletion, the tool commands, drawing, links between
 // elements, user data and observers; and its window's zoom and scale.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/CutPlane.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/ElementVuveList.h"
@@ -18,14 +14,18 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/Vector.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

@@ -1,21 +1,21 @@
 // A drawing's view of the host's selection: read once an event, sorted with the host's first kept, and
 // changed by selecting, adding and removing links.
-#include <gtest/gtest.h>
-
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/project/Section.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Selection.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Selection.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 

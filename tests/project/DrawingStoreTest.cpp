@@ -2,13 +2,8 @@
 // the polygon memo through the host and back; changing parameters and the layer, storey and group;
 // pending edits; trimming; the selection's element; the memo read; and the element a notification
 // tells of.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
@@ -27,19 +22,24 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/MemoryBlock.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Selection.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Notify.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Selection.h"
-#include "standin/sim/Storeys.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace drawingstoretest {
 

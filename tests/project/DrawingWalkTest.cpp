@@ -2,13 +2,8 @@
 // over the plan, a section and a worksheet, forward and in reverse; links whose elements went away;
 // section elements judged by what they stand for; counting; writing elements back; a progress monitor
 // as the walk's observer; and a selection in a section view naming what the view shows.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -26,15 +21,20 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/ProgressMonitor.h"
 #include "framework/foundation/MemoryBlock.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Selection.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Selection.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace drawingwalktest {
 

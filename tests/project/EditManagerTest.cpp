@@ -1,17 +1,12 @@
 // The edit manager over the stand-in: elements on locked and hidden layers and locked elements made
 // editable and put back, in the floor plan and in a worksheet; the remember flags; refusals and failed
 // unlocks; the view switched back to; and a restore through a scope guard when the edit throws.
-#include <gtest/gtest.h>
+#include "framework/project/EditManager.h"
 
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/AttrRefList.h"
 #include "framework/project/Drawing.h"
-#include "framework/project/EditManager.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
 #include "framework/project/ElementVuveList.h"
@@ -21,15 +16,21 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/ScopeExit.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace editmanagertest {
 

@@ -2,21 +2,14 @@
 // vertex once, edges linked to their polygons, holes, transformations, failures that leave bodies out),
 // the same bodies read from the 3D window's model answering alike, the element's bounds and face area
 // from its bodies, and the walks over the 3D window's elements.
-#include <gtest/gtest.h>
+#include "framework/project/Element3D.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/RecordElement.h"
 #include "framework/project/Body.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Edge.h"
 #include "framework/project/Element.h"
-#include "framework/project/Element3D.h"
 #include "framework/project/Face.h"
 #include "framework/project/Model.h"
 #include "framework/project/ModelProxy.h"
@@ -28,17 +21,25 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Vector3.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Model3D.h"
 #include "standin/sim/Components3D.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Model3D.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/RecordElement.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Model3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace element3dtest {

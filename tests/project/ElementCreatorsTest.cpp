@@ -1,20 +1,21 @@
 // The element creator registry: one entry per creator and kind however often it is registered, the
 // creators of a type asked in the order registered whatever their variations, the overriding registry
 // first, the framework's own section element, and nothing after the registries are released.
+#include "framework/project/ElementCreators.h"
+
+#include "tests/support/RecordElement.h"
+#include "framework/project/Drawing.h"
+#include "framework/project/Element.h"
+#include "framework/project/ProxyElem.h"
+#include "framework/runtime/ElementVuve.h"
+#include "host/acapi/Element.h"
+#include "host/gs/Guid.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/project/Drawing.h"
-#include "framework/project/Element.h"
-#include "framework/project/ElementCreators.h"
-#include "framework/project/ProxyElem.h"
-#include "framework/runtime/ElementVuve.h"
-#include "host/acapi/Element.h"
-#include "host/gs/Guid.h"
-#include "tests/support/RecordElement.h"
 
 namespace elementcreatorstest {
 

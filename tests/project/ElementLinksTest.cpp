@@ -1,8 +1,7 @@
 // Element links in a project: what a link made in a drawing takes from the host's element, the host's
 // header and neig a link gives (naming the section element it was seen through only where it should),
 // and how the home and view keys follow the drawings they are set from.
-#include <gtest/gtest.h>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
@@ -10,12 +9,13 @@
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Storeys.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

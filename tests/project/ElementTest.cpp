@@ -2,17 +2,10 @@
 // project), observers, links between elements and trim relations, bounds, tool defaults, pending
 // edits, the lock and the layer's say in editing, storeys, identity changes, what a base element
 // answers of its attributes, and loading every memo part at once.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <new>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "framework/project/ArrowStyle.h"
 #include "framework/project/Element.h"
+
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/ArrowStyle.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Memo.h"
 #include "framework/project/Pattern.h"
@@ -31,6 +24,9 @@
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/Vector.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
@@ -39,10 +35,15 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/StoryVisibility.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/Storeys.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

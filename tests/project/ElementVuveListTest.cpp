@@ -1,18 +1,19 @@
 // Lists of element links: sorted once, searched, copied, filled from Guids, and turned into the host's
 // handles of headers and neigs.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "framework/project/ElementVuveList.h"
+
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/Element.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

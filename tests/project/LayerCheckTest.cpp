@@ -1,23 +1,23 @@
 // The layer check before an element is made: the layer the tool's defaults give a new element must
 // exist, be shown, unlocked and in the user's workspace; otherwise the user is asked to choose another
 // layer in the tool's settings, to cancel, or to show or unlock the layer.
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/Project.h"
+#include "framework/runtime/ElementVuve.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/ToolDefaults.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "framework/project/Project.h"
-#include "framework/runtime/ElementVuve.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "standin/libs/Alerts.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/ToolDefaults.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace {
 

@@ -1,14 +1,7 @@
 // Layer maps, layer combinations and selections of layers over the stand-in's attribute tables: a
 // combination's states written for every layer and read back, its negated index, deep copies, a
 // combination without a database, the project's layer map, and what a selection of layers takes.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/AttrRefList.h"
 #include "framework/project/Attribute.h"
 #include "framework/project/AttributeSelection.h"
@@ -19,13 +12,20 @@
 #include "framework/project/Pen.h"
 #include "framework/project/Project.h"
 #include "framework/project/Specification.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/LayerCombinations.h"
-#include "tests/project/ProjectTesting.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace layermapstest {
 

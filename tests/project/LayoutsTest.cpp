@@ -1,19 +1,19 @@
 // New and deleted layouts and worksheets, a layout's own record, and the names the host keeps for them.
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Layout.h"
 #include "framework/project/Project.h"
 #include "framework/project/Section.h"
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "standin/sim/Databases.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Layout.h"
-#include "standin/sim/Databases.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,19 +1,20 @@
 // The memo stores: which field of the host record each part is and which record it is read from, the
 // parts a record kind lacks, the contour record of field 33, and what a store leaves of its record and
 // handles when it goes.
+#include "framework/project/MemoStore.h"
+
+#include "tests/support/HostFixture.h"
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/ElementMemo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
-
-#include "framework/project/MemoStore.h"
-#include "framework/foundation/HostMemory.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/ElementMemo.h"
-#include "standin/libs/MemoryControl.h"
-#include "tests/support/HostFixture.h"
 
 namespace memostoretest {
 

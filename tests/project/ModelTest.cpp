@@ -1,16 +1,10 @@
 // The 3D window's model: exported once per cache through the window's sight, its element count and
 // bounds (also as the geometry's model bounds), the surfaces of its materials with their fallbacks, and
 // the window's projection to the host and back.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "framework/project/Finish.h"
 #include "framework/project/Model.h"
+
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/Finish.h"
 #include "framework/project/Project.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/ModelBounds.h"
@@ -20,18 +14,25 @@
 #include "framework/geometry/Projection.h"
 #include "framework/geometry/Vector3.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Model3D.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Model3D.h"
 #include "host/acapi/Projection.h"
 #include "host/gs/UniString.h"
 #include "host/modeler/Model.h"
-#include "standin/libs/Modeler.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Model3D.h"
-#include "standin/sim/Project.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,21 +1,21 @@
 // Pens: their colours packed and unpacked, the default width, equality by index, the pen nearest to a
 // colour and width, and the arrow styles that hold a pen.
+#include "tests/project/ProjectTesting.h"
+#include "framework/project/ArrowStyle.h"
+#include "framework/project/AttributeVuve.h"
+#include "framework/project/Pen.h"
+#include "framework/project/Specification.h"
+#include "framework/geometry/Colour.h"
+#include "standin/sim/Attributes.h"
+#include "host/acapi/Arrows.h"
+#include "host/acapi/Attributes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "framework/project/ArrowStyle.h"
-#include "framework/project/AttributeVuve.h"
-#include "framework/project/Pen.h"
-#include "framework/project/Specification.h"
-#include "framework/geometry/Colour.h"
-#include "host/acapi/Arrows.h"
-#include "host/acapi/Attributes.h"
-#include "standin/sim/Attributes.h"
-#include "tests/project/ProjectTesting.h"
 
 namespace {
 

@@ -5,10 +5,6 @@
 // end through the drawings and the host.
 #pragma once
 
-#include <cstring>
-#include <initializer_list>
-#include <memory>
-
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
@@ -20,6 +16,10 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
 
 namespace projecttest {
 

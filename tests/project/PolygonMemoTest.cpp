@@ -2,6 +2,19 @@
 // arcs, vertex ids and heights) and as read back (each closed contour starting at its second vertex),
 // records that do not fit their counts, the hooks through which a kind keeps data of its own per
 // coordinate, and the constructor that reads arrays handed to it.
+#include "framework/project/PolygonMemo.h"
+
+#include "tests/support/HostFixture.h"
+#include "framework/project/MemoStore.h"
+#include "framework/project/PolygonConstructor.h"
+#include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,18 +23,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/project/MemoStore.h"
-#include "framework/project/PolygonConstructor.h"
-#include "framework/project/PolygonMemo.h"
-#include "framework/geometry/MorPoint.h"
-#include "framework/geometry/MorPolygon.h"
-#include "framework/geometry/PolyPoint.h"
-#include "framework/foundation/HostMemory.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Geometry.h"
-#include "standin/libs/MemoryControl.h"
-#include "tests/support/HostFixture.h"
 
 namespace polygonmemotest {
 

@@ -1,25 +1,25 @@
 // What the project tells of itself: the model length of a pixel, north, the notes, the file, the units
 // and the users of a shared project; and the project layer's place in the host environment.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <string>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/User.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Units.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/ProjectDetails.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Teamwork.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ProjectDetails.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 

@@ -1,10 +1,7 @@
 // The project's view databases: the lists made from the host's lists, their order and lookups, the
 // database a key names, the kinds' names and types, and what a reset drops.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/project/Detail.h"
 #include "framework/project/Document3D.h"
 #include "framework/project/Drawing.h"
@@ -21,8 +18,11 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The add-on's project packages live in the Project's package store: stored in the project's module data
 // when it is saved, read back when it is opened, set back when another project comes. The module is
 // started through its entry functions, as the host starts it.
-#include <gtest/gtest.h>
-
+#include "tests/project/ProjectTesting.h"
+#include "tests/support/TestAddon.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
-#include "host/acapi/Errors.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/project/ProjectTesting.h"
-#include "tests/support/TestAddon.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

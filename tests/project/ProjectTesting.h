@@ -4,12 +4,9 @@
 // layer.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "tests/support/StartedAddonTesting.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/project/AttributeCreators.h"
 #include "framework/project/Project.h"
 #include "framework/project/ProjectLayer.h"
@@ -20,16 +17,19 @@
 #include "framework/geometry/ModelBounds.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/Units.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Database.h"
-#include "host/gs/Guid.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Guids.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/StartedAddonTesting.h"
-#include "tests/support/TestProductHooks.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Database.h"
+#include "host/gs/Guid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace projecttest {
 

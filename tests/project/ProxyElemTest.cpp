@@ -3,6 +3,8 @@
 // the host stores it.
 #include "framework/project/ProxyElem.h"
 
+#include "tests/project/PolygonElement.h"
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Element.h"
 #include "framework/project/ElementCreators.h"
@@ -10,11 +12,9 @@
 #include "framework/project/Section.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/foundation/Guid.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
-#include "standin/sim/Elements.h"
-#include "tests/project/PolygonElement.h"
-#include "tests/project/ProjectTesting.h"
 
 #include <gtest/gtest.h>
 

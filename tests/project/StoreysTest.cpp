@@ -1,12 +1,9 @@
 // Storeys and phases: where an elevation lies against a storey, the floor plan's storeys read from the
 // host's storey settings and named after the current one, going to a storey, the renovation phases'
 // names, the storey visibility an element carries, and the layer and storey an element's lookup gives.
-#include <gtest/gtest.h>
+#include "host/acapi/Storeys.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Layer.h"
 #include "framework/project/Model.h"
@@ -15,14 +12,18 @@
 #include "framework/project/Section.h"
 #include "framework/project/Storey.h"
 #include "framework/project/StoreyVisibility.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/Storeys.h"
 #include "host/acapi/StoryVisibility.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Storeys.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,13 +1,6 @@
 // Surfaces: read from the host's surface record or from a material of the 3D model, their textures and
 // texture files, and the picture of a model texture.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/project/ProjectTesting.h"
 #include "framework/project/AttributeCreators.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Finish.h"
@@ -15,14 +8,21 @@
 #include "framework/runtime/Image.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/Images.h"
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Attributes.h"
 #include "host/acapi/Attributes.h"
 #include "host/gs/UniString.h"
 #include "host/gx/PixMap.h"
 #include "host/io/Location.h"
-#include "standin/libs/Images.h"
-#include "standin/libs/Modeler.h"
-#include "standin/sim/Attributes.h"
-#include "tests/project/ProjectTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,14 +1,9 @@
 // The four entry functions and the host guard: the host's order and any other, the framework's start
 // and stop, and no exception ever reaching the host.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <new>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
+#include "tests/support/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/AddonPublisher.h"
@@ -24,6 +19,8 @@
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/UserPath.h"
 #include "framework/runtime/UserPoint.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Registrations.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
@@ -32,12 +29,15 @@
 #include "host/acapi/Notify.h"
 #include "host/dg/Messages.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Commands.h"
-#include "standin/sim/Registrations.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
-#include "tests/support/TestProductHooks.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 

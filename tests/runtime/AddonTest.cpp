@@ -1,15 +1,11 @@
 // The add-on object: the description it gives the host, its posts, its start-up passes, the order of
 // its own reactions to host events around the subscribers, its packages and its library
 // configuration.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "framework/runtime/Addon.h"
+
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
+#include "tests/support/TestAddon.h"
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -24,15 +20,20 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/PackageStore.h"
+#include "standin/libs/Alerts.h"
+#include "standin/sim/Registrations.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Entry.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
-#include "standin/libs/Alerts.h"
-#include "standin/sim/Registrations.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 

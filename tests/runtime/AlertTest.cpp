@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
 #include "framework/runtime/ConfirmAlert.h"
 #include "framework/runtime/CustomAlert.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/WarnAlert.h"
-#include "host/acapi/FourCC.h"
 #include "standin/libs/Alerts.h"
-#include "tests/support/RuntimeTesting.h"
+#include "host/acapi/FourCC.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,20 +1,20 @@
 // Command events: which command a call names, the command subscriber's registrations, and the
 // framework's command handler.
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/CommandEvent.h"
+#include "framework/runtime/CommandSubscriber.h"
+#include "standin/sim/Commands.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
-
-#include "framework/runtime/Addon.h"
-#include "framework/runtime/CommandEvent.h"
-#include "framework/runtime/CommandSubscriber.h"
-#include "host/acapi/Commands.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "standin/sim/Commands.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
 
 namespace {
 

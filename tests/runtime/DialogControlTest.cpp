@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/DialogTesting.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/DialogEvent.h"
@@ -11,7 +6,12 @@
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/ResizeEvent.h"
 #include "host/dg/Messages.h"
-#include "tests/support/DialogTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -2,6 +2,20 @@
 // pages, replies that keep a dialog open, modeless dialogs and palettes, the size and place a dialog
 // takes back, the projector that closes them at a project close or quit, and handlers that close or
 // delete their own dialog while the callback runs.
+#include "tests/support/DialogResources.h"
+#include "tests/support/DialogTesting.h"
+#include "tests/support/TestAddon.h"
+#include "framework/runtime/ItemMessage.h"
+#include "framework/runtime/ProjectEvent.h"
+#include "framework/runtime/ProjectSubscriber.h"
+#include "framework/runtime/Projector.h"
+#include "framework/runtime/TabPanel.h"
+#include "standin/libs/DialogActions.h"
+#include "host/acapi/Module.h"
+#include "host/dg/Dialog.h"
+#include "host/dg/Messages.h"
+#include "host/dg/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,20 +24,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/ItemMessage.h"
-#include "framework/runtime/ProjectEvent.h"
-#include "framework/runtime/ProjectSubscriber.h"
-#include "framework/runtime/Projector.h"
-#include "framework/runtime/TabPanel.h"
-#include "host/acapi/Module.h"
-#include "host/dg/Dialog.h"
-#include "host/dg/Messages.h"
-#include "host/dg/Window.h"
-#include "standin/libs/DialogActions.h"
-#include "tests/support/DialogTesting.h"
-#include "tests/support/TestAddon.h"
-#include "tests/support/DialogResources.h"
 
 namespace {
 

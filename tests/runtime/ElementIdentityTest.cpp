@@ -1,3 +1,11 @@
+#include "tests/support/RuntimeTesting.h"
+#include "framework/runtime/DatabaseKey.h"
+#include "framework/runtime/Element3DVuve.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,14 +13,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/DatabaseKey.h"
-#include "framework/runtime/Element3DVuve.h"
-#include "framework/runtime/ElementId.h"
-#include "framework/runtime/ElementVuve.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "tests/support/RuntimeTesting.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/runtime/DatabaseEvent.h"
 #include "framework/runtime/ElementEditEvent.h"
 #include "framework/runtime/Event.h"
@@ -12,8 +10,10 @@
 #include "framework/runtime/Receiver.h"
 #include "framework/foundation/DataFile.h"
 #include "host/gs/SharedObject.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 

@@ -1,26 +1,26 @@
 #include "framework/runtime/HostEnvironment.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/PackageProject.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/runtime/User.h"
 #include "framework/foundation/DataFile.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Menus.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Menus.h"
 #include "host/acapi/Requests.h"
-#include "standin/sim/Environment.h"
-#include "standin/sim/Menus.h"
-#include "standin/sim/Project.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

@@ -1,19 +1,20 @@
+#include "framework/runtime/Image.h"
+
+#include "tests/support/RuntimeTesting.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/MemoryBlock.h"
+#include "standin/libs/Images.h"
+#include "host/acapi/Module.h"
+#include "host/gx/Image.h"
+#include "host/gx/PixMap.h"
+#include "host/io/FileTypeManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/Image.h"
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/MemoryBlock.h"
-#include "host/acapi/Module.h"
-#include "host/gx/Image.h"
-#include "host/gx/PixMap.h"
-#include "host/io/FileTypeManager.h"
-#include "standin/libs/Images.h"
-#include "tests/support/RuntimeTesting.h"
 
 namespace {
 

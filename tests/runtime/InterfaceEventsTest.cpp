@@ -1,11 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "tests/support/DialogTesting.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/DialogEvent.h"
@@ -23,7 +16,14 @@
 #include "framework/runtime/SplitterDragEvent.h"
 #include "host/dg/Messages.h"
 #include "host/dg/Panel.h"
-#include "tests/support/DialogTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,11 +1,12 @@
+#include "framework/runtime/LibraryServices.h"
+
+#include "tests/support/RuntimeTesting.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/Directory.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "framework/runtime/LibraryServices.h"
-#include "framework/foundation/DataFile.h"
-#include "framework/foundation/Directory.h"
-#include "tests/support/RuntimeTesting.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "framework/runtime/ListControl.h"
 
+#include "tests/support/DialogTesting.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/CheckboxControl.h"
 #include "framework/runtime/EditText.h"
@@ -9,11 +10,10 @@
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/BooleanSetting.h"
 #include "framework/foundation/StringSetting.h"
-#include "host/dg/ListBox.h"
-#include "host/dg/Messages.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/io/HostPath.h"
-#include "tests/support/DialogTesting.h"
+#include "host/dg/ListBox.h"
+#include "host/dg/Messages.h"
 
 #include <gtest/gtest.h>
 

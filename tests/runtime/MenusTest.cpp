@@ -1,19 +1,20 @@
 // The add-on's menus: built by the host from the module's string lists, and the user's choice of an
 // item reaching the menu's subscriber as one MenuEvent.
+#include "host/acapi/Menus.h"
+
+#include "tests/support/StartedAddonTesting.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/MenuEvent.h"
+#include "framework/runtime/MenuSubscriber.h"
+#include "standin/sim/Menus.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/MenuEvent.h"
-#include "framework/runtime/MenuSubscriber.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "host/acapi/Menus.h"
-#include "standin/sim/Menus.h"
-#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 

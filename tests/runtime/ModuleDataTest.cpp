@@ -1,13 +1,9 @@
 // The project's packages in its module data: stored before the project is saved and when changes are
 // sent, read back when it is opened and when changes arrive, merged when the host merges module data;
 // and what the add-on does when the data cannot be read.
-#include <gtest/gtest.h>
+#include "host/acapi/ModuleData.h"
 
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/StartedAddonTesting.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ModuleEvent.h"
@@ -15,15 +11,20 @@
 #include "framework/runtime/Supervisor.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/PackageStore.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
-#include "tests/support/StartedAddonTesting.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

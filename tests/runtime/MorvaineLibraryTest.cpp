@@ -1,12 +1,13 @@
 // The library configuration record: its exact text both ways, and its defaults.
+#include "framework/runtime/MorvaineLibrary.h"
+
+#include "tests/support/HostFixture.h"
+#include "tests/support/XMLRoundTrip.h"
+#include "framework/foundation/DateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "framework/runtime/MorvaineLibrary.h"
-#include "framework/foundation/DateTime.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/XMLRoundTrip.h"
 
 namespace {
 

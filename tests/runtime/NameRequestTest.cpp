@@ -1,15 +1,16 @@
 // The name request: the module's dialog 32600 as the user sees it, what OK and Cancel leave in the
 // request, a validator's refusal, and that a request asks only once.
+#include "framework/runtime/NameRequest.h"
+
+#include "tests/support/DialogTesting.h"
+#include "framework/runtime/NameValidator.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/Dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "framework/runtime/NameRequest.h"
-#include "framework/runtime/NameValidator.h"
-#include "standin/libs/Alerts.h"
-#include "standin/libs/Dialogs.h"
-#include "tests/support/DialogTesting.h"
 
 namespace {
 

@@ -1,14 +1,6 @@
 // The host's notifications as the add-on hears them: the project's life, told from inside the host's
 // own operations, and the element notifications of the user's edits; none once the add-on is gone.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <tuple>
-#include <utility>
-#include <vector>
-
+#include "tests/support/StartedAddonTesting.h"
 #include "framework/runtime/DataBeginSubscriber.h"
 #include "framework/runtime/DataEndSubscriber.h"
 #include "framework/runtime/DatabaseEvent.h"
@@ -23,13 +15,21 @@
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/runtime/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Project.h"
-#include "tests/support/StartedAddonTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,10 +1,7 @@
 // The project's data packages before the project layer comes, the add-on's publisher through which
 // their events go, and the module-data merge event that carries stores of them.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/HostEnvironment.h"
@@ -16,8 +13,11 @@
 #include "framework/foundation/Package.h"
 #include "framework/foundation/PackageStore.h"
 #include "host/acapi/FourCC.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

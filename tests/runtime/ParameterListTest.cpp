@@ -1,24 +1,25 @@
 // The parameter list: finding, owning, copying values, and both host handles.
+#include "framework/runtime/ParameterList.h"
+
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
+#include "framework/runtime/LongParameter.h"
+#include "framework/runtime/RealParameter.h"
+#include "framework/runtime/StringParameter.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/Int32Setting.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Commands.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Commands.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "framework/runtime/LongParameter.h"
-#include "framework/runtime/ParameterList.h"
-#include "framework/runtime/RealParameter.h"
-#include "framework/runtime/StringParameter.h"
-#include "framework/foundation/HostMemory.h"
-#include "framework/foundation/Int32Setting.h"
-#include "host/acapi/Api.h"
-#include "host/acapi/Commands.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Parameters.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Commands.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
 
 namespace {
 

@@ -1,4 +1,18 @@
 // Parameters: cells and shapes, the three host records, texts and settings, and the factories.
+#include "host/acapi/Parameters.h"
+
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
+#include "framework/runtime/LongParameter.h"
+#include "framework/runtime/Parameter.h"
+#include "framework/runtime/RealParameter.h"
+#include "framework/runtime/StringParameter.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/Int32Setting.h"
+#include "framework/foundation/Setting.h"
+#include "standin/libs/MemoryControl.h"
+#include "host/acapi/Commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,19 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/LongParameter.h"
-#include "framework/runtime/Parameter.h"
-#include "framework/runtime/RealParameter.h"
-#include "framework/runtime/StringParameter.h"
-#include "framework/foundation/HostMemory.h"
-#include "framework/foundation/Int32Setting.h"
-#include "framework/foundation/Setting.h"
-#include "host/acapi/Commands.h"
-#include "host/acapi/Parameters.h"
-#include "standin/libs/MemoryControl.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
 
 namespace {
 

@@ -1,29 +1,30 @@
 // The pop-up menu control over both host pop-ups: items inserted and deleted at the host's positions,
 // selection by index, by text and by value, the user-control pop-up's button, the item message, the
 // iterators, and the status filter pop-up.
+#include "framework/runtime/PopupMenu.h"
+
+#include "tests/support/DialogTesting.h"
+#include "framework/runtime/Image.h"
+#include "framework/runtime/ItemEvent.h"
+#include "framework/runtime/ItemSubscriber.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/runtime/UserDataStatusMenu.h"
+#include "framework/foundation/Int32Setting.h"
+#include "framework/foundation/MenuSetting.h"
+#include "framework/foundation/StringSetting.h"
+#include "standin/libs/PopUps.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/dg/Messages.h"
+#include "host/dg/Panel.h"
+#include "host/dg/PopUp.h"
+#include "host/uc/PopupMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/Image.h"
-#include "framework/runtime/ItemEvent.h"
-#include "framework/runtime/ItemSubscriber.h"
-#include "framework/runtime/PopupMenu.h"
-#include "framework/runtime/TextStyle.h"
-#include "framework/runtime/UserDataStatusMenu.h"
-#include "framework/foundation/Int32Setting.h"
-#include "framework/foundation/MenuSetting.h"
-#include "framework/foundation/StringSetting.h"
-#include "host/dg/Messages.h"
-#include "host/dg/Panel.h"
-#include "host/dg/PopUp.h"
-#include "host/uc/PopupMenu.h"
-#include "standin/libs/PopUps.h"
-#include "standin/libs/io/HostPath.h"
-#include "tests/support/DialogTesting.h"
 
 namespace {
 

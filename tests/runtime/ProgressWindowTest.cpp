@@ -1,11 +1,11 @@
 #include "framework/runtime/ProgressWindow.h"
 
-#include <gtest/gtest.h>
-
+#include "tests/support/RuntimeTesting.h"
+#include "standin/sim/ProcessWindow.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ProcessWindow.h"
-#include "standin/sim/ProcessWindow.h"
-#include "tests/support/RuntimeTesting.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

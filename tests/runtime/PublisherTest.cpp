@@ -1,14 +1,14 @@
 #include "framework/runtime/Publisher.h"
 
+#include "framework/runtime/Event.h"
+#include "framework/runtime/Subscriber.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/Event.h"
-#include "framework/runtime/Subscriber.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
+#include "tests/support/RuntimeTesting.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/foundation/HostMemory.h"
+#include "standin/libs/CodePages.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/foundation/HostMemory.h"
-#include "host/acapi/FourCC.h"
-#include "standin/libs/CodePages.h"
-#include "tests/support/RuntimeTesting.h"
 
 namespace {
 

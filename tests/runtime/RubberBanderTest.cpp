@@ -2,20 +2,20 @@
 // to the first, and a drawing that stops at the first line the host refuses.
 #include "framework/runtime/RubberBander.h"
 
+#include "tests/support/RuntimeTesting.h"
+#include "framework/geometry/Line.h"
+#include "framework/geometry/MorArc.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/Vector3.h"
+#include "standin/sim/Input.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "framework/geometry/Line.h"
-#include "framework/geometry/MorArc.h"
-#include "framework/geometry/MorPolygon.h"
-#include "framework/geometry/Vector3.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Input.h"
-#include "standin/sim/Input.h"
-#include "tests/support/RuntimeTesting.h"
 
 namespace {
 

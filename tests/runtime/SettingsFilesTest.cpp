@@ -1,18 +1,18 @@
 // The settings packages in the user's and the all-users settings files: read when the add-on starts,
 // written whole when the application quits (or deleted when no package of their kind is left), and kept
 // as they were when a file cannot be read or written.
+#include "tests/support/StartedAddonTesting.h"
+#include "framework/runtime/Addon.h"
+#include "framework/foundation/PackageStore.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "framework/runtime/Addon.h"
-#include "framework/foundation/PackageStore.h"
-#include "host/acapi/FourCC.h"
-#include "standin/sim/Project.h"
-#include "tests/support/StartedAddonTesting.h"
 
 namespace {
 

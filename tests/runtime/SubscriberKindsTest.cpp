@@ -1,10 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/runtime/DataBeginSubscriber.h"
 #include "framework/runtime/DataEndSubscriber.h"
 #include "framework/runtime/DatabaseEvent.h"
@@ -15,8 +10,13 @@
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/Publisher.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/ScopedInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 

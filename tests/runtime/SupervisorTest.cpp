@@ -1,24 +1,25 @@
 // The supervisor that add-ons of this framework share: 'GSUP', joining, renewal at quit, and the offer
 // of events nobody took to the other add-ons.
-#include <gtest/gtest.h>
+#include "framework/runtime/Supervisor.h"
 
-#include <memory>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/CommandEvent.h"
 #include "framework/runtime/Event.h"
 #include "framework/runtime/ProjectEvent.h"
 #include "framework/runtime/Subscriber.h"
-#include "framework/runtime/Supervisor.h"
 #include "framework/runtime/SupervisorVuve.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Registrations.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
-#include "standin/sim/Commands.h"
-#include "standin/sim/Registrations.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

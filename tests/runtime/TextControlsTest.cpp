@@ -1,10 +1,6 @@
 // Static texts, edits, check boxes and buttons: their values as settings, the texts and images of their
 // items, and the host's item objects they carry and their copies share or not.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "tests/support/DialogTesting.h"
 #include "framework/runtime/Button.h"
 #include "framework/runtime/CheckboxControl.h"
 #include "framework/runtime/EditText.h"
@@ -12,11 +8,15 @@
 #include "framework/runtime/StaticText.h"
 #include "framework/foundation/BooleanSetting.h"
 #include "framework/foundation/Int32Setting.h"
+#include "standin/libs/io/HostPath.h"
 #include "host/acapi/Module.h"
 #include "host/dg/Panel.h"
 #include "host/gx/PixMap.h"
-#include "standin/libs/io/HostPath.h"
-#include "tests/support/DialogTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "framework/runtime/TextStyle.h"
 
+#include "tests/support/HostFixture.h"
 #include "framework/geometry/Colour.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
 #include "host/acapi/Text.h"
-#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 

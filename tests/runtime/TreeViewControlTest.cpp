@@ -2,6 +2,17 @@
 // host's order, forwards and backwards; expanding and collapsing subtrees; collecting items by
 // selection and kind; erasing and inserting; the item message that opens or closes a whole subtree;
 // and the root item the control keeps in the host tree.
+#include "framework/runtime/TreeViewControl.h"
+
+#include "tests/support/DialogTesting.h"
+#include "framework/runtime/TextStyle.h"
+#include "framework/foundation/StringSetting.h"
+#include "standin/libs/Mouse.h"
+#include "standin/libs/TreeViews.h"
+#include "host/dg/Messages.h"
+#include "host/dg/Mouse.h"
+#include "host/dg/TreeView.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,16 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/TextStyle.h"
-#include "framework/runtime/TreeViewControl.h"
-#include "framework/foundation/StringSetting.h"
-#include "host/dg/Messages.h"
-#include "host/dg/Mouse.h"
-#include "host/dg/TreeView.h"
-#include "standin/libs/Mouse.h"
-#include "standin/libs/TreeViews.h"
-#include "tests/support/DialogTesting.h"
 
 namespace {
 

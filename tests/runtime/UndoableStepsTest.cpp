@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "host/acapi/Errors.h"
-#include "standin/sim/Undo.h"
 #include "tests/support/RuntimeTesting.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "standin/sim/Undo.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,6 +3,18 @@
 // running inside the one guard.
 #include "framework/runtime/UserPath.h"
 
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
+#include "tests/support/TestProductHooks.h"
+#include "framework/runtime/PathGuide.h"
+#include "framework/runtime/RubberBander.h"
+#include "framework/runtime/UserPoint.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Input.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Input.h"
+#include "host/gs/Memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,18 +26,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/PathGuide.h"
-#include "framework/runtime/RubberBander.h"
-#include "framework/runtime/UserPoint.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Input.h"
-#include "host/gs/Memory.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Input.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
-#include "tests/support/TestProductHooks.h"
 
 namespace {
 

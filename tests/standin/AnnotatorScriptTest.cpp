@@ -1,4 +1,5 @@
 // The stand-in Annotator's script lines and its reading of Windows paths.
+#include "standin/annotator/Annotator.h"
 #include "standin/annotator/Script.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "standin/annotator/Annotator.h"
 
 namespace annotatorscripttest {
 namespace {

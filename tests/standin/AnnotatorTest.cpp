@@ -3,6 +3,15 @@
 // and logs, and how it treats a start it cannot use.
 #include "standin/annotator/Annotator.h"
 
+#include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
+#include "standin/annotator/InProcessAnnotator.h"
+#include "standin/annotator/Script.h"
+#include "standin/libs/Clock.h"
+#include "standin/libs/Registry.h"
+#include "standin/libs/Shell.h"
+#include "host/win/Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,15 +21,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "host/win/Shell.h"
-#include "standin/annotator/InProcessAnnotator.h"
-#include "standin/annotator/Script.h"
-#include "standin/libs/Clock.h"
-#include "standin/libs/Registry.h"
-#include "standin/libs/Shell.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/ScopedInstall.h"
 
 namespace annotatortest {
 namespace {

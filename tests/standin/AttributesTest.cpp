@@ -1,7 +1,18 @@
 // The simulated host's attribute tables: the functions that reach them, their indexes, gaps and names,
 // the definitions they keep, the notices of the module's changes, and the project file.
-#include <gtest/gtest.h>
+#include "host/acapi/Attributes.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FunctionTable.h"
+#include "host/gs/Memory.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -9,17 +20,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FunctionTable.h"
-#include "host/gs/Memory.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "host/gs/ByteOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-
-#include "host/gs/ByteOrder.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "host/gs/Characters.h"
+
+#include "standin/libs/CodePages.h"
+#include "host/gs/UniString.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "host/gs/Characters.h"
-#include "host/gs/UniString.h"
-#include "standin/libs/CodePages.h"
 
 namespace {
 

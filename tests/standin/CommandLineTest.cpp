@@ -1,9 +1,9 @@
+#include "standin/libs/win/CommandLine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "standin/libs/win/CommandLine.h"
 
 namespace {
 

@@ -1,22 +1,23 @@
 // The simulated host's 3D data of the view databases: the element's run of bodies in the current
 // database, the components read within the body read last, and the bodies the 3D window's model shows.
-#include <gtest/gtest.h>
+#include "standin/sim/Components3D.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Model3D.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Model3D.h"
 #include "host/gs/Guid.h"
-#include "standin/libs/Modeler.h"
-#include "standin/sim/Components3D.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Model3D.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 

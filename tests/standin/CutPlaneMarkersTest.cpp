@@ -1,6 +1,21 @@
 // Section and elevation markers in the simulated host: their record and section line through creating,
 // changing and reading the memo, the count of the line the host keeps in the record, a move of the user,
 // and what the project file keeps of them.
+#include "standin/sim/CutPlaneMarkers.h"
+
+#include "tests/support/HostFixture.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +24,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "standin/libs/User.h"
-#include "standin/sim/CutPlaneMarkers.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace cutplanemarkers {

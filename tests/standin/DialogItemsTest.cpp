@@ -1,12 +1,12 @@
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Dialogs.h"
+#include "host/dg/Items.h"
+#include "host/dg/Panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "host/dg/Items.h"
-#include "host/dg/Panel.h"
-#include "standin/libs/Dialogs.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,21 +1,7 @@
 // The simulated host's drafting kinds: their tools' defaults and record fields, their memo parts
 // carried unchanged and replaced exactly as a change's memo mask names them, the vertices 'NTOC' tells,
 // a placed drawing's link ('GDLN'), a fill's quantities, their move, and what the project file keeps.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Quantities.h"
-#include "host/gs/Memory.h"
+#include "tests/support/HostFixture.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/libs/User.h"
 #include "standin/sim/ElementMemos.h"
@@ -23,7 +9,21 @@
 #include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Quantities.h"
+#include "host/gs/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace draftingelements {

@@ -1,15 +1,14 @@
 // The simulated host's element memos, the elements the module makes and changes, the element list and
 // filter, trimming, the element of a notification, what the project file keeps of memos and trim types,
 // and the call log switched off.
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <cstring>
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
@@ -20,14 +19,15 @@
 #include "host/acapi/Text.h"
 #include "host/gs/Array.h"
 #include "host/gs/Memory.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace elementchanges {

@@ -2,13 +2,9 @@
 // elements in one operation and the runs of notifications they make, the module's element edit with
 // every edit type, windows and doors going with their wall (and deleted with it), and what the module
 // does while a handler runs told in a run of its own.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
@@ -17,9 +13,13 @@
 #include "host/acapi/Geometry.h"
 #include "host/acapi/Notify.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Host.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace elementedits {

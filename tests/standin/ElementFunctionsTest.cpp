@@ -1,21 +1,22 @@
 // The simulated host's element functions: records and headers, section elements, deleting, editing,
 // the tool commands, user data, observers, links, trim relations and bounds, the selection of each
 // database, and what the project file keeps of an element.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Model3D.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
 #include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Geometry.h"
 #include "host/acapi/IFC.h"
 #include "host/acapi/Library.h"
@@ -29,15 +30,13 @@
 #include "host/acapi/WallRelations.h"
 #include "host/gs/Array.h"
 #include "host/gs/Memory.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Model3D.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/Selection.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The simulated host's answers about an element beside its record: the name of its library part
 // ('GULN'), a redraw ('RFSH') and its quantities, which the project file keeps.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
@@ -12,12 +13,11 @@
 #include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace elementqueries {

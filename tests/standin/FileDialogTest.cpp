@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "host/dg/FileDialog.h"
 
-#include <fstream>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/FileTypes.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
-#include "host/dg/FileDialog.h"
 #include "host/io/FileTypeManager.h"
-#include "standin/libs/FileTypes.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
+#include "host/io/FileSystem.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/FileWrites.h"
 #include "host/io/Errors.h"
 #include "host/io/File.h"
-#include "host/io/FileSystem.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
 #include "host/io/TreeEnumerator.h"
-#include "standin/libs/FileWrites.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 

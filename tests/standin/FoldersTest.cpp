@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "host/win/Folders.h"
 
-#include <string>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/WindowsFaults.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Requests.h"
 #include "host/dg/Monitor.h"
 #include "host/io/Location.h"
-#include "host/win/Folders.h"
-#include "standin/libs/WindowsFaults.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,3 +1,13 @@
+#include "tests/support/HostFixture.h"
+#include "standin/libs/FileWrites.h"
+#include "standin/libs/Images.h"
+#include "standin/libs/Resources.h"
+#include "host/gs/Memory.h"
+#include "host/gx/Errors.h"
+#include "host/gx/Image.h"
+#include "host/gx/PixMap.h"
+#include "host/io/FileTypeManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,16 +17,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "host/gs/Memory.h"
-#include "host/gx/Errors.h"
-#include "host/gx/Image.h"
-#include "host/gx/PixMap.h"
-#include "host/io/FileTypeManager.h"
-#include "standin/libs/FileWrites.h"
-#include "standin/libs/Images.h"
-#include "standin/libs/Resources.h"
-#include "tests/support/HostFixture.h"
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace graphicstest {

@@ -1,6 +1,11 @@
 // The host's table of values by Guid: every key stays found, with its own value, however keys come and
 // go, whether they differ in their last bytes (the host's counter), in their first bytes alone, at
 // random, or so that they all start their run at one place of the table.
+#include "standin/sim/GuidTable.h"
+
+#include "standin/sim/Guids.h"
+#include "host/gs/Guid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +14,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "host/gs/Guid.h"
-#include "standin/sim/GuidTable.h"
-#include "standin/sim/Guids.h"
 
 namespace guidtabletest {
 

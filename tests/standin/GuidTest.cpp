@@ -1,11 +1,12 @@
+#include "host/gs/Guid.h"
+
+#include "host/crt/FormatDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
 #include <string>
-
-#include "host/crt/FormatDouble.h"
-#include "host/gs/Guid.h"
 
 namespace {
 

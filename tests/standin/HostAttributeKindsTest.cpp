@@ -1,7 +1,16 @@
 // The attribute kinds' records in the host's tables: a new project's tables, a surface's texture file
 // and its locations, and the project file's fields of each kind.
-#include <gtest/gtest.h>
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -9,16 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ProjectFile.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

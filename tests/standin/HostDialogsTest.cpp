@@ -1,5 +1,18 @@
 // The host's dialogs: made from dialog resources, the modal loop the user drives, modeless dialogs and
 // palettes the user acts on later, and the sizes and positions the host keeps.
+#include "tests/support/DialogResources.h"
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/DialogResource.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/acapi/Module.h"
+#include "host/dg/Alert.h"
+#include "host/dg/Dialog.h"
+#include "host/dg/Items.h"
+#include "host/dg/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,19 +21,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Module.h"
-#include "host/dg/Alert.h"
-#include "host/dg/Dialog.h"
-#include "host/dg/Items.h"
-#include "host/dg/Window.h"
-#include "standin/libs/Alerts.h"
-#include "standin/libs/DialogActions.h"
-#include "standin/libs/DialogResource.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/io/HostPath.h"
-#include "tests/support/DialogResources.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The host's pop-ups: DG pop-ups and UC pop-up controls share their items; inserting and deleting
 // keeps the selection on its item; the UC button shows what it is given; every call is logged.
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/PopUps.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/dg/PopUp.h"
+#include "host/uc/PopupMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "host/dg/PopUp.h"
-#include "host/uc/PopupMenu.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/PopUps.h"
-#include "standin/libs/io/HostPath.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

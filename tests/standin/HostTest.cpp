@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Resources.h"
+#include "standin/sim/Environment.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/Registrations.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FunctionTable.h"
@@ -12,11 +10,13 @@
 #include "host/acapi/Requests.h"
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
-#include "standin/libs/Resources.h"
-#include "standin/sim/Environment.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/Registrations.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace {
 

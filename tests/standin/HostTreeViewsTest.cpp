@@ -1,21 +1,21 @@
 // The host's tree views: items inserted by position codes, the relations between items, deletion of
 // whole subtrees, expansion, selection and the other item data, the log of the calls, and the user's
 // selection of tree items.
+#include "tests/support/HostFixture.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/Mouse.h"
+#include "standin/libs/TreeViews.h"
+#include "host/dg/Messages.h"
+#include "host/dg/Mouse.h"
+#include "host/dg/TreeView.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "host/dg/Messages.h"
-#include "host/dg/Mouse.h"
-#include "host/dg/TreeView.h"
-#include "standin/libs/DialogActions.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/Mouse.h"
-#include "standin/libs/TreeViews.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,25 +1,26 @@
 // The IFC data of elements in the simulated host: the three readers, setting properties and attributes
 // (replacing the entry of the same name), removing properties, the calls it refuses, copies and deleted
 // elements, and what the project file keeps.
-#include <gtest/gtest.h>
+#include "standin/sim/IFCData.h"
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/IFC.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/IFCData.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace ifcdata {

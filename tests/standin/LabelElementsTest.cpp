@@ -1,21 +1,7 @@
 // The simulated host's label element: the label tool's default record and memo, a label's memo parts
 // (text, library-part parameters and gables) carried through creation, change and memo read and freed by
 // the memo disposal, what the project file keeps of a label, its move, and what the host tells of it.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/ElementMemo.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Parameters.h"
-#include "host/acapi/Text.h"
-#include "host/gs/Memory.h"
+#include "tests/support/HostFixture.h"
 #include "standin/libs/MemoryControl.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Databases.h"
@@ -27,7 +13,21 @@
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Texts.h"
-#include "tests/support/HostFixture.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Parameters.h"
+#include "host/acapi/Text.h"
+#include "host/gs/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace labelelements {

@@ -1,25 +1,25 @@
 // The simulated host's layer combinations: the user's combinations with the states of every layer, the
 // current one that 'GCLC' answers, the layer states a definition must hold whole, and the project file.
-#include <gtest/gtest.h>
+#include "standin/sim/LayerCombinations.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/gs/Memory.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Host.h"
-#include "standin/sim/LayerCombinations.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ProjectFile.h"
-#include "tests/support/HostFixture.h"
 
 namespace hostcombinationstest {
 

@@ -1,19 +1,19 @@
 // The simulated host's library: finding and reading parts, their parameters, details and sections, the
 // making and updating of parts, the library list requests, the conversion of preview images, the
 // editing of an owner's parameters, and the library in the project file.
-#include <gtest/gtest.h>
+#include "host/acapi/Library.h"
 
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Automation.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
 #include "host/acapi/Notify.h"
 #include "host/acapi/Parameters.h"
 #include "host/acapi/Requests.h"
@@ -25,12 +25,13 @@
 #include "host/io/FileTypeManager.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "host/dg/ListBox.h"
 
-#include "host/dg/Items.h"
-#include "host/dg/Messages.h"
-#include "host/dg/PopUp.h"
+#include "tests/support/HostFixture.h"
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/PopUps.h"
 #include "standin/libs/io/HostPath.h"
-#include "tests/support/HostFixture.h"
+#include "host/dg/Items.h"
+#include "host/dg/Messages.h"
+#include "host/dg/PopUp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
+#include "host/gs/Memory.h"
+
+#include "standin/libs/MemoryControl.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "host/gs/Memory.h"
-#include "standin/libs/MemoryControl.h"
 
 namespace {
 

@@ -1,7 +1,27 @@
 // The simulated host's 3D window: its sight and the model exported through it, the material components,
 // the projection, and what the project file keeps of them.
-#include <gtest/gtest.h>
+#include "host/acapi/Model3D.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Model3D.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/ProjectFile.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Projection.h"
+#include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+#include "host/modeler/Model.h"
+#include "host/modeler/Sight.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -10,26 +30,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Model3D.h"
-#include "host/acapi/Projection.h"
-#include "host/gs/Guid.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "host/modeler/Model.h"
-#include "host/modeler/Sight.h"
-#include "standin/libs/Modeler.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Model3D.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ProjectFile.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // Walls, windows and doors, objects and lamps in the simulated host: their tools' defaults and their
 // fields through changes, their quantities, the windows and doors a wall's memo lists, the wall
 // relation query, the object settings dialog, their boxes, and what the project file keeps.
-#include <gtest/gtest.h>
+#include "standin/sim/ModelElements.h"
 
-#include <cmath>
-#include <cstddef>
-#include <cstring>
-#include <initializer_list>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Library.h"
+#include "standin/sim/PartParameters.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/WallRelations.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
@@ -19,15 +20,15 @@
 #include "host/acapi/Quantities.h"
 #include "host/acapi/WallRelations.h"
 #include "host/gs/Memory.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Library.h"
-#include "standin/sim/ModelElements.h"
-#include "standin/sim/PartParameters.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/WallRelations.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace modelelements {

@@ -1,14 +1,15 @@
 // The 3D model's materials and textures as the stand-in's model hands them out.
+#include "standin/libs/Modeler.h"
+
+#include "standin/libs/CodePages.h"
+#include "host/gs/UniString.h"
+#include "host/modeler/Material.h"
+#include "host/modeler/Texture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
-
-#include "host/gs/UniString.h"
-#include "host/modeler/Material.h"
-#include "host/modeler/Texture.h"
-#include "standin/libs/CodePages.h"
-#include "standin/libs/Modeler.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "host/dg/Numbers.h"
-#include "standin/sim/Environment.h"
+
 #include "tests/support/HostFixture.h"
+#include "standin/sim/Environment.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The simulated host's project details: the place, the notes and the users of a shared project, and
 // what the project file keeps of them.
-#include <gtest/gtest.h>
+#include "standin/sim/ProjectDetails.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstring>
-#include <string>
-
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Teamwork.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ProjectDetails.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
 
 namespace {
 

@@ -1,7 +1,20 @@
 // The simulated host's project: its file, its module data and the merge of module data the host drives,
 // the notifications of its life, and the user's operations the host refuses.
-#include <gtest/gtest.h>
+#include "standin/sim/Project.h"
 
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/ModuleData.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Automation.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/ModuleData.h"
+#include "host/acapi/Notify.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -12,19 +25,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Automation.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/ModuleData.h"
-#include "host/acapi/Notify.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/ModuleData.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
+#include "host/win/Registry.h"
+
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Registry.h"
+#include "standin/libs/WindowsFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 #include <string>
-
-#include "host/win/Registry.h"
-#include "standin/libs/Registry.h"
-#include "standin/libs/WindowsFaults.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

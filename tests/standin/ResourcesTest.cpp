@@ -1,11 +1,11 @@
 #include "host/win/Resources.h"
 
+#include "standin/libs/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "standin/libs/Resources.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "standin/libs/ScriptedUser.h"
+
 #include "standin/libs/User.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,20 +1,21 @@
 // The 2D drawings of elements in the simulated host: the stream handed to the callback with each kind's
 // data, the stop answer, the calls it refuses, and the drawings the project file does not keep.
-#include <gtest/gtest.h>
+#include "standin/sim/ShapePrimitives.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ShapePrims.h"
 #include "host/gs/UniString.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/ShapePrimitives.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace shapeprims {

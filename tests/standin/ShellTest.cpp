@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
+#include "host/win/Shell.h"
 
-#include <sys/stat.h>
+#include "tests/support/HostFixture.h"
+#include "standin/libs/Shell.h"
+#include "standin/libs/WindowsFaults.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
-
-#include "host/win/Shell.h"
-#include "standin/libs/Shell.h"
-#include "standin/libs/WindowsFaults.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 // The simulated host's storeys: the storey settings with their closing record, going to a storey, the
 // user's storey settings and the project file.
+#include "host/acapi/Storeys.h"
+
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Project.h"
+#include "standin/sim/Storeys.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Environment.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Environment.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Storeys.h"
-#include "host/gs/Memory.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/Storeys.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

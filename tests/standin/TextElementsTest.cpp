@@ -1,14 +1,12 @@
 // The simulated host's text element: the text tool's default record, and the paragraphs of a text's
 // memo, whose blocks the host copies in and out whole, frees with the memo and keeps in the project file.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <cstring>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/MemoryControl.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/ElementMemos.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Texts.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
@@ -17,13 +15,14 @@
 #include "host/acapi/Notify.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
-#include "standin/libs/MemoryControl.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/ElementMemos.h"
-#include "standin/sim/Texts.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 

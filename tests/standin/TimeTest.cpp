@@ -1,13 +1,13 @@
+#include "host/gs/Time.h"
+
+#include "standin/libs/Clock.h"
+#include "host/acapi/Errors.h"
+#include "host/win/Clock.h"
+
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <ctime>
-
-#include "host/acapi/Errors.h"
-#include "host/gs/Time.h"
-#include "host/win/Clock.h"
-#include "standin/libs/Clock.h"
+#include <stdlib.h>
 
 namespace {
 

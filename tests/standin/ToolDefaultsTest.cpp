@@ -1,13 +1,13 @@
 // The simulated host's tool defaults: the default layer of each tool, the default record the module
 // reads and the settings it gives a tool, the memo disposal, and the tool's settings dialog where the
 // user chooses the default layer.
-#include <gtest/gtest.h>
+#include "standin/sim/ToolDefaults.h"
 
-#include <cstddef>
-#include <cstring>
-#include <string>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
+#include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
@@ -15,12 +15,13 @@
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
-#include "standin/libs/ScriptedUser.h"
-#include "standin/sim/Attributes.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Project.h"
-#include "standin/sim/ToolDefaults.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,8 +1,19 @@
 // The simulated host's view databases: the current database and the front window, the databases the
 // module makes, changes and deletes, the lists of each kind, layouts, scale, zoom and pixels, the Guids
 // the host gives what it makes, and the views in the project file.
-#include <gtest/gtest.h>
+#include "tests/support/HostFixture.h"
+#include "standin/sim/Databases.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Project.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/Layout.h"
+#include "host/gs/Memory.h"
+#include "host/gs/UniString.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,18 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Database.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/Layout.h"
-#include "host/gs/Memory.h"
-#include "host/gs/UniString.h"
-#include "standin/sim/Databases.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Project.h"
-#include "tests/support/HostFixture.h"
 
 namespace {
 

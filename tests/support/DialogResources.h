@@ -3,14 +3,14 @@
 // object lives.
 #pragma once
 
+#include "standin/libs/Dialogs.h"
+#include "standin/libs/Resources.h"
+#include "host/acapi/FourCC.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/acapi/FourCC.h"
-#include "standin/libs/Dialogs.h"
-#include "standin/libs/Resources.h"
 
 namespace testsupport {
 

@@ -3,11 +3,7 @@
 // on, whose messages go to the framework's dialog callback.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "tests/support/RuntimeTesting.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/DialogCallback.h"
 #include "framework/runtime/DialogControl.h"
@@ -17,9 +13,13 @@
 #include "framework/runtime/PanelRegistry.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/StringSetting.h"
-#include "host/dg/Items.h"
 #include "standin/libs/Dialogs.h"
-#include "tests/support/RuntimeTesting.h"
+#include "host/dg/Items.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 

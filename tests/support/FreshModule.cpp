@@ -2,9 +2,9 @@
 // whatever the module keeps for as long as it is loaded (the installed steps, the host environment and
 // its project, the requests it made of the host once) is dropped, so that the next test starts the
 // module afresh with a host of its own. Linked as an object into each test program of the module's code.
-#include <gtest/gtest.h>
-
 #include "framework/runtime/Framework.h"
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 namespace {

@@ -1,12 +1,11 @@
 #include "tests/support/HostFixture.h"
 
-#include <stdlib.h>
+#include "standin/libs/FileTypes.h"
+#include "host/acapi/FunctionTable.h"
 
+#include <stdlib.h>
 #include <string>
 #include <vector>
-
-#include "host/acapi/FunctionTable.h"
-#include "standin/libs/FileTypes.h"
 
 namespace testsupport {
 

@@ -4,6 +4,10 @@
 // test when it ends.
 #pragma once
 
+#include "standin/libs/RootFolder.h"
+#include "standin/libs/ScriptedUser.h"
+#include "standin/sim/Host.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -11,10 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "standin/libs/RootFolder.h"
-#include "standin/libs/ScriptedUser.h"
-#include "standin/sim/Host.h"
 
 namespace testsupport {
 

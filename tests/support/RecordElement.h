@@ -3,12 +3,12 @@
 // alone, a cleared one with the link's header.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/project/Element.h"
 #include "framework/runtime/ElementVuve.h"
 #include "host/acapi/Element.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace testsupport {
 

@@ -3,21 +3,21 @@
 // number, and resources of a test's own in place of the module's.
 #pragma once
 
+#include "tests/support/HostFixture.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/Package.h"
+#include "framework/foundation/XMLTypeProxy.h"
+#include "standin/libs/Resources.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/Module.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/Package.h"
-#include "framework/foundation/XMLTypeProxy.h"
-#include "host/acapi/FourCC.h"
-#include "host/acapi/Module.h"
-#include "standin/libs/Resources.h"
-#include "tests/support/HostFixture.h"
 
 namespace testsupport {
 

@@ -3,6 +3,16 @@
 // through the callbacks it installed), and a package that merges by keeping the larger number.
 #pragma once
 
+#include "tests/support/RuntimeTesting.h"
+#include "tests/support/TestAddon.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ProjectServices.h"
+#include "framework/foundation/PackageStore.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/runtime/Addon.h"
-#include "framework/runtime/HostEnvironment.h"
-#include "framework/runtime/ProjectServices.h"
-#include "framework/foundation/PackageStore.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "tests/support/RuntimeTesting.h"
-#include "tests/support/TestAddon.h"
 
 namespace testsupport {
 

@@ -2,10 +2,10 @@
 // add-on is counted instead of shown.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/runtime/Addon.h"
 #include "framework/foundation/String.h"
+
+#include <cstdint>
 
 namespace testsupport {
 

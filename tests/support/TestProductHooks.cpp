@@ -1,11 +1,11 @@
 #include "tests/support/TestProductHooks.h"
 
-#include <gtest/gtest.h>
-
+#include "tests/support/TestAddon.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/Framework.h"
 #include "framework/runtime/RuntimeLayer.h"
-#include "tests/support/TestAddon.h"
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 

@@ -3,11 +3,11 @@
 // internal-error alert is counted instead of shown.
 #pragma once
 
+#include "framework/runtime/Addon.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "framework/runtime/Addon.h"
 
 namespace testsupport {
 

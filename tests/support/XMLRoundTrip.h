@@ -3,18 +3,18 @@
 // Each layer's tests give one row per record type.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLShipping.h"
 #include "framework/foundation/XMLWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace xmltest {
 

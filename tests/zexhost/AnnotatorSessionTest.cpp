@@ -1,24 +1,8 @@
 // zexhost's steps for the world outside the host: the answers of the person at the Annotator, files put
 // on the virtual drives, and what the transcript tells of the programs started and of what the
 // Annotator (the real program, installed into the test's root) was asked.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <variant>
-#include <vector>
-
-#include "host/acapi/Api.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/Element.h"
-#include "host/acapi/Errors.h"
-#include "host/acapi/FourCC.h"
-#include "host/acapi/ProcessWindow.h"
-#include "host/win/Shell.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
 #include "standin/annotator/Annotator.h"
 #include "standin/annotator/Script.h"
 #include "standin/libs/Clock.h"
@@ -34,8 +18,24 @@
 #include "standin/sim/Undo.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/ScopedInstall.h"
+#include "host/acapi/Api.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+#include "host/acapi/FourCC.h"
+#include "host/acapi/ProcessWindow.h"
+#include "host/win/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace annotatorsessiontest {
 namespace {

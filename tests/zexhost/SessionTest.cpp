@@ -1,17 +1,7 @@
 // zexhost's sessions: reading the file format, and playing a session with the module linked in.
-#include <gtest/gtest.h>
+#include "standin/zexhost/Session.h"
 
-#include <array>
-#include <cstring>
-#include <initializer_list>
-#include <memory>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <variant>
-#include <vector>
-
+#include "tests/support/HostFixture.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/project/Layout.h"
 #include "framework/project/Plan.h"
@@ -28,6 +18,13 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/Transformation.h"
 #include "framework/foundation/Guid.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Commands.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Guids.h"
+#include "standin/sim/Module.h"
+#include "standin/sim/Project.h"
+#include "standin/zexhost/Player.h"
 #include "host/acapi/Api.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
@@ -39,15 +36,19 @@
 #include "host/acapi/ModuleData.h"
 #include "host/gs/Memory.h"
 #include "host/gs/UniString.h"
-#include "standin/libs/User.h"
-#include "standin/sim/Commands.h"
-#include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
-#include "standin/sim/Module.h"
-#include "standin/sim/Project.h"
-#include "standin/zexhost/Player.h"
-#include "standin/zexhost/Session.h"
-#include "tests/support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 

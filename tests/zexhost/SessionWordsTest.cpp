@@ -2,15 +2,15 @@
 // alike: a text means the same in both, and both refuse the same lines with the same reason.
 #include "standin/libs/SessionWords.h"
 
+#include "standin/annotator/Script.h"
+#include "standin/zexhost/Session.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "standin/annotator/Script.h"
-#include "standin/zexhost/Session.h"
 
 namespace sessionwordstest {
 namespace {

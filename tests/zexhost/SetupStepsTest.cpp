@@ -1,17 +1,7 @@
 // zexhost's steps that set the project up (layers, storeys, the tools' default layers, layer
 // combinations and the elements' locks) and the user's answers in a tool's settings dialog: reading
 // them, and two runs over one root, the second opening what the first set up and saved.
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <sstream>
-#include <string>
-#include <variant>
-#include <vector>
-
-#include "host/acapi/Attributes.h"
-#include "host/acapi/Entry.h"
-#include "host/acapi/Errors.h"
+#include "tests/support/HostFixture.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Host.h"
@@ -21,7 +11,17 @@
 #include "standin/sim/ToolDefaults.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
-#include "tests/support/HostFixture.h"
+#include "host/acapi/Attributes.h"
+#include "host/acapi/Entry.h"
+#include "host/acapi/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 

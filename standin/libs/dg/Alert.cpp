@@ -2,11 +2,11 @@
 
 #include "host/dg/Alert.h"
 
-#include <string>
-
-#include "host/dg/Window.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
+#include "host/dg/Window.h"
+
+#include <string>
 
 namespace standin {
 namespace {

@@ -3,14 +3,14 @@
 
 #include "host/dg/Dialog.h"
 
-#include <optional>
-#include <string>
-
 #include "standin/libs/DialogActions.h"
 #include "standin/libs/DialogResource.h"
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/User.h"
 #include "standin/libs/io/HostPath.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 

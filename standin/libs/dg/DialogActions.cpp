@@ -1,16 +1,16 @@
 #include "standin/libs/DialogActions.h"
 
+#include "standin/libs/PopUps.h"
+#include "standin/libs/TreeViews.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/dg/Dialog.h"
+#include "host/dg/Messages.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/dg/Dialog.h"
-#include "host/dg/Messages.h"
-#include "standin/libs/PopUps.h"
-#include "standin/libs/TreeViews.h"
-#include "standin/libs/io/HostPath.h"
 
 namespace standin {
 namespace {

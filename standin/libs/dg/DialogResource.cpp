@@ -1,8 +1,8 @@
 #include "standin/libs/DialogResource.h"
 
-#include <utility>
-
 #include "standin/libs/Resources.h"
+
+#include <utility>
 
 namespace standin {
 namespace {

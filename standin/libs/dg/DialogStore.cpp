@@ -1,8 +1,8 @@
-#include <string>
-#include <utility>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/TreeViews.h"
+
+#include <string>
+#include <utility>
 
 namespace standin {
 

@@ -3,13 +3,12 @@
 
 #include "host/dg/FileDialog.h"
 
-#include <sys/stat.h>
-
-#include <string>
-
-#include "host/io/Name.h"
 #include "standin/libs/User.h"
 #include "standin/libs/io/HostPath.h"
+#include "host/io/Name.h"
+
+#include <string>
+#include <sys/stat.h>
 
 namespace DG {
 namespace {

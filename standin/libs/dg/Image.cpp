@@ -1,10 +1,10 @@
 // The pictures of a module's image and icon resources, decoded through GX.
 
-#include <cstring>
-
+#include "standin/libs/Images.h"
 #include "host/gs/Memory.h"
 #include "host/win/Resources.h"
-#include "standin/libs/Images.h"
+
+#include <cstring>
 
 namespace standin {
 namespace {

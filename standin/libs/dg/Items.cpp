@@ -2,10 +2,10 @@
 
 #include "host/dg/Items.h"
 
-#include <string>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/io/HostPath.h"
+
+#include <string>
 
 namespace {
 

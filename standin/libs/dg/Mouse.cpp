@@ -2,11 +2,11 @@
 
 #include "host/dg/Mouse.h"
 
-#include <string>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/Mouse.h"
+
+#include <string>
 
 namespace standin {
 

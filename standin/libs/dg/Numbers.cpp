@@ -1,11 +1,11 @@
 #include "host/dg/Numbers.h"
 
+#include "standin/libs/Preferences.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "standin/libs/Preferences.h"
 
 namespace {
 

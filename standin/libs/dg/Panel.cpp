@@ -3,10 +3,10 @@
 
 #include "host/dg/Panel.h"
 
-#include <string>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/io/HostPath.h"
+
+#include <string>
 
 namespace DG {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "host/dg/PopUp.h"
 
-#include <string>
-
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/PopUps.h"
+
+#include <string>
 
 namespace standin {
 

@@ -2,14 +2,14 @@
 
 #include "host/dg/TreeView.h"
 
-#include <algorithm>
-#include <string>
-#include <utility>
-
-#include "host/dg/Messages.h"
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/io/HostPath.h"
+#include "host/dg/Messages.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace standin {
 

@@ -2,9 +2,9 @@
 
 #include "host/geometry/Polygon2DData.h"
 
-#include "host/gs/Memory.h"
 #include "standin/libs/GeometryControl.h"
 #include "standin/libs/geometry/Shapes.h"
+#include "host/gs/Memory.h"
 
 namespace Geometry {
 

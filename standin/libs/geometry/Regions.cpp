@@ -2,14 +2,13 @@
 // contour resized, two polygons unified. Their overlays and buffers are compiled apart
 // (RegionOperations.h).
 
+#include "standin/libs/GeometryControl.h"
+#include "standin/libs/geometry/RegionOperations.h"
+#include "standin/libs/geometry/Shapes.h"
 #include "host/geometry/Polygon2DData.h"
 
 #include <cmath>
 #include <optional>
-
-#include "standin/libs/GeometryControl.h"
-#include "standin/libs/geometry/RegionOperations.h"
-#include "standin/libs/geometry/Shapes.h"
 
 namespace Geometry {
 

@@ -1,12 +1,12 @@
 #include "standin/libs/geometry/Shapes.h"
 
+#include "host/gs/Memory.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
-
-#include "host/gs/Memory.h"
 
 namespace standin::geometry {
 

@@ -14,19 +14,19 @@
 #endif
 
 #include <boost/geometry.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
 
 // A file that included Boost.Geometry before this header would run with the rescaling after all.
 #ifdef BOOST_GEOMETRY_USE_RESCALING
 #error "Boost.Geometry was included before standin/libs/geometry/Shapes.h, with its rescaling on"
 #endif
 
+#include "host/geometry/Polygon2DData.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "host/geometry/Polygon2DData.h"
 
 namespace standin::geometry {
 

@@ -1,10 +1,10 @@
 #include "host/gs/Characters.h"
 
+#include "standin/libs/gs/CodePage.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-#include "standin/libs/gs/CodePage.h"
 
 namespace {
 

@@ -1,19 +1,18 @@
 #include "standin/libs/gs/CodePage.h"
 
-#include <iconv.h>
-#include <locale.h>
-#include <wctype.h>
+#include "standin/libs/CodePages.h"
 
 #include <array>
 #include <cstring>
+#include <iconv.h>
+#include <locale.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "standin/libs/CodePages.h"
+#include <wctype.h>
 
 namespace standin {
 namespace {

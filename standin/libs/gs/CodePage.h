@@ -2,10 +2,10 @@
 // Private to the host libraries.
 #pragma once
 
+#include "host/gs/Types.h"
+
 #include <cstdint>
 #include <string>
-
-#include "host/gs/Types.h"
 
 namespace standin {
 

@@ -1,9 +1,9 @@
 #include "host/gs/Guid.h"
 
+#include "host/acapi/Errors.h"
+
 #include <cstring>
 #include <random>
-
-#include "host/acapi/Errors.h"
 
 namespace GS {
 namespace {

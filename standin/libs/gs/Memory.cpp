@@ -6,15 +6,15 @@
 
 #include "host/gs/Memory.h"
 
+#include "standin/libs/MemoryControl.h"
+#include "host/acapi/Errors.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include "host/acapi/Errors.h"
-#include "standin/libs/MemoryControl.h"
 
 namespace {
 

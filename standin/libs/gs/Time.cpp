@@ -1,10 +1,10 @@
 #include "host/gs/Time.h"
 
-#include <ctime>
-
-#include "host/acapi/Errors.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/gs/TimeBase.h"
+#include "host/acapi/Errors.h"
+
+#include <ctime>
 
 namespace standin {
 

@@ -1,9 +1,9 @@
 #include "host/gs/UniString.h"
 
+#include "standin/libs/gs/CodePage.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "standin/libs/gs/CodePage.h"
 
 namespace GS {
 namespace {

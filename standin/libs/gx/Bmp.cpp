@@ -4,11 +4,11 @@
 // alpha channel in the fourth byte. Everything is checked against the size of the data before it is
 // read.
 
+#include "standin/libs/gx/Codecs.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#include "standin/libs/gx/Codecs.h"
 
 namespace standin::gx {
 namespace {

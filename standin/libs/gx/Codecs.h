@@ -2,11 +2,11 @@
 // Private to the host libraries.
 #pragma once
 
+#include "host/io/FileTypeManager.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "host/io/FileTypeManager.h"
 
 namespace standin::gx {
 

@@ -1,6 +1,6 @@
-#include <map>
-
 #include "standin/libs/Images.h"
+
+#include <map>
 
 namespace standin {
 namespace {

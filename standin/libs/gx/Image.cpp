@@ -2,18 +2,18 @@
 
 #include "host/gx/Image.h"
 
+#include "standin/libs/FileWrites.h"
+#include "standin/libs/Images.h"
+#include "standin/libs/gx/Codecs.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/gs/Memory.h"
+#include "host/gx/Errors.h"
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include "host/gs/Memory.h"
-#include "host/gx/Errors.h"
-#include "standin/libs/FileWrites.h"
-#include "standin/libs/Images.h"
-#include "standin/libs/gx/Codecs.h"
-#include "standin/libs/io/HostPath.h"
 
 namespace GX {
 namespace {

@@ -3,14 +3,13 @@
 // of ending the process. The functions that set the jump point hold no object with a destructor, since a
 // jump passes over destructors; what they fill belongs to their callers.
 
+#include "standin/libs/gx/Codecs.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <jpeglib.h>
-
-#include "standin/libs/gx/Codecs.h"
 
 namespace standin::gx {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "host/gx/PixMap.h"
 
+#include "standin/libs/Images.h"
+#include "host/gx/Errors.h"
+
 #include <algorithm>
 #include <new>
 #include <vector>
-
-#include "host/gx/Errors.h"
-#include "standin/libs/Images.h"
 
 struct GSPixMap {
     int32_t width = 0;

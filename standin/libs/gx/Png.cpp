@@ -1,13 +1,12 @@
 // PNG through libpng's simplified interface; the resolution (the pHYs chunk) is read and written here,
 // since that interface leaves it out.
 
-#include <png.h>
+#include "standin/libs/gx/Codecs.h"
 
 #include <array>
 #include <cmath>
 #include <cstring>
-
-#include "standin/libs/gx/Codecs.h"
+#include <png.h>
 
 namespace standin::gx {
 namespace {

@@ -1,8 +1,8 @@
 // Which image file types GX reads and writes, and how a type id or the data name one.
 
-#include <cstring>
-
 #include "standin/libs/gx/Codecs.h"
+
+#include <cstring>
 
 namespace standin::gx {
 namespace {

@@ -4,19 +4,18 @@
 
 #include "host/io/File.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "standin/libs/FileWrites.h"
+#include "standin/libs/gs/TimeBase.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/io/Errors.h"
+#include "host/io/Folder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-
-#include "host/io/Errors.h"
-#include "host/io/Folder.h"
-#include "standin/libs/FileWrites.h"
-#include "standin/libs/gs/TimeBase.h"
-#include "standin/libs/io/HostPath.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace IO {
 namespace {

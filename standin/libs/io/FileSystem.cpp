@@ -5,17 +5,16 @@
 
 #include "host/io/FileSystem.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "standin/libs/FileWrites.h"
+#include "standin/libs/io/HostPath.h"
+#include "host/io/Errors.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
-
-#include "host/io/Errors.h"
-#include "standin/libs/FileWrites.h"
-#include "standin/libs/io/HostPath.h"
+#include <unistd.h>
 
 namespace IO {
 

@@ -2,10 +2,10 @@
 
 #include "host/io/FileTypeManager.h"
 
-#include <deque>
-
 #include "standin/libs/FileTypes.h"
 #include "standin/libs/io/HostPath.h"
+
+#include <deque>
 
 namespace FTM {
 namespace {

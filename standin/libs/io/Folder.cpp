@@ -1,13 +1,12 @@
 #include "host/io/Folder.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <system_error>
-
-#include "host/io/Errors.h"
 #include "standin/libs/gs/TimeBase.h"
 #include "standin/libs/io/HostPath.h"
+#include "host/io/Errors.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace IO {
 namespace {

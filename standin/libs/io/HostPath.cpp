@@ -1,10 +1,10 @@
 #include "standin/libs/io/HostPath.h"
 
+#include "standin/libs/RootFolder.h"
+#include "host/io/Errors.h"
+
 #include <cerrno>
 #include <system_error>
-
-#include "host/io/Errors.h"
-#include "standin/libs/RootFolder.h"
 
 namespace standin {
 

@@ -2,12 +2,12 @@
 // host's. Private to the host libraries.
 #pragma once
 
-#include <filesystem>
-#include <string>
-
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 #include "host/io/Location.h"
+
+#include <filesystem>
+#include <string>
 
 namespace standin {
 

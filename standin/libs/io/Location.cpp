@@ -1,9 +1,9 @@
 #include "host/io/Location.h"
 
+#include "host/io/Errors.h"
+
 #include <cstdio>
 #include <string>
-
-#include "host/io/Errors.h"
 
 namespace IO {
 namespace {

@@ -1,14 +1,13 @@
 #include "host/io/TreeEnumerator.h"
 
-#include <sys/stat.h>
+#include "standin/libs/io/HostPath.h"
+#include "host/io/Errors.h"
 
 #include <algorithm>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
-
-#include "host/io/Errors.h"
-#include "standin/libs/io/HostPath.h"
 
 namespace IO {
 

@@ -3,6 +3,8 @@
 
 #include "host/modeler/Body.h"
 
+#include "standin/libs/Modeler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,8 +12,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "standin/libs/Modeler.h"
 
 namespace ModelerAPI {
 

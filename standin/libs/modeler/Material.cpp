@@ -2,11 +2,11 @@
 
 #include "host/modeler/Material.h"
 
+#include "standin/libs/Modeler.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
-
-#include "standin/libs/Modeler.h"
 
 namespace ModelerAPI {
 

@@ -3,14 +3,14 @@
 
 #include "host/modeler/Model.h"
 
+#include "standin/libs/Modeler.h"
+#include "host/modeler/Body.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "host/modeler/Body.h"
-#include "standin/libs/Modeler.h"
 
 namespace ModelerAPI {
 

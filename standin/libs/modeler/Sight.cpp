@@ -2,12 +2,12 @@
 
 #include "host/modeler/Sight.h"
 
-#include <memory>
-#include <utility>
-
+#include "standin/libs/Modeler.h"
 #include "host/acapi/Errors.h"
 #include "host/modeler/Model.h"
-#include "standin/libs/Modeler.h"
+
+#include <memory>
+#include <utility>
 
 GSErrCode EXPGetModel(const Modeler::SightPtr& sight, ModelerAPI::Model* model)
 {

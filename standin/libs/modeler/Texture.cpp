@@ -2,10 +2,10 @@
 
 #include "host/modeler/Texture.h"
 
+#include "standin/libs/Modeler.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "standin/libs/Modeler.h"
 
 namespace ModelerAPI {
 

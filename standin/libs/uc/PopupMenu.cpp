@@ -2,11 +2,11 @@
 
 #include "host/uc/PopupMenu.h"
 
-#include <string>
-
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/ItemStates.h"
 #include "standin/libs/PopUps.h"
+
+#include <string>
 
 namespace {
 

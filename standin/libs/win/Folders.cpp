@@ -4,12 +4,12 @@
 
 #include "host/win/Folders.h"
 
-#include <cstring>
-#include <string>
-
+#include "standin/libs/WindowsFaults.h"
 #include "host/io/Folder.h"
 #include "host/io/Location.h"
-#include "standin/libs/WindowsFaults.h"
+
+#include <cstring>
+#include <string>
 
 HRESULT SHGetFolderPathA(HWND, int32_t folder, void* token, uint32_t flags, char* path)
 {

@@ -1,13 +1,13 @@
 #include "host/win/Registry.h"
 
-#include <cstring>
-#include <set>
-#include <string>
-
 #include "standin/libs/Registry.h"
 #include "standin/libs/RootFolder.h"
 #include "standin/libs/WindowsFaults.h"
 #include "standin/libs/win/RegistryStore.h"
+
+#include <cstring>
+#include <set>
+#include <string>
 
 namespace standin {
 namespace {

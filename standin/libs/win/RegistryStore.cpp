@@ -1,10 +1,9 @@
 #include "standin/libs/win/RegistryStore.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace standin {
 namespace {

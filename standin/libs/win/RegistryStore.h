@@ -2,13 +2,13 @@
 // libraries; standin/libs/Registry.h describes the file.
 #pragma once
 
+#include "standin/libs/Registry.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "standin/libs/Registry.h"
 
 namespace standin {
 

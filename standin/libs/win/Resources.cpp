@@ -2,14 +2,14 @@
 
 #include "host/win/Resources.h"
 
+#include "standin/libs/Resources.h"
+#include "standin/libs/gs/CodePage.h"
+#include "host/acapi/FourCC.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
-
-#include "host/acapi/FourCC.h"
-#include "standin/libs/Resources.h"
-#include "standin/libs/gs/CodePage.h"
 
 namespace standin {
 namespace {

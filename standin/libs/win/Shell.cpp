@@ -11,19 +11,18 @@
 
 #include "host/win/Shell.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
-#include <string_view>
-
-#include "host/gs/UniString.h"
-#include "host/io/Location.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/WindowsFaults.h"
 #include "standin/libs/io/HostPath.h"
 #include "standin/libs/win/CommandLine.h"
+#include "host/gs/UniString.h"
+#include "host/io/Location.h"
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
