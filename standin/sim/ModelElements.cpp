@@ -246,38 +246,33 @@ void SetOpeningDefaults(API_OpeningPart& opening, double width, double height)
     opening.height = height;
 }
 
+// Puts a whole number of the field's type into the record; false for a text that is no such number.
+template <class Whole>
+bool PutWhole(API_Element& record, size_t offset, const std::string& value)
+{
+    int64_t whole = 0;
+    if (!ReadWhole(value, std::numeric_limits<Whole>::min(), std::numeric_limits<Whole>::max(), whole))
+        return false;
+    Put(record, offset, static_cast<Whole>(whole));
+    return true;
+}
+
 // Puts the value of a field of a number or a point into the record; false for a text that is no such
 // value, or a field of another type.
 bool PutNumberField(API_Element& record, const NamedField& field, const std::string& value)
 {
-    int64_t whole = 0;
     double real = 0.0;
     switch (field.type) {
     case Type::Int8:
-        if (!ReadWhole(value, 0, 255, whole))
-            return false;
-        Put(record, field.offset, static_cast<uint8_t>(whole));
-        return true;
+        return PutWhole<uint8_t>(record, field.offset, value);
     case Type::Int16:
-        if (!ReadWhole(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), whole))
-            return false;
-        Put(record, field.offset, static_cast<int16_t>(whole));
-        return true;
+        return PutWhole<int16_t>(record, field.offset, value);
     case Type::UInt16:
-        if (!ReadWhole(value, 0, std::numeric_limits<uint16_t>::max(), whole))
-            return false;
-        Put(record, field.offset, static_cast<uint16_t>(whole));
-        return true;
+        return PutWhole<uint16_t>(record, field.offset, value);
     case Type::Int32:
-        if (!ReadWhole(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), whole))
-            return false;
-        Put(record, field.offset, static_cast<int32_t>(whole));
-        return true;
+        return PutWhole<int32_t>(record, field.offset, value);
     case Type::UInt32:
-        if (!ReadWhole(value, 0, std::numeric_limits<uint32_t>::max(), whole))
-            return false;
-        Put(record, field.offset, static_cast<uint32_t>(whole));
-        return true;
+        return PutWhole<uint32_t>(record, field.offset, value);
     case Type::Real:
         if (!ReadReal(value, real))
             return false;
