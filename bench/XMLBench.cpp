@@ -30,6 +30,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -339,10 +340,13 @@ public:
         for (const char* name : {"BM_Write", "BM_WriteModuleData", "BM_Read"}) {
             const Figures small = Get(name, 1);
             const Figures large = Get(name, 10);
+            // Only the module-data path has an aim for its growth: its block must not copy the bytes
+            // written once again at every doubling. The others are shown beside it.
+            const bool aimed = std::string_view(name) == "BM_WriteModuleData";
             if (small.seconds > 0.0 && small.cpuSeconds > 0.0)
-                std::printf("%s: 10 MB takes %.1f times 1 MB in wall time, %.1f times in CPU time (aim: at "
-                            "most 11)\n",
-                            name + 3, large.seconds / small.seconds, large.cpuSeconds / small.cpuSeconds);
+                std::printf("%s: 10 MB takes %.1f times 1 MB in wall time, %.1f times in CPU time%s\n", name + 3,
+                            large.seconds / small.seconds, large.cpuSeconds / small.cpuSeconds,
+                            aimed ? " (aim: at most 11)" : "");
         }
     }
 
