@@ -6,7 +6,12 @@
 //   GatherProject  AnnotationList::GatherProject with a progress window, into a new list (both phases:
 //                  the views counted, then the records read);
 //   ReadRecords    the same texts read by the host's calls alone: each text's user data, parsed by the
-//                  XML reader into a record, and the text's content read from the host's memo.
+//                  XML reader into a record, and the text's content read from the host's memo, in the
+//                  order they were made (a clause's ten texts one after another);
+//   ReadRecordsByPlace  the same reading, a place at a time (every clause's text on the first storey, then
+//                  on the second, ...), the order in which a walk view by view reaches them: it shows how
+//                  much of the gathering's growth is the order in which the project's memory is reached
+//                  rather than the gathering's own work.
 // Every gathering starts a new event (the project's caches are read again). The host's call log is off,
 // as it is no part of a host. The aim: gathering within 1.5 times the reading alone at every size, and
 // growing linearly (the records are found by clause through an index, never by a walk of the list). The
@@ -79,6 +84,17 @@ public:
 
     const std::vector<API_Elem_Head>& GetHeads() const { return heads_; }
 
+    // The heads a place at a time: the texts of each place, clause by clause.
+    std::vector<API_Elem_Head> GetHeadsByPlace() const
+    {
+        std::vector<API_Elem_Head> byPlace;
+        byPlace.reserve(heads_.size());
+        for (size_t place = 0; place < static_cast<size_t>(kTextsPerClause); ++place)
+            for (size_t at = place; at < heads_.size(); at += static_cast<size_t>(kTextsPerClause))
+                byPlace.push_back(heads_[at]);
+        return byPlace;
+    }
+
 private:
     std::vector<API_Elem_Head> heads_;
 };
@@ -97,13 +113,13 @@ void GatherProject(benchmark::State& state)
     SetPerElement(state, "per_text");
 }
 
-void ReadRecords(benchmark::State& state)
+// Reads each text of the heads as the host gives it, in their order.
+void ReadEach(benchmark::State& state, const std::vector<API_Elem_Head>& heads)
 {
-    Fixture fixture(state.range(0));
     int64_t read = 0;
     for (auto _ : state) {
         read = 0;
-        for (const API_Elem_Head& head : fixture.GetHeads()) {
+        for (const API_Elem_Head& head : heads) {
             API_Elem_Head asked = head;
             API_ElementUserData userData{};
             if (ACAPI_Element_GetUserData(&asked, &userData) != acapi::kNoError)
@@ -126,9 +142,21 @@ void ReadRecords(benchmark::State& state)
             benchmark::DoNotOptimize(record.modelDisplayTitle.GetCString());
         }
     }
-    if (read != static_cast<int64_t>(fixture.GetHeads().size()))
+    if (read != static_cast<int64_t>(heads.size()))
         state.SkipWithError("a record did not read");
     SetPerElement(state, "per_text");
+}
+
+void ReadRecords(benchmark::State& state)
+{
+    const Fixture fixture(state.range(0));
+    ReadEach(state, fixture.GetHeads());
+}
+
+void ReadRecordsByPlace(benchmark::State& state)
+{
+    const Fixture fixture(state.range(0));
+    ReadEach(state, fixture.GetHeadsByPlace());
 }
 
 void Sizes(benchmark::internal::Benchmark* run)
@@ -138,6 +166,7 @@ void Sizes(benchmark::internal::Benchmark* run)
 
 BENCHMARK(GatherProject)->Apply(Sizes);
 BENCHMARK(ReadRecords)->Apply(Sizes);
+BENCHMARK(ReadRecordsByPlace)->Apply(Sizes);
 
 }  // namespace
 
@@ -149,6 +178,7 @@ int main(int argc, char** argv)
     projectbench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     projectbench::PrintComparison(reporter, "GatherProject", "ReadRecords", "texts");
+    projectbench::PrintComparison(reporter, "GatherProject", "ReadRecordsByPlace", "texts");
     benchmark::Shutdown();
     return 0;
 }
