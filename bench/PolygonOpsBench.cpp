@@ -94,51 +94,49 @@ struct Pair {
 
 void SetVertices(benchmark::State& state) { state.SetComplexityN(state.range(0)); }
 
-void Split(benchmark::State& state, double tooth)
+// Runs the operation on the pair of the run's size and counts the pieces it gave: fewer than `fewest`
+// fails the run, as a result that cannot be right.
+template <class Operation>
+void RunPieces(benchmark::State& state, double tooth, size_t fewest, const char* failure, Operation operation)
 {
     const Pair pair(state.range(0), tooth);
     size_t pieces = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+        pieces = operation(pair);
+    if (pieces < fewest)
+        state.SkipWithError(failure);
+    state.counters["pieces"] = static_cast<double>(pieces);
+    SetVertices(state);
+}
+
+void Split(benchmark::State& state, double tooth)
+{
+    RunPieces(state, tooth, 2, "the split gave fewer than two pieces", [](const Pair& pair) {
         PolyList inside;
         PolyList outside;
         pair.a.polygon.SplitByPolygon(pair.b.polygon, &inside, &outside, 1e-5);
-        pieces = inside.size() + outside.size();
-    }
-    if (pieces < 2)
-        state.SkipWithError("the split gave fewer than two pieces");
-    state.counters["pieces"] = static_cast<double>(pieces);
-    SetVertices(state);
+        return inside.size() + outside.size();
+    });
 }
 
 void SplitBoost(benchmark::State& state, double tooth)
 {
-    const Pair pair(state.range(0), tooth);
-    size_t pieces = 0;
-    for (auto _ : state) {
+    RunPieces(state, tooth, 2, "the split gave fewer than two pieces", [](const Pair& pair) {
         Regions inside;
         Regions outside;
         bg::intersection(pair.a.region, pair.b.region, inside);
         bg::difference(pair.a.region, pair.b.region, outside);
-        pieces = inside.size() + outside.size();
-    }
-    if (pieces < 2)
-        state.SkipWithError("the split gave fewer than two pieces");
-    state.counters["pieces"] = static_cast<double>(pieces);
-    SetVertices(state);
+        return inside.size() + outside.size();
+    });
 }
 
 void Unify(benchmark::State& state, double tooth)
 {
-    const Pair pair(state.range(0), tooth);
-    size_t pieces = 0;
-    for (auto _ : state) {
+    RunPieces(state, tooth, 1, "the union gave nothing", [](const Pair& pair) {
         PolyList united;
         MorPolygon::Unify(pair.a.polygon, pair.b.polygon, united);
-        pieces = united.size();
-    }
-    if (pieces == 0)
-        state.SkipWithError("the union gave nothing");
-    SetVertices(state);
+        return united.size();
+    });
 }
 
 // The stand-in library's share of Unify: its union of the two records the module's conversion makes,
@@ -170,16 +168,11 @@ void UnifyHost(benchmark::State& state, double tooth)
 
 void UnifyBoost(benchmark::State& state, double tooth)
 {
-    const Pair pair(state.range(0), tooth);
-    size_t pieces = 0;
-    for (auto _ : state) {
+    RunPieces(state, tooth, 1, "the union gave nothing", [](const Pair& pair) {
         Regions united;
         bg::union_(pair.a.region, pair.b.region, united);
-        pieces = united.size();
-    }
-    if (pieces == 0)
-        state.SkipWithError("the union gave nothing");
-    SetVertices(state);
+        return united.size();
+    });
 }
 
 void Sizes(benchmark::internal::Benchmark* run)
