@@ -138,12 +138,11 @@ void Annotation::SetDefault()
 
 void Annotation::TrimTexts()
 {
-    // Made once: every record read is tidied, and a set made from its characters each time costs more
-    // than the trimming of texts that mostly have nothing to trim.
-    static const String kTrimmed(" \t\r\n");
+    // One set for the eight texts, rather than one made from the characters for each.
+    const String whiteSpace(morvaine::kWhiteSpaceCharacters);
     for (String* text : {&section, &revision, &zexTitle, &originalDisplayTitle, &modelDisplayTitle, &code, &number,
                          &hiddenNumber})
-        morvaine::Trim(*text, kTrimmed);
+        morvaine::Trim(*text, whiteSpace);
 }
 
 bool Annotation::IsValid() const
