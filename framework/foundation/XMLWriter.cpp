@@ -223,22 +223,24 @@ void XMLWriter::WriteText(const String& text)
     const size_t start = written.size();
     const char* characters = text.GetCString();
     XMLEntities::Escape(characters, std::strlen(characters), written);
-    const std::string_view escaped = std::string_view(written).substr(start);
-    if (XMLEntities::IsAscii(escaped))
-        return;
-    const String converted = CodePage(CodePage::kUTF8).Convert(String(written.c_str() + start), GS::kCharCodeSystem);
-    written.resize(start);
-    written.append(converted.GetCString(), converted.GetByteLength());
+    EncodeWrittenFrom(start);
 }
 
 void XMLWriter::AppendEncoded(std::string_view text)
 {
     std::string& written = scratch_->written;
-    if (XMLEntities::IsAscii(text)) {
-        written += text;
+    const size_t start = written.size();
+    written += text;
+    EncodeWrittenFrom(start);
+}
+
+void XMLWriter::EncodeWrittenFrom(size_t start)
+{
+    std::string& written = scratch_->written;
+    if (XMLEntities::IsAscii(std::string_view(written).substr(start)))
         return;
-    }
-    const String converted = CodePage(CodePage::kUTF8).Convert(String(std::string(text).c_str()), GS::kCharCodeSystem);
+    const String converted = CodePage(CodePage::kUTF8).Convert(String(written.c_str() + start), GS::kCharCodeSystem);
+    written.resize(start);
     written.append(converted.GetCString(), converted.GetByteLength());
 }
 

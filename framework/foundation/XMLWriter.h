@@ -70,6 +70,8 @@ private:
     void WriteText(const String& text);
     // Appends text held in the system page to what is written, as UTF-8.
     void AppendEncoded(std::string_view text);
+    // Converts what was written from start on, held in the system page, to UTF-8.
+    void EncodeWrittenFrom(size_t start);
     // Hands what was written since the last time to the stream.
     void HandOver();
 

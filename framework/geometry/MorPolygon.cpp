@@ -84,6 +84,12 @@ Orientation Opposite(Orientation orientation)
     return orientation == Orientation::kClockwise ? Orientation::kCounterClockwise : Orientation::kClockwise;
 }
 
+// The orientation of a valid contour whose signed area is known.
+Orientation OrientationOfValid(double signedArea)
+{
+    return signedArea > 0.0 ? Orientation::kCounterClockwise : Orientation::kClockwise;
+}
+
 }  // namespace
 
 MorPolygon::MorPolygon(int32_t vertexCapacity, int32_t holeCapacity, bool closed) : closed_(closed)
@@ -412,10 +418,7 @@ bool MorPolygon::TurnsFor(Orientation wanted, double signedArea) const
     // Two vertices joined by two straight edges enclose nothing that could turn either way.
     if (closed_ && count == 2 && IsStraight(*GetVertex(0)) && IsStraight(*GetVertex(1)))
         return false;
-    // The orientation GetOrientation gives.
-    const Orientation orientation = !IsValid(false) ? Orientation::kNotValid
-                                    : signedArea > 0.0 ? Orientation::kCounterClockwise
-                                                       : Orientation::kClockwise;
+    const Orientation orientation = IsValid(false) ? OrientationOfValid(signedArea) : Orientation::kNotValid;
     return orientation != wanted;
 }
 
@@ -499,7 +502,7 @@ Orientation MorPolygon::GetOrientation() const
 {
     if (!IsValid(false))
         return Orientation::kNotValid;
-    return GetArea(false, true) > 0.0 ? Orientation::kCounterClockwise : Orientation::kClockwise;
+    return OrientationOfValid(GetArea(false, true));
 }
 
 PolyPoint*& MorPolygon::operator[](int32_t index)

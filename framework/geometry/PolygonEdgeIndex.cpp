@@ -127,6 +127,12 @@ Box Widen(const Box& box, double margin)
     return Box{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
+// The plan box of a straight edge from its ends, as GetEdgeBox makes it, without making the edge.
+Box BoxOfEnds(double startX, double startY, double endX, double endY)
+{
+    return Box{std::min(startX, endX), std::min(startY, endY), std::max(startX, endX), std::max(startY, endY)};
+}
+
 // IntersectEdge with the line's frame already worked out.
 void IntersectEdgeIn(const PolyEdge& edge, const Line& line, const LineFrame& frame, bool onEdgesOnly,
                      List<InterPoint>& points, double tolerance)
@@ -228,9 +234,7 @@ void PolygonEdgeIndex::AddContour(const MorPolygon& contour, uint32_t number)
         const Ends ends{startVertex->GetX(), startVertex->GetY(), endVertex->GetX(), endVertex->GetY(),
                         std::fabs(endVertex->GetArcAngle()) <= kGeometryTolerance};
         ends_.push_back(ends);
-        // A straight edge's box is its ends' (as GetEdgeBox makes it), without making the edge.
-        boxes_.push_back(ends.straight ? Box{std::min(ends.startX, ends.endX), std::min(ends.startY, ends.endY),
-                                             std::max(ends.startX, ends.endX), std::max(ends.startY, ends.endY)}
+        boxes_.push_back(ends.straight ? BoxOfEnds(ends.startX, ends.startY, ends.endX, ends.endY)
                                        : GetEdgeBox(contour.GetEdge(end), 0.0));
         endVertex = startVertex;
     }
@@ -429,12 +433,9 @@ void PolygonEdgeIndex::IntersectSwapped(const MorPolygon& contour, int32_t end, 
     const PolyPoint& startVertex = *contour.GetVertex(end - 1);
     const PolyPoint& endVertex = *contour.GetVertex(end);
     if (std::fabs(endVertex.GetArcAngle()) <= kGeometryTolerance) {
-        const double startX = startVertex.GetX();
-        const double startY = startVertex.GetY();
-        const double endX = endVertex.GetX();
-        const double endY = endVertex.GetY();
-        FindNear(std::min(startX, endX) - margin_, std::min(startY, endY) - margin_, std::max(startX, endX) + margin_,
-                 std::max(startY, endY) + margin_, near);
+        const Box searched =
+            Widen(BoxOfEnds(startVertex.GetX(), startVertex.GetY(), endVertex.GetX(), endVertex.GetY()), margin_);
+        FindNear(searched.minX, searched.minY, searched.maxX, searched.maxY, near);
         if (near.empty())
             return;
     }
