@@ -190,31 +190,32 @@ std::unique_ptr<MemoryBlock> Element::GetUserData(int16_t* version, int32_t* pla
 {
     if (Drawing* drawing = GetDrawing())
         TheProject().SetCurrentDatabase(drawing);
-    if (readUserData_ != nullptr) {
-        if (version != nullptr)
-            *version = readUserDataVersion_;
-        if (platformKind != nullptr)
-            *platformKind = readUserDataSign_ == kOtherPlatformSign ? 1 : 2;
-        return std::move(readUserData_);
+    // The user data kept by KeepReadUserData are answered once; without them the host is asked.
+    std::unique_ptr<MemoryBlock> data = std::move(readUserData_);
+    int16_t dataVersion = readUserDataVersion_;
+    uint16_t platformSign = readUserDataSign_;
+    if (data == nullptr) {
+        API_Elem_Head head = HeadOf(link_);
+        API_ElementUserData record{};
+        const GSErrCode result = ACAPI_Element_GetUserData(&head, &record);
+        if (result != acapi::kNoError && result != acapi::kErrNoUserData) {
+            // The host hands out no handle on an error; one it did all the same is not kept.
+            HostHandle discarded(record.dataHdl);
+            if (version != nullptr)
+                *version = 0;
+            if (platformKind != nullptr)
+                *platformKind = 0;
+            return nullptr;
+        }
+        data = std::make_unique<MemoryBlock>();
+        data->Reset(record.dataHdl);
+        dataVersion = record.dataVersion;
+        platformSign = record.platformSign;
     }
-    API_Elem_Head head = HeadOf(link_);
-    API_ElementUserData record{};
-    const GSErrCode result = ACAPI_Element_GetUserData(&head, &record);
-    if (result != acapi::kNoError && result != acapi::kErrNoUserData) {
-        // The host hands out no handle on an error; one it did all the same is not kept.
-        HostHandle discarded(record.dataHdl);
-        if (version != nullptr)
-            *version = 0;
-        if (platformKind != nullptr)
-            *platformKind = 0;
-        return nullptr;
-    }
-    auto data = std::make_unique<MemoryBlock>();
-    data->Reset(record.dataHdl);
     if (version != nullptr)
-        *version = record.dataVersion;
+        *version = dataVersion;
     if (platformKind != nullptr)
-        *platformKind = record.platformSign == kOtherPlatformSign ? 1 : 2;
+        *platformKind = platformSign == kOtherPlatformSign ? 1 : 2;
     return data;
 }
 

@@ -399,15 +399,13 @@ void Addon::SavePackages(uint32_t kind)
     PackageStore store(kStoreTagName);
     CollectPackages(store, kind, false);
     if (kind == kProjectStorage) {
-        if (keepModuleData_) {
-            // Data the host could not give cannot be kept, and while no package changed there is
-            // nothing of the user's to store: the project's data stay as they are.
-            if (unreadableData_ == nullptr || packagesAtFailedRead_ == nullptr)
-                return;
-            const std::unique_ptr<MemoryBlock> now = store.WriteTo();
-            if (SameModuleDataBytes(now.get(), packagesAtFailedRead_.get()))
-                return;
-        }
+        // Data the host could not give cannot be kept, and while no package changed there is nothing of
+        // the user's to store: the project's data stay as they are.
+        if (keepModuleData_ && (unreadableData_ == nullptr || packagesAtFailedRead_ == nullptr))
+            return;
+        const std::unique_ptr<MemoryBlock> block = store.WriteTo();
+        if (keepModuleData_ && SameModuleDataBytes(block.get(), packagesAtFailedRead_.get()))
+            return;
         if (unreadableData_ != nullptr) {
             if (StoreNamedModuleData(*unreadableData_, kUnreadableDataName, unreadableVersion_, unreadablePlatform_))
                 unreadableData_.reset();
@@ -416,7 +414,7 @@ void Addon::SavePackages(uint32_t kind)
         }
         keepModuleData_ = false;
         packagesAtFailedRead_.reset();
-        StoreModuleData(store);
+        StoreModuleData(block.get());
         return;
     }
     store.SetFilter(std::make_unique<ContextFilter>(storageMap_.get(), kind));
@@ -443,9 +441,8 @@ GSErrCode Addon::ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& 
     return acapi::kNoError;
 }
 
-void Addon::StoreModuleData(const PackageStore& store)
+void Addon::StoreModuleData(const MemoryBlock* block)
 {
-    std::unique_ptr<MemoryBlock> block = store.WriteTo();
     if (block == nullptr || block->GetSize() == 0)
         return;
     StoreNamedModuleData(*block, "", kModuleDataVersion, platform.GetPlatformSign());
@@ -648,10 +645,10 @@ void Addon::MergeModuleData(ModuleEvent& event)
     DistributePackages(*own, kProjectStorage);
     OnModuleDataMerged();
     CollectPackages(*own, kProjectStorage, false);
-    StoreModuleData(*own);
     // An empty block stores nothing, in the destination as in the project: the host then keeps the
     // project's data as they were.
-    std::unique_ptr<MemoryBlock> merged = own->WriteTo();
+    const std::unique_ptr<MemoryBlock> merged = own->WriteTo();
+    StoreModuleData(merged.get());
     if (event.GetDestination() != nullptr && merged != nullptr && merged->GetSize() > 0)
         CopyHandle(merged->GetHandle(), &event.GetDestination()->dataHdl);
 }

@@ -173,10 +173,10 @@ public:
     // the host's answer: kErrNoModuleData when the project has none; on any failure the block is
     // empty and version and platform are 0.
     GSErrCode ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& platform);
-    // Stores the store's packages as the project's module data under the empty module name, with data
-    // version 1 and the running platform's sign. A store that writes no bytes stores nothing, so that
-    // the project keeps its earlier module data.
-    void StoreModuleData(const PackageStore& store);
+    // Stores the packages as a store wrote them (PackageStore::WriteTo) as the project's module data
+    // under the empty module name, with data version 1 and the running platform's sign. No block, or
+    // one without bytes, stores nothing, so that the project keeps its earlier module data.
+    void StoreModuleData(const MemoryBlock* block);
     // "com.morvaine." + the product name in lower case without white space + ".xml".
     String GetSettingsFileName() const;
     // The folder "Morvaine" in the user's (kind 1) or the all-users (kind 2) settings folder, made when
