@@ -39,7 +39,6 @@
 #include "standin/sim/Databases.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
-#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Labels.h"
 #include "standin/sim/Library.h"
@@ -266,11 +265,9 @@ GSErrCode Elements::CreateElement(API_Element& record, const API_ElementMemo* me
 GSErrCode Elements::ChangeElement(API_Element& record, const API_Element* mask, const API_ElementMemo* memo,
                                   const acapi::ElementChangeQuery& query)
 {
-    Element* element = Find(record.header.guid);
-    if (element == nullptr) {
-        host_.LogDetail("no element " + GuidText(record.header.guid));
+    Element* element = FindNamed(&record.header.guid);
+    if (element == nullptr)
         return acapi::kErrBadParameter;
-    }
     host_.LogDetail(Describe(*element));
     if (record.header.typeID != 0 && record.header.typeID != element->type)
         return acapi::kErrBadParameter;
@@ -308,11 +305,9 @@ GSErrCode Elements::ChangeParameters(const GS::Array<API_Elem_Head>& heads, cons
         return acapi::kErrBadParameter;
     std::vector<Element*> targets;
     for (const API_Elem_Head& head : heads) {
-        Element* element = Find(head.guid);
-        if (element == nullptr) {
-            host_.LogDetail("no element " + GuidText(head.guid));
+        Element* element = FindNamed(&head.guid);
+        if (element == nullptr)
             return acapi::kErrBadParameter;
-        }
         if (std::find(targets.begin(), targets.end(), element) == targets.end())
             targets.push_back(element);
     }

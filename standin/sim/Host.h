@@ -171,6 +171,10 @@ public:
     sim::WallRelations& WallRelations() { return *wallRelations_; }
 
 private:
+    // Sets `call`, which takes the request's parameters as the types `Params` (see On), as the handler of
+    // the request.
+    template <class... Params, class Call>
+    void SetTypedHandler(Family family, uint32_t selector, Call call);
     // Calls the handler with the request's parameters as the types it takes (see On).
     template <class Call, class... Params, size_t... Indexes>
     static GSErrCode CallTyped(const Call& call, void* const (&pars)[4], std::index_sequence<Indexes...>);
@@ -258,37 +262,35 @@ GSErrCode Host::CallTyped(const Call& call, void* const (&pars)[4], std::index_s
     return call(detail::RequestParameter<Params>::Get(pars[Indexes])...);
 }
 
+template <class... Params, class Call>
+void Host::SetTypedHandler(Family family, uint32_t selector, Call call)
+{
+    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
+    SetHandler(family, selector, [call](void* par1, void* par2, void* par3, void* par4) {
+        void* const pars[4] = {par1, par2, par3, par4};
+        return CallTyped<Call, Params...>(call, pars, std::index_sequence_for<Params...>{});
+    });
+}
+
 template <class Area, class... Params>
 void Host::On(Family family, uint32_t selector, Area& area, GSErrCode (Area::*handler)(Params...))
 {
-    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
-    SetHandler(family, selector, [&area, handler](void* par1, void* par2, void* par3, void* par4) {
-        void* const pars[4] = {par1, par2, par3, par4};
-        const auto call = [&area, handler](Params... params) { return (area.*handler)(params...); };
-        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
-    });
+    SetTypedHandler<Params...>(family, selector,
+                               [&area, handler](Params... params) { return (area.*handler)(params...); });
 }
 
 template <class Area, class... Params>
 void Host::On(Family family, uint32_t selector, const Area& area, GSErrCode (Area::*handler)(Params...) const)
 {
-    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
-    SetHandler(family, selector, [&area, handler](void* par1, void* par2, void* par3, void* par4) {
-        void* const pars[4] = {par1, par2, par3, par4};
-        const auto call = [&area, handler](Params... params) { return (area.*handler)(params...); };
-        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
-    });
+    SetTypedHandler<Params...>(family, selector,
+                               [&area, handler](Params... params) { return (area.*handler)(params...); });
 }
 
 template <class... Params>
 void Host::On(Family family, uint32_t selector, GSErrCode (*handler)(Host& host, Params...))
 {
-    static_assert(sizeof...(Params) <= 4, "a request has four parameters");
-    SetHandler(family, selector, [this, handler](void* par1, void* par2, void* par3, void* par4) {
-        void* const pars[4] = {par1, par2, par3, par4};
-        const auto call = [this, handler](Params... params) { return handler(*this, params...); };
-        return CallTyped<decltype(call), Params...>(call, pars, std::index_sequence_for<Params...>{});
-    });
+    SetTypedHandler<Params...>(family, selector,
+                               [this, handler](Params... params) { return handler(*this, params...); });
 }
 
 }  // namespace sim

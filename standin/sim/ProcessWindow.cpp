@@ -41,7 +41,7 @@ GSErrCode ProcessWindow::Open(const char* title, const int16_t& phaseCount)
     value_ = 0;
     cancelQueries_ = 0;
     cancelled_ = false;
-    host_.LogDetail('"' + title_ + "\" " + std::to_string(phaseCount) + (phaseCount == 1 ? " phase" : " phases"));
+    host_.LogDetail('"' + title_ + "\" " + CountText(phaseCount, "phase", "phases"));
     cancelAfter_ = standin::GetUser().WatchProgress(standin::ProgressRequest{title_});
     return acapi::kNoError;
 }

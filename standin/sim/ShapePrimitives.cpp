@@ -11,7 +11,6 @@
 #include "standin/sim/ShapePrimitives.h"
 
 #include "standin/sim/Databases.h"
-#include "standin/sim/Guids.h"
 #include "standin/sim/Host.h"
 #include "host/acapi/Errors.h"
 #include "host/gs/Memory.h"
@@ -215,11 +214,9 @@ GSErrCode ShapePrimitives::StreamShape(const API_Elem_Head* head, const ShapePri
         host_.LogDetail("a header or the callback missing");
         return acapi::kErrBadParameter;
     }
-    const Element* element = host_.Elements().Find(head->guid);
-    if (element == nullptr) {
-        host_.LogDetail("no element " + GuidText(head->guid));
+    const Element* element = host_.Elements().FindNamed(&head->guid);
+    if (element == nullptr)
         return acapi::kErrBadParameter;
-    }
     if (element->database != host_.Databases().GetCurrent().guid) {
         host_.LogDetail(Elements::Describe(*element) + ": not in the current database");
         return acapi::kErrBadParameter;
