@@ -13,13 +13,10 @@
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Event.h"
-#include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ResourceText.h"
 #include "framework/foundation/String.h"
 
 namespace zexlink {
-
-using morvaine::String;
 
 DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
 {
