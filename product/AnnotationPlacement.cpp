@@ -15,6 +15,7 @@
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
 #include "framework/foundation/MemoryBlock.h"
@@ -91,9 +92,7 @@ bool AnnotationPlacement::OpenStep(int16_t nameItem)
     if (undoStep_ != 0)
         return true;
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
-    String name;
-    host.GetResourceString(name, kStepStrings, nameItem);
-    const uint32_t step = host.OpenUndoableSession(name);
+    const uint32_t step = host.OpenUndoableSession(morvaine::ResourceText(kStepStrings, nameItem));
     if (step == morvaine::HostEnvironment::kUndoRefused) {
         ReportNotPlaced();
         return false;
@@ -118,9 +117,7 @@ void AnnotationPlacement::ReportNotPlaced()
     if (notPlacedShown_)
         return;
     notPlacedShown_ = true;
-    String message;
-    morvaine::HostEnvironment::Get().GetResourceString(message, kErrorStrings, kNotPlacedAlert);
-    morvaine::ErrorAlert().Show(message);
+    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, kNotPlacedAlert));
 }
 
 void AnnotationPlacement::ReportCharactersReplaced()
@@ -133,9 +130,7 @@ void AnnotationPlacement::ReportCharactersReplaced()
 
 void AnnotationPlacement::ShowCharactersReplaced()
 {
-    String message;
-    morvaine::HostEnvironment::Get().GetResourceString(message, kNoteStrings, kCharactersReplacedNote);
-    morvaine::NotifyAlert().Show(message);
+    morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kCharactersReplacedNote));
 }
 
 bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second)

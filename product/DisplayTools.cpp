@@ -13,12 +13,10 @@
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Event.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/String.h"
 
 namespace zexlink {
-
-using morvaine::String;
 
 DisplayTool::DisplayTool(uint32_t command, bool needsAnnotation) : command_(command), needsAnnotation_(needsAnnotation)
 {
@@ -46,9 +44,7 @@ bool DisplayTool::Receive(morvaine::Event&)
     AnnotationList selected;
     selected.GatherSelected(*database.GetRemembered());
     if (selected.empty() && needsAnnotation_) {
-        String message;
-        morvaine::HostEnvironment::Get().GetResourceString(message, kErrorStrings, kNothingSelectedAlert);
-        morvaine::ErrorAlert().Show(message);
+        morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, kNothingSelectedAlert));
         return true;
     }
     // Nobody waits for the answer: the program shows what it was asked to and the tool is done.

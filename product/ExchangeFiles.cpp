@@ -1,7 +1,7 @@
 #include "product/ExchangeFiles.h"
 
 #include "product/ProductResources.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "host/acapi/FourCC.h"
 #include "host/gs/UniString.h"
 
@@ -18,12 +18,7 @@ namespace {
 constexpr uint32_t kCommandFileType = acapi::FourCC("TEXT");
 constexpr uint32_t kCommandFileCreator = acapi::FourCC("CWIE");
 
-String ExchangeFileName(int16_t item)
-{
-    String name;
-    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, item);
-    return name;
-}
+String ExchangeFileName(int16_t item) { return morvaine::ResourceText(kFileStrings, item); }
 
 }  // namespace
 

@@ -12,9 +12,8 @@
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/Framework.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/runtime/RuntimeLayer.h"
-#include "framework/foundation/String.h"
 
 #include <memory>
 
@@ -60,9 +59,7 @@ int32_t DestroyAddon()
 
 void ShowInternalErrorAlert()
 {
-    String message;
-    HostEnvironment::Get().GetResourceString(message, zexlink::kErrorStrings, kInternalError);
-    ErrorAlert().Show(message);
+    ErrorAlert().Show(ResourceText(zexlink::kErrorStrings, kInternalError));
 }
 
 }  // namespace morvaine

@@ -15,7 +15,7 @@
 #include "product/ZEXVuvePrefs.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/runtime/AddonHooks.h"
-#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/ResourceText.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/Platform.h"
 
@@ -47,12 +47,7 @@ namespace {
 // The name of the product's data folder, after the exchange's file names.
 constexpr int16_t kDataFolderName = 4;
 
-String DataFolderName()
-{
-    String name;
-    morvaine::HostEnvironment::Get().GetResourceString(name, kFileStrings, kDataFolderName);
-    return name;
-}
+String DataFolderName() { return morvaine::ResourceText(kFileStrings, kDataFolderName); }
 
 }  // namespace
 

@@ -283,8 +283,8 @@ void Player::FileWrites::FileWritten(const standin::FileWrite& write)
 {
     switch (write.kind) {
     case standin::FileWrite::Kind::Written:
-        host_.Notice("wrote the file \"" + write.path + "\": " + std::to_string(write.size) +
-                     (write.size == 1 ? " byte" : " bytes"));
+        host_.Notice("wrote the file \"" + write.path + "\": " +
+                     sim::CountText(static_cast<int64_t>(write.size), "byte", "bytes"));
         break;
     case standin::FileWrite::Kind::Renamed:
         host_.Notice(std::string("renamed the ") + (write.folder ? "folder" : "file") + " \"" + write.path +

@@ -16,6 +16,7 @@
 #include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Module.h"
+#include "standin/sim/NumberTexts.h"
 #include "standin/sim/Registrations.h"
 #include "standin/zexhost/Player.h"
 #include "standin/zexhost/Session.h"
@@ -132,8 +133,7 @@ int main(int argc, char** argv)
         std::cout << "zexhost: the system code page is " << page << '\n';
     zexhost::Player player(host, module, std::cout);
     bool played = player.Play(*session);
-    const int problems = player.GetProblems();
     std::cout << (played ? "zexhost: the session played through\n"
-                         : "zexhost: " + std::to_string(problems) + (problems == 1 ? " problem\n" : " problems\n"));
+                         : "zexhost: " + sim::CountText(player.GetProblems(), "problem", "problems") + '\n');
     return played ? 0 : 1;
 }
