@@ -39,7 +39,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -193,25 +192,10 @@ BENCHMARK_CAPTURE(Unify, gears, kGear)->Apply(Sizes);
 BENCHMARK_CAPTURE(UnifyHost, gears, kGear)->Apply(Sizes);
 BENCHMARK_CAPTURE(UnifyBoost, gears, kGear)->Apply(Sizes);
 
-// Keeps the processor time of every run (with repetitions, of their median) by benchmark and size, for
-// the table after the runs.
-class TableReporter : public benchmark::ConsoleReporter {
+// The table after the runs, of the processor time of every run (with repetitions, of their median) by
+// benchmark and size.
+class TableReporter : public projectbench::CollectingReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!projectbench::StandsForBenchmark(run))
-                continue;
-            // The median names its size only in its name ("n:300"); a single run carries it too.
-            const std::string& args = run.run_name.args;
-            const size_t colon = args.find(':');
-            const int64_t n = std::atoll(args.c_str() + (colon == std::string::npos ? 0 : colon + 1));
-            if (n > 0)
-                times_[run.run_name.function_name][n] = run.GetAdjustedCPUTime();
-        }
-    }
-
     void PrintTable(const char* kind) const
     {
         const std::string name = kind;
@@ -243,8 +227,8 @@ public:
             if (previousN > 0) {
                 const double nLogN = (static_cast<double>(n) * std::log(static_cast<double>(n))) /
                                      (static_cast<double>(previousN) * std::log(static_cast<double>(previousN)));
-                for (const auto* times : {&split, &splitBoost, &unify, &unifyBoost})
-                    std::printf(" %5s", Ratio(Find(*times, n), Find(*times, previousN)).c_str());
+                for (const auto* column : {&split, &splitBoost, &unify, &unifyBoost})
+                    std::printf(" %5s", Ratio(Find(*column, n), Find(*column, previousN)).c_str());
                 std::printf(" / %.1f", nLogN);
             }
             std::printf("\n");
@@ -258,14 +242,15 @@ private:
     const Times& Get(const std::string& name) const
     {
         static const Times none;
-        const auto found = times_.find(name);
-        return found != times_.end() ? found->second : none;
+        const auto found = times.find(name);
+        return found != times.end() ? found->second : none;
     }
 
-    static double Find(const Times& times, int64_t n)
+    // The time of the pair of n vertices: the reporter keeps it per vertex.
+    static double Find(const Times& perVertex, int64_t n)
     {
-        const auto found = times.find(n);
-        return found != times.end() ? found->second : 0.0;
+        const auto found = perVertex.find(n);
+        return found != perVertex.end() ? found->second * static_cast<double>(n) : 0.0;
     }
 
     static std::string Ratio(double time, double base)
@@ -276,8 +261,6 @@ private:
         std::snprintf(text, sizeof text, "%.2f", time / base);
         return text;
     }
-
-    std::map<std::string, Times> times_;
 };
 
 }  // namespace

@@ -45,7 +45,13 @@ public:
         for (const Run& run : runs) {
             if (!StandsForBenchmark(run))
                 continue;
-            const int64_t count = run.complexity_n != 0 ? run.complexity_n : std::atoll(run.run_name.args.c_str());
+            // A median has no complexity_n and names its size only in its arguments, after the argument's
+            // name when it has one ("n:300").
+            const std::string& args = run.run_name.args;
+            const size_t colon = args.find(':');
+            const int64_t count = run.complexity_n != 0
+                                      ? run.complexity_n
+                                      : std::atoll(args.c_str() + (colon == std::string::npos ? 0 : colon + 1));
             if (count <= 0)
                 continue;
             times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);

@@ -1,6 +1,7 @@
 // The elements layer's table of host callbacks made to throw: each guarded callback of the layer, called
 // by the host while its own work throws, gives the host its answer and the user one internal-error alert.
 #include "tests/elements/DraftingTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "tests/support/TestProductHooks.h"
 #include "framework/elements/Roof.h"
 #include "framework/project/Plan.h"
@@ -29,21 +30,10 @@ public:
 
 class GuardedCallbacks : public draftingtest::DraftingFixture {
 protected:
-    void SetUp() override
-    {
-        DraftingFixture::SetUp();
-        before_ = sim::InstallRoofDecomposer(&planes_);
-    }
-    void TearDown() override
-    {
-        sim::InstallRoofDecomposer(before_);
-        DraftingFixture::TearDown();
-    }
-
     sim::FixedRoofPlanes planes_;
 
 private:
-    sim::RoofDecomposer* before_ = nullptr;
+    testsupport::ScopedInstall<&sim::InstallRoofDecomposer> decomposer_{&planes_};
 };
 
 TEST_F(GuardedCallbacks, NoExceptionReachesTheHost)

@@ -5,6 +5,7 @@
 
 #include "tests/elements/DraftingTesting.h"
 #include "tests/elements/ShapeTesting.h"
+#include "tests/support/ScopedInstall.h"
 #include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/Shelter.h"
 #include "framework/project/AttributeVuve.h"
@@ -86,21 +87,10 @@ sim::RoofPlane PlaneOfSlope(double slope)
 
 class Roofs : public shapetest::ShapeFixture {
 protected:
-    void SetUp() override
-    {
-        ShapeFixture::SetUp();
-        before_ = sim::InstallRoofDecomposer(&planes_);
-    }
-    void TearDown() override
-    {
-        sim::InstallRoofDecomposer(before_);
-        ShapeFixture::TearDown();
-    }
-
     sim::FixedRoofPlanes planes_;
 
 private:
-    sim::RoofDecomposer* before_ = nullptr;
+    testsupport::ScopedInstall<&sim::InstallRoofDecomposer> decomposer_{&planes_};
 };
 
 TEST_F(Roofs, EachRoofClassComesBackAsItsKindAndNewRoofsStoreAsTheirClass)

@@ -1,6 +1,7 @@
 #include "host/io/FileSystem.h"
 
 #include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
 #include "standin/libs/FileWrites.h"
 #include "host/io/Errors.h"
 #include "host/io/File.h"
@@ -212,11 +213,6 @@ TEST_F(VirtualDrive, RenameReplacesOnlyFilesAndDeleteLeavesFullFolders)
 // What the stand-in tells of the files written and renamed, one line each.
 class FileWriteLog : public standin::FileWriteObserver {
 public:
-    FileWriteLog() : previous_(standin::InstallFileWriteObserver(this)) {}
-    ~FileWriteLog() override { standin::InstallFileWriteObserver(previous_); }
-    FileWriteLog(const FileWriteLog&) = delete;
-    FileWriteLog& operator=(const FileWriteLog&) = delete;
-
     void FileWritten(const standin::FileWrite& write) override
     {
         if (write.kind == standin::FileWrite::Kind::Written)
@@ -229,7 +225,7 @@ public:
     std::vector<std::string> told;
 
 private:
-    standin::FileWriteObserver* previous_;
+    testsupport::ScopedInstall<&standin::InstallFileWriteObserver> installed_{this};
 };
 
 // A file is told once it is closed after its data or its length changed, with its whole size then; a

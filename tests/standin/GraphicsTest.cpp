@@ -1,4 +1,5 @@
 #include "tests/support/HostFixture.h"
+#include "tests/support/ScopedInstall.h"
 #include "standin/libs/FileWrites.h"
 #include "standin/libs/Images.h"
 #include "standin/libs/Resources.h"
@@ -343,10 +344,6 @@ class GraphicsFiles : public testsupport::HostFixture {};
 // The files the stand-in tells written, each with its size.
 class PictureWrites : public standin::FileWriteObserver {
 public:
-    PictureWrites() : previous_(standin::InstallFileWriteObserver(this)) {}
-    ~PictureWrites() override { standin::InstallFileWriteObserver(previous_); }
-    PictureWrites(const PictureWrites&) = delete;
-    PictureWrites& operator=(const PictureWrites&) = delete;
     void FileWritten(const standin::FileWrite& write) override
     {
         told.push_back(write.path + ": " + std::to_string(write.size));
@@ -355,7 +352,7 @@ public:
     std::vector<std::string> told;
 
 private:
-    standin::FileWriteObserver* previous_;
+    testsupport::ScopedInstall<&standin::InstallFileWriteObserver> installed_{this};
 };
 
 // A picture written is told as the module's file, with its size; one that could not be written is not.
