@@ -121,10 +121,10 @@ void BorderedPolygonMemo::WriteVertexData(const PolyPoint& vertex, MemoStore& ta
     }
     if (auto* type = GetHandleEntry<int32_t>(*target.GetHandleAddress(MemoPart::kRoofEdgeTypes), coordinateIndex))
         *type = built != nullptr ? built->GetEdgeType() : 0;
-    if (auto* trim = GetHandleEntry<API_EdgeTrim>(*target.GetHandleAddress(MemoPart::kEdgeTrims), coordinateIndex)) {
-        trim->sideType = built != nullptr ? built->GetEdgeTrim().sideType : 0;
-        trim->sideAngle = built != nullptr ? built->GetEdgeTrim().sideAngle : 0.0;
-    }
+    // The record goes back whole, the host's own field with it, so that a store keeps what the host
+    // keeps there.
+    if (auto* trim = GetHandleEntry<API_EdgeTrim>(*target.GetHandleAddress(MemoPart::kEdgeTrims), coordinateIndex))
+        *trim = built != nullptr ? built->GetEdgeTrim() : API_EdgeTrim{};
 }
 
 ElementMemoPtr BorderedPolygonMemo::CreateContourMemo(uint32_t& mask)

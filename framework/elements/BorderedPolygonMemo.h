@@ -18,7 +18,7 @@ namespace morvaine {
 
 class BuiltPoint : public PolyPoint {
 public:
-    // At the origin, with the used fields of the edge trim, the edge type and the side surface cleared.
+    // At the origin, with the edge trim, the edge type and the side surface cleared.
     BuiltPoint() = default;
     BuiltPoint(const MorPoint& point, double arcAngle, uint32_t id, const API_EdgeTrim& edgeTrim, int32_t edgeType,
                AttributeIndex sideSurface);
@@ -28,7 +28,7 @@ public:
     // A BuiltPoint with the same edge data, so that a copied contour keeps them.
     BuiltPoint* Clone() const override;
 
-    // The host's edge-trim record as it was read; only its side type and side angle are written back.
+    // The host's edge-trim record as it was read, written back whole.
     const API_EdgeTrim& GetEdgeTrim() const { return edgeTrim_; }
     void SetEdgeTrim(const API_EdgeTrim& edgeTrim) { edgeTrim_ = edgeTrim; }
     // The host's roof edge type of the edge; 0 for none.
@@ -64,8 +64,8 @@ public:
     // with edge types) the edge-type array when a BuiltPoint has an edge type: each one entry per
     // coordinate after the header entry, cleared.
     bool AllocateVertexData(MemoStore& store, const API_Polygon& counts) override;
-    // Into each per-edge array the store has: a BuiltPoint's data, zeros for any other vertex. The host's
-    // own first field of an edge-trim record is never written.
+    // Into each per-edge array the store has: a BuiltPoint's data (its edge-trim record whole), zeros for
+    // any other vertex.
     void WriteVertexData(const PolyPoint& vertex, MemoStore& target, int32_t coordinateIndex) override;
 
     // The contour carries roof edge types.

@@ -132,7 +132,8 @@ void Joinery::TakeDefaultRecord()
 
 void Joinery::TakeToolDefaults(int32_t kindPartType)
 {
-    TakeDefaultRecord();
+    // The defaults name the tool's part in the record; the element has no part yet to write over it.
+    TakeDefaults(true);
     SetKindComponentVuve(ComponentVuve(static_cast<int32_t>(GetOpeningPart().libInd), kindPartType, nullptr),
                          kindPartType, true, true);
 }
@@ -170,8 +171,11 @@ bool Joinery::GetWallEdge(PolyEdge& edge, double& thickness) const
         if (radius <= 0.0 || openingRadius <= 0.0 || width > 2.0 * openingRadius)
             return false;
         const double half = std::asin(width / (2.0 * openingRadius));
-        const MorArc opening(line.GetCentre(), openingRadius + side / 2.0, 2.0 * half,
-                             line.GetStartAngle() + position / radius - half, line.GetNormal());
+        // The position runs along the wall the way its arc turns, so an opening in a wall turning
+        // clockwise is measured off clockwise from the wall's start, and its edge turns as the wall does.
+        const double turn = sweep < 0.0 ? -1.0 : 1.0;
+        const MorArc opening(line.GetCentre(), openingRadius + side / 2.0, turn * 2.0 * half,
+                             line.GetStartAngle() + turn * (position / radius - half), line.GetNormal());
         placed = PolyEdge(opening.GetStartPoint(), opening.GetEndVertex());
     }
     placed.SetZ(placed.GetStart().GetZ() + Record().wallElevation);

@@ -99,8 +99,8 @@ protected:
     // The record becomes the host's defaults of the element's type and variation, with a memo, placed
     // from the parameters' part (its index).
     void TakeDefaultRecord();
-    // The record becomes the host's defaults of the kind's tool (TakeDefaultRecord), and the element is
-    // placed from the part of the kind's part type they name, its sizes and parameters the part's.
+    // The record becomes the host's defaults of the kind's tool, with a memo, and the element is placed
+    // from the part of the kind's part type they name, its sizes and parameters the part's.
     void TakeToolDefaults(int32_t kindPartType);
 };
 

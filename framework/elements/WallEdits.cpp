@@ -30,7 +30,9 @@ double Wall::GetArcRadius()
     if (angle == 0.0)
         return 0.0;
     const double chord = GetReferencePoint().GetDistance2D(GetEndVertex());
-    const double turn = angle > std::numbers::pi ? 2.0 * std::numbers::pi - angle : angle;
+    // A wall turning clockwise has the radius of its counter-clockwise twin.
+    const double sweep = std::fabs(angle);
+    const double turn = sweep > std::numbers::pi ? 2.0 * std::numbers::pi - sweep : sweep;
     return chord * 0.5 / std::sin(turn * 0.5);
 }
 

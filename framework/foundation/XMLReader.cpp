@@ -184,6 +184,16 @@ std::string_view SplitPrefix(std::string_view& text)
     return prefix;
 }
 
+// Whether the text of a tag, from where its element name begins, names the element with a character no
+// XML name may hold: white space before the name, or "/", "<", ">", "&", a quote or "=" in it. Such a tag
+// is malformed, not a name: "</x/>" is no empty element named "/x", nor "<a=b>" a start tag of "a=b".
+bool HoldsNoName(std::string_view text)
+{
+    if (!text.empty() && IsWhiteSpace(text.front()))
+        return true;
+    return text.substr(0, FindWhiteSpace(text)).find_first_of("/<>&\"'=") != std::string_view::npos;
+}
+
 // The sides of an item that the reader works with; null for the sides it lacks.
 using ReaderSides = ShippingSides<XMLShipping, ShippingContainer, XMLAssembly, XMLArray, XMLMap>;
 
@@ -573,15 +583,20 @@ void XMLReader::ReadMarkup(Token& token)
             return;
         }
         token.kind = Token::Kind::kEmptyElement;
-        token.text = text;
+    } else {
+        token.kind = Token::Kind::kStartTag;
+        if (text.front() == '/') {
+            text.remove_prefix(1);
+            token.kind = Token::Kind::kEndTag;
+        }
+        token.prefix = SplitPrefix(text);
+    }
+    // The document's own tags must name their elements. The elements an attribute list is read as keep
+    // the attributes' names as written, which the attribute rules alone judge.
+    if (input_ == document_ && (HoldsNoName(token.prefix) || HoldsNoName(text))) {
+        token.SetError(XMLReadStatus::kMalformedMarkup);
         return;
     }
-    token.kind = Token::Kind::kStartTag;
-    if (text.front() == '/') {
-        text.remove_prefix(1);
-        token.kind = Token::Kind::kEndTag;
-    }
-    token.prefix = SplitPrefix(text);
     token.text = text;
 }
 

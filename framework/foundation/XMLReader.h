@@ -14,6 +14,9 @@
 // first "]]>": everything between "<![CDATA[" and it, "]" and "]]" included, is the section's text.
 //
 // The reader takes a small part of XML, the part the system's own documents use:
+// - A tag of the document names its element with XML name characters: a name or prefix that holds "/",
+//   "<", ">", "&", a quote or "=", or white space before the name, makes the tag malformed, so that an
+//   end tag written as an empty element ("</x/>") fails the read instead of being passed over.
 // - A document type declaration ("<!DOCTYPE ...>") is refused: it reads as a tag, whose words are no
 //   attributes.
 // - A '>' inside an attribute value is refused: the tag ends there and leaves the value unclosed.
@@ -50,7 +53,9 @@ enum class XMLReadStatus {
     // A tag, comment, processing instruction or CDATA section that the data ends inside, or a read
     // error of the stream.
     kUnterminatedMarkup,
-    // A comment, processing instruction or CDATA section that goes on after its terminator.
+    // A comment, processing instruction or CDATA section that goes on after its terminator, or a tag of
+    // the document whose element name or prefix holds a character no XML name may hold ("/", "<", ">",
+    // "&", a quote, "=", or white space before it): "</x/>" is no empty element named "/x".
     kMalformedMarkup,
     // "<>", "</>" or "</".
     kEmptyTag,

@@ -140,7 +140,7 @@ TEST_F(EdgePolygons, TheMaskNamesExactlyThePerEdgeArraysTheContourNeeds)
 }
 
 // The host reads a closed contour from its second coordinate on: each vertex still carries its own edge
-// trim (the side type and angle written back, the host's first field never), edge type and side surface.
+// trim (written whole, the host's first field with it), edge type and side surface.
 TEST_F(EdgePolygons, EdgeDataStayWithTheirVertexThroughTheHostAndTheRotation)
 {
     const std::vector<Vertex> vertices{
@@ -184,9 +184,9 @@ TEST_F(EdgePolygons, EdgeDataStayWithTheirVertexThroughTheHostAndTheRotation)
         EXPECT_EQ(vertex->GetEdgeType(), type);
         EXPECT_EQ(vertex->GetSideSurface(), side);
     }
-    // The edge trim is kept whole as read; the first field written was not the point's.
+    // The edge trim is kept whole as read, and was written whole from the point.
     EXPECT_EQ(dynamic_cast<const BuiltPoint&>(*contour.GetVertex(1)).GetEdgeTrim().trimKind, 9);
-    EXPECT_EQ(dynamic_cast<const BuiltPoint&>(*contour.GetVertex(3)).GetEdgeTrim().trimKind, 0);
+    EXPECT_EQ(dynamic_cast<const BuiltPoint&>(*contour.GetVertex(3)).GetEdgeTrim().trimKind, 7);
 
     // A copy of the contour keeps the edge data.
     const std::unique_ptr<MorPolygon> copy(contour.Clone());

@@ -20,6 +20,7 @@
 #include "standin/libs/CodePages.h"
 #include "standin/sim/Elements.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
 #include "host/gs/Types.h"
 
@@ -30,6 +31,7 @@
 #include <numbers>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace openingstest {
 namespace {
@@ -165,6 +167,53 @@ TEST_F(OpeningTest, InACurvedWallTheOpeningIsAnArcOfItsWidthOrHasNoPlace)
     EXPECT_EQ(origin.GetZ(), 0.0);
 }
 
+// A quarter circle of radius sqrt(2) from (0, 0) to (2, 0), turning either way: the opening lies on the
+// wall, its middle the position's length along the wall from the wall's start, its edge turning as the
+// wall does, and its reference point on the edge's start.
+TEST_F(OpeningTest, InACurvedWallTheOpeningFollowsTheWayTheWallTurns)
+{
+    constexpr double kPi = std::numbers::pi;
+    const double radius = std::sqrt(2.0);
+    const double half = std::asin(0.1 / radius);  // half the angle a window 0.2 wide takes
+    struct Case {
+        const char* name;
+        double arcAngle;
+        morvaine::MorPoint centre;
+        double wallStart;  // the angle of the wall's start about the centre
+    };
+    const Case cases[] = {
+        {"clockwise", -kPi / 2.0, morvaine::MorPoint(1.0, -1.0, 0.0), 3.0 * kPi / 4.0},
+        {"counter-clockwise", kPi / 2.0, morvaine::MorPoint(1.0, 1.0, 0.0), -3.0 * kPi / 4.0},
+    };
+    // The difference of two angles, brought into (-pi, pi].
+    const auto apart = [](double angle, double from) { return std::remainder(angle - from, 2.0 * kPi); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API_Element wallRecord = WallRecord({0.0, 0.0}, {2.0, 0.0}, 0.3);
+        wallRecord.wall.arcAngle = c.arcAngle;
+        wallRecord.wall.wallType = 1;
+        morvaine::Guid wall;
+        ASSERT_NE(AddWall(wallRecord, &wall), nullptr);
+        std::unique_ptr<Window> window = Read<Window>(AddHost(OpeningRecord(wall, radius * kPi / 8.0, 0.2)));
+        ASSERT_NE(window, nullptr);
+
+        morvaine::PolyEdge edge{morvaine::MorPoint(), morvaine::PolyPoint()};
+        double thickness = 0.0;
+        ASSERT_TRUE(window->GetWallEdge(edge, thickness));
+        const double turn = c.arcAngle < 0.0 ? -1.0 : 1.0;
+        const double start = c.centre.GetAngle(edge.GetStart());
+        const double end = c.centre.GetAngle(edge.GetEnd());
+        EXPECT_NEAR(edge.GetStart().GetDistance2D(c.centre), radius, 1e-9);
+        EXPECT_NEAR(edge.GetEnd().GetDistance2D(c.centre), radius, 1e-9);
+        EXPECT_NEAR(apart(start, c.wallStart), turn * (kPi / 8.0 - half), 1e-9);
+        EXPECT_NEAR(apart(end, c.wallStart), turn * (kPi / 8.0 + half), 1e-9);
+        EXPECT_NEAR(edge.GetArcAngle(), turn * 2.0 * half, 1e-9);
+
+        const morvaine::MorPoint point = window->GetReferencePoint();
+        EXPECT_NEAR(apart(c.centre.GetAngle(point), start), 0.0, 1e-9);
+    }
+}
+
 TEST_F(OpeningTest, EachQuantityIsItsOwnFieldOfTheHostsWindowQuantities)
 {
     const morvaine::Guid guid = AddHost(OpeningRecord(morvaine::Guid(), 1.0));
@@ -271,6 +320,37 @@ TEST_F(OpeningPartTest, ANewJoineryOfAPartHasItsToolsDefaultsAndThePartsIndex)
         std::unique_ptr<morvaine::Element> read = Read<morvaine::Element>(stored);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(typeid(*read), typeid(opening));
+    }
+}
+
+// A window or door made with the host's defaults takes the part its tool's defaults name, in its record
+// and as its part.
+TEST_F(OpeningPartTest, ANewJoineryWithTheHostsDefaultsHasItsToolsPart)
+{
+    for (const auto& [type, part] : {std::pair{acapi::kWindowType, casement_}, std::pair{acapi::kDoorType, panel_}}) {
+        API_Element settings;
+        settings.header.typeID = type;
+        settings.window.opening.libInd = static_cast<uint32_t>(part);
+        API_Element mask;
+        mask.window.opening.libInd = acapi::kMaskTakeField;
+        ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kNoError);
+    }
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Joinery> opening;
+        int32_t part;
+        int32_t partType;
+    };
+    Case cases[] = {
+        {"window", std::make_unique<Window>(), casement_, Window::kPartType},
+        {"door", std::make_unique<morvaine::Door>(), panel_, morvaine::Door::kPartType},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.opening->GetHostRecord().window.opening.libInd, static_cast<uint32_t>(c.part));
+        EXPECT_TRUE(c.opening->GetHostRecord().header.hasMemo);
+        EXPECT_EQ(c.opening->GetLibraryPart().GetIndex(), c.part);
+        EXPECT_EQ(c.opening->GetLibraryPart().GetType(), c.partType);
     }
 }
 

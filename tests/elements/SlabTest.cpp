@@ -6,6 +6,7 @@
 #include "tests/elements/DraftingTesting.h"
 #include "tests/elements/ShapeTesting.h"
 #include "framework/elements/BorderedPolygonMemo.h"
+#include "framework/elements/Roof.h"
 #include "framework/project/Finish.h"
 #include "framework/runtime/AttributeIndex.h"
 #include "framework/geometry/MorPoint.h"
@@ -19,10 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <numbers>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace slabtest {
@@ -125,7 +128,7 @@ TEST_F(Slabs, TheMemoHoldsTheEdgeArraysItsVerticesNeedButNeverEdgeTypes)
         for (size_t i = 0; i < trims.size(); ++i) {
             SCOPED_TRACE(i);
             const bool ofFirst = i == 1 || i == 5;  // the first vertex and its closing coordinate
-            EXPECT_EQ(trims[i].trimKind, 0) << "the host's own field is never written";
+            EXPECT_EQ(trims[i].trimKind, ofFirst ? c.first->GetEdgeTrim().trimKind : 0) << "the record goes whole";
             EXPECT_EQ(trims[i].sideType, ofFirst ? c.first->GetEdgeTrim().sideType : 0);
             EXPECT_EQ(trims[i].sideAngle, ofFirst ? c.first->GetEdgeTrim().sideAngle : 0.0);
         }
@@ -155,6 +158,66 @@ TEST_F(Slabs, EdgeDataGoThroughTheHostWithTheirVertexButNoEdgeType)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetEdgeTrim().sideType, 0);
     EXPECT_EQ(next->GetSideSurface().GetIndex(), 0);
+}
+
+// The host's own first field of each edge trim, read with a slab's or a roof's contour, is still the
+// host's after the element is stored back: every vertex keeps its whole record.
+TEST_F(Slabs, AStoreKeepsTheHostsOwnFieldOfEveryEdgeTrim)
+{
+    const std::vector<std::pair<double, double>> corners{{0, 0}, {4, 0}, {6, 2}, {6, 5}, {3, 7}, {0, 5}, {-1, 2}};
+    // The host's own field of the corner's edge: 101 to 107 in the contour's order.
+    const auto ownField = [&](double x, double y) {
+        const auto found = std::find(corners.begin(), corners.end(), std::pair{x, y});
+        return found == corners.end() ? 0 : 101 + static_cast<int32_t>(found - corners.begin());
+    };
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Element> element;
+    };
+    Case cases[] = {{"slab", std::make_unique<Slab>()}, {"roof", std::make_unique<morvaine::Roof>()}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto contour = std::make_unique<MorPolygon>(7, 0, true);
+        for (size_t i = 0; i < corners.size(); ++i)
+            contour->push_back(new BuiltPoint(MorPoint(corners[i].first, corners[i].second, 0.0), 0.0, 0,
+                                              API_EdgeTrim{0, static_cast<int32_t>(i % 2), 0.1 * static_cast<double>(i)},
+                                              0, AttributeIndex()));
+        dynamic_cast<morvaine::BorderedPolygonMemo&>(*c.element).SetPolygon(std::move(contour));
+        const morvaine::Guid guid = StoreNew(*c.element);
+        ASSERT_TRUE(guid.IsValid());
+
+        // The host's fields, its closing coordinate's the same as its first's.
+        std::vector<uint8_t> bytes = *HostMemo(guid).Get(9);
+        ASSERT_EQ(bytes.size(), 9 * sizeof(API_EdgeTrim));
+        auto* trims = reinterpret_cast<API_EdgeTrim*>(bytes.data());
+        for (int32_t coordinate = 1; coordinate <= 8; ++coordinate)
+            trims[coordinate].trimKind = 101 + (coordinate - 1) % 7;
+        HostElement(guid).memo.Set(9, bytes);
+
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        ASSERT_NE(read, nullptr);
+        ASSERT_NE(read->GetPolygon(), nullptr);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+
+        const std::vector<uint8_t>* kept = HostMemo(guid).Get(9);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_EQ(kept->size(), 9 * sizeof(API_EdgeTrim));
+        const auto* keptTrims = reinterpret_cast<const API_EdgeTrim*>(kept->data());
+        EXPECT_EQ(keptTrims[8].trimKind, keptTrims[1].trimKind) << "the closing coordinate is its first's";
+        std::unique_ptr<morvaine::Element> again = ReadElement(guid);
+        ASSERT_NE(again, nullptr);
+        const std::unique_ptr<MorPolygon> polygon = again->GetPolygon();
+        ASSERT_NE(polygon, nullptr);
+        ASSERT_EQ(polygon->GetSize(), 7);
+        for (int32_t index = 0; index < polygon->GetSize(); ++index) {
+            const auto& vertex = dynamic_cast<const BuiltPoint&>(*polygon->GetVertex(index));
+            SCOPED_TRACE(index);
+            const int32_t own = ownField(vertex.GetX(), vertex.GetY());
+            EXPECT_NE(own, 0) << "a corner of the contour";
+            EXPECT_EQ(vertex.GetEdgeTrim().trimKind, own);
+            EXPECT_EQ(vertex.GetEdgeTrim().sideType, (own - 101) % 2);
+        }
+    }
 }
 
 TEST_F(Slabs, TheOptionAngleIsTheArcCosineOfACosineWithinRange)

@@ -51,6 +51,8 @@ TEST_F(WallRecordTest, ArcRadiusComesFromTheChordAndTheSmallerTurn)
         {"straight", 0.0, 0.0},
         {"quarter turn", kPi / 2.0, 1.0},
         {"three quarters turn, measured by its quarter", 3.0 * kPi / 2.0, 1.0},
+        {"quarter turn clockwise", -kPi / 2.0, 1.0},
+        {"three quarters turn clockwise, measured by its quarter", -3.0 * kPi / 2.0, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

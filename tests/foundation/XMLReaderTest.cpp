@@ -39,6 +39,19 @@ protected:
     {
         return Read(target, text).status == XMLReadStatus::kOk;
     }
+
+    // Reads the text into target from a file of the host's drive and answers the result.
+    XMLReadResult ReadFromFile(XMLShipping& target, const std::string& text)
+    {
+        std::filesystem::create_directories(root_ / "drive_c" / "xml");
+        std::ofstream(root_ / "drive_c" / "xml" / "read.xml", std::ios::binary | std::ios::trunc) << text;
+        DataFile file(String("C:\\xml\\read.xml"), DataFile::kReadMode, false);
+        DataBufferIn input(file, 0);
+        XMLReader reader(&input);
+        const bool read = reader.Read(target);
+        EXPECT_EQ(read, reader.GetResult().status == XMLReadStatus::kOk);
+        return reader.GetResult();
+    }
 };
 
 // A record with one record member, to see where a document's root element goes.
@@ -356,7 +369,7 @@ TEST_F(XMLReaderTest, RefusesBrokenDocuments)
         {"attribute without value", "<note title></note>", XMLReadStatus::kMalformedAttributes},
         {"attribute without name", "<note =\"x\"></note>", XMLReadStatus::kMalformedAttributes},
         {"unclosed value", "<note title=\"x></note>", XMLReadStatus::kMalformedAttributes},
-        {"name without ';'", "<no&te></no&te>", XMLReadStatus::kMalformedAttributes},
+        {"name with an '&'", "<no&te></no&te>", XMLReadStatus::kMalformedMarkup},
         {"mismatched end tag", "<note><title>x</body></note>", XMLReadStatus::kMismatchedEndTag},
         {"mismatch inside a skipped element", "<other><a></b></other>", XMLReadStatus::kMismatchedEndTag},
         {"unclosed element", "<note><title>x</title>", XMLReadStatus::kUnclosedElement},
@@ -375,6 +388,69 @@ TEST_F(XMLReaderTest, RefusesBrokenDocuments)
         Note note;
         EXPECT_EQ(Read(note, c.document).status, c.status);
     }
+}
+
+// A tag whose element name holds what no name may hold is malformed wherever it stands, from memory and
+// from a file, and the read fails at that tag: an end tag written as an empty element would otherwise be
+// passed over as an element nobody asked for, and the rest of a damaged record read as good. Its
+// well-formed twin still reads, to the value the twin's last element gives.
+TEST_F(XMLReaderTest, RefusesATagWhoseNameNoNameMayHold)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        uint32_t line;    // where the malformed tag's '>' stands
+        uint32_t column;
+        const char* twin;  // the document as it should have been written
+        uint32_t id;       // what the twin reads
+    };
+    const Case cases[] = {
+        {"an end tag written as an empty element, between the items",
+         "<note>\n<id>5</id></id/><id>9</id></note>", 2, 16, "<note>\n<id>5</id><id>9</id></note>", 9},
+        {"an end tag running into an empty element", "<note><id>5</id></id<x/><id>9</id></note>", 1, 24,
+         "<note><id>5</id><x/><id>9</id></note>", 9},
+        {"an empty element named like an end tag, before the items", "<note></id/><id>9</id></note>", 1, 12,
+         "<note><id/><id>9</id></note>", 9},
+        {"an end tag written as an empty element, after the items", "<note><id>5</id>\n  </id/>\n</note>", 2, 8,
+         "<note><id>5</id>\n  <id/>\n</note>", 5},
+        {"an end tag written as an empty element, after the root", "<note><id>5</id></note>\n</note/>", 2, 8,
+         "<note><id>5</id></note>\n", 5},
+        {"a start tag whose name holds '/'", "<note><i/d>7</i/d><id>5</id></note>", 1, 11,
+         "<note><i_d>7</i_d><id>5</id></note>", 5},
+        {"an empty element whose name holds '='", "<note><id>5</id><a=b/></note>", 1, 22,
+         "<note><id>5</id><a b=\"c\"/></note>", 5},
+        {"a start tag whose name holds a quote", "<note><a\"b>x</a\"b><id>5</id></note>", 1, 11,
+         "<note><a b=\"\">x</a><id>5</id></note>", 5},
+        {"a start tag whose name holds an apostrophe", "<note><a'b/><id>5</id></note>", 1, 12,
+         "<note><ab/><id>5</id></note>", 5},
+        {"a name with a reference", "<note><id>5</id><a&amp;b/></note>", 1, 26, "<note><id>5</id><ab/></note>", 5},
+        {"a prefix holding '<'", "<note><p<q:id>5</p<q:id></note>", 1, 14, "<note><p:id>5</p:id></note>", 5},
+        {"white space after the end tag's '/'", "<note><id>5</id><id>6</ id></note>", 1, 27,
+         "<note><id>5</id><id>6</id ></note>", 6},
+        {"white space after a prefix", "<note><id>5</id><p: id>6</p:id></note>", 1, 23,
+         "<note><id>5</id><p:id>6</p:id></note>", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "from a file" : "from memory");
+            Note note;
+            const XMLReadResult result = fromFile ? ReadFromFile(note, c.document) : Read(note, c.document);
+            EXPECT_EQ(result.status, XMLReadStatus::kMalformedMarkup);
+            EXPECT_EQ(result.line, c.line);
+            EXPECT_EQ(result.column, c.column);
+
+            Note twin;
+            const XMLReadResult read = fromFile ? ReadFromFile(twin, c.twin) : Read(twin, c.twin);
+            EXPECT_EQ(read.status, XMLReadStatus::kOk);
+            EXPECT_EQ(twin.id, c.id);
+        }
+    }
+
+    // The names of attributes keep the attribute rules: they are no tags of the document.
+    Note note;
+    EXPECT_TRUE(ReadsWell(note, "<note a/b=\"x\" c&amp;d=\"y\" id=\"4\"/>"));
+    EXPECT_EQ(note.id, 4u);
 }
 
 TEST_F(XMLReaderTest, KeepsWhereItFailed)
