@@ -11,9 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace zexhost {
@@ -22,6 +26,8 @@ namespace {
 struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
 std::string Shown(const std::string& word)
@@ -139,6 +145,16 @@ standin::PointInput::Kind InputKind(const std::string& word)
     throw SyntaxError("\"" + word + "\" is no input kind (point, line, arc, polygon)");
 }
 
+// A dialog item's number: the host numbers a dialog's items from 1, in 16 bits, so a larger number would
+// name another item.
+int16_t ItemNumber(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < 1 || value > INT16_MAX)
+        throw SyntaxError("\"" + Shown(word) + "\" is no item of a dialog (1 to 32767)");
+    return static_cast<int16_t>(value);
+}
+
 // A dialog's width or height: a positive number of pixels.
 int16_t ShortSize(const std::string& word)
 {
@@ -162,20 +178,20 @@ standin::Step DialogStep(const std::vector<std::string>& words)
     if (what == "close" && rest.empty())
         return standin::DialogAction::Close(dialog);
     if (what == "click" && rest.size() == 1)
-        return standin::DialogAction::ClickItem(static_cast<int16_t>(Integer(rest[0])), dialog);
+        return standin::DialogAction::ClickItem(ItemNumber(rest[0]), dialog);
     if (what == "text" && rest.size() == 2)
-        return standin::DialogAction::SetItemText(static_cast<int16_t>(Integer(rest[0])), rest[1], dialog);
+        return standin::DialogAction::SetItemText(ItemNumber(rest[0]), rest[1], dialog);
     if (what == "rows" && !rest.empty()) {
         std::vector<int32_t> rows;
         for (size_t i = 1; i < rest.size(); ++i)
             rows.push_back(Integer(rest[i]));
-        return standin::DialogAction::SelectListRows(static_cast<int16_t>(Integer(rest[0])), rows, dialog);
+        return standin::DialogAction::SelectListRows(ItemNumber(rest[0]), rows, dialog);
     }
     if (what == "resize" && rest.size() == 2)
         return standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog);
     if (what == "tree" && !rest.empty()) {
         std::vector<std::string> items(rest.begin() + 1, rest.end());
-        return standin::DialogAction::SelectTreeItems(static_cast<int16_t>(Integer(rest[0])), items, dialog);
+        return standin::DialogAction::SelectTreeItems(ItemNumber(rest[0]), items, dialog);
     }
     throw SyntaxError("expected: dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
                       "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | "
@@ -528,6 +544,47 @@ standin::ElementEdit EditStep(const std::vector<std::string>& words)
     return edit;
 }
 
+// Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none): an
+// overlong form, a surrogate and a code beyond U+10FFFF are none.
+size_t FirstNonUtf8Byte(const std::string& line)
+{
+    size_t i = 0;
+    while (i < line.size()) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        size_t length = 0;
+        uint32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07u;
+        } else {
+            return i;
+        }
+        if (i + length > line.size())
+            return i;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(line[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return std::string::npos;
+}
+
 SessionStep ParseLine(const std::string& line)
 {
     std::vector<bool> quoted;
@@ -640,15 +697,22 @@ bool SessionStep::StartsBlock() const
 std::optional<Session> ParseSession(const std::string& text, std::string& error)
 {
     Session session;
-    std::istringstream lines(text);
+    // An editor may begin a UTF-8 file with a byte-order mark, which is no part of the first line's words.
+    std::istringstream lines(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                                 ? text.substr(kByteOrderMark.size())
+                                 : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (standin::IsSessionNote(line))
-            continue;
-        const size_t first = line.find_first_not_of(" \t\r");
         try {
+            // Every text a step names (a path, a clause, a project's notes) is taken as UTF-8, and the
+            // project keeps it so: a line of another encoding would be saved as bytes no reader takes.
+            if (const size_t bad = FirstNonUtf8Byte(line); bad != std::string::npos)
+                throw SyntaxError("the line is no UTF-8 text (byte " + std::to_string(bad + 1) + " of the line)");
+            if (standin::IsSessionNote(line))
+                continue;
+            const size_t first = line.find_first_not_of(" \t\r");
             SessionStep step = ParseLine(line.substr(first));
             step.line = number;
             step.text = line.substr(first);
@@ -665,13 +729,27 @@ std::optional<Session> ParseSession(const std::string& text, std::string& error)
 
 std::optional<Session> ReadSession(const std::string& path, std::string& error)
 {
+    // A relative path is looked for in the folder zexhost runs in, which the refusal names.
+    std::error_code failed;
+    std::string tried = path;
+    if (std::filesystem::path(path).is_relative())
+        tried += " (looked for in " + std::filesystem::current_path(failed).string() + ")";
+    if (std::filesystem::is_directory(path, failed)) {
+        error = "cannot read " + tried + ": it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read " + path;
+        error = "cannot read " + tried;
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    // A read that stops part way would play the session's first lines as if they were all of it.
+    if (in.bad() || text.fail()) {
+        error = "cannot read " + tried + " whole";
+        return std::nullopt;
+    }
     return ParseSession(text.str(), error);
 }
 

@@ -2,6 +2,7 @@
 // the host's function table, starts it, plays a session file and ends it, printing a transcript.
 //
 //   zexhost [--module PATH] SESSION
+//   zexhost -h | --help
 //
 // The module is the one the build made unless --module names another. The host knows it by the id it
 // carries in its resources, and as a file of the loaded file's name in the host's add-ons folder. The
@@ -27,34 +28,36 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 // How to call zexhost, and what it needs around it: the root folder of the host's drives and the
-// Annotator installed there.
-int Usage()
+// Annotator installed there. Printed on the standard error for a call zexhost cannot take, on the
+// standard output when asked for.
+int Usage(std::ostream& out = std::cerr)
 {
-    std::cerr << "usage: zexhost [--module PATH] SESSION\n"
-                 "\n"
-                 "Plays the session file SESSION (one step a line, as the README describes) with the module and\n"
-                 "prints its transcript on the standard output. The module is the one the build made unless\n"
-                 "--module names another:\n"
-                 "  " ZEXRARA_MODULE "\n"
-                 "\n"
-                 "The host's drives lie in the root folder that ZEXHOST_ROOT names, or $HOME/.zexhost when it is\n"
-                 "not set (here: "
-              << standin::GetRootFolder().GetPath().string()
-              << "); C:\\a\\b is ROOT/drive_c/a/b. A session whose\n"
-                 "commands start the ZEX Annotator needs it installed in that root first:\n"
-                 "  scripts/install-annotator.sh ROOT PROGRAM\n"
-                 "where PROGRAM is the stand-in Annotator the build made:\n"
-                 "  " ZEXANNOTATOR_PROGRAM "\n"
-                 "ZEXHOST_CODEPAGE names the system code page by its Windows number (1252 unless set; 65001 is\n"
-                 "UTF-8).\n"
-                 "\n"
-                 "The exit status is 0 when the session played without a problem, 1 when it did not, and 2 when\n"
-                 "the session or the module could not be read.\n";
+    out << "usage: zexhost [--module PATH] SESSION\n"
+           "\n"
+           "Plays the session file SESSION (one step a line, as the README describes) with the module and\n"
+           "prints its transcript on the standard output. The module is the one the build made unless\n"
+           "--module names another:\n"
+           "  " ZEXRARA_MODULE "\n"
+           "\n"
+           "The host's drives lie in the root folder that ZEXHOST_ROOT names, or $HOME/.zexhost when it is\n"
+           "not set (here: "
+        << standin::GetRootFolder().GetPath().string()
+        << "); C:\\a\\b is ROOT/drive_c/a/b. A session whose\n"
+           "commands start the ZEX Annotator needs it installed in that root first:\n"
+           "  scripts/install-annotator.sh ROOT PROGRAM\n"
+           "where PROGRAM is the stand-in Annotator the build made:\n"
+           "  " ZEXANNOTATOR_PROGRAM "\n"
+           "ZEXHOST_CODEPAGE names the system code page by its Windows number (1252 unless set; 65001 is\n"
+           "UTF-8).\n"
+           "\n"
+           "The exit status is 0 when the session played without a problem, 1 when it did not, and 2 when\n"
+           "the session or the module could not be read.\n";
     return 2;
 }
 
@@ -79,6 +82,10 @@ int main(int argc, char** argv)
     std::string sessionPath;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            Usage(std::cout);
+            return 0;
+        }
         if (argument == "--module" && i + 1 < argc)
             modulePath = argv[++i];
         else if (sessionPath.empty() && argument.rfind("--", 0) != 0)

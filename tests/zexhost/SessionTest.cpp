@@ -161,6 +161,55 @@ TEST(Sessions, ANumberIsItsWholeWordAndFinite)
     EXPECT_EQ(input.points[0].y, -1e308);
 }
 
+// A dialog item is numbered in 16 bits from 1: a number the step cannot take is refused at its line, not
+// wrapped onto another item.
+TEST(Sessions, ADialogItemOutOfRangeIsRefusedAtItsLine)
+{
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (const Row& row : {Row{"dialog click 65537\n", "line 1: \"65537\" is no item of a dialog (1 to 32767)"},
+                           Row{"new\ndialog text 32768 \"a\"\n", "line 2: \"32768\" is no item of a dialog (1 to 32767)"},
+                           Row{"dialog rows -1 1\n", "line 1: \"-1\" is no item of a dialog (1 to 32767)"},
+                           Row{"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
+                           Row{"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"}}) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+    Session session = Parse("dialog click 32767\n");
+    EXPECT_EQ(std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action)).item, 32767);
+}
+
+// A session is UTF-8: a byte-order mark before its first line is no part of the line, and a line of
+// another encoding is refused at its line, before anything plays.
+TEST(Sessions, ASessionIsUtf8)
+{
+    Session session = Parse("\xEF\xBB\xBFmenu \"Find Annotation...\"\ndialog text 4 \"N/mm\xC2\xB2\"\n");
+    ASSERT_EQ(session.steps.size(), 2u);
+    EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[0].action)).text, "Find Annotation...");
+    EXPECT_EQ(session.steps[0].text, "menu \"Find Annotation...\"");
+
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (const Row& row : {Row{"new\nnotes city \"K\xF6ln\"\n", "line 2: the line is no UTF-8 text (byte 14 of the line)"},
+                           Row{"# caf\xE9\n", "line 1: the line is no UTF-8 text (byte 6 of the line)"},
+                           Row{"notes name \"\xC0\xAF\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+                           Row{"notes name \"\xED\xA0\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+                           Row{"notes name \"\xF4\x90\x80\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+                           Row{"notes name \"\xE2\x82\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+                           Row{"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"\xEF\xBB\xBFlist\""}}) {
+        SCOPED_TRACE(row.text);
+        std::string error;
+        EXPECT_FALSE(ParseSession(row.text, error).has_value());
+        EXPECT_EQ(error, row.error);
+    }
+}
+
 TEST(Sessions, TheUserResizesPalettesNamesTreeItemsByPathAndWritesIntoTexts)
 {
     Session session = Parse(
