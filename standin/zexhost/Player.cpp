@@ -125,6 +125,64 @@ std::string DescribeInput(const sim::Call& call)
     }
 }
 
+// What a call on the project's module data, the elements' attachments or the notifications says in the
+// transcript; empty for the calls not worth telling.
+std::string DescribeAttached(const sim::Call& call)
+{
+    const std::string failed = call.result != 0 ? " (refused: " + Code(call.result) + ")" : "";
+    switch (call.family) {
+    case sim::Family::ModuleData:
+        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
+            return "asked for the module data " + call.detail + ": the project has none";
+        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoProject)
+            return "asked for the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
+        if (call.selector == acapi::kStoreModuleData && call.result == acapi::kErrNoProject)
+            return "asked to store the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
+        if (call.selector == acapi::kGetModuleData)
+            return "read the module data " + call.detail + failed;
+        if (call.selector == acapi::kStoreModuleData)
+            return "stored the module data " + call.detail + failed;
+        return "";
+    // ---- What the module attached to elements, and the tools' defaults ----
+    case sim::Family::Element: {
+        // A call refused before the host found the element has no detail.
+        auto told = [&](const std::string& done, const std::string& asked) {
+            return call.detail.empty() ? "asked to " + asked + " (refused: " + Refusal(call.result) + ")"
+                                       : done + call.detail + failed;
+        };
+        if (call.selector == acapi::kElementSetUserData)
+            return told("stored user data on ", "store user data on an element");
+        if (call.selector == acapi::kElementDeleteUserData)
+            return told("deleted the user data of ", "delete the user data of an element");
+        if (call.selector == acapi::kElementAttachObserver)
+            return told("attached the element observer to ", "observe an element");
+        if (call.selector == acapi::kElementDetachObserver)
+            return told("detached the element observer from ", "stop observing an element");
+        if (call.selector == acapi::kElementChangeDefaults)
+            return told("changed the defaults of the tool of ", "change the defaults of a tool");
+        return "";
+    }
+    case sim::Family::ElementVuve:
+        if (call.selector == acapi::kElementVuveVuve)
+            return call.detail.empty() ? "asked to link two elements (refused: " + Refusal(call.result) + ")"
+                                       : "linked " + call.detail + failed;
+        if (call.selector == acapi::kElementVuveUnlink)
+            return call.detail.empty() ? "asked to unlink two elements (refused: " + Refusal(call.result) + ")"
+                                       : "unlinked " + call.detail + failed;
+        return "";
+    case sim::Family::Notify:
+        if (call.selector == acapi::kCatchProjectEvent)
+            return "asked for the project notifications " + call.detail + failed;
+        if (call.selector == acapi::kInstallElementObserver)
+            return "element observer " + call.detail + failed;
+        if (call.selector == acapi::kCatchNewElement)
+            return "asked for new elements of " + call.detail + failed;
+        return "";
+    default:
+        return "";
+    }
+}
+
 // What a call the module made says in the transcript; empty for the calls not worth telling.
 std::string Describe(const sim::Call& call)
 {
@@ -185,54 +243,11 @@ std::string Describe(const sim::Call& call)
             return call.detail.empty() ? "asked to update a library part (refused: " + Code(call.result) + ")"
                                        : "updated the section " + call.detail + failed;
         return "";
-    // ---- Menus, module data and notifications ----
     case sim::Family::ModuleData:
-        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
-            return "asked for the module data " + call.detail + ": the project has none";
-        if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoProject)
-            return "asked for the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
-        if (call.selector == acapi::kStoreModuleData && call.result == acapi::kErrNoProject)
-            return "asked to store the module data " + call.detail + " (refused: " + Refusal(call.result) + ")";
-        if (call.selector == acapi::kGetModuleData)
-            return "read the module data " + call.detail + failed;
-        if (call.selector == acapi::kStoreModuleData)
-            return "stored the module data " + call.detail + failed;
-        return "";
-    // ---- What the module attached to elements, and the tools' defaults ----
-    case sim::Family::Element: {
-        // A call refused before the host found the element has no detail.
-        auto told = [&](const std::string& done, const std::string& asked) {
-            return call.detail.empty() ? "asked to " + asked + " (refused: " + Refusal(call.result) + ")"
-                                       : done + call.detail + failed;
-        };
-        if (call.selector == acapi::kElementSetUserData)
-            return told("stored user data on ", "store user data on an element");
-        if (call.selector == acapi::kElementDeleteUserData)
-            return told("deleted the user data of ", "delete the user data of an element");
-        if (call.selector == acapi::kElementAttachObserver)
-            return told("attached the element observer to ", "observe an element");
-        if (call.selector == acapi::kElementDetachObserver)
-            return told("detached the element observer from ", "stop observing an element");
-        if (call.selector == acapi::kElementChangeDefaults)
-            return told("changed the defaults of the tool of ", "change the defaults of a tool");
-        return "";
-    }
+    case sim::Family::Element:
     case sim::Family::ElementVuve:
-        if (call.selector == acapi::kElementVuveVuve)
-            return call.detail.empty() ? "asked to link two elements (refused: " + Refusal(call.result) + ")"
-                                       : "linked " + call.detail + failed;
-        if (call.selector == acapi::kElementVuveUnlink)
-            return call.detail.empty() ? "asked to unlink two elements (refused: " + Refusal(call.result) + ")"
-                                       : "unlinked " + call.detail + failed;
-        return "";
     case sim::Family::Notify:
-        if (call.selector == acapi::kCatchProjectEvent)
-            return "asked for the project notifications " + call.detail + failed;
-        if (call.selector == acapi::kInstallElementObserver)
-            return "element observer " + call.detail + failed;
-        if (call.selector == acapi::kCatchNewElement)
-            return "asked for new elements of " + call.detail + failed;
-        return "";
+        return DescribeAttached(call);
     default:
         return "";
     }
@@ -336,21 +351,7 @@ bool Player::Play(const Session& session)
             user.Add(*action);
         while (next < session.steps.size() && !session.steps[next].StartsBlock())
             user.Add(std::get<standin::Step>(session.steps[next++].action));
-        if (const auto* command = std::get_if<CommandStep>(&step.action)) {
-            RunCommand(*command);
-        } else if (std::holds_alternative<FreeStep>(step.action)) {
-            Free();
-        } else if (const auto* project = std::get_if<ProjectStep>(&step.action)) {
-            RunProjectStep(*project);
-        } else if (const auto* setup = std::get_if<SetupStep>(&step.action)) {
-            RunSetupStep(*setup);
-        } else if (const auto* answers = std::get_if<AnnotatorStep>(&step.action)) {
-            RunAnnotatorStep(*answers);
-        } else if (const auto* copy = std::get_if<CopyStep>(&step.action)) {
-            RunCopyStep(*copy);
-        } else if (std::optional<standin::Step> action = user.NextAction()) {
-            RunUserAction(*action);
-        }
+        (this->*step.row->play)(step);
         // What is left of the block's steps that the user does of their own accord (actions on a dialog
         // that stays open).
         while (std::optional<standin::Step> action = user.NextAction())
@@ -398,8 +399,9 @@ void Player::Free()
     Report();
 }
 
-void Player::RunCommand(const CommandStep& command)
+void Player::PlayCommand(const SessionStep& step)
 {
+    const CommandStep& command = step.Get<CommandStep>();
     GSHandle parameters = sim::NewParameterList();
     for (const CommandParameter& parameter : command.parameters) {
         if (const auto* number = std::get_if<int32_t>(&parameter.value))
@@ -419,6 +421,15 @@ void Player::RunCommand(const CommandStep& command)
     if (command.withResult)
         out_ << "; the result data " << (result != nullptr ? "hold a pointer" : "are untouched");
     out_ << '\n';
+}
+
+void Player::PlayFree(const SessionStep&) { Free(); }
+
+void Player::PlayUserAction(const SessionStep&)
+{
+    // The step is the first of the user's in the block.
+    if (std::optional<standin::Step> action = host_.GetUser().NextAction())
+        RunUserAction(*action);
 }
 
 void Player::RunUserAction(const standin::Step& action)
@@ -459,230 +470,256 @@ void Player::RunUserAction(const standin::Step& action)
     Problem("nothing in the host answers the " + standin::Describe(action));
 }
 
-void Player::RunProjectStep(const ProjectStep& step)
+// ---- The project's life, one member a step ----------------------------------------------------------
+
+void Player::PlayNew(const SessionStep&) { host_.Project().New(); }
+
+void Player::PlayOpen(const SessionStep& line)
 {
+    const ProjectStep& step = line.Get<ProjectStep>();
+    if (host_.Project().Open(step.path) != acapi::kNoError)
+        Refused("the project " + step.path + " was not opened");
+}
+
+void Player::PlaySave(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
     sim::Project& project = host_.Project();
-    switch (step.kind) {
-    case ProjectStep::Kind::New:
-        project.New();
-        break;
-    case ProjectStep::Kind::Open:
-        if (project.Open(step.path) != acapi::kNoError)
-            Refused("the project " + step.path + " was not opened");
-        break;
-    case ProjectStep::Kind::Save:
-        if (project.Save(step.path) == acapi::kNoError) {
-            Report();
-            out_ << "  saved " << project.GetState().path << '\n';
-        } else {
-            Refused("the project was not saved");
-        }
-        break;
-    case ProjectStep::Kind::Close:
-        project.Close();
-        break;
-    case ProjectStep::Kind::Send:
-        if (GSErrCode answer = project.SendChanges(); answer != acapi::kNoError)
-            Refused("the changes were not sent (" + Refusal(answer) + ")");
-        break;
-    case ProjectStep::Kind::Receive: {
-        const sim::ModuleDataRecord record{1, acapi::kPlatformWindows,
-                                           std::vector<uint8_t>(step.data.begin(), step.data.end())};
-        if (GSErrCode answer = project.ReceiveChanges({{std::string(), record}}, step.mode); answer != acapi::kNoError)
-            Refused("the changes were not received (" + Refusal(answer) + ")");
-        break;
-    }
-    case ProjectStep::Kind::Libraries:
-        if (GSErrCode answer = project.ChangeLibraries(); answer != acapi::kNoError)
-            Refused("the libraries were not changed (" + Refusal(answer) + ")");
-        break;
-    case ProjectStep::Kind::Place: {
-        sim::Databases& databases = host_.Databases();
-        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
-        sim::Element element;
-        if (!step.parent.empty() && step.type != acapi::kSectionElementType) {
-            Problem("only a section element (type 29) stands for another element");
-            break;
-        }
-        if (!step.parent.empty()) {
-            const sim::Element* parent = host_.Elements().Find(step.parent);
-            if (parent == nullptr) {
-                Problem("the project has no element " + step.parent);
-                break;
-            }
-            element = sim::Element::SectionElementFor(parent->type, *ParseGuid(parent->guid));
-        }
-        // The kinds whose records the host knows by name start from their tool's defaults and take the
-        // fields given.
-        if (!sim::NamedFieldsOf(step.type).empty()) {
-            API_Element record;
-            element.GetRecord(record);
-            record.header.typeID = step.type;
-            if (step.parent.empty())
-                sim::ApplyModelDefaults(record);
-            std::string problem;
-            for (const auto& [name, value] : step.fields)
-                if (!sim::SetNamedField(record, name, value, problem))
-                    break;
-            if (!problem.empty()) {
-                Problem(problem);
-                break;
-            }
-            element.SetRecord(record);
-        } else if (!step.fields.empty()) {
-            Problem("the host names no fields of an element of type " + std::to_string(step.type));
-            break;
-        }
-        element.type = step.type;
-        element.guid = step.guid;
-        element.database = target.guid;
-        if (step.box) {
-            const std::array<double, 6>& box = *step.box;
-            element.SetBox(API_Coord3D{box[0], box[1], box[2]}, API_Coord3D{box[3], box[4], box[5]});
-        }
-        // The tool puts it on its default layer, and on the floor plan in the current storey.
-        element.layer = host_.ToolDefaults().GetLayer(step.type);
-        if (target.type == acapi::kDatabaseFloorPlan)
-            element.floor = host_.Storeys().GetCurrent();
-        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
-            Refused("no element was placed (" + Refusal(answer) + ")");
-            break;
-        }
-        // The element the user placed comes first, then what the module did on hearing of it.
-        out_ << "  placed an element of type " << step.type;
-        if (target.type != acapi::kDatabaseFloorPlan)
-            out_ << " in " << sim::Databases::Describe(target);
-        if (!step.parent.empty())
-            out_ << " for " << host_.Elements().Find(step.parent)->guid;
-        out_ << ": " << element.guid;
-        if (element.box)
-            out_ << " with the box " << sim::BoxText(*element.box);
-        if (const std::string model = sim::DescribeModel(element); !model.empty())
-            out_ << ", " << model;
-        out_ << '\n';
+    if (project.Save(step.path) == acapi::kNoError) {
         Report();
-        break;
+        out_ << "  saved " << project.GetState().path << '\n';
+    } else {
+        Refused("the project was not saved");
     }
-    case ProjectStep::Kind::PlaceText: {
-        sim::Databases& databases = host_.Databases();
-        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
-        sim::Element element;
-        element.type = acapi::kTextElementType;
-        element.database = target.guid;
-        // The text tool puts it on its default layer, and on the floor plan in the current storey.
-        element.layer = host_.ToolDefaults().GetLayer(acapi::kTextElementType);
-        if (target.type == acapi::kDatabaseFloorPlan)
-            element.floor = host_.Storeys().GetCurrent();
-        sim::MakeUserText(element, step.location[0], step.location[1], step.data);
-        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
-            Refused("no text was placed (" + Refusal(answer) + ")");
-            break;
+}
+
+void Player::PlayClose(const SessionStep&) { host_.Project().Close(); }
+
+void Player::PlaySend(const SessionStep&)
+{
+    if (GSErrCode answer = host_.Project().SendChanges(); answer != acapi::kNoError)
+        Refused("the changes were not sent (" + Refusal(answer) + ")");
+}
+
+void Player::PlayReceive(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    const sim::ModuleDataRecord record{1, acapi::kPlatformWindows,
+                                       std::vector<uint8_t>(step.data.begin(), step.data.end())};
+    if (GSErrCode answer = host_.Project().ReceiveChanges({{std::string(), record}}, step.mode);
+        answer != acapi::kNoError)
+        Refused("the changes were not received (" + Refusal(answer) + ")");
+}
+
+void Player::PlayLibraries(const SessionStep&)
+{
+    if (GSErrCode answer = host_.Project().ChangeLibraries(); answer != acapi::kNoError)
+        Refused("the libraries were not changed (" + Refusal(answer) + ")");
+}
+
+void Player::PlayPlace(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Databases& databases = host_.Databases();
+    sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+    sim::Element element;
+    if (!step.parent.empty() && step.type != acapi::kSectionElementType) {
+        Problem("only a section element (type 29) stands for another element");
+        return;
+    }
+    if (!step.parent.empty()) {
+        const sim::Element* parent = host_.Elements().Find(step.parent);
+        if (parent == nullptr) {
+            Problem("the project has no element " + step.parent);
+            return;
         }
+        element = sim::Element::SectionElementFor(parent->type, *ParseGuid(parent->guid));
+    }
+    // The kinds whose records the host knows by name start from their tool's defaults and take the
+    // fields given.
+    if (!sim::NamedFieldsOf(step.type).empty()) {
         API_Element record;
         element.GetRecord(record);
-        out_ << "  placed a text";
-        if (target.type != acapi::kDatabaseFloorPlan)
-            out_ << " in " << sim::Databases::Describe(target);
-        out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
-        Report();
-        break;
-    }
-    case ProjectStep::Kind::PlaceMarker: {
-        sim::Databases& databases = host_.Databases();
-        const sim::Database* view = databases.FindByName(step.type, step.name);
-        if (view == nullptr) {
-            Problem("the project has no " + std::string(sim::DatabaseKindName(step.type)) + " \"" + step.name + "\"");
-            break;
+        record.header.typeID = step.type;
+        if (step.parent.empty())
+            sim::ApplyModelDefaults(record);
+        std::string problem;
+        for (const auto& [name, value] : step.fields)
+            if (!sim::SetNamedField(record, name, value, problem))
+                break;
+        if (!problem.empty()) {
+            Problem(problem);
+            return;
         }
-        const int32_t type =
-            step.type == acapi::kDatabaseSection ? acapi::kSectionMarkerType : acapi::kElevationMarkerType;
-        std::vector<API_Coord> line;
-        for (const std::array<double, 2>& point : step.line)
-            line.push_back(API_Coord{point[0], point[1]});
-        sim::Database& target = databases.GetElementDatabase(databases.GetFront());
-        sim::Element element = sim::MakeCutPlaneMarker(type, view->guid, line, step.levels[0], step.levels[1]);
-        element.database = target.guid;
-        // The tool puts it on its default layer, and on the floor plan in the current storey.
-        element.layer = host_.ToolDefaults().GetLayer(type);
-        if (target.type == acapi::kDatabaseFloorPlan)
-            element.floor = host_.Storeys().GetCurrent();
-        if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
-            Refused("no marker was placed (" + Refusal(answer) + ")");
-            break;
+        element.SetRecord(record);
+    } else if (!step.fields.empty()) {
+        Problem("the host names no fields of an element of type " + std::to_string(step.type));
+        return;
+    }
+    element.type = step.type;
+    element.guid = step.guid;
+    element.database = target.guid;
+    if (step.box) {
+        const std::array<double, 6>& box = *step.box;
+        element.SetBox(API_Coord3D{box[0], box[1], box[2]}, API_Coord3D{box[3], box[4], box[5]});
+    }
+    // The tool puts it on its default layer, and on the floor plan in the current storey.
+    element.layer = host_.ToolDefaults().GetLayer(step.type);
+    if (target.type == acapi::kDatabaseFloorPlan)
+        element.floor = host_.Storeys().GetCurrent();
+    if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+        Refused("no element was placed (" + Refusal(answer) + ")");
+        return;
+    }
+    // The element the user placed comes first, then what the module did on hearing of it.
+    out_ << "  placed an element of type " << step.type;
+    if (target.type != acapi::kDatabaseFloorPlan)
+        out_ << " in " << sim::Databases::Describe(target);
+    if (!step.parent.empty())
+        out_ << " for " << host_.Elements().Find(step.parent)->guid;
+    out_ << ": " << element.guid;
+    if (element.box)
+        out_ << " with the box " << sim::BoxText(*element.box);
+    if (const std::string model = sim::DescribeModel(element); !model.empty())
+        out_ << ", " << model;
+    out_ << '\n';
+    Report();
+}
+
+void Player::PlayPlaceText(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Databases& databases = host_.Databases();
+    sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+    sim::Element element;
+    element.type = acapi::kTextElementType;
+    element.database = target.guid;
+    // The text tool puts it on its default layer, and on the floor plan in the current storey.
+    element.layer = host_.ToolDefaults().GetLayer(acapi::kTextElementType);
+    if (target.type == acapi::kDatabaseFloorPlan)
+        element.floor = host_.Storeys().GetCurrent();
+    sim::MakeUserText(element, step.location[0], step.location[1], step.data);
+    if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+        Refused("no text was placed (" + Refusal(answer) + ")");
+        return;
+    }
+    API_Element record;
+    element.GetRecord(record);
+    out_ << "  placed a text";
+    if (target.type != acapi::kDatabaseFloorPlan)
+        out_ << " in " << sim::Databases::Describe(target);
+    out_ << ": " << element.guid << " " << sim::DescribeText(record.text, &element.memo) << '\n';
+    Report();
+}
+
+void Player::PlayPlaceMarker(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Databases& databases = host_.Databases();
+    const sim::Database* view = databases.FindByName(step.type, step.name);
+    if (view == nullptr) {
+        Problem("the project has no " + std::string(sim::DatabaseKindName(step.type)) + " \"" + step.name + "\"");
+        return;
+    }
+    const int32_t type =
+        step.type == acapi::kDatabaseSection ? acapi::kSectionMarkerType : acapi::kElevationMarkerType;
+    std::vector<API_Coord> points;
+    for (const std::array<double, 2>& point : step.line)
+        points.push_back(API_Coord{point[0], point[1]});
+    sim::Database& target = databases.GetElementDatabase(databases.GetFront());
+    sim::Element element = sim::MakeCutPlaneMarker(type, view->guid, points, step.levels[0], step.levels[1]);
+    element.database = target.guid;
+    // The tool puts it on its default layer, and on the floor plan in the current storey.
+    element.layer = host_.ToolDefaults().GetLayer(type);
+    if (target.type == acapi::kDatabaseFloorPlan)
+        element.floor = host_.Storeys().GetCurrent();
+    if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
+        Refused("no marker was placed (" + Refusal(answer) + ")");
+        return;
+    }
+    out_ << "  placed the marker of " << sim::Databases::Describe(*view);
+    if (target.type != acapi::kDatabaseFloorPlan)
+        out_ << " in " << sim::Databases::Describe(target);
+    out_ << ": " << element.guid << " type " << type << ", " << sim::DescribeCutPlaneMarker(element) << '\n';
+    Report();
+}
+
+void Player::PlayView(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Project& project = host_.Project();
+    std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
+    sim::Database* made = !project.IsOpen() || !guid ? nullptr
+                                                      : host_.Databases().Make(step.type, step.name, *guid);
+    if (made == nullptr) {
+        Refused(!project.IsOpen() ? "no view was made (" + Refusal(acapi::kErrNoProject) + ")"
+                                  : "no view was made: " + step.guid + " is no Guid the project can take");
+        return;
+    }
+    Report();
+    out_ << "  made " << sim::Databases::Describe(*made) << '\n';
+}
+
+void Player::PlayWindow(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Database* window = host_.Databases().FindByName(step.type, step.name);
+    if (window == nullptr) {
+        Problem(std::string("the project has no ") + sim::DatabaseKindName(step.type) + " \"" + step.name + "\"");
+        return;
+    }
+    host_.Databases().BringToFront(*window);
+    Report();
+    out_ << "  front window: " << sim::Databases::Describe(*window) << '\n';
+}
+
+void Player::PlaySelect(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    std::vector<GS::Guid> guids;
+    for (const std::string& text : step.guids) {
+        const sim::Element* element = host_.Elements().Find(text);
+        if (element == nullptr) {
+            guids.clear();
+            Problem("the project has no element " + text);
+            return;
         }
-        out_ << "  placed the marker of " << sim::Databases::Describe(*view);
-        if (target.type != acapi::kDatabaseFloorPlan)
-            out_ << " in " << sim::Databases::Describe(target);
-        out_ << ": " << element.guid << " type " << type << ", " << sim::DescribeCutPlaneMarker(element) << '\n';
-        Report();
-        break;
+        guids.push_back(*ParseGuid(element->guid));
     }
-    case ProjectStep::Kind::View: {
-        std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
-        sim::Database* made = !project.IsOpen() || !guid ? nullptr
-                                                          : host_.Databases().Make(step.type, step.name, *guid);
-        if (made == nullptr) {
-            Refused(!project.IsOpen() ? "no view was made (" + Refusal(acapi::kErrNoProject) + ")"
-                                      : "no view was made: " + step.guid + " is no Guid the project can take");
-            break;
-        }
-        Report();
-        out_ << "  made " << sim::Databases::Describe(*made) << '\n';
-        break;
+    sim::Database& window = host_.Selection().GetSelectionDatabase(host_.Databases().GetFront());
+    if (host_.Selection().Select(guids, step.marquee) != acapi::kNoError) {
+        Problem("the front window, " + sim::Databases::Describe(window) + ", does not show every element named");
+        return;
     }
-    case ProjectStep::Kind::Window: {
-        sim::Database* window = host_.Databases().FindByName(step.type, step.name);
-        if (window == nullptr) {
-            Problem(std::string("the project has no ") + sim::DatabaseKindName(step.type) + " \"" + step.name + "\"");
-            break;
-        }
-        host_.Databases().BringToFront(*window);
-        Report();
-        out_ << "  front window: " << sim::Databases::Describe(*window) << '\n';
-        break;
-    }
-    case ProjectStep::Kind::Select: {
-        std::vector<GS::Guid> guids;
-        for (const std::string& text : step.guids) {
-            const sim::Element* element = host_.Elements().Find(text);
-            if (element == nullptr) {
-                guids.clear();
-                Problem("the project has no element " + text);
-                return;
-            }
-            guids.push_back(*ParseGuid(element->guid));
-        }
-        sim::Database& window = host_.Selection().GetSelectionDatabase(host_.Databases().GetFront());
-        if (host_.Selection().Select(guids, step.marquee) != acapi::kNoError) {
-            Problem("the front window, " + sim::Databases::Describe(window) + ", does not show every element named");
-            break;
-        }
-        Report();
-        out_ << "  selected in " << sim::Databases::Describe(window) << ": " << sim::Selection::Describe(window)
-             << '\n';
-        break;
-    }
-    case ProjectStep::Kind::Scale: {
-        sim::Database& window = host_.Databases().GetFront();
-        window.scale = step.scale;
-        out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << sim::NumberText(step.scale)
-             << '\n';
-        break;
-    }
-    case ProjectStep::Kind::Notes:
-        host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.name;
-        out_ << "  the project's " << (step.note == acapi::kProjectNoteName ? "name" : "city") << " is \""
-             << step.name << "\"\n";
-        break;
-    case ProjectStep::Kind::List:
-        List();
-        break;
-    case ProjectStep::Kind::Quit:
-        project.Quit();
-        Report();
-        Free();
-        break;
-    }
+    Report();
+    out_ << "  selected in " << sim::Databases::Describe(window) << ": " << sim::Selection::Describe(window)
+         << '\n';
+}
+
+void Player::PlayScale(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    sim::Database& window = host_.Databases().GetFront();
+    window.scale = step.scale;
+    out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << sim::NumberText(step.scale)
+         << '\n';
+}
+
+void Player::PlayNotes(const SessionStep& line)
+{
+    const ProjectStep& step = line.Get<ProjectStep>();
+    host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.name;
+    out_ << "  the project's " << (step.note == acapi::kProjectNoteName ? "name" : "city") << " is \""
+         << step.name << "\"\n";
+}
+
+void Player::PlayList(const SessionStep&) { List(); }
+
+void Player::PlayQuit(const SessionStep&)
+{
+    host_.Project().Quit();
+    Report();
+    Free();
 }
 
 void Player::List()
@@ -846,14 +883,15 @@ void Player::EndBlock()
         Problem(problem);
 }
 
-void Player::RunAnnotatorStep(const AnnotatorStep& step)
+void Player::PlayAnnotator(const SessionStep& step)
 {
-    if (!annotator::AppendToScript(standin::GetRootFolder().GetPath(), step.answers))
+    if (!annotator::AppendToScript(standin::GetRootFolder().GetPath(), step.Get<AnnotatorStep>().answers))
         Problem("the Annotator's script cannot be written");
 }
 
-void Player::RunCopyStep(const CopyStep& step)
+void Player::PlayCopy(const SessionStep& line)
 {
+    const CopyStep& step = line.Get<CopyStep>();
     std::ifstream in(step.source, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace sim {
 class Host;
@@ -39,14 +40,47 @@ private:
     // CheckEnvironment, RegisterInterface and Initialize; false when the module refuses.
     bool Start();
     void Free();
-    void RunCommand(const CommandStep& command);
     void RunUserAction(const standin::Step& action);
-    void RunProjectStep(const ProjectStep& step);
-    // The project's set-up (standin/zexhost/SetupSteps.cpp).
-    void RunSetupStep(const SetupStep& step);
+
+    // ---- The steps: each row of the step table plays one of these (standin/zexhost/Session.cpp) ----
+    friend const std::vector<StepRow>& GetStepTable();
+    void PlayCommand(const SessionStep& step);
+    void PlayFree(const SessionStep& step);
+    // A menu choice or an element edit: the first of the user's actions in the block.
+    void PlayUserAction(const SessionStep& step);
     // The outside world: the Annotator's script, files put on the virtual drives.
-    void RunAnnotatorStep(const AnnotatorStep& step);
-    void RunCopyStep(const CopyStep& step);
+    void PlayAnnotator(const SessionStep& step);
+    void PlayCopy(const SessionStep& step);
+    // The project's life.
+    void PlayNew(const SessionStep& step);
+    void PlayOpen(const SessionStep& step);
+    void PlaySave(const SessionStep& step);
+    void PlayClose(const SessionStep& step);
+    void PlaySend(const SessionStep& step);
+    void PlayReceive(const SessionStep& step);
+    void PlayLibraries(const SessionStep& step);
+    void PlayPlace(const SessionStep& step);
+    void PlayPlaceText(const SessionStep& step);
+    void PlayPlaceMarker(const SessionStep& step);
+    void PlayView(const SessionStep& step);
+    void PlayWindow(const SessionStep& step);
+    void PlaySelect(const SessionStep& step);
+    void PlayScale(const SessionStep& step);
+    void PlayNotes(const SessionStep& step);
+    void PlayList(const SessionStep& step);
+    void PlayQuit(const SessionStep& step);
+    // The project's set-up (standin/zexhost/SetupSteps.cpp).
+    void PlayLayer(const SessionStep& step);
+    void PlayStorey(const SessionStep& step);
+    void PlayGoToStorey(const SessionStep& step);
+    void PlayToolLayer(const SessionStep& step);
+    void PlayCombination(const SessionStep& step);
+    void PlayLock(const SessionStep& step);
+    void PlayUnlock(const SessionStep& step);
+    void SetLocked(const std::string& guid, bool lock);
+    void PlayLibrary(const SessionStep& step);
+    void PlayPart(const SessionStep& step);
+
     // Waits for the programs the module started, then tells each line the Annotator logged since the
     // last report (one per command it was given); what it logged as a problem is one.
     void ReportAnnotator();

@@ -2,6 +2,7 @@
 
 #include "standin/libs/SessionWords.h"
 #include "standin/sim/Databases.h"
+#include "standin/zexhost/Player.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Environment.h"
@@ -96,12 +97,15 @@ uint32_t FourCharacters(const std::string& word)
     return code;
 }
 
-// NAME=VALUE, both as written; the line's form is what a word of no such shape is told.
-std::pair<std::string, std::string> NamedValue(const std::string& word, const char* form)
+// A line that is none of its step's forms: its parser throws this, and the reader tells the step's usage.
+struct WrongForm {};
+
+// NAME=VALUE, both as written.
+std::pair<std::string, std::string> NamedValue(const std::string& word)
 {
     const size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw SyntaxError(std::string("expected: ") + form);
+        throw WrongForm{};
     return {word.substr(0, equals), word.substr(equals + 1)};
 }
 
@@ -124,12 +128,6 @@ CommandParameter Parameter(const std::string& word, bool quoted)
     else
         parameter.value = Integer(value);
     return parameter;
-}
-
-void Expect(const std::vector<std::string>& words, size_t least, size_t most, const char* form)
-{
-    if (words.size() < least || words.size() > most)
-        throw SyntaxError(std::string("expected: ") + form);
 }
 
 standin::PointInput::Kind InputKind(const std::string& word)
@@ -164,52 +162,442 @@ int16_t ShortSize(const std::string& word)
     return static_cast<int16_t>(value);
 }
 
-standin::Step DialogStep(const std::vector<std::string>& words)
+// ---- Steps of another module and of the user ---------------------------------------------------------
+
+// command ID VERSION [NAME=VALUE ...] [no-result]
+StepAction CommandLine(const StepWords& line)
 {
-    Expect(words, 2, 64, "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | dialog close");
-    const std::string& what = words[1];
+    const std::vector<std::string>& words = line.words;
+    CommandStep command;
+    command.command = FourCharacters(words[1]);
+    command.version = Integer(words[2]);
+    for (size_t i = 3; i < words.size(); ++i) {
+        if (words[i] == "no-result")
+            command.withResult = false;
+        else
+            command.parameters.push_back(Parameter(words[i], line.quoted[i]));
+    }
+    return command;
+}
+
+StepAction FreeLine(const StepWords&) { return FreeStep{}; }
+
+// menu MENU ITEM | menu "TEXT"
+StepAction MenuLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    standin::MenuChoice choice;
+    if (words.size() == 3) {
+        choice.menuId = Integer(words[1]);
+        choice.item = Integer(words[2]);
+    } else {
+        choice.text = words[1];
+    }
+    return standin::Step(choice);
+}
+
+// edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 |
+// edit delete GUID... | edit text GUID "TEXT": the numbers are the last words, the elements the words
+// between.
+StepAction EditLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    standin::ElementEdit edit;
+    size_t numbers = 0;
+    if (words[1] == "move") {
+        edit.kind = standin::ElementEdit::Kind::Move;
+        numbers = 2;
+    } else if (words[1] == "rotate") {
+        edit.kind = standin::ElementEdit::Kind::Rotate;
+        numbers = 3;
+    } else if (words[1] == "mirror") {
+        edit.kind = standin::ElementEdit::Kind::Mirror;
+        numbers = 4;
+    } else if (words[1] == "delete") {
+        edit.kind = standin::ElementEdit::Kind::Delete;
+    } else if (words[1] == "text" && words.size() == 4) {
+        edit.kind = standin::ElementEdit::Kind::Text;
+        edit.guid = words[2];
+        edit.text = words[3];
+        return standin::Step(edit);
+    } else {
+        throw WrongForm{};
+    }
+    if (words.size() < 3 + numbers)
+        throw WrongForm{};
+    const size_t last = words.size() - numbers;  // the first number
+    edit.guid = words[2];
+    edit.others.assign(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(last));
+    std::vector<double> values;
+    for (size_t i = last; i < words.size(); ++i)
+        values.push_back(Real(words[i]));
+    if (edit.kind == standin::ElementEdit::Kind::Move) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+    } else if (edit.kind == standin::ElementEdit::Kind::Rotate) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+        edit.angle = values[2];
+    } else if (edit.kind == standin::ElementEdit::Kind::Mirror) {
+        edit.offset = standin::Coord{values[0], values[1], 0.0};
+        edit.axisEnd = standin::Coord{values[2], values[3], 0.0};
+        if (values[0] == values[2] && values[1] == values[3])
+            throw SyntaxError("a mirror needs two different points of its axis");
+    }
+    return standin::Step(edit);
+}
+
+// ---- The outside world -------------------------------------------------------------------------------
+
+// annotator ANSWER ...
+StepAction AnnotatorLine(const StepWords& line)
+{
+    std::string error;
+    std::optional<std::vector<annotator::Answer>> answers =
+        annotator::ParseAnswers(std::vector<std::string>(line.words.begin() + 1, line.words.end()), error);
+    if (!answers)
+        throw SyntaxError(error);
+    return AnnotatorStep{std::move(*answers)};
+}
+
+// copy FILE "WINDOWS-PATH"
+StepAction CopyLine(const StepWords& line) { return CopyStep{line.words[1], line.words[2]}; }
+
+// ---- The project's life ----------------------------------------------------------------------------
+
+// The kind of a view the user makes: any but the floor plan and the 3D window.
+int32_t ViewKind(const std::string& word)
+{
+    const int32_t type = sim::DatabaseKindOf(word);
+    if (type == 0 || type == acapi::kDatabaseFloorPlan || type == acapi::kDatabase3D)
+        throw SyntaxError("\"" + word + "\" is no kind of view: section, detail, elevation, interior-elevation, "
+                          "worksheet, layout, master-layout or 3d-document");
+    return type;
+}
+
+// new, close, send, libraries, list, quit: the step's word is all it says.
+StepAction BareProjectLine(const StepWords&) { return ProjectStep{}; }
+
+// open PATH | save [PATH]
+StepAction PathLine(const StepWords& line)
+{
+    ProjectStep step;
+    step.path = line.words.size() == 2 ? line.words[1] : std::string();
+    return step;
+}
+
+// receive [MODE] "MODULE DATA"
+StepAction ReceiveLine(const StepWords& line)
+{
+    ProjectStep step;
+    if (line.words.size() == 3)
+        step.mode = Integer(line.words[1]);
+    step.data = line.words.back();
+    return step;
+}
+
+// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]
+StepAction PlaceLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    ProjectStep step;
+    step.type = Integer(words[1]);
+    size_t next = 2;
+    if (next < words.size() && words[next] != "for" && words[next] != "box" &&
+        words[next].find('=') == std::string::npos)
+        step.guid = words[next++];
+    if (next < words.size() && words[next] == "for") {
+        if (next + 1 == words.size())
+            throw WrongForm{};
+        step.parent = words[next + 1];
+        next += 2;
+    }
+    if (next < words.size() && words[next] == "box") {
+        if (next + 7 > words.size())
+            throw WrongForm{};
+        std::array<double, 6> box{};
+        for (size_t i = 0; i < box.size(); ++i)
+            box[i] = Real(words[next + 1 + i]);
+        step.box = box;
+        next += 7;
+    }
+    for (; next < words.size(); ++next)
+        step.fields.push_back(NamedValue(words[next]));
+    return step;
+}
+
+// place text X Y "CONTENT"
+StepAction PlaceTextLine(const StepWords& line)
+{
+    ProjectStep step;
+    step.location = {Real(line.words[2]), Real(line.words[3])};
+    step.data = line.words[4];
+    return step;
+}
+
+// place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP]
+StepAction PlaceMarkerLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    ProjectStep step;
+    step.type = sim::DatabaseKindOf(words[2]);
+    if (step.type != acapi::kDatabaseSection && step.type != acapi::kDatabaseElevation)
+        throw WrongForm{};
+    step.name = words[3];
+    size_t end = words.size();
+    if (words[end - 3] == "levels") {
+        step.levels = {Real(words[end - 2]), Real(words[end - 1])};
+        end -= 3;
+    }
+    if (end < 8 || (end - 4) % 2 != 0)
+        throw WrongForm{};
+    for (size_t i = 4; i < end; i += 2)
+        step.line.push_back({Real(words[i]), Real(words[i + 1])});
+    return step;
+}
+
+// view KIND "NAME" [GUID]
+StepAction ViewLine(const StepWords& line)
+{
+    ProjectStep step;
+    step.type = ViewKind(line.words[1]);
+    step.name = line.words[2];
+    step.guid = line.words.size() == 4 ? line.words[3] : std::string();
+    return step;
+}
+
+// window plan | window 3d | window KIND "NAME"
+StepAction WindowLine(const StepWords& line)
+{
+    ProjectStep step;
+    step.type = sim::DatabaseKindOf(line.words[1]);
+    const bool single = step.type == acapi::kDatabaseFloorPlan || step.type == acapi::kDatabase3D;
+    if (step.type == 0 || single != (line.words.size() == 2))
+        throw WrongForm{};
+    step.name = line.words.size() == 3 ? line.words[2] : std::string();
+    return step;
+}
+
+// select GUID... [marquee] | select none
+StepAction SelectLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    ProjectStep step;
+    if (words[1] != "none" || words.size() != 2) {
+        step.guids.assign(words.begin() + 1, words.end());
+        if (step.guids.back() == "marquee") {
+            step.guids.pop_back();
+            step.marquee = true;
+        }
+        if (step.guids.empty())
+            throw WrongForm{};
+    }
+    return step;
+}
+
+// scale N
+StepAction ScaleLine(const StepWords& line)
+{
+    ProjectStep step;
+    step.scale = Real(line.words[1]);
+    if (!(step.scale > 0.0))
+        throw SyntaxError("a drawing scale is a positive number");
+    return step;
+}
+
+// notes name|city "TEXT"
+StepAction NotesLine(const StepWords& line)
+{
+    ProjectStep step;
+    if (line.words[1] == "name")
+        step.note = acapi::kProjectNoteName;
+    else if (line.words[1] == "city")
+        step.note = acapi::kProjectNoteCity;
+    else
+        throw WrongForm{};
+    step.name = line.words[2];
+    return step;
+}
+
+// ---- The project's set-up --------------------------------------------------------------------------
+
+int16_t ShortInteger(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < INT16_MIN || value > INT16_MAX)
+        throw SyntaxError("\"" + word + "\" is out of range");
+    return static_cast<int16_t>(value);
+}
+
+// layer "NAME" [hidden] [locked] [outside]
+StepAction LayerLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    SetupStep step;
+    step.name = words[1];
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (words[i] == "hidden")
+            step.flags |= acapi::kLayerHidden;
+        else if (words[i] == "locked")
+            step.flags |= acapi::kLayerLocked;
+        else if (words[i] == "outside")
+            step.flags |= acapi::kLayerOutsideWorkspace;
+        else
+            throw SyntaxError("\"" + words[i] + "\" is no layer flag (hidden, locked, outside)");
+    }
+    return step;
+}
+
+// storey INDEX "NAME" LEVEL HEIGHT [id FLOORID]
+StepAction StoreyLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    SetupStep step;
+    step.index = ShortInteger(words[1]);
+    step.name = words[2];
+    step.level = Real(words[3]);
+    step.height = Real(words[4]);
+    if (words.size() == 7 && words[5] == "id")
+        step.floorId = ShortInteger(words[6]);
+    else if (words.size() != 5)
+        throw WrongForm{};
+    return step;
+}
+
+// storey go INDEX
+StepAction GoToStoreyLine(const StepWords& line)
+{
+    SetupStep step;
+    step.index = ShortInteger(line.words[2]);
+    return step;
+}
+
+// tool TYPE layer "NAME"
+StepAction ToolLayerLine(const StepWords& line)
+{
+    if (line.words[2] != "layer")
+        throw WrongForm{};
+    SetupStep step;
+    step.type = Integer(line.words[1]);
+    step.name = line.words[3];
+    return step;
+}
+
+// combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
+// plain words after it give its flags.
+StepAction CombinationLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    SetupStep step;
+    step.name = words[1];
+    size_t next = 2;
+    if (next < words.size() && !line.quoted[next] && words[next] == "current") {
+        step.current = true;
+        ++next;
+    }
+    for (; next < words.size(); ++next) {
+        if (line.quoted[next]) {
+            step.layers.push_back(SetupStep::CombinationLayer{words[next], 0});
+            continue;
+        }
+        if (step.layers.empty())
+            throw WrongForm{};
+        if (words[next] == "hidden")
+            step.layers.back().flags |= acapi::kLayerHidden;
+        else if (words[next] == "locked")
+            step.layers.back().flags |= acapi::kLayerLocked;
+        else if (words[next] != "shown")
+            throw SyntaxError("\"" + words[next] + "\" is no layer state (hidden, locked, shown)");
+    }
+    return step;
+}
+
+// lock GUID | unlock GUID
+StepAction LockLine(const StepWords& line)
+{
+    SetupStep step;
+    step.guid = line.words[1];
+    return step;
+}
+
+// library PATH [embedded]
+StepAction LibraryLine(const StepWords& line)
+{
+    if (line.words.size() == 3 && line.words[2] != "embedded")
+        throw WrongForm{};
+    SetupStep step;
+    step.name = line.words[1];
+    step.embedded = line.words.size() == 3;
+    return step;
+}
+
+// part TYPE "PATH" [ID [PARENT]]
+StepAction PartLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    SetupStep step;
+    step.type = Integer(words[1]);
+    step.name = words[2];
+    step.ownId = words.size() > 3 ? words[3] : std::string();
+    step.parentId = words.size() > 4 ? words[4] : std::string();
+    return step;
+}
+
+// ---- The user's answers ------------------------------------------------------------------------------
+
+// alert BUTTON
+StepAction AlertLine(const StepWords& line) { return standin::Step(standin::AlertAnswer{Integer(line.words[1])}); }
+
+// file PATH [FILTER] | file cancel
+StepAction FileLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    if (words[1] == "cancel" && words.size() == 2)
+        return standin::Step(standin::FileChoice::Cancel());
+    return standin::Step(standin::FileChoice::Choose(
+        words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
+}
+
+// dialog click ITEM | dialog text ITEM "TEXT" | dialog rows ITEM ROW... | dialog tree ITEM "TEXT"... |
+// dialog resize WIDTH HEIGHT | dialog close, each with "in DIALOG" at the end to name the dialog meant.
+StepAction DialogLine(const StepWords& line)
+{
+    const std::string& what = line.words[1];
     int32_t dialog = 0;
-    std::vector<std::string> rest(words.begin() + 2, words.end());
-    // "in DIALOG" at the end names the dialog meant.
+    std::vector<std::string> rest(line.words.begin() + 2, line.words.end());
     if (rest.size() >= 2 && rest[rest.size() - 2] == "in") {
         dialog = Integer(rest.back());
         rest.resize(rest.size() - 2);
     }
     if (what == "close" && rest.empty())
-        return standin::DialogAction::Close(dialog);
+        return standin::Step(standin::DialogAction::Close(dialog));
     if (what == "click" && rest.size() == 1)
-        return standin::DialogAction::ClickItem(ItemNumber(rest[0]), dialog);
+        return standin::Step(standin::DialogAction::ClickItem(ItemNumber(rest[0]), dialog));
     if (what == "text" && rest.size() == 2)
-        return standin::DialogAction::SetItemText(ItemNumber(rest[0]), rest[1], dialog);
+        return standin::Step(standin::DialogAction::SetItemText(ItemNumber(rest[0]), rest[1], dialog));
     if (what == "rows" && !rest.empty()) {
         std::vector<int32_t> rows;
         for (size_t i = 1; i < rest.size(); ++i)
             rows.push_back(Integer(rest[i]));
-        return standin::DialogAction::SelectListRows(ItemNumber(rest[0]), rows, dialog);
+        return standin::Step(standin::DialogAction::SelectListRows(ItemNumber(rest[0]), rows, dialog));
     }
     if (what == "resize" && rest.size() == 2)
-        return standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog);
+        return standin::Step(standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog));
     if (what == "tree" && !rest.empty()) {
         std::vector<std::string> items(rest.begin() + 1, rest.end());
-        return standin::DialogAction::SelectTreeItems(ItemNumber(rest[0]), items, dialog);
+        return standin::Step(standin::DialogAction::SelectTreeItems(ItemNumber(rest[0]), items, dialog));
     }
-    throw SyntaxError("expected: dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
-                      "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | "
-                      "dialog close [in DIALOG]");
+    throw WrongForm{};
 }
-
-// ---- Interactive input ---------------------------------------------------------------------------
 
 // input KIND cancel
 // input KIND X Y [X Y | back ...] [passing X Y ...]
 // The points given, in pairs (z 0); in a polygon, "back" takes the last vertex clicked back. The
 // positions after "passing" are where the cursor goes first, before the first click.
-standin::Step InputStep(const std::vector<std::string>& words)
+StepAction InputLine(const StepWords& line)
 {
-    Expect(words, 3, 400, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]");
+    const std::vector<std::string>& words = line.words;
     const standin::PointInput::Kind kind = InputKind(words[1]);
     if (words[2] == "cancel" && words.size() == 3)
-        return standin::PointInput::Cancel(kind);
+        return standin::Step(standin::PointInput::Cancel(kind));
     standin::PointInput input = standin::PointInput::Give(kind, {});
     std::vector<standin::Coord>* positions = &input.points;
     for (size_t i = 2; i < words.size();) {
@@ -230,318 +618,44 @@ standin::Step InputStep(const std::vector<std::string>& words)
     }
     if (input.points.empty())
         throw SyntaxError("an input gives at least one point");
-    return input;
+    return standin::Step(input);
 }
 
-// ---- The project's set-up --------------------------------------------------------------------------
-// layer "NAME" [hidden] [locked] [outside] | storey INDEX "NAME" LEVEL HEIGHT [id FLOORID] |
-// storey go INDEX | tool TYPE layer "NAME" | combination "NAME" [current] ["LAYER" hidden|locked|shown ...] |
-// lock GUID | unlock GUID | library PATH [embedded] | part TYPE "PATH" [ID [PARENT]]; nullopt for another
-// verb.
-int16_t ShortInteger(const std::string& word)
+// progress-cancel QUERIES
+StepAction ProgressCancelLine(const StepWords& line)
 {
-    const int32_t value = Integer(word);
-    if (value < INT16_MIN || value > INT16_MAX)
-        throw SyntaxError("\"" + word + "\" is out of range");
-    return static_cast<int16_t>(value);
+    return standin::Step(standin::ProgressCancel{Integer(line.words[1])});
 }
 
-// combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
-// plain words after it give its flags.
-SetupStep CombinationLine(const std::vector<std::string>& words, const std::vector<bool>& quoted)
+// settings layer "NAME" | settings close
+StepAction SettingsLine(const StepWords& line)
 {
-    static const char* const kForm = "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]";
-    Expect(words, 2, 400, kForm);
-    SetupStep step;
-    step.kind = SetupStep::Kind::Combination;
-    step.name = words[1];
-    size_t next = 2;
-    if (next < words.size() && !quoted[next] && words[next] == "current") {
-        step.current = true;
-        ++next;
-    }
-    for (; next < words.size(); ++next) {
-        if (quoted[next]) {
-            step.layers.push_back(SetupStep::CombinationLayer{words[next], 0});
+    if (line.words[1] == "close" && line.words.size() == 2)
+        return standin::Step(standin::ToolSettings::Close());
+    if (line.words[1] == "layer" && line.words.size() == 3)
+        return standin::Step(standin::ToolSettings::ChooseLayer(line.words[2]));
+    throw WrongForm{};
+}
+
+// object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel
+StepAction ObjectLine(const StepWords& line)
+{
+    const std::vector<std::string>& words = line.words;
+    if (words[1] == "cancel" && words.size() == 2)
+        return standin::Step(standin::ObjectSettings::Cancel());
+    if (words[1] != "accept")
+        throw WrongForm{};
+    standin::ObjectSettings::Values fields;
+    standin::ObjectSettings::Values parameters;
+    standin::ObjectSettings::Values* into = &fields;
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (words[i] == "parameters" && into == &fields) {
+            into = &parameters;
             continue;
         }
-        if (step.layers.empty())
-            throw SyntaxError(std::string("expected: ") + kForm);
-        if (words[next] == "hidden")
-            step.layers.back().flags |= acapi::kLayerHidden;
-        else if (words[next] == "locked")
-            step.layers.back().flags |= acapi::kLayerLocked;
-        else if (words[next] != "shown")
-            throw SyntaxError("\"" + words[next] + "\" is no layer state (hidden, locked, shown)");
+        into->push_back(NamedValue(words[i]));
     }
-    return step;
-}
-
-std::optional<SetupStep> SetupLine(const std::vector<std::string>& words, const std::vector<bool>& quoted)
-{
-    const std::string& verb = words[0];
-    SetupStep step;
-    if (verb == "layer") {
-        Expect(words, 2, 5, "layer \"NAME\" [hidden] [locked] [outside]");
-        step.kind = SetupStep::Kind::Layer;
-        step.name = words[1];
-        for (size_t i = 2; i < words.size(); ++i) {
-            if (words[i] == "hidden")
-                step.flags |= acapi::kLayerHidden;
-            else if (words[i] == "locked")
-                step.flags |= acapi::kLayerLocked;
-            else if (words[i] == "outside")
-                step.flags |= acapi::kLayerOutsideWorkspace;
-            else
-                throw SyntaxError("\"" + words[i] + "\" is no layer flag (hidden, locked, outside)");
-        }
-    } else if (verb == "storey" && words.size() == 3 && words[1] == "go") {
-        step.kind = SetupStep::Kind::GoToStorey;
-        step.index = ShortInteger(words[2]);
-    } else if (verb == "storey") {
-        static const char* const kForm = "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX";
-        Expect(words, 5, 7, kForm);
-        step.kind = SetupStep::Kind::Storey;
-        step.index = ShortInteger(words[1]);
-        step.name = words[2];
-        step.level = Real(words[3]);
-        step.height = Real(words[4]);
-        if (words.size() == 7 && words[5] == "id")
-            step.floorId = ShortInteger(words[6]);
-        else if (words.size() != 5)
-            throw SyntaxError(std::string("expected: ") + kForm);
-    } else if (verb == "combination") {
-        step = CombinationLine(words, quoted);
-    } else if (verb == "lock" || verb == "unlock") {
-        Expect(words, 2, 2, verb == "lock" ? "lock GUID" : "unlock GUID");
-        step.kind = verb == "lock" ? SetupStep::Kind::Lock : SetupStep::Kind::Unlock;
-        step.guid = words[1];
-    } else if (verb == "tool") {
-        Expect(words, 4, 4, "tool TYPE layer \"NAME\"");
-        if (words[2] != "layer")
-            throw SyntaxError("expected: tool TYPE layer \"NAME\"");
-        step.kind = SetupStep::Kind::ToolLayer;
-        step.type = Integer(words[1]);
-        step.name = words[3];
-    } else if (verb == "library") {
-        Expect(words, 2, 3, "library PATH [embedded]");
-        step.kind = SetupStep::Kind::Library;
-        step.name = words[1];
-        if (words.size() == 3 && words[2] != "embedded")
-            throw SyntaxError("expected: library PATH [embedded]");
-        step.embedded = words.size() == 3;
-    } else if (verb == "part") {
-        Expect(words, 3, 5, "part TYPE \"PATH\" [ID [PARENT]]");
-        step.kind = SetupStep::Kind::Part;
-        step.type = Integer(words[1]);
-        step.name = words[2];
-        step.ownId = words.size() > 3 ? words[3] : std::string();
-        step.parentId = words.size() > 4 ? words[4] : std::string();
-    } else {
-        return std::nullopt;
-    }
-    return step;
-}
-
-// ---- The project's life ----------------------------------------------------------------------------
-// The kind of a view the user makes: any but the floor plan and the 3D window.
-int32_t ViewKind(const std::string& word)
-{
-    const int32_t type = sim::DatabaseKindOf(word);
-    if (type == 0 || type == acapi::kDatabaseFloorPlan || type == acapi::kDatabase3D)
-        throw SyntaxError("\"" + word + "\" is no kind of view: section, detail, elevation, interior-elevation, "
-                          "worksheet, layout, master-layout or 3d-document");
-    return type;
-}
-
-// new | open PATH | save [PATH] | close | send | receive [MODE] "DATA" | libraries |
-// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | place text X Y "CONTENT" |
-// place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP] | view KIND "NAME" [GUID] |
-// window plan|3d|KIND ["NAME"] |
-// select GUID... [marquee] | select none | scale N | notes name|city "TEXT" | list | quit; nullopt for
-// another verb.
-std::optional<ProjectStep> ProjectLine(const std::vector<std::string>& words)
-{
-    const std::string& verb = words[0];
-    ProjectStep step;
-    if (verb == "new") {
-        Expect(words, 1, 1, "new");
-        step.kind = ProjectStep::Kind::New;
-    } else if (verb == "open") {
-        Expect(words, 2, 2, "open PATH");
-        step.kind = ProjectStep::Kind::Open;
-        step.path = words[1];
-    } else if (verb == "save") {
-        Expect(words, 1, 2, "save [PATH]");
-        step.kind = ProjectStep::Kind::Save;
-        step.path = words.size() == 2 ? words[1] : std::string();
-    } else if (verb == "close") {
-        Expect(words, 1, 1, "close");
-        step.kind = ProjectStep::Kind::Close;
-    } else if (verb == "send") {
-        Expect(words, 1, 1, "send");
-        step.kind = ProjectStep::Kind::Send;
-    } else if (verb == "receive") {
-        Expect(words, 2, 3, "receive [MODE] \"MODULE DATA\"");
-        step.kind = ProjectStep::Kind::Receive;
-        if (words.size() == 3)
-            step.mode = Integer(words[1]);
-        step.data = words.back();
-    } else if (verb == "libraries") {
-        Expect(words, 1, 1, "libraries");
-        step.kind = ProjectStep::Kind::Libraries;
-    } else if (verb == "place" && words.size() > 1 && words[1] == "text") {
-        Expect(words, 5, 5, "place text X Y \"CONTENT\"");
-        step.kind = ProjectStep::Kind::PlaceText;
-        step.location = {Real(words[2]), Real(words[3])};
-        step.data = words[4];
-    } else if (verb == "place" && words.size() > 1 && words[1] == "marker") {
-        static const char* const kForm = "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
-        Expect(words, 8, 64, kForm);
-        step.kind = ProjectStep::Kind::PlaceMarker;
-        step.type = sim::DatabaseKindOf(words[2]);
-        if (step.type != acapi::kDatabaseSection && step.type != acapi::kDatabaseElevation)
-            throw SyntaxError(std::string("expected: ") + kForm);
-        step.name = words[3];
-        size_t end = words.size();
-        if (words[end - 3] == "levels") {
-            step.levels = {Real(words[end - 2]), Real(words[end - 1])};
-            end -= 3;
-        }
-        if (end < 8 || (end - 4) % 2 != 0)
-            throw SyntaxError(std::string("expected: ") + kForm);
-        for (size_t i = 4; i < end; i += 2)
-            step.line.push_back({Real(words[i]), Real(words[i + 1])});
-    } else if (verb == "place") {
-        static const char* const kForm = "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]";
-        Expect(words, 2, 128, kForm);
-        step.kind = ProjectStep::Kind::Place;
-        step.type = Integer(words[1]);
-        size_t next = 2;
-        if (next < words.size() && words[next] != "for" && words[next] != "box" &&
-            words[next].find('=') == std::string::npos)
-            step.guid = words[next++];
-        if (next < words.size() && words[next] == "for") {
-            if (next + 1 == words.size())
-                throw SyntaxError(std::string("expected: ") + kForm);
-            step.parent = words[next + 1];
-            next += 2;
-        }
-        if (next < words.size() && words[next] == "box") {
-            if (next + 7 > words.size())
-                throw SyntaxError(std::string("expected: ") + kForm);
-            std::array<double, 6> box{};
-            for (size_t i = 0; i < box.size(); ++i)
-                box[i] = Real(words[next + 1 + i]);
-            step.box = box;
-            next += 7;
-        }
-        for (; next < words.size(); ++next)
-            step.fields.push_back(NamedValue(words[next], kForm));
-    } else if (verb == "view") {
-        Expect(words, 3, 4, "view KIND \"NAME\" [GUID]");
-        step.kind = ProjectStep::Kind::View;
-        step.type = ViewKind(words[1]);
-        step.name = words[2];
-        step.guid = words.size() == 4 ? words[3] : std::string();
-    } else if (verb == "window") {
-        Expect(words, 2, 3, "window plan | window 3d | window KIND \"NAME\"");
-        step.kind = ProjectStep::Kind::Window;
-        step.type = sim::DatabaseKindOf(words[1]);
-        const bool single = step.type == acapi::kDatabaseFloorPlan || step.type == acapi::kDatabase3D;
-        if (step.type == 0 || single != (words.size() == 2))
-            throw SyntaxError("expected: window plan | window 3d | window KIND \"NAME\"");
-        step.name = words.size() == 3 ? words[2] : std::string();
-    } else if (verb == "select") {
-        Expect(words, 2, 400, "select GUID... [marquee] | select none");
-        step.kind = ProjectStep::Kind::Select;
-        if (words[1] != "none" || words.size() != 2) {
-            step.guids.assign(words.begin() + 1, words.end());
-            if (step.guids.back() == "marquee") {
-                step.guids.pop_back();
-                step.marquee = true;
-            }
-            if (step.guids.empty())
-                throw SyntaxError("expected: select GUID... [marquee] | select none");
-        }
-    } else if (verb == "scale") {
-        Expect(words, 2, 2, "scale N");
-        step.kind = ProjectStep::Kind::Scale;
-        step.scale = Real(words[1]);
-        if (!(step.scale > 0.0))
-            throw SyntaxError("a drawing scale is a positive number");
-    } else if (verb == "notes") {
-        Expect(words, 3, 3, "notes name|city \"TEXT\"");
-        step.kind = ProjectStep::Kind::Notes;
-        if (words[1] == "name")
-            step.note = acapi::kProjectNoteName;
-        else if (words[1] == "city")
-            step.note = acapi::kProjectNoteCity;
-        else
-            throw SyntaxError("expected: notes name|city \"TEXT\"");
-        step.name = words[2];
-    } else if (verb == "list") {
-        Expect(words, 1, 1, "list");
-        step.kind = ProjectStep::Kind::List;
-    } else if (verb == "quit") {
-        Expect(words, 1, 1, "quit");
-        step.kind = ProjectStep::Kind::Quit;
-    } else {
-        return std::nullopt;
-    }
-    return step;
-}
-
-// edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 |
-// edit delete GUID... | edit text GUID "TEXT": the numbers are the last words, the elements the words
-// between.
-standin::ElementEdit EditStep(const std::vector<std::string>& words)
-{
-    static const char* const kForm = "edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | "
-                                     "edit mirror GUID... X1 Y1 X2 Y2 | edit delete GUID... | edit text GUID \"TEXT\"";
-    if (words.size() < 3)
-        throw SyntaxError(std::string("expected: ") + kForm);
-    standin::ElementEdit edit;
-    size_t numbers = 0;
-    if (words[1] == "move") {
-        edit.kind = standin::ElementEdit::Kind::Move;
-        numbers = 2;
-    } else if (words[1] == "rotate") {
-        edit.kind = standin::ElementEdit::Kind::Rotate;
-        numbers = 3;
-    } else if (words[1] == "mirror") {
-        edit.kind = standin::ElementEdit::Kind::Mirror;
-        numbers = 4;
-    } else if (words[1] == "delete") {
-        edit.kind = standin::ElementEdit::Kind::Delete;
-    } else if (words[1] == "text" && words.size() == 4) {
-        edit.kind = standin::ElementEdit::Kind::Text;
-        edit.guid = words[2];
-        edit.text = words[3];
-        return edit;
-    } else {
-        throw SyntaxError(std::string("expected: ") + kForm);
-    }
-    if (words.size() < 3 + numbers)
-        throw SyntaxError(std::string("expected: ") + kForm);
-    const size_t last = words.size() - numbers;  // the first number
-    edit.guid = words[2];
-    edit.others.assign(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(last));
-    std::vector<double> values;
-    for (size_t i = last; i < words.size(); ++i)
-        values.push_back(Real(words[i]));
-    if (edit.kind == standin::ElementEdit::Kind::Move) {
-        edit.offset = standin::Coord{values[0], values[1], 0.0};
-    } else if (edit.kind == standin::ElementEdit::Kind::Rotate) {
-        edit.offset = standin::Coord{values[0], values[1], 0.0};
-        edit.angle = values[2];
-    } else if (edit.kind == standin::ElementEdit::Kind::Mirror) {
-        edit.offset = standin::Coord{values[0], values[1], 0.0};
-        edit.axisEnd = standin::Coord{values[2], values[3], 0.0};
-        if (values[0] == values[2] && values[1] == values[3])
-            throw SyntaxError("a mirror needs two different points of its axis");
-    }
-    return edit;
+    return standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
 }
 
 // Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none): an
@@ -585,113 +699,107 @@ size_t FirstNonUtf8Byte(const std::string& line)
     return std::string::npos;
 }
 
-SessionStep ParseLine(const std::string& line)
+SessionStep ParseLine(const std::string& text)
 {
-    std::vector<bool> quoted;
-    const std::vector<std::string> words = Words(line, quoted);
-    const std::string& verb = words[0];
+    StepWords line;
+    line.words = Words(text, line.quoted);
+    const StepRow* row = FindStepRow(line.words);
+    if (row == nullptr)
+        throw SyntaxError("unknown step \"" + line.words.front() + "\"");
+    if (line.words.size() < row->least || line.words.size() > row->most)
+        throw SyntaxError(std::string("expected: ") + row->usage);
     SessionStep step;
-    if (verb == "command") {
-        Expect(words, 3, 64, "command ID VERSION [NAME=VALUE ...] [no-result]");
-        CommandStep command;
-        command.command = FourCharacters(words[1]);
-        command.version = Integer(words[2]);
-        for (size_t i = 3; i < words.size(); ++i) {
-            if (words[i] == "no-result")
-                command.withResult = false;
-            else
-                command.parameters.push_back(Parameter(words[i], quoted[i]));
-        }
-        step.action = command;
-    } else if (verb == "free") {
-        Expect(words, 1, 1, "free");
-        step.action = FreeStep{};
-    } else if (verb == "menu") {
-        Expect(words, 2, 3, "menu MENU ITEM | menu \"TEXT\"");
-        standin::MenuChoice choice;
-        if (words.size() == 3) {
-            choice.menuId = Integer(words[1]);
-            choice.item = Integer(words[2]);
-        } else {
-            choice.text = words[1];
-        }
-        step.action = standin::Step(choice);
-    } else if (verb == "alert") {
-        Expect(words, 2, 2, "alert BUTTON");
-        step.action = standin::Step(standin::AlertAnswer{Integer(words[1])});
-    } else if (verb == "file") {
-        Expect(words, 2, 3, "file PATH [FILTER] | file cancel");
-        if (words[1] == "cancel" && words.size() == 2)
-            step.action = standin::Step(standin::FileChoice::Cancel());
-        else
-            step.action = standin::Step(standin::FileChoice::Choose(
-                words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
-    } else if (verb == "dialog") {
-        step.action = DialogStep(words);
-    } else if (verb == "input") {
-        step.action = InputStep(words);
-    } else if (verb == "progress-cancel") {
-        Expect(words, 2, 2, "progress-cancel QUERIES");
-        step.action = standin::Step(standin::ProgressCancel{Integer(words[1])});
-    } else if (verb == "edit") {
-        step.action = standin::Step(EditStep(words));
-    } else if (verb == "settings") {
-        Expect(words, 2, 3, "settings layer \"NAME\" | settings close");
-        if (words[1] == "close" && words.size() == 2)
-            step.action = standin::Step(standin::ToolSettings::Close());
-        else if (words[1] == "layer" && words.size() == 3)
-            step.action = standin::Step(standin::ToolSettings::ChooseLayer(words[2]));
-        else
-            throw SyntaxError("expected: settings layer \"NAME\" | settings close");
-    } else if (verb == "object") {
-        static const char* const kForm = "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel";
-        Expect(words, 2, 128, kForm);
-        if (words[1] == "cancel" && words.size() == 2) {
-            step.action = standin::Step(standin::ObjectSettings::Cancel());
-        } else if (words[1] == "accept") {
-            standin::ObjectSettings::Values fields;
-            standin::ObjectSettings::Values parameters;
-            standin::ObjectSettings::Values* into = &fields;
-            for (size_t i = 2; i < words.size(); ++i) {
-                if (words[i] == "parameters" && into == &fields) {
-                    into = &parameters;
-                    continue;
-                }
-                into->push_back(NamedValue(words[i], kForm));
-            }
-            step.action = standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
-        } else {
-            throw SyntaxError(std::string("expected: ") + kForm);
-        }
-    } else if (verb == "annotator") {
-        Expect(words, 2, 400, "annotator ANSWER ...");
-        std::string error;
-        std::optional<std::vector<annotator::Answer>> answers =
-            annotator::ParseAnswers(std::vector<std::string>(words.begin() + 1, words.end()), error);
-        if (!answers)
-            throw SyntaxError(error);
-        step.action = AnnotatorStep{std::move(*answers)};
-    } else if (verb == "copy") {
-        Expect(words, 3, 3, "copy FILE \"WINDOWS-PATH\"");
-        step.action = CopyStep{words[1], words[2]};
-    } else if (std::optional<SetupStep> setup = SetupLine(words, quoted)) {
-        step.action = *setup;
-    } else if (std::optional<ProjectStep> project = ProjectLine(words)) {
-        step.action = *project;
-    } else {
-        throw SyntaxError("unknown step \"" + verb + "\"");
+    step.row = row;
+    try {
+        step.action = row->parse(line);
+    } catch (const WrongForm&) {
+        throw SyntaxError(std::string("expected: ") + row->usage);
     }
     return step;
 }
 
 }  // namespace
 
-bool SessionStep::StartsBlock() const
+// Each step's row: its word, the count of its line's words (its own among them) and its usage, what
+// reads it and what plays it (standin/zexhost/Player.h). The answers have no player: the user gives them
+// when the host asks.
+const std::vector<StepRow>& GetStepTable()
 {
-    const auto* user = std::get_if<standin::Step>(&action);
-    if (user == nullptr)
-        return true;
-    return std::holds_alternative<standin::MenuChoice>(*user) || std::holds_alternative<standin::ElementEdit>(*user);
+    constexpr size_t kAny = SIZE_MAX;
+    static const std::vector<StepRow> table = {
+        // Steps the host plays in order
+        {"command", 3, 64, "command ID VERSION [NAME=VALUE ...] [no-result]", CommandLine, &Player::PlayCommand},
+        {"free", 1, 1, "free", FreeLine, &Player::PlayFree},
+        {"menu", 2, 3, "menu MENU ITEM | menu \"TEXT\"", MenuLine, &Player::PlayUserAction},
+        {"edit", 3, kAny,
+         "edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 | "
+         "edit delete GUID... | edit text GUID \"TEXT\"",
+         EditLine, &Player::PlayUserAction},
+        // The world outside the host
+        {"annotator", 2, 400, "annotator ANSWER ...", AnnotatorLine, &Player::PlayAnnotator},
+        {"copy", 3, 3, "copy FILE \"WINDOWS-PATH\"", CopyLine, &Player::PlayCopy},
+        // The project's life
+        {"new", 1, 1, "new", BareProjectLine, &Player::PlayNew},
+        {"open", 2, 2, "open PATH", PathLine, &Player::PlayOpen},
+        {"save", 1, 2, "save [PATH]", PathLine, &Player::PlaySave},
+        {"close", 1, 1, "close", BareProjectLine, &Player::PlayClose},
+        {"send", 1, 1, "send", BareProjectLine, &Player::PlaySend},
+        {"receive", 2, 3, "receive [MODE] \"MODULE DATA\"", ReceiveLine, &Player::PlayReceive},
+        {"libraries", 1, 1, "libraries", BareProjectLine, &Player::PlayLibraries},
+        {"place", 2, 128, "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]", PlaceLine,
+         &Player::PlayPlace},
+        {"place text", 5, 5, "place text X Y \"CONTENT\"", PlaceTextLine, &Player::PlayPlaceText},
+        {"place marker", 8, 64, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
+         PlaceMarkerLine, &Player::PlayPlaceMarker},
+        {"view", 3, 4, "view KIND \"NAME\" [GUID]", ViewLine, &Player::PlayView},
+        {"window", 2, 3, "window plan | window 3d | window KIND \"NAME\"", WindowLine, &Player::PlayWindow},
+        {"select", 2, 400, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
+        {"scale", 2, 2, "scale N", ScaleLine, &Player::PlayScale},
+        {"notes", 3, 3, "notes name|city \"TEXT\"", NotesLine, &Player::PlayNotes},
+        {"list", 1, 1, "list", BareProjectLine, &Player::PlayList},
+        {"quit", 1, 1, "quit", BareProjectLine, &Player::PlayQuit},
+        // The project's set-up
+        {"layer", 2, 5, "layer \"NAME\" [hidden] [locked] [outside]", LayerLine, &Player::PlayLayer},
+        {"storey", 5, 7, "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX", StoreyLine,
+         &Player::PlayStorey},
+        {"storey go", 3, 3, "storey go INDEX", GoToStoreyLine, &Player::PlayGoToStorey},
+        {"tool", 4, 4, "tool TYPE layer \"NAME\"", ToolLayerLine, &Player::PlayToolLayer},
+        {"combination", 2, 400, "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]", CombinationLine,
+         &Player::PlayCombination},
+        {"lock", 2, 2, "lock GUID", LockLine, &Player::PlayLock},
+        {"unlock", 2, 2, "unlock GUID", LockLine, &Player::PlayUnlock},
+        {"library", 2, 3, "library PATH [embedded]", LibraryLine, &Player::PlayLibrary},
+        {"part", 3, 5, "part TYPE \"PATH\" [ID [PARENT]]", PartLine, &Player::PlayPart},
+        // The user's answers
+        {"alert", 2, 2, "alert BUTTON", AlertLine, nullptr},
+        {"file", 2, 3, "file PATH [FILTER] | file cancel", FileLine, nullptr},
+        {"dialog", 2, 64,
+         "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
+         "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | dialog close [in DIALOG]",
+         DialogLine, nullptr},
+        {"input", 3, 400, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]", InputLine, nullptr},
+        {"progress-cancel", 2, 2, "progress-cancel QUERIES", ProgressCancelLine, nullptr},
+        {"settings", 2, 3, "settings layer \"NAME\" | settings close", SettingsLine, nullptr},
+        {"object", 2, 128, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
+         nullptr},
+    };
+    return table;
+}
+
+const StepRow* FindStepRow(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return nullptr;
+    // A step of two words ("place text") before the step of its first word alone.
+    const std::string two = words.size() > 1 ? words[0] + " " + words[1] : std::string();
+    const StepRow* found = nullptr;
+    for (const StepRow& row : GetStepTable()) {
+        if (!two.empty() && row.word == two)
+            return &row;
+        if (found == nullptr && row.word == words[0])
+            found = &row;
+    }
+    return found;
 }
 
 std::optional<Session> ParseSession(const std::string& text, std::string& error)

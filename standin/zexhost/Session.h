@@ -15,6 +15,8 @@
 
 namespace zexhost {
 
+class Player;
+
 // A value of a command parameter: a whole number, a real or a text.
 using ParameterValue = std::variant<int32_t, double, std::string>;
 
@@ -41,10 +43,6 @@ struct FreeStep {};
 // brings one to the front, selects elements, sets the drawing scale or the project's notes, lists the
 // views and elements, or quits.
 struct ProjectStep {
-    enum class Kind : uint8_t { New, Open, Save, Close, Send, Receive, Libraries, Place, PlaceText, PlaceMarker,
-                                View, Window, Select, Scale, Notes, List, Quit };
-
-    Kind kind = Kind::New;
     std::string path;  // Open: the project file; Save: the file to save as (empty: the project's own)
     // Receive: the incoming module data under the empty name; PlaceText: the characters (UTF-8 text)
     std::string data;
@@ -71,8 +69,6 @@ struct ProjectStep {
 // goes to a storey, gives a tool its default layer, locks or unlocks an element, adds a folder to the
 // library list, or puts a part in the library.
 struct SetupStep {
-    enum class Kind : uint8_t { Layer, Storey, GoToStorey, ToolLayer, Combination, Lock, Unlock, Library, Part };
-
     // A layer a combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
     // shown).
     struct CombinationLayer {
@@ -80,7 +76,6 @@ struct SetupStep {
         uint16_t flags = 0;
     };
 
-    Kind kind = Kind::Layer;
     // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8); Library: the folder;
     // Part: the part's file (Windows paths)
     std::string name;
@@ -111,15 +106,56 @@ struct CopyStep {
     std::string target;  // a Windows path
 };
 
+// What a line of the session says, as its step's parser read it.
+using StepAction = std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep, AnnotatorStep, CopyStep>;
+
+struct SessionStep;
+
+// The words of a line, and for each whether it held a quoted text.
+struct StepWords {
+    std::vector<std::string> words;
+    std::vector<bool> quoted;
+};
+
+// A step of the session's language: one row of the step table. A line is the step of the row whose word
+// it starts with (a row of two words, "place text", before one of its first word alone).
+struct StepRow {
+    const char* word;  // "menu", "place text"
+    size_t least;  // the words a line of the step has, its own word or words among them
+    size_t most;
+    // The forms of the step as the README gives them, " | " between two, told when a line does not fit
+    // them ("expected: ...").
+    const char* usage;
+    // What the line says, its words' count already checked; throws the reason it cannot be read.
+    StepAction (*parse)(const StepWords& line);
+    // Plays the step, which starts a block of the session. None for an answer of the user, which the
+    // user gives when the host asks what it answers.
+    void (Player::*play)(const SessionStep& step);
+};
+
+// Every step, in the order the README tells them.
+const std::vector<StepRow>& GetStepTable();
+
+// The row of the step a line's words make; null when no row has its word.
+const StepRow* FindStepRow(const std::vector<std::string>& words);
+
 struct SessionStep {
     int line = 0;
     std::string text;  // the line as written, for the transcript
-    std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep, AnnotatorStep, CopyStep> action;
+    const StepRow* row = nullptr;  // the step it is
+    StepAction action;
 
-    // A step the user does of their own accord (a menu choice, an action on a modeless dialog, an
-    // element edit), or one the host does: each starts a block of the session. The user's answers
-    // between two such steps answer what the first of them asks.
-    bool StartsBlock() const;
+    // A step the user does of their own accord (a menu choice, an element edit), or one the host does:
+    // each starts a block of the session. The user's answers between two such steps answer what the
+    // first of them asks.
+    bool StartsBlock() const { return row != nullptr && row->play != nullptr; }
+
+    // What the line says, as the step of its row reads it.
+    template <typename T>
+    const T& Get() const
+    {
+        return std::get<T>(action);
+    }
 };
 
 struct Session {

@@ -23,115 +23,126 @@
 
 namespace zexhost {
 
-void Player::RunSetupStep(const SetupStep& step)
+void Player::PlayLayer(const SessionStep& line)
 {
-    switch (step.kind) {
-    case SetupStep::Kind::Layer: {
-        sim::Attributes& attributes = host_.Attributes();
-        const bool existed = attributes.FindByName(acapi::kAttrLayer, step.name) != nullptr;
-        int16_t index = 0;
-        if (GSErrCode answer = attributes.SetLayer(step.name, step.flags, &index); answer != acapi::kNoError) {
-            Refused("the layer \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
-            break;
-        }
-        Report();
-        out_ << "  " << (existed ? "changed" : "made") << " the "
-             << sim::Attributes::Describe(*attributes.Find(acapi::kAttrLayer, index)) << '\n';
-        break;
+    const SetupStep& step = line.Get<SetupStep>();
+    sim::Attributes& attributes = host_.Attributes();
+    const bool existed = attributes.FindByName(acapi::kAttrLayer, step.name) != nullptr;
+    int16_t index = 0;
+    if (GSErrCode answer = attributes.SetLayer(step.name, step.flags, &index); answer != acapi::kNoError) {
+        Refused("the layer \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
+        return;
     }
-    case SetupStep::Kind::Storey: {
-        sim::Storeys& storeys = host_.Storeys();
-        const bool existed = storeys.Find(step.index).has_value();
-        if (GSErrCode answer = storeys.Set(step.index, step.name, step.level, step.height, step.floorId);
-            answer != acapi::kNoError) {
-            Refused("the storey " + std::to_string(step.index) + " was not set (" + Refusal(answer) + ")");
-            break;
-        }
-        Report();
-        out_ << "  " << (existed ? "changed" : "made") << " the " << sim::Storeys::Describe(*storeys.Find(step.index))
-             << '\n';
-        // The storeys above it moved with it.
-        for (const sim::Storey& storey : storeys.GetAll())
-            if (storey.index > step.index)
-                out_ << "    " << sim::Storeys::Describe(storey) << '\n';
-        break;
+    Report();
+    out_ << "  " << (existed ? "changed" : "made") << " the "
+         << sim::Attributes::Describe(*attributes.Find(acapi::kAttrLayer, index)) << '\n';
+}
+
+void Player::PlayStorey(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    sim::Storeys& storeys = host_.Storeys();
+    const bool existed = storeys.Find(step.index).has_value();
+    if (GSErrCode answer = storeys.Set(step.index, step.name, step.level, step.height, step.floorId);
+        answer != acapi::kNoError) {
+        Refused("the storey " + std::to_string(step.index) + " was not set (" + Refusal(answer) + ")");
+        return;
     }
-    case SetupStep::Kind::GoToStorey:
-        if (GSErrCode answer = host_.Storeys().GoTo(step.index); answer != acapi::kNoError) {
-            Refused("the project did not go to the storey " + std::to_string(step.index) + " (" + Refusal(answer) +
-                    ")");
-            break;
-        }
-        Report();
-        out_ << "  went to the " << sim::Storeys::Describe(*host_.Storeys().Find(step.index)) << '\n';
-        break;
-    case SetupStep::Kind::ToolLayer: {
-        const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.name);
-        if (layer == nullptr) {
-            Problem("the project has no layer \"" + step.name + "\" for the tool of type " + std::to_string(step.type));
-            break;
-        }
-        host_.ToolDefaults().SetLayer(step.type, 0, layer->header.index);
-        out_ << "  the tool of type " << step.type << " puts new elements on the "
-             << sim::Attributes::Describe(*layer) << '\n';
-        break;
+    Report();
+    out_ << "  " << (existed ? "changed" : "made") << " the " << sim::Storeys::Describe(*storeys.Find(step.index))
+         << '\n';
+    // The storeys above it moved with it.
+    for (const sim::Storey& storey : storeys.GetAll())
+        if (storey.index > step.index)
+            out_ << "    " << sim::Storeys::Describe(storey) << '\n';
+}
+
+void Player::PlayGoToStorey(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    if (GSErrCode answer = host_.Storeys().GoTo(step.index); answer != acapi::kNoError) {
+        Refused("the project did not go to the storey " + std::to_string(step.index) + " (" + Refusal(answer) + ")");
+        return;
     }
-    case SetupStep::Kind::Combination: {
-        const bool existed = host_.Attributes().FindByName(acapi::kAttrLayerCombination, step.name) != nullptr;
-        std::vector<sim::LayerCombinations::NamedLayer> layers;
-        for (const SetupStep::CombinationLayer& layer : step.layers)
-            layers.push_back(sim::LayerCombinations::NamedLayer{layer.name, layer.flags});
-        int16_t index = 0;
-        if (GSErrCode answer = host_.LayerCombinations().Set(step.name, step.current, layers, &index);
-            answer != acapi::kNoError) {
-            Refused("the layer combination \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
-            break;
-        }
-        Report();
-        out_ << "  " << (existed ? "changed" : "made") << " the " << host_.LayerCombinations().Describe(index) << '\n';
-        break;
+    Report();
+    out_ << "  went to the " << sim::Storeys::Describe(*host_.Storeys().Find(step.index)) << '\n';
+}
+
+void Player::PlayToolLayer(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.name);
+    if (layer == nullptr) {
+        Problem("the project has no layer \"" + step.name + "\" for the tool of type " + std::to_string(step.type));
+        return;
     }
-    case SetupStep::Kind::Lock:
-    case SetupStep::Kind::Unlock: {
-        const bool lock = step.kind == SetupStep::Kind::Lock;
-        if (host_.Elements().SetLocked(step.guid, lock) != acapi::kNoError) {
-            Problem("the project has no element " + step.guid + " to " + (lock ? "lock" : "unlock"));
-            break;
-        }
-        Report();
-        out_ << "  " << (lock ? "locked" : "unlocked") << " the "
-             << sim::Elements::Describe(*host_.Elements().Find(step.guid)) << '\n';
-        break;
+    host_.ToolDefaults().SetLayer(step.type, 0, layer->header.index);
+    out_ << "  the tool of type " << step.type << " puts new elements on the " << sim::Attributes::Describe(*layer)
+         << '\n';
+}
+
+void Player::PlayCombination(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    const bool existed = host_.Attributes().FindByName(acapi::kAttrLayerCombination, step.name) != nullptr;
+    std::vector<sim::LayerCombinations::NamedLayer> layers;
+    for (const SetupStep::CombinationLayer& layer : step.layers)
+        layers.push_back(sim::LayerCombinations::NamedLayer{layer.name, layer.flags});
+    int16_t index = 0;
+    if (GSErrCode answer = host_.LayerCombinations().Set(step.name, step.current, layers, &index);
+        answer != acapi::kNoError) {
+        Refused("the layer combination \"" + step.name + "\" was not set (" + Refusal(answer) + ")");
+        return;
     }
-    case SetupStep::Kind::Library: {
-        if (!host_.Project().IsOpen()) {
-            Refused("the library " + step.name + " was not added (" + Refusal(acapi::kErrNoProject) + ")");
-            break;
-        }
-        // The folder is made when missing, as the user would make it to hold the library.
-        const IO::Location folder(GS::UniString(step.name.c_str(), GS::kCharCodeUTF8));
-        if (IO::Folder(folder, IO::Folder::OnNotFound::Create).GetStatus() != acapi::kNoError) {
-            Problem("the folder " + step.name + " cannot be made");
-            break;
-        }
-        host_.Library().AddFolder(step.name, step.embedded);
-        out_ << "  added the " << (step.embedded ? "embedded library " : "library ") << step.name << '\n';
-        host_.Project().ChangeLibraries();
-        Report();
-        break;
+    Report();
+    out_ << "  " << (existed ? "changed" : "made") << " the " << host_.LayerCombinations().Describe(index) << '\n';
+}
+
+void Player::PlayLock(const SessionStep& line) { SetLocked(line.Get<SetupStep>().guid, true); }
+
+void Player::PlayUnlock(const SessionStep& line) { SetLocked(line.Get<SetupStep>().guid, false); }
+
+void Player::SetLocked(const std::string& guid, bool lock)
+{
+    if (host_.Elements().SetLocked(guid, lock) != acapi::kNoError) {
+        Problem("the project has no element " + guid + " to " + (lock ? "lock" : "unlock"));
+        return;
     }
-    case SetupStep::Kind::Part: {
-        int32_t index = 0;
-        if (GSErrCode answer = host_.Library().PutPart(step.type, step.name, step.ownId, step.parentId, &index);
-            answer != acapi::kNoError) {
-            Refused("the part " + step.name + " was not put in the library (" + Refusal(answer) + ")");
-            break;
-        }
-        Report();
-        out_ << "  put the " << host_.Library().Describe(index) << " in the library\n";
-        break;
+    Report();
+    out_ << "  " << (lock ? "locked" : "unlocked") << " the " << sim::Elements::Describe(*host_.Elements().Find(guid))
+         << '\n';
+}
+
+void Player::PlayLibrary(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    if (!host_.Project().IsOpen()) {
+        Refused("the library " + step.name + " was not added (" + Refusal(acapi::kErrNoProject) + ")");
+        return;
     }
+    // The folder is made when missing, as the user would make it to hold the library.
+    const IO::Location folder(GS::UniString(step.name.c_str(), GS::kCharCodeUTF8));
+    if (IO::Folder(folder, IO::Folder::OnNotFound::Create).GetStatus() != acapi::kNoError) {
+        Problem("the folder " + step.name + " cannot be made");
+        return;
     }
+    host_.Library().AddFolder(step.name, step.embedded);
+    out_ << "  added the " << (step.embedded ? "embedded library " : "library ") << step.name << '\n';
+    host_.Project().ChangeLibraries();
+    Report();
+}
+
+void Player::PlayPart(const SessionStep& line)
+{
+    const SetupStep& step = line.Get<SetupStep>();
+    int32_t index = 0;
+    if (GSErrCode answer = host_.Library().PutPart(step.type, step.name, step.ownId, step.parentId, &index);
+        answer != acapi::kNoError) {
+        Refused("the part " + step.name + " was not put in the library (" + Refusal(answer) + ")");
+        return;
+    }
+    Report();
+    out_ << "  put the " << host_.Library().Describe(index) << " in the library\n";
 }
 
 }  // namespace zexhost

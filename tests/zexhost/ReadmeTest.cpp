@@ -1,11 +1,15 @@
-// The README's first session is one a newcomer types in or plays as printed: the session it prints must
-// be examples/first.session, and the transcript lines it prints must be lines of that session's
-// transcript, which the test FirstSession holds the played session to.
+// The README is what a newcomer writes sessions from. The first session it prints must be
+// examples/first.session, and the transcript lines it prints must be lines of that session's transcript,
+// which the test FirstSession holds the played session to. Its tables of steps tell every step zexhost
+// reads, and no other.
+#include "standin/zexhost/Session.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +89,53 @@ TEST(Readme, PrintsTheFirstSessionAsItIsAndLinesOfItsTranscriptInTheirOrder)
             << "\" are not, in that order, lines of examples/first.transcript after the README's lines before them";
         from = at + run.size();
     }
+}
+
+// The forms in the first column of the README's tables of the session's steps and of the user's answers
+// (headed "| step |" and "| answer | at |"; the Annotator's answers have a table of their own), each as
+// its words.
+std::vector<std::vector<std::string>> StepFormsOf(const std::vector<std::string>& markdown)
+{
+    std::vector<std::vector<std::string>> forms;
+    bool inTable = false;
+    for (const std::string& line : markdown) {
+        if (line.rfind("| step |", 0) == 0 || line.rfind("| answer | at |", 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (line.rfind("|", 0) != 0) {
+            inTable = false;
+            continue;
+        }
+        if (!inTable || line.rfind("|---", 0) == 0)
+            continue;
+        const std::string cell = line.substr(2, line.find(" | ") - 2);
+        for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+            const size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos)
+                break;
+            std::istringstream words(cell.substr(open + 1, close - open - 1));
+            forms.emplace_back();
+            for (std::string word; words >> word;)
+                forms.back().push_back(word);
+            open = close + 1;
+        }
+    }
+    return forms;
+}
+
+TEST(Readme, TellsEveryStepOfTheStepTableAndNoOther)
+{
+    const std::vector<std::vector<std::string>> forms = StepFormsOf(LinesOf(ReadRepositoryFile("README.md")));
+    ASSERT_FALSE(forms.empty()) << "README.md has no table of steps";
+    std::set<std::string> told;
+    for (const std::vector<std::string>& form : forms) {
+        const zexhost::StepRow* row = zexhost::FindStepRow(form);
+        ASSERT_NE(row, nullptr) << "README.md tells a step zexhost does not read: " << form.front();
+        told.insert(row->word);
+    }
+    for (const zexhost::StepRow& row : zexhost::GetStepTable())
+        EXPECT_TRUE(told.count(row.word) != 0) << "README.md tells no step \"" << row.word << '"';
 }
 
 }  // namespace

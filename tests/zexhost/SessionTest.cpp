@@ -169,11 +169,14 @@ TEST(Sessions, ADialogItemOutOfRangeIsRefusedAtItsLine)
         const char* text;
         const char* error;
     };
-    for (const Row& row : {Row{"dialog click 65537\n", "line 1: \"65537\" is no item of a dialog (1 to 32767)"},
-                           Row{"new\ndialog text 32768 \"a\"\n", "line 2: \"32768\" is no item of a dialog (1 to 32767)"},
-                           Row{"dialog rows -1 1\n", "line 1: \"-1\" is no item of a dialog (1 to 32767)"},
-                           Row{"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
-                           Row{"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"}}) {
+    const Row rows[] = {
+        {"dialog click 65537\n", "line 1: \"65537\" is no item of a dialog (1 to 32767)"},
+        {"new\ndialog text 32768 \"a\"\n", "line 2: \"32768\" is no item of a dialog (1 to 32767)"},
+        {"dialog rows -1 1\n", "line 1: \"-1\" is no item of a dialog (1 to 32767)"},
+        {"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
+        {"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         std::string error;
         EXPECT_FALSE(ParseSession(row.text, error).has_value());
@@ -189,20 +192,24 @@ TEST(Sessions, ASessionIsUtf8)
 {
     Session session = Parse("\xEF\xBB\xBFmenu \"Find Annotation...\"\ndialog text 4 \"N/mm\xC2\xB2\"\n");
     ASSERT_EQ(session.steps.size(), 2u);
-    EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[0].action)).text, "Find Annotation...");
+    const auto& menu = std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[0].action));
+    EXPECT_EQ(menu.text, "Find Annotation...");
     EXPECT_EQ(session.steps[0].text, "menu \"Find Annotation...\"");
 
     struct Row {
         const char* text;
         const char* error;
     };
-    for (const Row& row : {Row{"new\nnotes city \"K\xF6ln\"\n", "line 2: the line is no UTF-8 text (byte 14 of the line)"},
-                           Row{"# caf\xE9\n", "line 1: the line is no UTF-8 text (byte 6 of the line)"},
-                           Row{"notes name \"\xC0\xAF\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-                           Row{"notes name \"\xED\xA0\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-                           Row{"notes name \"\xF4\x90\x80\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-                           Row{"notes name \"\xE2\x82\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-                           Row{"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"\xEF\xBB\xBFlist\""}}) {
+    const Row rows[] = {
+        {"new\nnotes city \"K\xF6ln\"\n", "line 2: the line is no UTF-8 text (byte 14 of the line)"},
+        {"# caf\xE9\n", "line 1: the line is no UTF-8 text (byte 6 of the line)"},
+        {"notes name \"\xC0\xAF\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+        {"notes name \"\xED\xA0\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+        {"notes name \"\xF4\x90\x80\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+        {"notes name \"\xE2\x82\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
+        {"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"\xEF\xBB\xBFlist\""},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         std::string error;
         EXPECT_FALSE(ParseSession(row.text, error).has_value());
@@ -353,15 +360,13 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
         "place 5 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
         "menu \"Place Annotation\"\n"
         "quit\n");
-    using Kind = zexhost::ProjectStep::Kind;
-    const std::vector<Kind> kinds = {Kind::New,  Kind::Open,    Kind::Save,    Kind::Save,      Kind::Close, Kind::Send,
-                                     Kind::Receive, Kind::Receive, Kind::Libraries, Kind::Place, Kind::Place};
+    const std::vector<std::string> words = {"new",     "open",    "save",      "save",  "close", "send",
+                                            "receive", "receive", "libraries", "place", "place"};
     ASSERT_EQ(session.steps.size(), 13u);
-    for (size_t i = 0; i < kinds.size(); ++i) {
+    for (size_t i = 0; i < words.size(); ++i) {
         SCOPED_TRACE(session.steps[i].text);
-        const auto* step = std::get_if<zexhost::ProjectStep>(&session.steps[i].action);
-        ASSERT_NE(step, nullptr);
-        EXPECT_EQ(step->kind, kinds[i]);
+        EXPECT_NE(std::get_if<zexhost::ProjectStep>(&session.steps[i].action), nullptr);
+        EXPECT_EQ(session.steps[i].row->word, words[i]);
         EXPECT_TRUE(session.steps[i].StartsBlock());
     }
     const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
@@ -376,7 +381,7 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     EXPECT_EQ(step(10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
     const auto& menu = std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[11].action));
     EXPECT_EQ(menu.text, "Place Annotation");
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[12].action).kind, Kind::Quit);
+    EXPECT_STREQ(session.steps[12].row->word, "quit");
 
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"open\n", "line 1: expected: open PATH"},
@@ -407,37 +412,36 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         "place 5 box 0 0 0 2.5 1 -3\n"
         "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n"
         "place text 1.5 -2 \"Ab\\nC\\\"d\"\n");
-    using Kind = zexhost::ProjectStep::Kind;
     ASSERT_EQ(session.steps.size(), 14u);
     const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
-    EXPECT_EQ(step(0).kind, Kind::View);
+    EXPECT_STREQ(session.steps[0].row->word, "view");
     EXPECT_EQ(step(0).type, 11);
     EXPECT_EQ(step(0).name, "Hall");
     EXPECT_EQ(step(0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
     EXPECT_EQ(step(1).type, 13);
     EXPECT_EQ(step(1).guid, "");
-    EXPECT_EQ(step(2).kind, Kind::Window);
+    EXPECT_STREQ(session.steps[2].row->word, "window");
     EXPECT_EQ(step(2).type, 1);
     EXPECT_EQ(step(3).type, 9);
     EXPECT_EQ(step(3).name, "M");
     EXPECT_EQ(step(4).parent, "00000000-0000-4000-8000-000000000001");
     EXPECT_EQ(step(4).guid, "");
     EXPECT_EQ(step(5).guid, "00000000-0000-4000-8000-000000000009");
-    EXPECT_EQ(step(6).kind, Kind::Select);
+    EXPECT_STREQ(session.steps[6].row->word, "select");
     EXPECT_EQ(step(6).guids.size(), 2u);
     EXPECT_TRUE(step(6).marquee);
     EXPECT_TRUE(step(7).guids.empty());
     EXPECT_EQ(step(8).scale, 50.0);
     EXPECT_EQ(step(9).note, 4);
     EXPECT_EQ(step(9).name, "Rome");
-    EXPECT_EQ(step(10).kind, Kind::List);
+    EXPECT_STREQ(session.steps[10].row->word, "list");
     EXPECT_FALSE(step(4).box.has_value());
     EXPECT_EQ(step(11).guid, "");
     EXPECT_EQ(step(11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
     EXPECT_EQ(step(12).guid, "00000000-0000-4000-8000-000000000009");
     EXPECT_EQ(step(12).parent, "00000000-0000-4000-8000-000000000001");
     EXPECT_EQ(step(12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
-    EXPECT_EQ(step(13).kind, Kind::PlaceText);
+    EXPECT_STREQ(session.steps[13].row->word, "place text");
     EXPECT_EQ(step(13).location, (std::array<double, 2>{1.5, -2.0}));
     EXPECT_EQ(step(13).data, "Ab\nC\"d") << "\\n is a line break in a quoted text";
     for (const zexhost::SessionStep& each : session.steps)

@@ -48,22 +48,22 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
         "settings close\n");
     ASSERT_EQ(session.steps.size(), 8u);
     const auto& notes = std::get<SetupStep>(session.steps[0].action);
-    EXPECT_EQ(notes.kind, SetupStep::Kind::Layer);
+    EXPECT_STREQ(session.steps[0].row->word, "layer");
     EXPECT_EQ(notes.name, "Notes");
     EXPECT_EQ(notes.flags, acapi::kLayerHidden | acapi::kLayerLocked | acapi::kLayerOutsideWorkspace);
     EXPECT_EQ(std::get<SetupStep>(session.steps[1].action).flags, 0);
     const auto& basement = std::get<SetupStep>(session.steps[2].action);
-    EXPECT_EQ(basement.kind, SetupStep::Kind::Storey);
+    EXPECT_STREQ(session.steps[2].row->word, "storey");
     EXPECT_EQ(basement.index, -1);
     EXPECT_EQ(basement.level, -3.0);
     EXPECT_EQ(basement.height, 3.5);
     EXPECT_EQ(basement.floorId, std::optional<int16_t>(-2));
     EXPECT_FALSE(std::get<SetupStep>(session.steps[3].action).floorId.has_value());
     const auto& go = std::get<SetupStep>(session.steps[4].action);
-    EXPECT_EQ(go.kind, SetupStep::Kind::GoToStorey);
+    EXPECT_STREQ(session.steps[4].row->word, "storey go");
     EXPECT_EQ(go.index, 1);
     const auto& tool = std::get<SetupStep>(session.steps[5].action);
-    EXPECT_EQ(tool.kind, SetupStep::Kind::ToolLayer);
+    EXPECT_STREQ(session.steps[5].row->word, "tool");
     EXPECT_EQ(tool.type, 15);
     EXPECT_EQ(tool.name, "Notes");
     for (size_t i = 0; i < 6; ++i)
@@ -90,12 +90,12 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
                                                 "part 2 \"C:\\\\Lib\\\\W.gsm\" {A} {B}\n");
     ASSERT_EQ(library.steps.size(), 4u);
     const auto& shared = std::get<SetupStep>(library.steps[0].action);
-    EXPECT_EQ(shared.kind, SetupStep::Kind::Library);
+    EXPECT_STREQ(library.steps[0].row->word, "library");
     EXPECT_EQ(shared.name, "C:\\Lib");
     EXPECT_FALSE(shared.embedded);
     EXPECT_TRUE(std::get<SetupStep>(library.steps[1].action).embedded);
     const auto& chair = std::get<SetupStep>(library.steps[2].action);
-    EXPECT_EQ(chair.kind, SetupStep::Kind::Part);
+    EXPECT_STREQ(library.steps[2].row->word, "part");
     EXPECT_EQ(chair.type, 4);
     EXPECT_EQ(chair.name, "C:\\Lib\\Chair.gsm");
     EXPECT_TRUE(chair.ownId.empty());
@@ -120,7 +120,7 @@ TEST(SetupSteps, CombinationsAndLocksAreReadWithTheirLayers)
         "unlock 00000000-0000-4000-8000-000000000001\n");
     ASSERT_EQ(session.steps.size(), 4u);
     const auto& plans = std::get<SetupStep>(session.steps[0].action);
-    EXPECT_EQ(plans.kind, SetupStep::Kind::Combination);
+    EXPECT_STREQ(session.steps[0].row->word, "combination");
     EXPECT_EQ(plans.name, "Plans");
     EXPECT_TRUE(plans.current);
     ASSERT_EQ(plans.layers.size(), 3u);
@@ -133,9 +133,9 @@ TEST(SetupSteps, CombinationsAndLocksAreReadWithTheirLayers)
     EXPECT_FALSE(empty.current);
     EXPECT_TRUE(empty.layers.empty());
     const auto& lock = std::get<SetupStep>(session.steps[2].action);
-    EXPECT_EQ(lock.kind, SetupStep::Kind::Lock);
+    EXPECT_STREQ(session.steps[2].row->word, "lock");
     EXPECT_EQ(lock.guid, "00000000-0000-4000-8000-000000000001");
-    EXPECT_EQ(std::get<SetupStep>(session.steps[3].action).kind, SetupStep::Kind::Unlock);
+    EXPECT_STREQ(session.steps[3].row->word, "unlock");
 
     const std::vector<std::pair<std::string, std::string>> mistakes = {
         {"combination \"Plans\" hidden\n",
