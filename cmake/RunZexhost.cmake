@@ -1,11 +1,21 @@
 # Runs zexhost once in the folder RUN_IN and holds it to its exit status and to a text its output holds.
 #
 #   cmake -DZEXHOST=<program> -DARGUMENTS=<arguments, separated by |> -DRUN_IN=<folder> -DSTATUS=<status>
-#         -DEXPECTED=<text of the standard output or error> -DWORK=<scratch folder> -P RunZexhost.cmake
+#         -DEXPECTED=<text of the standard output or error> -DWORK=<scratch folder> [-DANNOTATOR=<program>]
+#         -P RunZexhost.cmake
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/root")
 set(ENV{ZEXHOST_ROOT} "${WORK}/root")
+# With ANNOTATOR given, the stand-in Annotator is installed into the root first, as its installer would.
+if(ANNOTATOR)
+  execute_process(
+    COMMAND bash "${RUN_IN}/scripts/install-annotator.sh" "${WORK}/root" "${ANNOTATOR}"
+    RESULT_VARIABLE installed)
+  if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "The Annotator could not be installed into ${WORK}/root")
+  endif()
+endif()
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 execute_process(
   COMMAND "${ZEXHOST}" ${arguments}

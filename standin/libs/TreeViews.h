@@ -46,10 +46,12 @@ public:
     std::vector<uint32_t> GetSelected() const;
     // The first item, depth first, whose text is the given one; kDGTreeViewNoItem when none.
     uint32_t FindByText(const std::string& text) const;
-    // The first item, depth first, of the path: an item's own text, or the texts of some of its nearest
-    // parents and its own joined by "/" ("House.pln/Brick wall (Changed)" is an item of that text under
-    // one of "House.pln"). A text that contains "/" itself is found whole first. kDGTreeViewNoItem when
-    // none.
+    // The items, depth first, that the path names: an item's own text, or the texts of some of its
+    // nearest parents and its own joined by "/" ("House.pln/Brick wall (Changed)" is an item of that
+    // text under one of "House.pln"). A text may hold "/" itself ("7.3 N/mm²"): each "/" is tried as a
+    // joint, and a path names an item when any way of splitting it does.
+    std::vector<uint32_t> FindAllByPath(const std::string& path) const;
+    // The first of them; kDGTreeViewNoItem when none.
     uint32_t FindByPath(const std::string& path) const;
     size_t GetCount() const { return items_.size(); }
     const std::vector<uint32_t>& GetTopLevel() const { return topLevel_; }
@@ -71,6 +73,8 @@ private:
     uint32_t LastDescendant(uint32_t number) const;
     std::string DescribeSubtree(uint32_t number) const;
     void ListSubtree(uint32_t number, const std::string& indent, std::string& lines) const;
+    // The path is the item's own text, or a path of its parent's, "/" and its own text.
+    bool Names(const std::string& path, uint32_t number) const;
 
     std::map<uint32_t, TreeItem> items_;
     std::vector<uint32_t> topLevel_;
@@ -81,10 +85,10 @@ private:
 // not there or the item is of another kind.
 TreeViewState* FindTreeView(int16_t dialogId, int16_t item);
 
-// The user selects the tree items with the action's texts or paths (the first item of each, depth
-// first, TreeViewState::FindByPath) and no others; the dialog is sent message 6 (kDGMsgItemChange) with a DGTreeViewChangeMsgData
-// (kDGTreeViewSelectionChanged, the first item selected, or 0 when none is). A text that no item has is
-// a misstep, and nothing changes.
+// The user selects the tree items with the action's texts or paths (TreeViewState::FindAllByPath) and no
+// others; the dialog is sent message 6 (kDGMsgItemChange) with a DGTreeViewChangeMsgData
+// (kDGTreeViewSelectionChanged, the first item selected, or 0 when none is). A text that names no item,
+// or more than one, is a misstep, and nothing changes.
 ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action);
 
 }  // namespace standin

@@ -264,7 +264,8 @@ TEST_F(HostTreeViews, TheUserSelectsTreeItemsByTheirTexts)
                                }));
 }
 
-// Drawing items recur under several annotations: a path of parents' texts names the one meant.
+// Drawing items recur under several annotations: a path of parents' texts names the one meant, whatever
+// "/" the texts hold themselves, and a text that names more than one item selects none.
 TEST_F(HostTreeViews, TheUserNamesARecurringItemByItsParents)
 {
     Add("House.pln", "");
@@ -285,7 +286,9 @@ TEST_F(HostTreeViews, TheUserNamesARecurringItemByItsParents)
         {"House.pln/Roof tiles/Plan [2]", second},
         {"House.pln/Brick wall/Plan [2]", items_.at("Plan [2]")},
         {"a/b", items_.at("a/b")},
-        {"Roof tiles/a/b", kDGTreeViewNoItem},
+        {"Roof tiles/a/b", items_.at("a/b")},
+        {"House.pln/Roof tiles/a/b", items_.at("a/b")},
+        {"tiles/a/b", kDGTreeViewNoItem},
         {"Brick wall/Roof tiles", kDGTreeViewNoItem},
         {"Other/House.pln/Brick wall", kDGTreeViewNoItem},
     };
@@ -294,8 +297,14 @@ TEST_F(HostTreeViews, TheUserNamesARecurringItemByItsParents)
         EXPECT_EQ(Tree().FindByPath(c.path), c.item);
     }
 
+    EXPECT_EQ(Tree().FindAllByPath("Plan [2]"), (std::vector<uint32_t>{items_.at("Plan [2]"), second}));
+
     EXPECT_TRUE(standin::ActInDialog(dialogId_, DialogAction::SelectTreeItems(kTree, {"Roof tiles/Plan [2]"})).carriedOut);
     EXPECT_EQ(Tree().GetSelected(), std::vector<uint32_t>{second});
+    EXPECT_FALSE(standin::ActInDialog(dialogId_, DialogAction::SelectTreeItems(kTree, {"Plan [2]"})).carriedOut);
+    EXPECT_EQ(Tree().GetSelected(), std::vector<uint32_t>{second}) << "a text naming two items changes nothing";
+    EXPECT_EQ(User().Finish(), (std::vector<std::string>{"cannot select tree items in item 3 of dialog 7100: "
+                                                         "\"Plan [2]\" names 2 tree items; name it with its parent"}));
 }
 
 TEST_F(HostTreeViews, TheMouseReportsTheKeysHeldOverAnOpenDialog)

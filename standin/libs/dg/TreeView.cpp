@@ -159,32 +159,33 @@ uint32_t TreeViewState::FindByText(const std::string& text) const
     return kDGTreeViewNoItem;
 }
 
+bool TreeViewState::Names(const std::string& path, uint32_t number) const
+{
+    const TreeItem& item = items_.at(number);
+    const std::string text = ToUtf8(item.text);
+    if (path == text)
+        return true;
+    // "PARENT/TEXT": the item's text at the end, after a "/" that ends a path of its parent's.
+    if (item.parent == 0 || path.size() <= text.size() ||
+        path.compare(path.size() - text.size(), text.size(), text) != 0)
+        return false;
+    const size_t slash = path.size() - text.size() - 1;
+    return path[slash] == '/' && Names(path.substr(0, slash), item.parent);
+}
+
+std::vector<uint32_t> TreeViewState::FindAllByPath(const std::string& path) const
+{
+    std::vector<uint32_t> named;
+    for (uint32_t number : GetItems())
+        if (Names(path, number))
+            named.push_back(number);
+    return named;
+}
+
 uint32_t TreeViewState::FindByPath(const std::string& path) const
 {
-    if (uint32_t whole = FindByText(path); whole != kDGTreeViewNoItem || path.find('/') == std::string::npos)
-        return whole;
-    std::vector<std::string> texts;
-    for (size_t start = 0;;) {
-        const size_t slash = path.find('/', start);
-        texts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos)
-            break;
-        start = slash + 1;
-    }
-    for (uint32_t number : GetItems()) {
-        // The item's own text, then its parents' upwards.
-        uint32_t at = number;
-        size_t matched = 0;
-        for (auto text = texts.rbegin(); text != texts.rend() && at != 0; ++text, ++matched) {
-            const TreeItem& item = items_.at(at);
-            if (ToUtf8(item.text) != *text)
-                break;
-            at = item.parent;
-        }
-        if (matched == texts.size())
-            return number;
-    }
-    return kDGTreeViewNoItem;
+    const std::vector<uint32_t> named = FindAllByPath(path);
+    return named.empty() ? kDGTreeViewNoItem : named.front();
 }
 
 std::string TreeViewState::DescribeSubtree(uint32_t number) const
@@ -256,14 +257,19 @@ ActionOutcome SelectTreeItems(HostDialog& dialog, const DialogAction& action)
     for (const std::string& text : action.treeItems) {
         if (!refusal.empty())
             break;
-        uint32_t number = tree->FindByPath(text);
-        if (number == kDGTreeViewNoItem) {
+        const std::vector<uint32_t> named = tree->FindAllByPath(text);
+        if (named.empty()) {
             // The items there are, so that the user can name one.
             const std::string items = tree->ListItems("  ");
             refusal = "it has no tree item " + TypedText(text) +
                       (items.empty() ? "; it has none" : "; its tree items are:\n" + items);
+        } else if (named.size() > 1) {
+            // Taking the first would act on an item the user may not have meant.
+            refusal = TypedText(text) + " names " + std::to_string(named.size()) +
+                      " tree items; name it with its parent";
+        } else {
+            chosen.push_back(named.front());
         }
-        chosen.push_back(number);
     }
     if (!refusal.empty()) {
         GetUser().Misstep("cannot select tree items in " + which + ": " + refusal);
