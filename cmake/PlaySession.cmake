@@ -1,8 +1,14 @@
 # Plays a session with zexhost in a fresh root folder and compares the transcript with the expected one.
 #
 #   cmake -DZEXHOST=<program> -DSESSION=<session, relative to SOURCE> -DEXPECTED=<transcript>
-#         -DSOURCE=<source root> -DWORK=<scratch folder> [-DANNOTATOR=<program>] -P PlaySession.cmake
+#         -DSOURCE=<source root> -DWORK=<scratch folder> [-DANNOTATOR=<program>] [-DSTATUS=<exit status>]
+#         -P PlaySession.cmake
+#
+# The session is to end with the exit status STATUS, 0 (played through) unless given.
 
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/root")
 set(ENV{ZEXHOST_ROOT} "${WORK}/root")
@@ -22,7 +28,7 @@ execute_process(
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
 file(WRITE "${WORK}/transcript.txt" "${transcript}")
-if(NOT status EQUAL 0)
+if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "zexhost ended with ${status}:\n${transcript}${errors}")
 endif()
 file(READ "${EXPECTED}" expected)

@@ -1,5 +1,8 @@
 #include "standin/libs/ScriptedUser.h"
 
+#include "standin/libs/Dialogs.h"
+
+#include <string>
 #include <utility>
 
 namespace standin {
@@ -9,21 +12,27 @@ std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 }  // namespace
 
-ScriptedUser& ScriptedUser::Add(Step step)
+ScriptedUser& ScriptedUser::Add(Step step, int line)
 {
     steps_.push_back(std::move(step));
+    lines_.push_back(line);
     return *this;
 }
 
 std::vector<std::string> ScriptedUser::Finish()
 {
-    if (strict_)
-        for (const Step& step : steps_)
-            Problem("step left over: " + Describe(step));
+    // Each step left over is told at its own line.
+    for (size_t i = 0; strict_ && i < steps_.size(); ++i) {
+        line_ = lines_[i];
+        Problem("step left over: " + Describe(steps_[i]));
+    }
     std::vector<std::string> problems = std::move(problems_);
     problems_.clear();
+    problemSequences_.clear();
     steps_.clear();
+    lines_.clear();
     log_.clear();
+    line_ = 0;
     return problems;
 }
 
@@ -37,6 +46,8 @@ std::optional<T> ScriptedUser::TakeIf(Accept accept)
         if (const T* step = std::get_if<T>(&steps_.front()); step != nullptr && accept(*step)) {
             taken.emplace(*step);
             steps_.pop_front();
+            line_ = lines_.front();
+            lines_.pop_front();
         }
     return taken;
 }
@@ -50,8 +61,10 @@ void ScriptedUser::Unscripted(const std::string& interaction, const std::string&
 
 void ScriptedUser::Problem(const std::string& text)
 {
-    if (strict_)
-        problems_.push_back(text);
+    if (!strict_)
+        return;
+    problems_.push_back(line_ > 0 ? "line " + std::to_string(line_) + ": " + text : text);
+    problemSequences_.push_back(TakeShownSequence());
 }
 
 void ScriptedUser::Misstep(const std::string& what)
@@ -173,6 +186,8 @@ std::optional<Step> ScriptedUser::NextAction()
         return std::nullopt;
     Step taken = next;
     steps_.pop_front();
+    line_ = lines_.front();
+    lines_.pop_front();
     Log("action: " + Describe(taken));
     return taken;
 }

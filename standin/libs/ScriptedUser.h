@@ -2,12 +2,14 @@
 // accept handler inside a modal dialog inside a menu command), so every interaction takes the next
 // step and checks its kind. An interaction the script does not answer (no answer left, or a step of
 // another kind next) gets the cautious answer and is logged; in strict mode it is also a problem, and
-// so is every step left over when the script is finished.
+// so is every step left over when the script is finished. A step given with the line of the session
+// that holds it names that line in its problems, and so does what nobody answered while it played.
 #pragma once
 
 #include "standin/libs/User.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -19,8 +21,12 @@ class ScriptedUser : public User {
 public:
     explicit ScriptedUser(bool strict = false) : strict_(strict) {}
 
-    // Appends a step to the script.
-    ScriptedUser& Add(Step step);
+    // Appends a step to the script, with its line in the session (0: none).
+    ScriptedUser& Add(Step step, int line = 0);
+    // The line of the session the host plays now (0: none), until a step of the script is taken: an
+    // interaction nobody answered then is told at it.
+    void SetLine(int line) { line_ = line; }
+    int GetLine() const { return line_; }
 
     void SetStrict(bool strict) { strict_ = strict; }
     bool IsStrict() const { return strict_; }
@@ -28,8 +34,10 @@ public:
     size_t GetRemainingCount() const { return steps_.size(); }
     // One line for every interaction and how it was answered.
     const std::vector<std::string>& GetLog() const { return log_; }
-    // The problems found so far (strict mode only).
+    // The problems found so far (strict mode only), each with its place in the one order of what happens
+    // in the host (standin::TakeShownSequence).
     const std::vector<std::string>& GetProblems() const { return problems_; }
+    const std::vector<uint64_t>& GetProblemSequences() const { return problemSequences_; }
 
     // Ends the script: in strict mode each step left over becomes a problem. Answers every problem
     // and forgets them, the steps left and the log, so that the user can be scripted again.
@@ -61,9 +69,12 @@ private:
     void Problem(const std::string& text);
 
     std::deque<Step> steps_;
+    std::deque<int> lines_;  // each step's line in the session
+    int line_ = 0;
     bool strict_;
     std::vector<std::string> log_;
     std::vector<std::string> problems_;
+    std::vector<uint64_t> problemSequences_;
 };
 
 }  // namespace standin

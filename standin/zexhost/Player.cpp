@@ -280,7 +280,7 @@ std::string Refusal(GSErrCode code)
 }
 
 Player::Player(sim::Host& host, sim::Module& module, std::ostream& out)
-    : host_(host), module_(module), out_(out), launches_(host), fileWrites_(host)
+    : host_(host), module_(module), out_(out), launches_(host, *this), fileWrites_(host)
 {
     previousObserver_ = standin::InstallLaunchObserver(&launches_);
     previousFileObserver_ = standin::InstallFileWriteObserver(&fileWrites_);
@@ -333,6 +333,8 @@ void Player::Launches::Launched(const standin::Launch& launch)
         break;
     }
     host_.Notice(text);
+    if (launch.kind == standin::Launch::Kind::Program && launch.result > 32)
+        player_.TakeAnnotatorLines();
 }
 
 bool Player::Play(const Session& session)
@@ -340,17 +342,22 @@ bool Player::Play(const Session& session)
     standin::ScriptedUser& user = host_.GetUser();
     size_t next = 0;
     // The answers before the first action answer what the start asks.
-    while (next < session.steps.size() && !session.steps[next].StartsBlock())
-        user.Add(std::get<standin::Step>(session.steps[next++].action));
+    while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
+        const SessionStep& answer = session.steps[next++];
+        user.Add(std::get<standin::Step>(answer.action), answer.line);
+    }
     if (!Start())
         return false;
     while (next < session.steps.size()) {
         const SessionStep& step = session.steps[next++];
         out_ << "> " << step.text << '\n';
         if (const auto* action = std::get_if<standin::Step>(&step.action))
-            user.Add(*action);
-        while (next < session.steps.size() && !session.steps[next].StartsBlock())
-            user.Add(std::get<standin::Step>(session.steps[next++].action));
+            user.Add(*action, step.line);
+        while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
+            const SessionStep& answer = session.steps[next++];
+            user.Add(std::get<standin::Step>(answer.action), answer.line);
+        }
+        user.SetLine(step.line);
         (this->*step.row->play)(step);
         // What is left of the block's steps that the user does of their own accord (actions on a dialog
         // that stays open).
@@ -818,15 +825,21 @@ void Player::Report()
     const std::vector<sim::Host::HostNotice>& notices = host_.GetNotices();
     const std::vector<standin::ShownAlert>& alerts = standin::GetShownAlerts();
     const std::vector<standin::DialogNote>& notes = standin::GetDialogStore().GetNotes();
-    // The four in the one order in which they happened, so that a click comes before what the module did
-    // in answer to it.
+    const std::vector<std::string>& missteps = host_.GetUser().GetProblems();
+    const std::vector<uint64_t>& misstepOrder = host_.GetUser().GetProblemSequences();
+    // All in the one order in which they happened, so that a click comes before what the module did in
+    // answer to it, and a problem stands where it arose.
     constexpr uint64_t kNone = UINT64_MAX;
     for (;;) {
         const uint64_t call = loggedCalls_ < calls.size() ? calls[loggedCalls_].sequence : kNone;
         const uint64_t notice = hostNotices_ < notices.size() ? notices[hostNotices_].sequence : kNone;
         const uint64_t alert = shownAlerts_ < alerts.size() ? alerts[shownAlerts_].sequence : kNone;
         const uint64_t note = shownDialogNotes_ < notes.size() ? notes[shownDialogNotes_].sequence : kNone;
-        const uint64_t next = std::min({call, notice, alert, note});
+        const uint64_t misstep = toldUserProblems_ < misstepOrder.size() ? misstepOrder[toldUserProblems_] : kNone;
+        const uint64_t logged = toldAnnotatorLines_ < takenAnnotatorLines_.size()
+                                    ? takenAnnotatorLines_[toldAnnotatorLines_].sequence
+                                    : kNone;
+        const uint64_t next = std::min({call, notice, alert, note, misstep, logged});
         if (next == kNone)
             break;
         if (next == notice) {
@@ -841,6 +854,15 @@ void Player::Report()
         } else if (next == note) {
             const standin::DialogNote& shown = notes[shownDialogNotes_++];
             out_ << "  dialog " << shown.resourceId << ": " << Indented(shown.text, "  ") << '\n';
+        } else if (next == misstep) {
+            TellProblem(missteps[toldUserProblems_++]);
+        } else if (next == logged) {
+            const std::string& line = takenAnnotatorLines_[toldAnnotatorLines_++].text;
+            const std::string mark = annotator::kProblemMark;
+            if (line.rfind(mark, 0) == 0)
+                Problem("annotator: " + line.substr(mark.size()));
+            else
+                out_ << "  annotator: " << line << '\n';
         } else {
             const standin::ShownAlert& shown = alerts[shownAlerts_++];
             out_ << "  alert \"" << shown.request.title << "\": " << shown.request.message;
@@ -879,8 +901,11 @@ void Player::EndBlock()
 {
     Report();
     ReportAnnotator();
-    for (const std::string& problem : host_.GetUser().Finish())
-        Problem(problem);
+    // The user's problems told so far stood where they arose; those left are the answers left over.
+    const std::vector<std::string> problems = host_.GetUser().Finish();
+    for (size_t i = toldUserProblems_; i < problems.size(); ++i)
+        TellProblem(problems[i]);
+    toldUserProblems_ = 0;
 }
 
 void Player::PlayAnnotator(const SessionStep& step)
@@ -923,16 +948,16 @@ void Player::PlayCopy(const SessionStep& line)
 
 void Player::ReportAnnotator()
 {
+    TakeAnnotatorLines();
+    Report();
+}
+
+void Player::TakeAnnotatorLines()
+{
     standin::WaitForPrograms();
     const std::vector<std::string> lines = annotator::ReadLog(standin::GetRootFolder().GetPath());
-    const std::string mark = annotator::kProblemMark;
-    for (; annotatorLines_ < lines.size(); ++annotatorLines_) {
-        const std::string& line = lines[annotatorLines_];
-        if (line.rfind(mark, 0) == 0)
-            Problem("annotator: " + line.substr(mark.size()));
-        else
-            out_ << "  annotator: " << line << '\n';
-    }
+    for (; annotatorLines_ < lines.size(); ++annotatorLines_)
+        takenAnnotatorLines_.push_back(AnnotatorLine{standin::TakeShownSequence(), lines[annotatorLines_]});
 }
 
 void Player::CheckAnnotatorScript()
@@ -942,6 +967,12 @@ void Player::CheckAnnotatorScript()
 }
 
 void Player::Problem(const std::string& text)
+{
+    const int line = host_.GetUser().GetLine();
+    TellProblem(line > 0 ? "line " + std::to_string(line) + ": " + text : text);
+}
+
+void Player::TellProblem(const std::string& text)
 {
     ++problems_;
     out_ << "  problem: " << Indented(text, "  ") << '\n';

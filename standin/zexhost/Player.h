@@ -10,6 +10,7 @@
 #include "host/gs/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ private:
     // Waits for the programs the module started, then tells each line the Annotator logged since the
     // last report (one per command it was given); what it logged as a problem is one.
     void ReportAnnotator();
+    // Waits for the programs the module started, then takes the lines the Annotator logged since, to be
+    // told in their place: after the start of the run that logged them.
+    void TakeAnnotatorLines();
     // The Annotator's script lines that no run took are problems.
     void CheckAnnotatorScript();
     // The project's views, each with the elements it holds in the order made, then the floor plan's
@@ -98,19 +102,29 @@ private:
     void ListMenu();
     // Ends a block: reports, then every unscripted interaction and every answer left over is a problem.
     void EndBlock();
+    // A problem of the step played, told with its line in the session.
     void Problem(const std::string& text);
+    // Tells a problem as it stands, and counts it.
+    void TellProblem(const std::string& text);
     // A step the host refused: what the host said of it, then the problem.
     void Refused(const std::string& text);
 
     // Tells each program the module starts (and each document it opens) as a notice of the host, in its
-    // place among the module's calls.
+    // place among the module's calls; the lines the Annotator logged in the run follow it.
     class Launches : public standin::LaunchObserver {
     public:
-        explicit Launches(sim::Host& host) : host_(host) {}
+        Launches(sim::Host& host, Player& player) : host_(host), player_(player) {}
         void Launched(const standin::Launch& launch) override;
 
     private:
         sim::Host& host_;
+        Player& player_;
+    };
+
+    // A line the Annotator logged, with its place in the one order of what happened.
+    struct AnnotatorLine {
+        uint64_t sequence = 0;
+        std::string text;
     };
 
     // Tells each file the module writes on a virtual drive, with its size once closed, and each file it
@@ -132,7 +146,10 @@ private:
     FileWrites fileWrites_;
     standin::LaunchObserver* previousObserver_ = nullptr;
     standin::FileWriteObserver* previousFileObserver_ = nullptr;
-    size_t annotatorLines_ = 0;  // the lines of the Annotator's log told so far
+    size_t annotatorLines_ = 0;  // the lines of the Annotator's log taken so far
+    std::vector<AnnotatorLine> takenAnnotatorLines_;
+    size_t toldAnnotatorLines_ = 0;
+    size_t toldUserProblems_ = 0;  // of the block's problems the user found
     size_t loggedCalls_ = 0;
     size_t hostNotices_ = 0;
     size_t shownAlerts_ = 0;

@@ -169,9 +169,9 @@ TEST_F(OutsidePlaying, TheTranscriptTellsTheProgramsStartedAndWhatTheAnnotatorWa
     EXPECT_TRUE(fs::exists(root_ / "drive_c" / "Specs" / "Office.spec"));
     const std::string started = "  host: started the program \"C:\\Program Files (x86)\\QOR Ltd\\ZEX Annotator\\ZEX "
                                 "Annotator.exe\" with \"C:\\Users\\User\\AppData\\Roaming\\ZEX Rara\\ZEXCommand.xml\"\n";
-    // The progress window's title and phase, never its values: how long a wait took is no part of it.
-    const std::string waited = started +
-                               "  opened the progress window \"ZEX Annotator\" 1 phase\n"
+    // The progress window's title and phase, never its values: how long a wait took is no part of it. What
+    // the Annotator was asked follows the start of its run, before the wait for its answer.
+    const std::string waited = "  opened the progress window \"ZEX Annotator\" 1 phase\n"
                                "  started the progress phase \"Processing request...\" 10 steps\n"
                                "  closed the progress window\n";
     const std::string expected =
@@ -180,16 +180,17 @@ TEST_F(OutsidePlaying, TheTranscriptTellsTheProgramsStartedAndWhatTheAnnotatorWa
         "> annotator pick 4711\n"
         "> command ASKA 1 no-result\n"
         "  answered 0\n" +
-        waited + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: picked 4711\n" +
+        started + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: picked 4711\n" + waited +
         "> command ASKA 1 no-result\n"
         "  answered 0\n" +
+        started +
+        "  problem: line 4: annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: nobody scripted the person's "
+        "answer; answered userCancelled\n" +
         waited +
-        "  problem: annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: nobody scripted the person's answer; "
-        "answered userCancelled\n"
         "> annotator nothing pick 4712\n"
         "> command ASKA 1 no-result\n"
         "  answered 0\n" +
-        waited + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: answered nothing\n" +
+        started + "  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: answered nothing\n" + waited +
         "FreeData: 0\n"
         "  problem: the Annotator's script has a line no run took: pick 4712\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
@@ -395,6 +396,10 @@ TEST_F(OutsidePlaying, FindShowsWhatThePaletteHoldsAndAWrongTreeTextListsIt)
                                          "        \"Floor Plan : Ground Floor [1]\"\n"
                                          "      \"" + kTrays + "\"\n"
                                          "        \"Floor Plan : Ground Floor [1]\"\n";
+    // The tree text that names no item is a problem where the user gave it, before the path that names
+    // one.
+    const std::string problem = "  problem: line 15: cannot select tree items in item 7 of dialog 32514: it has no "
+                                "tree item \"Floor Plan : Ground Floor\"; its tree items are:\n" + tree;
     const std::string palette =
         "  dialog 32514: opens (modeless) \"ZEX Annotation\": 1 static text \"Clause Text (Status)\", 2 button \"View\" "
         "(disabled), 3 button \"Update\", 4 button \"Replace\" (disabled), 5 button \"Ignore\" (disabled), 6 button "
@@ -402,7 +407,7 @@ TEST_F(OutsidePlaying, FindShowsWhatThePaletteHoldsAndAWrongTreeTextListsIt)
         "  dialog 32514: tree items of item 7:\n" + tree +
         "  dialog 32514: shown\n"
         "  closed the progress window\n"
-        "  the menu handler answered 0\n"
+        "  the menu handler answered 0\n" + problem +
         "  dialog 32514: select tree items of item 7: \"" + kBrick + "/Floor Plan : Ground Floor [1]\"\n"
         "  dialog 32514: click item 2\n"
         "  host: went to the storey 0 \"Ground Floor\"\n";
@@ -410,9 +415,7 @@ TEST_F(OutsidePlaying, FindShowsWhatThePaletteHoldsAndAWrongTreeTextListsIt)
     ASSERT_NE(shown, std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("tree items of item 7:", shown + palette.size()), std::string::npos)
         << "filled once: " << transcript;
-    const std::string problem = "  problem: cannot select tree items in item 7 of dialog 32514: it has no tree item "
-                                "\"Floor Plan : Ground Floor\"; its tree items are:\n" + tree;
-    EXPECT_NE(transcript.find(problem), std::string::npos) << transcript;
+
 }
 
 // `list` tells a text where it stands and a label where its leader begins, after the moves they had;
@@ -446,8 +449,8 @@ TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
     const std::string transcript = Play("copy no/such.spec \"C:\\\\a.spec\"\n"
                                         "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n",
                                         false);
-    EXPECT_NE(transcript.find("  problem: cannot read no/such.spec\n"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("  problem: C:\\ names no file\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: line 1: cannot read no/such.spec\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: line 2: C:\\ names no file\n"), std::string::npos) << transcript;
 }
 
 }  // namespace

@@ -591,8 +591,8 @@ TEST_F(Playing, AnswersNobodyAskedForAndActionsNobodyTakesAreProblems)
         "menu 32501 1\n"
         "command GSUP 9\n",
         false);
-    EXPECT_NE(transcript.find("  problem: step left over: alert answer button 1\n"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("  problem: nothing in the host answers the menu choice menu 32501 item 1\n"),
+    EXPECT_NE(transcript.find("  problem: line 2: step left over: alert answer button 1\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: line 3: nothing in the host answers the menu choice menu 32501 item 1\n"),
               std::string::npos);
     EXPECT_NE(transcript.find("> command GSUP 9\n  answered 0x81060391; the result data are untouched\n"),
               std::string::npos);
@@ -654,34 +654,34 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
     const std::string expected =
         "> open \"C:\\\\Projects\\\\Missing.pln\"\n"
         "  host: cannot open C:\\Projects\\Missing.pln: there is no such file\n"
-        "  problem: the project C:\\Projects\\Missing.pln was not opened\n"
+        "  problem: line 1: the project C:\\Projects\\Missing.pln was not opened\n"
         "> save\n"
         "  host: cannot save: the project is untitled and no file was named\n"
-        "  problem: the project was not saved\n"
+        "  problem: line 2: the project was not saved\n"
         "> place 1 6F9619FF-8B86-D011-B42D-00C04FC964FF\n"
         "  placed an element of type 1: 6F9619FF-8B86-D011-B42D-00C04FC964FF, wall from (0, 0) to (0, 0), "
         "0.3 thick, 3 high\n" +
         Placed(1, "6F9619FF-8B86-D011-B42D-00C04FC964FF") +
         "> place 5 6f9619ff-8b86-d011-b42d-00c04fc964ff\n"
         "  host: cannot place an element: the project has an element 6f9619ff-8b86-d011-b42d-00c04fc964ff already\n"
-        "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
+        "  problem: line 4: no element was placed (0x81060004: the host cannot use what it was given)\n"
         "> close\n"
         "  host: project notification 0x20 (project closed)\n"
         "> send\n"
         "  host: cannot send the changes: no project is open\n"
-        "  problem: the changes were not sent (0x810600CC: no project is open)\n"
+        "  problem: line 6: the changes were not sent (0x810600CC: no project is open)\n"
         "> receive \"<x/>\"\n"
         "  host: cannot receive changes: no project is open\n"
-        "  problem: the changes were not received (0x810600CC: no project is open)\n"
+        "  problem: line 7: the changes were not received (0x810600CC: no project is open)\n"
         "> libraries\n"
         "  host: cannot change the libraries: no project is open\n"
-        "  problem: the libraries were not changed (0x810600CC: no project is open)\n"
+        "  problem: line 8: the libraries were not changed (0x810600CC: no project is open)\n"
         "> place 1\n"
         "  host: cannot place an element: no project is open\n"
-        "  problem: no element was placed (0x810600CC: no project is open)\n"
+        "  problem: line 9: no element was placed (0x810600CC: no project is open)\n"
         "> save C:\\Projects\\a.pln\n"
         "  host: cannot save: no project is open\n"
-        "  problem: the project was not saved\n"
+        "  problem: line 10: the project was not saved\n"
         "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
 }
@@ -790,7 +790,7 @@ TEST_F(Playing, DialogStepsAnswerAModalDialogAndActOnAModelessOneLater)
 TEST_F(Playing, AModelessDialogStepWithNoDialogShownIsAProblem)
 {
     const std::string transcript = Play("command GSUP 1\ndialog click 1\n", false);
-    EXPECT_NE(transcript.find("  problem: no modeless dialog or palette is shown for the dialog action click item 1\n"),
+    EXPECT_NE(transcript.find("  problem: line 2: no modeless dialog or palette is shown for the dialog action click item 1\n"),
               std::string::npos)
         << transcript;
 }
@@ -860,9 +860,9 @@ TEST_F(Playing, TheUserWritesIntoATextAndTheTranscriptTellsIt)
               std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("> edit text 00000000-0000-4000-8000-000000000002 \"Brick\"\n"
-                              "  problem: the element 00000000-0000-4000-8000-000000000002 is no text\n"
+                              "  problem: line 4: the element 00000000-0000-4000-8000-000000000002 is no text\n"
                               "> edit text 00000000-0000-4000-8000-000000000009 \"Brick\"\n"
-                              "  problem: the project has no element 00000000-0000-4000-8000-000000000009\n"),
+                              "  problem: line 5: the project has no element 00000000-0000-4000-8000-000000000009\n"),
               std::string::npos)
         << transcript;
 }
@@ -894,7 +894,7 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
         "  host: cannot place a section element in the floor plan: only views that cut or look at the model "
         "hold them\n"
-        "  problem: no element was placed (0x81060004: the host cannot use what it was given)\n"
+        "  problem: line 3: no element was placed (0x81060004: the host cannot use what it was given)\n"
         "> window elevation \"North\"\n"
         "  front window: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "> place 29 for 00000000-0000-4000-8000-000000000002\n"
@@ -909,17 +909,17 @@ TEST_F(Playing, TheUserMakesViewsBringsThemToTheFrontAndSelectsInTheFrontWindow)
         "  host: groups active again\n"
         "  host: current database: elevation 00000000-0000-4000-8000-000000000001 \"North\"\n"
         "> select 00000000-0000-4000-8000-000000000002\n"
-        "  problem: the front window, elevation 00000000-0000-4000-8000-000000000001 \"North\", does not show every "
+        "  problem: line 6: the front window, elevation 00000000-0000-4000-8000-000000000001 \"North\", does not show every "
         "element named\n"
         "> select 00000000-0000-4000-8000-000000000003 marquee\n"
         "  selected in elevation 00000000-0000-4000-8000-000000000001 \"North\": marquee of 1 element "
         "(00000000-0000-4000-8000-000000000003)\n"
         "> window worksheet \"Missing\"\n"
-        "  problem: the project has no worksheet \"Missing\"\n"
+        "  problem: line 8: the project has no worksheet \"Missing\"\n"
         "> place 5 for 00000000-0000-4000-8000-000000000002\n"
-        "  problem: only a section element (type 29) stands for another element\n"
+        "  problem: line 9: only a section element (type 29) stands for another element\n"
         "> view section \"A\" 00000000-0000-4000-8000-000000000002\n"
-        "  problem: no view was made: 00000000-0000-4000-8000-000000000002 is no Guid the project can take\n"
+        "  problem: line 10: no view was made: 00000000-0000-4000-8000-000000000002 is no Guid the project can take\n"
         "> scale 20\n"
         "  the drawing scale of elevation 00000000-0000-4000-8000-000000000001 \"North\" is 1:20\n"
         "> select none\n"
@@ -950,7 +950,7 @@ TEST_F(Playing, TheUserPlacesTheMarkersOfASectionAndAnElevation)
         "section line (0, -1) (4, -1) (4, 2), levels -1 to 6, opens " + north + "\n" +
         Placed(33, "00000000-0000-4000-8000-000000000004") +
         "> place marker section \"B\" 0 0 1 0\n"
-        "  problem: the project has no section \"B\"\n"
+        "  problem: line 5: the project has no section \"B\"\n"
         "> list\n"
         "  floor plan scale 1:100\n"
         "    element 00000000-0000-4000-8000-000000000003 type 25 at (0, 0) with 1 memo part, section line (0, 0) "
@@ -976,8 +976,8 @@ TEST_F(Playing, TheUserPlacesAWallWithAWindowAndADoorThatASavedProjectKeeps)
         "place 15 height=2\n"
         "save C:\\Projects\\Walls.pln\n",
         false);
-    EXPECT_NE(transcript.find("problem: an element of type 1 has no field \"width\""), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("problem: the host names no fields of an element of type 15"), std::string::npos);
+    EXPECT_NE(transcript.find("problem: line 4: an element of type 1 has no field \"width\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("problem: line 5: the host names no fields of an element of type 15"), std::string::npos);
     std::vector<API_Element> placed;
     for (uint64_t n = 1; n <= 3; ++n) {
         const sim::Element* element = host_.Elements().Find(sim::Guids::Nth(n));

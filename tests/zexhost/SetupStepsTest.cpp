@@ -231,23 +231,23 @@ TEST_F(SetupPlaying, RefusedSetupStepsAreProblems)
     EXPECT_NE(transcript.find("> storey 5 \"High\" 30 3\n"
                               "  host: cannot set the storey 5: the storeys run from 0 to 0 and a new one goes "
                               "next to them\n"
-                              "  problem: the storey 5 was not set (0x81060004: the host cannot use what it was given)\n"
+                              "  problem: line 1: the storey 5 was not set (0x81060004: the host cannot use what it was given)\n"
                               "> storey go 4\n"
                               "  host: cannot go to the storey 4: the project has no such storey\n"
-                              "  problem: the project did not go to the storey 4 (0x81060004: the host cannot use what it "
+                              "  problem: line 2: the project did not go to the storey 4 (0x81060004: the host cannot use what it "
                               "was given)\n"
                               "> tool 15 layer \"Missing\"\n"
-                              "  problem: the project has no layer \"Missing\" for the tool of type 15\n"),
+                              "  problem: line 3: the project has no layer \"Missing\" for the tool of type 15\n"),
               std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("> layer \"Late\"\n"
                               "  host: cannot make the layer \"Late\": no project is open\n"
-                              "  problem: the layer \"Late\" was not set (0x810600CC: no project is open)\n"
+                              "  problem: line 5: the layer \"Late\" was not set (0x810600CC: no project is open)\n"
                               "> library \"C:\\\\Lib\"\n"
-                              "  problem: the library C:\\Lib was not added (0x810600CC: no project is open)\n"
+                              "  problem: line 6: the library C:\\Lib was not added (0x810600CC: no project is open)\n"
                               "> part 4 \"C:\\\\Lib\\\\Chair.gsm\"\n"
                               "  host: cannot put a part in the library: no project is open\n"
-                              "  problem: the part C:\\Lib\\Chair.gsm was not put in the library (0x810600CC: no "
+                              "  problem: line 7: the part C:\\Lib\\Chair.gsm was not put in the library (0x810600CC: no "
                               "project is open)\n"),
               std::string::npos)
         << transcript;
