@@ -621,10 +621,13 @@ StepAction InputLine(const StepWords& line)
     return standin::Step(input);
 }
 
-// progress-cancel QUERIES
+// progress-cancel QUERIES: a count, so none below 0.
 StepAction ProgressCancelLine(const StepWords& line)
 {
-    return standin::Step(standin::ProgressCancel{Integer(line.words[1])});
+    const int32_t queries = Integer(line.words[1]);
+    if (queries < 0)
+        throw SyntaxError("\"" + Shown(line.words[1]) + "\" is no count of cancel queries");
+    return standin::Step(standin::ProgressCancel{queries});
 }
 
 // settings layer "NAME" | settings close

@@ -161,9 +161,9 @@ TEST(Sessions, ANumberIsItsWholeWordAndFinite)
     EXPECT_EQ(input.points[0].y, -1e308);
 }
 
-// A dialog item is numbered in 16 bits from 1: a number the step cannot take is refused at its line, not
-// wrapped onto another item.
-TEST(Sessions, ADialogItemOutOfRangeIsRefusedAtItsLine)
+// A dialog item is numbered in 16 bits from 1, and a count is no negative number: a number the step
+// cannot take is refused at its line, not wrapped onto another item.
+TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
 {
     struct Row {
         const char* text;
@@ -175,6 +175,7 @@ TEST(Sessions, ADialogItemOutOfRangeIsRefusedAtItsLine)
         {"dialog rows -1 1\n", "line 1: \"-1\" is no item of a dialog (1 to 32767)"},
         {"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
         {"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"},
+        {"progress-cancel -1\n", "line 1: \"-1\" is no count of cancel queries"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
