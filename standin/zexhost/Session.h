@@ -123,8 +123,7 @@ struct StepRow {
     const char* word;  // "menu", "place text"
     size_t least;  // the words a line of the step has, its own word or words among them
     size_t most;
-    // The forms of the step as the README gives them, " | " between two, told when a line does not fit
-    // them ("expected: ...").
+    // The forms of the step, " | " between two, told when a line does not fit them ("expected: ...").
     const char* usage;
     // What the line says, its words' count already checked; throws the reason it cannot be read.
     StepAction (*parse)(const StepWords& line);
