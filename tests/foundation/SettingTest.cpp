@@ -333,6 +333,41 @@ TEST_F(SettingTest, IDSettingsCompareAcrossKindsByUpperCaseText)
     EXPECT_TRUE(id.IsEmpty()) << "a number makes it null";
 }
 
+TEST_F(SettingTest, IDSettingsAreEqualWhenTheyNameTheSameGuid)
+{
+    const char* standard = "6B29FC40-CA47-1067-B31D-00DD010662DA";
+    const char* compact = "QPwpa0fKZxCzHQDdAQZi2g";
+    struct Row {
+        const char* what;
+        std::function<std::unique_ptr<Setting>()> first;
+        std::function<std::unique_ptr<Setting>()> second;
+        bool equal;
+    };
+    const auto id = [](const char* text) {
+        return [text] { return std::unique_ptr<Setting>(new IDSetting(String(text))); };
+    };
+    const auto plain = [](const char* text) {
+        return [text] { return std::unique_ptr<Setting>(new StringSetting(String(text))); };
+    };
+    const std::vector<Row> rows = {
+        {"compact texts differing in a letter's case", id("CjtcPU5fYHGCk6S1xtfo+Q"), id("cjtcPU5fYHGCk6S1xtfo+Q"), false},
+        {"a compact and a standard text of one Guid", id(compact), id(standard), true},
+        {"a compact Guid against the standard text", id(compact), plain(standard), true},
+        {"a standard Guid against the compact text", id(standard), plain(compact), true},
+        {"a compact text in another case names another Guid", id(compact), plain("qPwpa0fKZxCzHQDdAQZi2g"), false},
+        {"the standard text in lower case", id(standard), plain("6b29fc40-ca47-1067-b31d-00dd010662da"), true},
+        {"the null Guid against its compact text", id(""), plain("AAAAAAAAAAAAAAAAAAAAAA"), true},
+        {"the null Guid against a compact text that does not decode", id(""), plain("QPwpa0fKZxCzHQDdAQZi*g"), false},
+        {"the null Guid against its standard text", id(""), plain("00000000-0000-0000-0000-000000000000"), true},
+        {"a text in neither form", id(standard), plain("other"), false},
+    };
+    for (const Row& row : rows) {
+        const std::unique_ptr<Setting> first = row.first();
+        const std::unique_ptr<Setting> second = row.second();
+        EXPECT_EQ(first->IsEqual(*second), row.equal) << row.what;
+    }
+}
+
 TEST_F(SettingTest, MenuSettingsCountByIndexAndCompareByText)
 {
     MenuSetting menu(3, String("third"));
