@@ -267,6 +267,51 @@ TEST_F(SettingTest, SecondsAndDatesRoundTripInLocalTime)
     EXPECT_EQ(TimeOf(text).GetDay(), 1u);
 }
 
+TEST_F(SettingTest, BothMomentsOfTheRepeatedHourKeepTheirOffset)
+{
+    // 26 October 2014, 02:30 local time, twice: first in summer time, an hour later in winter time.
+    const char* const previous = getenv("TZ");
+    const std::string previousZone = previous != nullptr ? previous : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    struct RestoreZone {
+        const std::string& zone;
+        bool had;
+        ~RestoreZone()
+        {
+            if (had)
+                setenv("TZ", zone.c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+    } restore{previousZone, previous != nullptr};
+
+    struct Moment {
+        int32_t seconds;
+        int16_t hours;
+    };
+    for (const Moment& moment : {Moment{1414283400, 2}, Moment{1414287000, 1}}) {
+        SCOPED_TRACE(moment.seconds);
+        const DateTime date = SecondsToDate(moment.seconds);
+        EXPECT_EQ(date.GetHour(), 2u);
+        EXPECT_EQ(date.GetMinute(), 30u);
+        int16_t hours = -1;
+        int16_t minutes = -1;
+        date.GetUTCOffset(&hours, &minutes);
+        EXPECT_EQ(hours, moment.hours);
+        EXPECT_EQ(minutes, 0);
+        EXPECT_EQ(DateToSeconds(date), moment.seconds);
+
+        TimeSetting time;
+        time.SetTime(TimeOf(Int32Setting(moment.seconds)));
+        EXPECT_EQ(Int32Of(time), moment.seconds) << "through an Int32Setting into a TimeSetting and back";
+        Int32Setting back;
+        back.SetTime(TimeOf(time));
+        EXPECT_EQ(back.GetValue(), moment.seconds);
+    }
+}
+
 TEST_F(SettingTest, StringSettingsReadNumbersAtTheStart)
 {
     StringSetting text(String("12abc"));
