@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -461,11 +462,17 @@ TEST_F(PresetElements, TheIndexRangeChoosesTheRows)
     struct Case {
         uint64_t row, count, rows;
         std::vector<std::string> colours;
+        uint64_t colourRow = 0;
     };
-    // A count of 0 visits no row; a status parameter shorter than the range ends the loop.
-    for (const Case& c : {Case{0, 0, 2, {"", ""}}, Case{1, 1, 3, {"", "red", ""}}, Case{1, 5, 3, {"", "red", "red"}}}) {
-        SCOPED_TRACE(testing::Message() << c.row << "+" << c.count);
+    constexpr uint64_t kTop = std::numeric_limits<uint64_t>::max();
+    // A count of 0 visits no row; a status parameter shorter than the range ends the loop. A range
+    // reaching the top of the row numbers visits its rows; a cell's row that would pass the top (a row
+    // written "-1") names no cell, rather than wrapping round to the first rows.
+    for (const Case& c : {Case{0, 0, 2, {"", ""}}, Case{1, 1, 3, {"", "red", ""}}, Case{1, 5, 3, {"", "red", "red"}},
+                          Case{1, kTop, 3, {"", "red", "red"}}, Case{1, 2, 3, {"", "", ""}, kTop}}) {
+        SCOPED_TRACE(testing::Message() << c.row << "+" << c.count << " colour row " << c.colourRow);
         wall_->indexRange = morvaine::IndexRange(c.row, c.count);
+        wall_->settingList.front()->parameter.row = c.colourRow;
         auto part = WallPart(c.rows);
         wall_->UpdateElement(*part, Database());
         for (uint64_t row = 0; row < c.rows; ++row)
