@@ -414,7 +414,9 @@ void Preset::StoreElementAsPreset(ComponentElem& element, uint64_t i, PresetData
     String name = ReadPresetText(*row.name, nameParameter, i);
     Guid key(ReadPresetText(*row.key, keyParameter, i));
     std::shared_ptr<PresetRecord> record = database.FindRecord(key, false);
-    if (record == nullptr) {
+    // A key of a record of another preset kind is no record of this one: the element's values make a new
+    // record, and the other stays as it was.
+    if (record == nullptr || record->GetType() != type) {
         PresetDatabase::SelectRecordType(type, false);
         key = database.InsertRecord(Guid(), name, Guid());
         record = database.FindRecord(key, false);

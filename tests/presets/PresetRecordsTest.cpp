@@ -456,6 +456,33 @@ TEST_F(PresetElements, StoringMakesOrRenamesARecord)
     EXPECT_EQ(part->Cell("wName"), Text(record->GetName()));
 }
 
+TEST_F(PresetElements, StoringOverTheKeyOfAnotherKindMakesANewRecord)
+{
+    FieldRecord& door = Insert(presettest::kDoorType, 1, "Oak", "brown");
+    door.SetDeleted(true);
+    auto part = WallPart(1, 2);
+    part->SetCell("wName", "Pine");
+    part->SetCell("wKey", KeyText(1));
+    part->SetCell("wColour", "white");
+    EXPECT_TRUE(wall_->UpdateElement(*part, Database()));
+
+    EXPECT_EQ(Text(door.GetName()), "Oak");
+    EXPECT_EQ(Text(door.colour.value), "brown");
+    EXPECT_TRUE(door.IsDeleted());
+    EXPECT_EQ(Database().FindRecord(Key(1), false).get(), &door);
+
+    const Guid made(String(part->Cell("wKey").c_str()));
+    EXPECT_NE(made, Key(1));
+    auto* record = dynamic_cast<FieldRecord*>(Database().FindRecord(made, false).get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(Text(record->GetType()), presettest::kWallType);
+    EXPECT_EQ(Text(record->GetName()), "Pine");
+    EXPECT_EQ(Text(record->colour.value), "white");
+    EXPECT_FALSE(record->IsDeleted());
+    EXPECT_EQ(part->Cell("wName"), "Pine");
+    EXPECT_EQ(part->Cell("wEcho"), "Pine");
+}
+
 TEST_F(PresetElements, TheIndexRangeChoosesTheRows)
 {
     Insert(presettest::kWallType, 1, "Brick", "red");
