@@ -116,8 +116,13 @@ void ZEXVuveAddon::CreateTools()
 
 String ZEXVuveAddon::FormatVersion(double version)
 {
-    const double whole = std::floor(version);
-    const auto hundredths = static_cast<int32_t>(std::floor((version - whole) * 100.0 + 0.5));
+    double whole = std::floor(version);
+    auto hundredths = static_cast<int32_t>(std::floor((version - whole) * 100.0 + 0.5));
+    // A fraction that rounds up to a whole hundred carries into the integer part (1.996 is "2.00").
+    if (hundredths >= 100) {
+        whole += 1.0;
+        hundredths -= 100;
+    }
     String text = morvaine::NumberToString(static_cast<int32_t>(whole));
     text += ".";
     if (hundredths < 10)

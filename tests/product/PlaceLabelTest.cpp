@@ -405,6 +405,49 @@ TEST_F(LabelElement, MovingAnElementMovesItsLabel)
     EXPECT_TRUE(GroupsActive());
 }
 
+// The person moves or turns a wall and its window in one operation (with the wall's label too, or
+// not): the window goes once, with its wall and as an element of its own at the same time, and every
+// label goes once where that one move puts it.
+TEST_F(LabelElement, AWallAndItsWindowEditedTogetherMoveTheirLabelsOnce)
+{
+    struct Case {
+        const char* name;
+        standin::ElementEdit edit;
+        XY windowCentre;
+        XY windowLabel;
+        XY wallLabel;
+    };
+    // The window stands in the box from (2, 0) to (3, 0.3), its label begins at its centre; the wall's
+    // label begins at the wall's centre (3, 0.15).
+    const Case cases[] = {
+        {"moved by (0, 4)", Move(0.0, 4.0), {2.5, 4.15}, {2.5, 4.15}, {3.0, 4.15}},
+        {"turned a quarter about the origin", Rotate(0.0, 0.0, 90.0), {-0.15, 2.5}, {-0.15, 2.5}, {-0.15, 3.0}},
+    };
+    for (const Case& c : cases) {
+        for (const bool withWallLabel : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withWallLabel ? ", with the wall's label" : ""));
+            const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
+            const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+            LabelSelected({wall, window});
+            ASSERT_NE(LabelOf(wall), nullptr);
+            ASSERT_NE(LabelOf(window), nullptr);
+            const GS::Guid wallLabel = LabelOf(wall)->GetHead().guid;
+            const GS::Guid windowLabel = LabelOf(window)->GetHead().guid;
+            if (withWallLabel)
+                Apply(c.edit, {wall, window, wallLabel});
+            else
+                Apply(c.edit, {window, wall});
+            const sim::Element& moved = Held(window);
+            ASSERT_TRUE(moved.box.has_value());
+            EXPECT_TRUE(Near({(moved.box->xMin + moved.box->xMax) / 2, (moved.box->yMin + moved.box->yMax) / 2},
+                             c.windowCentre));
+            EXPECT_TRUE(Near(Of(LabelRecord(Held(windowLabel)).begC), c.windowLabel));
+            EXPECT_TRUE(Near(Of(LabelRecord(Held(wallLabel)).begC), c.wallLabel));
+            EXPECT_TRUE(GroupsActive());
+        }
+    }
+}
+
 // Notifications that reach the tool while it moves labels (a host that tells of the module's own edits
 // at once, even opening a new operation) go to new logs: the logs being applied are neither deleted nor
 // grown under the walk, and every label moves once.
