@@ -37,14 +37,15 @@ std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetResultFile() const { retur
 
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFlagFile() const { return GetFile(kFlagName, ".txt"); }
 
-void ExchangeFiles::DeleteAnswer() const
+bool ExchangeFiles::DeleteAnswer(String& remaining) const
 {
-    std::unique_ptr<morvaine::DataFile> flag = GetFlagFile();
-    if (flag->Exists())
-        flag->Delete();
-    std::unique_ptr<morvaine::DataFile> result = GetResultFile();
-    if (result->Exists())
-        result->Delete();
+    for (const std::unique_ptr<morvaine::DataFile>& file : {GetFlagFile(), GetResultFile()}) {
+        if (file->Exists() && !file->Delete()) {
+            remaining = file->GetPath();
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFile(int16_t nameItem, const char* extension) const
