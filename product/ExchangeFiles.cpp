@@ -39,9 +39,14 @@ std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFlagFile() const { return 
 
 bool ExchangeFiles::DeleteAnswer(String& remaining) const
 {
-    for (const std::unique_ptr<morvaine::DataFile>& file : {GetFlagFile(), GetResultFile()}) {
-        if (file->Exists() && !file->Delete()) {
-            remaining = file->GetPath();
+    for (const auto& [item, extension] : {std::pair{kFlagName, ".txt"}, std::pair{kResultName, ".xml"}}) {
+        const String name = ExchangeFileName(item) + extension;
+        const std::unique_ptr<morvaine::DataFile> file = GetFile(item, extension);
+        // A folder of the file's name is no file to the file calls, but it keeps the program from
+        // answering there all the same; it is the person's to remove, never the exchange's.
+        const bool left = file->Exists() ? !file->Delete() : morvaine::Directory(folder_, name, false).Exists();
+        if (left) {
+            remaining = folder_.GetPath() + name;
             return false;
         }
     }

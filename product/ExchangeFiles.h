@@ -33,7 +33,7 @@ public:
     std::unique_ptr<morvaine::DataFile> GetFlagFile() const;
     // Deletes the flag file and then the result file, where they exist, so that what an earlier exchange
     // left can be taken neither as the end of a wait nor as its answer. True when neither is left; false
-    // when one cannot be deleted (a folder of its name), with its Windows path in remaining.
+    // when one cannot be deleted or a folder stands in its place, with its Windows path in remaining.
     bool DeleteAnswer(morvaine::String& remaining) const;
 
 private:

@@ -341,8 +341,9 @@ TEST_F(Exchange, AMissingSpecificationIsChosenInsideTheCheck)
     EXPECT_TRUE(TakeAlerts().empty());
 }
 
-// Without its data folder or its command file the exchange starts nothing and awaits nothing: the person
-// is told which folder or file failed, and the command answers false.
+// Without its data folder or its command file, or with an earlier answer's file that cannot be removed,
+// the exchange starts nothing and awaits nothing, whether its sender waits or not: the person is told
+// which folder or file failed, and the command answers false.
 TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
 {
     // The folder is named without the separator at its end.
@@ -359,6 +360,12 @@ TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
         {"a folder where the command file belongs",
          [this] { std::filesystem::create_directories(DataFile("ZEXCommand.xml")); },
          std::string("The ZEX Rara command file could not be written: ") + kCommandPath},
+        {"a folder where the result file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXResult.xml") / "kept"); },
+         "The ZEX Rara result file could not be removed: " + folder + "\\ZEXResult.xml"},
+        {"a folder where the flag file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXFlag.txt") / "kept"); },
+         "The ZEX Rara result file could not be removed: " + folder + "\\ZEXFlag.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,6 +391,15 @@ TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+
+        // So does a command nobody waits for.
+        WillSeeAlerts(1);
+        zexlink::CommandList display(nullptr);
+        display.push_back(new zexlink::DisplayClauseCommand(1));
+        EXPECT_FALSE(morvaine::GetAddon()->Publish(display));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+        EXPECT_EQ(program_.starts.size(), starts);
+        EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), windows);
     }
 }
 
