@@ -95,7 +95,7 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "The selected clause is empty - please check the specification", faultyAnswer.c_str(),
           "The annotation could not be placed - please check that the drawing and its layer can be edited",
           "The ZEX Rara data folder could not be created: ", "The ZEX Rara command file could not be written: ",
-          "The ZEX Rara result file could not be removed: "}},
+          "The ZEX Rara result file could not be removed: ", "The ZEX Rara report could not be written: "}},
         {32525, {"ZEXFlag", "ZEXCommand", "ZEXResult", "ZEX Rara"}},
         {32526, {"Place Annotation", "Annotate Element", "Ignore Changes", "Replace Annotation", "Update Annotation"}},
         {32528, {nullptr, "ZEX Rara", "An add-on linking ArchiCAD with ZEX"}},
