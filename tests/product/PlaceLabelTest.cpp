@@ -19,6 +19,7 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/TextStyle.h"
+#include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -276,6 +278,70 @@ TEST_F(LabelElement, AClickPlacesOneFreeLabel)
         EXPECT_FALSE(Steps().back().open);
         EXPECT_TRUE(TakeAlerts().empty());
         EXPECT_TRUE(annotator_->GetScriptLeft().empty());
+    }
+}
+
+// A click far off places a label whose leader and box are finite; an element so far off that its box has
+// no finite middle gets no label, no step and no link, and the person is told once.
+TEST_F(LabelElement, APointFarOffPlacesALabelOnlyWhereItsBoxIsFinite)
+{
+    constexpr double kFar = 1e308;
+    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
+    struct Case {
+        const char* name;
+        std::optional<XY> click;        // a free label at the click
+        std::optional<API_Coord3D> low;  // else a label of the selected element in the box from low to 1.5 low
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a click far off to the right", XY{kFar, 0.0}, std::nullopt, true},
+        {"a click far off below and to the left", XY{-kFar, -kFar}, std::nullopt, true},
+        {"a click at the largest number", XY{1.7976931348623157e308, 1.7976931348623157e308}, std::nullopt, true},
+        {"an element far off", std::nullopt, API_Coord3D{kFar, kFar, 0.0}, false},
+        {"an element far off below", std::nullopt, API_Coord3D{-kFar, -kFar, 0.0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t steps = Steps().size();
+        const size_t labelsBefore = Labels().size();
+        // The project reads the elements the host holds now.
+        TheProject().Reset();
+        std::optional<GS::Guid> element;
+        if (c.low.has_value()) {
+            const API_Coord3D high{c.low->x * 1.5, c.low->y * 1.5, 1.0};
+            element = AddElement(acapi::kObjectType, {std::min(c.low->x, high.x), std::min(c.low->y, high.y), 0.0},
+                                 {std::max(c.low->x, high.x), std::max(c.low->y, high.y), 1.0});
+            Select({*element});
+        } else {
+            User().Add(Click(std::get<0>(*c.click), std::get<1>(*c.click)));
+        }
+        annotator_->Pick("H1");
+        if (!c.placed)
+            User().Add(standin::AlertAnswer{1});
+        Run();
+        Select({});
+
+        const std::vector<sim::Element*> labels = Labels();
+        ASSERT_EQ(labels.size() - labelsBefore, c.placed ? 1u : 0u);
+        EXPECT_EQ(Steps().size() - steps, c.placed ? 1u : 0u);
+        for (const standin::ShownAlert& alert : standin::GetShownAlerts())
+            EXPECT_EQ(alert.request.title, "Notification");
+        EXPECT_EQ(TakeAlerts(), c.placed ? std::vector<std::string>{} : std::vector<std::string>{kNotFinite});
+        if (c.placed) {
+            const API_LabelType label = LabelRecord(*labels.back());
+            EXPECT_EQ(Of(label.begC), *c.click);
+            const std::unique_ptr<morvaine::Element> placed =
+                Plan().GetElement(morvaine::ElementVuve(Guid(labels.back()->GetHead().guid), &Plan()));
+            ASSERT_NE(placed, nullptr);
+            const std::unique_ptr<morvaine::Cube> box = placed->GetBounds();
+            ASSERT_NE(box, nullptr);
+            for (double value : {box->GetMin().GetX(), box->GetMin().GetY(), box->GetMax().GetX(),
+                                 box->GetMax().GetY()})
+                EXPECT_TRUE(std::isfinite(value)) << value;
+        } else {
+            EXPECT_TRUE(Held(*element).links.empty());
+            EXPECT_FALSE(Held(*element).observed);
+        }
     }
 }
 
