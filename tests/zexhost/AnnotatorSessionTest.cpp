@@ -440,6 +440,36 @@ TEST_F(OutsidePlaying, ListTellsWhereTextsAndLabelsStand)
         << transcript;
 }
 
+// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading) is a
+// problem, and the dialog never hears of it: the palette stays open for the Close after it.
+TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
+{
+    const std::string transcript = Play(PlaceBrickText() +
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog click 3 in 32600\n"
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog text 4 \"brick\" in 32600\n"
+                                            "dialog click 4 in 32600\n"
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog click 1 in 32600\n"
+                                            "dialog click 1\n"
+                                            "dialog click 6\n",
+                                        false);
+    for (const char* problem : {"  problem: cannot click item 3 of dialog 32600: it is a static text\n",
+                                "  problem: cannot click item 4 of dialog 32600: it is a text edit\n",
+                                "  problem: cannot click item 1 of dialog 32514: it is a static text\n"})
+        EXPECT_NE(transcript.find(problem), std::string::npos) << problem << transcript;
+    EXPECT_EQ(transcript.find("click item 3: answered"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("click item 4: answered"), std::string::npos) << transcript;
+    // The Find dialogs refused ended by their close box, and opened no palette.
+    EXPECT_NE(transcript.find("  dialog 32600: close box: answered 2\n"), std::string::npos) << transcript;
+    const size_t palette = transcript.find("  dialog 32514: opens ");
+    ASSERT_NE(palette, std::string::npos) << transcript;
+    EXPECT_GT(palette, transcript.rfind("> menu \"Find Annotation...\"\n")) << transcript;
+    EXPECT_NE(transcript.find("  dialog 32514: click item 6", palette), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("no modeless dialog or palette"), std::string::npos) << transcript;
+}
+
 // A file that cannot be read, or a path that names no file, is a problem.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {

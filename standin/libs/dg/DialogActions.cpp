@@ -117,6 +117,10 @@ ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
     DialogItem* item = Reachable(dialog, action.item, "click");
     if (item == nullptr)
         return ActionOutcome{};
+    // A text, a field or a line has nothing a click presses: the dialog never hears of it.
+    if (item->kind == ItemKind::StaticText || item->kind == ItemKind::TextEdit || item->kind == ItemKind::Separator)
+        return Misstep("cannot click item " + std::to_string(action.item) + " of " + DialogName(dialog) +
+                       ": it is a " + ItemKindName(item->kind));
     // What the item does itself before its dialog hears of the click.
     if (item->kind == ItemKind::CheckBox)
         item->value = item->value != 0 ? 0 : 1;
