@@ -323,6 +323,9 @@ void Player::Launches::Launched(const standin::Launch& launch)
 bool Player::Play(const Session& session)
 {
     standin::ScriptedUser& user = host_.GetUser();
+    // The Annotator's script belongs to this session: answers an earlier one left in the root are not its.
+    if (!annotator::EmptyScript(standin::GetRootFolder().GetPath()))
+        Problem("the Annotator's script cannot be emptied");
     size_t next = 0;
     // The answers before the first action answer what the start asks.
     while (next < session.steps.size() && !session.steps[next].StartsBlock())

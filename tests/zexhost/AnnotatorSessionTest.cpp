@@ -470,6 +470,28 @@ TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
     EXPECT_EQ(transcript.find("no modeless dialog or palette"), std::string::npos) << transcript;
 }
 
+// The Annotator's script belongs to one session: answers an earlier session left in the root are not
+// taken by the next, whose own pick places its clause.
+TEST_F(OutsidePlaying, AnswersAnEarlierSessionLeftAreNotTaken)
+{
+    ASSERT_TRUE(annotator::AppendToScript(root_, {annotator::Answer::Pick("4711")}));
+    const std::string transcript = Play("copy " + std::string(SOURCE_ROOT) +
+                                            "/examples/Office.spec \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "annotator choose \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "menu \"Select Specification...\"\n"
+                                            "annotator pick 4713\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "input point 1 1\n"
+                                            "input point 6 3\n",
+                                        true);
+    EXPECT_NE(transcript.find("  annotator: selectSpecification 1: chose C:\\Specs\\Office.spec\n"), std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: picked 4713\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_TRUE(annotator::ReadScript(root_).empty());
+}
+
 // A file that cannot be read, or a path that names no file, is a problem.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {
