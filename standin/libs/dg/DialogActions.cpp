@@ -126,7 +126,10 @@ ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
         item->value = item->value != 0 ? 0 : 1;
     else if (item->kind == ItemKind::RadioButton)
         item->value = 1;
-    return SendClick(dialog, action.item, "click item " + std::to_string(action.item));
+    std::string what = "click item " + std::to_string(action.item);
+    if (item->kind == ItemKind::CheckBox)
+        what += item->value != 0 ? " (now checked)" : " (now unchecked)";
+    return SendClick(dialog, action.item, what);
 }
 
 // A pop-up's choice becomes the one item given, and the pop-up hears of it as of any change of its state.
