@@ -80,6 +80,10 @@ std::vector<morvaine::Drawing*> ListGatheredViews(morvaine::Project& project)
 
 bool AnnotationList::AddElement(morvaine::Element& element)
 {
+    // Between two calls the list may have been edited in any way (a record removed and another appended,
+    // a record's clause changed in place, one put in front), and an index made before such an edit can
+    // lack a clause the list now holds: the element's clause is looked for in the list as it is now.
+    RebuildIndex();
     Annotation scratch;
     return AddIndexed(element, scratch, false);
 }

@@ -147,8 +147,8 @@ private:
     // records: one array searched from the hash's place on, so that a lookup reads one entry, or a few
     // side by side, where a table of nodes would follow pointers over the heap. Records appended since
     // are taken in at the next lookup, and an entry that no longer names its record has the index made
-    // again. GatherFromDatabase and GatherProject start from a fresh index, so that other changes made
-    // to the list in between cannot mislead them.
+    // again. AddElement, GatherFromDatabase and GatherProject start from a fresh index, so that other
+    // changes made to the list in between cannot mislead them.
     std::vector<IndexEntry> entries_;  // a power of two in number, or none
     size_t used_ = 0;
     size_t indexed_ = 0;

@@ -17,7 +17,9 @@
 #include "framework/runtime/TreeViewControl.h"
 #include "framework/runtime/WarnAlert.h"
 #include "framework/geometry/Cube.h"
+#include "framework/geometry/MorPoint.h"
 
+#include <cmath>
 #include <memory>
 
 namespace zexlink {
@@ -28,6 +30,19 @@ namespace {
 constexpr int16_t kNoDrawingSelectedAlert = 3;
 // How far the zoomed box reaches beyond the elements on every side, in model units.
 constexpr double kZoomMargin = 0.5;
+
+// Whether the box's corners and its extents are finite numbers.
+bool IsFiniteBox(const morvaine::Cube& box)
+{
+    const morvaine::MorPoint& low = box.GetMin();
+    const morvaine::MorPoint& high = box.GetMax();
+    for (double value : {low.GetX(), low.GetY(), high.GetX(), high.GetY(), high.GetX() - low.GetX(),
+                         high.GetY() - low.GetY()}) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -85,7 +100,10 @@ void AnnotationPalette::ViewSelection()
     host.ChangeWindow(drawing);
     drawing->ClearSelection();
     box->Inflate(kZoomMargin);
-    drawing->ZoomTo(*box);
+    // Elements that lie too far off or apart for their box to be held leave the window where it is: a
+    // window that is not finite would show nothing, and the elements are selected all the same.
+    if (IsFiniteBox(*box))
+        drawing->ZoomTo(*box);
     drawing->Select(links);
     drawing->RebuildDatabase();
 }

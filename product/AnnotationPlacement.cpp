@@ -21,6 +21,7 @@
 #include "framework/foundation/MemoryBlock.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace zexlink {
 
@@ -30,6 +31,16 @@ namespace {
 
 // A box's extent on paper, in millimetres, at the drawing's scale.
 double PaperLength(double modelLength, double scale) { return std::fabs(modelLength) * 1000.0 / scale; }
+
+// Whether every number is finite: a text or label placed from points far off would stand nowhere.
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
 
 // A label text width this close to 0 is one not measured yet.
 constexpr double kUnsetWidthTolerance = 1e-5;
@@ -120,6 +131,14 @@ void AnnotationPlacement::ReportNotPlaced()
     morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, kNotPlacedAlert));
 }
 
+void AnnotationPlacement::ReportNotFinite()
+{
+    if (notFiniteShown_)
+        return;
+    notFiniteShown_ = true;
+    morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kNotFiniteNote));
+}
+
 void AnnotationPlacement::ReportCharactersReplaced()
 {
     if (!charactersReplaced_ || replacedShown_)
@@ -144,15 +163,23 @@ bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morva
         ReportNotPlaced();
         return false;
     }
-    if (!OpenStep())
-        return false;
 
     morvaine::Text text(text_);
     const morvaine::Cube box(first, second);
     const morvaine::MorPoint anchor = box.GetAnchorPoint(GetBoxAnchorIndex(text.GetHostRecord().text.anchor));
+    const double width = PaperLength(first.GetX() - second.GetX(), scale);
+    const double height = PaperLength(first.GetY() - second.GetY(), scale);
+    // Points this far apart or this far off give a box no number can hold: nothing is stored, and no step
+    // is opened for nothing.
+    if (!AllFinite({anchor.GetX(), anchor.GetY(), width, height})) {
+        ReportNotFinite();
+        return false;
+    }
+    if (!OpenStep())
+        return false;
     text.SetReferencePoint(morvaine::MorPoint(anchor.GetX(), anchor.GetY(), 0.0));
-    text.SetWidth(PaperLength(first.GetX() - second.GetX(), scale));
-    text.SetHeight(PaperLength(first.GetY() - second.GetY(), scale));
+    text.SetWidth(width);
+    text.SetHeight(height);
 
     if (const morvaine::Storey* storey = CurrentPlanStorey(drawing_))
         text.SetStorey(*storey, true);
@@ -179,8 +206,6 @@ bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::
 {
     if (!CheckLayer(morvaine::Label::kType, labelLayerChecked_))
         return false;
-    if (!OpenStep(kAnnotateElementStep))
-        return false;
 
     morvaine::Label label(text_);
     label.SetLabelClass(morvaine::Label::kTextClass);
@@ -188,6 +213,14 @@ bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::
         labelTextWidth_ = MeasureLabelText(label, text_);
     const double x = point.GetX();
     const double y = point.GetY();
+    // The point comes from a click or from the middle of an element's box, which may lie too far off for
+    // the label's leader to be held: nothing is stored, and no step is opened for nothing.
+    if (!AllFinite({x, y, x + labelOffset_})) {
+        ReportNotFinite();
+        return false;
+    }
+    if (!OpenStep(kAnnotateElementStep))
+        return false;
     label.SetReferencePoint(morvaine::MorPoint(x, y, 0.0));
     label.SetMiddlePoint(morvaine::MorPoint(x + labelOffset_ * 0.5, y, 0.0));
     label.SetEndPoint(morvaine::MorPoint(x + labelOffset_, y, 0.0));

@@ -33,6 +33,9 @@ public:
     // The notice that the clause text lost characters the system code page cannot hold (an item of the
     // product's notes, kNoteStrings).
     static constexpr int16_t kCharactersReplacedNote = 13;
+    // The notice shown once per command when a text or label would not stand at a finite place or size
+    // (an item of the product's notes, kNoteStrings).
+    static constexpr int16_t kNotFiniteNote = 16;
 
     // The record's clause text and its bytes (as the writing switch says now), for the drawing (which
     // the project keeps; null places nothing). No step is open and no layer checked yet.
@@ -48,8 +51,10 @@ public:
     // placement checks the layer of new texts (which may ask the user) and opens the step. True when
     // the text was created with its record. Nothing is placed when the layer is refused; nor, with the
     // alert shown once per command, when the drawing's scale is unknown, the host opens no step, refuses
-    // the text, or refuses the record on the new text (the text then stays, without it). A text placed
-    // with '?' for characters the system code page cannot hold is told once per command.
+    // the text, or refuses the record on the new text (the text then stays, without it); nor, with the
+    // notice shown once per command, when the points lie so far off or apart that the text's place or
+    // size is not finite. A text placed with '?' for characters the system code page cannot hold is told
+    // once per command.
     bool PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second);
 
     // Places the clause text as a text label whose leader begins at the point and runs the label offset
@@ -60,8 +65,10 @@ public:
     // measures the text width that every label of the placement takes. True when the label was created
     // with its record. Nothing is placed when the layer is refused; nor, with the alert shown once per
     // command, when the host opens no step or refuses the label (which then gets no record, link or
-    // observer); a label that refuses its record stays, tied to its element, without it. A label placed
-    // with '?' for characters the system code page cannot hold is told once per command.
+    // observer); nor, with the notice shown once per command, when the point lies so far off that the
+    // label's leader would not be finite. A label that refuses its record stays, tied to its
+    // element, without it. A label placed with '?' for characters the system code page cannot hold is
+    // told once per command.
     bool PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element);
     // The width of the label's text: the text set in one line in the label's text style, plus the
     // margin; the fallback width when the label gives no style.
@@ -79,6 +86,9 @@ public:
     bool AttachRecord(morvaine::Element& element, bool observe = false);
     // Shows the alert that an annotation could not be placed, the first time in the command only.
     void ReportNotPlaced();
+    // Tells the user that an annotation could not be placed at the points given, the first time in the
+    // command only.
+    void ReportNotFinite();
     // Tells the user, the first time in the command only, that the clause text was placed with '?' for
     // characters the system code page cannot hold; nothing when the record's texts came whole.
     void ReportCharactersReplaced();
@@ -113,6 +123,7 @@ private:
     bool labelLayerChecked_ = false;
     bool textLayerChecked_ = false;
     bool notPlacedShown_ = false;
+    bool notFiniteShown_ = false;
     bool charactersReplaced_ = false;
     bool replacedShown_ = false;
 };

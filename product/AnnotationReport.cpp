@@ -12,6 +12,7 @@
 #include "product/ZEXVuvePrefs.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
@@ -39,6 +40,8 @@ constexpr const char* kReportItemNames[] = {PathCommand::kZexPathName, Annotated
 // been saved.
 constexpr int16_t kReportEmptyNote = 6;
 constexpr int16_t kReportUnsavedNote = 12;
+// The product's error message (kErrorStrings) for a report that cannot be written, followed by its path.
+constexpr int16_t kReportNotWrittenAlert = 12;
 
 // Whether the project has a file of its own: the report names it, and an untitled project has none.
 bool HasProjectFile()
@@ -193,8 +196,12 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     if (folder == nullptr || lastKept == morvaine::kNone)
         return true;
     name = name.GetSubString(0, lastKept + 1) + "." + AnnotationReport::kExtension;
-    if (!report.WriteTo(*folder, name))
+    if (!report.WriteTo(*folder, name)) {
+        // The report that was there before stays as it was, and the program is not asked to show it.
+        const morvaine::DataFile target(*folder, name, morvaine::DataFile::kReadMode, false);
+        morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, kReportNotWrittenAlert) + target.GetPath());
         return true;
+    }
 
     // Nobody waits: the program shows the report and the command is done.
     CommandList commands(nullptr);

@@ -8,8 +8,8 @@
 #include "product/ProductResources.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
+#include "product/ResultReceiver.h"
 #include "product/Status.h"
-#include "product/ZEXVuveAddon.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ConfirmAlert.h"
@@ -63,7 +63,7 @@ void ShowFileError(int32_t item, const String& path)
 }
 
 // An answer that says the program could not find what it was asked for is an answer, not faulty data:
-// the person learns what was missing, and the sender, which finds no success in it, gives up quietly.
+// the person learns what was missing, and the sender, which gets nothing, gives up quietly.
 void TellWhatWasNotFound(const ResultList& results)
 {
     for (ResultList::size_type i = 0; i < results.size(); ++i) {
@@ -161,7 +161,7 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
 
 }  // namespace
 
-Communicator::Communicator() = default;
+Communicator::Communicator(String dataFolderPath) : dataFolderPath_(std::move(dataFolderPath)) {}
 
 Communicator::~Communicator() { ResultList::DeleteIndex(); }
 
@@ -188,13 +188,18 @@ bool Communicator::Receive(morvaine::Event& event)
     // failed, and the sender hears that the command was not taken.
     std::unique_ptr<morvaine::Directory> folder = addon->GetUserSettingsFolder();
     if (folder == nullptr) {
-        ShowFileError(kNoDataFolderAlert, ZEXVuveAddon::GetUserSettingsPath());
+        ShowFileError(kNoDataFolderAlert, dataFolderPath_);
         return false;
     }
     ExchangeFiles files(*folder);
 
-    // An answer left by an earlier exchange must never end this one's wait or be taken as its answer.
-    files.DeleteAnswer();
+    // An answer left by an earlier exchange must never end this one's wait or be taken as its answer: one
+    // that cannot be deleted would answer every later command, so none is sent while it stays.
+    String remaining;
+    if (!files.DeleteAnswer(remaining)) {
+        ShowFileError(kAnswerNotRemovedAlert, remaining);
+        return false;
+    }
     std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
     if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list)) {
         ShowFileError(kNoCommandFileAlert, files.GetCommandPath());
@@ -227,18 +232,28 @@ bool Communicator::Receive(morvaine::Event& event)
         break;
     }
 
+    // A flag without its result file, a file the reader rejects and an answer that does not answer the
+    // command are all faulty answers: the person is told once, and the sender gets nothing to act on.
     std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
+    std::shared_ptr<ResultList> results;
     if (resultFile->Exists()) {
-        std::shared_ptr<ResultList> results = ReadResultFile(*resultFile);
-        if (results != nullptr) {
-            TellWhatWasNotFound(*results);
-            list->Reply(std::move(results));
-        } else {
-            ShowExchangeError(kFaultyAnswerAlert);
-        }
+        results = ReadResultFile(*resultFile);
         resultFile->Delete();
     }
     files.GetFlagFile()->Delete();
+    switch (results != nullptr ? JudgeAnswer(*list, *results) : AnswerVerdict::kFaulty) {
+    case AnswerVerdict::kAnswered:
+        list->Reply(std::move(results));
+        break;
+    case AnswerVerdict::kNotFound:
+        TellWhatWasNotFound(*results);
+        break;
+    case AnswerVerdict::kCancelled:
+        break;
+    case AnswerVerdict::kFaulty:
+        ShowExchangeError(kFaultyAnswerAlert);
+        break;
+    }
     return true;
 }
 

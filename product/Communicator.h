@@ -29,30 +29,40 @@ public:
     // step the phase starts over.
     static constexpr int32_t kProgressSteps = 10;
 
-    // The alerts of the exchange, as items of the product's error messages (kErrorStrings); the last two
+    // The alerts of the exchange, as items of the product's error messages (kErrorStrings); the last three
     // are followed by the path.
     static constexpr int32_t kNoAnnotatorAlert = 4;
     static constexpr int32_t kEmptyClauseAlert = 6;
     static constexpr int32_t kFaultyAnswerAlert = 7;
     static constexpr int32_t kNoDataFolderAlert = 9;
     static constexpr int32_t kNoCommandFileAlert = 10;
+    static constexpr int32_t kAnswerNotRemovedAlert = 11;
     // The notes on an answer that says what the program could not find, as items of the product's notes
     // (kNoteStrings).
     static constexpr int16_t kNoClauseNote = 14;
     static constexpr int16_t kNoSpecificationNote = 15;
 
-    Communicator();
+    // The exchange in the data folder the add-on gives; the folder's path, whether or not it exists, is
+    // the one the person is told of when the folder cannot be made.
+    explicit Communicator(morvaine::String dataFolderPath);
     // Deletes the result prototypes.
     ~Communicator() override;
 
     // ('ZEXL', 'TZEX'), the key of a command list.
     void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
     // Runs the whole exchange of a command list inside the call. True for every event but a command list
-    // whose data folder or command file could not be made: nothing is started then, and the sender hears
-    // that its command was not taken.
+    // whose data folder or command file could not be made, or whose folder keeps an earlier answer that
+    // cannot be deleted: nothing is started then, the person is told which folder or file failed, and the
+    // sender hears that its command was not taken. The sender's receiver is handed only an answer that
+    // answers the command (JudgeAnswer); any other answer, a flag without its result file and a result
+    // file the reader rejects are told once as a faulty answer, and an answer that says what the program
+    // could not find is told as a note.
     bool Receive(morvaine::Event& event) override;
     // Makes the result prototypes by which the answers are read; true.
     bool Initialize() override;
+
+private:
+    morvaine::String dataFolderPath_;
 };
 
 // Whether the program is known: the cached path while a file is there, else the registry's, which
@@ -71,8 +81,8 @@ bool CheckReady(morvaine::String& annotatorPath, morvaine::String& specification
 // The same for a tool that needs neither path.
 bool CheckReady(bool quiet);
 
-// Lets the person pick a clause in the program and copies it into the annotation. False without an alert
-// when no answer counts (none, cancelled, an error, another command or kind, two answers, no record);
+// Lets the person pick a clause in the program and copies it into the annotation. False when no answer
+// counts (none, cancelled, not found, faulty: the exchange has told the person what there was to tell);
 // an empty clause text shows its alert and answers false.
 bool SelectAnnotation(Annotation& annotation);
 

@@ -37,14 +37,20 @@ std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetResultFile() const { retur
 
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFlagFile() const { return GetFile(kFlagName, ".txt"); }
 
-void ExchangeFiles::DeleteAnswer() const
+bool ExchangeFiles::DeleteAnswer(String& remaining) const
 {
-    std::unique_ptr<morvaine::DataFile> flag = GetFlagFile();
-    if (flag->Exists())
-        flag->Delete();
-    std::unique_ptr<morvaine::DataFile> result = GetResultFile();
-    if (result->Exists())
-        result->Delete();
+    for (const auto& [item, extension] : {std::pair{kFlagName, ".txt"}, std::pair{kResultName, ".xml"}}) {
+        const String name = ExchangeFileName(item) + extension;
+        const std::unique_ptr<morvaine::DataFile> file = GetFile(item, extension);
+        // A folder of the file's name is no file to the file calls, but it keeps the program from
+        // answering there all the same; it is the person's to remove, never the exchange's.
+        const bool left = file->Exists() ? !file->Delete() : morvaine::Directory(folder_, name, false).Exists();
+        if (left) {
+            remaining = folder_.GetPath() + name;
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<morvaine::DataFile> ExchangeFiles::GetFile(int16_t nameItem, const char* extension) const

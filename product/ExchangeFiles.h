@@ -32,8 +32,9 @@ public:
     std::unique_ptr<morvaine::DataFile> GetResultFile() const;
     std::unique_ptr<morvaine::DataFile> GetFlagFile() const;
     // Deletes the flag file and then the result file, where they exist, so that what an earlier exchange
-    // left can be taken neither as the end of a wait nor as its answer.
-    void DeleteAnswer() const;
+    // left can be taken neither as the end of a wait nor as its answer. True when neither is left; false
+    // when one cannot be deleted or a folder stands in its place, with its Windows path in remaining.
+    bool DeleteAnswer(morvaine::String& remaining) const;
 
 private:
     std::unique_ptr<morvaine::DataFile> GetFile(int16_t nameItem, const char* extension) const;

@@ -68,7 +68,8 @@ void PlaceLabel::EditLog::Apply() const
             morvaine::Drawing* drawing = element.GetDrawing();
             if (drawing == nullptr)
                 continue;
-            // Windows and doors move with their wall, and the host tells nothing of them.
+            // Windows and doors move with their wall, and the host tells nothing of them; one edited
+            // in the same operation is logged itself, and its labels move once, as its own.
             if (element.GetElementID().GetType() == kWallType) {
                 std::unique_ptr<morvaine::Element> read = drawing->GetElement(element);
                 if (auto* wall = dynamic_cast<morvaine::Wall*>(read.get())) {
@@ -76,7 +77,7 @@ void PlaceLabel::EditLog::Apply() const
                     wall->GetWindows(openings);
                     wall->GetDoors(openings);
                     for (const morvaine::ElementVuve* opening : openings)
-                        if (opening != nullptr)
+                        if (opening != nullptr && !Contains(*opening))
                             MoveLabels(*drawing, *opening, *entry.transformation);
                 }
             }

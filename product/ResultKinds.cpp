@@ -153,6 +153,11 @@ std::unique_ptr<morvaine::Shipping> RetrieveAnnotationResult::GetItemByName(cons
     return FindItem(name);
 }
 
-bool RetrieveAnnotationResult::IsValid() const { return annotations.IsValid(); }
+bool RetrieveAnnotationResult::IsValid() const
+{
+    // A list that did not come is no answer: every clause would read as gone from the specification.
+    return status_ == Status::kUserCancelled || (SaysNotFound(status_) && !hasAnnotations) ||
+           (hasAnnotations && annotations.IsValid());
+}
 
 }  // namespace zexlink

@@ -5,7 +5,8 @@
 //   SelectSpecificationResult   "selectSpecification" "zexPath" text     cancelled, not found, or a path came
 //   SelectAnnotationResult      "selectAnnotation"    "annotation"       cancelled, not found without a
 //                                                                        record, or the record is valid
-//   RetrieveAnnotationResult    "retrieveClause"      "annotations"      always
+//   RetrieveAnnotationResult    "retrieveClause"      "annotations"      cancelled, not found without a
+//                                                                        list, or the list came and is valid
 //
 // "Not found" is the status clauseNotFound or specificationNotFound: the program says what it could not
 // find, which is an answer of its own and needs no payload.

@@ -1,10 +1,11 @@
 // Whoever waits for the specification program's answer: it lives on the sender's stack for one exchange
-// and keeps the result list the communicator hands back.
+// and keeps the result list the communicator hands back. Beside it stands the one judge of whether an
+// answer answers the commands it was sent for, which the communicator asks before it hands anything over.
 #pragma once
 
+#include "product/Forward.h"
 #include "product/Result.h"
 #include "product/ResultList.h"
-#include "product/Status.h"
 #include "framework/runtime/Message.h"
 #include "framework/runtime/Receiver.h"
 
@@ -12,6 +13,24 @@
 #include <memory>
 
 namespace zexlink {
+
+// What an answer read well comes to for the command list it answers.
+enum class AnswerVerdict : uint8_t {
+    // One result per command, each with its command's id, of its kind and with the status noError: the
+    // sender's answer.
+    kAnswered,
+    // The same, but the person cancelled in the program: nothing is told and the sender gets nothing.
+    kCancelled,
+    // The same, but the program says it could not find the clause or the specification: an answer of
+    // its own, which the person is told of; the sender gets nothing.
+    kNotFound,
+    // Anything else: another number of results, a result of another command id or of another kind than
+    // its command, or any other status. The person is told of a faulty answer and the sender gets nothing.
+    kFaulty,
+};
+
+// The verdict on the results read for the commands: result i answers command i.
+AnswerVerdict JudgeAnswer(const CommandList& commands, const ResultList& results);
 
 class ResultReceiver : public morvaine::Receiver {
 public:
@@ -24,21 +43,19 @@ public:
     void Receive(std::shared_ptr<morvaine::Message> message) override;
     ~ResultReceiver() override;
 
-    // The list handed back; empty when none came.
+    // The list handed back; empty when none came. The communicator hands back only an answer that
+    // JudgeAnswer finds answered.
     const std::shared_ptr<ResultList>& GetResults() const { return results_; }
 
-    // The answer to a one-command exchange: the list's only result when the list holds exactly one, it
-    // answers command id 1 with status noError and it is of the kind asked for; null otherwise (no
-    // answer, two answers, another command, a cancel or an error, another kind).
+    // The answer to a one-command exchange: the list's only result when it is of the kind asked for;
+    // null when no answer came (none, or one the communicator did not hand over) or the sender asks for
+    // another kind than it sent.
     template <class Kind>
     const Kind* GetOnlyResult() const
     {
         if (results_ == nullptr || results_->size() != 1)
             return nullptr;
-        const Result* result = (*results_)[0];
-        if (result == nullptr || result->GetCommandID() != kCommandID || result->GetStatus() != Status::kNoError)
-            return nullptr;
-        return dynamic_cast<const Kind*>(result);
+        return dynamic_cast<const Kind*>((*results_)[0]);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "framework/elements/ElementClasses.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/ResourceText.h"
+#include "framework/foundation/File.h"
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/Platform.h"
 
@@ -67,7 +68,10 @@ std::unique_ptr<Directory> ZEXVuveAddon::GetUserSettingsFolder() const
 String ZEXVuveAddon::GetUserSettingsPath()
 {
     std::unique_ptr<Directory> parent(morvaine::platform.GetUserDataFolder());
-    return (parent != nullptr ? parent->GetPath() : String()) + DataFolderName() + "\\";
+    String path = parent != nullptr ? parent->GetPath() : String();
+    if (!path.IsEmpty() && !morvaine::File::EndsWithSeparator(path))
+        path += "\\";
+    return path + DataFolderName();
 }
 
 String ZEXVuveAddon::GetName() const { return kName; }
@@ -83,7 +87,7 @@ void ZEXVuveAddon::CreateTools()
     tools_->push_back(new AnnotationMenu);
     tools_->push_back(new AboutDialog(GetVersionText()));
     // 4. The communicator, which carries every exchange with the specification program.
-    tools_->push_back(new Communicator);
+    tools_->push_back(new Communicator(GetUserSettingsPath()));
     // 5. to 7. The tools that have the program show a clause, its guidance notes and its manufacturer
     // information.
     tools_->push_back(new DisplayClause);
@@ -116,8 +120,13 @@ void ZEXVuveAddon::CreateTools()
 
 String ZEXVuveAddon::FormatVersion(double version)
 {
-    const double whole = std::floor(version);
-    const auto hundredths = static_cast<int32_t>(std::floor((version - whole) * 100.0 + 0.5));
+    double whole = std::floor(version);
+    auto hundredths = static_cast<int32_t>(std::floor((version - whole) * 100.0 + 0.5));
+    // A fraction that rounds up to a whole hundred carries into the integer part (1.996 is "2.00").
+    if (hundredths >= 100) {
+        whole += 1.0;
+        hundredths -= 100;
+    }
     String text = morvaine::NumberToString(static_cast<int32_t>(whole));
     text += ".";
     if (hundredths < 10)

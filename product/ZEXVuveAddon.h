@@ -37,8 +37,8 @@ public:
     // The product's data folder: the folder named by the product's file strings (kFileStrings, item 4) in
     // the user's application data, made when missing; null when there is no such folder afterwards.
     std::unique_ptr<morvaine::Directory> GetUserSettingsFolder() const override;
-    // Where the product's data folder belongs, whether or not it exists: its Windows path, ending with a
-    // backslash; its name alone when the user's application data cannot be found.
+    // Where the product's data folder belongs, whether or not it exists: its Windows path, without a
+    // separator at its end; its name alone when the user's application data cannot be found.
     static morvaine::String GetUserSettingsPath();
 
     // "ZEX Rara".

@@ -34,3 +34,18 @@ jobs() {
         nproc 2>/dev/null || echo 2
     fi
 }
+
+# The path a session given on the command line is read from, once the script has changed to the clone's
+# root: a relative path is the caller's, so it is taken from the caller's folder CALLER; a path inside the
+# clone is then told relative to it, as the clone's own sessions are (examples/sample.session).
+#
+#   session_path CALLER SESSION
+session_path() {
+    local caller="$1"
+    local session="$2"
+    case "$session" in
+        /*) ;;
+        *) session="$caller/$session" ;;
+    esac
+    realpath -m -s --relative-base="$PWD" "$session"
+}

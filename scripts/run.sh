@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Release configuration and runs the main job.
 set -euo pipefail
+caller="$PWD"
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+session=examples/sample.session
+if [ $# -ge 1 ]; then
+    session="$(session_path "$caller" "$1")"
+fi
+
+# The standard output is the transcript alone: what the installs and the build print goes to the standard
+# error.
+exec 3>&1 1>&2
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 
@@ -21,5 +30,5 @@ if [ -z "${ZEXHOST_ROOT:-}" ]; then
 fi
 scripts/install-annotator.sh "$ZEXHOST_ROOT" build/release/standin/annotator/zexannotator
 status=0
-build/release/standin/zexhost/zexhost "${1:-examples/sample.session}" || status=$?
+build/release/standin/zexhost/zexhost "$session" >&3 || status=$?
 exit "$status"

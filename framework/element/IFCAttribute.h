@@ -20,7 +20,8 @@ public:
     ~IFCAttribute() override;
 
     // The attribute of a host record, with its flag byte; null unless the record has a name and a type
-    // name. The value is the record's value text read by a setting of the type's kind.
+    // name. The value is the record's value text read by a setting of the type's kind; a number kind
+    // reads it as a plain number, whatever the user's units.
     static std::unique_ptr<IFCAttribute> Create(const API_IFCAttribute& record);
 
     IFCAttribute* Clone() const override;
@@ -30,7 +31,8 @@ public:
     // The value takes the given one's, through its text; the caller keeps the given setting.
     virtual void SetValue(const Setting& value);
     // Writes name, type name, value text, whether the text is not empty, and the flag byte into the
-    // record; true when the record has a name and a type name.
+    // record; true when the record has a name and a type name. A number's text is the shortest that
+    // reads back as the same number, whatever the user's units and decimals.
     virtual bool ToHostRecord(API_IFCAttribute& record) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "framework/element/IFCTypeMaps.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -61,6 +62,17 @@ bool SettingOrder::operator()(const SharedSetting& a, const SharedSetting& b) co
     const SettingKind kindB = b->GetKind();
     if (kindA != kindB)
         return kindA < kindB;
+    if (kindA == SettingKind::Real || kindA == SettingKind::Length) {
+        // Real settings compare with a tolerance, which would merge distinct keys (and is no strict
+        // order): keys are ordered by their exact values, a NaN after every number.
+        double valueA = 0.0;
+        double valueB = 0.0;
+        a->GetDouble(valueA);
+        b->GetDouble(valueB);
+        if (std::isnan(valueA) || std::isnan(valueB))
+            return !std::isnan(valueA) && std::isnan(valueB);
+        return valueA < valueB;
+    }
     return a->IsLess(*b);
 }
 

@@ -31,8 +31,9 @@ struct IFCValueType {
 const String& TextOf(const SharedText& text);
 
 // The order of settings as keys: a null setting first; then by kind, and within a kind by value
-// (Setting::IsLess). Settings of different kinds never count as equal, so a text value is never taken
-// for a number that some other entry holds.
+// (Setting::IsLess; real and length values exactly, without the settings' tolerance, so that distinct
+// values stay distinct keys). Settings of different kinds never count as equal, so a text value is
+// never taken for a number that some other entry holds.
 struct SettingOrder {
     bool operator()(const SharedSetting& a, const SharedSetting& b) const;
 };
@@ -40,8 +41,8 @@ struct SettingOrder {
 // The shared text of the text: null for the empty text; the pool's text when it holds an equal one,
 // else a new text that the pool keeps from now on.
 SharedText MakeSharedText(const String& text);
-// The pool's setting equal to the setting (same kind, neither less than the other; two nulls are
-// equal) when it holds one; else the setting, which the pool keeps from now on.
+// The pool's setting equal to the setting (same kind, neither less than the other in SettingOrder; two
+// nulls are equal) when it holds one; else the setting, which the pool keeps from now on.
 SharedSetting ShareSetting(const SharedSetting& setting);
 // The value type of an IFC measure-type name: the name as a shared text and the kind the table gives
 // it. A name the table lacks (and the empty name) gives the text kind when textDefault is set, else no

@@ -137,6 +137,7 @@ bool PartListMemo<Part>::ReadFrom(MemoStore& store)
         std::memcpy(&record, block + index * sizeof(Record), sizeof(Record));
         list_->push_back(new Part(record, drawing));
     }
+    SetHeldFlag(block != nullptr);
     SetLoadedFlag(true);
     return true;
 }

@@ -65,6 +65,7 @@ bool ImageMemo::ReadFrom(MemoStore& store)
             copy.Reset(CloneHandle(picture));
             image_ = std::make_unique<Image>(copy, true);
         }
+        SetHeldFlag(image_ != nullptr);
         SetLoadedFlag(true);
         return true;
     } catch (const std::exception&) {
@@ -89,7 +90,14 @@ void ImageMemo::SetImage(std::unique_ptr<Image> image)
     SetLoadedFlag(true);
 }
 
-void ImageMemo::DeleteImage() { image_.reset(); }
+void ImageMemo::DeleteImage()
+{
+    // The part is known now, without an image, even when it was never read: a store must not load the
+    // host's picture back, and names the part so that the host drops it.
+    image_.reset();
+    SetLoadedFlag(true);
+    SetHeldFlag(true);
+}
 
 // ---- ImageElement -----------------------------------------------------------------------------------------
 

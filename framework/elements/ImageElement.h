@@ -44,6 +44,7 @@ public:
     Image* GetImage();
     // Takes the image (deleting the one held, unless it is that image) and marks the part loaded.
     void SetImage(std::unique_ptr<Image> image);
+    // Deletes the image; the part counts as loaded, and the next store has the host drop its picture.
     void DeleteImage();
 
 private:

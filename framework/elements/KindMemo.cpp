@@ -42,9 +42,15 @@ ElementMemoPtr CreateKindMemo(std::span<const KindMemoPart> parts, uint32_t& mas
     for (const KindMemoPart& entry : parts)
         if (!entry.part->WriteTo(store))
             return nullptr;
-    for (const KindMemoPart& entry : parts)
+    // A part the host may hold that wrote nothing (an emptied list, a deleted picture) is named too, so
+    // that the host drops its own; a part the host never held stays unnamed.
+    for (const KindMemoPart& entry : parts) {
         if (entry.written(store))
-            mask |= entry.mask;
+            entry.part->SetHeldFlag(true);
+        else if (!entry.part->GetHeldFlag())
+            continue;
+        mask |= entry.mask;
+    }
     return store.Release();
 }
 

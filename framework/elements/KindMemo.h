@@ -31,8 +31,9 @@ void LoadKindMemo(const ElementVuve& link, std::span<const KindMemoPart> parts, 
                   std::unique_ptr<MemoStore>& store);
 
 // A new host memo with every part written into it, in list order; mask names each part that put
-// something there. Null, with mask 0, when a part cannot be written: the memo goes with what was
-// written.
+// something there, and each that wrote nothing while the host may hold it (Memo::GetHeldFlag), so that
+// the host drops what the element removed. Null, with mask 0, when a part cannot be written: the memo
+// goes with what was written.
 ElementMemoPtr CreateKindMemo(std::span<const KindMemoPart> parts, uint32_t& mask);
 
 // The store holds polygon coordinates: what a polygon part's write leaves.

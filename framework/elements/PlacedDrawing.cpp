@@ -66,6 +66,7 @@ bool DrawingDataMemo::ReadFrom(MemoStore& store)
 {
     try {
         data_.Reset(ClonePtr(store.GetDrawingData()));
+        SetHeldFlag(data_.Get() != nullptr);
         SetLoadedFlag(true);
         return true;
     } catch (const std::exception&) {
@@ -88,7 +89,13 @@ void DrawingDataMemo::SetDrawingData(GSPtr data)
     SetLoadedFlag(true);
 }
 
-void DrawingDataMemo::ClearDrawingData() { data_.Reset(); }
+void DrawingDataMemo::ClearDrawingData()
+{
+    // As a deleted picture: known empty, and named at the next store so that the host drops its data.
+    data_.Reset();
+    SetLoadedFlag(true);
+    SetHeldFlag(true);
+}
 
 // ---- PlacedDrawing ----------------------------------------------------------------------------------------
 
@@ -108,7 +115,7 @@ MorPoint PlacedDrawing::GetReferencePoint() { return MorPoint(Record().pos); }
 
 std::unique_ptr<MorPolygon> PlacedDrawing::GetPolygon()
 {
-    const MorPolygon* polygon = PolygonMemo::GetPolygon();
+    const MorPolygon* polygon = clipRemoved_ ? nullptr : PolygonMemo::GetPolygon();
     return std::unique_ptr<MorPolygon>(polygon != nullptr ? polygon->Clone() : nullptr);
 }
 
@@ -117,7 +124,8 @@ void PlacedDrawing::SetReferencePoint(const MorPoint& point) { Record().pos = po
 std::unique_ptr<API_Element> PlacedDrawing::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    const bool clipped = GetPolygonCounts(record->drawing.poly);
+    record->drawing.poly = API_Polygon{};
+    const bool clipped = !clipRemoved_ && GetPolygonCounts(record->drawing.poly);
     record->header.hasMemo = clipped || GetDrawingData() != nullptr;
     return record;
 }
@@ -135,10 +143,14 @@ ElementMemoPtr PlacedDrawing::CreateHostMemo(uint32_t& mask)
     // A drawing need not be clipped: without a polygon only its data are written, and a drawing that has
     // data but no polygon can still be stored.
     std::vector<KindMemoPart> parts;
-    if (PolygonMemo::GetPolygon() != nullptr)
+    if (!clipRemoved_ && PolygonMemo::GetPolygon() != nullptr)
         parts.push_back({static_cast<PolygonMemo*>(this), PolygonMemo::GetMemoMask(), &HoldsCoordinates});
     parts.push_back({static_cast<DrawingDataMemo*>(this), DrawingDataMemo::GetMemoMask(), &HoldsDrawingData});
-    return CreateKindMemo(parts, mask);
+    ElementMemoPtr memo = CreateKindMemo(parts, mask);
+    // A removed clip is named without being written, so that the host drops its polygon.
+    if (memo != nullptr && clipRemoved_)
+        mask |= PolygonMemo::GetMemoMask();
+    return memo;
 }
 
 const API_Polygon& PlacedDrawing::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }
@@ -147,6 +159,7 @@ void PlacedDrawing::SetPolygon(std::unique_ptr<MorPolygon> polygon)
 {
     if (polygon != nullptr)
         polygon->SetClosed(true);
+    clipRemoved_ = polygon == nullptr;
     PolygonMemo::SetPolygon(std::move(polygon));
 }
 

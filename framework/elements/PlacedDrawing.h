@@ -50,7 +50,7 @@ public:
     GSPtr GetDrawingData();
     // Takes the block (freeing the one held, unless it is that block) and marks the part loaded.
     void SetDrawingData(GSPtr data);
-    // Frees the block.
+    // Frees the block; the part counts as loaded, and the next store has the host drop its data.
     void ClearDrawingData();
 
 private:
@@ -94,7 +94,8 @@ public:
     // ---- The clipping polygon as a polygon memo part ----
     // The counts of the record.
     const API_Polygon& GetReadCounts(MemoStore& store) override;
-    // A polygon is closed before the memo takes it.
+    // A polygon is closed before the memo takes it. None removes the clip: the drawing has no polygon
+    // from then on, and the next store has the host drop its own.
     void SetPolygon(std::unique_ptr<MorPolygon> polygon) override;
 
     // The number and the name when the drawing gives its own (naming kind 2); empty otherwise.
@@ -118,6 +119,10 @@ public:
     // The title becomes the library part of that name (of any type) in the project's library; no title
     // for an empty name, a name the library lacks, or a project without a library.
     void SetTitle(const String& name);
+
+private:
+    // The clip was removed: the polygon part, which would load the host's again, is no longer asked.
+    bool clipRemoved_ = false;
 };
 
 }  // namespace morvaine

@@ -130,16 +130,20 @@ void DataBufferIn::SetSource(const String& text, GSCharCode code)
 
 bool DataBufferIn::Fill()
 {
-    if (file_ == nullptr || remaining_ == 0) {
-        AddStatus(kEndOfData);
-        return true;
+    if (file_ != nullptr && remaining_ > 0) {
+        const uint32_t kept = Buffered();
+        if (kept > 0 && position_ > 0)
+            std::memmove(buffer_, buffer_ + position_, kept);
+        position_ = 0;
+        available_ = kept;
+        if (!(textMode_ && encoding_ == kEncodingUtf16 ? FillUnicode(kept) : FillBytes(kept)))
+            return false;
     }
-    const uint32_t kept = Buffered();
-    if (kept > 0 && position_ > 0)
-        std::memmove(buffer_, buffer_ + position_, kept);
-    position_ = 0;
-    available_ = kept;
-    return textMode_ && encoding_ == kEncodingUtf16 ? FillUnicode(kept) : FillBytes(kept);
+    // The data has ended only when the source is used up and no unread byte is left: a line or token
+    // reader refills with bytes still buffered, and those stay for the next read.
+    if ((file_ == nullptr || remaining_ == 0) && Buffered() == 0)
+        AddStatus(kEndOfData);
+    return true;
 }
 
 bool DataBufferIn::FillBytes(uint32_t kept)

@@ -62,9 +62,9 @@ public:
     void SetSource(MemoryBlock&& block, GSCharCode code) = delete;
     void SetSource(String&& text, GSCharCode code) = delete;
 
-    // Refills the read buffer from a file source, keeping the unread bytes. With nothing left to read
-    // (always so for memory) it sets kEndOfData and answers true; a failed read sets kFailure and
-    // answers false.
+    // Refills the read buffer from a file source, keeping the unread bytes. Once nothing is left to
+    // read (always so for memory) and no unread byte is buffered, it sets kEndOfData; it answers true
+    // then too. A failed read sets kFailure and answers false.
     bool Fill();
 
     // The next byte; nothing when the status is not 0 (a refill that sets a status bit leaves the

@@ -239,20 +239,32 @@ bool DataFile::SetSize(uint64_t size)
 
 bool DataFile::CopyFrom(DataFile& other)
 {
+    // A file already holds its own bytes; reading and writing through one position would smear them.
+    if (&other == this)
+        return true;
     uint64_t remaining = other.GetSize();
     if (other.GetStatus() != 0)
         return false;
-    if (remaining == 0)
-        return true;
-    GSPtr buffer = AllocatePtr(kCopyChunk);
+    // The whole source from its first byte, over this file from its first byte, whatever either was
+    // positioned at by earlier reads or writes.
+    if (!other.SetPosition(0) || !SetPosition(0))
+        return false;
+    uint64_t written = 0;
     bool copied = true;
-    while (copied && remaining > 0) {
-        uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(remaining, kCopyChunk));
-        copied = other.ReadBytes(buffer, &count) && count > 0 && WriteBytes(buffer, count);
-        remaining -= count;
+    if (remaining > 0) {
+        GSPtr buffer = AllocatePtr(kCopyChunk);
+        while (copied && remaining > 0) {
+            uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(remaining, kCopyChunk));
+            copied = other.ReadBytes(buffer, &count) && count > 0 && WriteBytes(buffer, count);
+            remaining -= count;
+            if (copied)
+                written += count;
+        }
+        KillPtr(&buffer);
     }
-    KillPtr(&buffer);
-    return copied;
+    // Cut whatever this file held beyond the copy, so that no old tail follows the copied bytes.
+    const bool sized = SetSize(written);
+    return copied && sized;
 }
 
 bool DataFile::WriteBytes(const char* bytes, uint32_t n)

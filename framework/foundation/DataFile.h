@@ -74,8 +74,9 @@ public:
     virtual bool SetPosition(uint64_t position);
     // Cuts or extends (with zeros) the data.
     virtual bool SetSize(uint64_t size);
-    // Copies the other file's data to this file's position in chunks of at most 16384 bytes; stops
-    // at the first failure, leaving what was written. True when every byte went across.
+    // Copies the other file's data from its first byte over this file from its first byte, in chunks
+    // of at most 16384 bytes, and cuts this file to the bytes copied; stops at the first failure,
+    // leaving what was written. True when every byte went across. A file copied from itself is kept.
     virtual bool CopyFrom(DataFile& other);
     // Writes n bytes (n 0: the size of the pointer block the bytes start); nothing to write succeeds.
     virtual bool WriteBytes(const char* bytes, uint32_t n);

@@ -57,11 +57,12 @@ int64_t SecondsAsUniversal(const tm& time)
 }
 
 // The offset in minutes in force at the local date and time of the fields; 0 when the system cannot
-// convert them.
+// convert them. A daylight-saving flag of 0 or more is taken as given (localtime_r sets it), so that
+// the two moments of the hour that repeats when summer time ends keep their own offsets; -1 lets the
+// system choose.
 int16_t LocalOffsetAt(const tm& time)
 {
     tm normalised = time;
-    normalised.tm_isdst = -1;
     errno = 0;
     const time_t seconds = mktime(&normalised);
     if (seconds == static_cast<time_t>(-1) && errno != 0)
@@ -155,6 +156,7 @@ void DateTime::AddDays(int32_t n)
     time.tm_min = static_cast<int>(GetMinute());
     time.tm_sec = static_cast<int>(GetSecond());
     time.tm_wday = WeekdayFromDays(days);
+    time.tm_isdst = -1;
     SetFromTm(time);
 }
 
@@ -200,6 +202,14 @@ int64_t DateTime::ToTimeT() const
 {
     tm time{};
     ToTm(&time);
+    // The stored offset first: when the moment it names has these very fields as its local time, that
+    // is the moment, also in the hour that repeats when summer time ends, where the fields alone name
+    // two.
+    const int64_t universal = SecondsAsUniversal(time);
+    const auto stored = static_cast<time_t>(universal - int64_t{utcOffset_} * 60);
+    tm local{};
+    if (localtime_r(&stored, &local) != nullptr && SecondsAsUniversal(local) == universal)
+        return static_cast<int64_t>(stored);
     errno = 0;
     const time_t seconds = mktime(&time);
     if (seconds == static_cast<time_t>(-1) && errno != 0)

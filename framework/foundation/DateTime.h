@@ -24,7 +24,8 @@ public:
     // offset become 0.
     void Set(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second);
     // The fields of the tm (year from tm_year + 1900, month from tm_mon + 1, weekday, day, hour,
-    // minutes, seconds); microseconds 0; the offset is the one in force at that local date and time.
+    // minutes, seconds); microseconds 0; the offset is the one in force at that local date and time,
+    // read with the tm's daylight-saving flag when it is 0 or more (as localtime_r gives it).
     void SetFromTm(const tm& time);
     // Microseconds from the record's milliseconds; offset 0.
     void SetFromTimeRecord(const GSTimeRecord& record);
@@ -62,7 +63,9 @@ public:
     // A zero-filled tm with the fields; tm_isdst -1 (the date's own daylight-saving rule applies when
     // the tm is converted).
     void ToTm(tm* time) const;
-    // Seconds since 1970 of the fields read as local time; -1 when the system cannot convert them.
+    // Seconds since 1970 of the fields read as local time: the moment the stored offset names when its
+    // local time has these fields, else the system's reading of them; -1 when the system cannot
+    // convert them.
     int64_t ToTimeT() const;
 
     // The absolute difference of a and b in seconds (microseconds do not take part).

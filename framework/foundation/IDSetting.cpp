@@ -16,6 +16,24 @@ constexpr uint32_t kGuidBytes = 16;
 constexpr uint32_t kCompactLength = 22;
 constexpr uint32_t kStandardLength = 36;
 
+// Reads text as SetText does and answers whether it is one of the two GUID forms: a text of either
+// length that reads as the null Guid counts only when it is that Guid's own text (so a failed decode or
+// a malformed standard text is not taken for the null Guid).
+bool ReadGuidText(const String& text, Guid& guid)
+{
+    const uint32_t length = text.GetLength();
+    if (length != kCompactLength && length != kStandardLength)
+        return false;
+    const IDSetting read(text);
+    guid = read.GetValue();
+    if (guid.IsValid())
+        return true;
+    String nullText;
+    read.GetText(nullText);
+    // Base64 letters' case is data; the standard form is read in either case.
+    return read.HasCompactText() ? nullText == text : nullText == text.ToUpper();
+}
+
 }  // namespace
 
 IDSetting::IDSetting(const String& text) { SetText(text); }
@@ -59,12 +77,15 @@ void IDSetting::GetText(String& text) const
 
 bool IDSetting::IsEqual(const Setting& other) const
 {
-    if (const auto* same = dynamic_cast<const IDSetting*>(&other); same != nullptr && same->value_ == value_)
-        return true;
-    String mine;
+    if (const auto* same = dynamic_cast<const IDSetting*>(&other); same != nullptr)
+        return same->value_ == value_;
     String theirs;
-    GetText(mine);
     other.GetText(theirs);
+    Guid named;
+    if (ReadGuidText(theirs, named))
+        return named == value_;
+    String mine;
+    GetText(mine);
     return mine.ToUpper() == theirs.ToUpper();
 }
 

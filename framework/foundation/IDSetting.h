@@ -25,8 +25,9 @@ public:
     // The compact text when compactText is set (empty should the encoding fail), else the standard
     // text.
     void GetText(String& text) const override;
-    // True for an IDSetting with the same Guid; otherwise the upper-case texts of both, whatever the
-    // other's kind, are compared.
+    // Against an IDSetting, true for the same Guid. Against another kind, the other's text is read as
+    // SetText reads it and the Guids compared; only a text in neither form (22 characters of Base64, 36
+    // of the standard text) is compared with this one's text, both upper-case.
     bool IsEqual(const Setting& other) const override;
     // The host's order of Guids; false for any other kind.
     bool IsLess(const Setting& other) const override;

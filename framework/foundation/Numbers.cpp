@@ -115,7 +115,9 @@ double SnapToStep(double value, double step)
     if (step == 0.0) {
         return value;
     }
-    return std::floor(value / step + 0.5) * step;
+    // A multiple of zero is zero, whatever the step's sign: the sum keeps a negative step from
+    // making it a negative zero, written "-0".
+    return std::floor(value / step + 0.5) * step + 0.0;
 }
 
 String NumberToString(double value, double step)

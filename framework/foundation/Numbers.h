@@ -33,7 +33,8 @@ bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result);
 // fails and stops, leaving the value of the digits before it. A value beyond 32 bits fails with 0.
 ParsedNumber<uint32_t> HexTextToNumber(const String& text);
 
-// The nearest multiple of step (halves round up); a step of 0 leaves the value.
+// The nearest multiple of step (halves round up), a snapped zero never negative; a step of 0 leaves
+// the value.
 double SnapToStep(double value, double step);
 
 // The value snapped to step, then in general format with six significant digits.

@@ -26,6 +26,9 @@ public:
     virtual bool IsStored() const { return true; }
     // False lets a reset of the store (ClearPackages with the keep flag) set the package back.
     virtual bool SurvivesReset() const { return true; }
+    // One more yes-or-no question a kind may answer for itself; every package answers yes unless its
+    // kind says otherwise.
+    virtual bool FurtherQuery() const { return true; }
     // Called when a merge brings another package of this id; by default this package keeps its own
     // values.
     virtual void Merge(const Package& other, uint32_t id, PackageStore& store);

@@ -8,6 +8,7 @@
 #include "framework/geometry/YRotater.h"
 #include "framework/geometry/ZRotater.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace morvaine {
@@ -79,7 +80,9 @@ void PerspectiveProjection::SetUpVector(const Vector3& up)
     Turn<ZRotater>(turned, -direction.GetAngle());
     Turn<YRotater>(turned, direction.GetElevationAngle());
     Turn<XRotater>(turned, -kPi / 2.0);
-    camera_.rollAngle = turned.GetElevationAngle();
+    // The up vector now lies in the plane across the view: its full angle there is the roll, also for
+    // a camera rolled past a quarter turn.
+    camera_.rollAngle = std::atan2(turned.GetZ(), turned.GetY());
 }
 
 void PerspectiveProjection::GetHostProjection(API_3DProjectionInfo& record) const

@@ -14,6 +14,7 @@
 #include "framework/foundation/Numbers.h"
 #include "framework/foundation/Setting.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -28,6 +29,13 @@ constexpr int32_t kStatusApplyAgain = 4;
 constexpr int32_t kStatusDetach = 8;
 constexpr int32_t kStatusDetached = 9;
 
+// Whether a parameter of that many rows has the row `row` plus i; a sum beyond the largest row names no
+// row at all, rather than one near the top wrapped round to the first rows.
+bool HasPresetRow(uint64_t rows, uint64_t row, uint64_t i)
+{
+    return i <= UINT64_MAX - row && rows > row + i;
+}
+
 // The parameter of the cell's name and kind when it has the cell's row (its own row plus i); null for an
 // absent parameter, one of another kind or one too short.
 template <typename Kind>
@@ -36,7 +44,7 @@ Kind* FindPresetCell(ComponentElem& element, const PresetParameter& cell, uint64
     if (cell.name.IsEmpty())
         return nullptr;
     auto* parameter = dynamic_cast<Kind*>(element.GetParameters().Find(cell.name));
-    return parameter != nullptr && parameter->GetRows() > cell.row + i ? parameter : nullptr;
+    return parameter != nullptr && HasPresetRow(parameter->GetRows(), cell.row, i) ? parameter : nullptr;
 }
 
 String ReadPresetText(StringParameter& parameter, const PresetParameter& cell, uint64_t i)
@@ -333,8 +341,10 @@ bool Preset::UpdateElement(ComponentElem& element, PresetDatabase& database) con
     if (statusParameter.name.IsEmpty() || status == nullptr)
         return false;
     bool changed = false;
-    const uint64_t end = indexRange.row + indexRange.count;
-    for (uint64_t i = indexRange.row; i < end && status->GetRows() > statusParameter.row + i; ++i) {
+    // Counted from the range's first row, so a range reaching the top of the row numbers still visits
+    // its rows.
+    for (uint64_t i = indexRange.row;
+         i - indexRange.row < indexRange.count && HasPresetRow(status->GetRows(), statusParameter.row, i); ++i) {
         const bool hasRecords = database.HasRecordOfType(type);
         switch (static_cast<int16_t>(ReadPresetNumber(*status, statusParameter.row + i))) {
         case kStatusApply:
@@ -404,7 +414,9 @@ void Preset::StoreElementAsPreset(ComponentElem& element, uint64_t i, PresetData
     String name = ReadPresetText(*row.name, nameParameter, i);
     Guid key(ReadPresetText(*row.key, keyParameter, i));
     std::shared_ptr<PresetRecord> record = database.FindRecord(key, false);
-    if (record == nullptr) {
+    // A key of a record of another preset kind is no record of this one: the element's values make a new
+    // record, and the other stays as it was.
+    if (record == nullptr || record->GetType() != type) {
         PresetDatabase::SelectRecordType(type, false);
         key = database.InsertRecord(Guid(), name, Guid());
         record = database.FindRecord(key, false);

@@ -105,8 +105,10 @@ void UserDataListView<Database>::ShareColumnWidths()
     for (int32_t index = 0; index < count; ++index) {
         Column& column = columns_[static_cast<size_t>(index)];
         int32_t width = column.fixedWidth;
+        // What is left runs below 0 once fixed columns take more than the list's width; a proportional
+        // column then gets no width, never a negative one.
         if (column.IsProportional())
-            width = std::min(static_cast<int32_t>(column.ratio * flexible), left);
+            width = std::max(0, std::min(static_cast<int32_t>(column.ratio * flexible), left));
         SetColumnStyle(ListColumnStyle(static_cast<int16_t>(width), 0), static_cast<int16_t>(index));
         if (column.control != nullptr)
             column.control->SetWidth(static_cast<uint16_t>(std::max(0, width)), 0);

@@ -56,8 +56,10 @@ public:
         T* member = dynamic_cast<T*>(attribute.get());
         if (member == nullptr)
             return false;
-        // Room first, so that nothing can throw once the attribute has changed hands.
-        this->reserve(this->size() + 1);
+        // Room first, so that nothing can throw once the attribute has changed hands; the room grows by
+        // doubling, as a vector's own does, so that adding stays cheap in a long selection.
+        if (this->size() == this->capacity())
+            this->reserve(this->size() < 8 ? 8 : this->size() * 2);
         this->push_back(static_cast<T*>(attribute.release()));
         return true;
     }

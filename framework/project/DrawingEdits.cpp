@@ -149,8 +149,9 @@ bool Drawing::DeleteElementSet(ElementSet& set)
 {
     if (!MakeElementDatabaseCurrent())
         return false;
+    // A set that can give no links has nothing to delete; a deletion the host refuses is the answer.
     if (std::unique_ptr<ElementVuveList> links = set.CopyLinks())
-        DeleteElements(*links);
+        return DeleteElements(*links);
     return true;
 }
 

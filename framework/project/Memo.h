@@ -39,9 +39,15 @@ public:
 
     bool GetLoadedFlag() const { return loaded_ != 0; }
     void SetLoadedFlag(bool loaded) { loaded_ = loaded ? 1 : 0; }
+    // The host's memo may hold the part: it held something when last read, or the element has written
+    // some since. A part so marked that is written empty is named in the memo mask, so that the host
+    // drops its own and what the element removed stays removed.
+    bool GetHeldFlag() const { return held_ != 0; }
+    void SetHeldFlag(bool held) { held_ = held ? 1 : 0; }
 
 private:
     uint8_t loaded_ = 0;
+    uint8_t held_ = 0;
 };
 
 }  // namespace morvaine

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/AddonPublisher.h"
 #include "framework/runtime/CommandEvent.h"
+#include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/HostEvent.h"
 #include "framework/runtime/LibraryServices.h"
@@ -109,6 +110,10 @@ constexpr int16_t kVersionWord = 21;
 constexpr int16_t kBuildWord = 22;
 // The framework's note that the project's module data could not be read ($1: the product's name).
 constexpr int16_t kUnreadableDataNote = 28;
+// The framework's alert that a settings file could not be written ($1: the product's name, $2: the file).
+constexpr int16_t kSettingsNotSavedAlert = 29;
+// The folder of the settings files inside the user's and the all-users settings folders.
+constexpr const char* kSettingsFolderName = "Morvaine";
 // The framework's string list of the library-configuration warnings, and the version warning.
 constexpr int16_t kLibraryStrings = 32707;
 constexpr int16_t kWrongLibraryVersion = 2;
@@ -226,11 +231,13 @@ bool Addon::Publish(Event& event)
         return false;
     const ScopeExit restoreOffered([outer = std::exchange(gOffered, &event)] { gOffered = outer; });
     // The list as it is now: an add-on that joins or leaves meanwhile changes the next offer.
+    // Every other add-on is offered it, also after one took it; the answer is whether any did.
     const std::vector<Addon*> others = supervisor_->GetAddons();
+    bool taken = false;
     for (Addon* other : others)
         if (other != this && other != nullptr && other->Publish(event))
-            return true;
-    return false;
+            taken = true;
+    return taken;
 }
 
 int32_t Addon::CheckEnvironment(const String& name, const String& description, API_EnvirParams* environment)
@@ -422,7 +429,14 @@ void Addon::SavePackages(uint32_t kind)
     for (const auto& [id, storedKind] : *storageMap_)
         if (storedKind == kind && store.IsPackageSet(id))
             anyStored = true;
-    WriteSettingsFile(store, kind, !anyStored);
+    // The user's settings are written when the host quits: a file that cannot take them is told, since
+    // the changes are lost with the session; the old file stays as it was.
+    if (!WriteSettingsFile(store, kind, !anyStored) && anyStored) {
+        String message = FrameworkText(kSettingsNotSavedAlert);
+        ReplaceAll(message, "$1", GetProductName());
+        ReplaceAll(message, "$2", GetSettingsFilePath(kind));
+        ErrorAlert().Show(message);
+    }
     store.SetFilter(nullptr);
 }
 
@@ -498,8 +512,20 @@ std::unique_ptr<Directory> Addon::GetSettingsFolder(uint32_t kind, bool create) 
         base = GetSharedSettingsFolder();
     if (base == nullptr)
         return nullptr;
-    auto folder = std::make_unique<Directory>(*base, String("Morvaine"), create);
+    auto folder = std::make_unique<Directory>(*base, String(kSettingsFolderName), create);
     return folder->Exists() ? std::move(folder) : nullptr;
+}
+
+String Addon::GetSettingsFilePath(uint32_t kind) const
+{
+    const std::unique_ptr<Directory> base = kind == kUserStorage     ? GetUserSettingsFolder()
+                                            : kind == kSharedStorage ? GetSharedSettingsFolder()
+                                                                     : nullptr;
+    String path = base != nullptr ? base->GetPath() : String();
+    path += kSettingsFolderName;
+    path += "\\";
+    path += GetSettingsFileName();
+    return path;
 }
 
 std::unique_ptr<DataFile> Addon::GetSettingsFile(uint32_t kind, bool create) const

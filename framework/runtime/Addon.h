@@ -182,6 +182,8 @@ public:
     // The folder "Morvaine" in the user's (kind 1) or the all-users (kind 2) settings folder, made when
     // missing with create; null for another kind or when it does not exist afterwards.
     std::unique_ptr<Directory> GetSettingsFolder(uint32_t kind, bool create) const;
+    // The settings file's path as the user reads it, whether or not the file or its folder exists.
+    String GetSettingsFilePath(uint32_t kind) const;
     // The settings file of the kind, opened for reading and writing with create (made when missing),
     // for reading without; null when the folder or the file does not exist afterwards.
     std::unique_ptr<DataFile> GetSettingsFile(uint32_t kind, bool create) const;

@@ -475,6 +475,13 @@ bool AppendToScript(const fs::path& root, const std::vector<Answer>& answers)
     return WriteLines(GetScriptFile(root), lines);
 }
 
+bool EmptyScript(const fs::path& root)
+{
+    std::error_code error;
+    fs::remove(GetScriptFile(root), error);
+    return !error;
+}
+
 std::vector<std::string> ReadScript(const fs::path& root)
 {
     // Blank lines and comments are for whoever wrote the script, not answers: no run takes them, and a run

@@ -58,6 +58,9 @@ std::filesystem::path GetLogFile(const std::filesystem::path& root);  // <root>/
 
 // Appends the answers to the script (the folder is made when missing); false when it cannot be written.
 bool AppendToScript(const std::filesystem::path& root, const std::vector<Answer>& answers);
+// Empties the script: the answers an earlier session left are not the next one's. False when a script
+// is there and cannot be removed.
+bool EmptyScript(const std::filesystem::path& root);
 // The script lines no run has taken yet, without its blank lines and comments.
 std::vector<std::string> ReadScript(const std::filesystem::path& root);
 // Every line logged so far, in order.

@@ -178,6 +178,14 @@ public:
     // The module changed what a list box or a tree view holds (its rows or tree items, or their texts):
     // the next NoteFilledItems tells what it then holds.
     void MarkFilled(int16_t dialogId, int16_t item);
+    // The module enables or disables an item: the next NoteFilledItems tells its new state when it
+    // differs from the one it had before ("item 2 "View" now enabled"). A dialog that is opening tells
+    // the states in its first note instead.
+    void SetEnabled(int16_t dialogId, int16_t item, DialogItem& found, bool enabled);
+    // The module changed the colour of a tree item (its components before given): the next
+    // NoteFilledItems tells the colour it then has when that differs from the one before ("tree items
+    // of item 7 now grey: ...").
+    void MarkRecoloured(int16_t dialogId, int16_t item, uint32_t treeItem, uint16_t red, uint16_t green, uint16_t blue);
     // Notes what each list box and tree view marked since the last call holds now, in the order first
     // marked (the rows of a list box, "rows of item 3: ..."; the items of a tree view indented by depth,
     // "tree items of item 7: ..."), each text as the user's steps name it; one of a dialog gone is passed
@@ -207,6 +215,20 @@ private:
         int16_t item;
     };
     std::vector<Filled> filled_;
+    // The items enabled or disabled and the tree items recoloured since the last NoteFilledItems, each
+    // with its state before the first change (treeItem 0: an item's enabling).
+    struct Changed {
+        int16_t dialogId;
+        uint64_t madeOrder;
+        int16_t item;
+        uint32_t treeItem;
+        bool wasEnabled;
+        uint16_t red;
+        uint16_t green;
+        uint16_t blue;
+    };
+    std::vector<Changed> changed_;
+    void NoteChangedStates();
     std::map<int32_t, DialogRect> kept_;
     int16_t lastId_ = 0;
     int16_t active_ = 0;

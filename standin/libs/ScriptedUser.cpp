@@ -91,7 +91,9 @@ FileChoice ScriptedUser::ChooseFile(const FileRequest& request)
     return *choice;
 }
 
-int32_t ScriptedUser::AnswerAlert(const AlertRequest& request)
+int32_t ScriptedUser::AnswerAlert(const AlertRequest& request) { return ReplyToAlert(request).button; }
+
+AlertReply ScriptedUser::ReplyToAlert(const AlertRequest& request)
 {
     auto count = static_cast<int32_t>(request.buttons.size());
     int32_t cautious = count > 1 ? count : 1;
@@ -103,14 +105,14 @@ int32_t ScriptedUser::AnswerAlert(const AlertRequest& request)
     std::optional<AlertAnswer> answer = TakeIf<AlertAnswer>();
     if (!answer) {
         Unscripted(interaction, "button " + std::to_string(cautious));
-        return cautious;
+        return AlertReply{cautious, false};
     }
     Log(interaction + ": button " + std::to_string(answer->button));
     if (count > 0 && (answer->button < 1 || answer->button > count)) {
         Problem(interaction + " has no button " + std::to_string(answer->button));
-        return cautious;
+        return AlertReply{cautious, true};
     }
-    return answer->button;
+    return AlertReply{answer->button, true};
 }
 
 DialogAction ScriptedUser::ActInDialog(const DialogRequest& request)

@@ -45,6 +45,8 @@ public:
 
     FileChoice ChooseFile(const FileRequest& request) override;
     int32_t AnswerAlert(const AlertRequest& request) override;
+    // Not answered when no step answers the alert.
+    AlertReply ReplyToAlert(const AlertRequest& request) override;
     DialogAction ActInDialog(const DialogRequest& request) override;
     PointInput GiveInput(const InputRequest& request) override;
     ToolSettings SetToolSettings(const ToolSettingsRequest& request) override;

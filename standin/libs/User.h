@@ -202,6 +202,13 @@ struct ObjectSettingsRequest {
 
 // ---- The user ---------------------------------------------------------------------------------------
 
+// The button an alert was left by, and whether the user pressed it (false: nobody answered, and the
+// host took the cautious answer).
+struct AlertReply {
+    int32_t button = 1;
+    bool answered = true;
+};
+
 class User {
 public:
     virtual ~User() = default;
@@ -212,6 +219,8 @@ public:
     // button named "Cancel" when there is one, else the last button when there are several (Cancel of a
     // confirmation), else the only one.
     virtual int32_t AnswerAlert(const AlertRequest& request) = 0;
+    // The same answer, telling whether the user gave it; a user that always answers needs nothing more.
+    virtual AlertReply ReplyToAlert(const AlertRequest& request) { return AlertReply{AnswerAlert(request), true}; }
     // A modal dialog runs and waits for the user's next action. Cautious answer: close (Cancel).
     virtual DialogAction ActInDialog(const DialogRequest& request) = 0;
     // An input prompt waits. Cautious answer: cancel.

@@ -616,7 +616,7 @@ GSErrCode Elements::EditElements(API_Neig** neigs, const int32_t& count, const A
                 return acapi::kErrGeneral;
             neig.guid = *ParseGuid(made->guid);
         } else {
-            EditElement(*element, *edit);
+            EditElement(*element, *edit, found);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, report);
         }
     }
@@ -1207,13 +1207,16 @@ void Elements::DeleteElement(Element& element, const std::string& verb, std::vec
     }
 }
 
-void Elements::EditElement(Element& element, const PlanEdit& edit)
+void Elements::EditElement(Element& element, const PlanEdit& edit, const std::vector<Element*>& editedToo)
 {
     EditBy(element, edit);
     ++element.modiStamp;
     host_.Notice(std::string(EditVerb(edit)) + " " + Describe(element) + " " + edit.Describe());
     // A wall's windows and doors stand where it puts them: their places in space go with it, untold.
+    // One the operation edits as well is edited once, on its own.
     for (Element* opening : OpeningsOf(element, GetAll())) {
+        if (std::find(editedToo.begin(), editedToo.end(), opening) != editedToo.end())
+            continue;
         EditBy(*opening, edit);
         ++opening->modiStamp;
         host_.Notice(Describe(*opening) + " went with its wall");
@@ -1261,7 +1264,7 @@ GSErrCode Elements::Edit(const standin::ElementEdit& edit)
         if (element == nullptr)
             continue;
         if (planEdit) {
-            EditElement(*element, *planEdit);
+            EditElement(*element, *planEdit, targets);
             NotifyObserver(pending, acapi::kNotifyElementEdit, *element, planEdit->GetReport());
         } else if (edit.kind == standin::ElementEdit::Kind::Text) {
             RewriteUserText(*element, edit.text);

@@ -189,7 +189,8 @@ public:
     // element observer the edit (kNotifyElementEdit, with the move, turn or mirror as the notified edit;
     // a text's edit has none) or the deletion (kNotifyElementDelete) of each element that has an
     // observer, in the order given. A wall's windows and doors go with it: moved, turned or mirrored
-    // untold, or deleted and told (each one watched) after the wall.
+    // untold, or deleted and told (each one watched) after the wall. A window or door given with its wall
+    // is moved, turned or mirrored once, and told once, as an element of its own.
     // kErrBadParameter, with nothing changed, for an element the project does not have, a mirror about
     // no line, and writing into anything but one text.
     GSErrCode Edit(const standin::ElementEdit& edit);
@@ -353,9 +354,10 @@ private:
     void Remove(const GS::Guid& guid);
     // The Guid to give a new element: the given one checked (null when it cannot be used), or a new one.
     std::optional<GS::Guid> GuidFor(const std::string& given, std::string& problem);
-    // Edits the element as the host's edit does (a wall's windows and doors go with it) and tells it in
+    // Edits the element as the host's edit does (a wall's windows and doors go with it, except those
+    // among `editedToo`, which the same operation edits on their own: each moves once) and tells it in
     // the notices; nobody hears of it yet.
-    void EditElement(Element& element, const PlanEdit& edit);
+    void EditElement(Element& element, const PlanEdit& edit, const std::vector<Element*>& editedToo = {});
     // Deletes the element, and a wall's windows and doors with it, telling each in the notices (the
     // element's own after `verb`); the observer's notifications of those it watches join `pending`.
     // Pointers to the deleted elements are no longer valid afterwards.

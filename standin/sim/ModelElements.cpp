@@ -608,6 +608,25 @@ void ListWallOpenings(MemoParts& memo, const Element& element, const std::vector
         memo.Set(kWallDoorsField, std::move(doors));
 }
 
+std::optional<API_Coord> ModelPositionOf(const Element& element)
+{
+    API_Element record;
+    element.GetRecord(record);
+    switch (element.type) {
+    case acapi::kWallType:
+        return record.wall.begC;
+    case acapi::kBeamType:
+        return record.beam.begC;
+    case acapi::kColumnType:
+        return record.column.origin;
+    case acapi::kObjectType:
+    case acapi::kLampType:
+        return record.object.pos;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::string DescribeModel(const Element& element)
 {
     API_Element record;

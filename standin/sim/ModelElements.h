@@ -61,6 +61,10 @@ bool SetNamedField(API_Element& record, const std::string& name, const std::stri
 // The field's value as SetNamedField reads it.
 std::string NamedFieldText(const API_Element& record, const NamedField& field);
 
+// Where a model element's record says it stands: a wall and a beam at the begin of their reference line,
+// a column at its origin, an object and a lamp at their placement point. None for other elements.
+std::optional<API_Coord> ModelPositionOf(const Element& element);
+
 // An edit of a wall takes its reference line (a mirror turns its body to the other side of the line);
 // of an object or a lamp, its placement point and angle (a mirror toggles its mirrored flag). Windows
 // and doors stand where their wall puts them and move with it. Other elements stay.

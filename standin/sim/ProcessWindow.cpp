@@ -81,15 +81,30 @@ GSErrCode ProcessWindow::AskCancelled()
     if (!open_)
         return acapi::kNoError;
     ++cancelQueries_;
-    if (cancelAfter_ && cancelQueries_ > *cancelAfter_)
+    if (cancelAfter_ && cancelQueries_ > *cancelAfter_ && !cancelled_) {
         cancelled_ = true;
+        host_.Notice("the user pressed Cancel in the progress window " + Where() + ", after " +
+                     CountText(*cancelAfter_, "cancel query", "cancel queries"));
+    }
     return cancelled_ ? acapi::kErrCancel : acapi::kNoError;
+}
+
+std::string ProcessWindow::Where() const
+{
+    std::string where = '"' + title_ + '"';
+    if (!phases_.empty())
+        where += " in the phase \"" + phases_.back().text + '"';
+    return where;
 }
 
 GSErrCode ProcessWindow::Close()
 {
     if (!open_)
         return acapi::kErrGeneral;
+    // A Cancel the user meant to press after more queries than came is never pressed.
+    if (cancelAfter_ && !cancelled_)
+        host_.Notice("the progress window " + Where() + " closed after " +
+                     CountText(cancelQueries_, "cancel query", "cancel queries") + ", before the user pressed Cancel");
     open_ = false;
     return acapi::kNoError;
 }

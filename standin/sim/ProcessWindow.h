@@ -39,6 +39,8 @@ private:
     void SetHandlers(Host& host);
     GSErrCode Open(const char* title, const int16_t& phaseCount);
     GSErrCode StartPhase(const char* text, const int32_t& steps);
+    // The window's title and its current phase, as the transcript names where Cancel was pressed.
+    std::string Where() const;
     GSErrCode SetValue(const int32_t& value);
     GSErrCode IncreaseValue(const int32_t& amount);
     GSErrCode AskCancelled();

@@ -254,7 +254,8 @@ std::string Describe(const sim::Call& call)
 }
 
 // Where `list` says an element stands: a text at its location and a label where its leader begins, which
-// their records keep; any other element where it was placed, moved by the edits it had.
+// their records keep, a model element where its record puts it; any other element where it was placed,
+// moved by the edits it had.
 API_Coord ListedPosition(const sim::Element& element)
 {
     if (element.type == acapi::kTextElementType || element.type == acapi::kLabelElementType) {
@@ -262,6 +263,8 @@ API_Coord ListedPosition(const sim::Element& element)
         element.GetRecord(record);
         return element.type == acapi::kTextElementType ? record.text.loc : record.label.begC;
     }
+    if (const std::optional<API_Coord> own = sim::ModelPositionOf(element))
+        return *own;
     return API_Coord{element.position.x, element.position.y};
 }
 
@@ -340,6 +343,9 @@ void Player::Launches::Launched(const standin::Launch& launch)
 bool Player::Play(const Session& session)
 {
     standin::ScriptedUser& user = host_.GetUser();
+    // The Annotator's script belongs to this session: answers an earlier one left in the root are not its.
+    if (!annotator::EmptyScript(standin::GetRootFolder().GetPath()))
+        Problem("the Annotator's script cannot be emptied");
     size_t next = 0;
     // The answers before the first action answer what the start asks.
     while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
@@ -864,11 +870,7 @@ void Player::Report()
             else
                 out_ << "  annotator: " << line << '\n';
         } else {
-            const standin::ShownAlert& shown = alerts[shownAlerts_++];
-            out_ << "  alert \"" << shown.request.title << "\": " << shown.request.message;
-            if (!shown.request.detail.empty())
-                out_ << " / " << shown.request.detail;
-            out_ << " -> button " << shown.answer << '\n';
+            out_ << "  " << standin::DescribeShownAlert(alerts[shownAlerts_++]) << '\n';
         }
     }
     for (const std::string& problem : host_.Menus().TakeProblems())

@@ -2,6 +2,8 @@
 // settings and the host's value records, attributes, the five kinds of property made from host records
 // and written back, and the data list's lookups and name indexes.
 #include "framework/element/IFCAttribute.h"
+
+#include "tests/support/HostFixture.h"
 #include "framework/element/IFCBoundedValue.h"
 #include "framework/element/IFCClassificationReference.h"
 #include "framework/element/IFCData.h"
@@ -14,11 +16,13 @@
 #include "framework/element/IFCTypeMaps.h"
 #include "framework/foundation/BooleanSetting.h"
 #include "framework/foundation/Int64Setting.h"
+#include "framework/foundation/LengthSetting.h"
 #include "framework/foundation/RealSetting.h"
 #include "framework/foundation/Setting.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/StringSetting.h"
 #include "host/acapi/IFC.h"
+#include "standin/sim/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,22 @@ API_IFCPropertyValue IntegerValue(int64_t number, const std::string& type = "Ifc
     value.intValue = number;
     value.valueType = String(type.c_str()).ToUniString();
     return value;
+}
+
+API_IFCPropertyValue RealValue(double number, const std::string& type = "IfcReal")
+{
+    API_IFCPropertyValue value;
+    value.doubleValue = number;
+    value.valueType = String(type.c_str()).ToUniString();
+    return value;
+}
+
+std::vector<double> Numbers(const std::vector<API_IFCPropertyValue>& values)
+{
+    std::vector<double> numbers;
+    for (const API_IFCPropertyValue& value : values)
+        numbers.push_back(value.doubleValue);
+    return numbers;
 }
 
 API_IFCProperty PropertyRecord(int32_t kind, const std::string& name = "Rating", const std::string& set = "Pset_Test")
@@ -250,6 +270,77 @@ TEST_F(IFCValues, AnAttributeKeepsItsValueAndFlagByteThroughTheHostRecord)
     EXPECT_EQ(IFCAttribute::Create(record), nullptr);
 }
 
+// Attributes of number kinds, with the host's working units in play.
+class IFCAttributeNumbers : public testsupport::HostFixture {
+protected:
+    void TearDown() override
+    {
+        morvaine::ClearIFCTypeMaps();
+        HostFixture::TearDown();
+    }
+};
+
+TEST_F(IFCAttributeNumbers, ANumberGoesThroughTheHostRecordWhateverTheUnitsAndDecimals)
+{
+    struct Case {
+        const char* type;
+        const char* text;
+        double value;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"IfcReal", "0.123456", 0.123456, "0.123456"},
+        {"IfcLengthMeasure", "0.123456", 0.123456, "0.123456"},
+        {"IfcLengthMeasure", "2.5", 2.5, "2.5"},
+        {"IfcAreaMeasure", "1234567.0625", 1234567.0625, "1234567.0625"},
+        {"IfcLengthMeasure", "0.1", 0.1, "0.1"},
+        {"IfcReal", "-3", -3.0, "-3"},
+        {"IfcInteger", "12", 12.0, "12"},
+        {"IfcCountMeasure", "-9000000000", -9000000000.0, "-9000000000"},
+    };
+    // Metres, millimetres and feet.
+    for (const int32_t unit : {0, 2, 3}) {
+        host_.Environment().SetLengthUnit(unit);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.type) + " " + c.text + " in unit " + std::to_string(unit));
+            API_IFCAttribute record;
+            record.attributeName = String("Value").ToUniString();
+            record.attributeType = String(c.type).ToUniString();
+            record.attributeValue = String(c.text).ToUniString();
+            std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
+            ASSERT_NE(attribute, nullptr);
+            double value = 0.0;
+            attribute->GetValue()->GetDouble(value);
+            EXPECT_EQ(value, c.value);
+            API_IFCAttribute back;
+            ASSERT_TRUE(attribute->ToHostRecord(back));
+            EXPECT_EQ(Text(back.attributeValue), c.back);
+            EXPECT_TRUE(back.hasValue);
+        }
+    }
+
+    // A length set in metres goes to the host as metres, not in the user's millimetres.
+    host_.Environment().SetLengthUnit(2);
+    API_IFCAttribute record;
+    record.attributeName = String("Width").ToUniString();
+    record.attributeType = String("IfcLengthMeasure").ToUniString();
+    record.attributeValue = String("1").ToUniString();
+    std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
+    ASSERT_NE(attribute, nullptr);
+    attribute->SetValue(morvaine::LengthSetting(2.5));
+    API_IFCAttribute back;
+    ASSERT_TRUE(attribute->ToHostRecord(back));
+    EXPECT_EQ(Text(back.attributeValue), "2.5");
+
+    // Texts are kept as written, numbers in them or not.
+    record.attributeType = String("IfcLabel").ToUniString();
+    record.attributeValue = String("0.123456").ToUniString();
+    attribute = IFCAttribute::Create(record);
+    ASSERT_NE(attribute, nullptr);
+    ASSERT_TRUE(attribute->ToHostRecord(back));
+    EXPECT_EQ(Text(back.attributeValue), "0.123456");
+}
+
 TEST_F(IFCValues, ARecordGivesAPropertyOnlyWhenItHasWhatThePropertyNeeds)
 {
     struct Case {
@@ -361,6 +452,45 @@ TEST_F(IFCValues, ATableMapsEachDefiningValueToItsLastDefinedValue)
     EXPECT_EQ(back.definingValues[0].intValue, 1);
     EXPECT_EQ(Text(back.definingValues[0].valueType), "IfcCountMeasure");
     EXPECT_EQ(Texts(back.definedValues), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(IFCValues, RealKeysStayDistinctHoweverCloseTheyAre)
+{
+    // A table keyed by two values a twentieth of a thousandth apart keeps both rows.
+    API_IFCProperty tableRecord = PropertyRecord(4);
+    tableRecord.definingValues = {RealValue(1.00005), RealValue(1.0)};
+    tableRecord.definedValues = {TextValue("near one"), TextValue("one")};
+    std::unique_ptr<IFCTableValue> table = IFCTableValue::Create(tableRecord);
+    ASSERT_NE(table, nullptr);
+    API_IFCProperty back;
+    ASSERT_TRUE(table->ToHostRecord(back));
+    EXPECT_EQ(Numbers(back.definingValues), (std::vector<double>{1.0, 1.00005}));
+    EXPECT_EQ(Texts(back.definedValues), (std::vector<std::string>{"one", "near one"}));
+
+    // Each value closer to the next than the settings' tolerance is a value of its own.
+    API_IFCProperty enumerationRecord = PropertyRecord(3);
+    enumerationRecord.enumerationValues = {RealValue(0.00012), RealValue(0.00002), RealValue(0.00007)};
+    enumerationRecord.selectedValues = {RealValue(0.00007)};
+    std::unique_ptr<IFCEnumeratedValue> enumeration = IFCEnumeratedValue::Create(enumerationRecord);
+    ASSERT_NE(enumeration, nullptr);
+    ASSERT_TRUE(enumeration->ToHostRecord(back));
+    EXPECT_EQ(Numbers(back.enumerationValues), (std::vector<double>{0.00002, 0.00007, 0.00012}));
+    EXPECT_EQ(Numbers(back.selectedValues), (std::vector<double>{0.00007}));
+
+    // The shared pool gives a later element its own value, not a close one an earlier element brought.
+    API_IFCProperty later = PropertyRecord(4);
+    later.definingValues = {RealValue(1.0, "IfcLengthMeasure")};
+    later.definedValues = {TextValue("x")};
+    API_IFCProperty earlier = later;
+    earlier.definingValues = {RealValue(1.00005, "IfcLengthMeasure")};
+    ASSERT_NE(IFCTableValue::Create(earlier), nullptr);
+    std::unique_ptr<IFCTableValue> second = IFCTableValue::Create(later);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->ToHostRecord(back));
+    EXPECT_EQ(Numbers(back.definingValues), std::vector<double>{1.0});
+    const morvaine::SharedSetting pooled = morvaine::ShareSetting(std::make_shared<morvaine::RealSetting>(2.00005));
+    EXPECT_NE(morvaine::ShareSetting(std::make_shared<morvaine::RealSetting>(2.0)), pooled);
+    EXPECT_EQ(morvaine::ShareSetting(std::make_shared<morvaine::RealSetting>(2.00005)), pooled);
 }
 
 TEST_F(IFCValues, AListWritesTheValuesItCanAndIsCompleteOnlyWithSome)

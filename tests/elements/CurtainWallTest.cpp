@@ -7,6 +7,8 @@
 #include "tests/elements/DraftingTesting.h"
 #include "tests/elements/ShapeTesting.h"
 #include "framework/elements/CurtainWallParts.h"
+#include "framework/elements/ImageElement.h"
+#include "framework/elements/PlacedDrawing.h"
 #include "framework/project/Fill.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
@@ -15,9 +17,11 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
+#include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
@@ -247,6 +251,87 @@ TEST_F(CurtainWalls, StoringWritesThePartsBackAndLeavesThePanelsToTheHost)
     EXPECT_EQ(store.GetPartBlock(morvaine::MemoPart::kCWPanels), nullptr);
     EXPECT_EQ(empty.CreateHostMemo(mask), nullptr);
     EXPECT_EQ(mask, 0u);
+}
+
+// A memo part the element had and removed (an emptied list of frames, a deleted picture, a placed
+// drawing's cleared data or removed clip) is gone from the host after a store, and a new read of the
+// element has none; the parts it kept stay.
+TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
+{
+    const std::string picture = "an encoded picture's bytes";
+    const std::string data = "bytes only the host reads";
+    const auto placedDrawing = [&] {
+        morvaine::PlacedDrawing drawing(API_DatabaseInfo{});
+        drawing.SetPolygon(PolygonOf({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, true));
+        GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(data.size()));
+        std::memcpy(block, data.data(), data.size());
+        drawing.SetDrawingData(block);
+        EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
+        return drawing.GetGuid();
+    };
+    const auto hasData = [](morvaine::Element& element) {
+        return dynamic_cast<morvaine::PlacedDrawing&>(element).GetDrawingData() != nullptr;
+    };
+    const auto hasClip = [](morvaine::Element& element) {
+        return dynamic_cast<morvaine::PlacedDrawing&>(element).GetPolygon() != nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<morvaine::Guid()> add;
+        std::function<void(morvaine::Element&)> remove;
+        std::function<bool(const sim::MemoParts&)> hostHolds;  // the part removed
+        std::function<bool(morvaine::Element&)> holds;         // the same, as the element reads it
+        std::function<bool(morvaine::Element&)> keeps;         // a part left as it was
+    };
+    const Case cases[] = {
+        {"a curtain wall's frames emptied",
+         [&] {
+             // A curtain wall is written with its base polygon.
+             const morvaine::Guid guid = AddFullWall();
+             std::unique_ptr<CurtainWall> wall = Read<CurtainWall>(guid);
+             wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
+             EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
+             return guid;
+         },
+         [](morvaine::Element& element) { dynamic_cast<CurtainWall&>(element).FrameMemo::GetList().DeleteAll(); },
+         [](const sim::MemoParts& memo) { return memo.Get(sim::kCWFramesField) != nullptr; },
+         [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).FrameMemo::GetCount() != 0; },
+         [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).SegmentMemo::GetCount() == 2; }},
+        {"a picture's image deleted",
+         [&] {
+             API_Element record = draftingtest::RecordOfType(31);
+             record.header.hasMemo = true;
+             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
+             sim::MemoParts memo;
+             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
+             return AddHost(record, memo);
+         },
+         [](morvaine::Element& element) { dynamic_cast<morvaine::ImageElement&>(element).DeleteImage(); },
+         [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; },
+         [](morvaine::Element& element) { return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr; },
+         [](morvaine::Element&) { return true; }},
+        {"a placed drawing's data cleared", placedDrawing,
+         [](morvaine::Element& element) { dynamic_cast<morvaine::PlacedDrawing&>(element).ClearDrawingData(); },
+         [](const sim::MemoParts& memo) { return memo.Get(19) != nullptr; }, hasData, hasClip},
+        {"a placed drawing's clip removed", placedDrawing,
+         [](morvaine::Element& element) { dynamic_cast<morvaine::PlacedDrawing&>(element).SetPolygon(nullptr); },
+         [](const sim::MemoParts& memo) { return memo.Has(1); }, hasClip, hasData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const morvaine::Guid guid = c.add();
+        ASSERT_TRUE(c.hostHolds(HostMemo(guid)));
+        std::unique_ptr<morvaine::Element> element = ReadElement(guid);
+        ASSERT_NE(element, nullptr);
+        c.remove(*element);
+        EXPECT_FALSE(c.holds(*element));
+        ASSERT_TRUE(Plan().StoreElement(*element, false, true));
+        EXPECT_FALSE(c.hostHolds(HostMemo(guid)));
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        ASSERT_NE(read, nullptr);
+        EXPECT_FALSE(c.holds(*read));
+        EXPECT_TRUE(c.keeps(*read));
+    }
 }
 
 // A frame, panel, junction or accessory keeps nothing in a memo: a new one says so, and the host takes it.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,55 @@ TEST_F(DataBufferInTest, MemorySourcesAreReadInPlace)
     const MemoryBlock nothing;
     DataBufferIn empty(nothing, 0);
     EXPECT_EQ(empty.ReadLine(&text, false), DataBufferIn::kDataEnded);
+}
+
+TEST_F(DataBufferInTest, BytesAfterALineOrTokenReadAreStillThere)
+{
+    struct Row {
+        const char* what;
+        std::string bytes;
+        std::function<void(DataBufferIn&)> readFirst;
+        std::string rest;
+    };
+    const std::vector<Row> rows = {
+        {"a piece up to a delimiter", "a;bc", [](DataBufferIn& in) { in.ReadUntil(';', nullptr, true); }, "bc"},
+        {"a number token", "12 x",
+         [](DataBufferIn& in) {
+             int32_t number = 0;
+             in >> number;
+             EXPECT_EQ(number, 12);
+         },
+         " x"},
+        {"a line", "ab\r\ncd", [](DataBufferIn& in) { in.ReadLine(nullptr, false); }, "cd"},
+        {"a piece of six bytes", "abcdef;xyz", [](DataBufferIn& in) { in.ReadUntil(';', nullptr, false); }, ";xyz"},
+    };
+    int32_t fileNumber = 0;
+    for (const Row& row : rows) {
+        const String memory(row.bytes.c_str());
+        DataFile file(Place("rest" + std::to_string(fileNumber++) + ".txt", row.bytes), DataFile::kReadMode, false);
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (fromFile ? ", from a file" : ", from memory"));
+            DataBufferIn in;
+            if (fromFile)
+                in.SetSource(file, 0);
+            else
+                in.SetSource(memory, 0);
+            row.readFirst(in);
+            std::string rest;
+            for (size_t i = 0; i < row.rest.size(); ++i) {
+                EXPECT_EQ(in.GetStatus(), 0) << "bytes remain";
+                char byte = 0;
+                in >> byte;
+                rest += byte;
+            }
+            EXPECT_EQ(rest, row.rest);
+            EXPECT_EQ(in.GetStatus(), 0) << "the last byte is data";
+            char byte = '?';
+            in >> byte;
+            EXPECT_EQ(byte, '?');
+            EXPECT_EQ(in.GetStatus(), MorIO::kEndOfData) << "only a read past the last byte ends the data";
+        }
+    }
 }
 
 TEST_F(DataBufferInTest, AFileIsReadAfterItsByteOrderMarkAcrossRefills)

@@ -216,6 +216,45 @@ TEST_F(DataFileTest, CopiesInChunksOf16384Bytes)
     EXPECT_FALSE(readOnly.CopyFrom(source)) << "the first failed write ends the copy";
 }
 
+TEST_F(DataFileTest, ACopyHoldsExactlyTheWholeSource)
+{
+    std::string bytes(20003, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 13 + 1);
+    Write("long.bin", bytes);
+    Write("short.bin", "0123456789");
+    Write("target.bin", std::string(50, 'o'));
+
+    DataFile shortSource("C:\\a\\short.bin", DataFile::kReadMode, false);
+    DataFile target("C:\\a\\target.bin", DataFile::kDefaultMode, false);
+    ASSERT_TRUE(target.CopyFrom(shortSource));
+    EXPECT_EQ(target.GetSize(), 10u) << "no old tail after the copied bytes";
+    target.Close();
+    EXPECT_EQ(Read("target.bin"), "0123456789");
+
+    DataFile longSource("C:\\a\\long.bin", DataFile::kReadMode, false);
+    EXPECT_EQ(Next(longSource, 4), bytes.substr(0, 4));
+    ASSERT_TRUE(target.CopyFrom(longSource)) << "a source already read from is copied from its first byte";
+    target.Close();
+    EXPECT_EQ(Read("target.bin"), bytes);
+
+    ASSERT_TRUE(target.CopyFrom(longSource)) << "a second copy from the same source";
+    EXPECT_EQ(target.GetSize(), bytes.size());
+    ASSERT_TRUE(target.CopyFrom(shortSource)) << "and a shorter one after it";
+    target.Close();
+    EXPECT_EQ(Read("target.bin"), "0123456789");
+
+    Write("empty.bin", "");
+    DataFile empty("C:\\a\\empty.bin", DataFile::kReadMode, false);
+    ASSERT_TRUE(target.CopyFrom(empty));
+    target.Close();
+    EXPECT_EQ(Read("target.bin"), "");
+
+    ASSERT_TRUE(longSource.CopyFrom(longSource)) << "a file copied from itself";
+    longSource.Close();
+    EXPECT_EQ(Read("long.bin"), bytes);
+}
+
 TEST_F(DataFileTest, ByteCountsOfZeroMeanTheWholePointerBlock)
 {
     Write("block.bin", "abcdefgh");

@@ -27,6 +27,9 @@ TEST(NumberToString, SnapsToTheStepAndWritesSixSignificantDigits)
         {3.0, 2.0, "4"},
         {-0.004, 0.01, "0"},
         {-0.006, 0.01, "-0.01"},
+        {0.004, -0.01, "0"},
+        {-0.004, -0.01, "0"},
+        {0.006, -0.01, "0.01"},
         {1.0 / 3.0, 0.0, "0.333333"},
         // The host runtime writes three exponent digits.
         {1234567.0, 0.0, "1.23457e+006"},

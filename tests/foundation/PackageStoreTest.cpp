@@ -252,6 +252,7 @@ TEST_F(PackageStoreTest, MergesResetsAndCopies)
 
     store_.NotifyPackages();
     EXPECT_TRUE(Count().closed);
+    EXPECT_TRUE(Count().IsStored() && Count().FurtherQuery()) << "the kinds' own answers default to yes";
 }
 
 TEST_F(PackageStoreTest, CollectionsForwardToTheirStore)

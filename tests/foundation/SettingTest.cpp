@@ -267,6 +267,51 @@ TEST_F(SettingTest, SecondsAndDatesRoundTripInLocalTime)
     EXPECT_EQ(TimeOf(text).GetDay(), 1u);
 }
 
+TEST_F(SettingTest, BothMomentsOfTheRepeatedHourKeepTheirOffset)
+{
+    // 26 October 2014, 02:30 local time, twice: first in summer time, an hour later in winter time.
+    const char* const previous = getenv("TZ");
+    const std::string previousZone = previous != nullptr ? previous : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    struct RestoreZone {
+        const std::string& zone;
+        bool had;
+        ~RestoreZone()
+        {
+            if (had)
+                setenv("TZ", zone.c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+    } restore{previousZone, previous != nullptr};
+
+    struct Moment {
+        int32_t seconds;
+        int16_t hours;
+    };
+    for (const Moment& moment : {Moment{1414283400, 2}, Moment{1414287000, 1}}) {
+        SCOPED_TRACE(moment.seconds);
+        const DateTime date = SecondsToDate(moment.seconds);
+        EXPECT_EQ(date.GetHour(), 2u);
+        EXPECT_EQ(date.GetMinute(), 30u);
+        int16_t hours = -1;
+        int16_t minutes = -1;
+        date.GetUTCOffset(&hours, &minutes);
+        EXPECT_EQ(hours, moment.hours);
+        EXPECT_EQ(minutes, 0);
+        EXPECT_EQ(DateToSeconds(date), moment.seconds);
+
+        TimeSetting time;
+        time.SetTime(TimeOf(Int32Setting(moment.seconds)));
+        EXPECT_EQ(Int32Of(time), moment.seconds) << "through an Int32Setting into a TimeSetting and back";
+        Int32Setting back;
+        back.SetTime(TimeOf(time));
+        EXPECT_EQ(back.GetValue(), moment.seconds);
+    }
+}
+
 TEST_F(SettingTest, StringSettingsReadNumbersAtTheStart)
 {
     StringSetting text(String("12abc"));
@@ -331,6 +376,41 @@ TEST_F(SettingTest, IDSettingsCompareAcrossKindsByUpperCaseText)
     EXPECT_TRUE(TimeOf(id) == DateTime());
     id.SetInt32(5);
     EXPECT_TRUE(id.IsEmpty()) << "a number makes it null";
+}
+
+TEST_F(SettingTest, IDSettingsAreEqualWhenTheyNameTheSameGuid)
+{
+    const char* standard = "6B29FC40-CA47-1067-B31D-00DD010662DA";
+    const char* compact = "QPwpa0fKZxCzHQDdAQZi2g";
+    struct Row {
+        const char* what;
+        std::function<std::unique_ptr<Setting>()> first;
+        std::function<std::unique_ptr<Setting>()> second;
+        bool equal;
+    };
+    const auto id = [](const char* text) {
+        return [text] { return std::unique_ptr<Setting>(new IDSetting(String(text))); };
+    };
+    const auto plain = [](const char* text) {
+        return [text] { return std::unique_ptr<Setting>(new StringSetting(String(text))); };
+    };
+    const std::vector<Row> rows = {
+        {"compact texts differing in a letter's case", id("CjtcPU5fYHGCk6S1xtfo+Q"), id("cjtcPU5fYHGCk6S1xtfo+Q"), false},
+        {"a compact and a standard text of one Guid", id(compact), id(standard), true},
+        {"a compact Guid against the standard text", id(compact), plain(standard), true},
+        {"a standard Guid against the compact text", id(standard), plain(compact), true},
+        {"a compact text in another case names another Guid", id(compact), plain("qPwpa0fKZxCzHQDdAQZi2g"), false},
+        {"the standard text in lower case", id(standard), plain("6b29fc40-ca47-1067-b31d-00dd010662da"), true},
+        {"the null Guid against its compact text", id(""), plain("AAAAAAAAAAAAAAAAAAAAAA"), true},
+        {"the null Guid against a compact text that does not decode", id(""), plain("QPwpa0fKZxCzHQDdAQZi*g"), false},
+        {"the null Guid against its standard text", id(""), plain("00000000-0000-0000-0000-000000000000"), true},
+        {"a text in neither form", id(standard), plain("other"), false},
+    };
+    for (const Row& row : rows) {
+        const std::unique_ptr<Setting> first = row.first();
+        const std::unique_ptr<Setting> second = row.second();
+        EXPECT_EQ(first->IsEqual(*second), row.equal) << row.what;
+    }
 }
 
 TEST_F(SettingTest, MenuSettingsCountByIndexAndCompareByText)

@@ -67,7 +67,7 @@ TEST(ProjectionTest, TurningTheViewKeepsOrSetsTheDistance)
 
 TEST(ProjectionTest, TheRollComesBackFromTheUpVector)
 {
-    for (const double roll : {0.0, 0.3, -0.3, 1.2, -1.5}) {
+    for (const double roll : {0.0, 0.3, -0.3, 1.2, -1.5, 2.0, -2.5, 3.0}) {
         for (const Vector3& direction : {Vector3(10, 0, 0), Vector3(-3, 4, 2), Vector3(1, 1, -1)}) {
             SCOPED_TRACE(roll);
             PerspectiveProjection view(Camera(roll));

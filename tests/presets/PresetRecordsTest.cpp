@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -455,17 +456,50 @@ TEST_F(PresetElements, StoringMakesOrRenamesARecord)
     EXPECT_EQ(part->Cell("wName"), Text(record->GetName()));
 }
 
+TEST_F(PresetElements, StoringOverTheKeyOfAnotherKindMakesANewRecord)
+{
+    FieldRecord& door = Insert(presettest::kDoorType, 1, "Oak", "brown");
+    door.SetDeleted(true);
+    auto part = WallPart(1, 2);
+    part->SetCell("wName", "Pine");
+    part->SetCell("wKey", KeyText(1));
+    part->SetCell("wColour", "white");
+    EXPECT_TRUE(wall_->UpdateElement(*part, Database()));
+
+    EXPECT_EQ(Text(door.GetName()), "Oak");
+    EXPECT_EQ(Text(door.colour.value), "brown");
+    EXPECT_TRUE(door.IsDeleted());
+    EXPECT_EQ(Database().FindRecord(Key(1), false).get(), &door);
+
+    const Guid made(String(part->Cell("wKey").c_str()));
+    EXPECT_NE(made, Key(1));
+    auto* record = dynamic_cast<FieldRecord*>(Database().FindRecord(made, false).get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(Text(record->GetType()), presettest::kWallType);
+    EXPECT_EQ(Text(record->GetName()), "Pine");
+    EXPECT_EQ(Text(record->colour.value), "white");
+    EXPECT_FALSE(record->IsDeleted());
+    EXPECT_EQ(part->Cell("wName"), "Pine");
+    EXPECT_EQ(part->Cell("wEcho"), "Pine");
+}
+
 TEST_F(PresetElements, TheIndexRangeChoosesTheRows)
 {
     Insert(presettest::kWallType, 1, "Brick", "red");
     struct Case {
         uint64_t row, count, rows;
         std::vector<std::string> colours;
+        uint64_t colourRow = 0;
     };
-    // A count of 0 visits no row; a status parameter shorter than the range ends the loop.
-    for (const Case& c : {Case{0, 0, 2, {"", ""}}, Case{1, 1, 3, {"", "red", ""}}, Case{1, 5, 3, {"", "red", "red"}}}) {
-        SCOPED_TRACE(testing::Message() << c.row << "+" << c.count);
+    constexpr uint64_t kTop = std::numeric_limits<uint64_t>::max();
+    // A count of 0 visits no row; a status parameter shorter than the range ends the loop. A range
+    // reaching the top of the row numbers visits its rows; a cell's row that would pass the top (a row
+    // written "-1") names no cell, rather than wrapping round to the first rows.
+    for (const Case& c : {Case{0, 0, 2, {"", ""}}, Case{1, 1, 3, {"", "red", ""}}, Case{1, 5, 3, {"", "red", "red"}},
+                          Case{1, kTop, 3, {"", "red", "red"}}, Case{1, 2, 3, {"", "", ""}, kTop}}) {
+        SCOPED_TRACE(testing::Message() << c.row << "+" << c.count << " colour row " << c.colourRow);
         wall_->indexRange = morvaine::IndexRange(c.row, c.count);
+        wall_->settingList.front()->parameter.row = c.colourRow;
         auto part = WallPart(c.rows);
         wall_->UpdateElement(*part, Database());
         for (uint64_t row = 0; row < c.rows; ++row)

@@ -166,6 +166,7 @@ TEST_F(ListViews, TheColumnsShareTheListsWidth)
         {"two halves", {{0.5, 0}, {0.5, 0}}, {198, 198}},
         {"a fixed column", {{0.0, 100}, {1.0, 0}}, {100, 296}},
         {"ratios over the whole", {{0.75, 0}, {0.75, 0}}, {297, 99}},
+        {"fixed columns wider than the list", {{0.0, 500}, {0.5, 0}}, {500, 0}},
     };
     auto* edit = new morvaine::EditText(morvaine::ControlVuve(3, &panel_));
     for (const Case& c : cases) {

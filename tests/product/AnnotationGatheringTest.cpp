@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -419,6 +420,55 @@ TEST_F(Gathering, TheIndexByClauseFollowsChangesMadeToTheList)
     EXPECT_EQ(LinkedGuids(list[1]), std::vector<Guid>{h2});
     EXPECT_EQ(LinkedGuids(list[2]), std::vector<Guid>{h4});
     EXPECT_EQ(LinkedGuids(list[3]), std::vector<Guid>{h1});
+}
+
+// A list edited otherwise than by appending (a record removed and another appended, leaving its size as
+// it was; a record's clause changed in place; a record put in front) still has an element join the
+// record of its clause, and no second record of it is made.
+TEST_F(Gathering, AnElementJoinsItsClauseAfterTheListWasEdited)
+{
+    std::vector<Guid> texts;
+    for (const char* number : {"H1", "H2", "H3", "H4"})
+        texts.push_back(Place(ClauseOf(number)));
+    AnnotationList gathered;
+    ASSERT_EQ(gathered.GatherFromDatabase(Plan(), false, nullptr), 4u);
+    const Guid h5 = Place(ClauseOf("H5"));
+    AnnotationList withFifth;
+    ASSERT_EQ(withFifth.GatherFromDatabase(Plan(), false, nullptr), 5u);
+    const Annotation fifth = *withFifth.FindByHiddenNumber("H5");
+
+    struct Case {
+        const char* name;
+        std::function<void(AnnotationList&)> edit;
+        std::vector<Guid> links;
+    };
+    const Case cases[] = {
+        {"removed and appended",
+         [&](AnnotationList& list) {
+             list.erase(list.begin());
+             list.push_back(fifth);
+         },
+         {h5, h5}},
+        {"changed in place", [](AnnotationList& list) { list[3].hiddenNumber = "H5"; }, {texts[3], h5}},
+        {"put in front", [&](AnnotationList& list) { list.insert(list.begin(), fifth); }, {h5, h5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationList list = gathered;
+        std::unique_ptr<morvaine::Element> element = GetElement(texts[0]);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(list.AddElement(*element)) << "the list's index is in use before the edit";
+        c.edit(list);
+        const size_t size = list.size();
+        element = GetElement(h5);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(list.AddElement(*element));
+        EXPECT_EQ(list.size(), size);
+        const auto fifths = std::count_if(list.begin(), list.end(),
+                                          [](const Annotation& record) { return record.hiddenNumber == "H5"; });
+        EXPECT_EQ(fifths, 1);
+        EXPECT_EQ(LinkedGuids(*list.FindByHiddenNumber("H5")), c.links);
+    }
 }
 
 // Past the first few clauses the index grows; every clause still finds its own record, short and long

@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -420,6 +421,50 @@ TEST_F(Palettes, ViewZoomsToLabelsAsToTexts)
         EXPECT_DOUBLE_EQ(plan.zoomBox.yMin, expected.GetMin().GetY() - 0.5);
         EXPECT_DOUBLE_EQ(plan.zoomBox.yMax, expected.GetMax().GetY() + 0.5);
         // The group's elements in the order the gathering met them.
+        ASSERT_EQ(plan.selection.size(), c.elements.size());
+        for (const Guid& element : c.elements) {
+            EXPECT_TRUE(std::any_of(plan.selection.begin(), plan.selection.end(),
+                                    [&](const sim::SelectedElement& s) { return s.guid == element.GetHostGuid(); }));
+        }
+    }
+}
+
+// Elements whose box is not finite, or whose boxes lie too far apart to be held together, leave the window
+// where it was; they are selected all the same.
+TEST_F(Palettes, ViewNeverSetsAWindowThatIsNotFinite)
+{
+    // A text at the edge of the numbers, wider than what is left beyond it.
+    morvaine::Text edge(morvaine::String("Brick wall"));
+    edge.SetReferencePoint(morvaine::MorPoint(1.7e308, 0.0, 0.0));
+    edge.SetWidth(1e308);
+    ASSERT_TRUE(Plan().StoreElement(edge, false, true));
+    ASSERT_TRUE(Clause().StoreOn(edge, false));
+    // Two texts, each at a finite place, with 3.2e308 between them upwards.
+    const Guid far = Place(Clause("Cavity trays", "H2"), 0, -8e307);
+    const Guid near = Place(Clause("Cavity trays", "H2"), 0, 8e307);
+    ASSERT_FALSE(std::isfinite(Bounds({edge.GetGuid()}).GetMax().GetX()));
+    ASSERT_TRUE(std::isfinite(Bounds({far}).GetMin().GetY()));
+    ShowProject(false, {Clause(), Clause("Cavity trays", "H2")});
+
+    struct Case {
+        const char* name;
+        const char* group;
+        std::vector<Guid> elements;
+    };
+    const Case cases[] = {
+        {"a box that is not finite", "Brick wall/Floor Plan : Ground Floor [1]", {edge.GetGuid()}},
+        {"boxes too far apart", "Cavity trays/Floor Plan : Ground Floor [2]", {far, near}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const API_Box before = host_.Databases().GetCurrent().zoomBox;
+        Select({c.group});
+        Click(AnnotationPalette::kViewItem);
+        const sim::Database& plan = host_.Databases().GetCurrent();
+        EXPECT_EQ(plan.zoomBox.xMin, before.xMin);
+        EXPECT_EQ(plan.zoomBox.xMax, before.xMax);
+        EXPECT_EQ(plan.zoomBox.yMin, before.yMin);
+        EXPECT_EQ(plan.zoomBox.yMax, before.yMax);
         ASSERT_EQ(plan.selection.size(), c.elements.size());
         for (const Guid& element : c.elements) {
             EXPECT_TRUE(std::any_of(plan.selection.begin(), plan.selection.end(),

@@ -116,7 +116,8 @@ TEST_F(Exchange, ASelectedClauseComesBackFromOneExchange)
     EXPECT_TRUE(TakeAlerts().empty());
 }
 
-// Every answer the select-annotation exchange does not take: false, and the alert it deserves.
+// Every answer the select-annotation exchange does not take: false, and the alert it deserves, once: an
+// answer that reads well but does not answer the command is as faulty as one that does not read.
 TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
 {
     struct Case {
@@ -129,11 +130,13 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
         {"cancelled by the person", SelectAnswer("commandID=\"1\" error=\"userCancelled\"", ""), {}},
         {"two results", ResultText("<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>" +
                                    "<selectAnnotation " + good + ">" + kClause + "</selectAnnotation>"),
-         {}},
-        {"another command id", SelectAnswer("commandID=\"2\" error=\"noError\""), {}},
-        {"an error status", SelectAnswer("commandID=\"1\" error=\"generalError\""), {}},
+         {kFaultyAnswer}},
+        {"no result", ResultText(""), {kFaultyAnswer}},
+        {"another command id", SelectAnswer("commandID=\"2\" error=\"noError\""), {kFaultyAnswer}},
+        {"an error status", SelectAnswer("commandID=\"1\" error=\"generalError\""), {kFaultyAnswer}},
         {"another kind of answer",
-         ResultText("<selectSpecification " + good + "><zexPath>C:\\a.spec</zexPath></selectSpecification>"), {}},
+         ResultText("<selectSpecification " + good + "><zexPath>C:\\a.spec</zexPath></selectSpecification>"),
+         {kFaultyAnswer}},
         {"no record carried", SelectAnswer(good, ""), {kFaultyAnswer}},
         {"an empty clause", SelectAnswer(good, "<annotation><number>110</number><hiddenNumber>H1</hiddenNumber>"
                                                "</annotation>"),
@@ -142,7 +145,7 @@ TEST_F(Exchange, AnAnswerThatDoesNotCountAnswersFalse)
         {"a document of another kind", "<?xml version=\"1.0\"?><html><body/></html>", {kFaultyAnswer}},
         {"a record the reader rejects", SelectAnswer(good, "<annotation><code>C1</code></annotation>"),
          {kFaultyAnswer}},
-        {"a flag without a result file", "", {}},
+        {"a flag without a result file", "", {kFaultyAnswer}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,11 +341,13 @@ TEST_F(Exchange, AMissingSpecificationIsChosenInsideTheCheck)
     EXPECT_TRUE(TakeAlerts().empty());
 }
 
-// Without its data folder or its command file the exchange starts nothing and awaits nothing: the person
-// is told which folder or file failed, and the command answers false.
+// Without its data folder or its command file, or with an earlier answer's file that cannot be removed,
+// the exchange starts nothing and awaits nothing, whether its sender waits or not: the person is told
+// which folder or file failed, and the command answers false.
 TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
 {
-    const std::string folder = exchangetest::kDataFolder;
+    // The folder is named without the separator at its end.
+    const std::string folder = "C:\\Users\\User\\AppData\\Roaming\\ZEX Rara";
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -354,7 +359,13 @@ TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
          "The ZEX Rara data folder could not be created: " + folder},
         {"a folder where the command file belongs",
          [this] { std::filesystem::create_directories(DataFile("ZEXCommand.xml")); },
-         "The ZEX Rara command file could not be written: " + folder + "ZEXCommand.xml"},
+         std::string("The ZEX Rara command file could not be written: ") + kCommandPath},
+        {"a folder where the result file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXResult.xml") / "kept"); },
+         "The ZEX Rara result file could not be removed: " + folder + "\\ZEXResult.xml"},
+        {"a folder where the flag file belongs",
+         [this] { std::filesystem::create_directories(DataFile("ZEXFlag.txt") / "kept"); },
+         "The ZEX Rara result file could not be removed: " + folder + "\\ZEXFlag.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,6 +391,15 @@ TEST_F(Exchange, AFolderOrCommandFileThatCannotBeMadeIsToldAndStartsNothing)
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+
+        // So does a command nobody waits for.
+        WillSeeAlerts(1);
+        zexlink::CommandList display(nullptr);
+        display.push_back(new zexlink::DisplayClauseCommand(1));
+        EXPECT_FALSE(morvaine::GetAddon()->Publish(display));
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.alert});
+        EXPECT_EQ(program_.starts.size(), starts);
+        EXPECT_EQ(host_.ProcessWindow().GetTimesOpened(), windows);
     }
 }
 
@@ -391,19 +411,17 @@ TEST_F(Exchange, AnAnswerThatSaysWhatWasNotFoundIsANoteNotAFault)
     const std::string noSpecification = "The specification could not be found.";
     struct Case {
         const char* name;
-        std::string result;
+        const char* status;
         std::string note;
     };
     const Case cases[] = {
-        {"a clause not found", SelectAnswer("commandID=\"1\" error=\"clauseNotFound\"", ""), noClause},
-        {"a specification not found", SelectAnswer("commandID=\"1\" error=\"specificationNotFound\"", ""),
-         noSpecification},
-        {"a specification to choose not found",
-         ResultText("<selectSpecification commandID=\"1\" error=\"specificationNotFound\"/>"), noSpecification},
+        {"a clause not found", "clauseNotFound", noClause},
+        {"a specification not found", "specificationNotFound", noSpecification},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AnswerWith(c.result);
+        const std::string attributes = std::string("commandID=\"1\" error=\"") + c.status + "\"";
+        AnswerWith(SelectAnswer(attributes, ""));
         WillSeeAlerts(1);
         Annotation clause;
         EXPECT_FALSE(zexlink::SelectAnnotation(clause));
@@ -412,6 +430,7 @@ TEST_F(Exchange, AnAnswerThatSaysWhatWasNotFoundIsANoteNotAFault)
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
 
         // Choosing a specification hears the same answer and keeps the one chosen before.
+        AnswerWith(ResultText("<selectSpecification " + attributes + "/>"));
         WillSeeAlerts(1);
         morvaine::Event choose(morvaine::EventKey(zexlink::kProductFamily, zexlink::kSelectSpecificationCommand));
         EXPECT_TRUE(morvaine::GetAddon()->Publish(choose));

@@ -214,5 +214,52 @@ TEST_F(PlaceAnnotationCommand, TheDatabaseCurrentBeforeIsCurrentAfter)
     EXPECT_EQ(&host_.Databases().GetCurrent(), detail);
 }
 
+// Points so far off or apart that the text's place or size would not be finite place nothing, open no
+// step and are told once; points far off that still give a finite box place the text there.
+TEST_F(PlaceAnnotationCommand, PointsThatGiveNoFiniteBoxPlaceNothing)
+{
+    constexpr double kFar = 1e308;
+    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
+    struct Case {
+        const char* name;
+        standin::Coord first;
+        standin::Coord second;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a far corner far off", {kFar, 0.0, 0.0}, {0.0, 0.0, 0.0}, false},
+        {"a far corner far off below", {0.0, 0.0, 0.0}, {0.0, -kFar, 0.0}, false},
+        {"corners far apart", {-kFar, -kFar, 0.0}, {kFar, kFar, 0.0}, false},
+        {"both corners the same far point", {kFar, kFar, 0.0}, {kFar, kFar, 0.0}, true},
+        {"both corners the same far point below", {-kFar, -kFar, 0.0}, {-kFar, -kFar, 0.0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t steps = Steps().size();
+        annotator_->Pick("4711");
+        User().Add(Click(c.first.x, c.first.y));
+        User().Add(Click(c.second.x, c.second.y));
+        if (!c.placed)
+            User().Add(standin::AlertAnswer{1});
+        Run();
+
+        const std::vector<sim::Element*> texts = Texts();
+        ASSERT_EQ(texts.size(), c.placed ? 1u : 0u);
+        EXPECT_EQ(Steps().size() - steps, c.placed ? 1u : 0u);
+        for (const standin::ShownAlert& alert : standin::GetShownAlerts())
+            EXPECT_EQ(alert.request.title, "Notification");
+        EXPECT_EQ(TakeAlerts(), c.placed ? std::vector<std::string>{} : std::vector<std::string>{kNotFinite});
+        if (c.placed) {
+            API_Element record;
+            texts[0]->GetRecord(record);
+            EXPECT_DOUBLE_EQ(record.text.loc.x, c.first.x);
+            EXPECT_DOUBLE_EQ(record.text.loc.y, c.first.y);
+            EXPECT_DOUBLE_EQ(record.text.width, 0.0);
+            EXPECT_DOUBLE_EQ(record.text.height, 0.0);
+        }
+        host_.Elements().Clear();
+    }
+}
+
 }  // namespace
 }  // namespace placeannotationtest

@@ -19,6 +19,7 @@
 #include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/TextStyle.h"
+#include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -279,6 +281,70 @@ TEST_F(LabelElement, AClickPlacesOneFreeLabel)
     }
 }
 
+// A click far off places a label whose leader and box are finite; an element so far off that its box has
+// no finite middle gets no label, no step and no link, and the person is told once.
+TEST_F(LabelElement, APointFarOffPlacesALabelOnlyWhereItsBoxIsFinite)
+{
+    constexpr double kFar = 1e308;
+    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
+    struct Case {
+        const char* name;
+        std::optional<XY> click;        // a free label at the click
+        std::optional<API_Coord3D> low;  // else a label of the selected element in the box from low to 1.5 low
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a click far off to the right", XY{kFar, 0.0}, std::nullopt, true},
+        {"a click far off below and to the left", XY{-kFar, -kFar}, std::nullopt, true},
+        {"a click at the largest number", XY{1.7976931348623157e308, 1.7976931348623157e308}, std::nullopt, true},
+        {"an element far off", std::nullopt, API_Coord3D{kFar, kFar, 0.0}, false},
+        {"an element far off below", std::nullopt, API_Coord3D{-kFar, -kFar, 0.0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t steps = Steps().size();
+        const size_t labelsBefore = Labels().size();
+        // The project reads the elements the host holds now.
+        TheProject().Reset();
+        std::optional<GS::Guid> element;
+        if (c.low.has_value()) {
+            const API_Coord3D high{c.low->x * 1.5, c.low->y * 1.5, 1.0};
+            element = AddElement(acapi::kObjectType, {std::min(c.low->x, high.x), std::min(c.low->y, high.y), 0.0},
+                                 {std::max(c.low->x, high.x), std::max(c.low->y, high.y), 1.0});
+            Select({*element});
+        } else {
+            User().Add(Click(std::get<0>(*c.click), std::get<1>(*c.click)));
+        }
+        annotator_->Pick("H1");
+        if (!c.placed)
+            User().Add(standin::AlertAnswer{1});
+        Run();
+        Select({});
+
+        const std::vector<sim::Element*> labels = Labels();
+        ASSERT_EQ(labels.size() - labelsBefore, c.placed ? 1u : 0u);
+        EXPECT_EQ(Steps().size() - steps, c.placed ? 1u : 0u);
+        for (const standin::ShownAlert& alert : standin::GetShownAlerts())
+            EXPECT_EQ(alert.request.title, "Notification");
+        EXPECT_EQ(TakeAlerts(), c.placed ? std::vector<std::string>{} : std::vector<std::string>{kNotFinite});
+        if (c.placed) {
+            const API_LabelType label = LabelRecord(*labels.back());
+            EXPECT_EQ(Of(label.begC), *c.click);
+            const std::unique_ptr<morvaine::Element> placed =
+                Plan().GetElement(morvaine::ElementVuve(Guid(labels.back()->GetHead().guid), &Plan()));
+            ASSERT_NE(placed, nullptr);
+            const std::unique_ptr<morvaine::Cube> box = placed->GetBounds();
+            ASSERT_NE(box, nullptr);
+            for (double value : {box->GetMin().GetX(), box->GetMin().GetY(), box->GetMax().GetX(),
+                                 box->GetMax().GetY()})
+                EXPECT_TRUE(std::isfinite(value)) << value;
+        } else {
+            EXPECT_TRUE(Held(*element).links.empty());
+            EXPECT_FALSE(Held(*element).observed);
+        }
+    }
+}
+
 // A label whose text style cannot be read gets the fixed width; otherwise the measured line and the
 // margin.
 TEST_F(LabelElement, TheTextWidthIsMeasuredInTheLabelsStyle)
@@ -403,6 +469,49 @@ TEST_F(LabelElement, MovingAnElementMovesItsLabel)
     EXPECT_TRUE(Near(Of(LabelRecord(Held(objectLabelGuid)).begC), {9.5, 7.0}));
     EXPECT_TRUE(Near(Of(LabelRecord(Held(freeGuid)).begC), {10.0, 20.0}));
     EXPECT_TRUE(GroupsActive());
+}
+
+// The person moves or turns a wall and its window in one operation (with the wall's label too, or
+// not): the window goes once, with its wall and as an element of its own at the same time, and every
+// label goes once where that one move puts it.
+TEST_F(LabelElement, AWallAndItsWindowEditedTogetherMoveTheirLabelsOnce)
+{
+    struct Case {
+        const char* name;
+        standin::ElementEdit edit;
+        XY windowCentre;
+        XY windowLabel;
+        XY wallLabel;
+    };
+    // The window stands in the box from (2, 0) to (3, 0.3), its label begins at its centre; the wall's
+    // label begins at the wall's centre (3, 0.15).
+    const Case cases[] = {
+        {"moved by (0, 4)", Move(0.0, 4.0), {2.5, 4.15}, {2.5, 4.15}, {3.0, 4.15}},
+        {"turned a quarter about the origin", Rotate(0.0, 0.0, 90.0), {-0.15, 2.5}, {-0.15, 2.5}, {-0.15, 3.0}},
+    };
+    for (const Case& c : cases) {
+        for (const bool withWallLabel : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withWallLabel ? ", with the wall's label" : ""));
+            const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
+            const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+            LabelSelected({wall, window});
+            ASSERT_NE(LabelOf(wall), nullptr);
+            ASSERT_NE(LabelOf(window), nullptr);
+            const GS::Guid wallLabel = LabelOf(wall)->GetHead().guid;
+            const GS::Guid windowLabel = LabelOf(window)->GetHead().guid;
+            if (withWallLabel)
+                Apply(c.edit, {wall, window, wallLabel});
+            else
+                Apply(c.edit, {window, wall});
+            const sim::Element& moved = Held(window);
+            ASSERT_TRUE(moved.box.has_value());
+            EXPECT_TRUE(Near({(moved.box->xMin + moved.box->xMax) / 2, (moved.box->yMin + moved.box->yMax) / 2},
+                             c.windowCentre));
+            EXPECT_TRUE(Near(Of(LabelRecord(Held(windowLabel)).begC), c.windowLabel));
+            EXPECT_TRUE(Near(Of(LabelRecord(Held(wallLabel)).begC), c.wallLabel));
+            EXPECT_TRUE(GroupsActive());
+        }
+    }
 }
 
 // Notifications that reach the tool while it moves labels (a host that tells of the module's own edits

@@ -232,7 +232,8 @@ TEST_F(Product, TheVersionIsWrittenWithTwoDecimals)
         double version;
         const char* text;
     };
-    for (const Row& row : {Row{1.14, "1.14"}, Row{2.05, "2.05"}, Row{3.0, "3.00"}, Row{10.5, "10.50"}}) {
+    for (const Row& row : {Row{1.14, "1.14"}, Row{2.05, "2.05"}, Row{3.0, "3.00"}, Row{10.5, "10.50"},
+                           Row{1.996, "2.00"}, Row{2.999, "3.00"}, Row{0.995, "1.00"}}) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(ZEXVuveAddon::FormatVersion(row.version), row.text);
     }

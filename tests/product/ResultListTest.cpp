@@ -82,6 +82,13 @@ TEST_F(ResultFile, AnswersReadOrFailAsTheirElementsSay)
          "<selectAnnotation commandID=\"1\" error=\"noError\"/>", false, 1},
         {"a record without a number", "<selectAnnotation commandID=\"1\"><annotation><code>C1</code></annotation>"
                                       "</selectAnnotation>", false, 1},
+        {"a clause list without its element, cancelled",
+         "<retrieveClause commandID=\"1\" error=\"userCancelled\"/>", true, 1},
+        {"a clause list without its element, not found",
+         "<retrieveClause commandID=\"1\" error=\"clauseNotFound\"/>", true, 1},
+        {"a clause list without its element, no error", "<retrieveClause commandID=\"1\" error=\"noError\"/>",
+         false, 1},
+        {"an empty clause list", "<retrieveClause commandID=\"1\"><annotations/></retrieveClause>", true, 1},
         {"a chosen specification", "<selectSpecification commandID=\"1\"><zexPath>C:\\a.spec</zexPath>"
                                    "</selectSpecification>", true, 1},
         {"a specification choice cancelled", "<selectSpecification commandID=\"1\" error=\"userCancelled\"/>", true, 1},
@@ -120,7 +127,7 @@ TEST_F(ResultFile, MissingAttributesLeaveZeroAndThePayloadFlagsTellWhatCame)
                                                 "</selectSpecification><retrieveClause commandID=\"1\">"
                                                 "<annotations>") +
                                         kClause + kClause +
-                                        "</annotations></retrieveClause><retrieveClause commandID=\"2\"/>"
+                                        "</annotations></retrieveClause><retrieveClause commandID=\"2\" error=\"userCancelled\"/>"
                                         "<selectAnnotation error=\"userCancelled\"/></zexResult>"));
     ASSERT_EQ(list.size(), 4u);
     const auto* specification = dynamic_cast<const SelectSpecificationResult*>(list[0]);

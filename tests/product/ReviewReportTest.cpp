@@ -25,6 +25,7 @@ using zexlink::Annotation;
 constexpr const char* kReportPath = "C:\\Specs\\Office.spec.zexrpt";
 constexpr const char* kNoAnnotations = "There aren't any ZEX annotations in this project yet";
 constexpr const char* kNotSaved = "This project has not been saved yet. Please save it before reviewing its annotation.";
+constexpr const char* kNotWritten = "The ZEX Rara report could not be written: C:\\Specs\\Office.spec.zexrpt";
 
 // The report of one clause carried by two texts, the second showing an edited text.
 const char* const kReport =
@@ -84,10 +85,19 @@ TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
 
 // Nothing is written and the Annotator is not started: for an untitled project, with a notice before
 // anything is asked (even when no specification is chosen yet, no choice is offered); for a project
-// without annotations, with a notice; when the write fails half-way, the old report stays byte for byte.
+// without annotations, with a notice; when the write fails half-way, or a folder stands where the report
+// or its temporary file belongs, with the alert that names the report, the old report staying byte for
+// byte and no temporary file left.
 TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
 {
-    enum class Road { Untitled, UntitledWithoutSpecification, NoAnnotations, WriteFails };
+    enum class Road {
+        Untitled,
+        UntitledWithoutSpecification,
+        NoAnnotations,
+        WriteFails,
+        FolderAsReport,
+        FolderAsTemporary
+    };
     struct Case {
         const char* name;
         Road road;
@@ -97,12 +107,19 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
         {"untitled", Road::Untitled, {kNotSaved}},
         {"untitled, no specification chosen", Road::UntitledWithoutSpecification, {kNotSaved}},
         {"no annotations", Road::NoAnnotations, {kNoAnnotations}},
-        {"the write fails half-way", Road::WriteFails, {}},
+        {"the write fails half-way", Road::WriteFails, {kNotWritten}},
+        {"a folder where the report belongs", Road::FolderAsReport, {kNotWritten}},
+        {"a folder where the temporary file belongs", Road::FolderAsTemporary, {kNotWritten}},
     };
     const std::string old = std::string(kReport) + "<!-- the old report -->\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(Report(), old);
+        if (c.road == Road::FolderAsReport)
+            std::filesystem::create_directories(Report() / "kept");
+        else
+            WriteFile(Report(), old);
+        if (c.road == Road::FolderAsTemporary)
+            std::filesystem::create_directories(Temporary() / "kept");
         if (c.road != Road::NoAnnotations)
             PlaceClause();
         const bool untitled = c.road == Road::Untitled || c.road == Road::UntitledWithoutSpecification;
@@ -130,12 +147,22 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
             std::signal(SIGXFSZ, signalBefore);
         }
 
-        EXPECT_EQ(ReadFile(Report()), old);
-        EXPECT_FALSE(std::filesystem::exists(Temporary()));
+        if (c.road == Road::FolderAsReport)
+            EXPECT_TRUE(std::filesystem::exists(Report() / "kept"));
+        else
+            EXPECT_EQ(ReadFile(Report()), old);
+        if (c.road == Road::FolderAsTemporary)
+            EXPECT_TRUE(std::filesystem::exists(Temporary() / "kept"));
+        else
+            EXPECT_FALSE(std::filesystem::exists(Temporary()));
         EXPECT_EQ(annotator_->GetRuns(), 0);
+        const bool notice = c.road != Road::WriteFails && c.road != Road::FolderAsReport &&
+                            c.road != Road::FolderAsTemporary;
         for (const standin::ShownAlert& alert : standin::GetShownAlerts())
-            EXPECT_EQ(alert.request.title, "Notification");
+            EXPECT_EQ(alert.request.title == "Notification", notice);
         EXPECT_EQ(TakeAlerts(), c.alerts);
+        std::filesystem::remove_all(Report());
+        std::filesystem::remove_all(Temporary());
 
         host_.Elements().Clear();
         zexlink::ZEXVuvePrefs::Find()->isSpecification = true;

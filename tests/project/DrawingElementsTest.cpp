@@ -257,6 +257,11 @@ TEST_F(DrawingElements, ElementsAreDeletedAndDrawn)
     LinkSet set(Links({d}));
     EXPECT_TRUE(Plan().DeleteElementSet(set));
     EXPECT_FALSE(Exists(d));
+    const Guid e = AddElement(5);
+    LinkSet refused(Links({e}));
+    host_.FailCall(Family::Element, acapi::kElementDelete, acapi::kErrGeneral);
+    EXPECT_FALSE(Plan().DeleteElementSet(refused)) << "the host refused the deletion";
+    EXPECT_TRUE(Exists(e));
     host_.FailCall(Family::Database, acapi::kChangeCurrentDatabase, acapi::kErrGeneral);
     const Guid section = MakeView(acapi::kDatabaseSection, "A");
     EXPECT_FALSE(TheProject().FindSection(section)->DeleteElementSet(set)) << "its database could not be made current";

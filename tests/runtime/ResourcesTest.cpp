@@ -49,7 +49,7 @@ TEST_F(Resources, TheFrameworkTextsAreReadByListAndItem)
 TEST_F(Resources, AMissingListOrItemGivesAnEmptyText)
 {
     EXPECT_TRUE(Item(32700, 7).IsEmpty());  // left out of the list
-    EXPECT_TRUE(Item(32700, 29).IsEmpty());  // past its end
+    EXPECT_TRUE(Item(32700, 99).IsEmpty());  // past its end
     EXPECT_TRUE(Item(32700, 0).IsEmpty());
     EXPECT_TRUE(Item(32001, 1).IsEmpty());
 }

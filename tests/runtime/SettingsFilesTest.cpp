@@ -4,6 +4,8 @@
 #include "tests/support/StartedAddonTesting.h"
 #include "framework/runtime/Addon.h"
 #include "framework/foundation/PackageStore.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Project.h"
 #include "host/acapi/FourCC.h"
 
@@ -130,6 +132,24 @@ TEST_F(SettingsFiles, AWriteThatFailsLeavesTheOldFile)
     fs::remove(UserFile().string() + ".tmp");
     EXPECT_TRUE(addon_->WriteSettingsFile(store, Addon::kUserStorage, false));
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
+}
+
+// At quit the changes would be lost with the session: the user is told where they could not go.
+TEST_F(SettingsFiles, AFileThatCannotBeWrittenAtQuitIsTold)
+{
+    const std::string old = Document("\t<count count=\"6\"/>\n");
+    Write(UserFile(), old);
+    fs::create_directories(UserFile().string() + ".tmp");
+    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
+    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
+    User().Add(standin::AlertAnswer{1});
+    host_.Project().Quit();
+    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+    EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Error");
+    EXPECT_EQ(standin::GetShownAlerts()[0].request.message,
+              "The ZEX Rara settings could not be saved: "
+              "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
+    EXPECT_EQ(Read(UserFile()), old);
 }
 
 TEST_F(SettingsFiles, LookingUpAPackageRegistersNothing)

@@ -202,4 +202,32 @@ TEST_F(Supervisors, AnEventNobodyTookGoesToTheOtherAddOnsOnce)
     joined.Unsubscribe(&other);
 }
 
+// One add-on taking the event does not keep it from the others: each is offered it once.
+TEST_F(Supervisors, AnEventTakenByOneOtherAddOnIsStillOfferedToTheRest)
+{
+    const API_ModulID& module = host_.Registrations().GetModuleId();
+    CountingAddon first(module.developerID, module.localID);
+    CountingAddon second(module.developerID, module.localID);
+    Counter firstTaker;
+    Counter secondTaker;
+    firstTaker.take = true;
+    secondTaker.take = true;
+    first.Subscribe(&firstTaker);
+    second.Subscribe(&secondTaker);
+
+    Event event(kOwnKey);
+    EXPECT_TRUE(addon_->Publish(event));
+    EXPECT_EQ(firstTaker.offered, 1);
+    EXPECT_EQ(secondTaker.offered, 1);
+
+    // Taken by the last one only: the answer is still that someone took it.
+    firstTaker.take = false;
+    EXPECT_TRUE(addon_->Publish(event));
+    EXPECT_EQ(firstTaker.offered, 2);
+    EXPECT_EQ(secondTaker.offered, 2);
+
+    first.Unsubscribe(&firstTaker);
+    second.Unsubscribe(&secondTaker);
+}
+
 }  // namespace

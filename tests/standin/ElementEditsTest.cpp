@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -268,6 +269,45 @@ TEST_F(ElementEdits, TurnsMirrorsAndStretchesTakeEveryPointOfTheElement)
     }
     EXPECT_EQ(host_.Elements().Find(label)->position.z, 0.0) << "a stretch is in plan";
     BMKillHandle(&handle);
+}
+
+// A window edited in the same operation as its wall, by the user or by the module, goes once (with its
+// wall and as an element of its own at the same time) and is told once.
+TEST_F(ElementEdits, AWindowEditedWithItsWallGoesOnceAndIsToldOnce)
+{
+    for (const bool byTheModule : {false, true}) {
+        SCOPED_TRACE(byTheModule ? "the module's edit" : "the user's move");
+        gHeard.clear();
+        sim::Element* wallElement = Add(acapi::kWallType, true, &FillWall);
+        wallElement->box = API_Box3D{1.0, 0.0, 0.0, 5.0, 0.5, 3.0};
+        const std::string wall = wallElement->guid;
+        static API_Guid owner;
+        owner = wallElement->GetHead().guid;
+        sim::Element* windowElement =
+            Add(acapi::kWindowType, true, [](API_Element& record) { record.window.owner = owner; });
+        windowElement->box = API_Box3D{2.0, 0.0, 1.0, 3.0, 0.5, 2.0};
+        const std::string window = windowElement->guid;
+        if (byTheModule) {
+            API_EditPars drag{};
+            drag.typeID = acapi::kEditDrag;
+            drag.withDelete = true;
+            drag.endC = API_Coord3D{0.0, 4.0, 0.0};
+            std::vector<API_Neig> neigs(2);
+            neigs[0].guid = host_.Elements().Find(window)->GetHead().guid;
+            neigs[1].guid = owner;
+            GSHandle handle = BMAllocateHandle(static_cast<GSSize>(sizeof(API_Neig) * neigs.size()), kBMClear, 0);
+            std::memcpy(*handle, neigs.data(), sizeof(API_Neig) * neigs.size());
+            ASSERT_EQ(ACAPI_Element_Edit(reinterpret_cast<API_Neig**>(handle), 2, &drag), acapi::kNoError);
+            BMKillHandle(&handle);
+        } else {
+            using Kind = standin::ElementEdit::Kind;
+            ASSERT_EQ(host_.Elements().Edit({Kind::Move, window, {0.0, 4.0, 0.0}, "", {wall}, 0.0}), acapi::kNoError);
+        }
+        const API_Box3D& box = *host_.Elements().Find(window)->box;
+        EXPECT_EQ(Point({box.xMin, box.yMin}) + " " + Point({box.xMax, box.yMax}), "(2, 4) (3, 4.5)");
+        EXPECT_EQ(std::count(gHeard.begin(), gHeard.end(), "edit " + window + " DRAG (0, 4)"), 1);
+        EXPECT_EQ(gHeard.size(), 4u) << "begin, the window, the wall, end";
+    }
 }
 
 // What the module edits and deletes while a handler runs is told once the handler has returned, in a

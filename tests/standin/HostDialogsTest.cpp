@@ -297,8 +297,8 @@ TEST_F(HostDialogs, AModalDialogRunsOnTheUsersActionsUntilAClickIsAnsweredOtherT
     EXPECT_EQ(notes, (std::vector<std::string>{
                          "opens (modal) \"Test\": 1 button \"OK\", 2 button \"Cancel\", 3 check box \"Remember\" "
                          "(checked), 4 text edit \"first\", 5 static text \"Note\"",
-                         "text of item 4 \"typed\"", "click item 3: answered 0", "click item 1: answered 0",
-                         "click item 1: answered 1", "closes: 1"}));
+                         "text of item 4 \"typed\"", "click item 3 (now unchecked): answered 0",
+                         "click item 1: answered 0", "click item 1: answered 1", "closes: 1"}));
 }
 
 TEST_F(HostDialogs, TheCloseBoxClicksTheCancelItemAndAlwaysEndsTheDialog)

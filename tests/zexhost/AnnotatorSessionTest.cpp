@@ -409,6 +409,7 @@ TEST_F(OutsidePlaying, FindShowsWhatThePaletteHoldsAndAWrongTreeTextListsIt)
         "  closed the progress window\n"
         "  the menu handler answered 0\n" + problem +
         "  dialog 32514: select tree items of item 7: \"" + kBrick + "/Floor Plan : Ground Floor [1]\"\n"
+        "  dialog 32514: item 2 \"View\" now enabled, item 4 \"Replace\" now enabled, item 5 \"Ignore\" now enabled\n"
         "  dialog 32514: click item 2\n"
         "  host: went to the storey 0 \"Ground Floor\"\n";
     const size_t shown = transcript.find(palette);
@@ -441,6 +442,136 @@ TEST_F(OutsidePlaying, ListTellsWhereTextsAndLabelsStand)
         << transcript;
     EXPECT_NE(transcript.find("    element " + label + " type 16 at (4, 11.85) with user data "), std::string::npos)
         << transcript;
+}
+
+// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading) is a
+// problem, and the dialog never hears of it: the palette stays open for the Close after it.
+TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
+{
+    const std::string transcript = Play(PlaceBrickText() +
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog click 3 in 32600\n"
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog text 4 \"brick\" in 32600\n"
+                                            "dialog click 4 in 32600\n"
+                                            "menu \"Find Annotation...\"\n"
+                                            "dialog click 1 in 32600\n"
+                                            "dialog click 1\n"
+                                            "dialog click 6\n",
+                                        false);
+    for (const char* problem : {"  problem: line 9: cannot click item 3 of dialog 32600: it is a static text\n",
+                                "  problem: line 12: cannot click item 4 of dialog 32600: it is a text edit\n",
+                                "  problem: line 15: cannot click item 1 of dialog 32514: it is a static text\n"})
+        EXPECT_NE(transcript.find(problem), std::string::npos) << problem << transcript;
+    EXPECT_EQ(transcript.find("click item 3: answered"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("click item 4: answered"), std::string::npos) << transcript;
+    // The Find dialogs refused ended by their close box, and opened no palette.
+    EXPECT_NE(transcript.find("  dialog 32600: close box: answered 2\n"), std::string::npos) << transcript;
+    const size_t palette = transcript.find("  dialog 32514: opens ");
+    ASSERT_NE(palette, std::string::npos) << transcript;
+    EXPECT_GT(palette, transcript.rfind("> menu \"Find Annotation...\"\n")) << transcript;
+    EXPECT_NE(transcript.find("  dialog 32514: click item 6", palette), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("no modeless dialog or palette"), std::string::npos) << transcript;
+}
+
+// The Annotator's script belongs to one session: answers an earlier session left in the root are not
+// taken by the next, whose own pick places its clause.
+TEST_F(OutsidePlaying, AnswersAnEarlierSessionLeftAreNotTaken)
+{
+    ASSERT_TRUE(annotator::AppendToScript(root_, {annotator::Answer::Pick("4711")}));
+    const std::string transcript = Play("copy " + std::string(SOURCE_ROOT) +
+                                            "/examples/Office.spec \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "annotator choose \"C:\\\\Specs\\\\Office.spec\"\n"
+                                            "menu \"Select Specification...\"\n"
+                                            "annotator pick 4713\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "input point 1 1\n"
+                                            "input point 6 3\n",
+                                        true);
+    EXPECT_NE(transcript.find("  annotator: selectSpecification 1: chose C:\\Specs\\Office.spec\n"), std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  annotator: selectAnnotation 1 in C:\\Specs\\Office.spec: picked 4713\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_TRUE(annotator::ReadScript(root_).empty());
+}
+
+// What the user sees change: selecting a drawing item enables the buttons that act on it and selecting
+// the top item disables them again; Update greys the item it handled; the check box of the action
+// query tells its new state.
+TEST_F(OutsidePlaying, TheTranscriptTellsTheStatesTheModuleChanged)
+{
+    const std::string transcript = Play(PlaceBrickText() +
+                                            "annotator revise 4711 \"Brickwork\"\n"
+                                            "menu \"Update Annotation...\"\n"
+                                            "dialog tree 7 \"Floor Plan : Ground Floor [1]\"\n"
+                                            "dialog tree 7 \"\"\n"
+                                            "dialog tree 7 \"Floor Plan : Ground Floor [1]\"\n"
+                                            "dialog click 3\n"
+                                            "dialog click 4 in 32515\n"
+                                            "dialog click 4 in 32515\n"
+                                            "dialog click 1 in 32515\n",
+                                        true);
+    const std::string enabled = "  dialog 32514: item 2 \"View\" now enabled, item 4 \"Replace\" now enabled, item 5 "
+                                "\"Ignore\" now enabled\n";
+    const std::string disabled = "  dialog 32514: item 2 \"View\" now disabled, item 4 \"Replace\" now disabled, item "
+                                 "5 \"Ignore\" now disabled\n";
+    const std::string drawing = "  dialog 32514: select tree items of item 7: \"Floor Plan : Ground Floor [1]\"\n";
+    const std::string top = "  dialog 32514: select tree items of item 7: \"\"\n";
+    const size_t first = transcript.find(drawing + enabled + top + disabled + drawing + enabled);
+    EXPECT_NE(first, std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  dialog 32515: click item 4 (now checked): answered 0\n"
+                              "  dialog 32515: click item 4 (now unchecked): answered 0\n"),
+              std::string::npos)
+        << transcript;
+    const std::string grey = "  closed the undoable step \"Update Annotation\"\n"
+                             "  dialog 32514: tree items of item 7 now grey: \"Brickwork (Changed)/Floor Plan : "
+                             "Ground Floor [1]\"\n";
+    EXPECT_NE(transcript.find(grey), std::string::npos) << transcript;
+}
+
+// Where the user pressed Cancel in a progress window, or that the window closed first; and an alert that
+// no answer was left for is told as not answered.
+TEST_F(OutsidePlaying, TheTranscriptTellsWhereCancelWasPressedAndAnAlertNobodyAnswered)
+{
+    const std::string transcript = Play(PlaceBrickText() +
+                                            "annotator pick 4713\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "progress-cancel 0\n"
+                                            "annotator pick 4713\n"
+                                            "menu \"Place Annotation...\"\n"
+                                            "progress-cancel 1000\n"
+                                            "input point 0 5\n"
+                                            "input point 5 7\n"
+                                            "menu \"View Clause...\"\n",
+                                        false);
+    EXPECT_NE(transcript.find("  host: the user pressed Cancel in the progress window \"ZEX Annotator\" in the phase "
+                              "\"Processing request...\", after 0 cancel queries\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  host: the progress window \"ZEX Annotator\" in the phase \"Processing request...\" "
+                              "closed after 1 cancel query, before the user pressed Cancel\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("  alert \"Error\": Please select a clause to be displayed first -> not answered (the host "
+                              "closed it with button 1)\n"),
+              std::string::npos)
+        << transcript;
+}
+
+// `list` tells a wall where its reference line begins and an object where it is placed, after the moves
+// they had.
+TEST_F(OutsidePlaying, ListTellsWhereModelElementsStand)
+{
+    const std::string wall = "00000000-0000-4000-8000-0000000000A1";
+    const std::string object = "00000000-0000-4000-8000-0000000000A2";
+    const std::string transcript = Play("place 1 " + wall + " begin=0,5 end=6,5 thickness=0.3 height=2.8\n"
+                                        "place 6 " + object + " position=2,3\n"
+                                        "edit move " + object + " 1 1\n"
+                                        "list\n",
+                                        true);
+    EXPECT_NE(transcript.find("    element " + wall + " type 1 at (0, 5)"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("    element " + object + " type 6 at (3, 4)"), std::string::npos) << transcript;
 }
 
 // A file that cannot be read, or a path that names no file, is a problem.

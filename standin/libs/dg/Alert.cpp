@@ -25,6 +25,15 @@ const std::vector<ShownAlert>& GetShownAlerts() { return Log(); }
 
 void ClearShownAlerts() { Log().clear(); }
 
+std::string DescribeShownAlert(const ShownAlert& alert)
+{
+    std::string text = "alert \"" + alert.request.title + "\": " + alert.request.message;
+    if (!alert.request.detail.empty())
+        text += " / " + alert.request.detail;
+    const std::string button = "button " + std::to_string(alert.answer);
+    return text + (alert.answered ? " -> " + button : " -> not answered (the host closed it with " + button + ")");
+}
+
 void SetActiveDialog(int16_t dialogId) { GetDialogStore().SetActiveDialog(dialogId); }
 
 }  // namespace standin
@@ -49,12 +58,13 @@ int16_t DGAlert(int16_t kind, const GS::UniString& title, const GS::UniString& l
     }
     // The user sees what the lists and trees hold before the alert.
     standin::GetDialogStore().NoteFilledItems();
-    int32_t pressed = standin::GetUser().AnswerAlert(request);
+    const standin::AlertReply reply = standin::GetUser().ReplyToAlert(request);
+    const int32_t pressed = reply.button;
     // An alert without buttons still closes with its first; the user's answer is within the buttons shown.
     int16_t answer = 1;
     if (pressed >= 1 && static_cast<size_t>(pressed) <= slots.size())
         answer = slots[static_cast<size_t>(pressed) - 1];
-    standin::Log().push_back(standin::ShownAlert{request, answer, standin::TakeShownSequence()});
+    standin::Log().push_back(standin::ShownAlert{request, answer, standin::TakeShownSequence(), reply.answered});
     return answer;
 }
 

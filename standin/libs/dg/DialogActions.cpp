@@ -117,12 +117,19 @@ ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
     DialogItem* item = Reachable(dialog, action.item, "click");
     if (item == nullptr)
         return ActionOutcome{};
+    // A text, a field or a line has nothing a click presses: the dialog never hears of it.
+    if (item->kind == ItemKind::StaticText || item->kind == ItemKind::TextEdit || item->kind == ItemKind::Separator)
+        return Misstep("cannot click item " + std::to_string(action.item) + " of " + DialogName(dialog) +
+                       ": it is a " + ItemKindName(item->kind));
     // What the item does itself before its dialog hears of the click.
     if (item->kind == ItemKind::CheckBox)
         item->value = item->value != 0 ? 0 : 1;
     else if (item->kind == ItemKind::RadioButton)
         item->value = 1;
-    return SendClick(dialog, action.item, "click item " + std::to_string(action.item));
+    std::string what = "click item " + std::to_string(action.item);
+    if (item->kind == ItemKind::CheckBox)
+        what += item->value != 0 ? " (now checked)" : " (now unchecked)";
+    return SendClick(dialog, action.item, what);
 }
 
 // A pop-up's choice becomes the one item given, and the pop-up hears of it as of any change of its state.

@@ -1,8 +1,13 @@
 #include "standin/libs/Dialogs.h"
 #include "standin/libs/TreeViews.h"
+#include "standin/libs/io/HostPath.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace standin {
 
@@ -76,6 +81,7 @@ void DialogStore::Reset()
     log_.clear();
     notes_.clear();
     filled_.clear();
+    changed_.clear();
     kept_.clear();
     lastId_ = 0;
     active_ = 0;
@@ -209,6 +215,112 @@ void DialogStore::NoteFilledItems()
         notes_.push_back(DialogNote{TakeShownSequence(), dialog->id, dialog->resourceId,
                                     text + (listed.empty() ? " none" : "\n" + listed)});
     }
+    NoteChangedStates();
+}
+
+void DialogStore::SetEnabled(int16_t dialogId, int16_t item, DialogItem& found, bool enabled)
+{
+    const HostDialog* dialog = FindDialog(dialogId);
+    if (dialog != nullptr && found.enabled != enabled) {
+        const bool marked = std::any_of(changed_.begin(), changed_.end(), [&](const Changed& change) {
+            return change.dialogId == dialogId && change.madeOrder == dialog->madeOrder && change.item == item &&
+                   change.treeItem == 0;
+        });
+        if (!marked)
+            changed_.push_back(Changed{dialogId, dialog->madeOrder, item, 0, found.enabled, 0, 0, 0});
+    }
+    found.enabled = enabled;
+}
+
+void DialogStore::MarkRecoloured(int16_t dialogId, int16_t item, uint32_t treeItem, uint16_t red, uint16_t green,
+                                 uint16_t blue)
+{
+    const HostDialog* dialog = FindDialog(dialogId);
+    if (dialog == nullptr || treeItem == 0)
+        return;
+    for (const Changed& change : changed_)
+        if (change.dialogId == dialogId && change.madeOrder == dialog->madeOrder && change.item == item &&
+            change.treeItem == treeItem)
+            return;
+    changed_.push_back(Changed{dialogId, dialog->madeOrder, item, treeItem, false, red, green, blue});
+}
+
+namespace {
+
+// A tree item's colour as the user would name it.
+std::string ColourName(uint16_t red, uint16_t green, uint16_t blue)
+{
+    if (red == green && green == blue)
+        return red == 0 ? "black" : red == UINT16_MAX ? "white" : "grey";
+    return "coloured " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
+}
+
+// A tree item as a dialog tree step names it: its parent's text and its own, joined by "/", when it has a
+// parent.
+std::string TreeItemPath(const TreeViewState& tree, const TreeItem& item)
+{
+    const TreeItem* parent = tree.Find(item.parent);
+    return TypedText(parent != nullptr ? ToUtf8(parent->text) + "/" + ToUtf8(item.text) : ToUtf8(item.text));
+}
+
+}  // namespace
+
+void DialogStore::NoteChangedStates()
+{
+    const std::vector<Changed> changed = std::move(changed_);
+    changed_.clear();
+    // One note for the enablings of each dialog, and one for each colour the tree items of a tree view
+    // took, in the order first changed.
+    std::vector<std::pair<int16_t, std::map<int16_t, std::string>>> enablings;
+    std::vector<std::pair<std::pair<int16_t, std::string>, std::string>> colours;
+    for (const Changed& change : changed) {
+        const HostDialog* dialog = FindDialog(change.dialogId);
+        if (dialog == nullptr || dialog->madeOrder != change.madeOrder || dialog->opening)
+            continue;
+        auto item = dialog->items.find(change.item);
+        if (item == dialog->items.end())
+            continue;
+        const std::string number = std::to_string(change.item);
+        if (change.treeItem == 0) {
+            if (item->second.enabled == change.wasEnabled)
+                continue;
+            std::string text = "item " + number;
+            if (const std::string itemText = ToUtf8(item->second.text); !itemText.empty())
+                text += " " + TypedText(itemText);
+            text += item->second.enabled ? " now enabled" : " now disabled";
+            auto note = std::find_if(enablings.begin(), enablings.end(),
+                                     [&](const auto& made) { return made.first == change.dialogId; });
+            if (note == enablings.end())
+                note = enablings.insert(enablings.end(), {change.dialogId, {}});
+            note->second[change.item] = text;
+            continue;
+        }
+        const TreeViewState* tree = FindTreeView(change.dialogId, change.item);
+        const TreeItem* treeItem = tree != nullptr ? tree->Find(change.treeItem) : nullptr;
+        if (treeItem == nullptr ||
+            (treeItem->red == change.red && treeItem->green == change.green && treeItem->blue == change.blue))
+            continue;
+        const std::pair<int16_t, std::string> key{change.dialogId, "tree items of item " + number + " now " +
+                                                                       ColourName(treeItem->red, treeItem->green,
+                                                                                  treeItem->blue)};
+        const std::string path = TreeItemPath(*tree, *treeItem);
+        auto note = std::find_if(colours.begin(), colours.end(), [&](const auto& made) { return made.first == key; });
+        if (note == colours.end())
+            colours.emplace_back(key, path);
+        else
+            note->second += ", " + path;
+    }
+    // The items of a dialog in their order.
+    for (const auto& [dialogId, items] : enablings) {
+        std::string text;
+        for (const auto& [number, state] : items)
+            text += (text.empty() ? "" : ", ") + state;
+        if (const HostDialog* dialog = FindDialog(dialogId); dialog != nullptr)
+            notes_.push_back(DialogNote{TakeShownSequence(), dialogId, dialog->resourceId, text});
+    }
+    for (const auto& [key, paths] : colours)
+        if (const HostDialog* dialog = FindDialog(key.first); dialog != nullptr)
+            notes_.push_back(DialogNote{TakeShownSequence(), key.first, dialog->resourceId, key.second + ": " + paths});
 }
 
 std::vector<int16_t> DialogStore::GetDialogIds() const

@@ -117,13 +117,13 @@ bool DGIsItemVisible(int16_t dialogId, int16_t item)
 void DGEnableItem(int16_t dialogId, int16_t item)
 {
     if (DialogItem* found = Reach("DGEnableItem", dialogId, item); found != nullptr)
-        found->enabled = true;
+        standin::GetDialogStore().SetEnabled(dialogId, item, *found, true);
 }
 
 void DGDisableItem(int16_t dialogId, int16_t item)
 {
     if (DialogItem* found = Reach("DGDisableItem", dialogId, item); found != nullptr)
-        found->enabled = false;
+        standin::GetDialogStore().SetEnabled(dialogId, item, *found, false);
 }
 
 bool DGIsItemEnabled(int16_t dialogId, int16_t item)

@@ -57,13 +57,13 @@ bool Item::IsVisible() const
 void Item::Enable()
 {
     if (standin::DialogItem* found = Reach("DG::Item::Enable", dialogId_, item_); found != nullptr)
-        found->enabled = true;
+        standin::GetDialogStore().SetEnabled(dialogId_, item_, *found, true);
 }
 
 void Item::Disable()
 {
     if (standin::DialogItem* found = Reach("DG::Item::Disable", dialogId_, item_); found != nullptr)
-        found->enabled = false;
+        standin::GetDialogStore().SetEnabled(dialogId_, item_, *found, false);
 }
 
 bool Item::IsEnabled() const

@@ -405,6 +405,7 @@ void DGTreeViewSetItemColor(int16_t dialogId, int16_t item, uint32_t treeItem, u
 {
     std::string detail = std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
     if (TreeItem* found = ReachItem("DGTreeViewSetItemColor", dialogId, item, treeItem, detail); found != nullptr) {
+        standin::GetDialogStore().MarkRecoloured(dialogId, item, treeItem, found->red, found->green, found->blue);
         found->red = red;
         found->green = green;
         found->blue = blue;

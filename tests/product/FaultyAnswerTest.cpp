@@ -1,0 +1,259 @@
+// Every command that asks the Annotator something, given each answer that does not answer it: the answer
+// of another command or kind, two answers or none, a flag without its result file, an error status, and
+// result files the reader refuses. Each is told once as faulty data, its files are deleted, and the
+// project, the preferences and the palette stay as they were.
+#include "tests/product/ToolTesting.h"
+#include "product/Annotation.h"
+#include "product/AnnotationList.h"
+#include "product/AnnotationPalette.h"
+#include "product/ProductCommands.h"
+#include "product/ProductResources.h"
+#include "product/ZEXVuvePrefs.h"
+#include "framework/foundation/Guid.h"
+#include "standin/libs/DialogActions.h"
+#include "standin/libs/User.h"
+#include "standin/sim/Elements.h"
+#include "standin/sim/Input.h"
+#include "standin/sim/Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace faultyanswertest {
+namespace {
+
+using exchangetest::kFaultyAnswer;
+using exchangetest::ResultText;
+using standin::DialogAction;
+using zexlink::AnnotationPalette;
+
+constexpr int32_t kNameDialog = 32600;
+constexpr int16_t kNameField = 4;
+constexpr int16_t kOK = 1;
+
+// The answers a command can be given, each of the kind the command asked for unless its name says
+// otherwise.
+enum class Answer {
+    kCancelled,
+    kAnotherCommandID,
+    kAnotherKind,
+    kTwoResults,
+    kNoResult,
+    kFlagOnly,
+    kBadXML,
+    kBadParameters,
+    kNoCommand,
+    kNoResponse,
+    kNoZEXExecutable,
+    kGeneralError,
+    kGeneralErrorWithPayload,
+    kEndTagWrittenAsEmpty,
+    kNotXML,
+    kAnotherRoot,
+};
+
+struct AnswerCase {
+    const char* name;
+    Answer answer;
+    const char* status;  // the status of a result of the command's kind without its payload
+};
+
+const AnswerCase kAnswers[] = {
+    {"cancelled", Answer::kCancelled, "userCancelled"},
+    {"another command id", Answer::kAnotherCommandID, nullptr},
+    {"another kind of answer", Answer::kAnotherKind, nullptr},
+    {"two results", Answer::kTwoResults, nullptr},
+    {"no result", Answer::kNoResult, nullptr},
+    {"a flag without its result file", Answer::kFlagOnly, nullptr},
+    {"badXML", Answer::kBadXML, "badXML"},
+    {"badParameters", Answer::kBadParameters, "badParameters"},
+    {"noCommand", Answer::kNoCommand, "noCommand"},
+    {"noResponse", Answer::kNoResponse, "noResponse"},
+    {"noZEXExecutable", Answer::kNoZEXExecutable, "noZEXExecutable"},
+    {"generalError", Answer::kGeneralError, "generalError"},
+    {"generalError with its payload", Answer::kGeneralErrorWithPayload, nullptr},
+    {"an end tag written as an empty element", Answer::kEndTagWrittenAsEmpty, nullptr},
+    {"a text that is not XML", Answer::kNotXML, nullptr},
+    {"a good result under another root", Answer::kAnotherRoot, nullptr},
+};
+
+// What each kind of result carries when it answers well, and the same with an end tag the reader
+// refuses, after which the record goes on.
+struct Kind {
+    const char* tag;
+    std::string payload;
+    std::string malformed;
+};
+
+const Kind kSpecificationKind{"selectSpecification", "<zexPath>C:\\Specs\\Other.spec</zexPath>",
+                              "<zexPath>C:\\Specs\\Other.spec</zexPath/><zexPath>C:\\Specs\\Other.spec</zexPath>"};
+// A clause nobody placed: a placing command that took it would place it.
+const Kind kSelectKind{"selectAnnotation",
+                       "<annotation><section>F30</section><code>C4</code><number>210</number>"
+                       "<hiddenNumber>H7</hiddenNumber><originalDisplayTitle>Block wall</originalDisplayTitle>"
+                       "</annotation>",
+                       "<annotation><section>F30</section><code>C4</code></annotation/><number>210</number>"
+                       "<hiddenNumber>H7</hiddenNumber><originalDisplayTitle>Block wall</originalDisplayTitle>"
+                       "</annotation>"};
+// The placed clause revised: Find and Update that took it would list the text as changed, and one that
+// took the malformed record would read the clause as removed from the specification.
+const Kind kRetrieveKind{"retrieveClause",
+                         "<annotations><annotation><section>F10</section><code>C1</code><number>110</number>"
+                         "<revision>A</revision><zexTitle>Walls</zexTitle><hiddenNumber>H1</hiddenNumber>"
+                         "<originalDisplayTitle>Brick wall, revised</originalDisplayTitle></annotation></annotations>",
+                         "<annotations><annotation><section>F10</section><code>C1</code></annotation/>"
+                         "<number>110</number><revision>A</revision><zexTitle>Walls</zexTitle>"
+                         "<hiddenNumber>H1</hiddenNumber><originalDisplayTitle>Brick wall, revised"
+                         "</originalDisplayTitle></annotation></annotations>"};
+
+// The placed clause as the specification holds it.
+const char* const kPlacedClause = "<annotation><section>F10</section><code>C1</code><number>110</number>"
+                                  "<revision>A</revision><zexTitle>Walls</zexTitle><hiddenNumber>H1</hiddenNumber>"
+                                  "<originalDisplayTitle>Brick wall</originalDisplayTitle></annotation>";
+
+std::string Result(const char* tag, const char* attributes, const std::string& payload)
+{
+    return std::string("<") + tag + " " + attributes + ">" + payload + "</" + tag + ">";
+}
+
+// The result file's text for the answer to a command of the kind; empty for no result file.
+std::string AnswerText(const Kind& kind, const AnswerCase& c)
+{
+    const char* good = "commandID=\"1\" error=\"noError\"";
+    if (c.status != nullptr)
+        return ResultText(std::string("<") + kind.tag + " commandID=\"1\" error=\"" + c.status + "\"/>");
+    switch (c.answer) {
+    case Answer::kAnotherCommandID:
+        return ResultText(Result(kind.tag, "commandID=\"2\" error=\"noError\"", kind.payload));
+    case Answer::kAnotherKind: {
+        const Kind& other = &kind == &kSelectKind ? kSpecificationKind : kSelectKind;
+        return ResultText(Result(other.tag, good, other.payload));
+    }
+    case Answer::kTwoResults:
+        return ResultText(Result(kind.tag, good, kind.payload) + Result(kind.tag, good, kind.payload));
+    case Answer::kNoResult: return ResultText("");
+    case Answer::kGeneralErrorWithPayload:
+        return ResultText(Result(kind.tag, "commandID=\"1\" error=\"generalError\"", kind.payload));
+    case Answer::kEndTagWrittenAsEmpty: return ResultText(Result(kind.tag, good, kind.malformed));
+    case Answer::kNotXML: return "The Annotator has stopped working.\n";
+    case Answer::kAnotherRoot:
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<zexCommand parent=\"ZEX\" version=\"2\">" +
+               Result(kind.tag, good, kind.payload) + "</zexCommand>\n";
+    default: return std::string();
+    }
+}
+
+class FaultyAnswers : public tooltest::AnnotatedProject {
+protected:
+    void SetUp() override
+    {
+        AnnotatedProject::SetUp();
+        // The program answers with the texts of the test, not from the catalogue.
+        annotator_.reset();
+        text_ = Place(tooltest::CatalogueRecord("H1"));
+    }
+
+    static AnnotationPalette& Palette() { return *AnnotationPalette::GetInstance(); }
+
+    // The program answers a command of the kind as the case says.
+    void Give(const Kind& kind, const AnswerCase& c)
+    {
+        if (c.answer == Answer::kFlagOnly) {
+            program_.answer = [this] { WriteFile(DataFile("ZEXFlag.txt"), ""); };
+            return;
+        }
+        AnswerWith(AnswerText(kind, c));
+    }
+
+    // The command as the menu raises it, the person answering Find's request for every annotation and
+    // then the alerts that follow.
+    void Run(uint32_t command, size_t alerts)
+    {
+        if (command == zexlink::kFindAnnotationCommand) {
+            User().Add(DialogAction::SetItemText(kNameField, "", kNameDialog));
+            User().Add(DialogAction::ClickItem(kOK, kNameDialog));
+        }
+        WillSeeAlerts(alerts);
+        AnnotatedProject::Run(command);
+    }
+
+    // The project, the preferences and the palette as the test began, and the answer's files gone.
+    void ExpectNothingChanged(const zexlink::AnnotationList* shownBefore)
+    {
+        const zexlink::ZEXVuvePrefs* prefs = zexlink::ZEXVuvePrefs::Find();
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_TRUE(prefs->isSpecification);
+        EXPECT_EQ(prefs->specificationPath, tooltest::kSpecification);
+        EXPECT_EQ(host_.Elements().GetIn(GS::Guid()).size(), 1u);
+        ASSERT_NE(GetElement(text_), nullptr);
+        EXPECT_EQ(sim::QuotedCharacters(&host_.Elements().Find(text_.GetHostGuid())->memo), "\"Brick wall\"");
+        const zexlink::Annotation record = StoredRecord(text_);
+        EXPECT_EQ(record.hiddenNumber, "H1");
+        EXPECT_EQ(record.originalDisplayTitle, "Brick wall");
+        EXPECT_TRUE(Steps().empty());
+        EXPECT_TRUE(host_.Input().GetPrompts().empty());
+        EXPECT_EQ(Palette().GetList(), shownBefore);
+        EXPECT_FALSE(std::filesystem::exists(DataFile("ZEXResult.xml")));
+        EXPECT_FALSE(std::filesystem::exists(DataFile("ZEXFlag.txt")));
+    }
+
+    morvaine::Guid text_;
+};
+
+struct Sender {
+    const char* name;
+    const Kind& kind;
+    uint32_t command;
+};
+
+// Each command given each answer: the faulty-data alert exactly once, none for a cancel, and nothing
+// changed or placed.
+TEST_F(FaultyAnswers, EveryCommandTellsAFaultyAnswerOnceAndChangesNothing)
+{
+    const Sender senders[] = {
+        {"Select Specification", kSpecificationKind, zexlink::kSelectSpecificationCommand},
+        {"Place Annotation", kSelectKind, zexlink::kPlaceAnnotationCommand},
+        {"Label Element", kSelectKind, zexlink::kPlaceLabelCommand},
+        {"Find", kRetrieveKind, zexlink::kFindAnnotationCommand},
+        {"Update", kRetrieveKind, zexlink::kUpdateAnnotationCommand},
+    };
+    for (const Sender& sender : senders) {
+        for (const AnswerCase& c : kAnswers) {
+            SCOPED_TRACE(std::string(sender.name) + ", " + c.name);
+            const bool faulty = c.answer != Answer::kCancelled;
+            Give(sender.kind, c);
+            Run(sender.command, faulty ? 1 : 0);
+            EXPECT_EQ(TakeAlerts(), faulty ? std::vector<std::string>{kFaultyAnswer} : std::vector<std::string>{});
+            ExpectNothingChanged(nullptr);
+        }
+    }
+}
+
+// The palette's Replace given each answer to its pick: told once, the texts and the list as they were.
+TEST_F(FaultyAnswers, ReplaceTellsAFaultyAnswerOnceAndChangesNothing)
+{
+    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+    Run(zexlink::kFindAnnotationCommand, 0);
+    ASSERT_TRUE(Palette().IsVisible());
+    const zexlink::AnnotationList* shown = Palette().GetList();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(standin::ActOnModelessDialog(
+        DialogAction::SelectTreeItems(AnnotationPalette::kTreeItem, {"Brick wall"}, zexlink::kPaletteDialog)));
+    for (const AnswerCase& c : kAnswers) {
+        SCOPED_TRACE(c.name);
+        const bool faulty = c.answer != Answer::kCancelled;
+        Give(kSelectKind, c);
+        WillSeeAlerts(faulty ? 1 : 0);
+        ASSERT_TRUE(standin::ActOnModelessDialog(
+            DialogAction::ClickItem(static_cast<int16_t>(AnnotationPalette::kReplaceItem), zexlink::kPaletteDialog)));
+        EXPECT_EQ(TakeAlerts(), faulty ? std::vector<std::string>{kFaultyAnswer} : std::vector<std::string>{});
+        ExpectNothingChanged(shown);
+    }
+}
+
+}  // namespace
+}  // namespace faultyanswertest
