@@ -967,9 +967,8 @@ Json Attributes::Save() const
         Json attributes = Json::array();
         for (const auto& [index, entry] : table.entries) {
             const API_Attribute& record = entry.record;
-            const bool whole = !entry.fullName.empty() &&
-                               SystemName(entry.fullName) == std::string(record.header.name,
-                                                                         strnlen(record.header.name, acapi::kAttrNameLength));
+            const std::string name(record.header.name, strnlen(record.header.name, acapi::kAttrNameLength));
+            const bool whole = !entry.fullName.empty() && SystemName(entry.fullName) == name;
             Json item = {{"index", index},
                          {"flags", record.header.flags},
                          {"name", whole ? entry.fullName : NameOf(record.header)}};
