@@ -66,7 +66,11 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "Number of clauses restored for updates: ",
           "This project has not been saved yet. Please save it before reviewing its annotation.",
           "Some characters of the clause text cannot be shown on this system and were replaced by \"?\".",
-          "The clause could not be found in the specification.", "The specification could not be found."}},
+          "The clause could not be found in the specification.", "The specification could not be found.",
+          "The path of the specification chosen cannot be used on this system. Please choose a specification whose "
+          "folder and name it can show.",
+          "The project's path holds characters that cannot be shown on this system; the ZEX Annotator is given it "
+          "with \"?\" in their place."}},
         {32523,
          {"A specification has not been selected for this project. Click OK to select one now",
           "The specification selected for this project cannot be found. Click OK to locate the specification now",
