@@ -143,6 +143,26 @@ TEST_F(ClauseCharacters, ARecordNotesWhenItsTitleOrTextLostCharacters)
     }
 }
 
+// Bytes of the Annotator's UTF-8 that are no character (a lone byte, an overlong form, a surrogate) reach
+// the record as "?" under either page, and the record notes the loss.
+TEST_F(ClauseCharacters, BytesThatAreNoCharacterAreNotedUnderEitherPage)
+{
+    for (GSCharCode page : {GS::kCharCodeWestern, GS::kCharCodeUTF8}) {
+        ASSERT_TRUE(standin::SetSystemCodePage(page));
+        for (const char* bytes : {"a\xE9" "b", "a\xC1\xA3" "b", "a\xED\xA0\x80" "b"}) {
+            SCOPED_TRACE(std::string(bytes) + (page == GS::kCharCodeUTF8 ? " in UTF-8" : " in Windows-1252"));
+            const std::string xml = std::string("<annotation><number>1</number><originalDisplayTitle>") + bytes +
+                                    "</originalDisplayTitle></annotation>";
+            Annotation record;
+            morvaine::DataBufferIn input(xml.c_str(), static_cast<uint32_t>(xml.size()), 0);
+            morvaine::XMLReader reader(&input);
+            ASSERT_TRUE(reader.Read(record));
+            EXPECT_EQ(record.originalDisplayTitle, "a?b");
+            EXPECT_TRUE(record.charactersReplaced);
+        }
+    }
+}
+
 // Each clause placed under each page: under UTF-8 every character arrives, in the drawing and in the
 // record; under Windows-1252 a character the page lacks is "?" in both (one for a character of two
 // UTF-16 units), a question mark of the clause's own stays one, and the person is told once, also when
