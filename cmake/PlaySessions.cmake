@@ -1,13 +1,15 @@
 # Plays sessions with zexhost, one run each, in one fresh root folder, so that what a run saves is
 # there for the next, and compares each transcript with the expected one. With SAME_LISTS set, the
-# lines the `list` steps print must also be the same in every run.
+# lines the `list` steps print must also be the same in every run. With CODEPAGES, each run has the
+# system code page given for it (ZEXHOST_CODEPAGE), as a project moves between machines.
 #
 #   cmake -DZEXHOST=<program> -DSESSIONS=<session|...> -DEXPECTED=<transcript|...>
 #         -DSOURCE=<source root> -DWORK=<scratch folder> [-DSAME_LISTS=ON] [-DANNOTATOR=<program>]
-#         -P PlaySessions.cmake
+#         [-DCODEPAGES=<page|...>] -P PlaySessions.cmake
 
 string(REPLACE "|" ";" SESSIONS "${SESSIONS}")
 string(REPLACE "|" ";" EXPECTED "${EXPECTED}")
+string(REPLACE "|" ";" CODEPAGES "${CODEPAGES}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/root")
 set(ENV{ZEXHOST_ROOT} "${WORK}/root")
@@ -26,6 +28,10 @@ set(first_list "")
 foreach(index RANGE ${last})
   list(GET SESSIONS ${index} session)
   list(GET EXPECTED ${index} expected_file)
+  if(CODEPAGES)
+    list(GET CODEPAGES ${index} page)
+    set(ENV{ZEXHOST_CODEPAGE} "${page}")
+  endif()
   execute_process(
     COMMAND "${ZEXHOST}" "${session}"
     WORKING_DIRECTORY "${SOURCE}"

@@ -41,10 +41,10 @@ constexpr uint32_t kAnnotationTextItem = 6;
 
 // The title or the text of a clause, which notes on the record when the reader had to replace characters
 // of it that the system code page cannot hold.
-class ClauseTextProxy final : public XMLTypeProxy<String> {
+class ClauseTextProxy final : public morvaine::XMLKeptTextProxy {
 public:
-    ClauseTextProxy(String* target, const char* name, bool& replaced)
-        : XMLTypeProxy<String>(target, name), replaced_(replaced)
+    ClauseTextProxy(String* target, morvaine::KeptText* kept, const char* name, bool& replaced)
+        : XMLKeptTextProxy(target, kept, name), replaced_(replaced)
     {
     }
 
@@ -102,9 +102,11 @@ std::unique_ptr<Shipping> Annotation::GetItem(uint32_t index, bool attributePass
     String* texts[] = {&section, &code, &number, &revision, &zexTitle, &hiddenNumber, &originalDisplayTitle,
                        &modelDisplayTitle};
     if (index == kAnnotationTitleItem || index == kAnnotationTextItem)
-        return std::make_unique<ClauseTextProxy>(texts[index], kAnnotationItemNames[index], charactersReplaced);
+        return std::make_unique<ClauseTextProxy>(texts[index], &keptTexts_[index], kAnnotationItemNames[index],
+                                                 charactersReplaced);
     if (index < std::size(texts))
-        return std::make_unique<XMLTypeProxy<String>>(texts[index], kAnnotationItemNames[index]);
+        return std::make_unique<morvaine::XMLKeptTextProxy>(texts[index], &keptTexts_[index],
+                                                            kAnnotationItemNames[index]);
     if (index == 8)
         return std::make_unique<XMLTypeProxy<bool>>(&hasBeenReassigned, kAnnotationItemNames[index]);
     if (index == kAnnotationAcceptedItem) {
@@ -131,6 +133,8 @@ void Annotation::SetDefault()
     code.Clear();
     number.Clear();
     hiddenNumber.Clear();
+    for (morvaine::KeptText& kept : keptTexts_)
+        kept.Clear();
     hasBeenReassigned = false;
     isAccepted = false;
     charactersReplaced = false;
@@ -143,6 +147,9 @@ void Annotation::TrimTexts()
     for (String* text : {&section, &revision, &zexTitle, &originalDisplayTitle, &modelDisplayTitle, &code, &number,
                          &hiddenNumber})
         morvaine::Trim(*text, whiteSpace);
+    // What is kept of a text is trimmed alike, so that it still answers for the text trimmed.
+    for (morvaine::KeptText& kept : keptTexts_)
+        kept.Trim(morvaine::kWhiteSpaceCharacters);
 }
 
 bool Annotation::IsValid() const
@@ -307,6 +314,7 @@ bool Annotation::CheckAgainst(const Annotation& clause)
         code = clause.code;
         number = clause.number;
         hiddenNumber = clause.hiddenNumber;
+        keptTexts_ = clause.keptTexts_;
         hasBeenReassigned = clause.hasBeenReassigned;
         charactersReplaced = clause.charactersReplaced;
         return false;

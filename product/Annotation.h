@@ -10,7 +10,9 @@
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssembly.h"
+#include "framework/foundation/XMLKeptText.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -147,6 +149,9 @@ private:
     void TrimTexts();
 
     VuveMap links_;
+    // The eight texts, in the order they are written, as the record's XML held them when the system code
+    // page could not hold them whole: a text left unchanged is written back so.
+    std::array<morvaine::KeptText, 8> keptTexts_;
 };
 
 // Sets Annotation::writeAccepted for the life of the object and puts the value before it back when it

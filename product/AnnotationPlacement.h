@@ -35,7 +35,7 @@ public:
     static constexpr int16_t kCharactersReplacedNote = 13;
     // The notice shown once per command when a text or label would not stand at a finite place or size
     // (an item of the product's notes, kNoteStrings).
-    static constexpr int16_t kNotFiniteNote = 16;
+    static constexpr int16_t kNotFiniteNote = 18;
 
     // The record's clause text and its bytes (as the writing switch says now), for the drawing (which
     // the project keeps; null places nothing). No step is open and no layer checked yet.

@@ -4,11 +4,13 @@
 #include "product/CommandKinds.h"
 #include "product/CommandList.h"
 #include "product/ExchangeFiles.h"
+#include "product/PathCommand.h"
 #include "product/ProductCommands.h"
 #include "product/ProductResources.h"
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
 #include "product/ResultReceiver.h"
+#include "product/SelectSpecification.h"
 #include "product/Status.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
@@ -89,6 +91,19 @@ bool IsExistingFile(const String& path)
 
 // Writes the list into the command file, replacing what an earlier exchange left there. True only when
 // every byte reached the file: the program must never be started on half a command.
+// A project whose path the system page cannot hold still sends its commands, with '?' where the page
+// lacks a character; the person is told once for the list.
+void TellUnshownModelPath(const CommandList& list)
+{
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto* command = dynamic_cast<const PathCommand*>(list[i]);
+        if (command != nullptr && !command->IsModelPathShown()) {
+            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, PathCommand::kUnshownPathNote));
+            return;
+        }
+    }
+}
+
 bool WriteCommandFile(morvaine::DataFile& file, CommandList& list)
 {
     if (!file.Open(morvaine::DataFile::kDefaultMode) || !file.SetSize(0))
@@ -205,6 +220,7 @@ bool Communicator::Receive(morvaine::Event& event)
         ShowFileError(kNoCommandFileAlert, files.GetCommandPath());
         return false;
     }
+    TellUnshownModelPath(*list);
 
     // The program gets the command file's path as its one argument, never through a command interpreter;
     // a program that does not start can send no answer, so none is awaited.
@@ -287,6 +303,14 @@ bool CheckSpecification(String& path, bool quiet)
     if (prefs == nullptr)
         return false;
     const bool wasChosen = prefs->isSpecification;
+    // A path stored where the system page could hold it, and read where it cannot, names no file here;
+    // the file is not gone, so the choice stays for a system that can name it.
+    if (prefs->isSpecification && prefs->IsSpecificationPathUnshown()) {
+        if (!quiet)
+            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, SelectSpecification::kUnusablePathNote));
+        path = prefs->specificationPath;
+        return false;
+    }
     if (prefs->isSpecification && !IsExistingFile(prefs->specificationPath))
         prefs->isSpecification = false;
     if (!prefs->isSpecification && !quiet) {

@@ -72,7 +72,8 @@ bool FindAnnotator(morvaine::String& path, bool quiet);
 
 // Whether a specification is chosen for the project and its file exists; the path receives the chosen
 // path. Unless quiet, a missing specification asks whether to choose one now and, on OK, runs the choice
-// inside the call, so a caller can go on with the specification just chosen.
+// inside the call, so a caller can go on with the specification just chosen. A chosen path that holds
+// characters the system code page cannot hold answers false and stays chosen, told unless quiet.
 bool CheckSpecification(morvaine::String& path, bool quiet);
 
 // FindAnnotator and, only when it succeeds, CheckSpecification, both with the same quiet flag. Every tool

@@ -31,13 +31,16 @@ void PathCommand::TakePaths()
 {
     zexPath.Clear();
     modelPath.Clear();
+    modelPathShown_ = true;
     if (const ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find())
         zexPath = prefs->specificationPath;
     auto* project = dynamic_cast<morvaine::Project*>(&morvaine::HostEnvironment::Get().GetProject());
     if (project == nullptr)
         return;
-    if (std::unique_ptr<morvaine::DataFile> file = project->GetProjectFile())
+    if (std::unique_ptr<morvaine::DataFile> file = project->GetProjectFile()) {
         modelPath = file->GetPath();
+        modelPathShown_ = file->IsPathShown();
+    }
 }
 
 std::unique_ptr<morvaine::Shipping> PathCommand::GetItem(uint32_t index, bool attributesOnly)

@@ -15,6 +15,9 @@ class PathCommand : public Command, public morvaine::XMLAssembly {
 public:
     static constexpr const char* kZexPathName = "zexPath";
     static constexpr const char* kModelPathName = "modelPath";
+    // The note that the project's path holds characters the system code page cannot hold, as an item of
+    // the product's notes (kNoteStrings).
+    static constexpr int16_t kUnshownPathNote = 17;
 
     // The paths of this moment (see SetDefault).
     explicit PathCommand(uint32_t commandID);
@@ -32,11 +35,17 @@ public:
     std::unique_ptr<morvaine::Shipping> GetItemByName(const morvaine::String& name,
                                                       const morvaine::String& prefix) override;
 
+    // Whether the system code page holds every character of the project file's path (else modelPath has
+    // '?' in their place).
+    bool IsModelPathShown() const { return modelPathShown_; }
+
     morvaine::String zexPath;
     morvaine::String modelPath;
 
 private:
     void TakePaths();
+
+    bool modelPathShown_ = true;
 };
 
 }  // namespace zexlink

@@ -20,6 +20,21 @@ bool SaysNotFound(uint32_t status)
     return status == Status::kClauseNotFound || status == Status::kSpecificationNotFound;
 }
 
+// The answered path, which notes when the reader had to replace characters of it that the system code
+// page cannot hold.
+class AnsweredPathProxy final : public morvaine::XMLTypeProxy<String> {
+public:
+    AnsweredPathProxy(String* target, bool& replaced)
+        : XMLTypeProxy<String>(target, kResultPathName), replaced_(replaced)
+    {
+    }
+
+    void NoteReplacedCharacters(uint32_t) override { replaced_ = true; }
+
+private:
+    bool& replaced_;
+};
+
 }  // namespace
 
 // ---- SelectSpecificationResult ----
@@ -38,6 +53,7 @@ void SelectSpecificationResult::SetDefault()
 {
     Result::SetDefault();
     path.Clear();
+    pathCharactersReplaced = false;
 }
 
 std::unique_ptr<morvaine::Shipping> SelectSpecificationResult::GetItem(uint32_t index, bool attributesOnly)
@@ -46,7 +62,7 @@ std::unique_ptr<morvaine::Shipping> SelectSpecificationResult::GetItem(uint32_t 
         return Result::GetItem(index, attributesOnly);
     if (attributesOnly)
         return nullptr;
-    return std::make_unique<morvaine::XMLTypeProxy<String>>(&path, kResultPathName);
+    return std::make_unique<AnsweredPathProxy>(&path, pathCharactersReplaced);
 }
 
 std::unique_ptr<morvaine::Shipping> SelectSpecificationResult::GetItemForTag(const String& tag)

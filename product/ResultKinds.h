@@ -44,6 +44,9 @@ public:
 
     // The specification file the user chose in the specification program.
     morvaine::String path;
+    // Characters of the path that the system code page cannot hold became '?' when it was read: the path
+    // names no file on this system.
+    bool pathCharactersReplaced = false;
 };
 
 class SelectAnnotationResult : public Result, public morvaine::XMLAssembly {

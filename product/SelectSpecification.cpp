@@ -4,11 +4,14 @@
 #include "product/CommandList.h"
 #include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductCommands.h"
+#include "product/ProductResources.h"
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Event.h"
+#include "framework/runtime/NotifyAlert.h"
+#include "framework/runtime/ResourceText.h"
 
 namespace zexlink {
 
@@ -37,6 +40,10 @@ bool SelectSpecification::Receive(morvaine::Event&)
     ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
     if (result == nullptr || prefs == nullptr)
         return true;
+    if (result->pathCharactersReplaced) {
+        morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kUnusablePathNote));
+        return true;
+    }
     prefs->isSpecification = true;
     prefs->specificationPath = result->path;
     return true;

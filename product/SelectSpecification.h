@@ -7,20 +7,26 @@
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zexlink {
 
 class SelectSpecification : public virtual morvaine::Subscriber {
 public:
+    // The note that a specification path holds characters the system code page cannot hold, as an item
+    // of the product's notes (kNoteStrings).
+    static constexpr int16_t kUnusablePathNote = 16;
+
     SelectSpecification();
     ~SelectSpecification() override;
 
     // ('ZEXL', 'SELS').
     void GetEventKeys(std::vector<morvaine::EventKey>& keys) const override;
     // Asks the program and, when it answers with a chosen file, marks the specification chosen and keeps
-    // its path (whether the file is there is tested when the specification is next needed). Any other
-    // answer leaves the preferences as they were. True for every event.
+    // its path (whether the file is there is tested when the specification is next needed). A path that
+    // holds characters the system code page cannot hold would name no file: the person is told, and the
+    // preferences stay as they were, as they do for any other answer. True for every event.
     bool Receive(morvaine::Event& event) override;
 };
 

@@ -53,7 +53,7 @@ std::unique_ptr<morvaine::Shipping> ZEXVuvePrefs::GetItem(uint32_t index, bool)
         flag = &isSpecification;
         break;
     case kSpecificationPath:
-        return std::make_unique<XMLTypeProxy<String>>(&specificationPath, kPrefsItemTags[index]);
+        return std::make_unique<morvaine::XMLKeptTextProxy>(&specificationPath, &storedPath_, kPrefsItemTags[index]);
     case kIsUpdateSelectedWarned:
         flag = &isUpdateSelectedWarned;
         break;
@@ -90,6 +90,7 @@ std::unique_ptr<morvaine::Shipping> ZEXVuvePrefs::GetItemByName(const String& na
 void ZEXVuvePrefs::SetDefault()
 {
     specificationPath = String();
+    storedPath_.Clear();
     annotatorPath = String();
     isSpecification = false;
     annotatorFound = false;

@@ -6,6 +6,7 @@
 
 #include "framework/foundation/Package.h"
 #include "framework/foundation/String.h"
+#include "framework/foundation/XMLKeptText.h"
 #include "host/acapi/FourCC.h"
 
 #include <cstdint>
@@ -58,6 +59,11 @@ public:
     // Back to the defaults, the unsaved members included (the Annotator is looked up again).
     void SetDefault() override;
 
+    // The stored specification path holds characters the system code page cannot hold, and
+    // specificationPath, which shows them as '?', still reads as it was stored: the file cannot be named
+    // on this system, and the path is stored again as it was.
+    bool IsSpecificationPathUnshown() const { return storedPath_.For(specificationPath) != nullptr; }
+
     // Saved: the full path of the specification file chosen for the project.
     morvaine::String specificationPath;
     // Not saved: the full path of the Annotator program, cached by its lookup.
@@ -74,6 +80,10 @@ public:
     bool isReplaceAllWarned = true;
     bool isAcceptSelectedWarned = true;
     bool isAcceptAllWarned = true;
+
+private:
+    // The specification path as the package held it, when the system code page could not hold it whole.
+    morvaine::KeptText storedPath_;
 };
 
 }  // namespace zexlink

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvaine {
@@ -20,13 +21,18 @@ public:
     ConversionCaches& operator=(const ConversionCaches&) = delete;
 };
 
-// The characters of units that became '?' in converted: the question marks written beyond those the
-// text had. In every page the host knows, '?' is the byte 0x3F and never the second byte of a
-// character, and a character beyond the basic plane (two units) becomes one '?' like any other.
-uint32_t CountReplaced(const std::vector<GS::UniChar>& units, const std::string& converted)
+// The characters that became '?' in converted: the question marks written beyond those the source text
+// had. They are counted against the source itself, not against its decoded units, because decoding
+// already turns bytes that are no character of the source page into '?'. In every page the host knows,
+// '?' is the byte 0x3F and never the second byte of a character, and a character beyond the basic plane
+// (two units) becomes one '?' like any other.
+uint32_t CountReplaced(std::string_view source, GSCharCode sourceCode, const std::vector<GS::UniChar>& units,
+                       const std::string& converted)
 {
     const auto written = std::count(converted.begin(), converted.end(), '?');
-    const auto own = std::count(units.begin(), units.end(), static_cast<GS::UniChar>(u'?'));
+    const auto own = sourceCode == CodePage::kUTF16
+                         ? std::count(units.begin(), units.end(), static_cast<GS::UniChar>(u'?'))
+                         : std::count(source.begin(), source.end(), '?');
     return written > own ? static_cast<uint32_t>(written - own) : 0;
 }
 
@@ -70,7 +76,8 @@ String CodePage::Convert(const String& text, GSCharCode sourceCode, uint32_t* re
     int32_t written = CHUnicode2ANSI(units.data(), unitCount, result.data(), needed, code_, kCHReplaceUnknown);
     result.resize(static_cast<size_t>(written > 0 ? written : 0));
     if (replaced != nullptr)
-        *replaced = CountReplaced(units, result);
+        *replaced = CountReplaced(std::string_view(bytes, static_cast<size_t>(byteLength)), sourceCode, units,
+                                  result);
     return String(result.c_str());
 }
 

@@ -45,6 +45,15 @@ String File::GetPath() const
     return text;
 }
 
+bool File::IsPathShown() const
+{
+    GS::UniString path;
+    if (GetLocation().ToPath(&path) != 0)
+        return true;
+    const String text(path);
+    return GS::UniString(text.GetCString()) == path;
+}
+
 String File::GetURL() const
 {
     GS::UniString url;

@@ -27,6 +27,9 @@ public:
     virtual String GetDescription() const;
     // "C:\a\b.txt"; a folder's path ends with "\". Empty when the host fails.
     virtual String GetPath() const;
+    // Whether the system code page holds every character of the path, so that GetPath names the item
+    // (else it holds '?' in their place); true when the host fails.
+    bool IsPathShown() const;
     // The location's URL, with "\" appended for a folder as for the path.
     virtual String GetURL() const;
     // The host's result of the last call, 0 for success.

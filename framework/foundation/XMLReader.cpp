@@ -473,18 +473,42 @@ bool XMLReader::Read(XMLShipping& target)
     return ReadLevel(*item, 0);
 }
 
-void XMLReader::ConvertText(std::string& text, size_t start, uint32_t& replaced) const
+size_t XMLReader::ConvertText(std::string& text, size_t start, uint32_t& replaced, WholeText& whole,
+                              size_t textStart) const
 {
     // ASCII is the same in every page the input may be in, so only other text is converted. Text is
     // never taken for UTF-16: a UTF-16 stream has already turned its units into the system page.
     const GSCharCode code = input_->GetCharCode();
-    if (code == 0 || code == CodePage::kUTF16 || XMLEntities::IsAscii(std::string_view(text).substr(start)))
-        return;
+    const std::string_view piece = std::string_view(text).substr(start);
+    const bool ascii = XMLEntities::IsAscii(piece);
+    if (code == 0 || code == CodePage::kUTF16 || ascii) {
+        if (!whole.kept)
+            return std::string::npos;
+        const size_t wholeStart = whole.utf8.size();
+        if (ascii)
+            whole.utf8 += piece;
+        else
+            whole.utf8 +=
+                CodePage(CodePage::kUTF8).Convert(String(text.c_str() + start), GS::kCharCodeDefault).GetCString();
+        return wholeStart;
+    }
     uint32_t lost = 0;
     const String converted = CodePage(GS::kCharCodeDefault).Convert(String(text.c_str() + start), code, &lost);
+    size_t wholeStart = std::string::npos;
+    if (lost > 0 || whole.kept) {
+        if (!whole.kept) {
+            // What came before converted whole: it holds only characters of the page.
+            whole.kept = true;
+            const std::string before = text.substr(textStart, start - textStart);
+            whole.utf8 = CodePage(CodePage::kUTF8).Convert(String(before.c_str()), GS::kCharCodeDefault).GetCString();
+        }
+        wholeStart = whole.utf8.size();
+        whole.utf8 += CodePage(CodePage::kUTF8).Convert(String(text.c_str() + start), code).GetCString();
+    }
     replaced += lost;
     text.resize(start);
     text.append(converted.GetCString(), converted.GetByteLength());
+    return wholeStart;
 }
 
 void XMLReader::DecodeReferences(std::string& text, size_t start)
@@ -498,14 +522,16 @@ void XMLReader::DecodeReferences(std::string& text, size_t start)
     text += decoded;
 }
 
-bool XMLReader::ReadCharacterData(std::string& text, uint32_t& replaced)
+bool XMLReader::ReadCharacterData(std::string& text, uint32_t& replaced, WholeText& whole, size_t textStart)
 {
     const size_t start = text.size();
     input_->AppendUntil('<', text, false);
     if (text.size() == start)
         return false;
-    ConvertText(text, start, replaced);
+    const size_t wholeStart = ConvertText(text, start, replaced, whole, textStart);
     DecodeReferences(text, start);
+    if (wholeStart != std::string::npos)
+        DecodeReferences(whole.utf8, wholeStart);
     return text.size() > start;
 }
 
@@ -620,6 +646,7 @@ bool XMLReader::ReadLevel(const Level& level)
     const size_t textStart = texts.size();
     bool hasText = false;
     uint32_t textReplaced = 0;  // characters of the text that the system page cannot hold
+    WholeText whole;  // the text in UTF-8, once the page cannot hold all of it
     uint32_t textLine = 0;
     uint32_t textColumn = 0;
     auto noteTextEnd = [&] {
@@ -628,7 +655,7 @@ bool XMLReader::ReadLevel(const Level& level)
         textColumn = document_->GetColumn();
     };
     for (;;) {
-        if (ReadCharacterData(texts, textReplaced))
+        if (ReadCharacterData(texts, textReplaced, whole, textStart))
             noteTextEnd();
 
         ReadMarkup(token);
@@ -644,7 +671,7 @@ bool XMLReader::ReadLevel(const Level& level)
             // decoded.
             const size_t start = texts.size();
             texts += token.text;
-            ConvertText(texts, start, textReplaced);
+            ConvertText(texts, start, textReplaced, whole, textStart);
             noteTextEnd();
             continue;
         }
@@ -655,9 +682,13 @@ bool XMLReader::ReadLevel(const Level& level)
             scratch_->text.Set(std::string_view(texts).substr(textStart));
             texts.resize(textStart);
             hasText = false;
-            if (textReplaced > 0)
+            if (textReplaced > 0) {
                 level.xml.NoteReplacedCharacters(textReplaced);
+                level.xml.KeepWholeText(whole.utf8);
+            }
             textReplaced = 0;
+            whole.kept = false;
+            whole.utf8.clear();
             if (!item.ReadText(scratch_->text))
                 return Fail(XMLReadStatus::kTextRefused, textLine, textColumn);
         }
@@ -806,11 +837,16 @@ bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShippin
         std::string& value = scratch_->value;
         value.assign(content);
         uint32_t replaced = 0;
-        ConvertText(value, 0, replaced);
+        WholeText whole;
+        const size_t wholeStart = ConvertText(value, 0, replaced, whole, 0);
         DecodeReferences(value, 0);
+        if (wholeStart != std::string::npos)
+            DecodeReferences(whole.utf8, wholeStart);
         if (!value.empty()) {
-            if (replaced > 0)
+            if (replaced > 0) {
                 xml.NoteReplacedCharacters(replaced);
+                xml.KeepWholeText(whole.utf8);
+            }
             scratch_->text.Set(value);
             if (!item.ReadText(scratch_->text))
                 return Fail(XMLReadStatus::kTextRefused);

@@ -139,14 +139,25 @@ private:
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
+    // A text as the document held it, in UTF-8 with its references decoded: built beside the text in the
+    // system page from the moment the page cannot hold a character of it, and handed to the item with
+    // the text, so that the item can write it back whole.
+    struct WholeText {
+        bool kept = false;
+        std::string utf8;
+    };
     // Appends the character data up to the next '<', converted to the system page, references
     // decoded, counting into replaced the characters the page cannot hold; false when that adds nothing.
-    bool ReadCharacterData(std::string& text, uint32_t& replaced);
+    // whole follows the text that begins at textStart.
+    bool ReadCharacterData(std::string& text, uint32_t& replaced, WholeText& whole, size_t textStart);
     void ReadMarkup(Token& token);
     // Converts the bytes of text from start on, held in the input's character code, to the system page,
     // counting into replaced the characters the page cannot hold (they become '?'). The item that receives
-    // the text is told of them before it takes it, so that the user can be told.
-    void ConvertText(std::string& text, size_t start, uint32_t& replaced) const;
+    // the text is told of them before it takes it, so that the user can be told. Once the page lacks a
+    // character, whole holds the text from textStart in UTF-8; the answer is where this part of it begins
+    // there (std::string::npos while nothing is kept).
+    size_t ConvertText(std::string& text, size_t start, uint32_t& replaced, WholeText& whole,
+                       size_t textStart) const;
     // Decodes the references in the bytes of text from start on.
     void DecodeReferences(std::string& text, size_t start);
     // The name or prefix of an element, references decoded; null when an '&' in it has no ';'.

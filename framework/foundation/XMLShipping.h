@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace morvaine {
 
@@ -24,6 +26,11 @@ public:
     // '?' because the system code page cannot hold them; an item whose text must reach the user whole
     // notes it, so that the user can be told.
     virtual void NoteReplacedCharacters(uint32_t) {}
+    // Told by the reader, after NoteReplacedCharacters, the text as the document held it: in UTF-8, its
+    // references decoded. An item that keeps it can write it back whole (GetWholeText).
+    virtual void KeepWholeText(std::string_view) {}
+    // The text the writer writes, in UTF-8, in place of the unit's own text; null for the unit's own.
+    virtual const std::string* GetWholeText() const { return nullptr; }
 };
 
 }  // namespace morvaine

@@ -129,7 +129,10 @@ bool XMLWriter::WriteItem(const XMLShipping& xml, const ItemSides& sides)
     if (container == nullptr) {
         if (!WriteTag(TagKind::kStart, tag))
             return false;
-        if (auto* unit = std::get<ShippingUnit*>(sides)) {
+        if (const std::string* whole = xml.GetWholeText()) {
+            // Already UTF-8: escaped, never converted.
+            XMLEntities::Escape(whole->data(), whole->size(), scratch.written);
+        } else if (auto* unit = std::get<ShippingUnit*>(sides)) {
             if (!unit->GetText(scratch.text))
                 return false;
             WriteText(scratch.text);

@@ -652,7 +652,9 @@ GSErrCode Attributes::Modify(const API_Attribute& record, const API_AttributeDef
             if (given[i])
                 parts[i] = std::move(given[i]);
     }
+    std::string fullName = std::move(entry->fullName);
     *entry = MakeEntry(record, std::move(parts));
+    entry->fullName = std::move(fullName);
     return acapi::kNoError;
 }
 
@@ -965,7 +967,11 @@ Json Attributes::Save() const
         Json attributes = Json::array();
         for (const auto& [index, entry] : table.entries) {
             const API_Attribute& record = entry.record;
-            Json item = {{"index", index}, {"flags", record.header.flags}, {"name", NameOf(record.header)}};
+            const std::string name(record.header.name, strnlen(record.header.name, acapi::kAttrNameLength));
+            const bool whole = !entry.fullName.empty() && SystemName(entry.fullName) == name;
+            Json item = {{"index", index},
+                         {"flags", record.header.flags},
+                         {"name", whole ? entry.fullName : NameOf(record.header)}};
             for (const KindField& field : KindFields(type))
                 item[field.key] = FieldToJson(record.bytes, field);
             if (!entry.textureFile.empty())
@@ -1040,7 +1046,7 @@ std::function<void()> Attributes::Load(const Json& section)
                 for (const KindField& field : KindFields(type))
                     if (item.contains(field.key))
                         FieldFromJson(record.bytes, field, item.at(field.key));
-                Entry entry{record, {}, {}};
+                Entry entry{record, {}, {}, item.value("name", std::string())};
                 if (type == acapi::kAttrSurface) {
                     // The location the record points to is the host's to make when it hands the record out.
                     entry.record.material.texture.fileLoc = nullptr;

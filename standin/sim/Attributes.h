@@ -132,6 +132,9 @@ private:
         API_Attribute record;  // a surface's texture location is null here: the host keeps its path
         Definition definition;
         std::string textureFile;  // a surface's texture file, a Windows path in UTF-8; empty for none
+        // The name in UTF-8 as the project file held it, written back while the record's name still
+        // reads so in the system page (which may hold it only in part); empty for none.
+        std::string fullName = {};
     };
     struct Table {
         std::map<int16_t, Entry> entries;

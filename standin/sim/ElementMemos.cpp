@@ -6,6 +6,7 @@
 
 #include "standin/sim/PartParameters.h"
 #include "standin/sim/ProjectFile.h"
+#include "host/gs/Characters.h"
 #include "host/gs/Memory.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,30 @@ using Json = nlohmann::json;
 
 using MemoFields = std::array<void*, kMemoFields>;
 static_assert(sizeof(MemoFields) == sizeof(API_ElementMemo));
+
+// The bytes of a text in one code page converted to another whole, terminator and any byte after it
+// included; characters the target lacks become '?'.
+std::vector<uint8_t> Reencoded(const std::vector<uint8_t>& bytes, GSCharCode from, GSCharCode to)
+{
+    std::vector<uint8_t> converted;
+    if (bytes.empty())
+        return converted;
+    const char* source = reinterpret_cast<const char*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    std::vector<GS::UniChar> units(static_cast<size_t>(std::max(CHANSI2Unicode(source, length, nullptr, 0, from), 0)));
+    const auto unitCount = CHANSI2Unicode(source, length, units.data(), static_cast<int32_t>(units.size()), from);
+    const auto needed = CHUnicode2ANSI(units.data(), unitCount, nullptr, 0, to, kCHReplaceUnknown);
+    converted.resize(static_cast<size_t>(std::max(needed, 0)));
+    const auto written = CHUnicode2ANSI(units.data(), unitCount, reinterpret_cast<char*>(converted.data()),
+                                        static_cast<int32_t>(converted.size()), to, kCHReplaceUnknown);
+    converted.resize(static_cast<size_t>(std::max(written, 0)));
+    return converted;
+}
+
+std::vector<uint8_t> ToSystemPage(const std::string& utf8)
+{
+    return Reencoded(std::vector<uint8_t>(utf8.begin(), utf8.end()), GS::kCharCodeUTF8, GS::kCharCodeSystem);
+}
 
 MemoFields FieldsOf(const API_ElementMemo& memo)
 {
@@ -372,8 +397,16 @@ void MemoParts::Remove(int field)
 Json MemoParts::Save() const
 {
     Json json = Json::object();
-    for (const auto& [field, bytes] : handles_)
-        json[std::to_string(field)] = Base64(bytes);
+    for (const auto& [field, bytes] : handles_) {
+        if (field != kTextContentField) {
+            json[std::to_string(field)] = Base64(bytes);
+        } else if (textAsRead_ && ToSystemPage(*textAsRead_) == bytes) {
+            json[std::to_string(field)] = {{"text", *textAsRead_}};
+        } else {
+            const std::vector<uint8_t> utf8 = Reencoded(bytes, GS::kCharCodeSystem, GS::kCharCodeUTF8);
+            json[std::to_string(field)] = {{"text", std::string(utf8.begin(), utf8.end())}};
+        }
+    }
     if (paragraphs_ != nullptr)
         json[std::to_string(kParagraphsField)] = SaveParagraphs(*paragraphs_);
     if (contour_ != nullptr) {
@@ -395,6 +428,12 @@ MemoParts MemoParts::Load(const Json& json)
         const int field = FieldNumber(key);
         if (field == kParagraphsField) {
             parts.SetParagraphs(LoadParagraphs(value));
+            continue;
+        }
+        if (field == kTextContentField && value.is_object()) {
+            std::string text = value.at("text").get<std::string>();
+            parts.Set(field, ToSystemPage(text));
+            parts.textAsRead_ = std::move(text);
             continue;
         }
         if (field != kContourField) {

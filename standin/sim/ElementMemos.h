@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,10 +110,14 @@ public:
     void SetParagraphs(Paragraphs paragraphs);
     void Remove(int field);
 
-    // {"1": "<base64>", ..., "20": [paragraphs], "33": {"counts": [coordinates, contours, arcs], "1":
-    // "<base64>", ...}}: each part by field number, the paragraphs as standin/sim/Texts.h writes them,
-    // the contour record's handles by their number in the record (1 to 4).
-    // Reading throws std::exception for anything else.
+    // {"1": "<base64>", ..., "15": {"text": "<UTF-8>"}, "20": [paragraphs], "33": {"counts": [coordinates,
+    // contours, arcs], "1": "<base64>", ...}}: each part by field number, the text's characters in UTF-8
+    // whatever the system code page (the base64 of their bytes in the page of the run that wrote them is
+    // read as before), the paragraphs as standin/sim/Texts.h writes them, the contour record's handles by
+    // their number in the record (1 to 4). The text is held in the system code page, and one read from
+    // the file is written back as it was read while it still reads the same in the page: characters the
+    // page cannot hold are lost only when the text changes. Reading throws std::exception for anything
+    // else.
     nlohmann::json Save() const;
     static MemoParts Load(const nlohmann::json& json);
 
@@ -124,6 +129,8 @@ private:
     // Shared between copies, never changed: a change puts a new one in place.
     std::shared_ptr<const Contour> contour_;
     std::shared_ptr<const Paragraphs> paragraphs_;
+    // The text's characters as the project file held them (UTF-8), when it was read from one.
+    std::optional<std::string> textAsRead_;
 };
 
 // Field 7, library-part parameters, is kept with the values of its arrays (standin/sim/PartParameters.h)

@@ -121,7 +121,7 @@ GSErrCode Storeys::Set(int16_t index, const std::string& name, double level, dou
     if (position > 0 && below < storeys_.size() && !(level > storeys_[below].level))
         return Refuse(what, "its level is not above the storey below");
 
-    const Kept kept{index, floorId.value_or(index), *system, level};
+    const Kept kept{index, floorId.value_or(index), *system, level, name};
     if (isNew && index < lowest)
         storeys_.insert(storeys_.begin(), kept);
     else if (isNew)
@@ -207,12 +207,18 @@ GSErrCode Storeys::ChangeStory(const API_StoryCmdType& command)
 Json Storeys::Save() const
 {
     Json list = Json::array();
-    for (const Storey& storey : GetAll())
+    const std::vector<Storey> all = GetAll();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Storey& storey = all[i];
+        // A name the system page cannot hold whole is kept as it was read while it reads the same.
+        const Kept& kept = storeys_[i];
+        const bool whole = !kept.fullName.empty() && SystemName(kept.fullName) == kept.name;
         list.push_back({{"index", storey.index},
                         {"floorId", storey.floorId},
-                        {"name", storey.name},
+                        {"name", whole ? kept.fullName : storey.name},
                         {"level", storey.level},
                         {"height", storey.height}});
+    }
     return {{"current", current_}, {"storeys", std::move(list)}};
 }
 
@@ -227,10 +233,11 @@ std::function<void()> Storeys::Load(const Json& section)
         const double level = item.at("level").get<double>();
         if (!read.empty() && (index != read.back().index + 1 || !(level > read.back().level)))
             throw std::runtime_error("storeys whose indexes have gaps or whose levels do not rise");
-        const std::optional<std::string> name = SystemName(item.value("name", std::string()));
+        std::string fullName = item.value("name", std::string());
+        const std::optional<std::string> name = SystemName(fullName);
         if (!name)
             throw std::runtime_error("a storey name longer than the host's");
-        read.push_back(Kept{index, item.value("floorId", index), *name, level});
+        read.push_back(Kept{index, item.value("floorId", index), *name, level, std::move(fullName)});
         topHeight = item.value("height", kFirstStoreyHeight);
     }
     if (read.empty() || !(topHeight > 0.0))

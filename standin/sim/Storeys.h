@@ -76,6 +76,9 @@ private:
         int16_t floorId;
         std::string name;
         double level;
+        // The name in UTF-8 as the user gave it or the project file held it, written back while the name
+        // still reads so in the system page: the page may hold it only in part.
+        std::string fullName = {};
     };
 
     void SetHandlers(Host& host);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace morvaine {
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(CodePageTest, CountsTheCharactersThePageLacks)
     uint32_t replaced = 99;
     EXPECT_EQ(CodePage(GS::kCharCodeWestern).Convert("", CodePage::kUTF8, &replaced), "");
     EXPECT_EQ(replaced, 0u);
+}
+
+// Bytes of a UTF-8 text that are no character (a byte that begins none, an overlong form, a surrogate
+// code point) become '?' in either system page and are counted with the characters the page lacks; a
+// '?' of the text's own is not.
+TEST_F(CodePageTest, CountsBytesThatAreNoCharacter)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* converted;
+        uint32_t replaced;
+    };
+    const Case cases[] = {
+        {"a byte that begins no character", "a\xE9" "b", "a?b", 1},
+        {"a lone byte at the end", "a\xE9", "a?", 1},
+        {"an overlong form", "\xC1\xA3", "?", 1},
+        {"an overlong form of three bytes", "\xE0\x81\xA3", "?", 1},
+        {"a surrogate code point", "\xED\xA0\x80", "?", 1},
+        {"beyond the last code point", "\xF4\x90\x80\x80", "?", 1},
+        {"with a question mark of its own", "?\xC1\xA3?", "???", 1},
+    };
+    for (GSCharCode system : {GS::kCharCodeWestern, GS::kCharCodeUTF8}) {
+        ASSERT_TRUE(standin::SetSystemCodePage(system));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (system == GS::kCharCodeUTF8 ? " under UTF-8" : " under Western"));
+            uint32_t replaced = 99;
+            EXPECT_EQ(CodePage(GS::kCharCodeSystem).Convert(c.text, CodePage::kUTF8, &replaced), c.converted);
+            EXPECT_EQ(replaced, c.replaced);
+        }
+    }
 }
 
 }  // namespace

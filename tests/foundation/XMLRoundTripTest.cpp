@@ -11,6 +11,8 @@
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/UserDatabaseCollection.h"
+#include "framework/foundation/XMLAssembly.h"
+#include "framework/foundation/XMLKeptText.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
 #include "standin/libs/CodePages.h"
@@ -187,6 +189,65 @@ TEST_F(XMLRoundTripTest, TextOfADoubleBytePageTravelsAsUTF8)
     EXPECT_EQ(fresh.title, note.title);
     EXPECT_EQ(fresh.body, note.body);
     standin::SetSystemCodePage(GS::kCharCodeWestern);
+}
+
+// One text kept as the document held it while the system page cannot hold it whole.
+class KeptNote : public XMLAssembly {
+public:
+    const char* GetTagName() const override { return "note"; }
+    bool HasAttributes() const override { return false; }
+    uint32_t GetItemCount() const override { return 1; }
+    std::unique_ptr<Shipping> GetItem(uint32_t index, bool attributePass) override
+    {
+        if (attributePass || index != 0)
+            return nullptr;
+        return std::make_unique<XMLKeptTextProxy>(&text, &kept, "text");
+    }
+    std::unique_ptr<Shipping> GetItemByName(const String& name, const String&) override
+    {
+        return name == "text" ? GetItem(0, false) : nullptr;
+    }
+    void SetDefault() override { text.Clear(); }
+
+    String text;
+    KeptText kept;
+};
+
+// Under Windows-1252 a text the page cannot hold whole is written back as the document had it, whatever
+// pieces it was read in (character data, references, CDATA sections, comments between them); a text the
+// page holds is written from its value.
+TEST_F(XMLRoundTripTest, ATextThePageCannotHoldIsWrittenBackWhole)
+{
+    struct Case {
+        const char* name;
+        const char* text;  // between the tags, UTF-8
+        const char* value;  // in the system page
+        const char* written;  // between the tags, UTF-8
+    };
+    const Case cases[] = {
+        {"held", "caf\xC3\xA9 &amp; co", "caf\xE9 & co", "caf\xC3\xA9 &amp; co"},
+        {"one piece", "\xCE\xA9mega &lt;3&gt;", "?mega <3>", "\xCE\xA9mega &lt;3&gt;"},
+        {"held first, then not", "caf\xC3\xA9 <!-- x --><![CDATA[\xCE\xBB<]]> &amp; \xF0\x9F\x98\x80",
+         "caf\xE9 ?< & ?", "caf\xC3\xA9 \xCE\xBB&lt; &amp; \xF0\x9F\x98\x80"},
+        {"a question mark of its own", "Why? \xCE\xBB", "Why? ?", "Why? \xCE\xBB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptNote note;
+        ASSERT_TRUE(Read(note, std::string("<note><text>") + c.text + "</text></note>"));
+        EXPECT_EQ(note.text, c.value);
+        EXPECT_EQ(Write(note, Options::kModuleData), std::string("<note><text>") + c.written + "</text></note>");
+    }
+    // Changed, the text is written as it now reads; read again from a text the page holds, nothing of
+    // the earlier one is kept.
+    KeptNote note;
+    ASSERT_TRUE(Read(note, "<note><text>\xCE\xA9</text></note>"));
+    note.text = "? x";
+    EXPECT_EQ(Write(note, Options::kModuleData), "<note><text>? x</text></note>");
+    note.text = "?";
+    EXPECT_EQ(Write(note, Options::kModuleData), "<note><text>\xCE\xA9</text></note>");
+    ASSERT_TRUE(Read(note, "<note><text>?</text></note>"));
+    EXPECT_EQ(Write(note, Options::kModuleData), "<note><text>?</text></note>");
 }
 
 }  // namespace

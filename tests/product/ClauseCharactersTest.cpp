@@ -2,6 +2,7 @@
 // placing tools and Update put into the drawing and the records, how Update compares them, and the one
 // notice per command when characters the page cannot hold became "?".
 #include "tests/product/ToolTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
@@ -138,6 +139,26 @@ TEST_F(ClauseCharacters, ARecordNotesWhenItsTitleOrTextLostCharacters)
             morvaine::XMLReader reader(&input);
             ASSERT_TRUE(reader.Read(record));
             EXPECT_EQ(record.charactersReplaced, page == GS::kCharCodeWestern && c.lostInWestern);
+        }
+    }
+}
+
+// Bytes of the Annotator's UTF-8 that are no character (a lone byte, an overlong form, a surrogate) reach
+// the record as "?" under either page, and the record notes the loss.
+TEST_F(ClauseCharacters, BytesThatAreNoCharacterAreNotedUnderEitherPage)
+{
+    for (GSCharCode page : {GS::kCharCodeWestern, GS::kCharCodeUTF8}) {
+        ASSERT_TRUE(standin::SetSystemCodePage(page));
+        for (const char* bytes : {"a\xE9" "b", "a\xC1\xA3" "b", "a\xED\xA0\x80" "b"}) {
+            SCOPED_TRACE(std::string(bytes) + (page == GS::kCharCodeUTF8 ? " in UTF-8" : " in Windows-1252"));
+            const std::string xml = std::string("<annotation><number>1</number><originalDisplayTitle>") + bytes +
+                                    "</originalDisplayTitle></annotation>";
+            Annotation record;
+            morvaine::DataBufferIn input(xml.c_str(), static_cast<uint32_t>(xml.size()), 0);
+            morvaine::XMLReader reader(&input);
+            ASSERT_TRUE(reader.Read(record));
+            EXPECT_EQ(record.originalDisplayTitle, "a?b");
+            EXPECT_TRUE(record.charactersReplaced);
         }
     }
 }
@@ -315,6 +336,89 @@ TEST_F(ClauseCharacters, ReplaceTellsOnceForThePickedClause)
     for (sim::Element* text : Texts())
         EXPECT_EQ(Characters(*text), Quoted("Resistance ? 3 ?, ? ? 0.035"));
     EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kReplacedNote});
+}
+
+// A record read under Windows-1252 is written back byte for byte, each text the page cannot hold as the
+// record held it (references escaped again), while its value is unchanged or reads the same; a text the
+// module changed is written as it now is, and a later read without such characters keeps nothing.
+TEST_F(ClauseCharacters, ARecordReadUnderWesternIsWrittenBackAsItWasRead)
+{
+    const std::string stored = "<annotation>\n\t<section>\xCE\xA9</section>\n\t<code>P10</code>\n\t<number>210</number>\n"
+                               "\t<revision>A</revision>\n\t<zexTitle>Cavity wall \xCE\xBB-value</zexTitle>\n"
+                               "\t<hiddenNumber>7102</hiddenNumber>\n"
+                               "\t<originalDisplayTitle>Resistance \xE2\x89\xA5 3 \xCE\xA9, &lt;\xF0\x9F\x98\x80&gt; "
+                               "&amp; caf\xC3\xA9</originalDisplayTitle>\n"
+                               "\t<modelDisplayTitle>Why? \xCE\xBB</modelDisplayTitle>\n"
+                               "\t<hasBeenReassigned>0</hasBeenReassigned>\n</annotation>\n";
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    Annotation record;
+    ASSERT_TRUE(xmltest::Read(record, stored));
+    EXPECT_EQ(Utf8(record.originalDisplayTitle), "Resistance ? 3 ?, <?> & café");
+    EXPECT_EQ(Utf8(record.modelDisplayTitle), "Why? ?");
+    EXPECT_EQ(xmltest::Write(record, xmltest::Options::kRecord), stored);
+
+    // Given again as it reads, a text stays whole; changed, it is written as the page has it.
+    record.zexTitle = String("Cavity wall ?-value");
+    record.originalDisplayTitle = String("Resistance ? 3 ?");
+    const std::string written = xmltest::Write(record, xmltest::Options::kRecord);
+    EXPECT_NE(written.find("<zexTitle>Cavity wall \xCE\xBB-value</zexTitle>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<originalDisplayTitle>Resistance ? 3 ?</originalDisplayTitle>"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("<section>\xCE\xA9</section>"), std::string::npos) << written;
+
+    // A copy writes what the record would, and a record read again from texts the page holds keeps
+    // nothing of the earlier ones.
+    Annotation copy = record;
+    EXPECT_EQ(xmltest::Write(copy, xmltest::Options::kRecord), written);
+    ASSERT_TRUE(xmltest::Read(record, "<annotation><number>1</number><zexTitle>Cavity wall ?-value</zexTitle>"
+                                      "</annotation>"));
+    EXPECT_NE(xmltest::Write(record, xmltest::Options::kRecord).find("<zexTitle>Cavity wall ?-value</zexTitle>"),
+              std::string::npos);
+}
+
+// A record made under UTF-8 whose change is ignored under Windows-1252, after the project was saved and
+// opened there: the record gains its ignore mark and keeps every text of the clause as it was made,
+// though the page shows them with "?".
+TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.035"}});
+    PlaceAnnotation("7102", 0);
+    ASSERT_EQ(Texts().size(), 1u);
+    ASSERT_TRUE(Texts()[0]->userData.has_value());
+    const std::vector<uint8_t> made = Texts()[0]->userData->bytes;
+    ASSERT_EQ(host_.Project().Save(tooltest::kProjectFile), acapi::kNoError);
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
+    UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.040"}});
+    User().Add(DialogAction::SetItemText(4, "", 32600));
+    User().Add(DialogAction::ClickItem(1, 32600));
+    Run(zexlink::kFindAnnotationCommand);
+    ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
+    ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
+        AnnotationPalette::kTreeItem, {"Resistance ? 3 ?, ? ? 0.040 (Changed)/Floor Plan : Ground Floor [1]"},
+        zexlink::kPaletteDialog)));
+    User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
+    ASSERT_TRUE(standin::ActOnModelessDialog(
+        DialogAction::ClickItem(AnnotationPalette::kIgnoreItem, zexlink::kPaletteDialog)));
+    EXPECT_TRUE(TakeAlerts().empty());
+
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Characters(*Texts()[0]), Quoted("Resistance ? 3 ?, ? ? 0.035"));
+    const std::string ignored(Texts()[0]->userData->bytes.begin(), Texts()[0]->userData->bytes.end());
+    // The text the model shows is the element's own, as every read of the record takes it.
+    std::string expected(made.begin(), made.end());
+    const std::string noModelText = "<modelDisplayTitle></modelDisplayTitle>";
+    const size_t model = expected.find(noModelText);
+    ASSERT_NE(model, std::string::npos);
+    expected.replace(model, noModelText.size(), "<modelDisplayTitle>Resistance ? 3 ?, ? ? 0.035</modelDisplayTitle>");
+    const size_t end = expected.rfind("</annotation>");
+    ASSERT_NE(end, std::string::npos);
+    expected.insert(end, "\t<isAccepted>1</isAccepted>\n");
+    EXPECT_EQ(ignored, expected);
+    EXPECT_NE(ignored.find("<originalDisplayTitle>Resistance ≥ 3 Ω, λ ≤ 0.035</originalDisplayTitle>"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/ModuleData.h"
 #include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/FourCC.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,53 @@ TEST_F(ProductPrefs, TheProjectKeepsThemThroughSaveAndOpen)
     // The Annotator is looked up again for every project read.
     EXPECT_EQ(prefs->annotatorPath, "");
     EXPECT_FALSE(prefs->annotatorFound);
+}
+
+// A project saved where the system page is UTF-8, with its specification in a folder that Windows-1252
+// cannot show, opened and saved under Windows-1252 after another change: the path is stored again as it was (the page shows it
+// with "?"), and written as the page has it only once the module changes it.
+TEST_F(ProductPrefs, APathThePageCannotHoldIsStoredAgainAsItWasRead)
+{
+    struct PageBack {
+        ~PageBack() { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+    } pageBack;
+    auto stored = [](const char* path, const char* updateAll) {
+        return std::string("<zexlinkPrefs><isSpecification>1</isSpecification><specificationPath>") + path +
+               "</specificationPath><isUpdateSelectedWarned>1</isUpdateSelectedWarned><isUpdateAllWarned>" +
+               updateAll +
+               "</isUpdateAllWarned><isReplaceSelectedWarned>1</isReplaceSelectedWarned><isReplaceAllWarned>1"
+               "</isReplaceAllWarned><isAcceptSelectedWarned>1</isAcceptSelectedWarned><isAcceptAllWarned>1"
+               "</isAcceptAllWarned></zexlinkPrefs>";
+    };
+    auto saved = [this] {
+        const sim::ModuleDataRecord record = host_.ModuleData().GetRecords().at("");
+        return std::string(record.bytes.begin(), record.bytes.end());
+    };
+    const char* const whole = "C:\\Specs\\\xCE\xA9mega \xE6\xBC\xA2\xE5\xAD\x97 &amp; Co\\Office.spec";
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    Start();
+    ASSERT_NE(ZEXVuvePrefs::Find(), nullptr);
+    ZEXVuvePrefs::Find()->isSpecification = true;
+    ZEXVuvePrefs::Find()->specificationPath = "C:\\Specs\\\xCE\xA9mega \xE6\xBC\xA2\xE5\xAD\x97 & Co\\Office.spec";
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(saved(), stored(whole, "1"));
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
+    ZEXVuvePrefs* prefs = ZEXVuvePrefs::Find();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(prefs->isSpecification);
+    EXPECT_EQ(prefs->specificationPath, "C:\\Specs\\?mega ?? & Co\\Office.spec");
+    EXPECT_TRUE(prefs->IsSpecificationPathUnshown());
+
+    prefs->isUpdateAllWarned = false;
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(saved(), stored(whole, "0"));
+
+    ZEXVuvePrefs::Find()->specificationPath = "C:\\Specs\\B\xFCr\xF6\\Office.spec";
+    EXPECT_FALSE(ZEXVuvePrefs::Find()->IsSpecificationPathUnshown());
+    ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    EXPECT_EQ(saved(), stored("C:\\Specs\\B\xC3\xBCr\xC3\xB6\\Office.spec", "0"));
 }
 
 TEST_F(ProductPrefs, AProjectWithoutThemHasTheDefaults)

@@ -67,6 +67,10 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "This project has not been saved yet. Please save it before reviewing its annotation.",
           "Some characters of the clause text cannot be shown on this system and were replaced by \"?\".",
           "The clause could not be found in the specification.", "The specification could not be found.",
+          "The path of the specification chosen cannot be used on this system. Please choose a specification whose "
+          "folder and name it can show.",
+          "The project's path holds characters that cannot be shown on this system; the ZEX Annotator is given it "
+          "with \"?\" in their place.",
           "The annotation could not be placed at the points given."}},
         {32523,
          {"A specification has not been selected for this project. Click OK to select one now",

@@ -3,10 +3,17 @@
 #include "standin/sim/Project.h"
 
 #include "tests/support/HostFixture.h"
+#include "standin/libs/CodePages.h"
+#include "standin/sim/Attributes.h"
+#include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/ModuleData.h"
+#include "standin/sim/Storeys.h"
+#include "standin/sim/Texts.h"
 #include "host/acapi/Api.h"
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Automation.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ModuleData.h"
 #include "host/acapi/Notify.h"
@@ -224,6 +231,69 @@ TEST_F(HostProject, AProjectFileOfTheEarlierLayoutOpens)
     host_.Project().New();
     ASSERT_EQ(host_.Project().Save("C:\\Projects\\New.pln"), acapi::kNoError) << LastNotice();
     EXPECT_EQ(saved["attributes"], nlohmann::json::parse(ReadReal("Projects/New.pln"))["attributes"]);
+}
+
+// A text's characters are kept in the file in UTF-8 whatever the page of the run: placed under UTF-8,
+// they read under Western with "?" for what it cannot hold, and the project saved there opens under UTF-8
+// again with every text whole that was left as it read (or given again as it read); a text changed under
+// Western is saved as it now reads.
+TEST_F(HostProject, TextsAreKeptInUtf8WhateverTheSystemPage)
+{
+    struct PageBack {
+        ~PageBack() { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+    } pageBack;
+    const std::string whole =
+        "Resistance \xE2\x89\xA5 3 \xCE\xA9, \xCE\xBB \xE2\x89\xA4 0.035 \xE6\xBC\xA2 \xF0\x9F\x98\x80";
+    const std::string western = "Resistance ? 3 ?, ? ? 0.035 ? ?";
+    auto bytesOf = [](const std::string& characters) {
+        const std::string bytes = characters + '\0';
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    const char* const guids[] = {"6F9619FF-8B86-D011-B42D-00C04FC964FF", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9",
+                                 "11111111-2222-4333-8444-555555555555"};
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    for (const char* guid : guids) {
+        sim::Element element;
+        element.type = acapi::kTextElementType;
+        element.guid = guid;
+        element.memo.Set(sim::kTextContentField, bytesOf(whole));
+        ASSERT_NE(host_.Elements().Add(element), nullptr);
+    }
+    // The names of a storey and a layer likewise.
+    const std::string storey = "\xCE\xA9 Floor";
+    const std::string layer = "\xE6\xBC\xA2 Layer";
+    ASSERT_EQ(host_.Storeys().Set(0, storey, 0.0, 3.0), acapi::kNoError) << LastNotice();
+    ASSERT_EQ(host_.Attributes().SetLayer(layer, 0), acapi::kNoError) << LastNotice();
+    ASSERT_EQ(host_.Project().Save("C:\\Projects\\Texts.pln"), acapi::kNoError) << LastNotice();
+    const nlohmann::json file = nlohmann::json::parse(ReadReal("Projects/Texts.pln"));
+    EXPECT_EQ(file["elements"][0]["memo"]["15"], nlohmann::json({{"text", whole + '\0'}}));
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Texts.pln"), acapi::kNoError) << LastNotice();
+    std::vector<sim::Element*> elements = host_.Elements().GetAll();
+    ASSERT_EQ(elements.size(), 3u);
+    for (const sim::Element* element : elements) {
+        EXPECT_EQ(*element->memo.Get(sim::kTextContentField), bytesOf(western));
+        EXPECT_EQ(sim::QuotedCharacters(&element->memo), "\"" + western + "\"");
+    }
+    EXPECT_EQ(host_.Storeys().GetAll().front().name, "? Floor");
+    EXPECT_NE(host_.Attributes().FindByName(acapi::kAttrLayer, "? Layer"), nullptr);
+    elements[1]->memo.Set(sim::kTextContentField, bytesOf(western));
+    sim::MemoParts changed;
+    changed.Set(sim::kTextContentField, bytesOf("caf\xE9"));
+    elements[2]->memo.Merge(changed);
+    ASSERT_EQ(host_.Project().Save(), acapi::kNoError) << LastNotice();
+
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    ASSERT_EQ(host_.Project().Open("C:\\Projects\\Texts.pln"), acapi::kNoError) << LastNotice();
+    elements = host_.Elements().GetAll();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(*elements[0]->memo.Get(sim::kTextContentField), bytesOf(whole));
+    EXPECT_EQ(*elements[1]->memo.Get(sim::kTextContentField), bytesOf(whole));
+    EXPECT_EQ(*elements[2]->memo.Get(sim::kTextContentField), bytesOf("caf\xC3\xA9"));
+    EXPECT_EQ(host_.Storeys().GetAll().front().name, storey);
+    EXPECT_NE(host_.Attributes().FindByName(acapi::kAttrLayer, layer), nullptr);
 }
 
 TEST_F(HostProject, ModuleDataAreKeptUnderTheirName)

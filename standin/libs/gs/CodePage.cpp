@@ -113,22 +113,30 @@ public:
         return bytes;
     }
 
+    // A sequence that is no character (a byte that begins none, an unfinished sequence, an overlong
+    // form, a surrogate code point, a value beyond U+10FFFF) reads as '?', as Windows' decoding gives.
     char32_t DecodeChar(const char* text, int32_t bytes) const override
     {
         auto lead = static_cast<unsigned char>(text[0]);
         if (bytes == 1)
             return lead < 0x80 ? lead : U'?';
         int32_t expected = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (bytes != expected)
+        if (bytes != expected || lead >= 0xF8)
             return U'?';
         char32_t value = lead & (0x7F >> bytes);
         for (int32_t i = 1; i < bytes; ++i)
             value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (value < kLeast[bytes] || (value >= 0xD800 && value < 0xE000) || value > 0x10FFFF)
+            return U'?';
         return value;
     }
 
+    // A surrogate unit left without its partner is no character, and has no UTF-8 form.
     bool EncodeChar(char32_t c, std::string& out) const override
     {
+        if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF)
+            return false;
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
