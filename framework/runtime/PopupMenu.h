@@ -129,6 +129,7 @@ public:
 
 private:
     bool IsValidRow(uint16_t row) const;
+    void ShiftSelectedRow(uint16_t position, int16_t count);
     int16_t GetHostDialogId() const;
     int16_t GetHostItemId() const;
 
