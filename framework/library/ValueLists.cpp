@@ -36,7 +36,8 @@ struct Line {
 
 // The script's bytes in the system page, walked forward a character at a time so that no byte inside a
 // double-byte character is taken for a quote, a comma or a letter of the keyword. Every offset the
-// scan keeps is a character's first byte. The two searches a statement repeats over the same stretch
+// scan keeps is a character's first byte. Single-byte pages and UTF-8 are walked byte by byte: no
+// byte of a longer UTF-8 character is below 0x80, so each byte the scan looks for starts a character. The two searches a statement repeats over the same stretch
 // (the next statement line, and the name) remember their last answer, so that the whole scan stays
 // linear in the script.
 class ScriptScan {
@@ -44,7 +45,7 @@ public:
     explicit ScriptScan(const String& script)
         : text_(script.GetCString()),
           length_(script.GetByteLength()),
-          singleByte_(CHGetMaxCharBytes(GS::kCharCodeSystem) == 1)
+          byteSteps_(CHGetMaxCharBytes(GS::kCharCodeSystem) == 1 || CHGetSystemCharCode() == GS::kCharCodeUTF8)
     {
     }
 
@@ -143,7 +144,7 @@ public:
 private:
     uint32_t Next(uint32_t position) const
     {
-        if (singleByte_)
+        if (byteSteps_)
             return position + 1;
         const auto bytes = static_cast<uint32_t>(CHCharBytes(text_ + position, GS::kCharCodeSystem));
         return position + (bytes == 0 ? 1 : bytes);
@@ -161,7 +162,7 @@ private:
 
     const char* text_;
     uint32_t length_;
-    bool singleByte_;
+    bool byteSteps_;
     uint32_t statementFrom_ = kNone;
     uint32_t statementLine_ = 0;
     uint32_t quotedFrom_ = kNone;
