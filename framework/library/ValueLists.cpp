@@ -3,6 +3,7 @@
 #include "framework/library/TextField.h"
 #include "host/gs/Characters.h"
 
+#include <cstring>
 #include <string>
 
 namespace morvaine {
@@ -44,7 +45,7 @@ class ScriptScan {
 public:
     explicit ScriptScan(const String& script)
         : text_(script.GetCString()),
-          length_(script.GetByteLength()),
+          length_(static_cast<uint32_t>(std::strlen(text_))),
           byteSteps_(CHGetMaxCharBytes(GS::kCharCodeSystem) == 1 || CHGetSystemCharCode() == GS::kCharCodeUTF8)
     {
     }
