@@ -86,8 +86,6 @@ bool DialogControl::IsSelected(uint16_t, uint16_t) const { return false; }
 
 bool DialogControl::IsValidCell(int16_t row, int16_t column) const
 {
-    // Rows and columns come in as unsigned numbers seen in 16 signed bits: any negative one (65535 for
-    // no row, and every row from 32768) is no cell.
     return row >= 0 && row < Signed(rows_) && column >= 0 && column < Signed(columns_);
 }
 
