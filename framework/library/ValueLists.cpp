@@ -38,9 +38,9 @@ struct Line {
 // The script's bytes in the system page, walked forward a character at a time so that no byte inside a
 // double-byte character is taken for a quote, a comma or a letter of the keyword. Every offset the
 // scan keeps is a character's first byte. Single-byte pages and UTF-8 are walked byte by byte: no
-// byte of a longer UTF-8 character is below 0x80, so each byte the scan looks for starts a character. The two searches a statement repeats over the same stretch
-// (the next statement line, and the name) remember their last answer, so that the whole scan stays
-// linear in the script.
+// byte of a longer UTF-8 character is below 0x80, so each byte the scan looks for starts a character.
+// The two searches a statement repeats over the same stretch (the next statement line, and the name)
+// remember their last answer, so that the whole scan stays linear in the script.
 class ScriptScan {
 public:
     explicit ScriptScan(const String& script)
