@@ -12,11 +12,12 @@
 // The aim: the scan linear in the script, 10,000 statements taking at most 12 times as long as 1,000
 // (the table after the runs gives the least processor time per statement over the repetitions and that
 // growth for each page and for the records alone).
+#include "framework/library/ValueLists.h"
+
 #include "bench/ProjectBench.h"
 #include "framework/library/TextDatabase.h"
 #include "framework/library/TextField.h"
 #include "framework/library/TextRecord.h"
-#include "framework/library/ValueLists.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/CodePages.h"
 #include "host/gs/Types.h"
