@@ -191,8 +191,11 @@ std::unique_ptr<Cube> MorArc::GetBounds() const
         std::swap(from, to);
     if (to < from)
         to += kTwoPi;
-    // The first quadrant direction at or after the start.
+    // The first quadrant direction at or after the start. Start angles are kept as given, so the
+    // remainder is taken as a true modulo, never negative, whatever turn the start lies in.
     double offset = std::fmod(from + kTwoPi, kQuarterTurn);
+    if (offset < 0.0)
+        offset += kQuarterTurn;
     if (std::fabs(std::fabs(offset) - kQuarterTurn) <= kGeometryTolerance)
         offset = 0.0;
     if (std::fabs(offset) > kGeometryTolerance)

@@ -114,6 +114,7 @@ bool TextDatabase::ReadMemory(GSConstPtr block, bool header, uint32_t size, cons
     const auto available = static_cast<uint32_t>(GetPtrSize(block));
     if (size == 0 || size > available)
         size = available;
+    const size_t held = this->size();
     TextBlockReader reader(*this, separator, lineEnds);
     uint32_t taken = 0;
     while (taken < size) {
@@ -122,8 +123,7 @@ bool TextDatabase::ReadMemory(GSConstPtr block, bool header, uint32_t size, cons
         taken += count;
         reader.Take(chunk, taken == size);
     }
-    if (header && !empty())
-        header_.reset(Detach(begin()));
+    TakeHeader(header, held);
     return true;
 }
 
@@ -133,6 +133,7 @@ bool TextDatabase::ReadFile(DataFile& file, bool header, const String& separator
         return false;
     ScopeExit close([&file] { file.Close(); });
     const uint64_t size = file.GetSize();
+    const size_t held = this->size();
     TextBlockReader reader(*this, separator, lineEnds);
     uint64_t read = 0;
     while (read < size) {
@@ -143,9 +144,16 @@ bool TextDatabase::ReadFile(DataFile& file, bool header, const String& separator
         read += count;
         reader.Take(chunk, read >= size);
     }
-    if (header && !empty())
-        header_.reset(Detach(begin()));
+    TakeHeader(header, held);
     return true;
+}
+
+// The header is the first record of this read, never one the table held before it; a read that added
+// no record leaves the header as it was.
+void TextDatabase::TakeHeader(bool header, size_t held)
+{
+    if (header && this->size() > held)
+        header_.reset(Detach(std::next(cbegin(), static_cast<std::ptrdiff_t>(held))));
 }
 
 bool TextDatabase::WriteHandle(GSHandle* handle, const String& separator) const
@@ -184,7 +192,8 @@ bool TextDatabase::WriteFile(DataFile& file, const String& separator) const
     for (const TextRecord* record : *this)
         if (record != nullptr && !file.WriteString(record->ToText(separator)))
             return false;
-    return true;
+    // A longer file's old tail would read back as more records.
+    return file.SetSize(file.GetPosition());
 }
 
 int32_t TextDatabase::FindColumn(const String& name, bool caseSensitive) const

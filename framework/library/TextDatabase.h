@@ -35,8 +35,8 @@ public:
     // The readers append a record for every line that has fields; empty lines and runs of line-end
     // characters are passed over. An empty separator is chosen per chunk: a tab when the chunk's text
     // (with the unfinished line before it) holds one anywhere, otherwise ",". The last line needs no line
-    // end, and a line of any length is read whole. With the header flag set, the first record read
-    // becomes the header. The records read before a failure stay.
+    // end, and a line of any length is read whole. With the header flag set, the first record this read
+    // added becomes the header (none added: the header stays). The records read before a failure stay.
     //
     // Reads the first size bytes of a host pointer block (0, or more than it holds: all of it).
     virtual bool ReadMemory(GSConstPtr block, bool header, uint32_t size, const String& separator,
@@ -50,7 +50,8 @@ public:
     // Appends the header's text and every record's text.
     virtual bool WriteString(String& text, const String& separator) const;
     // Writes the header's text and every record's text at the file's position (opening the file in its
-    // mode), stopping at the first failed write, and closes the file; true when every write succeeded.
+    // mode), stopping at the first failed write, cuts the file after the last one, and closes the file;
+    // true when every write succeeded.
     virtual bool WriteFile(DataFile& file, const String& separator) const;
     // The position of the first header field equal to the name (unless case-sensitive, both lower-cased
     // first); -1 when there is none or no header.
@@ -68,6 +69,8 @@ public:
     TextRecord* GetRecord(uint32_t index) const;
 
 private:
+    void TakeHeader(bool header, size_t held);
+
     std::unique_ptr<TextRecord> header_;
     uint32_t columns_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "framework/foundation/String.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace morvaine {
 
@@ -11,6 +12,8 @@ class TextField {
 public:
     TextField() = default;
     explicit TextField(const String& text) : text_(text) {}
+    // Takes over the text's block.
+    explicit TextField(String&& text) : text_(std::move(text)) {}
     TextField(const TextField& other) = default;
     TextField& operator=(const TextField& other) = default;
     virtual ~TextField();

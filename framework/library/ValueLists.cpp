@@ -1,90 +1,195 @@
 #include "framework/library/ValueLists.h"
 
 #include "framework/library/TextField.h"
+#include "host/gs/Characters.h"
+
+#include <cstring>
+#include <string>
 
 namespace morvaine {
 namespace {
 
-constexpr const char* kKeyword = "VALUES";
+constexpr char kKeyword[] = "VALUES";
 constexpr uint32_t kKeywordLength = 6;
-constexpr const char* kQuotes = "\"'";
-constexpr const char* kLineEnds = "\r\n";
 
-// A quoted text of the script: the positions of its opening and closing quotes.
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A quoted text of the script: the byte offsets of its opening and closing quotes. An opening quote
+// whose closing one is missing keeps its offset, so that a later search can tell it was met.
 struct QuotedText {
     uint32_t open = kNone;
     uint32_t close = kNone;
 
-    bool IsFound() const { return open != kNone; }
+    bool IsFound() const { return close != kNone; }
 };
 
-// The first quoted text from the position on whose two quotes both lie before the limit: a double quote
-// or an apostrophe opens it, and the next occurrence of that same character closes it.
-QuotedText FindQuotedText(const String& script, uint32_t from, uint32_t limit)
-{
-    const uint32_t open = script.FindFirstOf(kQuotes, from);
-    if (open == kNone || open >= limit)
-        return {};
-    const uint32_t close = script.Find(*script.At(open), open + 1);
-    if (close == kNone || close >= limit)
-        return {};
-    return {open, close};
-}
+// One line of a statement: from its start (a byte offset) to its line end, and where the next line
+// starts. A CR LF pair is one line end.
+struct Line {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    uint32_t next = 0;
+    bool endsWithComma = false;  // its last character before the line end, blanks aside
+};
 
-// The text between the quotes.
-String Inside(const String& script, const QuotedText& quoted)
-{
-    return script.GetSubString(quoted.open + 1, quoted.close - quoted.open - 1);
-}
-
-// Where the statement whose keyword ends at the position gives way to the next: the start of the next
-// line whose first word (after blanks) is the keyword, or the end of the script. A line that starts with
-// a quote starts with a value, not with the keyword.
-uint32_t NextStatementLine(const String& script, const String& upper, uint32_t from)
-{
-    const uint32_t length = script.GetLength();
-    for (uint32_t position = from;;) {
-        const uint32_t lineBreak = script.FindFirstOf(kLineEnds, position);
-        if (lineBreak == kNone || lineBreak + 1 >= length)
-            return length;
-        position = lineBreak + 1;
-        const uint32_t word = upper.FindFirstNotOf(" \t", position);
-        if (word == kNone || upper.GetSubString(word, kKeywordLength) != kKeyword)
-            continue;
-        const uint32_t after = word + kKeywordLength;
-        if (after >= length || !IsIdentifierCharacter(*upper.At(after)))
-            return position;
+// The script's bytes in the system page, walked forward a character at a time so that no byte inside a
+// double-byte character is taken for a quote, a comma or a letter of the keyword. Every offset the
+// scan keeps is a character's first byte. Single-byte pages and UTF-8 are walked byte by byte: no
+// byte of a longer UTF-8 character is below 0x80, so each byte the scan looks for starts a character.
+// The two searches a statement repeats over the same stretch (the next statement line, and the name)
+// remember their last answer, so that the whole scan stays linear in the script.
+class ScriptScan {
+public:
+    explicit ScriptScan(const String& script)
+        : text_(script.GetCString()),
+          length_(static_cast<uint32_t>(std::strlen(text_))),
+          byteSteps_(CHGetMaxCharBytes(GS::kCharCodeSystem) == 1 || CHGetSystemCharCode() == GS::kCharCodeUTF8)
+    {
     }
-}
 
-// Appends the values of the statement whose lines start at the position and end before the limit;
-// answers the start of the last line it scanned.
-uint32_t ReadValues(const String& script, uint32_t lineStart, uint32_t limit, TextRecord& values)
-{
-    const uint32_t length = script.GetLength();
-    for (;;) {
-        uint32_t lineEnd = script.FindFirstOf(kLineEnds, lineStart);
-        if (lineEnd == kNone)
-            lineEnd = length;
-        bool continues = true;
-        QuotedText value = FindQuotedText(script, lineStart, lineEnd);
-        if (value.IsFound()) {
-            values.push_back(new TextField(Inside(script, value)));
-            for (;;) {
-                const uint32_t comma = script.Find(',', value.close + 1);
-                if (comma == kNone || comma >= lineEnd) {
-                    continues = false;
-                    break;
-                }
-                value = FindQuotedText(script, comma + 1, lineEnd);
-                if (!value.IsFound())
-                    break;  // a comma after the line's last value: the list goes on
-                values.push_back(new TextField(Inside(script, value)));
+    uint32_t GetLength() const { return length_; }
+
+    // The offset of the keyword, in any letter case, at or after the offset; kNone when none.
+    uint32_t FindKeyword(uint32_t from) const
+    {
+        for (uint32_t position = from; position + kKeywordLength <= length_; position = Next(position))
+            if (IsKeywordAt(position))
+                return position;
+        return kNone;
+    }
+
+    // Where the statement whose keyword ends at the offset gives way to the next: the start of the next
+    // line whose first word (after blanks) is the keyword, or the end of the script. A line that starts
+    // with a quote starts with a value, not with the keyword.
+    uint32_t NextStatementLine(uint32_t from)
+    {
+        if (from >= statementFrom_ && (from < statementLine_ || statementLine_ == length_))
+            return statementLine_;
+        statementFrom_ = from;
+        statementLine_ = length_;
+        for (uint32_t position = from; position < length_; position = Next(position)) {
+            if (!IsLineEnd(text_[position]) || position + 1 >= length_)
+                continue;
+            uint32_t word = position + 1;
+            while (word < length_ && IsBlank(text_[word]))
+                ++word;
+            if (!IsKeywordAt(word))
+                continue;
+            const uint32_t after = word + kKeywordLength;
+            if (after >= length_ || !IsIdentifierCharacter(text_[after])) {
+                statementLine_ = position + 1;
+                break;
             }
         }
-        if (!continues || lineEnd >= length || lineEnd + 1 >= limit)
-            return lineStart;
-        lineStart = lineEnd + 1;
+        return statementLine_;
+    }
+
+    // The first quoted text from the offset on whose two quotes both lie before the limit: a double
+    // quote or an apostrophe opens it, and the next occurrence of that same character closes it.
+    QuotedText FindQuotedText(uint32_t from, uint32_t limit)
+    {
+        // The last search answers for any start from its own up to the quote it met.
+        if (limit == quotedLimit_ && from >= quotedFrom_ && (quoted_.open == kNone || from <= quoted_.open))
+            return quoted_;
+        quotedFrom_ = from;
+        quotedLimit_ = limit;
+        quoted_ = {};
+        for (uint32_t position = from; position < limit; position = Next(position)) {
+            if (!IsQuote(text_[position]))
+                continue;
+            quoted_.open = position;
+            for (uint32_t close = Next(position); close < limit; close = Next(close))
+                if (text_[close] == text_[position]) {
+                    quoted_.close = close;
+                    break;
+                }
+            break;
+        }
+        return quoted_;
+    }
+
+    // The first comma at or after the offset and before the limit; kNone when none.
+    uint32_t FindComma(uint32_t from, uint32_t limit) const
+    {
+        for (uint32_t position = from; position < limit; position = Next(position))
+            if (text_[position] == ',')
+                return position;
+        return kNone;
+    }
+
+    // The line that starts at the offset.
+    Line ReadLine(uint32_t start) const
+    {
+        Line line;
+        line.start = start;
+        uint32_t position = start;
+        for (; position < length_ && !IsLineEnd(text_[position]); position = Next(position))
+            if (!IsBlank(text_[position]))
+                line.endsWithComma = text_[position] == ',';
+        line.end = position;
+        if (position < length_ && text_[position] == '\r' && position + 1 < length_ && text_[position + 1] == '\n')
+            ++position;
+        line.next = position < length_ ? position + 1 : length_;
+        return line;
+    }
+
+    // The text between the quotes, the only piece of the script that becomes a String.
+    String Inside(const QuotedText& quoted) const
+    {
+        return String(std::string(text_ + quoted.open + 1, text_ + quoted.close).c_str());
+    }
+
+private:
+    uint32_t Next(uint32_t position) const
+    {
+        if (byteSteps_)
+            return position + 1;
+        const auto bytes = static_cast<uint32_t>(CHCharBytes(text_ + position, GS::kCharCodeSystem));
+        return position + (bytes == 0 ? 1 : bytes);
+    }
+
+    bool IsKeywordAt(uint32_t position) const
+    {
+        if (position + kKeywordLength > length_)
+            return false;
+        for (uint32_t i = 0; i < kKeywordLength; ++i)
+            if (UpperLetter(text_[position + i]) != kKeyword[i])
+                return false;
+        return true;
+    }
+
+    const char* text_;
+    uint32_t length_;
+    bool byteSteps_;
+    uint32_t statementFrom_ = kNone;
+    uint32_t statementLine_ = 0;
+    uint32_t quotedFrom_ = kNone;
+    uint32_t quotedLimit_ = kNone;
+    QuotedText quoted_;
+};
+
+// Appends the values of the statement whose lines start at the offset and end before the limit;
+// answers the start of the last line it scanned. A line goes on to the next only when it ends with a
+// comma, so the quoted texts of a later statement (a LOCK or HIDEPARAMETER naming the parameter) stay
+// out of a list that ends in CUSTOM, RANGE or a number.
+uint32_t ReadValues(ScriptScan& scan, uint32_t lineStart, uint32_t limit, TextRecord& values)
+{
+    for (;;) {
+        const Line line = scan.ReadLine(lineStart);
+        QuotedText value = scan.FindQuotedText(line.start, line.end);
+        while (value.IsFound()) {
+            values.push_back(new TextField(scan.Inside(value)));
+            const uint32_t comma = scan.FindComma(value.close + 1, line.end);
+            if (comma == kNone)
+                break;
+            value = scan.FindQuotedText(comma + 1, line.end);
+        }
+        if (!line.endsWithComma || line.next >= limit)
+            return line.start;
+        lineStart = line.next;
     }
 }
 
@@ -94,28 +199,28 @@ std::unique_ptr<TextDatabase> ReadValueLists(const String& script)
 {
     auto table = std::make_unique<TextDatabase>();
     auto names = std::make_unique<TextRecord>();
-    const String upper = script.ToUpper();
-    uint32_t position = upper.Find(kKeyword, 0);
+    ScriptScan scan(script);
+    uint32_t position = scan.FindKeyword(0);
     while (position != kNone) {
         position += kKeywordLength;
-        const uint32_t limit = NextStatementLine(script, upper, position);
-        const QuotedText name = FindQuotedText(script, position, limit);
+        const uint32_t limit = scan.NextStatementLine(position);
+        const QuotedText name = scan.FindQuotedText(position, limit);
         if (!name.IsFound()) {
-            if (limit >= script.GetLength())
+            if (limit >= scan.GetLength())
                 break;
             // No name before the next statement: this keyword names nothing.
-            position = upper.Find(kKeyword, position);
+            position = scan.FindKeyword(position);
             continue;
         }
         if (name.close == name.open + 1) {
-            position = upper.Find(kKeyword, name.close);
+            position = scan.FindKeyword(name.close);
             continue;
         }
-        names->push_back(new TextField(Inside(script, name)));
+        names->push_back(new TextField(scan.Inside(name)));
         auto values = std::make_unique<TextRecord>();
-        const uint32_t lastLine = ReadValues(script, name.close + 1, limit, *values);
+        const uint32_t lastLine = ReadValues(scan, name.close + 1, limit, *values);
         table->push_back(values.release());
-        position = upper.Find(kKeyword, lastLine);
+        position = scan.FindKeyword(lastLine);
     }
     table->SetHeader(std::move(names));
     return table;

@@ -86,7 +86,7 @@ bool DialogControl::IsSelected(uint16_t, uint16_t) const { return false; }
 
 bool DialogControl::IsValidCell(int16_t row, int16_t column) const
 {
-    return row != -1 && row < Signed(rows_) && column != -1 && column < Signed(columns_);
+    return row >= 0 && row < Signed(rows_) && column >= 0 && column < Signed(columns_);
 }
 
 String DialogControl::GetText(uint16_t, uint16_t) const { return String(); }

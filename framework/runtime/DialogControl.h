@@ -61,7 +61,8 @@ public:
     virtual uint16_t FindSelected(uint16_t start) const;
     // False here.
     virtual bool IsSelected(uint16_t row, uint16_t column) const;
-    // Row and column, as signed 16-bit values, are neither -1 nor beyond the dimensions.
+    // 0 <= row < rows and 0 <= column < columns; seen as signed 16-bit values, 65535 (no row) and every
+    // row or column from 32768 up are negative and no cell.
     virtual bool IsValidCell(int16_t row, int16_t column) const;
     // A new setting holding the cell's value (the caller owns it), or null.
     virtual Setting* GetValue(uint16_t row, uint16_t column) const = 0;

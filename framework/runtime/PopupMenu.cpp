@@ -319,6 +319,14 @@ bool PopupMenu::DeleteItems(int16_t position, int16_t count)
     if (cut == 0)
         return true;
     DialogControl::SetDimensions(static_cast<uint16_t>(GetRows() - cut), GetColumns());
+    // The row the control selected itself follows its item: gone with the block, the host is asked
+    // again; after the block, it moves down with it.
+    if (selectedRow_ != kNoRow && selectedRow_ >= position) {
+        if (selectedRow_ < position + cut)
+            selectedRow_ = kNoRow;
+        else
+            selectedRow_ = static_cast<uint16_t>(selectedRow_ - cut);
+    }
     for (int32_t i = 0; i < cut; ++i) {
         if (IsHostPopUp())
             DGPopUpDeleteItem(GetHostDialogId(), GetHostItemId(), HostPosition(static_cast<uint16_t>(position)));
@@ -335,6 +343,7 @@ bool PopupMenu::InsertItems(uint16_t position, int16_t count)
     if (count == 0)
         return true;
     DialogControl::SetDimensions(static_cast<uint16_t>(GetRows() + count), GetColumns());
+    ShiftSelectedRow(position, count);
     for (int16_t i = 0; i < count; ++i) {
         if (IsHostPopUp())
             DGPopUpInsertItem(GetHostDialogId(), GetHostItemId(), position == kNoRow ? kDGPopUpEnd : HostPosition(position));
@@ -358,12 +367,22 @@ bool PopupMenu::InsertSeparator(uint16_t position)
 {
     bool atEnd = position >= GetRows();
     DialogControl::SetDimensions(static_cast<uint16_t>(GetRows() + 1), GetColumns());
+    if (!atEnd)
+        ShiftSelectedRow(position, 1);
     int16_t hostPosition = atEnd ? kDGPopUpEnd : HostPosition(position);
     if (IsHostPopUp())
         DGPopUpInsertSeparator(GetHostDialogId(), GetHostItemId(), hostPosition);
     else
         UCPopupInsertSeparator(GetHostDialogId(), GetHostItemId(), hostPosition);
     return true;
+}
+
+// Items inserted at or before the row the control selected itself move it up with its item; items
+// appended at the end (position 65535) leave it.
+void PopupMenu::ShiftSelectedRow(uint16_t position, int16_t count)
+{
+    if (selectedRow_ != kNoRow && position != kNoRow && position <= selectedRow_)
+        selectedRow_ = static_cast<uint16_t>(selectedRow_ + count);
 }
 
 bool PopupMenu::IsValidRow(uint16_t row) const { return IsValidCell(static_cast<int16_t>(row), 0); }

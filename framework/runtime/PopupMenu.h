@@ -60,7 +60,8 @@ public:
     bool Publish(Event& event) override;
     PopupMenu* Clone() const override;
     // The selected row when it is at or after the start; kNoRow otherwise. A user-control pop-up answers
-    // the row it last selected itself, until the next item message.
+    // the row it last selected itself, until the next item message; that row moves with its item as
+    // items are inserted or deleted before it, and is forgotten when its item is deleted.
     uint16_t FindSelected(uint16_t start) const override;
     // The host's selected item is the row's.
     bool IsSelected(uint16_t row, uint16_t column) const override;
@@ -129,6 +130,7 @@ public:
 
 private:
     bool IsValidRow(uint16_t row) const;
+    void ShiftSelectedRow(uint16_t position, int16_t count);
     int16_t GetHostDialogId() const;
     int16_t GetHostItemId() const;
 

@@ -415,11 +415,19 @@ bool UserPath::GetPolygon(bool hostPolygon, bool closed)
     const int64_t arcCount = std::min<int64_t>(record.arcCount, arcsHeld);
     const auto* pairs = pairsHeld > 0 ? reinterpret_cast<const API_Coord*>(*record.coordinates) : nullptr;
     const auto* arcs = arcCount > 0 ? reinterpret_cast<const acapi::PolygonArc*>(*record.arcs) : nullptr;
-    for (int64_t i = 1; i <= count; ++i) {
-        double arcAngle = 0.0;
+    // A vertex's arc is the edge that ends at it (the last entry naming it). A closed polygon repeats its
+    // first point at the end, so the closing edge's entry ends there; it belongs to vertex 1 when no
+    // entry ends at 1 itself.
+    const auto arcEndingAt = [arcs, arcCount](int64_t index, double none) {
+        double arcAngle = none;
         for (int64_t j = 0; j < arcCount; ++j)
-            if (arcs[j].endIndex == i)
+            if (arcs[j].endIndex == index)
                 arcAngle = arcs[j].arcAngle;
+        return arcAngle;
+    };
+    for (int64_t i = 1; i <= count; ++i) {
+        const double none = i == 1 && closed ? arcEndingAt(record.coordinateCount, 0.0) : 0.0;
+        const double arcAngle = arcEndingAt(i, none);
         push_back(new PolyPoint(pairs[i], arcAngle, static_cast<uint32_t>(i)));
     }
     return true;

@@ -356,14 +356,25 @@ TEST(MorArcTest, Bounds)
          {std::cos(0.2), std::sin(0.3), 0}},
         // Seen from below, the angles run clockwise in plan: this quarter spans the upper left.
         {"facing down", Circle({0, 0, 0}, 1, 0, kPi / 2, Vector3(0, 0, -1)), {-1, 0, 0}, {0, 1, 0}},
+        // Start angles a turn or more below zero, kept as the host gave them.
+        {"starting below minus a turn", Circle({10, 20, 0}, 3, -7, 2),
+         {10 + 3 * std::cos(-5.0), 20 + 3 * std::sin(-7.0), 0}, {13, 20 + 3 * std::sin(-5.0), 0}},
+        {"clockwise to below minus a turn", Circle({10, 20, 0}, 3, -1, -6), {7, 17, 0}, {13, 23, 0}},
+        {"starting below minus two turns", Circle({10, 20, 0}, 3, -13, 1.5),
+         {10 + 3 * std::cos(-11.5), 20 + 3 * std::sin(-13.0), 0}, {13, 20 + 3 * std::sin(-11.5), 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<Cube> box = c.arc.GetBounds();
-        ASSERT_NE(box, nullptr);
-        box->Normalise();
-        EXPECT_TRUE(PointNear(box->GetMin(), c.min, 1e-12));
-        EXPECT_TRUE(PointNear(box->GetMax(), c.max, 1e-12));
+        MorArc reversed = c.arc;
+        reversed.Reverse();
+        for (const MorArc* arc : {&c.arc, static_cast<const MorArc*>(&reversed)}) {
+            SCOPED_TRACE(arc == &reversed ? "reversed" : "as made");
+            const std::unique_ptr<Cube> box = arc->GetBounds();
+            ASSERT_NE(box, nullptr);
+            box->Normalise();
+            EXPECT_TRUE(PointNear(box->GetMin(), c.min, 1e-12));
+            EXPECT_TRUE(PointNear(box->GetMax(), c.max, 1e-12));
+        }
     }
     EXPECT_EQ(kUpright.GetBounds(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,7 +177,7 @@ TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
     EXPECT_EQ(table.FindColumn("z", false), -1);
     EXPECT_EQ(TextDatabase().FindColumn("x", false), -1);
 
-    // Reading appends to what the table holds; the header flag takes the first record of the list.
+    // Reading appends to what the table holds.
     DataFile more = MakeFile("more.txt", "3\t4");
     ASSERT_TRUE(table.ReadFile(more, false, "", "\r\n"));
     EXPECT_EQ(Records(table), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
@@ -207,6 +208,43 @@ TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
     TextDatabase missing;
     DataFile none(String("C:\\none.csv"), DataFile::kDefaultMode, false);
     EXPECT_FALSE(missing.ReadFile(none, false, ",", "\r\n"));
+}
+
+// Each read with the header flag takes its own first record as the header; the records held before it
+// stay records, and a read that finds none leaves the header.
+TEST_F(TextTables, AHeaderIsTheFirstRecordOfTheReadThatAskedForIt)
+{
+    TextDatabase table;
+    DataFile first = MakeFile("first.csv", "a,b\r\n1,2\r\n");
+    DataFile second = MakeFile("second.csv", "c,d\r\n3,4\r\n");
+    ASSERT_TRUE(table.ReadFile(first, true, ",", "\r\n"));
+    ASSERT_TRUE(table.ReadFile(second, true, ",", "\r\n"));
+    EXPECT_EQ(FieldTexts(table.GetHeader()), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(Records(table), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
+
+    ASSERT_TRUE(ReadBlock(table, "\r\n\r\n", true, 0, ","));
+    DataFile blank = MakeFile("blank.csv", "\r\n\r\n\r\n");
+    ASSERT_TRUE(table.ReadFile(blank, true, ",", "\r\n"));
+    EXPECT_EQ(FieldTexts(table.GetHeader()), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(Records(table), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
+
+    ASSERT_TRUE(ReadBlock(table, "e,f\r\n", true, 0, ","));
+    EXPECT_EQ(FieldTexts(table.GetHeader()), (std::vector<std::string>{"e", "f"}));
+    EXPECT_EQ(Records(table).size(), 2u);
+}
+
+// A table written over a longer file leaves the file holding the table and nothing after it.
+TEST_F(TextTables, WritingOverALongerFileLeavesOnlyTheTable)
+{
+    DataFile file = MakeFile("long.csv", "1,2\r\n3,4\r\n5,6\r\n");
+    TextDatabase table;
+    ASSERT_TRUE(ReadBlock(table, "x,y", false, 0, ","));
+    ASSERT_TRUE(table.WriteFile(file, ","));
+    std::ifstream in(root_ / "drive_c" / "long.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x,y\r\n");
+    TextDatabase reread;
+    ASSERT_TRUE(reread.ReadFile(file, false, ",", "\r\n"));
+    EXPECT_EQ(Records(reread), (std::vector<std::vector<std::string>>{{"x", "y"}}));
 }
 
 TEST_F(TextTables, LinesEndWithTheTextAndRecordsReserveTheColumns)

@@ -4,6 +4,10 @@
 #include "tests/library/LibraryTesting.h"
 #include "framework/library/TextDatabase.h"
 #include "framework/library/TextRecord.h"
+#include "framework/foundation/ScopeExit.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +47,18 @@ TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
          "VALUES \"n\" 1,\n\t  values \"m\" 'x'\n",
          {"n", "m"},
          {{"n", Values{std::vector<std::string>{}}}, {"m", Values{{"x"}}}}},
-        {"numbers followed by no statement go on to the next quoted texts",
+        {"numbers followed by no statement take nothing after them",
          "VALUES \"n\" 1, 2\r\n! note\r\nx = \"p\", \"q\"",
          {"n"},
-         {{"n", Values{{"p", "q"}}}}},
+         {{"n", Values{std::vector<std::string>{}}}}},
+        {"a line ending with a comma before blanks goes on",
+         "VALUES \"n\" \"a\", \t\r\n  \"b\", 2,\n\"c\"",
+         {"n"},
+         {{"n", Values{{"a", "b", "c"}}}}},
+        {"a quote left open names nothing, a keyword after it still may",
+         "VALUES 'a VALUES \"b\" \"x\"\r\nVALUES values VALUES \"c\" \"y\"",
+         {"b", "c"},
+         {{"b", Values{{"x"}}}, {"c", Values{{"y"}}}}},
         {"an empty name is skipped", "VALUES \"\" \"a\"\nVALUES 'k' \"b\"", {"k"}, {{"k", Values{{"b"}}}}},
         {"a keyword with no quote after it ends the scan",
          "VALUES \"a\" \"x\"\r\nVALUES\r\n",
@@ -97,6 +109,65 @@ TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
                 EXPECT_EQ(FieldTexts(values), *expected);
             }
         }
+    }
+}
+
+// A list ending in a keyword or a number, or of numbers only, ends with its line: the quoted texts of
+// the statements after it name the parameter, they are none of its values.
+TEST(ValueLists, AListEndingWithoutACommaTakesNothingFromTheLinesAfterIt)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::string> values;
+    };
+    const std::vector<Case> cases = {
+        {"VALUES \"p\" \"Wood\", \"Steel\", CUSTOM\r\nLOCK \"p\"", {"Wood", "Steel"}},
+        {"VALUES \"p\" \"a\", RANGE (0, 10]\r\nHIDEPARAMETER \"p\"", {"a"}},
+        {"VALUES \"p\" \"x\", 1.5\nLOCK \"p\", \"q\"", {"x"}},
+        {"VALUES \"p\" 1, 2, 3\nLOCK \"p\"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(String(c.script));
+        EXPECT_EQ(FieldTexts(table->GetHeader()), (std::vector<std::string>{"p"}));
+        TextRecord* values = morvaine::FindValueList(*table, String("p"));
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(FieldTexts(values), c.values);
+    }
+}
+
+// The scan walks whole characters of the system page: a character of two bytes whose second byte is a
+// letter starts no keyword, and the values keep their characters.
+TEST(ValueLists, TheScanStepsOverCharactersOfMoreThanOneByte)
+{
+    struct Case {
+        const char* name;
+        GSCharCode page;
+        const char16_t* script;
+        std::vector<std::u16string> values;  // of "p", when the script has a statement
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8", GS::kCharCodeUTF8, u"VALUES \"p\" \"Eiche \u00f6l\", '\u65e5\u672c',\r\n\"\u00e9\"\r\nLOCK \"p\"",
+         {u"Eiche \u00f6l", u"\u65e5\u672c", u"\u00e9"}},
+        {"a second byte that is a letter", GS::kCharCodeJapanese, u"x = 1 ! \u30b7ALUES \"p\" \"a\"", {}},
+        {"Japanese values", GS::kCharCodeJapanese, u"VALUES \"p\" \"\u30b7\", \"\u65e5\"", {u"\u30b7", u"\u65e5"}},
+    };
+    const auto restore = morvaine::MakeScopeExit([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(standin::SetSystemCodePage(c.page));
+        std::unique_ptr<morvaine::TextDatabase> table =
+            morvaine::ReadValueLists(String(GS::UniString(c.script)));
+        TextRecord* values = morvaine::FindValueList(*table, String("p"));
+        if (c.values.empty()) {
+            EXPECT_EQ(values, nullptr);
+            continue;
+        }
+        ASSERT_NE(values, nullptr);
+        std::vector<std::string> expected;
+        for (const std::u16string& value : c.values)
+            expected.emplace_back(String(GS::UniString(value.c_str())).GetCString());
+        EXPECT_EQ(FieldTexts(values), expected);
     }
 }
 

@@ -129,6 +129,7 @@ TEST_F(DialogControls, ACellIsValidWithinTheDimensions)
     const Case cases[] = {
         {1, 1, 0, 0, true}, {1, 1, 1, 0, false}, {1, 1, 0, 1, false}, {1, 1, -1, 0, false},
         {0, 3, 0, 0, false}, {3, 0, 0, 0, false}, {3, 2, 2, 1, true}, {3, 2, 2, 2, false},
+        {3, 2, -2, 0, false}, {3, 2, 0, -2, false}, {3, 2, -32768, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns) + " at " + std::to_string(c.row) +

@@ -253,6 +253,20 @@ TEST_F(ListControls, DeletingRowsCutsTheBlockToTheList)
     }
 }
 
+// Rows from 32768 up read as negative in 16 signed bits; none of them is a row of the list.
+TEST_F(ListControls, RowsFromTheUpperHalfOfTheRangeAreNoRows)
+{
+    ListControl& list = MakeList(3, 2);
+    for (uint16_t row : {uint16_t{65534}, uint16_t{40000}, uint16_t{32768}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(std::unique_ptr<Setting>(list.GetValue(row, 0)), nullptr);
+        EXPECT_FALSE(list.IsSelected(row, 0));
+        list.SetSelected(true, row);
+        list.SetSelected(false, row);
+        EXPECT_EQ(Calls(), std::vector<std::string>());
+    }
+}
+
 TEST_F(ListControls, ColumnsAreLaidOutWithoutOverlapAndWithTheGap)
 {
     ListControl& list = MakeList(2, 3, ListColumnStyle(50));

@@ -226,6 +226,47 @@ TEST_F(PopupMenus, ItemsAreInsertedAndDeletedAtTheHostsPositions)
     }
 }
 
+// The row a pop-up selected itself moves with its item as items come and go before it, and is given up
+// when its item goes; the host pop-up's own choice does the same.
+TEST_F(PopupMenus, TheSelectedItemStaysSelectedAsItemsAreInsertedAndDeleted)
+{
+    for (int32_t kind : {PopupMenu::kHostPopUp, 0}) {
+        SCOPED_TRACE(kind);
+        const int16_t item = kind == PopupMenu::kHostPopUp ? kPopUp : kControl;
+        FillHost(item, {"a", "b", "c"});
+        PopupMenu& popUp = Make(item, 0, kind);
+
+        popUp.SelectItem(2);
+        ASSERT_TRUE(popUp.DeleteItems(0, 1));
+        EXPECT_EQ(popUp.FindSelected(0), 1) << "a block before it deleted";
+        EXPECT_EQ(popUp.GetSelectedText(), String("c"));
+        std::unique_ptr<morvaine::Setting> value(popUp.GetValue(0, 0));
+        auto* chosen = dynamic_cast<morvaine::MenuSetting*>(value.get());
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->GetIndex(), 1);
+
+        popUp.SelectItem(0);  // "b"
+        ASSERT_TRUE(popUp.InsertItems(0, 1));
+        EXPECT_EQ(popUp.FindSelected(0), 1) << "an item inserted at it";
+        ASSERT_TRUE(popUp.InsertItems(2, 1));
+        ASSERT_TRUE(popUp.AppendItems(1));
+        EXPECT_EQ(popUp.FindSelected(0), 1) << "items inserted after it";
+        ASSERT_TRUE(popUp.InsertSeparator(0));
+        EXPECT_EQ(popUp.FindSelected(0), 2) << "a separator before it";
+        EXPECT_EQ(popUp.GetSelectedText(), String("b"));
+        ASSERT_TRUE(popUp.InsertSeparator(9));
+        EXPECT_EQ(popUp.FindSelected(0), 2) << "a separator at the end";
+
+        ASSERT_TRUE(popUp.DeleteItems(1, 2));
+        EXPECT_EQ(popUp.FindSelected(0), PopupMenu::kNoRow) << "its item deleted";
+        EXPECT_EQ(popUp.GetSelectedText(), String());
+
+        popUp.SelectItem(2);
+        ASSERT_TRUE(popUp.SetDimensions(1, 1));
+        EXPECT_EQ(popUp.FindSelected(0), PopupMenu::kNoRow) << "cut off by the dimensions";
+    }
+}
+
 TEST_F(PopupMenus, SetDimensionsAppendsOrDeletesItemsAndKeepsOneColumn)
 {
     FillHost(kPopUp, {"a", "b"});

@@ -251,6 +251,43 @@ TEST_F(Input, AHostPolygonsArcsBelongToTheVertexTheyEndAt)
     EXPECT_EQ(standin::LiveMemoryBlocks(), blocks);
 }
 
+// The closing edge of a closed polygon ends at the repeated first point; its arc is vertex 1's unless an
+// entry ends at 1 itself. An open polygon has no closing edge.
+TEST_F(Input, AClosedHostPolygonKeepsTheArcOfItsClosingEdge)
+{
+    struct Row {
+        const char* name;
+        bool closed;
+        std::vector<acapi::PolygonArc> arcs;
+        std::vector<Vertex> expected;
+    };
+    const std::vector<Row> rows = {
+        {"closing arc only", true, {{3, 4, 0.7}}, {{0, 0, 0.7}, {4, 0}, {4, 3}}},
+        {"every edge", true, {{1, 2, 0.5}, {2, 3, 1.25}, {3, 4, -0.3}}, {{0, 0, -0.3}, {4, 0, 0.5}, {4, 3, 1.25}}},
+        {"an entry ending at 1 wins", true, {{4, 1, 0.2}, {3, 4, 0.7}}, {{0, 0, 0.2}, {4, 0}, {4, 3}}},
+        {"open", false, {{3, 4, 0.7}}, {{0, 0}, {4, 0}, {4, 3}, {0, 0, 0.7}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host_.SetHandler(Family::Interface, acapi::kInputPolygon, [&row](void* par1, void*, void*, void*) {
+            auto* record = static_cast<acapi::PolygonInputRecord*>(par1);
+            const API_Coord pairs[] = {{0, 0}, {0, 0}, {4, 0}, {4, 3}, {0, 0}};
+            const size_t arcBytes = row.arcs.size() * sizeof(acapi::PolygonArc);
+            record->coordinates = BMAllocateHandle(sizeof pairs, 0, 0);
+            std::memcpy(*record->coordinates, pairs, sizeof pairs);
+            record->arcs = BMAllocateHandle(static_cast<int32_t>(arcBytes), 0, 0);
+            std::memcpy(*record->arcs, row.arcs.data(), arcBytes);
+            record->coordinateCount = 4;
+            record->arcCount = static_cast<int32_t>(row.arcs.size());
+            return acapi::kNoError;
+        });
+        UserPath path;
+        path.push_back(new PolyPoint(MorPoint(0, 0, 0), 0.0, 0));
+        ASSERT_TRUE(path.GetPolygon(true, row.closed));
+        ExpectVertices(path, row.expected);
+    }
+}
+
 // ---- The host records -------------------------------------------------------------------------------
 
 // Each input record, read back byte by byte at the places the host reads: the prompt, the cursor set
