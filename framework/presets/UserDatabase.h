@@ -7,8 +7,9 @@
 // record objects with its source (CloneFiltered makes new ones). A record is deleted softly: it stays,
 // with its key and its name, until a new record claims the name. Names are unique within a database:
 // "Untitled" becomes "Untitled1" when it is taken. Records that arrive from another copy of the database
-// (a module-data merge, an imported file) are merged by a rule the stored record decides. One record is
-// the default.
+// (a module-data merge, an imported file) are merged by a rule the stored record decides; such a merge
+// finds the unique names through an index of the names that it holds while it runs, so that its time
+// grows with its records as a walk of every entry per record would not. One record is the default.
 //
 // The database is a data package and an XML record: the element holds "default" (the default key's text,
 // left out while the default key is null) and "records", one element per record in key order, each under

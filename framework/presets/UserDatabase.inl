@@ -106,7 +106,8 @@ void UserDatabase<Record, Database, Collection, Key>::MakeNameUnique(const Entry
         entry.record->SetName(unique);
     }
     // The entry's record may be stored already (a merged record that replaced a stored one).
-    if (const ConstIterator stored = records_.find(entry.key); stored != records_.end() && stored->second == entry.record)
+    const ConstIterator stored = records_.find(entry.key);
+    if (stored != records_.end() && stored->second == entry.record)
         IndexName(entry.key);
 }
 

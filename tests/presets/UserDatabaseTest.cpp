@@ -264,9 +264,12 @@ TEST_F(UserDatabase, AMergeOfManyRecordsThroughTheNameIndexNamesThemAsTheWalkDoe
     const auto described = [](const PresetDatabase& database) {
         std::vector<std::string> lines;
         for (auto at = database.Begin(); at != database.End(); ++at) {
-            lines.push_back(Text(at->first.GetString()) + " " +
-                            (at->second != nullptr ? Text(at->second->GetName()) + (at->second->IsDeleted() ? " (deleted)" : "")
-                                                   : "(none)"));
+            std::string line = Text(at->first.GetString()) + " ";
+            if (at->second == nullptr)
+                line += "(none)";
+            else
+                line += Text(at->second->GetName()) + (at->second->IsDeleted() ? " (deleted)" : "");
+            lines.push_back(line);
         }
         return lines;
     };
