@@ -136,7 +136,7 @@ private:
 // The key of the n-th record.
 std::string KeyText(int64_t number)
 {
-    char text[40];
+    char text[48];
     std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012lld", static_cast<long long>(number));
     return text;
 }

@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace morvaine {
@@ -327,14 +328,24 @@ private:
             String name;
         };
         std::map<Key, Filed> byKey;
-        std::map<std::string, Holders> byName;
-        std::map<std::string, std::map<std::string, Holders, userdatabase::NumberOrder>> byStem;
+        std::unordered_map<std::string, Holders> byName;
+        std::unordered_map<std::string, std::map<std::string, Holders, userdatabase::NumberOrder>> byStem;
+        // How many keys each record is filed under.
+        std::unordered_map<const Record*, uint32_t> filings;
         // The size of the record list when the index last saw it: a list changed behind the database's
         // back is indexed anew.
         size_t listSize = 0;
 
+        // Files the key's entry as holding the record (null: none) under the name.
+        void Refile(const Key& key, const Record* record, const String& name);
+        bool IsFiled(const Record* record) const { return filings.find(record) != filings.end(); }
+
+    private:
         void File(const Key& key, const Record* record, const String& name);
-        void Unfile(const Key& key);
+        void Unfile(typename std::map<Key, Filed>::iterator filed);
+        // The holders of the name and of its stem and number.
+        Holders& NameHolders(const std::string& name);
+        Holders& NumberHolders(const std::string& name);
     };
     // The index and its holds; a copy of the database starts without either.
     struct NameIndexSlot {
@@ -352,6 +363,8 @@ private:
     String MakeUniqueNameFromIndex(const String& wanted, const Record* self, Entry* clash) const;
     // The name index, made from the record list when there is none or the list changed behind it.
     NameIndex& GetNameIndex() const;
+    // IndexName for the record the key now holds (null: none).
+    void IndexName(const Key& key, const RecordPointer& record);
 
     mutable NameIndexSlot names_;
 };

@@ -5,6 +5,7 @@
 #include "framework/foundation/XMLUnit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ Key UserDatabase<Record, Database, Collection, Key>::InsertRecord(const Key& tem
         NewKey(entry.key);
     MakeNameUnique(entry);
     records_[entry.key] = entry.record;
-    IndexName(entry.key);
+    IndexName(entry.key, entry.record);
     return entry.key;
 }
 
@@ -101,13 +102,12 @@ void UserDatabase<Record, Database, Collection, Key>::MakeNameUnique(const Entry
     if (clash.record != nullptr && clash.record->IsDeleted()) {
         clash.record->SetName(unique);
         entry.record->SetName(wanted);
-        IndexName(clash.key);
+        IndexName(clash.key, clash.record);
     } else {
         entry.record->SetName(unique);
     }
     // The entry's record may be stored already (a merged record that replaced a stored one).
-    const ConstIterator stored = records_.find(entry.key);
-    if (stored != records_.end() && stored->second == entry.record)
+    if (names_.index != nullptr && names_.index->IsFiled(entry.record.get()))
         IndexName(entry.key);
 }
 
@@ -149,14 +149,14 @@ void UserDatabase<Record, Database, Collection, Key>::Erase(Iterator at)
 {
     const Key key = at->first;
     records_.erase(at);
-    IndexName(key);
+    IndexName(key, nullptr);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
 void UserDatabase<Record, Database, Collection, Key>::ReplaceRecord(Iterator at, const Entry& entry)
 {
     at->second = entry.record;
-    IndexName(at->first);
+    IndexName(at->first, entry.record);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -276,34 +276,45 @@ UserDatabase<Record, Database, Collection, Key>::NameIndexHold::~NameIndexHold()
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::NameIndex::NameHolders(const std::string& name) -> Holders&
+{
+    return byName[name];
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::NameIndex::NumberHolders(const std::string& name) -> Holders&
+{
+    std::string stem;
+    std::string number;
+    userdatabase::SplitNumberedName(name.c_str(), stem, number);
+    return byStem[stem][number];
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
 void UserDatabase<Record, Database, Collection, Key>::NameIndex::File(const Key& key, const Record* record,
                                                                       const String& name)
 {
     const std::string text = name.GetCString();
-    std::string stem;
-    std::string number;
-    userdatabase::SplitNumberedName(text.c_str(), stem, number);
     byKey.emplace(key, Filed{record, name});
-    byName[text].emplace(key, record);
-    byStem[stem][number].emplace(key, record);
+    NameHolders(text).emplace(key, record);
+    NumberHolders(text).emplace(key, record);
+    ++filings[record];
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
-void UserDatabase<Record, Database, Collection, Key>::NameIndex::Unfile(const Key& key)
+void UserDatabase<Record, Database, Collection, Key>::NameIndex::Unfile(
+    typename std::map<Key, Filed>::iterator filed)
 {
-    const auto filed = byKey.find(key);
-    if (filed == byKey.end())
-        return;
+    const Key& key = filed->first;
     const std::string text = filed->second.name.GetCString();
-    std::string stem;
-    std::string number;
-    userdatabase::SplitNumberedName(text.c_str(), stem, number);
-    byKey.erase(filed);
     if (const auto named = byName.find(text); named != byName.end()) {
         named->second.erase(key);
         if (named->second.empty())
             byName.erase(named);
     }
+    std::string stem;
+    std::string number;
+    userdatabase::SplitNumberedName(text.c_str(), stem, number);
     if (const auto family = byStem.find(stem); family != byStem.end()) {
         if (const auto numbered = family->second.find(number); numbered != family->second.end()) {
             numbered->second.erase(key);
@@ -313,17 +324,52 @@ void UserDatabase<Record, Database, Collection, Key>::NameIndex::Unfile(const Ke
         if (family->second.empty())
             byStem.erase(family);
     }
+    if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
+        filings.erase(count);
+    byKey.erase(filed);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::NameIndex::Refile(const Key& key, const Record* record,
+                                                                        const String& name)
+{
+    const auto filed = byKey.find(key);
+    if (filed != byKey.end() && record != nullptr &&
+        std::strcmp(filed->second.name.GetCString(), name.GetCString()) == 0) {
+        // The same name (a placeholder that its record replaces): only the record changes.
+        if (filed->second.record != record) {
+            const std::string text = name.GetCString();
+            NameHolders(text)[key] = record;
+            NumberHolders(text)[key] = record;
+            if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
+                filings.erase(count);
+            ++filings[record];
+            filed->second.record = record;
+        }
+        return;
+    }
+    if (filed != byKey.end())
+        Unfile(filed);
+    if (record != nullptr)
+        File(key, record, name);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
 void UserDatabase<Record, Database, Collection, Key>::IndexName(const Key& key)
 {
+    if (names_.index == nullptr)
+        return;
+    const ConstIterator found = records_.find(key);
+    IndexName(key, found != records_.end() ? found->second : nullptr);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::IndexName(const Key& key, const RecordPointer& record)
+{
     NameIndex* index = names_.index.get();
     if (index == nullptr)
         return;
-    index->Unfile(key);
-    if (const ConstIterator found = records_.find(key); found != records_.end() && found->second != nullptr)
-        index->File(key, found->second.get(), GetItemText(Entry{found->first, found->second}, kNameItem));
+    index->Refile(key, record.get(), record != nullptr ? GetItemText(Entry{key, record}, kNameItem) : String());
     index->listSize = records_.size();
 }
 
@@ -334,7 +380,7 @@ auto UserDatabase<Record, Database, Collection, Key>::GetNameIndex() const -> Na
         auto index = std::make_unique<NameIndex>();
         for (const auto& [key, record] : records_) {
             if (record != nullptr)
-                index->File(key, record.get(), GetItemText(Entry{key, record}, kNameItem));
+                index->Refile(key, record.get(), GetItemText(Entry{key, record}, kNameItem));
         }
         index->listSize = records_.size();
         names_.index = std::move(index);
