@@ -5,7 +5,10 @@
 //   LegacyImport  a legacy preset file of one group, as the preset manager imports it (the progress
 //                 window included);
 //   XMLImport     a preset file, read as the preset manager reads it: into a copy of the database behind
-//                 its filtered proxy, each record merged as it is read.
+//                 its filtered proxy, each record merged as it is read;
+//   XMLRead       the same file read into an empty database of the collection's own, as a project's
+//                 presets are read: each record filed under its key as it stands, nothing merged (what
+//                 the reading alone costs).
 // The host's call log is switched off, as it is no part of a host. The aim: the time per record at
 // 16,000 records at most 1.5 times that at 1,000 (a unique name found through the database's index of
 // names, not by walking every record for each one). The table after the runs gives the processor times
@@ -249,10 +252,31 @@ void XMLImport(benchmark::State& state)
 }
 BENCHMARK(XMLImport)->ArgName("n")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
+void XMLRead(benchmark::State& state)
+{
+    PresetHost host;
+    const String file = PresetFile(state.range(0));
+    for (auto _ : state) {
+        morvaine::UserDatabaseCollection collection(PresetDatabase::kCollectionTagName);
+        auto owned = std::make_unique<PresetDatabase>();
+        const PresetDatabase& database = *owned;
+        collection.AddItem(std::move(owned));
+        morvaine::DataBufferIn input(file, 0);
+        morvaine::XMLReader reader(&input);
+        if (!reader.Read(collection) || database.GetRecords().size() != static_cast<size_t>(state.range(0))) {
+            state.SkipWithError("the read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(database.GetRecords().size());
+    }
+    projectbench::SetPerElement(state, "per_record");
+}
+BENCHMARK(XMLRead)->ArgName("n")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 // The time per record of each import and its growth from the smallest file.
 void PrintGrowth(const projectbench::CollectingReporter& reporter)
 {
-    for (const char* import : {"LegacyImport", "XMLImport"}) {
+    for (const char* import : {"LegacyImport", "XMLImport", "XMLRead"}) {
         const auto times = reporter.times.find(import);
         if (times == reporter.times.end() || times->second.empty())
             continue;
