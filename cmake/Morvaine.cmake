@@ -163,6 +163,19 @@ endfunction()
 # test that relies on what another left behind.
 option(ZEX_TEST_PROCESS_PER_TEST "Run every test in a process of its own" OFF)
 set(ZEX_TESTS_PER_SHARD 60 CACHE STRING "About how many tests one process of a test program runs")
+# A guard against a test that hangs, not a measure of speed: every CTest entry runs in seconds, even with
+# the sanitizers, and one that runs this long has stopped making progress.
+set(ZEX_TEST_TIMEOUT 300 CACHE STRING "Seconds after which CTest stops a test entry as hung")
+
+# morvaine_guard_tests()
+#
+# Gives every CTest entry registered so far in the calling folder the timeout ZEX_TEST_TIMEOUT.
+function(morvaine_guard_tests)
+  get_property(entries DIRECTORY PROPERTY TESTS)
+  if(entries)
+    set_tests_properties(${entries} PROPERTIES TIMEOUT ${ZEX_TEST_TIMEOUT})
+  endif()
+endfunction()
 
 # morvaine_test_executable(<target> [ALONE <test pattern>...])
 #
@@ -199,7 +212,7 @@ function(morvaine_test_runs target working_dir)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${working_dir}"
-      PROPERTIES ENVIRONMENT "TZ=UTC0")
+      PROPERTIES ENVIRONMENT "TZ=UTC0" TIMEOUT ${ZEX_TEST_TIMEOUT})
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
@@ -231,11 +244,12 @@ function(morvaine_test_runs target working_dir)
     add_test(NAME "${name}" COMMAND ${target} --gtest_brief=1 ${filter_option} WORKING_DIRECTORY "${working_dir}")
     set_tests_properties("${name}" PROPERTIES
       ENVIRONMENT "TZ=UTC0;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
-      COST ${test_count})
+      COST ${test_count} TIMEOUT ${ZEX_TEST_TIMEOUT})
   endforeach()
   foreach(pattern IN LISTS alone)
     add_test(NAME "${target}/${pattern}" COMMAND ${target} "--gtest_filter=${pattern}" WORKING_DIRECTORY "${working_dir}")
-    set_tests_properties("${target}/${pattern}" PROPERTIES ENVIRONMENT "TZ=UTC0" COST ${test_count})
+    set_tests_properties("${target}/${pattern}" PROPERTIES ENVIRONMENT "TZ=UTC0" COST ${test_count}
+      TIMEOUT ${ZEX_TEST_TIMEOUT})
   endforeach()
 endfunction()
 

@@ -17,6 +17,8 @@ class DimensionPoint {
 public:
     // How near a vertex must lie to the point given for it to be the point's vertex.
     static constexpr double kVertexTolerance = 1e-5;
+    // The most vertices a search asks the host for.
+    static constexpr int32_t kMaxVertexSearch = 4096;
 
     // A cleared record.
     DimensionPoint();
@@ -24,10 +26,12 @@ public:
     explicit DimensionPoint(const API_DimElem& record);
     // A point on the element of the link. With a point given, the location and the position are that
     // point, and the vertex of the element there is searched for: the link's vertex first, when it
-    // names one, then the element's vertices from 1 up to the last one its polygon has. When none is
-    // there, a link without a vertex leaves the vertex 0 and sets the search flag; a link with one keeps
-    // its vertex. Without a point, the location is the host's point of the link's vertex, and the point
-    // is not valid when the host gives none.
+    // names one, then the element's vertices from 1 up to the last one its polygon has, or, for an
+    // element whose polygon the framework cannot count (or a link without a drawing), up to the first
+    // vertex the host gives no point for, never past kMaxVertexSearch. When none is there, a link
+    // without a vertex leaves the vertex 0 and sets the search flag; a link with one keeps its vertex.
+    // Without a point, the location is the host's point of the link's vertex, and the point is not
+    // valid when the host gives none.
     explicit DimensionPoint(const ElementVuve& link, const MorPoint* point = nullptr);
     DimensionPoint(const DimensionPoint& other) = default;
     DimensionPoint& operator=(const DimensionPoint& other) = default;

@@ -97,6 +97,9 @@ private:
     PresetDatabase& database_;
     LegacyBinaryIn in_;
     int32_t version_ = 0;
+    // The import's window, whose Cancel is seen between groups and between any two records.
+    std::shared_ptr<ProgressWindow> progress_;
+    uint32_t recordsRead_ = 0;
 };
 
 bool LegacyFileReader::ReadCount(int32_t& count)
@@ -278,8 +281,12 @@ bool LegacyFileReader::ReadGroup(const String& outerType)
         if (!ReadCount(recordCount))
             return false;
         for (int32_t i = 0; i < recordCount; ++i) {
+            // A group may hold thousands of records: the user's Cancel ends the import between two.
+            if (recordsRead_ > 0 && progress_ != nullptr && progress_->IsCancelled())
+                return false;
             if (!ReadRecord(group.type))
                 return false;
+            ++recordsRead_;
         }
         open.pop_back();
     }
@@ -323,16 +330,19 @@ bool LegacyFileReader::Import()
     if (!ReadHeader(groupCount))
         return false;
 
-    const std::shared_ptr<ProgressWindow> progress = ProgressWindow::Create(LegacyText(kMigrationTitle), 1);
-    progress->NextPhase(LegacyText(kImportingPhase), static_cast<int16_t>(groupCount));
+    progress_ = ProgressWindow::Create(LegacyText(kMigrationTitle), 1);
+    progress_->NextPhase(LegacyText(kImportingPhase), static_cast<int16_t>(groupCount));
+    // Every record merged looks its name up: through the index, so that a large file takes time in
+    // proportion to its records.
+    const PresetDatabase::NameIndexHold names(database_);
     for (int32_t i = 0; i < groupCount; ++i) {
-        if (progress->IsCancelled())
+        if (progress_->IsCancelled())
             return false;
         if (!ReadGroup(String()))
             return false;
-        progress->Step();
+        progress_->Step();
     }
-    return !progress->IsCancelled();
+    return !progress_->IsCancelled();
 }
 
 }  // namespace

@@ -151,11 +151,10 @@ bool PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file
         imported = UserDataListDialog::ImportFile(collection, file, typeName, extension);
     }
     // The notice counts what the file brought: the records it added and those it replaced, not the
-    // records the database held before.
-    const uint32_t count = imported && database != nullptr ? CountChangedRecords(before, *database) : 0;
-    if (count >= 1) {
+    // records the database held before. A file read that brought nothing says so too.
+    if (imported && database != nullptr) {
         String message = ResourceText(kFrameworkStrings, kImportedText);
-        ReplaceAll(message, "$1", NumberToString(count));
+        ReplaceAll(message, "$1", NumberToString(CountChangedRecords(before, *database)));
         NotifyAlert().Show(message);
     }
     return imported;

@@ -75,7 +75,8 @@ public:
     void LayoutControls(int16_t dx, int16_t dy) override;
     // For import, also the legacy preset files.
     void GetFileTypes(std::vector<String>& names, std::vector<String>& extensions, bool forExport) override;
-    // Reads legacy preset files as well, and tells the user how many presets the file brought.
+    // Reads legacy preset files as well, and tells the user how many presets a file read brought (none
+    // included).
     bool ImportFile(UserDatabaseCollection& collection, DataFile& file, const String& typeName,
                     const String& extension) override;
 

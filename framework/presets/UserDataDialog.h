@@ -176,8 +176,9 @@ public:
     virtual Key InsertRecordAt(const iterator& row);
     virtual void SetDeletedAt(const iterator& row, bool deleted);
     virtual void AppendToCollection(Collection& collection, bool copy, const FilterList& filters);
-    // Reads the file of the type into the collection; false when it cannot be read, or is not of the
-    // dialog's own type.
+    // Reads the file of the type into the collection; false when it cannot be read, is not of the
+    // dialog's own type, or is no file of the collection's (its root is not the collection's element,
+    // or holds no element of the collection's databases).
     virtual bool ImportFile(Collection& collection, DataFile& file, const String& typeName, const String& extension);
     // Writes the collection to the file whole or not at all: a write that fails leaves the file as it
     // was. False when the write failed, or the type is not the dialog's own.

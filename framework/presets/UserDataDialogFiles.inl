@@ -17,6 +17,7 @@
 #include "framework/foundation/FileDialogs.h"
 #include "framework/foundation/ReplacementFile.h"
 #include "framework/foundation/StringUtilities.h"
+#include "framework/foundation/XMLArrayProxy.h"
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
 #include "host/acapi/Errors.h"
@@ -27,6 +28,47 @@ namespace userdatadialog {
 
 // Shows the framework's text of the user-data dialogs under the default error title.
 inline void ShowFileError(int16_t listId, int16_t item) { ErrorAlert().Show(ResourceText(listId, item)); }
+
+// The collection as an import reads a file into it, noting whether the file was one of its own: the
+// document's root must be the collection's element and hold the element of one of its items (a
+// database). A root of another name, or a collection element that holds no item's element, reads
+// without error and brings nothing, which the import must not take for a file read.
+class ImportRoot : public XMLArrayProxy {
+public:
+    // Stands under a tag name no element can have, so that the reader hands the root to NewItem.
+    explicit ImportRoot(XMLArray& collection) : XMLArrayProxy(collection, ""), collection_(collection) {}
+
+    std::unique_ptr<Shipping> NewItem(const String& name, const String&) override
+    {
+        if (rootRead_ || name != collection_.GetTagName())
+            return nullptr;
+        rootRead_ = true;
+        return std::make_unique<NotingProxy>(collection_, heldItem_);
+    }
+    // The root was the collection's element, and it held an item's element.
+    bool IsOwnFile() const { return rootRead_ && heldItem_; }
+
+private:
+    // The collection's element: notes each of its items' elements that it reads.
+    class NotingProxy : public XMLArrayProxy {
+    public:
+        NotingProxy(XMLArray& collection, bool& held) : XMLArrayProxy(collection), held_(held) {}
+        std::unique_ptr<Shipping> NewItem(const String& name, const String& prefix) override
+        {
+            std::unique_ptr<Shipping> item = XMLArrayProxy::NewItem(name, prefix);
+            if (item != nullptr)
+                held_ = true;
+            return item;
+        }
+
+    private:
+        bool& held_;
+    };
+
+    XMLArray& collection_;
+    bool rootRead_ = false;
+    bool heldItem_ = false;
+};
 
 }  // namespace userdatadialog
 
@@ -116,7 +158,8 @@ bool UserDataDialog<Database, Collection, DialogClass, View>::ImportFile(Collect
         return false;
     DataBufferIn input(file, 0);
     XMLReader reader(&input);
-    return reader.Read(collection);
+    userdatadialog::ImportRoot root(collection);
+    return reader.Read(root) && root.IsOwnFile();
 }
 
 template <typename Database, typename Collection, typename DialogClass, typename View>

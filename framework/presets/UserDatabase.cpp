@@ -98,6 +98,17 @@ bool UniqueName::Offer(const String& name)
     return isWanted;
 }
 
+void SplitNumberedName(const char* name, std::string& stem, std::string& number)
+{
+    size_t stemBytes = std::strlen(name);
+    while (stemBytes > 0 && IsDigit(name[stemBytes - 1]))
+        --stemBytes;
+    stem.assign(name, stemBytes);
+    number = Significant(name + stemBytes);
+}
+
+bool NumberOrder::operator()(const std::string& a, const std::string& b) const { return IsBelow(a, b); }
+
 String UniqueName::GetResult() const
 {
     if (!taken_)

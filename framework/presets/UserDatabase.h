@@ -7,8 +7,9 @@
 // record objects with its source (CloneFiltered makes new ones). A record is deleted softly: it stays,
 // with its key and its name, until a new record claims the name. Names are unique within a database:
 // "Untitled" becomes "Untitled1" when it is taken. Records that arrive from another copy of the database
-// (a module-data merge, an imported file) are merged by a rule the stored record decides. One record is
-// the default.
+// (a module-data merge, an imported file) are merged by a rule the stored record decides; such a merge
+// finds the unique names through an index of the names that it holds while it runs, so that its time
+// grows with its records as a walk of every entry per record would not. One record is the default.
 //
 // The database is a data package and an XML record: the element holds "default" (the default key's text,
 // left out while the default key is null) and "records", one element per record in key order, each under
@@ -36,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace morvaine {
@@ -72,6 +74,15 @@ private:
     String stem_;
     std::string largest_;  // the largest number seen, in decimal digits without leading zeros ("" is 0)
     bool taken_ = false;
+};
+
+// A name split for the unique-name rule: its stem (the name without its trailing run of digits) and
+// the number of that run, its digits without leading zeros ("" for none or 0).
+void SplitNumberedName(const char* name, std::string& stem, std::string& number);
+
+// Orders numbers in decimal digits without leading zeros by their value.
+struct NumberOrder {
+    bool operator()(const std::string& a, const std::string& b) const;
 };
 
 }  // namespace userdatabase
@@ -137,6 +148,24 @@ public:
     using Iterator = typename RecordList::iterator;
     using ConstIterator = typename RecordList::const_iterator;
 
+    // While one is held, the database keeps an index of its records' names (the text of their item
+    // kNameItem), through which MakeUniqueName finds the holders of a name and the largest number of a
+    // stem without walking every entry; the database's own operations keep it up to date. A merge of
+    // many records holds one while it runs. The holder answers for no record of the database being
+    // renamed or stored meanwhile other than by the database's own operations (a record renamed through
+    // another database that shares it, the record list read into): the index would not see it. Holds
+    // nest; the index is made at the first name looked up and goes with the last hold.
+    class NameIndexHold {
+    public:
+        explicit NameIndexHold(UserDatabase& database);
+        ~NameIndexHold();
+        NameIndexHold(const NameIndexHold&) = delete;
+        NameIndexHold& operator=(const NameIndexHold&) = delete;
+
+    private:
+        UserDatabase& database_;
+    };
+
     // The database in an XML tree where only the records the filters accept pass: writing leaves the
     // others out, and reading merges each record that the filters accept into the database (MergeEntry)
     // and drops the rest. Reading leaves the database's content as it is but for what it merges; a
@@ -160,6 +189,8 @@ public:
         private:
             const FilteredProxy& owner_;
             RecordList& list_;
+            // The records read merge under one hold of the database's name index.
+            NameIndexHold names_;
         };
 
         // Keeps a copy of the filter list.
@@ -252,9 +283,9 @@ public:
     virtual void AddEntry(const Entry& entry);
     virtual Iterator Find(const Key& key) { return records_.find(key); }
     virtual ConstIterator Find(const Key& key) const { return records_.find(key); }
-    virtual void Erase(Iterator at) { records_.erase(at); }
+    virtual void Erase(Iterator at);
     // The entry at the iterator takes the entry's record; its key stays.
-    virtual void ReplaceRecord(Iterator at, const Entry& entry) { at->second = entry.record; }
+    virtual void ReplaceRecord(Iterator at, const Entry& entry);
 
     // ---- Lookups ----
     // The record of the key, deleted or not; when there is none and createMissing is set, a placeholder
@@ -284,9 +315,58 @@ protected:
     RecordList records_;
     Key defaultKey_;
 
+    // Files the key's entry in the name index anew, as the record list holds it now (nothing while no
+    // index is kept). Every operation that stores, replaces, erases or renames a record calls it.
+    void IndexName(const Key& key);
+
 private:
+    // The names of the records, by name, by stem and number, and by key.
+    struct NameIndex {
+        using Holders = std::map<Key, const Record*>;
+        struct Filed {
+            const Record* record;
+            String name;
+        };
+        std::map<Key, Filed> byKey;
+        std::unordered_map<std::string, Holders> byName;
+        std::unordered_map<std::string, std::map<std::string, Holders, userdatabase::NumberOrder>> byStem;
+        // How many keys each record is filed under.
+        std::unordered_map<const Record*, uint32_t> filings;
+        // The size of the record list when the index last saw it: a list changed behind the database's
+        // back is indexed anew.
+        size_t listSize = 0;
+
+        // Files the key's entry as holding the record (null: none) under the name.
+        void Refile(const Key& key, const Record* record, const String& name);
+        bool IsFiled(const Record* record) const { return filings.find(record) != filings.end(); }
+
+    private:
+        void File(const Key& key, const Record* record, const String& name);
+        void Unfile(typename std::map<Key, Filed>::iterator filed);
+        // The holders of the name and of its stem and number.
+        Holders& NameHolders(const std::string& name);
+        Holders& NumberHolders(const std::string& name);
+    };
+    // The index and its holds; a copy of the database starts without either.
+    struct NameIndexSlot {
+        NameIndexSlot() = default;
+        NameIndexSlot(const NameIndexSlot&) {}
+        NameIndexSlot& operator=(const NameIndexSlot&) = delete;
+
+        std::unique_ptr<NameIndex> index;
+        uint32_t holds = 0;
+    };
+
     // MakeUniqueName, where the record self (when not null) holds no name.
     String MakeUniqueName(const String& wanted, uint32_t index, const Record* self, Entry* clash) const;
+    // The same through the name index, for the name item while a hold is kept.
+    String MakeUniqueNameFromIndex(const String& wanted, const Record* self, Entry* clash) const;
+    // The name index, made from the record list when there is none or the list changed behind it.
+    NameIndex& GetNameIndex() const;
+    // IndexName for the record the key now holds (null: none).
+    void IndexName(const Key& key, const RecordPointer& record);
+
+    mutable NameIndexSlot names_;
 };
 
 }  // namespace morvaine

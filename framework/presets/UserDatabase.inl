@@ -4,6 +4,9 @@
 #include "framework/presets/UserDatabase.h"
 #include "framework/foundation/XMLUnit.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace morvaine {
@@ -13,6 +16,7 @@ void UserDatabase<Record, Database, Collection, Key>::Clear()
 {
     records_.clear();
     defaultKey_ = Key();
+    names_.index.reset();
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -25,6 +29,7 @@ void UserDatabase<Record, Database, Collection, Key>::Merge(const Package& other
     std::vector<Entry> entries;
     for (const auto& [key, record] : incoming->records_)
         entries.push_back(Entry{key, record});
+    const NameIndexHold names(*this);
     for (const Entry& entry : entries)
         MergeEntry(entry);
 }
@@ -63,6 +68,7 @@ Key UserDatabase<Record, Database, Collection, Key>::InsertRecord(const Key& tem
         NewKey(entry.key);
     MakeNameUnique(entry);
     records_[entry.key] = entry.record;
+    IndexName(entry.key, entry.record);
     return entry.key;
 }
 
@@ -80,6 +86,9 @@ template <typename Record, typename Database, typename Collection, typename Key>
 void UserDatabase<Record, Database, Collection, Key>::RemoveEmptyEntries()
 {
     std::erase_if(records_, [](const auto& entry) { return entry.second == nullptr; });
+    // The entries erased held no record, so the index held none of them.
+    if (names_.index != nullptr)
+        names_.index->listSize = records_.size();
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -93,9 +102,13 @@ void UserDatabase<Record, Database, Collection, Key>::MakeNameUnique(const Entry
     if (clash.record != nullptr && clash.record->IsDeleted()) {
         clash.record->SetName(unique);
         entry.record->SetName(wanted);
+        IndexName(clash.key, clash.record);
     } else {
         entry.record->SetName(unique);
     }
+    // The entry's record may be stored already (a merged record that replaced a stored one).
+    if (names_.index != nullptr && names_.index->IsFiled(entry.record.get()))
+        IndexName(entry.key);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -129,6 +142,21 @@ void UserDatabase<Record, Database, Collection, Key>::AddEntry(const Entry& entr
         return;
     entry.record->SetName(placeholder->second->GetName());
     ReplaceRecord(placeholder, entry);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::Erase(Iterator at)
+{
+    const Key key = at->first;
+    records_.erase(at);
+    IndexName(key, nullptr);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::ReplaceRecord(Iterator at, const Entry& entry)
+{
+    at->second = entry.record;
+    IndexName(at->first, entry.record);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -214,6 +242,8 @@ template <typename Record, typename Database, typename Collection, typename Key>
 String UserDatabase<Record, Database, Collection, Key>::MakeUniqueName(const String& wanted, uint32_t index,
                                                                       const Record* self, Entry* clash) const
 {
+    if (index == kNameItem && names_.holds > 0)
+        return MakeUniqueNameFromIndex(wanted, self, clash);
     userdatabase::UniqueName unique(wanted);
     bool clashFound = false;
     for (const auto& [key, record] : records_) {
@@ -224,6 +254,172 @@ String UserDatabase<Record, Database, Collection, Key>::MakeUniqueName(const Str
             clashFound = true;
             if (clash != nullptr)
                 *clash = entry;
+        }
+    }
+    return unique.GetResult();
+}
+
+// ---- The name index ----
+
+template <typename Record, typename Database, typename Collection, typename Key>
+UserDatabase<Record, Database, Collection, Key>::NameIndexHold::NameIndexHold(UserDatabase& database)
+    : database_(database)
+{
+    ++database_.names_.holds;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+UserDatabase<Record, Database, Collection, Key>::NameIndexHold::~NameIndexHold()
+{
+    if (--database_.names_.holds == 0)
+        database_.names_.index.reset();
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::NameIndex::NameHolders(const std::string& name) -> Holders&
+{
+    return byName[name];
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::NameIndex::NumberHolders(const std::string& name) -> Holders&
+{
+    std::string stem;
+    std::string number;
+    userdatabase::SplitNumberedName(name.c_str(), stem, number);
+    return byStem[stem][number];
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::NameIndex::File(const Key& key, const Record* record,
+                                                                      const String& name)
+{
+    const std::string text = name.GetCString();
+    byKey.emplace(key, Filed{record, name});
+    NameHolders(text).emplace(key, record);
+    NumberHolders(text).emplace(key, record);
+    ++filings[record];
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::NameIndex::Unfile(
+    typename std::map<Key, Filed>::iterator filed)
+{
+    const Key& key = filed->first;
+    const std::string text = filed->second.name.GetCString();
+    if (const auto named = byName.find(text); named != byName.end()) {
+        named->second.erase(key);
+        if (named->second.empty())
+            byName.erase(named);
+    }
+    std::string stem;
+    std::string number;
+    userdatabase::SplitNumberedName(text.c_str(), stem, number);
+    if (const auto family = byStem.find(stem); family != byStem.end()) {
+        if (const auto numbered = family->second.find(number); numbered != family->second.end()) {
+            numbered->second.erase(key);
+            if (numbered->second.empty())
+                family->second.erase(numbered);
+        }
+        if (family->second.empty())
+            byStem.erase(family);
+    }
+    if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
+        filings.erase(count);
+    byKey.erase(filed);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::NameIndex::Refile(const Key& key, const Record* record,
+                                                                        const String& name)
+{
+    const auto filed = byKey.find(key);
+    if (filed != byKey.end() && record != nullptr &&
+        std::strcmp(filed->second.name.GetCString(), name.GetCString()) == 0) {
+        // The same name (a placeholder that its record replaces): only the record changes.
+        if (filed->second.record != record) {
+            const std::string text = name.GetCString();
+            NameHolders(text)[key] = record;
+            NumberHolders(text)[key] = record;
+            if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
+                filings.erase(count);
+            ++filings[record];
+            filed->second.record = record;
+        }
+        return;
+    }
+    if (filed != byKey.end())
+        Unfile(filed);
+    if (record != nullptr)
+        File(key, record, name);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::IndexName(const Key& key)
+{
+    if (names_.index == nullptr)
+        return;
+    const ConstIterator found = records_.find(key);
+    IndexName(key, found != records_.end() ? found->second : nullptr);
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+void UserDatabase<Record, Database, Collection, Key>::IndexName(const Key& key, const RecordPointer& record)
+{
+    NameIndex* index = names_.index.get();
+    if (index == nullptr)
+        return;
+    index->Refile(key, record.get(), record != nullptr ? GetItemText(Entry{key, record}, kNameItem) : String());
+    index->listSize = records_.size();
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+auto UserDatabase<Record, Database, Collection, Key>::GetNameIndex() const -> NameIndex&
+{
+    if (names_.index == nullptr || names_.index->listSize != records_.size()) {
+        auto index = std::make_unique<NameIndex>();
+        for (const auto& [key, record] : records_) {
+            if (record != nullptr)
+                index->Refile(key, record.get(), GetItemText(Entry{key, record}, kNameItem));
+        }
+        index->listSize = records_.size();
+        names_.index = std::move(index);
+    }
+    return *names_.index;
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+String UserDatabase<Record, Database, Collection, Key>::MakeUniqueNameFromIndex(const String& wanted,
+                                                                                const Record* self,
+                                                                                Entry* clash) const
+{
+    // The rule of the walk over every entry, offered only the names that can change its result: the
+    // wanted name when an entry other than self holds it (the first such in key order is the clash), and
+    // one name of the largest number that an entry other than self carries after the wanted name's stem.
+    // A name carries a number after the stem exactly when its own stem is that stem, since a stem never
+    // ends in a digit.
+    const NameIndex& index = GetNameIndex();
+    userdatabase::UniqueName unique(wanted);
+    const std::string text = wanted.GetCString();
+    const auto notSelf = [self](const auto& holder) { return holder.second != self; };
+    if (const auto named = index.byName.find(text); named != index.byName.end()) {
+        const auto holder = std::find_if(named->second.begin(), named->second.end(), notSelf);
+        if (holder != named->second.end()) {
+            unique.Offer(wanted);
+            if (clash != nullptr)
+                *clash = Entry{holder->first, records_.find(holder->first)->second};
+        }
+    }
+    std::string stem;
+    std::string number;
+    userdatabase::SplitNumberedName(text.c_str(), stem, number);
+    if (const auto family = index.byStem.find(stem); family != index.byStem.end()) {
+        for (auto numbered = family->second.rbegin(); numbered != family->second.rend(); ++numbered) {
+            const auto holder = std::find_if(numbered->second.begin(), numbered->second.end(), notSelf);
+            if (holder != numbered->second.end()) {
+                unique.Offer(index.byKey.at(holder->first).name);
+                break;
+            }
         }
     }
     return unique.GetResult();

@@ -127,7 +127,7 @@ bool UserDatabase<Record, Database, Collection, Key>::FilteredProxy::Accept(cons
 template <typename Record, typename Database, typename Collection, typename Key>
 UserDatabase<Record, Database, Collection, Key>::FilteredProxy::RecordProxy::RecordProxy(const FilteredProxy& owner,
                                                                                          RecordList& records)
-    : XMLMapProxy(records), owner_(owner), list_(records)
+    : XMLMapProxy(records), owner_(owner), list_(records), names_(owner.GetDatabase())
 {
 }
 

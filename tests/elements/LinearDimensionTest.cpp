@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -372,6 +373,94 @@ TEST_F(LinearDimensions, TheVertexSearchEndsAtTheElementsLastVertex)
     const DimensionPoint missed(link, &elsewhere);
     EXPECT_TRUE(missed.IsSearchFailed());
     EXPECT_EQ(host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord) - before, 3u);
+}
+
+// Elements whose polygon the framework cannot count (a hotspot), and links without a drawing (a pick),
+// are searched all the same: vertex by vertex until the host gives no point.
+TEST_F(LinearDimensions, AVertexIsSearchedForOnEveryKindOfElementAndLink)
+{
+    API_Element hotspot = draftingtest::RecordOfType(acapi::kHotspotType);
+    hotspot.hotspot.pos = API_Coord{4.0, 5.0};
+    const Guid hotspotGuid = AddHost(hotspot);
+    API_Element line = draftingtest::RecordOfType(acapi::kLineType);
+    line.line.begC = API_Coord{0.0, 0.0};
+    line.line.endC = API_Coord{3.0, 0.0};
+    const Guid lineGuid = AddHost(line);
+    const ElementVuve polyline = StorePolyLine();
+
+    const auto inPlan = [&](const Guid& guid) {
+        ElementVuve link(guid, &Plan());
+        link.SetInIndex(0);
+        return link;
+    };
+    const auto picked = [](const Guid& guid, uint8_t type) {
+        API_Neig neig{};
+        neig.neigID = ElementVuve::ConvertTypeToNeigID(type);
+        neig.guid = guid.GetHostGuid();
+        neig.inIndex = 0;
+        return ElementVuve(neig);
+    };
+    struct Case {
+        const char* name;
+        ElementVuve link;
+        MorPoint point;
+        int32_t vertex;
+        bool failed;
+        size_t asked;
+    };
+    const Case cases[] = {
+        {"hotspot in the plan", inPlan(hotspotGuid), MorPoint(4.0, 5.0, 0.0), 1, false, 1},
+        {"hotspot, no vertex there", inPlan(hotspotGuid), MorPoint(1.0, 1.0, 0.0), 0, true, 2},
+        {"picked hotspot", picked(hotspotGuid, acapi::kHotspotType), MorPoint(4.0, 5.0, 0.0), 1, false, 1},
+        {"picked line", picked(lineGuid, acapi::kLineType), MorPoint(3.0, 0.0, 0.0), 2, false, 2},
+        {"picked line, no vertex there", picked(lineGuid, acapi::kLineType), MorPoint(1.0, 0.0, 0.0), 0, true, 3},
+        {"line in the plan", inPlan(lineGuid), MorPoint(3.0, 0.0, 0.0), 2, false, 2},
+        {"polyline in the plan", polyline, MorPoint(2.0, 2.0, 0.0), 3, false, 3},
+        {"polyline, no vertex there", polyline, MorPoint(5.0, 5.0, 0.0), 0, true, 3},
+        {"picked polyline", picked(polyline.GetGuid(), acapi::kPolyLineType), MorPoint(2.0, 0.0, 0.0), 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord);
+        const DimensionPoint point(c.link, &c.point);
+        EXPECT_EQ(point.GetRecord().inIndex, c.vertex);
+        EXPECT_EQ(point.IsSearchFailed(), c.failed);
+        EXPECT_TRUE(point.GetLocation().IsEqual2D(c.point, kTolerance));
+        EXPECT_EQ(host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord) - before, c.asked);
+    }
+}
+
+// A host that answers every index holds no search: where the framework cannot count the element's
+// vertices, the search gives up after the most it asks for, with a drawing and without.
+TEST_F(LinearDimensions, AHostAnsweringEveryVertexEndsTheSearchAtItsBound)
+{
+    API_Element hotspot = draftingtest::RecordOfType(acapi::kHotspotType);
+    hotspot.hotspot.pos = API_Coord{4.0, 5.0};
+    const Guid guid = AddHost(hotspot);
+    host_.SetHandler(sim::Family::Goodies, acapi::kNeigToCoord, [](void*, void* par2, void*, void*) {
+        *static_cast<API_Coord*>(par2) = API_Coord{0.0, 0.0};
+        return acapi::kNoError;
+    });
+    ElementVuve inPlan(guid, &Plan());
+    inPlan.SetInIndex(0);
+    API_Neig neig{};
+    neig.neigID = ElementVuve::ConvertTypeToNeigID(acapi::kHotspotType);
+    neig.guid = guid.GetHostGuid();
+    const ElementVuve picked(neig);
+    ElementVuve withVertex(inPlan);
+    withVertex.SetInIndex(7);
+    const MorPoint elsewhere(4.0, 5.0, 0.0);
+    for (const auto& [name, link, asked, failed, vertex] :
+         {std::tuple{"in the plan", inPlan, DimensionPoint::kMaxVertexSearch, true, 0},
+          std::tuple{"picked", picked, DimensionPoint::kMaxVertexSearch, true, 0},
+          std::tuple{"with a vertex of its own", withVertex, DimensionPoint::kMaxVertexSearch + 1, false, 7}}) {
+        SCOPED_TRACE(name);
+        const size_t before = host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord);
+        const DimensionPoint missed(link, &elsewhere);
+        EXPECT_EQ(missed.IsSearchFailed(), failed);
+        EXPECT_EQ(missed.GetRecord().inIndex, vertex);
+        EXPECT_EQ(host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord) - before, static_cast<size_t>(asked));
+    }
 }
 
 }  // namespace

@@ -215,6 +215,26 @@ TEST_F(LegacyPresetFiles, CancellingKeepsTheRecordsOfTheGroupsReadBefore)
     EXPECT_FALSE(host_.ProcessWindow().IsOpen()) << "the window closes in every case";
 }
 
+// Cancel is seen between the records of a group, not only between groups: one group of 1,000 records
+// stops where the user pressed it, with the records read before kept.
+TEST_F(LegacyPresetFiles, CancellingInsideALargeGroupKeepsTheRecordsReadBefore)
+{
+    constexpr int kRecords = 1000;
+    LegacyBytes bytes;
+    bytes.Header("Win", "2").Int(1).Text(kLegacyType).Int(0).Int(kRecords);
+    for (int i = 1; i <= kRecords; ++i) {
+        const std::string name = "R" + std::to_string(i);
+        bytes.Record(name.c_str(), Text(Key(i).GetString()).c_str(), "morvLinePen", i);
+    }
+    // The first query is the group's; each record after the first asks before it is read.
+    User().Add(standin::ProgressCancel{300});
+    EXPECT_FALSE(Import(bytes.Bytes()));
+    EXPECT_EQ(database_.GetRecords().size(), 300u);
+    EXPECT_NE(database_.FindRecord(Key(300), false), nullptr);
+    EXPECT_EQ(database_.FindRecord(Key(301), false), nullptr);
+    EXPECT_FALSE(host_.ProcessWindow().IsOpen());
+}
+
 TEST_F(LegacyPresetFiles, CountsAndKindsTheFileCannotHoldFailTheImport)
 {
     // Each file ends its one record with a parameter whose counts or kind are given; the record before

@@ -80,8 +80,8 @@ protected:
 };
 
 // The file's records merge into the working copy: a stored preset gives way only to a later one of its
-// key, a new key comes in under a unique name. The notice counts what the file added or replaced, and is
-// left out when the file brought nothing.
+// key, a new key comes in under a unique name. The notice counts what the file added or replaced, none
+// when the file brought nothing.
 TEST_F(PresetManagerFiles, ImportMergesAPresetsFileAndCountsWhatItBrought)
 {
     struct Case {
@@ -95,7 +95,8 @@ TEST_F(PresetManagerFiles, ImportMergesAPresetsFileAndCountsWhatItBrought)
          {{1, "Brick new", 12}, {2, "Stone old", 5}, {7, "Stone", 12}, {8, "Oak", 12, presettest::kDoorType}},
          {"3 presets were imported from the selected file."},
          {"Brick new", "Stone", "Stone1"}},
-        {"nothing newer", {{2, "Stone old", 5}}, {}, {"Brick", "Stone"}},
+        {"nothing newer", {{2, "Stone old", 5}}, {"0 presets were imported from the selected file."},
+         {"Brick", "Stone"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +133,8 @@ TEST_F(PresetManagerFiles, ImportReadsALegacyPresetFile)
 }
 
 // A file that cannot be read shows the message and leaves the working copy as it was: a broken presets
-// file, and a legacy file whose groups nest deeper than the reader follows.
+// file, a legacy file whose groups nest deeper than the reader follows, and well-formed files that are no
+// presets file (no preset database under a presets root).
 TEST_F(PresetManagerFiles, AFileThatCannotBeReadChangesNothing)
 {
     presettest::LegacyBytes deep;
@@ -146,8 +148,14 @@ TEST_F(PresetManagerFiles, AFileThatCannotBeReadChangesNothing)
         const char* path;
         int32_t filter;
     };
+    const std::string records = "<records>\n" + FileElement(kBeamType, 9, "Granite") + "</records>";
     const Case cases[] = {
         {"a broken presets file", "presets/in.presets", "<morvainePresets><presetDatabase><records>", kImportPath, 0},
+        {"an empty presets root", "presets/in.presets", "<morvainePresets></morvainePresets>", kImportPath, 0},
+        {"a root of another name", "presets/in.presets",
+         "<otherPresets><presetDatabase>" + records + "</presetDatabase></otherPresets>", kImportPath, 0},
+        {"a database under another name", "presets/in.presets",
+         "<morvainePresets><userDatabase>" + records + "</userDatabase></morvainePresets>", kImportPath, 0},
         {"a legacy file nested 300 deep", "presets/old.dat", deep.Bytes(), "C:\\presets\\old.dat", 1},
     };
     for (const Case& c : cases) {

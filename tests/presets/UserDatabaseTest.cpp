@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,19 @@ using presettest::TestPreset;
 using presettest::Text;
 
 class UserDatabase : public presettest::PresetFixture {};
+
+// Each case twice: with unique names found by walking the entries, and through the name index that a
+// merge holds.
+template <typename Case>
+std::vector<std::pair<const Case&, bool>> EachCaseWalkedAndIndexed(const std::vector<Case>& cases)
+{
+    std::vector<std::pair<const Case&, bool>> runs;
+    for (const Case& c : cases) {
+        runs.emplace_back(c, false);
+        runs.emplace_back(c, true);
+    }
+    return runs;
+}
 
 TEST_F(UserDatabase, RecordsMadeWithoutTemplateOrNameAreUntitledOneAfterTheOther)
 {
@@ -70,9 +85,13 @@ TEST_F(UserDatabase, ANewRecordTakesTheUniqueFormOfItsName)
         {"a deleted record gives its name up and takes the generated one", {{"Wall", true}, {"Wall3", false}},
          "Wall", 0, "Wall", {"Wall4", "Wall3", "Wall"}},
     };
-    for (const Case& c : cases) {
+    for (const auto& [c, indexed] : EachCaseWalkedAndIndexed(cases)) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(indexed ? "through the name index" : "walking the entries");
         PresetDatabase database;
+        std::optional<PresetDatabase::NameIndexHold> names;
+        if (indexed)
+            names.emplace(database);
         int key = 0;
         for (const Stored& stored : c.stored) {
             Insert(database, ++key, stored.name).deleted = stored.deleted;
@@ -166,9 +185,13 @@ TEST_F(UserDatabase, MergingKeepsTheStoredRecordUnlessItIsReplacedAndKeepsNamesU
          1, "Door", 1, true, {"Door", "Wall"}},
         {"a null key is left out", nullptr, 0, "Oak", 9, false, {"Door", "Wall"}},
     };
-    for (const Case& c : cases) {
+    for (const auto& [c, indexed] : EachCaseWalkedAndIndexed(cases)) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(indexed ? "through the name index" : "walking the entries");
         PresetDatabase database;
+        std::optional<PresetDatabase::NameIndexHold> names;
+        if (indexed)
+            names.emplace(database);
         Insert(database, 1, "Door", Day(5));
         Insert(database, 2, "Wall", Day(5));
         if (c.arrange)
@@ -185,6 +208,76 @@ TEST_F(UserDatabase, MergingKeepsTheStoredRecordUnlessItIsReplacedAndKeepsNamesU
     PresetDatabase database;
     database.MergeEntry({Key(1), nullptr});
     EXPECT_TRUE(Names(database).empty());
+}
+
+// Thousands of records merged under the name index end with the names, swaps and clashes that walking
+// every entry for each record gives: names that share stems and numbers (leading zeros, digits alone,
+// numbers past any machine word), deleted holders, replacing records, placeholders and empty entries.
+TEST_F(UserDatabase, AMergeOfManyRecordsThroughTheNameIndexNamesThemAsTheWalkDoes)
+{
+    static const char* const kStems[] = {"Wall", "Wall ", "Door", "", "Oak 9x", "Wall 1"};
+    static const char* const kNumbers[] = {"", "0", "1", "2", "007", "10", "99", "4294967295", "18446744073709551616"};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % bound);
+    };
+    const auto anyName = [&] { return std::string(kStems[next(6)]) + kNumbers[next(9)]; };
+
+    PresetDatabase walked;
+    for (int key = 1; key <= 300; ++key) {
+        TestPreset& record = Insert(walked, key * 2, anyName().c_str(), Day(1 + next(20)));
+        record.deleted = next(4) == 0;
+    }
+    const std::unique_ptr<PresetDatabase> indexed = walked.CloneFiltered(nullptr);
+    ASSERT_EQ(Names(*indexed), Names(walked));
+
+    // What each step does to both databases alike.
+    struct Step {
+        int key;
+        std::string name;
+        int day;
+        int action;  // 0: merge; 1: empty the key's entry first; 2: ask for a placeholder first
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 1200; ++i)
+        steps.push_back(Step{1 + next(800), anyName(), 1 + next(30), i % 50 == 0 ? 1 : i % 70 == 0 ? 2 : 0});
+    const auto play = [&steps](PresetDatabase& database) {
+        for (const Step& step : steps) {
+            if (step.action == 1) {
+                if (const auto at = database.Find(Key(step.key)); at != database.End())
+                    database.ReplaceRecord(at, PresetDatabase::Entry{at->first, nullptr});
+            } else if (step.action == 2) {
+                database.GetRecord(Key(5000 + step.key), true);
+            }
+            auto incoming = std::make_shared<TestPreset>(presettest::kWallType, step.name.c_str());
+            incoming->timestamp = Day(step.day);
+            database.MergeEntry({Key(step.key), incoming});
+        }
+    };
+    play(walked);
+    {
+        const PresetDatabase::NameIndexHold names(*indexed);
+        play(*indexed);
+    }
+
+    const auto described = [](const PresetDatabase& database) {
+        std::vector<std::string> lines;
+        for (auto at = database.Begin(); at != database.End(); ++at) {
+            std::string line = Text(at->first.GetString()) + " ";
+            if (at->second == nullptr)
+                line += "(none)";
+            else
+                line += Text(at->second->GetName()) + (at->second->IsDeleted() ? " (deleted)" : "");
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_EQ(described(*indexed), described(walked));
+    // The names stay unique in both.
+    std::vector<std::string> names = Names(*indexed);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 // A record chosen by name in an element must be the one record of that name, also after a merge.
