@@ -14,21 +14,17 @@
 // names, not by walking every record for each one). The table after the runs gives the processor times
 // per record and their growth from 1,000 records.
 #include "bench/RunReport.h"
+#include "tests/presets/TestPreset.h"
 #include "framework/presets/LegacyPresetImport.h"
 #include "framework/presets/PresetDatabase.h"
-#include "framework/presets/PresetRecord.h"
 #include "framework/runtime/AddonHooks.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/RuntimeLayer.h"
 #include "framework/foundation/DataBufferIn.h"
-#include "framework/foundation/DateTime.h"
 #include "framework/foundation/Guid.h"
-#include "framework/foundation/Setting.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/UserDatabaseCollection.h"
-#include "framework/foundation/XMLDateTime.h"
 #include "framework/foundation/XMLReader.h"
-#include "framework/foundation/XMLTypeProxy.h"
 #include "framework/foundation/XMLWriter.h"
 #include "standin/sim/Host.h"
 #include "host/acapi/FunctionTable.h"
@@ -51,90 +47,11 @@ void ShowInternalErrorAlert() {}
 
 namespace {
 
-using morvaine::DateTime;
 using morvaine::PresetDatabase;
-using morvaine::PresetRecord;
-using morvaine::Shipping;
 using morvaine::String;
 
-constexpr const char* kType = "wallPreset";
+constexpr const char* kType = presettest::kWallType;
 constexpr const char* kLegacyType = "Walls";
-
-// A preset record of a name, a material, a width and a time stamp, its name as item 2, as the
-// framework's record types have them.
-class WallPreset : public PresetRecord {
-public:
-    // Attributes first, then child elements; the name is item 2.
-    static constexpr const char* kItemNames[] = {"deleted", "material", "name", "timestamp", "width"};
-
-    const char* GetTagName() const override { return kType; }
-    uint32_t GetItemCount() const override { return 5; }
-    std::unique_ptr<Shipping> GetItem(uint32_t index, bool) override
-    {
-        switch (index) {
-        case 0:
-            return std::make_unique<morvaine::XMLTypeProxy<bool>>(&deleted_, kItemNames[0], true);
-        case 1:
-            return std::make_unique<morvaine::XMLTypeProxy<String>>(&material_, kItemNames[1], true);
-        case 2:
-            return std::make_unique<morvaine::XMLTypeProxy<String>>(&name_, kItemNames[2], true);
-        case 3:
-            return std::make_unique<morvaine::XMLDateTime>(&timestamp_, kItemNames[3]);
-        case 4:
-            return std::make_unique<morvaine::XMLTypeProxy<double>>(&width_, kItemNames[4]);
-        default:
-            return nullptr;
-        }
-    }
-    std::unique_ptr<Shipping> GetItemByName(const String& name, const String&) override
-    {
-        return GetItemFromTable(name, kItemNames);
-    }
-    void SetDefault() override
-    {
-        name_.Clear();
-        material_.Clear();
-        timestamp_ = DateTime();
-        width_ = 0.0;
-        deleted_ = false;
-    }
-
-    String GetName() const override { return name_; }
-    String GetDisplayName() const override { return name_; }
-    bool IsReplacedBy(const PresetRecord& incoming) const override
-    {
-        const auto* other = dynamic_cast<const WallPreset*>(&incoming);
-        return other != nullptr && other->timestamp_ > timestamp_;
-    }
-    bool IsDeleted() const override { return deleted_; }
-    bool IsHighlighted() const override { return false; }
-    void SetName(const String& name) override { name_ = name; }
-    void SetDeleted(bool deleted) override { deleted_ = deleted; }
-    void SetTimestamp(const DateTime& timestamp) override { timestamp_ = timestamp; }
-    std::unique_ptr<PresetRecord> Clone() const override { return std::make_unique<WallPreset>(*this); }
-    String GetType() const override { return kType; }
-    morvaine::PresetField* GetField(const String&, const String&) override { return nullptr; }
-    const morvaine::PresetField* GetField(const String&, const String&) const override { return nullptr; }
-    uint32_t GetFieldCount() const override { return 2; }
-    String GetFieldName(uint32_t index) const override { return index == 0 ? "material" : index == 1 ? "width" : ""; }
-    PresetRecord* GetSubRecord(uint32_t) override { return nullptr; }
-    const PresetRecord* GetSubRecord(uint32_t) const override { return nullptr; }
-    void SetFieldValue(const String& field, const morvaine::Setting& value, uint32_t) override
-    {
-        if (field == "material")
-            value.GetText(material_);
-        else if (field == "width" || field == "linePen")
-            value.GetDouble(width_);
-    }
-    void SetLegacyImport(bool) override {}
-
-private:
-    String name_;
-    String material_;
-    DateTime timestamp_;
-    double width_ = 0.0;
-    bool deleted_ = false;
-};
 
 // The key of the n-th record.
 std::string KeyText(int64_t number)
@@ -181,7 +98,7 @@ public:
         host_.SetLogging(false);
         SetImportedFuncAddrs(&host_.GetTable());
         morvaine::InstallRuntimeLayer();
-        PresetDatabase::RegisterRecordType(std::make_unique<WallPreset>(), "Walls", kLegacyType);
+        PresetDatabase::RegisterRecordType(std::make_unique<presettest::TestPreset>(), "Walls", kLegacyType);
         PresetDatabase::SelectRecordType(kType, false);
     }
     ~PresetHost()
