@@ -285,8 +285,10 @@ void DialogStore::NoteChangedStates()
             if (item->second.enabled == change.wasEnabled)
                 continue;
             std::string text = "item " + number;
-            if (const std::string itemText = ToUtf8(item->second.text); !itemText.empty())
-                text += " " + TypedText(itemText);
+            if (const std::string itemText = ToUtf8(item->second.text); !itemText.empty()) {
+                text += ' ';
+                text += TypedText(itemText);
+            }
             text += item->second.enabled ? " now enabled" : " now disabled";
             auto note = std::find_if(enablings.begin(), enablings.end(),
                                      [&](const auto& made) { return made.first == change.dialogId; });
