@@ -88,6 +88,9 @@ void ImageMemo::SetImage(std::unique_ptr<Image> image)
     else
         image_ = std::move(image);
     SetLoadedFlag(true);
+    // No image is a deleted one: the next store has the host drop its picture, read or not.
+    if (image_ == nullptr)
+        SetHeldFlag(true);
 }
 
 void ImageMemo::DeleteImage()

@@ -42,7 +42,8 @@ public:
 
     // The image, loaded first; it stays the part's. Null when there is none.
     Image* GetImage();
-    // Takes the image (deleting the one held, unless it is that image) and marks the part loaded.
+    // Takes the image (deleting the one held, unless it is that image) and marks the part loaded; none
+    // deletes the image as DeleteImage does.
     void SetImage(std::unique_ptr<Image> image);
     // Deletes the image; the part counts as loaded, and the next store has the host drop its picture.
     void DeleteImage();

@@ -87,6 +87,9 @@ void DrawingDataMemo::SetDrawingData(GSPtr data)
     if (data != data_.Get())
         data_.Reset(data);
     SetLoadedFlag(true);
+    // No block clears the data as ClearDrawingData does.
+    if (data_.Get() == nullptr)
+        SetHeldFlag(true);
 }
 
 void DrawingDataMemo::ClearDrawingData()

@@ -48,7 +48,8 @@ public:
 
     // The block, loaded first; it stays the part's. Null when there is none.
     GSPtr GetDrawingData();
-    // Takes the block (freeing the one held, unless it is that block) and marks the part loaded.
+    // Takes the block (freeing the one held, unless it is that block) and marks the part loaded; none
+    // clears the data as ClearDrawingData does.
     void SetDrawingData(GSPtr data);
     // Frees the block; the part counts as loaded, and the next store has the host drop its data.
     void ClearDrawingData();

@@ -253,8 +253,8 @@ TEST_F(CurtainWalls, StoringWritesThePartsBackAndLeavesThePanelsToTheHost)
     EXPECT_EQ(mask, 0u);
 }
 
-// A memo part the element had and removed (an emptied list of frames, a deleted picture, a placed
-// drawing's cleared data or removed clip) is gone from the host after a store, and a new read of the
+// A memo part the element had and removed (an emptied list of frames, a deleted picture or one set to
+// none, a placed drawing's data cleared or set to none, its clip removed) is gone from the host after a store, and a new read of the
 // element has none; the parts it kept stay.
 TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
 {
@@ -310,6 +310,22 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
          [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; },
          [](morvaine::Element& element) { return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr; },
          [](morvaine::Element&) { return true; }},
+        {"a picture given no image",
+         [&] {
+             API_Element record = draftingtest::RecordOfType(31);
+             record.header.hasMemo = true;
+             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
+             sim::MemoParts memo;
+             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
+             return AddHost(record, memo);
+         },
+         [](morvaine::Element& element) { dynamic_cast<morvaine::ImageElement&>(element).SetImage(nullptr); },
+         [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; },
+         [](morvaine::Element& element) { return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr; },
+         [](morvaine::Element&) { return true; }},
+        {"a placed drawing given no data", placedDrawing,
+         [](morvaine::Element& element) { dynamic_cast<morvaine::PlacedDrawing&>(element).SetDrawingData(nullptr); },
+         [](const sim::MemoParts& memo) { return memo.Get(19) != nullptr; }, hasData, hasClip},
         {"a placed drawing's data cleared", placedDrawing,
          [](morvaine::Element& element) { dynamic_cast<morvaine::PlacedDrawing&>(element).ClearDrawingData(); },
          [](const sim::MemoParts& memo) { return memo.Get(19) != nullptr; }, hasData, hasClip},

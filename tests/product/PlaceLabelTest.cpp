@@ -471,29 +471,34 @@ TEST_F(LabelElement, MovingAnElementMovesItsLabel)
     EXPECT_TRUE(GroupsActive());
 }
 
-// The person moves or turns a wall and its window in one operation (with the wall's label too, or
-// not): the window goes once, with its wall and as an element of its own at the same time, and every
-// label goes once where that one move puts it.
+// The person moves, turns or mirrors a wall and its window or door in one operation (with the wall's
+// label too, or not): the opening goes once, with its wall and as an element of its own at the same
+// time, and every label goes once where that one edit puts it.
 TEST_F(LabelElement, AWallAndItsWindowEditedTogetherMoveTheirLabelsOnce)
 {
     struct Case {
         const char* name;
         standin::ElementEdit edit;
+        int32_t openingType;
         XY windowCentre;
         XY windowLabel;
         XY wallLabel;
     };
-    // The window stands in the box from (2, 0) to (3, 0.3), its label begins at its centre; the wall's
+    // The opening stands in the box from (2, 0) to (3, 0.3), its label begins at its centre; the wall's
     // label begins at the wall's centre (3, 0.15).
     const Case cases[] = {
-        {"moved by (0, 4)", Move(0.0, 4.0), {2.5, 4.15}, {2.5, 4.15}, {3.0, 4.15}},
-        {"turned a quarter about the origin", Rotate(0.0, 0.0, 90.0), {-0.15, 2.5}, {-0.15, 2.5}, {-0.15, 3.0}},
+        {"a window moved by (0, 4)", Move(0.0, 4.0), acapi::kWindowType, {2.5, 4.15}, {2.5, 4.15}, {3.0, 4.15}},
+        {"a window turned a quarter about the origin", Rotate(0.0, 0.0, 90.0), acapi::kWindowType, {-0.15, 2.5},
+         {-0.15, 2.5}, {-0.15, 3.0}},
+        {"a door moved by (0, 4)", Move(0.0, 4.0), acapi::kDoorType, {2.5, 4.15}, {2.5, 4.15}, {3.0, 4.15}},
+        {"a door mirrored about x = 5", Mirror(5.0, 0.0, 5.0, 1.0), acapi::kDoorType, {7.5, 0.15}, {7.5, 0.15},
+         {7.0, 0.15}},
     };
     for (const Case& c : cases) {
         for (const bool withWallLabel : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (withWallLabel ? ", with the wall's label" : ""));
             const GS::Guid wall = AddElement(acapi::kWallType, {0.0, 0.0, 0.0}, {6.0, 0.3, 3.0});
-            const GS::Guid window = AddElement(acapi::kWindowType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
+            const GS::Guid window = AddElement(c.openingType, {2.0, 0.0, 1.0}, {3.0, 0.3, 2.5}, wall);
             LabelSelected({wall, window});
             ASSERT_NE(LabelOf(wall), nullptr);
             ASSERT_NE(LabelOf(window), nullptr);
