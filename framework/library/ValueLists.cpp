@@ -26,13 +26,14 @@ struct QuotedText {
     bool IsFound() const { return close != kNone; }
 };
 
-// One line of a statement: from its start (a byte offset) to its line end, and where the next line
-// starts. A CR LF pair is one line end.
+// One line of a statement: from its start (a byte offset) to the end of its code, and where the next
+// line starts. The code ends at the line end, or at a "!" outside quoted texts, which starts a comment
+// that runs to the line end. A CR LF pair is one line end.
 struct Line {
     uint32_t start = 0;
     uint32_t end = 0;
     uint32_t next = 0;
-    bool endsWithComma = false;  // its last character before the line end, blanks aside
+    bool endsWithComma = false;  // its code's last character, blanks aside
 };
 
 // The script's bytes in the system page, walked forward a character at a time so that no byte inside a
@@ -120,16 +121,31 @@ public:
         return kNone;
     }
 
-    // The line that starts at the offset.
+    // The line that starts at the offset. A quote opens a text up to the next same quote on the line, or
+    // to the line end when there is none; a "!" inside it is part of the text.
     Line ReadLine(uint32_t start) const
     {
         Line line;
         line.start = start;
+        line.end = kNone;
+        char quote = 0;
         uint32_t position = start;
-        for (; position < length_ && !IsLineEnd(text_[position]); position = Next(position))
-            if (!IsBlank(text_[position]))
-                line.endsWithComma = text_[position] == ',';
-        line.end = position;
+        for (; position < length_ && !IsLineEnd(text_[position]); position = Next(position)) {
+            const char c = text_[position];
+            if (line.end != kNone || IsBlank(c))
+                continue;
+            if (quote == 0 && c == '!') {
+                line.end = position;
+                continue;
+            }
+            line.endsWithComma = quote == 0 && c == ',';
+            if (quote != 0 && c == quote)
+                quote = 0;
+            else if (quote == 0 && IsQuote(c))
+                quote = c;
+        }
+        if (line.end == kNone)
+            line.end = position;
         if (position < length_ && text_[position] == '\r' && position + 1 < length_ && text_[position + 1] == '\n')
             ++position;
         line.next = position < length_ ? position + 1 : length_;

@@ -17,9 +17,10 @@ namespace morvaine {
 //
 // A statement's name is the first quoted text after its keyword, and may stand on a later line. Its
 // values are the first quoted text on each of its lines and every quoted text a comma leads to on the
-// same line. Only a line whose last character (blanks aside) is a comma continues the statement onto
-// the next line; any other line ends it, so a list ending in CUSTOM, RANGE or a number, or one of
-// numbers only, takes nothing from the lines after it. A statement never reaches into the next line
+// same line, up to a comment (a "!" outside quoted texts, to the line end). Only a line whose code
+// ends (blanks and a comment aside) in a comma continues the statement onto the next line; any other
+// line ends it, so a list ending in CUSTOM, RANGE or a number, or one of numbers only, takes nothing
+// from the lines after it. A statement never reaches into the next line
 // whose first word is the keyword. The scan ends at a keyword after which no name is to be found at
 // all. It runs once forward over the script's bytes, in time linear in the script.
 std::unique_ptr<TextDatabase> ReadValueLists(const String& script);

@@ -92,6 +92,18 @@ TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
          "VALUES \"n\" \"a\"\nVALUES \"N\" \"b\"",
          {"n", "N"},
          {{"n", Values{{"a"}}}, {"N", Values{{"a"}}}}},
+        {"a comment after a line's last comma: the list goes on",
+         "VALUES \"n\" \"a\", ! the first, \"old\"\r\n  \"b\", !\n \"c\" ! \"d\", \"e\"\nLOCK \"n\"",
+         {"n"},
+         {{"n", Values{{"a", "b", "c"}}}}},
+        {"a \"!\" inside a quoted value starts no comment",
+         "VALUES \"n\" \"Hi!\", 'a!b',\n\"c\", \"d!\"\n\"e\"",
+         {"n"},
+         {{"n", Values{{"Hi!", "a!b", "c", "d!"}}}}},
+        {"a comma inside a quoted value at the line's end continues nothing",
+         "VALUES \"n\" \"a\", \"b,\"\n\"c\"",
+         {"n"},
+         {{"n", Values{{"a", "b,"}}}}},
         {"no statement at all", "A = 1", {}, {{"A", std::nullopt}}},
     };
     for (const Case& c : cases) {
@@ -151,6 +163,10 @@ TEST(ValueLists, TheScanStepsOverCharactersOfMoreThanOneByte)
          {u"Eiche \u00f6l", u"\u65e5\u672c", u"\u00e9"}},
         {"a second byte that is a letter", GS::kCharCodeJapanese, u"x = 1 ! \u30b7ALUES \"p\" \"a\"", {}},
         {"Japanese values", GS::kCharCodeJapanese, u"VALUES \"p\" \"\u30b7\", \"\u65e5\"", {u"\u30b7", u"\u65e5"}},
+        {"a Japanese comment after a comma", GS::kCharCodeJapanese,
+         u"VALUES \"p\" \"\u30b7!\", ! \u30b7\u65e5 \"x\r\n\"\u65e5\"", {u"\u30b7!", u"\u65e5"}},
+        {"a UTF-8 comment after a comma", GS::kCharCodeUTF8, u"VALUES \"p\" '\u00e9', ! caf\u00e9, \"no\"\n'\u00f6'",
+         {u"\u00e9", u"\u00f6"}},
     };
     const auto restore = morvaine::MakeScopeExit([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
     for (const Case& c : cases) {
