@@ -172,11 +172,9 @@ BENCHMARK(ReadRecordsByPlace)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     projectbench::CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     projectbench::PrintComparison(reporter, "GatherProject", "ReadRecords", "texts");
     projectbench::PrintComparison(reporter, "GatherProject", "ReadRecordsByPlace", "texts");
     benchmark::Shutdown();

@@ -187,11 +187,9 @@ BENCHMARK(HostSelectedWalk)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     projectbench::CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     projectbench::PrintComparison(reporter, "UserDataWalk", "HostUserDataWalk", "elements");
     projectbench::PrintComparison(reporter, "SelectedWalk", "HostSelectedWalk", "elements");
     benchmark::Shutdown();

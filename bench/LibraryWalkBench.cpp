@@ -148,11 +148,9 @@ BENCHMARK(HostWalk)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     projectbench::CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     projectbench::PrintComparison(reporter, "ChairWalk", "HostWalk", "parts", "count_calls");
     projectbench::PrintComparison(reporter, "LampWalk", "HostWalk", "parts", "count_calls");
     benchmark::Shutdown();

@@ -275,11 +275,9 @@ int main(int argc, char** argv)
     // both sides alike.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     reporter.PrintTable("discs");
     reporter.PrintTable("gears");
     std::printf("\nratio: ours / Boost.Geometry; module: Unify less UnifyHost (the module's own share) / Boost; "

@@ -210,11 +210,9 @@ void PrintGrowth(const projectbench::CollectingReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     projectbench::CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     benchmark::Shutdown();
     PrintGrowth(reporter);
     return 0;

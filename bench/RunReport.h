@@ -23,6 +23,17 @@ inline void SetPerElement(benchmark::State& state, const char* counter = "per_el
                                                            benchmark::Counter::kInvert);
 }
 
+// Runs the benchmarks the command line names, reporting through the reporter (which keeps the runs'
+// figures for what the program prints after them); false when the line holds a flag no benchmark knows.
+inline bool RunBenchmarks(int& argc, char** argv, benchmark::BenchmarkReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
+
 // Whether the run stands for its benchmark: its one run, or with repetitions their median (which
 // comes after them, and is the figure a run slowed by the rest of the machine moves least). A run that
 // failed its own check has no time worth comparing.

@@ -234,11 +234,9 @@ void PrintShares(const projectbench::CollectingReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     projectbench::CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     PrintShares(reporter);
     benchmark::Shutdown();
     return 0;

@@ -187,11 +187,9 @@ void PrintGrowth(const LeastReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     LeastReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
     PrintGrowth(reporter);
     benchmark::Shutdown();
     return 0;

@@ -254,8 +254,8 @@ TEST_F(CurtainWalls, StoringWritesThePartsBackAndLeavesThePanelsToTheHost)
 }
 
 // A memo part the element had and removed (an emptied list of frames, a deleted picture or one set to
-// none, a placed drawing's data cleared or set to none, its clip removed) is gone from the host after a store, and a new read of the
-// element has none; the parts it kept stay.
+// none, a placed drawing's data cleared or set to none, its clip removed) is gone from the host after a
+// store, and a new read of the element has none; the parts it kept stay.
 TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
 {
     const std::string picture = "an encoded picture's bytes";
@@ -268,6 +268,18 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
         drawing.SetDrawingData(block);
         EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
         return drawing.GetGuid();
+    };
+    const auto pictureElement = [&] {
+        API_Element record = draftingtest::RecordOfType(31);
+        record.header.hasMemo = true;
+        record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
+        sim::MemoParts memo;
+        memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
+        return AddHost(record, memo);
+    };
+    const auto hostHoldsImage = [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; };
+    const auto hasImage = [](morvaine::Element& element) {
+        return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr;
     };
     const auto hasData = [](morvaine::Element& element) {
         return dynamic_cast<morvaine::PlacedDrawing&>(element).GetDrawingData() != nullptr;
@@ -297,32 +309,12 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
          [](const sim::MemoParts& memo) { return memo.Get(sim::kCWFramesField) != nullptr; },
          [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).FrameMemo::GetCount() != 0; },
          [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).SegmentMemo::GetCount() == 2; }},
-        {"a picture's image deleted",
-         [&] {
-             API_Element record = draftingtest::RecordOfType(31);
-             record.header.hasMemo = true;
-             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
-             sim::MemoParts memo;
-             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
-             return AddHost(record, memo);
-         },
+        {"a picture's image deleted", pictureElement,
          [](morvaine::Element& element) { dynamic_cast<morvaine::ImageElement&>(element).DeleteImage(); },
-         [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; },
-         [](morvaine::Element& element) { return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr; },
-         [](morvaine::Element&) { return true; }},
-        {"a picture given no image",
-         [&] {
-             API_Element record = draftingtest::RecordOfType(31);
-             record.header.hasMemo = true;
-             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
-             sim::MemoParts memo;
-             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
-             return AddHost(record, memo);
-         },
+         hostHoldsImage, hasImage, [](morvaine::Element&) { return true; }},
+        {"a picture given no image", pictureElement,
          [](morvaine::Element& element) { dynamic_cast<morvaine::ImageElement&>(element).SetImage(nullptr); },
-         [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; },
-         [](morvaine::Element& element) { return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr; },
-         [](morvaine::Element&) { return true; }},
+         hostHoldsImage, hasImage, [](morvaine::Element&) { return true; }},
         {"a placed drawing given no data", placedDrawing,
          [](morvaine::Element& element) { dynamic_cast<morvaine::PlacedDrawing&>(element).SetDrawingData(nullptr); },
          [](const sim::MemoParts& memo) { return memo.Get(19) != nullptr; }, hasData, hasClip},
