@@ -10,18 +10,7 @@
 string(REPLACE "|" ";" SESSIONS "${SESSIONS}")
 string(REPLACE "|" ";" EXPECTED "${EXPECTED}")
 string(REPLACE "|" ";" CODEPAGES "${CODEPAGES}")
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/root")
-set(ENV{ZEXHOST_ROOT} "${WORK}/root")
-# With ANNOTATOR given, the stand-in Annotator is installed into the root first, as its installer would.
-if(ANNOTATOR)
-  execute_process(
-    COMMAND bash "${SOURCE}/scripts/install-annotator.sh" "${WORK}/root" "${ANNOTATOR}"
-    RESULT_VARIABLE installed)
-  if(NOT installed EQUAL 0)
-    message(FATAL_ERROR "The Annotator could not be installed into ${WORK}/root")
-  endif()
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/FreshRoot.cmake")
 list(LENGTH SESSIONS count)
 math(EXPR last "${count} - 1")
 set(first_list "")
