@@ -130,6 +130,11 @@ std::string DescribeInput(const sim::Call& call)
 std::string DescribeAttached(const sim::Call& call)
 {
     const std::string failed = call.result != 0 ? " (refused: " + Code(call.result) + ")" : "";
+    // A call on elements refused before the host found them has no detail.
+    auto told = [&](const std::string& done, const std::string& asked) {
+        return call.detail.empty() ? "asked to " + asked + " (refused: " + Refusal(call.result) + ")"
+                                   : done + call.detail + failed;
+    };
     switch (call.family) {
     case sim::Family::ModuleData:
         if (call.selector == acapi::kGetModuleData && call.result == acapi::kErrNoModuleData)
@@ -144,12 +149,7 @@ std::string DescribeAttached(const sim::Call& call)
             return "stored the module data " + call.detail + failed;
         return "";
     // ---- What the module attached to elements, and the tools' defaults ----
-    case sim::Family::Element: {
-        // A call refused before the host found the element has no detail.
-        auto told = [&](const std::string& done, const std::string& asked) {
-            return call.detail.empty() ? "asked to " + asked + " (refused: " + Refusal(call.result) + ")"
-                                       : done + call.detail + failed;
-        };
+    case sim::Family::Element:
         if (call.selector == acapi::kElementSetUserData)
             return told("stored user data on ", "store user data on an element");
         if (call.selector == acapi::kElementDeleteUserData)
@@ -161,14 +161,11 @@ std::string DescribeAttached(const sim::Call& call)
         if (call.selector == acapi::kElementChangeDefaults)
             return told("changed the defaults of the tool of ", "change the defaults of a tool");
         return "";
-    }
     case sim::Family::ElementVuve:
         if (call.selector == acapi::kElementVuveVuve)
-            return call.detail.empty() ? "asked to link two elements (refused: " + Refusal(call.result) + ")"
-                                       : "linked " + call.detail + failed;
+            return told("linked ", "link two elements");
         if (call.selector == acapi::kElementVuveUnlink)
-            return call.detail.empty() ? "asked to unlink two elements (refused: " + Refusal(call.result) + ")"
-                                       : "unlinked " + call.detail + failed;
+            return told("unlinked ", "unlink two elements");
         return "";
     case sim::Family::Notify:
         if (call.selector == acapi::kCatchProjectEvent)
