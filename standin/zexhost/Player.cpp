@@ -344,11 +344,15 @@ bool Player::Play(const Session& session)
     if (!annotator::EmptyScript(standin::GetRootFolder().GetPath()))
         Problem("the Annotator's script cannot be emptied");
     size_t next = 0;
+    // Gives the user the answers up to the step that starts the next block.
+    const auto giveAnswers = [&] {
+        while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
+            const SessionStep& answer = session.steps[next++];
+            user.Add(std::get<standin::Step>(answer.action), answer.line);
+        }
+    };
     // The answers before the first action answer what the start asks.
-    while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
-        const SessionStep& answer = session.steps[next++];
-        user.Add(std::get<standin::Step>(answer.action), answer.line);
-    }
+    giveAnswers();
     if (!Start())
         return false;
     while (next < session.steps.size()) {
@@ -356,10 +360,7 @@ bool Player::Play(const Session& session)
         out_ << "> " << step.text << '\n';
         if (const auto* action = std::get_if<standin::Step>(&step.action))
             user.Add(*action, step.line);
-        while (next < session.steps.size() && !session.steps[next].StartsBlock()) {
-            const SessionStep& answer = session.steps[next++];
-            user.Add(std::get<standin::Step>(answer.action), answer.line);
-        }
+        giveAnswers();
         user.SetLine(step.line);
         (this->*step.row->play)(step);
         // What is left of the block's steps that the user does of their own accord (actions on a dialog
