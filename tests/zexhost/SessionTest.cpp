@@ -64,6 +64,14 @@ Session Parse(const std::string& text)
     return session.value_or(Session{});
 }
 
+// Why a session cannot be read; a session that is read after all fails the test.
+std::string Unreadable(const std::string& text)
+{
+    std::string error;
+    EXPECT_FALSE(ParseSession(text, error).has_value()) << text;
+    return error;
+}
+
 TEST(Sessions, StepsAreReadOneALine)
 {
     Session session = Parse(
@@ -123,9 +131,8 @@ TEST(Sessions, NumbersAreDecimalUnlessHexadecimal)
     }
     for (const char* word : {"0x", "1x", "0b1", "0x1g", "99999999999"}) {
         SCOPED_TRACE(word);
-        std::string error;
-        EXPECT_FALSE(ParseSession(std::string("menu 32500 ") + word + "\n", error).has_value());
-        EXPECT_EQ(error, std::string("line 1: \"") + word + "\" is no whole number");
+        EXPECT_EQ(Unreadable(std::string("menu 32500 ") + word + "\n"),
+                  std::string("line 1: \"") + word + "\" is no whole number");
     }
 }
 
@@ -149,9 +156,7 @@ TEST(Sessions, ANumberIsItsWholeWordAndFinite)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_FALSE(ParseSession(row.text, error).has_value());
-        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(Unreadable(row.text), row.error);
     }
     // The largest numbers a double holds are numbers all the same.
     Session session = Parse("input point 1e308 -1e308\n");
@@ -179,9 +184,7 @@ TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_FALSE(ParseSession(row.text, error).has_value());
-        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(Unreadable(row.text), row.error);
     }
     Session session = Parse("dialog click 32767\n");
     EXPECT_EQ(std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action)).item, 32767);
@@ -212,9 +215,7 @@ TEST(Sessions, ASessionIsUtf8)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_FALSE(ParseSession(row.text, error).has_value());
-        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(Unreadable(row.text), row.error);
     }
 }
 
@@ -310,9 +311,7 @@ TEST(Sessions, AMistakeNamesItsLine)
                            Row{"edit rotate GUID 1 2 x\n", "line 1: \"x\" is no number"},
                            Row{"edit mirror GUID 1 1 1 1\n", "line 1: a mirror needs two different points of its axis"}}) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_FALSE(ParseSession(row.text, error).has_value());
-        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(Unreadable(row.text), row.error);
     }
 }
 
@@ -335,9 +334,7 @@ TEST(Sessions, AQuotedTextRefusesAnEscapeItDoesNotKnow)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_FALSE(ParseSession(row.text, error).has_value());
-        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(Unreadable(row.text), row.error);
     }
     Session session = Parse(R"(open C:\Projects\a.pln)" "\n" R"(notes name "C:\\Specs \"A\"\nB")" "\n");
     ASSERT_EQ(session.steps.size(), 2u);
@@ -390,9 +387,7 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
              {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"MODULE DATA\""},
              {"place wall\n", "line 1: \"wall\" is no whole number"}}) {
         SCOPED_TRACE(text);
-        std::string message;
-        EXPECT_FALSE(ParseSession(text, message).has_value());
-        EXPECT_EQ(message, error);
+        EXPECT_EQ(Unreadable(text), error);
     }
 }
 
@@ -473,9 +468,7 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
              {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
         SCOPED_TRACE(text);
-        std::string message;
-        EXPECT_FALSE(ParseSession(text, message).has_value());
-        EXPECT_EQ(message, error);
+        EXPECT_EQ(Unreadable(text), error);
     }
 }
 
@@ -502,8 +495,7 @@ TEST(Sessions, APlacedElementNamesFieldsOfItsRecordAndTheObjectDialogIsAnswered)
     for (const char* text : {"place 1 G thickness\n", "place 1 =3\n", "place 1 box 0 0 0 1 1\n", "object accept pen\n",
                              "object maybe\n", "object cancel now\n"}) {
         SCOPED_TRACE(text);
-        std::string message;
-        EXPECT_FALSE(ParseSession(text, message).has_value());
+        Unreadable(text);
     }
 }
 
