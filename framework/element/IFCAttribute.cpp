@@ -3,8 +3,6 @@
 #include "framework/foundation/Numbers.h"
 #include "host/acapi/IFC.h"
 
-#include <charconv>
-
 namespace morvaine {
 namespace {
 
@@ -35,10 +33,7 @@ String NumberText(const Setting& value)
     }
     double number = 0.0;
     value.GetDouble(number);
-    char digits[32];
-    char* const end = std::to_chars(digits, digits + sizeof digits - 1, number).ptr;
-    *end = '\0';
-    return String(digits);
+    return ShortestNumberText(number);
 }
 
 }  // namespace

@@ -64,11 +64,12 @@ ParsedNumber<T> Extract(const String& text)
 }
 
 // An integer as a std::ostringstream writes it in the classic locale, which nothing in the system
-// changes: the same digits, without setting up a stream for every number.
+// changes: the same digits, without setting up a stream for every number. A double is written as the
+// shortest text that reads back as it.
 template <typename T>
 String Insert(T value)
 {
-    char digits[24];
+    char digits[32];
     char* const end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
     *end = '\0';
     return String(digits);
@@ -132,6 +133,8 @@ String NumberToString(int32_t value) { return Insert(value); }
 String NumberToString(uint32_t value) { return Insert(value); }
 String NumberToString(int64_t value) { return Insert(value); }
 String NumberToString(uint64_t value) { return Insert(value); }
+
+String ShortestNumberText(double value) { return Insert(value); }
 
 String DoubleToString(double value, int16_t valueType)
 {

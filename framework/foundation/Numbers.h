@@ -49,6 +49,8 @@ String NumberToString(int32_t value);
 String NumberToString(uint32_t value);
 String NumberToString(int64_t value);
 String NumberToString(uint64_t value);
+// The shortest text that reads back as the same double, never rounded: "0.1", "-3", "1e+300".
+String ShortestNumberText(double value);
 
 // The host's formatted conversions (host/dg/Numbers.h names the value types: 3 real, 6 length, 8 whole
 // number), converted to and from the system code page. StringToDouble fails with the value 0 when the

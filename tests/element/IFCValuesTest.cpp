@@ -98,6 +98,15 @@ API_IFCProperty PropertyRecord(int32_t kind, const std::string& name = "Rating",
     return record;
 }
 
+API_IFCAttribute AttributeRecord(const std::string& name, const std::string& type, const std::string& value)
+{
+    API_IFCAttribute record;
+    record.attributeName = String(name.c_str()).ToUniString();
+    record.attributeType = String(type.c_str()).ToUniString();
+    record.attributeValue = String(value.c_str()).ToUniString();
+    return record;
+}
+
 std::vector<std::string> Texts(const std::vector<API_IFCPropertyValue>& values)
 {
     std::vector<std::string> texts;
@@ -233,10 +242,7 @@ TEST_F(IFCValues, ValuesMoveBetweenSettingsAndHostRecordsByTheirKind)
 
 TEST_F(IFCValues, AnAttributeKeepsItsValueAndFlagByteThroughTheHostRecord)
 {
-    API_IFCAttribute record;
-    record.attributeName = String("IsExternal").ToUniString();
-    record.attributeType = String("IfcBoolean").ToUniString();
-    record.attributeValue = String("1").ToUniString();
+    API_IFCAttribute record = AttributeRecord("IsExternal", "IfcBoolean", "1");
     record.flags = 1;
     std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
     ASSERT_NE(attribute, nullptr);
@@ -303,11 +309,7 @@ TEST_F(IFCAttributeNumbers, ANumberGoesThroughTheHostRecordWhateverTheUnitsAndDe
         host_.Environment().SetLengthUnit(unit);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.type) + " " + c.text + " in unit " + std::to_string(unit));
-            API_IFCAttribute record;
-            record.attributeName = String("Value").ToUniString();
-            record.attributeType = String(c.type).ToUniString();
-            record.attributeValue = String(c.text).ToUniString();
-            std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
+            std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Value", c.type, c.text));
             ASSERT_NE(attribute, nullptr);
             double value = 0.0;
             attribute->GetValue()->GetDouble(value);
@@ -321,11 +323,7 @@ TEST_F(IFCAttributeNumbers, ANumberGoesThroughTheHostRecordWhateverTheUnitsAndDe
 
     // A length set in metres goes to the host as metres, not in the user's millimetres.
     host_.Environment().SetLengthUnit(2);
-    API_IFCAttribute record;
-    record.attributeName = String("Width").ToUniString();
-    record.attributeType = String("IfcLengthMeasure").ToUniString();
-    record.attributeValue = String("1").ToUniString();
-    std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
+    std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Width", "IfcLengthMeasure", "1"));
     ASSERT_NE(attribute, nullptr);
     attribute->SetValue(morvaine::LengthSetting(2.5));
     API_IFCAttribute back;
@@ -333,9 +331,7 @@ TEST_F(IFCAttributeNumbers, ANumberGoesThroughTheHostRecordWhateverTheUnitsAndDe
     EXPECT_EQ(Text(back.attributeValue), "2.5");
 
     // Texts are kept as written, numbers in them or not.
-    record.attributeType = String("IfcLabel").ToUniString();
-    record.attributeValue = String("0.123456").ToUniString();
-    attribute = IFCAttribute::Create(record);
+    attribute = IFCAttribute::Create(AttributeRecord("Width", "IfcLabel", "0.123456"));
     ASSERT_NE(attribute, nullptr);
     ASSERT_TRUE(attribute->ToHostRecord(back));
     EXPECT_EQ(Text(back.attributeValue), "0.123456");

@@ -56,6 +56,28 @@ TEST(NumberToString, WritesWholeNumbersOfEveryWidth)
     EXPECT_EQ(NumberToString(false), "0");
 }
 
+TEST(ShortestNumberText, ReadsBackAsTheSameDouble)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {-3.0, "-3"},
+        {1234567.0625, "1234567.0625"},
+        {1e300, "1e+300"},
+        // As long as the text of a double gets.
+        {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const String text = ShortestNumberText(c.value);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ParseDouble(text).value, c.value);
+    }
+}
+
 TEST(Writers, ReplaceTheTargetText)
 {
     String text("previous text");

@@ -24,15 +24,21 @@ using xmltest::NoteMap;
 
 class XMLReaderTest : public testsupport::HostFixture {
 protected:
+    // Reads the input into target and answers the result.
+    static XMLReadResult ReadInput(XMLShipping& target, DataBufferIn& input)
+    {
+        XMLReader reader(&input);
+        const bool read = reader.Read(target);
+        EXPECT_EQ(read, reader.GetResult().status == XMLReadStatus::kOk);
+        return reader.GetResult();
+    }
+
     // Reads the text into target and answers the result.
     XMLReadResult Read(XMLShipping& target, const std::string& text)
     {
         String source(text.c_str());
         DataBufferIn input(source, 0);
-        XMLReader reader(&input);
-        const bool read = reader.Read(target);
-        EXPECT_EQ(read, reader.GetResult().status == XMLReadStatus::kOk);
-        return reader.GetResult();
+        return ReadInput(target, input);
     }
 
     bool ReadsWell(XMLShipping& target, const std::string& text)
@@ -47,10 +53,7 @@ protected:
         std::ofstream(root_ / "drive_c" / "xml" / "read.xml", std::ios::binary | std::ios::trunc) << text;
         DataFile file(String("C:\\xml\\read.xml"), DataFile::kReadMode, false);
         DataBufferIn input(file, 0);
-        XMLReader reader(&input);
-        const bool read = reader.Read(target);
-        EXPECT_EQ(read, reader.GetResult().status == XMLReadStatus::kOk);
-        return reader.GetResult();
+        return ReadInput(target, input);
     }
 };
 
@@ -289,14 +292,8 @@ TEST_F(XMLReaderTest, AByteOrderMarkDecidesTheEncoding)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::create_directories(root_ / "drive_c" / "xml");
-        std::ofstream(root_ / "drive_c" / "xml" / "note.xml", std::ios::binary | std::ios::trunc) << c.bytes;
-        DataFile file(String("C:\\xml\\note.xml"), DataFile::kReadMode, false);
-        DataBufferIn input(file, 0);
-        XMLReader reader(&input);
         Note note;
-        EXPECT_TRUE(reader.Read(note));
-        EXPECT_EQ(reader.GetResult().status, XMLReadStatus::kOk);
+        EXPECT_EQ(ReadFromFile(note, c.bytes).status, XMLReadStatus::kOk);
         EXPECT_EQ(note.title, c.title);
         EXPECT_EQ(note.body.GetByteLength(), c.bodyLength);
     }
@@ -307,7 +304,6 @@ TEST_F(XMLReaderTest, AByteOrderMarkDecidesTheEncoding)
 // text of one byte is no half character to be converted.
 TEST_F(XMLReaderTest, ADeclaredUTF16WithoutAMarkIsReadAsEightBitText)
 {
-    std::filesystem::create_directories(root_ / "drive_c" / "xml");
     struct Case {
         const char* written;  // UTF-8
         const char* read;     // the system page
@@ -325,12 +321,8 @@ TEST_F(XMLReaderTest, ADeclaredUTF16WithoutAMarkIsReadAsEightBitText)
         }
         {
             SCOPED_TRACE(std::string("file: ") + c.read);
-            std::ofstream(root_ / "drive_c" / "xml" / "plain.xml", std::ios::binary | std::ios::trunc) << document;
-            DataFile file(String("C:\\xml\\plain.xml"), DataFile::kReadMode, false);
-            DataBufferIn input(file, 0);
-            XMLReader reader(&input);
             Note note;
-            EXPECT_TRUE(reader.Read(note));
+            EXPECT_EQ(ReadFromFile(note, document).status, XMLReadStatus::kOk);
             EXPECT_EQ(note.title, expected);
             EXPECT_EQ(note.body, expected);
         }
@@ -485,16 +477,11 @@ TEST_F(XMLReaderTest, KeepsWhereItFailedDeepInALargeDocument)
     document += "\r\n\t\t<title>caf\xC3\xA9</body>\n</note>\n";
     ++line;
 
-    std::filesystem::create_directories(root_ / "drive_c" / "xml");
-    std::ofstream(root_ / "drive_c" / "xml" / "large.xml", std::ios::binary | std::ios::trunc) << document;
-    DataFile file(String("C:\\xml\\large.xml"), DataFile::kReadMode, false);
-    DataBufferIn input(file, 0);
-    XMLReader reader(&input);
     Note note;
-    EXPECT_FALSE(reader.Read(note));
-    EXPECT_EQ(reader.GetResult().status, XMLReadStatus::kMismatchedEndTag);
-    EXPECT_EQ(reader.GetResult().line, line);
-    EXPECT_EQ(reader.GetResult().column, 20u);
+    const XMLReadResult fromFile = ReadFromFile(note, document);
+    EXPECT_EQ(fromFile.status, XMLReadStatus::kMismatchedEndTag);
+    EXPECT_EQ(fromFile.line, line);
+    EXPECT_EQ(fromFile.column, 20u);
 
     const XMLReadResult fromMemory = Read(note, document);
     EXPECT_EQ(fromMemory.line, line);
