@@ -228,6 +228,8 @@ private:
         uint16_t blue;
     };
     std::vector<Changed> changed_;
+    // Marks the change unless its item (or tree item) is marked already.
+    void MarkChanged(const Changed& change);
     void NoteChangedStates();
     std::map<int32_t, DialogRect> kept_;
     int16_t lastId_ = 0;

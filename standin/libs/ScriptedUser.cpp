@@ -14,23 +14,22 @@ std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 ScriptedUser& ScriptedUser::Add(Step step, int line)
 {
-    steps_.push_back(std::move(step));
-    lines_.push_back(line);
+    steps_.push_back(Scripted{std::move(step), line});
     return *this;
 }
 
 std::vector<std::string> ScriptedUser::Finish()
 {
     // Each step left over is told at its own line.
-    for (size_t i = 0; strict_ && i < steps_.size(); ++i) {
-        line_ = lines_[i];
-        Problem("step left over: " + Describe(steps_[i]));
-    }
+    if (strict_)
+        for (const Scripted& left : steps_) {
+            line_ = left.line;
+            Problem("step left over: " + Describe(left.step));
+        }
     std::vector<std::string> problems = std::move(problems_);
     problems_.clear();
     problemSequences_.clear();
     steps_.clear();
-    lines_.clear();
     log_.clear();
     line_ = 0;
     return problems;
@@ -43,18 +42,23 @@ std::optional<T> ScriptedUser::TakeIf(Accept accept)
     // makes the optimiser warn that the unset payload may be copied.
     std::optional<T> taken;
     if (!steps_.empty())
-        if (const T* step = std::get_if<T>(&steps_.front()); step != nullptr && accept(*step)) {
-            taken.emplace(*step);
-            steps_.pop_front();
-            line_ = lines_.front();
-            lines_.pop_front();
-        }
+        if (const T* step = std::get_if<T>(&steps_.front().step); step != nullptr && accept(*step))
+            taken.emplace(std::get<T>(TakeFront()));
+    return taken;
+}
+
+Step ScriptedUser::TakeFront()
+{
+    Step taken = std::move(steps_.front().step);
+    line_ = steps_.front().line;
+    steps_.pop_front();
     return taken;
 }
 
 void ScriptedUser::Unscripted(const std::string& interaction, const std::string& answer)
 {
-    std::string next = steps_.empty() ? "no answer left in this step" : "next step is " + Describe(steps_.front());
+    std::string next =
+        steps_.empty() ? "no answer left in this step" : "next step is " + Describe(steps_.front().step);
     Log(interaction + ": unscripted (" + next + "), " + answer);
     Problem("unscripted " + interaction + " (" + next + ")");
 }
@@ -182,14 +186,11 @@ std::optional<Step> ScriptedUser::NextAction()
 {
     if (steps_.empty())
         return std::nullopt;
-    const Step& next = steps_.front();
+    const Step& next = steps_.front().step;
     if (!std::holds_alternative<MenuChoice>(next) && !std::holds_alternative<DialogAction>(next) &&
         !std::holds_alternative<ElementEdit>(next))
         return std::nullopt;
-    Step taken = next;
-    steps_.pop_front();
-    line_ = lines_.front();
-    lines_.pop_front();
+    Step taken = TakeFront();
     Log("action: " + Describe(taken));
     return taken;
 }

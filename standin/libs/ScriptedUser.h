@@ -69,9 +69,14 @@ private:
     void Unscripted(const std::string& interaction, const std::string& answer);
     void Log(const std::string& line) { log_.push_back(line); }
     void Problem(const std::string& text);
+    // Takes the first step from the script; its line becomes the one the host plays.
+    Step TakeFront();
 
-    std::deque<Step> steps_;
-    std::deque<int> lines_;  // each step's line in the session
+    struct Scripted {
+        Step step;
+        int line;  // in the session
+    };
+    std::deque<Scripted> steps_;
     int line_ = 0;
     bool strict_;
     std::vector<std::string> log_;

@@ -44,8 +44,6 @@ public:
     // Every item, depth first.
     std::vector<uint32_t> GetItems() const;
     std::vector<uint32_t> GetSelected() const;
-    // The first item, depth first, whose text is the given one; kDGTreeViewNoItem when none.
-    uint32_t FindByText(const std::string& text) const;
     // The items, depth first, that the path names: an item's own text, or the texts of some of its
     // nearest parents and its own joined by "/" ("House.pln/Brick wall (Changed)" is an item of that
     // text under one of "House.pln"). A text may hold "/" itself ("7.3 N/mm²"): each "/" is tried as a

@@ -218,31 +218,28 @@ void DialogStore::NoteFilledItems()
     NoteChangedStates();
 }
 
+void DialogStore::MarkChanged(const Changed& change)
+{
+    // The state before the first change is the one to compare with.
+    for (const Changed& marked : changed_)
+        if (marked.dialogId == change.dialogId && marked.madeOrder == change.madeOrder && marked.item == change.item &&
+            marked.treeItem == change.treeItem)
+            return;
+    changed_.push_back(change);
+}
+
 void DialogStore::SetEnabled(int16_t dialogId, int16_t item, DialogItem& found, bool enabled)
 {
-    const HostDialog* dialog = FindDialog(dialogId);
-    if (dialog != nullptr && found.enabled != enabled) {
-        const bool marked = std::any_of(changed_.begin(), changed_.end(), [&](const Changed& change) {
-            return change.dialogId == dialogId && change.madeOrder == dialog->madeOrder && change.item == item &&
-                   change.treeItem == 0;
-        });
-        if (!marked)
-            changed_.push_back(Changed{dialogId, dialog->madeOrder, item, 0, found.enabled, 0, 0, 0});
-    }
+    if (const HostDialog* dialog = FindDialog(dialogId); dialog != nullptr && found.enabled != enabled)
+        MarkChanged(Changed{dialogId, dialog->madeOrder, item, 0, found.enabled, 0, 0, 0});
     found.enabled = enabled;
 }
 
 void DialogStore::MarkRecoloured(int16_t dialogId, int16_t item, uint32_t treeItem, uint16_t red, uint16_t green,
                                  uint16_t blue)
 {
-    const HostDialog* dialog = FindDialog(dialogId);
-    if (dialog == nullptr || treeItem == 0)
-        return;
-    for (const Changed& change : changed_)
-        if (change.dialogId == dialogId && change.madeOrder == dialog->madeOrder && change.item == item &&
-            change.treeItem == treeItem)
-            return;
-    changed_.push_back(Changed{dialogId, dialog->madeOrder, item, treeItem, false, red, green, blue});
+    if (const HostDialog* dialog = FindDialog(dialogId); dialog != nullptr && treeItem != 0)
+        MarkChanged(Changed{dialogId, dialog->madeOrder, item, treeItem, false, red, green, blue});
 }
 
 namespace {

@@ -151,14 +151,6 @@ std::vector<uint32_t> TreeViewState::GetSelected() const
     return selected;
 }
 
-uint32_t TreeViewState::FindByText(const std::string& text) const
-{
-    for (uint32_t number : GetItems())
-        if (ToUtf8(items_.at(number).text) == text)
-            return number;
-    return kDGTreeViewNoItem;
-}
-
 bool TreeViewState::Names(const std::string& path, uint32_t number) const
 {
     const TreeItem& item = items_.at(number);
