@@ -14,6 +14,7 @@
 // names, not by walking every record for each one). The table after the runs gives the processor times
 // per record and their growth from 1,000 records.
 #include "bench/RunReport.h"
+#include "tests/presets/LegacyBytes.h"
 #include "tests/presets/TestPreset.h"
 #include "framework/presets/LegacyPresetImport.h"
 #include "framework/presets/PresetDatabase.h"
@@ -65,27 +66,11 @@ std::string KeyText(int64_t number)
 // Windows version wrote it.
 std::string LegacyFile(int64_t count)
 {
-    std::string bytes;
-    const auto text = [&bytes](const std::string& value) { bytes.append(value.c_str(), value.size() + 1); };
-    const auto number = [&bytes](int32_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    text("MorvainePresetFile");
-    text("Win");
-    text("2");
-    number(1);
-    text(kLegacyType);
-    number(0);
-    number(static_cast<int32_t>(count));
-    for (int64_t i = 1; i <= count; ++i) {
-        text("Wall");
-        text(KeyText(i));
-        text("31/12/2099/23/59/59/");
-        number(1);
-        text("morvLinePen");
-        number(0);
-        number(static_cast<int32_t>(i % 255));
-        number(0);
-    }
-    return bytes;
+    presettest::LegacyBytes bytes;
+    bytes.Header("Win", "2").Int(1).Text(kLegacyType).Int(0).Int(static_cast<int32_t>(count));
+    for (int64_t i = 1; i <= count; ++i)
+        bytes.Record("Wall", KeyText(i).c_str(), "morvLinePen", static_cast<int32_t>(i % 255));
+    return bytes.Bytes();
 }
 
 // The simulated host, installed as the module's host with the runtime over it, and the record type

@@ -87,19 +87,17 @@ void ImageMemo::SetImage(std::unique_ptr<Image> image)
         static_cast<void>(image.release());
     else
         image_ = std::move(image);
-    SetLoadedFlag(true);
-    // No image is a deleted one: the next store has the host drop its picture, read or not.
+    // No image is a deleted one.
     if (image_ == nullptr)
-        SetHeldFlag(true);
+        MarkRemoved();
+    else
+        SetLoadedFlag(true);
 }
 
 void ImageMemo::DeleteImage()
 {
-    // The part is known now, without an image, even when it was never read: a store must not load the
-    // host's picture back, and names the part so that the host drops it.
     image_.reset();
-    SetLoadedFlag(true);
-    SetHeldFlag(true);
+    MarkRemoved();
 }
 
 // ---- ImageElement -----------------------------------------------------------------------------------------

@@ -86,18 +86,17 @@ void DrawingDataMemo::SetDrawingData(GSPtr data)
 {
     if (data != data_.Get())
         data_.Reset(data);
-    SetLoadedFlag(true);
     // No block clears the data as ClearDrawingData does.
     if (data_.Get() == nullptr)
-        SetHeldFlag(true);
+        MarkRemoved();
+    else
+        SetLoadedFlag(true);
 }
 
 void DrawingDataMemo::ClearDrawingData()
 {
-    // As a deleted picture: known empty, and named at the next store so that the host drops its data.
     data_.Reset();
-    SetLoadedFlag(true);
-    SetHeldFlag(true);
+    MarkRemoved();
 }
 
 // ---- PlacedDrawing ----------------------------------------------------------------------------------------

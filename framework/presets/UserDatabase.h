@@ -36,6 +36,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -315,14 +316,11 @@ protected:
     RecordList records_;
     Key defaultKey_;
 
-    // Files the key's entry in the name index anew, as the record list holds it now (nothing while no
-    // index is kept). Every operation that stores, replaces, erases or renames a record calls it.
-    void IndexName(const Key& key);
-
 private:
     // The names of the records, by name, by stem and number, and by key.
     struct NameIndex {
-        using Holders = std::map<Key, const Record*>;
+        // The keys filed under a name; their records are in byKey.
+        using Holders = std::set<Key>;
         struct Filed {
             const Record* record;
             String name;
@@ -330,15 +328,12 @@ private:
         std::map<Key, Filed> byKey;
         std::unordered_map<std::string, Holders> byName;
         std::unordered_map<std::string, std::map<std::string, Holders, userdatabase::NumberOrder>> byStem;
-        // How many keys each record is filed under.
-        std::unordered_map<const Record*, uint32_t> filings;
         // The size of the record list when the index last saw it: a list changed behind the database's
         // back is indexed anew.
         size_t listSize = 0;
 
         // Files the key's entry as holding the record (null: none) under the name.
         void Refile(const Key& key, const Record* record, const String& name);
-        bool IsFiled(const Record* record) const { return filings.find(record) != filings.end(); }
 
     private:
         void File(const Key& key, const Record* record, const String& name);
@@ -363,7 +358,8 @@ private:
     String MakeUniqueNameFromIndex(const String& wanted, const Record* self, Entry* clash) const;
     // The name index, made from the record list when there is none or the list changed behind it.
     NameIndex& GetNameIndex() const;
-    // IndexName for the record the key now holds (null: none).
+    // Files the key's entry in the name index anew as holding the record (null: none); nothing while no
+    // index is kept. Every operation that stores, replaces, erases or renames a record calls it.
     void IndexName(const Key& key, const RecordPointer& record);
 
     mutable NameIndexSlot names_;

@@ -107,8 +107,11 @@ void UserDatabase<Record, Database, Collection, Key>::MakeNameUnique(const Entry
         entry.record->SetName(unique);
     }
     // The entry's record may be stored already (a merged record that replaced a stored one).
-    if (names_.index != nullptr && names_.index->IsFiled(entry.record.get()))
-        IndexName(entry.key);
+    if (names_.index == nullptr)
+        return;
+    if (const ConstIterator stored = records_.find(entry.key);
+        stored != records_.end() && stored->second == entry.record)
+        IndexName(entry.key, entry.record);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -296,9 +299,8 @@ void UserDatabase<Record, Database, Collection, Key>::NameIndex::File(const Key&
 {
     const std::string text = name.GetCString();
     byKey.emplace(key, Filed{record, name});
-    NameHolders(text).emplace(key, record);
-    NumberHolders(text).emplace(key, record);
-    ++filings[record];
+    NameHolders(text).insert(key);
+    NumberHolders(text).insert(key);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -324,8 +326,6 @@ void UserDatabase<Record, Database, Collection, Key>::NameIndex::Unfile(
         if (family->second.empty())
             byStem.erase(family);
     }
-    if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
-        filings.erase(count);
     byKey.erase(filed);
 }
 
@@ -337,30 +337,13 @@ void UserDatabase<Record, Database, Collection, Key>::NameIndex::Refile(const Ke
     if (filed != byKey.end() && record != nullptr &&
         std::strcmp(filed->second.name.GetCString(), name.GetCString()) == 0) {
         // The same name (a placeholder that its record replaces): only the record changes.
-        if (filed->second.record != record) {
-            const std::string text = name.GetCString();
-            NameHolders(text)[key] = record;
-            NumberHolders(text)[key] = record;
-            if (const auto count = filings.find(filed->second.record); count != filings.end() && --count->second == 0)
-                filings.erase(count);
-            ++filings[record];
-            filed->second.record = record;
-        }
+        filed->second.record = record;
         return;
     }
     if (filed != byKey.end())
         Unfile(filed);
     if (record != nullptr)
         File(key, record, name);
-}
-
-template <typename Record, typename Database, typename Collection, typename Key>
-void UserDatabase<Record, Database, Collection, Key>::IndexName(const Key& key)
-{
-    if (names_.index == nullptr)
-        return;
-    const ConstIterator found = records_.find(key);
-    IndexName(key, found != records_.end() ? found->second : nullptr);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -401,13 +384,13 @@ String UserDatabase<Record, Database, Collection, Key>::MakeUniqueNameFromIndex(
     const NameIndex& index = GetNameIndex();
     userdatabase::UniqueName unique(wanted);
     const std::string text = wanted.GetCString();
-    const auto notSelf = [self](const auto& holder) { return holder.second != self; };
+    const auto notSelf = [&index, self](const Key& holder) { return index.byKey.at(holder).record != self; };
     if (const auto named = index.byName.find(text); named != index.byName.end()) {
         const auto holder = std::find_if(named->second.begin(), named->second.end(), notSelf);
         if (holder != named->second.end()) {
             unique.Offer(wanted);
             if (clash != nullptr)
-                *clash = Entry{holder->first, records_.find(holder->first)->second};
+                *clash = Entry{*holder, records_.find(*holder)->second};
         }
     }
     std::string stem;
@@ -417,7 +400,7 @@ String UserDatabase<Record, Database, Collection, Key>::MakeUniqueNameFromIndex(
         for (auto numbered = family->second.rbegin(); numbered != family->second.rend(); ++numbered) {
             const auto holder = std::find_if(numbered->second.begin(), numbered->second.end(), notSelf);
             if (holder != numbered->second.end()) {
-                unique.Offer(index.byKey.at(holder->first).name);
+                unique.Offer(index.byKey.at(*holder).name);
                 break;
             }
         }

@@ -44,6 +44,13 @@ public:
     // drops its own and what the element removed stays removed.
     bool GetHeldFlag() const { return held_ != 0; }
     void SetHeldFlag(bool held) { held_ = held ? 1 : 0; }
+    // The element removed what the part held: the part is known now, even when it was never read, so
+    // that a store loads nothing back, and it is named at the next store so that the host drops its own.
+    void MarkRemoved()
+    {
+        SetLoadedFlag(true);
+        SetHeldFlag(true);
+    }
 
 private:
     uint8_t loaded_ = 0;

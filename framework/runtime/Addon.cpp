@@ -129,6 +129,17 @@ bool SameModuleDataBytes(const MemoryBlock* one, const MemoryBlock* other)
     return size == 0 || std::memcmp(*one->GetHandle(), *other->GetHandle(), static_cast<size_t>(size)) == 0;
 }
 
+// The user's (kind 1) or the all-users (kind 2) settings folder that holds the add-on's folder; null for
+// another kind.
+std::unique_ptr<Directory> GetSettingsBase(const Addon& addon, uint32_t kind)
+{
+    if (kind == Addon::kUserStorage)
+        return addon.GetUserSettingsFolder();
+    if (kind == Addon::kSharedStorage)
+        return addon.GetSharedSettingsFolder();
+    return nullptr;
+}
+
 }  // namespace
 
 Addon* GetAddon() { return gAddon; }
@@ -505,11 +516,7 @@ String Addon::GetSettingsFileName() const
 
 std::unique_ptr<Directory> Addon::GetSettingsFolder(uint32_t kind, bool create) const
 {
-    std::unique_ptr<Directory> base;
-    if (kind == kUserStorage)
-        base = GetUserSettingsFolder();
-    else if (kind == kSharedStorage)
-        base = GetSharedSettingsFolder();
+    const std::unique_ptr<Directory> base = GetSettingsBase(*this, kind);
     if (base == nullptr)
         return nullptr;
     auto folder = std::make_unique<Directory>(*base, String(kSettingsFolderName), create);
@@ -518,9 +525,7 @@ std::unique_ptr<Directory> Addon::GetSettingsFolder(uint32_t kind, bool create) 
 
 String Addon::GetSettingsFilePath(uint32_t kind) const
 {
-    const std::unique_ptr<Directory> base = kind == kUserStorage     ? GetUserSettingsFolder()
-                                            : kind == kSharedStorage ? GetSharedSettingsFolder()
-                                                                     : nullptr;
+    const std::unique_ptr<Directory> base = GetSettingsBase(*this, kind);
     String path = base != nullptr ? base->GetPath() : String();
     path += kSettingsFolderName;
     path += "\\";
