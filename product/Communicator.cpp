@@ -89,8 +89,6 @@ bool IsExistingFile(const String& path)
     return !path.IsEmpty() && morvaine::DataFile(path, morvaine::DataFile::kReadMode, false).Exists();
 }
 
-// Writes the list into the command file, replacing what an earlier exchange left there. True only when
-// every byte reached the file: the program must never be started on half a command.
 // A project whose path the system page cannot hold still sends its commands, with '?' where the page
 // lacks a character; the person is told once for the list.
 void TellUnshownModelPath(const CommandList& list)
@@ -104,6 +102,8 @@ void TellUnshownModelPath(const CommandList& list)
     }
 }
 
+// Writes the list into the command file, replacing what an earlier exchange left there. True only when
+// every byte reached the file: the program must never be started on half a command.
 bool WriteCommandFile(morvaine::DataFile& file, CommandList& list)
 {
     if (!file.Open(morvaine::DataFile::kDefaultMode) || !file.SetSize(0))
