@@ -319,8 +319,7 @@ TEST_F(ClauseCharacters, ReplaceTellsOnceForThePickedClause)
         {{"7100", "Walls", "Brick wall"}, {"7102", "Cavity wall insulation", "Resistance ≥ 3 Ω, λ ≤ 0.035"}});
     PlaceAnnotation("7100", 0);
     PlaceAnnotation("7100", 0);
-    User().Add(DialogAction::SetItemText(4, "", 32600));
-    User().Add(DialogAction::ClickItem(1, 32600));
+    WillAnswerFindRequest("");
     Run(zexlink::kFindAnnotationCommand);
     ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
     ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
@@ -392,8 +391,7 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
     ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
     UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.040"}});
-    User().Add(DialogAction::SetItemText(4, "", 32600));
-    User().Add(DialogAction::ClickItem(1, 32600));
+    WillAnswerFindRequest("");
     Run(zexlink::kFindAnnotationCommand);
     ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
     ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(

@@ -694,8 +694,7 @@ TEST_F(LabelElement, TheProjectToolsHandleLabelsAsTexts)
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->Describe(), "+House.pln [Brick wall, pointed (Changed) [Floor Plan : Ground Floor [1]]]");
 
-    User().Add(standin::DialogAction::SetItemText(4, "Cavity", 32600));
-    User().Add(standin::DialogAction::ClickItem(1, 32600));
+    WillAnswerFindRequest("Cavity");
     Run(zexlink::kFindAnnotationCommand);
     EXPECT_EQ(tree->Describe(), "+House.pln [Cavity trays [Detail : Detail 1 [1]]]");
 
