@@ -58,12 +58,6 @@ void ShowExchangeError(int32_t item)
     morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)));
 }
 
-// An exchange that cannot get its files ready names the folder or file it failed on.
-void ShowFileError(int32_t item, const String& path)
-{
-    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)) + path);
-}
-
 // An answer that says the program could not find what it was asked for is an answer, not faulty data:
 // the person learns what was missing, and the sender, which gets nothing, gives up quietly.
 void TellWhatWasNotFound(const ResultList& results)
@@ -175,6 +169,11 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
 }
 
 }  // namespace
+
+void ShowFileError(int32_t item, const String& path)
+{
+    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)) + path);
+}
 
 Communicator::Communicator(String dataFolderPath) : dataFolderPath_(std::move(dataFolderPath)) {}
 
