@@ -14,8 +14,6 @@
 #include "framework/project/Storey.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/Event.h"
-#include "framework/runtime/EventKey.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NameRequest.h"
 #include "framework/foundation/Guid.h"
@@ -129,13 +127,6 @@ protected:
     {
         annotator_.reset();
         TitledProject::TearDown();
-    }
-
-    // The product command as the menu raises it.
-    static void Run(uint32_t command)
-    {
-        morvaine::Event event(morvaine::EventKey(zexlink::kProductFamily, command));
-        EXPECT_TRUE(morvaine::GetAddon()->Publish(event));
     }
 
     // The person's answer to Find's request for the text to look for: the text typed and OK, or Cancel
