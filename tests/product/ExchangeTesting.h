@@ -37,6 +37,7 @@ constexpr const char* kFaultyAnswer =
     "The ZEX Annotator has either failed to respond or delivered faulty data. Please take note of the actions "
     "leading to this problem and report them to <support@qor-ltd.example>";
 constexpr const char* kEmptyClause = "The selected clause is empty - please check the specification";
+constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
 
 // A result file's text around the body of "zexResult".
 inline std::string ResultText(const std::string& body)

@@ -37,6 +37,7 @@
 namespace placeannotationtest {
 namespace {
 
+using exchangetest::kNotFinite;
 using morvaine::Guid;
 using standin::PointInput;
 using Kind = standin::PointInput::Kind;
@@ -213,7 +214,6 @@ TEST_F(PlaceAnnotationCommand, TheDatabaseCurrentBeforeIsCurrentAfter)
 TEST_F(PlaceAnnotationCommand, PointsThatGiveNoFiniteBoxPlaceNothing)
 {
     constexpr double kFar = 1e308;
-    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
     struct Case {
         const char* name;
         standin::Coord first;

@@ -51,6 +51,7 @@
 namespace placelabeltest {
 namespace {
 
+using exchangetest::kNotFinite;
 using morvaine::Guid;
 using standin::PointInput;
 using Kind = standin::PointInput::Kind;
@@ -286,7 +287,6 @@ TEST_F(LabelElement, AClickPlacesOneFreeLabel)
 TEST_F(LabelElement, APointFarOffPlacesALabelOnlyWhereItsBoxIsFinite)
 {
     constexpr double kFar = 1e308;
-    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
     struct Case {
         const char* name;
         std::optional<XY> click;        // a free label at the click
