@@ -10,7 +10,6 @@
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
 #include "product/ResultReceiver.h"
-#include "product/SelectSpecification.h"
 #include "product/Status.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
@@ -306,7 +305,7 @@ bool CheckSpecification(String& path, bool quiet)
     // the file is not gone, so the choice stays for a system that can name it.
     if (prefs->isSpecification && prefs->IsSpecificationPathUnshown()) {
         if (!quiet)
-            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, SelectSpecification::kUnusablePathNote));
+            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kUnusablePathNote));
         path = prefs->specificationPath;
         return false;
     }
