@@ -12,7 +12,6 @@
 #include "product/ZEXVuvePrefs.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/ErrorAlert.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressWindow.h"
@@ -199,7 +198,7 @@ bool ReviewAnnotation::Receive(morvaine::Event&)
     if (!report.WriteTo(*folder, name)) {
         // The report that was there before stays as it was, and the program is not asked to show it.
         const morvaine::DataFile target(*folder, name, morvaine::DataFile::kReadMode, false);
-        morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, kReportNotWrittenAlert) + target.GetPath());
+        ShowFileError(kReportNotWrittenAlert, target.GetPath());
         return true;
     }
 

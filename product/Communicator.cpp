@@ -10,7 +10,6 @@
 #include "product/ResultKinds.h"
 #include "product/ResultList.h"
 #include "product/ResultReceiver.h"
-#include "product/SelectSpecification.h"
 #include "product/Status.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
@@ -58,12 +57,6 @@ void ShowExchangeError(int32_t item)
     morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)));
 }
 
-// An exchange that cannot get its files ready names the folder or file it failed on.
-void ShowFileError(int32_t item, const String& path)
-{
-    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)) + path);
-}
-
 // An answer that says the program could not find what it was asked for is an answer, not faulty data:
 // the person learns what was missing, and the sender, which gets nothing, gives up quietly.
 void TellWhatWasNotFound(const ResultList& results)
@@ -89,8 +82,6 @@ bool IsExistingFile(const String& path)
     return !path.IsEmpty() && morvaine::DataFile(path, morvaine::DataFile::kReadMode, false).Exists();
 }
 
-// Writes the list into the command file, replacing what an earlier exchange left there. True only when
-// every byte reached the file: the program must never be started on half a command.
 // A project whose path the system page cannot hold still sends its commands, with '?' where the page
 // lacks a character; the person is told once for the list.
 void TellUnshownModelPath(const CommandList& list)
@@ -104,6 +95,8 @@ void TellUnshownModelPath(const CommandList& list)
     }
 }
 
+// Writes the list into the command file, replacing what an earlier exchange left there. True only when
+// every byte reached the file: the program must never be started on half a command.
 bool WriteCommandFile(morvaine::DataFile& file, CommandList& list)
 {
     if (!file.Open(morvaine::DataFile::kDefaultMode) || !file.SetSize(0))
@@ -175,6 +168,11 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
 }
 
 }  // namespace
+
+void ShowFileError(int32_t item, const String& path)
+{
+    morvaine::ErrorAlert().Show(morvaine::ResourceText(kErrorStrings, static_cast<int16_t>(item)) + path);
+}
 
 Communicator::Communicator(String dataFolderPath) : dataFolderPath_(std::move(dataFolderPath)) {}
 
@@ -307,7 +305,7 @@ bool CheckSpecification(String& path, bool quiet)
     // the file is not gone, so the choice stays for a system that can name it.
     if (prefs->isSpecification && prefs->IsSpecificationPathUnshown()) {
         if (!quiet)
-            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, SelectSpecification::kUnusablePathNote));
+            morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kUnusablePathNote));
         path = prefs->specificationPath;
         return false;
     }

@@ -65,6 +65,10 @@ private:
     morvaine::String dataFolderPath_;
 };
 
+// Shows the error message (an item of kErrorStrings) followed by the path of the folder or file that
+// could not be made, written or removed.
+void ShowFileError(int32_t item, const morvaine::String& path);
+
 // Whether the program is known: the cached path while a file is there, else the registry's, which
 // counts only when it names a file the system can run. The path receives the cached path (empty when
 // none was found). Unless quiet, a program that cannot be found shows its alert.

@@ -36,6 +36,9 @@ constexpr int16_t kUpdateProgressTitle = 3;
 // The warning that some annotations could not be updated, after the palette's actions and after Restore
 // Ignored (kQuestionStrings).
 constexpr int16_t kFailedToUpdateWarning = 10;
+// The note that a specification's path holds characters the system code page cannot hold: after the choice
+// in the program, and when the chosen one is checked (kNoteStrings).
+constexpr int16_t kUnusablePathNote = 16;
 // "Update Annotation", the undoable step of the palette's Update and of Restore Ignored (kStepStrings).
 constexpr int16_t kUpdateStep = 5;
 

@@ -7,17 +7,12 @@
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/Subscriber.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace zexlink {
 
 class SelectSpecification : public virtual morvaine::Subscriber {
 public:
-    // The note that a specification path holds characters the system code page cannot hold, as an item
-    // of the product's notes (kNoteStrings).
-    static constexpr int16_t kUnusablePathNote = 16;
-
     SelectSpecification();
     ~SelectSpecification() override;
 

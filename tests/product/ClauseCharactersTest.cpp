@@ -100,6 +100,15 @@ protected:
     static std::string Quoted(const std::string& utf8) { return "\"" + utf8 + "\""; }
     static std::string Characters(const sim::Element& text) { return sim::QuotedCharacters(&text.memo); }
     static morvaine::Guid GuidOf(const sim::Element& element) { return morvaine::Guid(String(element.guid.c_str())); }
+    // Find of every annotation, and the palette's tree item chosen.
+    void FindAllAndSelect(const char* item)
+    {
+        WillAnswerFindRequest("");
+        Run(zexlink::kFindAnnotationCommand);
+        ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
+        ASSERT_TRUE(standin::ActOnModelessDialog(
+            DialogAction::SelectTreeItems(AnnotationPalette::kTreeItem, {item}, zexlink::kPaletteDialog)));
+    }
     // The palette's Update on everything it lists, confirmed; the notices after it answered with OK.
     void UpdateAllInPalette(size_t notices)
     {
@@ -319,13 +328,7 @@ TEST_F(ClauseCharacters, ReplaceTellsOnceForThePickedClause)
         {{"7100", "Walls", "Brick wall"}, {"7102", "Cavity wall insulation", "Resistance ≥ 3 Ω, λ ≤ 0.035"}});
     PlaceAnnotation("7100", 0);
     PlaceAnnotation("7100", 0);
-    User().Add(DialogAction::SetItemText(4, "", 32600));
-    User().Add(DialogAction::ClickItem(1, 32600));
-    Run(zexlink::kFindAnnotationCommand);
-    ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
-    ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
-        AnnotationPalette::kTreeItem, {"Brick wall/Floor Plan : Ground Floor [2]"},
-        zexlink::kPaletteDialog)));
+    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Brick wall/Floor Plan : Ground Floor [2]"));
 
     annotator_->Pick("7102");
     User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
@@ -392,13 +395,7 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
     ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
     UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.040"}});
-    User().Add(DialogAction::SetItemText(4, "", 32600));
-    User().Add(DialogAction::ClickItem(1, 32600));
-    Run(zexlink::kFindAnnotationCommand);
-    ASSERT_TRUE(AnnotationPalette::GetInstance()->IsVisible());
-    ASSERT_TRUE(standin::ActOnModelessDialog(DialogAction::SelectTreeItems(
-        AnnotationPalette::kTreeItem, {"Resistance ? 3 ?, ? ? 0.040 (Changed)/Floor Plan : Ground Floor [1]"},
-        zexlink::kPaletteDialog)));
+    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Resistance ? 3 ?, ? ? 0.040 (Changed)/Floor Plan : Ground Floor [1]"));
     User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
     ASSERT_TRUE(standin::ActOnModelessDialog(
         DialogAction::ClickItem(AnnotationPalette::kIgnoreItem, zexlink::kPaletteDialog)));

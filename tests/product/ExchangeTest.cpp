@@ -12,8 +12,6 @@
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/Event.h"
-#include "framework/runtime/EventKey.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/Registry.h"
@@ -432,8 +430,7 @@ TEST_F(Exchange, AnAnswerThatSaysWhatWasNotFoundIsANoteNotAFault)
         // Choosing a specification hears the same answer and keeps the one chosen before.
         AnswerWith(ResultText("<selectSpecification " + attributes + "/>"));
         WillSeeAlerts(1);
-        morvaine::Event choose(morvaine::EventKey(zexlink::kProductFamily, zexlink::kSelectSpecificationCommand));
-        EXPECT_TRUE(morvaine::GetAddon()->Publish(choose));
+        Run(zexlink::kSelectSpecificationCommand);
         EXPECT_EQ(TakeAlerts(), std::vector<std::string>{c.note});
         EXPECT_EQ(ZEXVuvePrefs::Find()->specificationPath, "C:\\Specs\\Office.spec");
         EXPECT_TRUE(ZEXVuvePrefs::Find()->isSpecification);

@@ -4,7 +4,11 @@
 #pragma once
 
 #include "tests/product/ProductTesting.h"
+#include "product/ProductCommands.h"
 #include "product/ZEXVuvePrefs.h"
+#include "framework/runtime/Addon.h"
+#include "framework/runtime/Event.h"
+#include "framework/runtime/EventKey.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Clock.h"
 #include "standin/libs/Registry.h"
@@ -33,6 +37,7 @@ constexpr const char* kFaultyAnswer =
     "The ZEX Annotator has either failed to respond or delivered faulty data. Please take note of the actions "
     "leading to this problem and report them to <support@qor-ltd.example>";
 constexpr const char* kEmptyClause = "The selected clause is empty - please check the specification";
+constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
 
 // A result file's text around the body of "zexResult".
 inline std::string ResultText(const std::string& body)
@@ -139,6 +144,13 @@ protected:
         ASSERT_NE(prefs, nullptr);
         prefs->isSpecification = true;
         prefs->specificationPath = path;
+    }
+
+    // The product command as the menu raises it.
+    static void Run(uint32_t command)
+    {
+        morvaine::Event event(morvaine::EventKey(zexlink::kProductFamily, command));
+        EXPECT_TRUE(morvaine::GetAddon()->Publish(event));
     }
 
     // The person will answer each of these alerts with its first button.

@@ -30,10 +30,6 @@ using exchangetest::ResultText;
 using standin::DialogAction;
 using zexlink::AnnotationPalette;
 
-constexpr int32_t kNameDialog = 32600;
-constexpr int16_t kNameField = 4;
-constexpr int16_t kOK = 1;
-
 // The answers a command can be given, each of the kind the command asked for unless its name says
 // otherwise.
 enum class Answer {
@@ -172,10 +168,8 @@ protected:
     // then the alerts that follow.
     void Run(uint32_t command, size_t alerts)
     {
-        if (command == zexlink::kFindAnnotationCommand) {
-            User().Add(DialogAction::SetItemText(kNameField, "", kNameDialog));
-            User().Add(DialogAction::ClickItem(kOK, kNameDialog));
-        }
+        if (command == zexlink::kFindAnnotationCommand)
+            WillAnswerFindRequest("");
         WillSeeAlerts(alerts);
         AnnotatedProject::Run(command);
     }

@@ -22,16 +22,10 @@
 namespace findupdatetest {
 namespace {
 
-using standin::DialogAction;
 using zexlink::Annotation;
 using zexlink::AnnotationList;
 using zexlink::AnnotationPalette;
 using zexlink::AnnotationStatus;
-
-constexpr int32_t kNameDialog = 32600;
-constexpr int16_t kNameField = 4;
-constexpr int16_t kOK = 1;
-constexpr int16_t kCancel = 2;
 
 constexpr const char* kNoAnnotations = "There aren't any ZEX annotations in this project yet";
 constexpr const char* kAllCurrent = "All the ZEX annotations in this project are up-to-date";
@@ -52,12 +46,7 @@ protected:
     // answered with OK.
     void Find(const char* text, size_t alerts = 0)
     {
-        if (text == nullptr) {
-            User().Add(DialogAction::ClickItem(kCancel, kNameDialog));
-        } else {
-            User().Add(DialogAction::SetItemText(kNameField, text, kNameDialog));
-            User().Add(DialogAction::ClickItem(kOK, kNameDialog));
-        }
+        WillAnswerFindRequest(text);
         WillSeeAlerts(alerts);
         Run(zexlink::kFindAnnotationCommand);
     }

@@ -10,8 +10,6 @@
 #include "product/ProductCommands.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/runtime/Addon.h"
-#include "framework/runtime/Event.h"
-#include "framework/runtime/EventKey.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/CodePages.h"
@@ -52,11 +50,6 @@ protected:
     }
     // A text in UTF-8 as the system page has it.
     static String InPage(const char* utf8) { return String(GS::UniString(utf8, GS::kCharCodeUTF8)); }
-    static void ChooseSpecificationInTheProgram()
-    {
-        morvaine::Event choose(morvaine::EventKey(zexlink::kProductFamily, zexlink::kSelectSpecificationCommand));
-        EXPECT_TRUE(morvaine::GetAddon()->Publish(choose));
-    }
 };
 
 // A specification the person chooses in a folder the page cannot hold would name no file: under
@@ -73,7 +66,7 @@ TEST_F(PathCharacters, AChosenSpecificationThePageCannotHoldIsRefusedAndTheEarli
         AnswerWith(ResultText(std::string("<selectSpecification commandID=\"1\"><zexPath>") + kChosen +
                               "</zexPath></selectSpecification>"));
         WillSeeAlerts(western ? 1 : 0);
-        ChooseSpecificationInTheProgram();
+        Run(zexlink::kSelectSpecificationCommand);
 
         EXPECT_TRUE(ZEXVuvePrefs::Find()->isSpecification);
         if (western) {

@@ -12,8 +12,6 @@
 #include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/Event.h"
-#include "framework/runtime/EventKey.h"
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
@@ -39,6 +37,7 @@
 namespace placeannotationtest {
 namespace {
 
+using exchangetest::kNotFinite;
 using morvaine::Guid;
 using standin::PointInput;
 using Kind = standin::PointInput::Kind;
@@ -79,11 +78,7 @@ protected:
         return dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject());
     }
     // The command as the menu raises it.
-    static void Run()
-    {
-        morvaine::Event command(morvaine::EventKey(zexlink::kProductFamily, zexlink::kPlaceAnnotationCommand));
-        EXPECT_TRUE(morvaine::GetAddon()->Publish(command));
-    }
+    static void Run() { ExchangeFixture::Run(zexlink::kPlaceAnnotationCommand); }
     static PointInput Click(double x, double y, std::vector<standin::Coord> moves = {})
     {
         return PointInput::Give(Kind::Point, {{x, y, 0.0}}, std::move(moves));
@@ -219,7 +214,6 @@ TEST_F(PlaceAnnotationCommand, TheDatabaseCurrentBeforeIsCurrentAfter)
 TEST_F(PlaceAnnotationCommand, PointsThatGiveNoFiniteBoxPlaceNothing)
 {
     constexpr double kFar = 1e308;
-    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
     struct Case {
         const char* name;
         standin::Coord first;

@@ -51,6 +51,7 @@
 namespace placelabeltest {
 namespace {
 
+using exchangetest::kNotFinite;
 using morvaine::Guid;
 using standin::PointInput;
 using Kind = standin::PointInput::Kind;
@@ -286,7 +287,6 @@ TEST_F(LabelElement, AClickPlacesOneFreeLabel)
 TEST_F(LabelElement, APointFarOffPlacesALabelOnlyWhereItsBoxIsFinite)
 {
     constexpr double kFar = 1e308;
-    constexpr const char* kNotFinite = "The annotation could not be placed at the points given.";
     struct Case {
         const char* name;
         std::optional<XY> click;        // a free label at the click
@@ -694,8 +694,7 @@ TEST_F(LabelElement, TheProjectToolsHandleLabelsAsTexts)
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->Describe(), "+House.pln [Brick wall, pointed (Changed) [Floor Plan : Ground Floor [1]]]");
 
-    User().Add(standin::DialogAction::SetItemText(4, "Cavity", 32600));
-    User().Add(standin::DialogAction::ClickItem(1, 32600));
+    WillAnswerFindRequest("Cavity");
     Run(zexlink::kFindAnnotationCommand);
     EXPECT_EQ(tree->Describe(), "+House.pln [Cavity trays [Detail : Detail 1 [1]]]");
 

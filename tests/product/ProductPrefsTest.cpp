@@ -7,6 +7,7 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ProjectServices.h"
 #include "framework/foundation/Package.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/CodePages.h"
 #include "standin/sim/ModuleData.h"
@@ -83,13 +84,11 @@ TEST_F(ProductPrefs, TheProjectKeepsThemThroughSaveAndOpen)
 }
 
 // A project saved where the system page is UTF-8, with its specification in a folder that Windows-1252
-// cannot show, opened and saved under Windows-1252 after another change: the path is stored again as it was (the page shows it
-// with "?"), and written as the page has it only once the module changes it.
+// cannot show, opened and saved under Windows-1252 after another change: the path is stored again as it
+// was (the page shows it with "?"), and written as the page has it only once the module changes it.
 TEST_F(ProductPrefs, APathThePageCannotHoldIsStoredAgainAsItWasRead)
 {
-    struct PageBack {
-        ~PageBack() { standin::SetSystemCodePage(GS::kCharCodeWestern); }
-    } pageBack;
+    const auto restore = morvaine::MakeScopeExit([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
     auto stored = [](const char* path, const char* updateAll) {
         return std::string("<zexlinkPrefs><isSpecification>1</isSpecification><specificationPath>") + path +
                "</specificationPath><isUpdateSelectedWarned>1</isUpdateSelectedWarned><isUpdateAllWarned>" +

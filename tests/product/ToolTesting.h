@@ -14,12 +14,12 @@
 #include "framework/project/Storey.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/Event.h"
-#include "framework/runtime/EventKey.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NameRequest.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "standin/annotator/InProcessAnnotator.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
@@ -129,11 +129,20 @@ protected:
         TitledProject::TearDown();
     }
 
-    // The product command as the menu raises it.
-    static void Run(uint32_t command)
+    // The person's answer to Find's request for the text to look for: the text typed and OK, or Cancel
+    // when there is no text.
+    void WillAnswerFindRequest(const char* text)
     {
-        morvaine::Event event(morvaine::EventKey(zexlink::kProductFamily, command));
-        EXPECT_TRUE(morvaine::GetAddon()->Publish(event));
+        constexpr int32_t kRequest = morvaine::NameRequest::kDialogResource;
+        constexpr int16_t kOK = 1;
+        constexpr int16_t kCancel = 2;
+        constexpr int16_t kTextField = 4;
+        if (text == nullptr) {
+            User().Add(standin::DialogAction::ClickItem(kCancel, kRequest));
+            return;
+        }
+        User().Add(standin::DialogAction::SetItemText(kTextField, text, kRequest));
+        User().Add(standin::DialogAction::ClickItem(kOK, kRequest));
     }
 
     // A text on the floor plan (on the storey when given) showing the content and carrying the record;
