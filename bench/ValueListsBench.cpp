@@ -1,17 +1,29 @@
-// How the scan of a library part's parameter script for its VALUES lists grows with the script: the
-// lists are read the first time a part's parameter is asked for its allowed values. Each run scans a
-// script of 1,000 and 10,000 statements, most one line ("VALUES "p12" "Wood", "Steel", CUSTOM"), every
-// fifth over two lines joined by a comma, every tenth followed by a LOCK of its parameter, under two
-// system code pages:
-//   Western  Windows-1252, one byte a character;
-//   UTF8     65001, the values holding characters of two and three bytes, so that the scan steps
-//            through characters of more than one byte.
-//   Records  beside each, the same table built from texts already cut out (a String and a field for
-//            each name and value): the part of the time that is the host's memory blocks and not the
-//            scan, which grows a little with the number of blocks alive.
-// The aim: the scan linear in the script, 10,000 statements taking at most 12 times as long as 1,000
-// (the table after the runs gives the least processor time per statement over the repetitions and that
-// growth for each page and for the records alone).
+// How the VALUES lists of a library part's parameter script cost with the script: the lists are read the
+// first time a part's parameter is asked for its allowed values, and looked up by the parameter's name
+// after that. Each run takes a script of 1,000 and 10,000 statements, of two kinds:
+//   Plain    most statements one line ("VALUES "p12" "Wood", "Steel", CUSTOM"), every fifth over two
+//            lines joined by a comma, every tenth followed by a LOCK of its parameter;
+//   Written  as users write them: a "!" comment line before each statement, values holding "!",
+//            apostrophes and commas inside their quotes, and a first line that ends in a comma followed
+//            by a comment, so that the statement goes on to the next line; every tenth followed by a
+//            LOCK,
+// under three system code pages:
+//   Western   Windows-1252, one byte a character;
+//   Japanese  932, the values of characters of two bytes, so that the scan steps through them;
+//   UTF8      65001, the values of characters of two and three bytes.
+// The runs:
+//   Scan         reading the script's lists (ReadValueLists);
+//   FirstLookUp  the first look-up of a parameter: the scan, then the look-up of the last statement's
+//                name;
+//   LookUp       the look-up of every statement's name, in capitals, in a table read before: the time
+//                per look-up;
+//   Records      the same table built from texts already cut out (a String and a field for each name
+//                and value): the part of the scan's time that is the host's memory blocks and not the
+//                scan.
+// The aims: the scan linear in the script, 10,000 statements taking at most 12 times as long as 1,000;
+// the time per look-up flat (at most 1.5 times from 1,000 to 10,000 statements). The table after the
+// runs gives the medians of the processor times per statement (per look-up for LookUp) and the growth
+// of each run from 1,000 statements, of its whole time and per item.
 #include "framework/library/ValueLists.h"
 
 #include "bench/ProjectBench.h"
@@ -25,80 +37,171 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// The script of `count` statements, in the current system page.
-morvaine::String MakeScript(int64_t count, bool wide)
+using morvaine::String;
+
+enum class Script { kPlain, kWritten };
+
+// The value texts of a page: characters of more than one byte where the page has them.
+struct Values {
+    std::u16string first;
+    std::u16string second;
+};
+
+Values PageValues(GSCharCode page)
 {
+    if (page == GS::kCharCodeWestern)
+        return {u"Wood", u"Steel"};
+    return {u"\u6728\u6750 \u30aa\u30fc\u30af", u"\u92fc\u6750"};
+}
+
+std::u16string Name(int64_t i)
+{
+    std::u16string name(1, u'p');
+    for (char c : std::to_string(i))
+        name.push_back(static_cast<char16_t>(c));
+    return name;
+}
+
+// The script of `count` statements, in the current system page.
+String MakeScript(int64_t count, Script kind, GSCharCode page)
+{
+    const Values values = PageValues(page);
     std::u16string script;
-    const std::u16string wood = wide ? u"Eiche \u00f6l" : u"Wood";
-    const std::u16string steel = wide ? u"\u92fc\u6750" : u"Steel";
     for (int64_t i = 0; i < count; ++i) {
-        std::u16string name(1, u'p');
-        for (char c : std::to_string(i))
-            name.push_back(static_cast<char16_t>(c));
-        script.append(u"VALUES \"").append(name).append(u"\" \"").append(wood).append(u"\", ");
-        if (i % 5 == 0)
-            script.append(u"\r\n    ");
-        script.append(u"\"").append(steel).append(u"\", CUSTOM\r\n");
+        const std::u16string name = Name(i);
+        if (kind == Script::kPlain) {
+            script.append(u"VALUES \"").append(name).append(u"\" \"").append(values.first).append(u"\", ");
+            if (i % 5 == 0)
+                script.append(u"\r\n    ");
+            script.append(u"\"").append(values.second).append(u"\", CUSTOM\r\n");
+        } else {
+            script.append(u"! The finishes of ").append(name).append(u", as the catalogue names them\r\n");
+            script.append(u"VALUES \"").append(name).append(u"\" \"").append(values.first).append(u"'s grain\", \"")
+                .append(values.second).append(u"!\", ! the metals follow\r\n");
+            script.append(u"       'Glass, \"clear\"', \"").append(values.second).append(u", brushed\", CUSTOM\r\n");
+        }
         if (i % 10 == 0)
             script.append(u"LOCK \"").append(name).append(u"\"\r\n");
     }
-    return morvaine::String(GS::UniString(script.c_str()));
+    return String(GS::UniString(script.c_str()));
 }
 
-void Scan(benchmark::State& state, GSCharCode page)
+// The number of values the script gives each statement.
+size_t ValuesPerStatement(Script kind) { return kind == Script::kPlain ? 2 : 4; }
+
+// Sets the page for the run and puts Windows-1252 back after it.
+class PageScope {
+public:
+    explicit PageScope(GSCharCode page) : set_(standin::SetSystemCodePage(page)) {}
+    ~PageScope() { standin::SetSystemCodePage(GS::kCharCodeWestern); }
+    PageScope(const PageScope&) = delete;
+    PageScope& operator=(const PageScope&) = delete;
+
+    bool IsSet() const { return set_; }
+
+private:
+    bool set_;
+};
+
+void Scan(benchmark::State& state, Script kind, GSCharCode page)
 {
-    if (!standin::SetSystemCodePage(page)) {
+    const PageScope scope(page);
+    if (!scope.IsSet()) {
         state.SkipWithError("the code page cannot be set");
         return;
     }
-    const morvaine::String script = MakeScript(state.range(0), page == GS::kCharCodeUTF8);
+    const String script = MakeScript(state.range(0), kind, page);
     size_t lists = 0;
+    size_t lastValues = 0;
     for (auto _ : state) {
         std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(script);
         lists = table->size();
+        lastValues = table->empty() ? 0 : table->back()->size();
         benchmark::DoNotOptimize(table);
     }
-    standin::SetSystemCodePage(GS::kCharCodeWestern);
-    if (lists != static_cast<size_t>(state.range(0)))
-        state.SkipWithError("the scan did not find every statement");
+    if (lists != static_cast<size_t>(state.range(0)) || lastValues != ValuesPerStatement(kind))
+        state.SkipWithError("the scan did not find every statement and value");
     state.counters["script_kb"] = static_cast<double>(script.GetByteLength()) / 1024.0;
     projectbench::SetPerElement(state, "per_statement");
 }
 
-// The texts the scan cuts out of the script of `count` statements: a name and two values each.
-std::vector<std::string> MakePieces(int64_t count, bool wide)
+void FirstLookUp(benchmark::State& state, Script kind, GSCharCode page)
 {
-    const std::string wood = morvaine::String(GS::UniString(wide ? u"Eiche \u00f6l" : u"Wood")).GetCString();
-    const std::string steel = morvaine::String(GS::UniString(wide ? u"\u92fc\u6750" : u"Steel")).GetCString();
+    const PageScope scope(page);
+    if (!scope.IsSet()) {
+        state.SkipWithError("the code page cannot be set");
+        return;
+    }
+    const String script = MakeScript(state.range(0), kind, page);
+    const String last(GS::UniString(Name(state.range(0) - 1).c_str()));
+    size_t values = 0;
+    for (auto _ : state) {
+        std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(script);
+        const morvaine::TextRecord* list = morvaine::FindValueList(*table, last);
+        values = list != nullptr ? list->size() : 0;
+        benchmark::DoNotOptimize(table);
+    }
+    if (values != ValuesPerStatement(kind))
+        state.SkipWithError("the look-up did not find the last statement's values");
+    projectbench::SetPerElement(state, "per_statement");
+}
+
+void LookUp(benchmark::State& state, GSCharCode page)
+{
+    const PageScope scope(page);
+    if (!scope.IsSet()) {
+        state.SkipWithError("the code page cannot be set");
+        return;
+    }
+    const std::unique_ptr<morvaine::TextDatabase> table =
+        morvaine::ReadValueLists(MakeScript(state.range(0), Script::kWritten, page));
+    std::vector<String> names;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        names.push_back(String(GS::UniString(Name(i).c_str())).ToUpper());
+    size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const String& name : names)
+            found += morvaine::FindValueList(*table, name) != nullptr ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    if (found != names.size())
+        state.SkipWithError("a look-up found nothing");
+    projectbench::SetPerElement(state, "per_look_up");
+}
+
+// The texts the scan cuts out of the plain script of `count` statements: a name and two values each.
+std::vector<std::string> MakePieces(int64_t count, GSCharCode page)
+{
+    const Values values = PageValues(page);
+    const std::string first = String(GS::UniString(values.first.c_str())).GetCString();
+    const std::string second = String(GS::UniString(values.second.c_str())).GetCString();
     std::vector<std::string> pieces;
     for (int64_t i = 0; i < count; ++i) {
         pieces.emplace_back(1, 'p');
         pieces.back().append(std::to_string(i));
-        pieces.push_back(wood);
-        pieces.push_back(steel);
+        pieces.push_back(first);
+        pieces.push_back(second);
     }
     return pieces;
 }
 
 void Records(benchmark::State& state, GSCharCode page)
 {
-    if (!standin::SetSystemCodePage(page)) {
+    const PageScope scope(page);
+    if (!scope.IsSet()) {
         state.SkipWithError("the code page cannot be set");
         return;
     }
-    const std::vector<std::string> pieces = MakePieces(state.range(0), page == GS::kCharCodeUTF8);
+    const std::vector<std::string> pieces = MakePieces(state.range(0), page);
     size_t lists = 0;
     for (auto _ : state) {
         auto table = std::make_unique<morvaine::TextDatabase>();
@@ -114,83 +217,54 @@ void Records(benchmark::State& state, GSCharCode page)
         lists = table->size();
         benchmark::DoNotOptimize(table);
     }
-    standin::SetSystemCodePage(GS::kCharCodeWestern);
     if (lists != static_cast<size_t>(state.range(0)))
         state.SkipWithError("the table lacks statements");
     projectbench::SetPerElement(state, "per_statement");
 }
 
-// The least of the repetitions: the run the rest of the machine disturbed least. A scan of 10,000
-// statements outgrows the processor's nearer caches, so other programs slow it far more than one of
-// 1,000, and the medians of a busy machine show that rather than the scan.
-double Least(const std::vector<double>& values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
-
 void Sizes(benchmark::internal::Benchmark* run)
 {
-    run->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-    run->ComputeStatistics("least", Least);
+    run->ArgName("statements")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
 
-// Keeps each benchmark's processor time per statement at each size: the least of the repetitions, or
-// the one run when there are none.
-class LeastReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate ? run.aggregate_name != "least" : run.repetitions > 1)
-                continue;
-            const int64_t count = std::atoll(run.run_name.args.c_str());
-            if (count > 0)
-                times[run.run_name.function_name][count] = run.GetAdjustedCPUTime() / static_cast<double>(count);
-        }
-    }
-
-    // Per statement, by benchmark and number of statements, in milliseconds.
-    std::map<std::string, std::map<int64_t, double>> times;
-};
-
-BENCHMARK_CAPTURE(Scan, Western, GS::kCharCodeWestern)->Apply(Sizes);
-BENCHMARK_CAPTURE(Scan, UTF8, GS::kCharCodeUTF8)->Apply(Sizes);
+BENCHMARK_CAPTURE(Scan, Plain/Western, Script::kPlain, GS::kCharCodeWestern)->Apply(Sizes);
+BENCHMARK_CAPTURE(Scan, Plain/UTF8, Script::kPlain, GS::kCharCodeUTF8)->Apply(Sizes);
+BENCHMARK_CAPTURE(Scan, Written/Western, Script::kWritten, GS::kCharCodeWestern)->Apply(Sizes);
+BENCHMARK_CAPTURE(Scan, Written/Japanese, Script::kWritten, GS::kCharCodeJapanese)->Apply(Sizes);
+BENCHMARK_CAPTURE(Scan, Written/UTF8, Script::kWritten, GS::kCharCodeUTF8)->Apply(Sizes);
+BENCHMARK_CAPTURE(FirstLookUp, Written/Western, Script::kWritten, GS::kCharCodeWestern)->Apply(Sizes);
+BENCHMARK_CAPTURE(FirstLookUp, Written/Japanese, Script::kWritten, GS::kCharCodeJapanese)->Apply(Sizes);
+BENCHMARK_CAPTURE(FirstLookUp, Written/UTF8, Script::kWritten, GS::kCharCodeUTF8)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUp, Western, GS::kCharCodeWestern)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUp, Japanese, GS::kCharCodeJapanese)->Apply(Sizes);
 BENCHMARK_CAPTURE(Records, Western, GS::kCharCodeWestern)->Apply(Sizes);
 BENCHMARK_CAPTURE(Records, UTF8, GS::kCharCodeUTF8)->Apply(Sizes);
 
-// Each run's least time per statement at each size and the growth of the whole run from 1,000
-// statements.
-void PrintGrowth(const LeastReporter& reporter)
+// Each run's time per statement (per look-up) at each size and the growth from 1,000 statements of the
+// whole run and per item.
+void PrintGrowth(const projectbench::CollectingReporter& reporter)
 {
-    std::printf("\n%-16s %10s %18s %14s\n", "run", "statements", "per statement (us)", "growth");
+    std::printf("\n%-34s %10s %16s %12s %12s\n", "run", "statements", "per item (us)", "whole", "per item");
     for (const auto& [name, bySize] : reporter.times) {
-        double first = 0.0;
-        int64_t firstCount = 0;
-        for (const auto& [count, time] : bySize) {
-            const double total = time * static_cast<double>(count);
-            if (firstCount == 0) {
-                first = total;
-                firstCount = count;
-            }
-            std::printf("%-16s %10lld %18.3f %13.2fx\n", name.c_str(), static_cast<long long>(count), time * 1000.0,
-                        total / first);
-        }
+        if (bySize.empty())
+            continue;
+        const auto& [firstCount, first] = *bySize.begin();
+        for (const auto& [count, time] : bySize)
+            std::printf("%-34s %10lld %16.3f %11.2fx %11.2fx\n", name.c_str(), static_cast<long long>(count),
+                        time * 1000.0, time * static_cast<double>(count) / (first * static_cast<double>(firstCount)),
+                        time / first);
     }
-    std::printf("(aim for the scans: at most 12x from 1,000 to 10,000 statements)\n");
+    std::printf("(aims: the scans at most 12x whole from 1,000 to 10,000 statements; a look-up at most 1.5x)\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    LeastReporter reporter;
+    projectbench::CollectingReporter reporter;
     if (!projectbench::RunBenchmarks(argc, argv, reporter))
         return 1;
-    PrintGrowth(reporter);
     benchmark::Shutdown();
+    PrintGrowth(reporter);
     return 0;
 }

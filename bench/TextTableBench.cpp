@@ -1,0 +1,227 @@
+// What reading a delimited text table costs per line, and how it grows with the table and with a line's
+// fields: the readers take the text in chunks, split its lines and each line's fields, and under a page
+// of more than one byte a character they must step through characters so that no trail byte is taken for
+// a line end or a separator. Each run reads, under three system code pages,
+//   Western   Windows-1252, one byte a character;
+//   Japanese  932, characters of one and two bytes;
+//   UTF8      65001, characters of one to three bytes,
+// a table of about 35 bytes a line, six fields, of 2,000, 20,000 and 200,000 lines (Lines), and a table
+// of one line of 10,000 and of 40,000 fields (Fields), each from a host pointer block (Memory) and from
+// a file on the host's drive C (File). The aims: the time per line of Lines flat (at most 1.5 times)
+// from 2,000 to 200,000 lines; UTF-8 within 2 times Windows-1252; a line of 10,000 fields under 10 ms
+// under every page, one of 40,000 within 5 times of it. The tables after the runs give the medians of
+// the processor times per line, their growth and each page's ratio to Windows-1252.
+#include "bench/ProjectBench.h"
+#include "framework/library/TextDatabase.h"
+#include "framework/foundation/DataFile.h"
+#include "framework/foundation/HostMemory.h"
+#include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
+#include "standin/libs/RootFolder.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using morvaine::String;
+using morvaine::TextDatabase;
+
+// The host's drive C in a fresh folder of its own for the program's lifetime.
+class TemporaryDrive {
+public:
+    TemporaryDrive()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "text-table-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / "drive_c");
+        rootFolder_ = std::make_unique<standin::FixedRootFolder>(root_);
+        previous_ = standin::InstallRootFolder(rootFolder_.get());
+    }
+    ~TemporaryDrive()
+    {
+        standin::InstallRootFolder(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    TemporaryDrive(const TemporaryDrive&) = delete;
+    TemporaryDrive& operator=(const TemporaryDrive&) = delete;
+
+    // Writes the bytes as the file of that name on drive C and answers its host path.
+    String WriteFile(const char* name, const std::string& bytes) const
+    {
+        std::ofstream(root_ / "drive_c" / name, std::ios::binary) << bytes;
+        return String("C:\\") + name;
+    }
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<standin::FixedRootFolder> rootFolder_;
+    const standin::RootFolder* previous_ = nullptr;
+};
+
+TemporaryDrive& Drive()
+{
+    static TemporaryDrive drive;
+    return drive;
+}
+
+// The text in the current system page.
+std::string InPage(const std::u16string& text) { return String(GS::UniString(text.c_str())).GetCString(); }
+
+// The text's digits as UTF-16.
+std::u16string Digits(int64_t number)
+{
+    std::u16string digits;
+    for (char c : std::to_string(number))
+        digits.push_back(static_cast<char16_t>(c));
+    return digits;
+}
+
+// `count` lines of six fields, about 35 bytes each, with characters of more than one byte in the
+// pages that have them.
+std::string ShortLines(int64_t count)
+{
+    std::u16string text;
+    for (int64_t i = 0; i < count; ++i)
+        text.append(u"Eiche \u00f6l,").append(Digits(i % 1000)).append(u",\u92fc\u6750,C").append(Digits(i))
+            .append(u",gr\u00fcn,\u65e5\u672c\r\n");
+    return InPage(text);
+}
+
+// One line of `count` fields.
+std::string LongLine(int64_t count)
+{
+    std::u16string text;
+    for (int64_t i = 0; i < count; ++i)
+        text.append(u"\u00e9").append(Digits(i)).append(u"\u92fc,");
+    text.append(u"end\r\n");
+    return InPage(text);
+}
+
+enum class Source { kMemory, kFile };
+
+void Read(benchmark::State& state, GSCharCode page, Source source, std::string (*make)(int64_t))
+{
+    if (!standin::SetSystemCodePage(page)) {
+        state.SkipWithError("the code page cannot be set");
+        return;
+    }
+    const std::string bytes = make(state.range(0));
+    GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(bytes.size()));
+    std::memcpy(block, bytes.data(), bytes.size());
+    const String path = Drive().WriteFile("table.txt", bytes);
+    size_t records = 0;
+    size_t fields = 0;
+    for (auto _ : state) {
+        TextDatabase table;
+        bool read;
+        if (source == Source::kMemory) {
+            read = table.ReadMemory(block, false, 0, ",", "\r\n");
+        } else {
+            morvaine::DataFile file(path, morvaine::DataFile::kReadMode, false);
+            read = table.ReadFile(file, false, ",", "\r\n");
+        }
+        if (!read) {
+            state.SkipWithError("the read failed");
+            break;
+        }
+        records = table.size();
+        fields = table.empty() ? 0 : table.front()->size();
+        benchmark::DoNotOptimize(table);
+    }
+    morvaine::KillPtr(&block);
+    standin::SetSystemCodePage(GS::kCharCodeWestern);
+    // The lines' count and, for a table of one line, its fields' count.
+    const bool oneLine = make == LongLine;
+    if (records != (oneLine ? 1u : static_cast<size_t>(state.range(0))) ||
+        fields != (oneLine ? static_cast<size_t>(state.range(0)) + 1 : 6u))
+        state.SkipWithError("the table does not hold every line and field");
+    state.counters["kb"] = static_cast<double>(bytes.size()) / 1024.0;
+    if (oneLine) {
+        state.counters["per_line"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+        state.SetComplexityN(state.range(0));
+    } else {
+        projectbench::SetPerElement(state, "per_line");
+    }
+}
+
+void Lines(benchmark::internal::Benchmark* run)
+{
+    run->ArgName("lines")->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+}
+
+void Fields(benchmark::internal::Benchmark* run)
+{
+    run->ArgName("fields")->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Read, LinesMemory/Western, GS::kCharCodeWestern, Source::kMemory, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, LinesMemory/Japanese, GS::kCharCodeJapanese, Source::kMemory, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, LinesMemory/UTF8, GS::kCharCodeUTF8, Source::kMemory, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, LinesFile/Western, GS::kCharCodeWestern, Source::kFile, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, LinesFile/Japanese, GS::kCharCodeJapanese, Source::kFile, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, LinesFile/UTF8, GS::kCharCodeUTF8, Source::kFile, ShortLines)->Apply(Lines);
+BENCHMARK_CAPTURE(Read, FieldsMemory/Western, GS::kCharCodeWestern, Source::kMemory, LongLine)->Apply(Fields);
+BENCHMARK_CAPTURE(Read, FieldsMemory/Japanese, GS::kCharCodeJapanese, Source::kMemory, LongLine)->Apply(Fields);
+BENCHMARK_CAPTURE(Read, FieldsMemory/UTF8, GS::kCharCodeUTF8, Source::kMemory, LongLine)->Apply(Fields);
+BENCHMARK_CAPTURE(Read, FieldsFile/Western, GS::kCharCodeWestern, Source::kFile, LongLine)->Apply(Fields);
+BENCHMARK_CAPTURE(Read, FieldsFile/Japanese, GS::kCharCodeJapanese, Source::kFile, LongLine)->Apply(Fields);
+BENCHMARK_CAPTURE(Read, FieldsFile/UTF8, GS::kCharCodeUTF8, Source::kFile, LongLine)->Apply(Fields);
+
+// Per run: the time per line at each size (microseconds for short lines, milliseconds for a line of
+// many fields), its growth from the smallest size and its ratio to the same run under Windows-1252.
+void PrintTables(const projectbench::CollectingReporter& reporter)
+{
+    for (const char* kind : {"LinesMemory", "LinesFile", "FieldsMemory", "FieldsFile"}) {
+        const bool fields = kind[0] == 'F';
+        const auto western = reporter.times.find(std::string("Read/") + kind + "/Western");
+        std::printf("\n%-22s %10s %16s %10s %12s\n", kind, fields ? "fields" : "lines",
+                    fields ? "per line (ms)" : "per line (us)", "growth", "to 1252");
+        for (const char* page : {"Western", "Japanese", "UTF8"}) {
+            const auto times = reporter.times.find(std::string("Read/") + kind + "/" + page);
+            if (times == reporter.times.end() || times->second.empty())
+                continue;
+            const double first = times->second.begin()->second;
+            for (const auto& [count, time] : times->second) {
+                // A line of many fields is counted once: its time per field times its fields.
+                const double perLine = fields ? time * static_cast<double>(count) : time * 1000.0;
+                const double firstLine = fields ? first * static_cast<double>(times->second.begin()->first) : first;
+                double ratio = 0.0;
+                if (western != reporter.times.end())
+                    if (const auto same = western->second.find(count); same != western->second.end())
+                        ratio = time / same->second;
+                std::printf("%-22s %10lld %16.3f %9.2fx %11.2fx\n", page, static_cast<long long>(count), perLine,
+                            fields ? perLine / firstLine : time / first, ratio);
+            }
+        }
+    }
+    std::printf("\naims: lines flat (at most 1.5x from 2,000 to 200,000); UTF-8 within 2x of 1252;\n"
+                "      10,000 fields under 10 ms, 40,000 fields within 5x of 10,000\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    projectbench::CollectingReporter reporter;
+    if (!projectbench::RunBenchmarks(argc, argv, reporter))
+        return 1;
+    benchmark::Shutdown();
+    PrintTables(reporter);
+    return 0;
+}
