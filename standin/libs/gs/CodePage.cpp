@@ -322,14 +322,15 @@ void CodePage::Encode(const char16_t* text, int32_t length, std::string& out) co
     }
 }
 
-const CodePage* FindCodePage(GSCharCode code)
+namespace {
+
+// FindCodePage past its first question: the page of a code, made when it is first asked for. Kept out
+// of FindCodePage, so that the question about the system page is answered without the work of a search.
+[[gnu::noinline]] const CodePage* FindOrMakeCodePage(GSCharCode code)
 {
     PageCache& cache = Cache();
-    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem) {
-        if (cache.system != nullptr)
-            return cache.system;
+    if (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem)
         code = cache.systemCode;
-    }
     const CodePage* page = nullptr;
     if (auto found = cache.pages.find(code); found != cache.pages.end()) {
         page = found->second.get();
@@ -339,6 +340,18 @@ const CodePage* FindCodePage(GSCharCode code)
     if (page != nullptr && code == cache.systemCode)
         cache.system = page;
     return page;
+}
+
+}  // namespace
+
+// The system page, once made, is answered before anything else is looked at: the host's text functions
+// ask for it for every character a module steps through.
+const CodePage* FindCodePage(GSCharCode code)
+{
+    const CodePage* system = Cache().system;
+    if (system != nullptr && (code == GS::kCharCodeDefault || code == GS::kCharCodeSystem))
+        return system;
+    return FindOrMakeCodePage(code);
 }
 
 bool IsUnicodeAlnum(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), UnicodeLocale()) != 0; }
