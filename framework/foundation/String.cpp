@@ -6,11 +6,13 @@
 #include "host/gs/Characters.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace morvaine {
@@ -20,7 +22,10 @@ namespace {
 constexpr GSCharCode kSystemCode = GS::kCharCodeSystem;
 
 // Steps through text in the system page. On a single-byte page every byte but the terminator is one
-// character, so the host is asked only once per operation; the answers are the same either way. The
+// character, so the host is asked only once per operation; the answers are the same either way. Every
+// page the system runs under keeps ASCII whole: a character that starts with a byte below 0x80 is that
+// byte alone (the lead bytes of the double-byte pages and every byte of a longer UTF-8 character are
+// 0x80 or above), so the host is asked only about the characters that start with a byte above it. The
 // page is asked for at every construction because a test may switch it.
 class CharStepper {
 public:
@@ -31,7 +36,7 @@ public:
     // Bytes of the character at text: 0 at the terminator.
     uint32_t Bytes(const char* text) const
     {
-        if (singleByte_)
+        if (singleByte_ || static_cast<unsigned char>(*text) < 0x80)
             return *text != 0 ? 1 : 0;
         return static_cast<uint32_t>(CHCharBytes(text, kSystemCode));
     }
@@ -56,6 +61,8 @@ uint32_t CountUpTo(const char* text, uint32_t count)
     if (text == nullptr || count == 0)
         return 0;
     const CharStepper step;
+    if (step.IsSingleByte())
+        return static_cast<uint32_t>(count == kNone ? std::strlen(text) : strnlen(text, count));
     uint32_t characters = 0;
     for (uint32_t offset = 0; count == kNone || characters < count; ++characters) {
         const uint32_t bytes = step.Bytes(text + offset);
@@ -82,14 +89,77 @@ std::vector<uint32_t> CharacterOffsets(const char* text)
     return offsets;
 }
 
-// Whether the character of the given bytes at text is one of the characters of set.
-bool IsInSet(const char* text, uint32_t bytes, const char* set, const CharStepper& step)
+// The characters of a set, stepped through once for a whole search rather than for every character the
+// search looks at: those of one byte in a table by byte, the longer ones as pieces of the set.
+class CharacterSet {
+public:
+    CharacterSet(const char* set, const CharStepper& step)
+    {
+        for (uint32_t offset = 0, bytes; (bytes = step.Bytes(set + offset)) != 0; offset += bytes) {
+            if (bytes == 1)
+                single_[static_cast<unsigned char>(set[offset])] = true;
+            else
+                longer_.emplace_back(set + offset, bytes);
+        }
+    }
+
+    // Whether the character of the given bytes at text is one of the set's.
+    bool Holds(const char* text, uint32_t bytes) const
+    {
+        if (bytes == 1)
+            return single_[static_cast<unsigned char>(*text)];
+        for (const std::string_view& piece : longer_)
+            if (piece.size() == bytes && std::memcmp(piece.data(), text, bytes) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::array<bool, 256> single_{};
+    std::vector<std::string_view> longer_;
+};
+
+// Moves the place through the characters of text that start before the limit until stop (given a
+// character's first byte and its bytes) answers true for one, and answers true with the place at that
+// character; otherwise false with the place at the first character at or past the limit, or at the end.
+template <typename Stop>
+bool StepUntil(const char* text, TextPlace& place, uint32_t limit, const CharStepper& step, Stop stop)
 {
-    for (uint32_t offset = 0, setBytes; (setBytes = step.Bytes(set + offset)) != 0; offset += setBytes) {
-        if (setBytes == bytes && std::memcmp(text, set + offset, bytes) == 0)
+    for (uint32_t bytes; place.byte < limit && (bytes = step.Bytes(text + place.byte)) != 0; ++place.index) {
+        if (stop(text + place.byte, bytes))
             return true;
+        place.byte += bytes;
     }
     return false;
+}
+
+// Whether the characters of text from at take exactly the given bytes, that is, whether a piece of that
+// many bytes that equals them byte for byte ends where a character of text ends.
+bool EndsOnCharacter(const char* at, uint32_t bytes, const CharStepper& step)
+{
+    if (step.IsSingleByte())
+        return true;
+    uint32_t taken = 0;
+    while (taken < bytes) {
+        const uint32_t next = step.Bytes(at + taken);
+        if (next == 0)
+            return false;
+        taken += next;
+    }
+    return taken == bytes;
+}
+
+// Moves the place to the first occurrence of the pattern's bytes, a whole number of characters of
+// text, that starts before the limit (see StepUntil). An empty pattern is never found.
+bool FindPattern(const char* text, const char* pattern, uint32_t patternBytes, TextPlace& place, uint32_t limit,
+                 const CharStepper& step)
+{
+    return StepUntil(text, place, limit, step, [&](const char* at, uint32_t) {
+        // strncmp stops at the text's terminator, where the pattern, which holds no terminator within
+        // its bytes, differs.
+        return patternBytes != 0 && *at == *pattern && std::strncmp(at, pattern, patternBytes) == 0 &&
+               EndsOnCharacter(at, patternBytes, step);
+    });
 }
 
 // A byte length the host can hold together with its terminator.
@@ -123,9 +193,12 @@ uint32_t GetCharacterOffset(const char* text, uint32_t index)
 {
     if (index == 0)
         return 0;
-    if (text == nullptr)
+    if (text == nullptr || index == kNone)
         return kNone;
     const CharStepper step;
+    // On a single-byte page the index is the offset, when the text has that many characters and one.
+    if (step.IsSingleByte())
+        return strnlen(text, static_cast<size_t>(index) + 1) > index ? index : kNone;
     uint32_t offset = 0;
     for (uint32_t characters = 0; characters < index; ++characters) {
         const uint32_t bytes = step.Bytes(text + offset);
@@ -141,6 +214,9 @@ uint32_t CountCharacters(const char* text, uint32_t byteLimit)
     if (text == nullptr || byteLimit == 0)
         return 0;
     const CharStepper step;
+    if (step.IsSingleByte())
+        return static_cast<uint32_t>(byteLimit == kNone ? std::strlen(text)
+                                                        : strnlen(text, static_cast<size_t>(byteLimit) + 1));
     uint32_t characters = 0;
     for (uint32_t offset = 0; byteLimit == kNone || offset <= byteLimit; ++characters) {
         const uint32_t bytes = step.Bytes(text + offset);
@@ -461,17 +537,21 @@ String& String::Reverse()
 
 void String::Split(const String& delimiter, std::vector<String>& items) const
 {
+    // The text or the delimiter may be one of the items: both are copied before the list is cleared.
+    const String text(*this);
+    const String ownDelimiter(delimiter);
     items.clear();
-    const uint32_t delimiterLength = delimiter.GetLength();
-    uint32_t from = 0;
+    const uint32_t delimiterLength = ownDelimiter.GetLength();
+    TextPlace from;
     for (;;) {
-        const uint32_t found = Find(delimiter.GetCString(), from, delimiterLength);
-        if (found == kNone) {
-            items.push_back(GetSubString(from));
+        TextPlace found = from;
+        if (!text.Find(ownDelimiter, found)) {
+            items.push_back(text.GetSubString(from, found));
             return;
         }
-        items.push_back(GetSubString(from, found - from));
-        from = found + delimiterLength;
+        items.push_back(text.GetSubString(from, found));
+        from = found;
+        text.Advance(from, delimiterLength);
     }
 }
 
@@ -481,18 +561,12 @@ uint32_t String::Find(const char* text, uint32_t start, uint32_t count) const
 {
     if (text == nullptr || IsEmpty() || start == kNone)
         return kNone;
-    const uint32_t length = GetLength();
-    const uint32_t patternLength = CountUpTo(text, count);
-    if (patternLength == 0 || static_cast<uint64_t>(start) + patternLength > length)
+    const uint32_t offset = GetCharacterOffset(text_, start);
+    if (offset == kNone)
         return kNone;
+    TextPlace place{start, offset};
     const CharStepper step;
-    uint32_t offset = GetCharacterOffset(text_, start);
-    for (uint32_t index = start; index <= length - patternLength; ++index) {
-        if (text_[offset] == text[0] && TextsEqual(text_ + offset, text, patternLength))
-            return index;
-        offset += step.Bytes(text_ + offset);
-    }
-    return kNone;
+    return FindPattern(text_, text, CountCharacterBytes(text, count), place, kNone, step) ? place.index : kNone;
 }
 
 uint32_t String::Find(const String& text, uint32_t start) const
@@ -518,6 +592,18 @@ uint32_t String::Find(char c, uint32_t start) const
 
 namespace {
 
+// Moves the place to the first character before the limit that is (wanted true) or is not one of set
+// (see StepUntil).
+bool FindInSet(const char* text, const char* set, TextPlace& place, uint32_t limit, bool wanted)
+{
+    const bool empty = set == nullptr || set[0] == 0;
+    const CharStepper step;
+    const CharacterSet characters(empty ? "" : set, step);
+    return StepUntil(text, place, limit, step, [&](const char* at, uint32_t bytes) {
+        return !empty && characters.Holds(at, bytes) == wanted;
+    });
+}
+
 // The first character at or after start that is (wanted true) or is not one of set.
 uint32_t FindFirstMatch(const char* text, const char* set, uint32_t start, bool wanted)
 {
@@ -526,13 +612,8 @@ uint32_t FindFirstMatch(const char* text, const char* set, uint32_t start, bool 
     const uint32_t startOffset = GetCharacterOffset(text, start);
     if (startOffset == kNone)
         return kNone;
-    const CharStepper step;
-    uint32_t index = start;
-    for (uint32_t offset = startOffset, bytes; (bytes = step.Bytes(text + offset)) != 0; offset += bytes, ++index) {
-        if (IsInSet(text + offset, bytes, set, step) == wanted)
-            return index;
-    }
-    return kNone;
+    TextPlace place{start, startOffset};
+    return FindInSet(text, set, place, kNone, wanted) ? place.index : kNone;
 }
 
 // The last character at or before start (kNone: the last one) that is (wanted true) or is not one of
@@ -548,9 +629,10 @@ uint32_t FindLastMatch(const char* text, const char* set, uint32_t start, bool w
     else if (start >= length)
         return kNone;
     const CharStepper step;
+    const CharacterSet characters(set, step);
     for (uint32_t index = start + 1; index-- > 0;) {
         const uint32_t bytes = offsets[index + 1] - offsets[index];
-        if (IsInSet(text + offsets[index], bytes, set, step) == wanted)
+        if (characters.Holds(text + offsets[index], bytes) == wanted)
             return index;
     }
     return kNone;
@@ -629,20 +711,66 @@ uint32_t String::ReverseFind(const String& text, uint32_t start) const
 
 uint32_t String::FindWord(const char* text, uint32_t start, uint32_t count) const
 {
-    const uint32_t patternLength = CountUpTo(text, count);
-    if (patternLength == 0)
+    const uint32_t patternBytes = CountCharacterBytes(text, count);
+    if (patternBytes == 0 || IsEmpty() || start == kNone)
         return kNone;
-    for (uint32_t from = start;;) {
-        const uint32_t found = Find(text, from, patternLength);
-        if (found == kNone)
-            return kNone;
-        const bool wordBefore = found != 0 && IsIdentifierCharacter(text_[GetCharacterOffset(text_, found - 1)]);
-        const uint32_t afterOffset = GetCharacterOffset(text_, found + patternLength);
-        const bool wordAfter = afterOffset != kNone && IsIdentifierCharacter(text_[afterOffset]);
-        if (!wordBefore && !wordAfter)
-            return found;
-        from = found + 1;
+    const uint32_t offset = GetCharacterOffset(text_, start);
+    if (offset == kNone)
+        return kNone;
+    // The character before each one looked at, carried along the walk (none before the first).
+    uint32_t before = start == 0 ? kNone : GetCharacterOffset(text_, start - 1);
+    TextPlace place{start, offset};
+    const CharStepper step;
+    const bool found = StepUntil(text_, place, kNone, step, [&](const char* at, uint32_t) {
+        const bool wordBefore = before != kNone && IsIdentifierCharacter(text_[before]);
+        before = static_cast<uint32_t>(at - text_);
+        // The byte after a match is the first of the next character, or the terminator.
+        return !wordBefore && *at == *text && std::strncmp(at, text, patternBytes) == 0 &&
+               EndsOnCharacter(at, patternBytes, step) && !IsIdentifierCharacter(at[patternBytes]);
+    });
+    return found ? place.index : kNone;
+}
+
+bool String::Find(const String& text, TextPlace& place, uint32_t byteLimit) const
+{
+    const CharStepper step;
+    return FindPattern(GetCString(), text.GetCString(), text.GetByteLength(), place, byteLimit, step);
+}
+
+bool String::FindFirstOf(const char* set, TextPlace& place, uint32_t byteLimit) const
+{
+    return FindInSet(GetCString(), set, place, byteLimit, true);
+}
+
+bool String::FindFirstNotOf(const char* set, TextPlace& place, uint32_t byteLimit) const
+{
+    return FindInSet(GetCString(), set, place, byteLimit, false);
+}
+
+void String::Advance(TextPlace& place, uint32_t count) const
+{
+    const CharStepper step;
+    const char* text = GetCString();
+    for (uint32_t bytes; count > 0 && (bytes = step.Bytes(text + place.byte)) != 0; --count, ++place.index)
+        place.byte += bytes;
+}
+
+TextPlace String::GetPlace(uint32_t index) const
+{
+    TextPlace place;
+    Advance(place, index);
+    return place;
+}
+
+String String::GetSubString(const TextPlace& from, const TextPlace& to) const
+{
+    String piece;
+    if (to.byte > from.byte) {
+        const uint32_t bytes = to.byte - from.byte;
+        piece.Resize(bytes);
+        std::memcpy(piece.text_, text_ + from.byte, bytes);
     }
+    return piece;
 }
 
 // ---- Conversion ----------------------------------------------------------------------------------

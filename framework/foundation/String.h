@@ -28,6 +28,17 @@ bool TextsEqual(const char* a, const char* b, uint32_t count);
 // A letter or digit of the system page, or '_'.
 bool IsIdentifierCharacter(char c);
 
+// A place in a text: the index of a character and the byte offset at which it starts; at the end of the
+// text, its length in characters and in bytes. A search from a place steps through the characters from
+// there, never from the text's first character, so that a loop that carries its place forward walks the
+// text once, however many pieces it finds. A place belongs to the text as it was when the place was
+// found: a change of the text at or before it leaves it naming another character.
+struct TextPlace {
+    uint32_t index = 0;
+    uint32_t byte = 0;
+    friend bool operator==(const TextPlace&, const TextPlace&) = default;
+};
+
 class String {
 public:
     String() = default;
@@ -137,6 +148,21 @@ public:
     uint32_t ReverseFind(const String& text, uint32_t start = kNone) const;
     // As Find, counting only occurrences with no identifier character right before or after them.
     uint32_t FindWord(const char* text, uint32_t start = 0, uint32_t count = kNone) const;
+
+    // The searches from a place (see TextPlace) look at the characters that start at or after the place
+    // and before the byte limit (kNone: the end of the text). When one is found, the place moves to it
+    // and the answer is true; otherwise the place moves to the first character at or past the limit (the
+    // end of the text when there is none) and the answer is false. Find compares whole characters byte
+    // for byte, as the searches by index do, and never finds an empty text.
+    bool Find(const String& text, TextPlace& place, uint32_t byteLimit = kNone) const;
+    bool FindFirstOf(const char* set, TextPlace& place, uint32_t byteLimit = kNone) const;
+    bool FindFirstNotOf(const char* set, TextPlace& place, uint32_t byteLimit = kNone) const;
+    // Moves the place on by count characters, or to the end of the text when fewer follow it.
+    void Advance(TextPlace& place, uint32_t count) const;
+    // The place of character index; the end of the text for an index at or past it.
+    TextPlace GetPlace(uint32_t index) const;
+    // The characters from one place of this text up to another (nothing when to is not after from).
+    String GetSubString(const TextPlace& from, const TextPlace& to) const;
 
     // Whole characters that fit with the terminator (size kNone: the whole text); a null buffer, or
     // one of 0 bytes that has no room even for the terminator, is given back untouched.

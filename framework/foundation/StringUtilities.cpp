@@ -3,6 +3,8 @@
 #include "framework/foundation/Numbers.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 namespace morvaine {
 
@@ -17,11 +19,51 @@ String Repeat(const String& piece, uint32_t times)
     return result;
 }
 
-// CR LF and LF CR are one break of two characters.
-bool IsBreakPair(const String& text, uint32_t position)
+// CR LF and LF CR are one break of two characters: whether the break character at the place is the
+// first of such a pair. Both are single bytes in every page, so the pair is two bytes of the text.
+bool IsBreakPair(const String& text, const TextPlace& at)
 {
-    String pair = text.GetSubString(position, 2);
-    return pair == "\r\n" || pair == "\n\r";
+    const char* bytes = text.GetCString() + at.byte;
+    return (bytes[0] == '\r' && bytes[1] == '\n') || (bytes[0] == '\n' && bytes[1] == '\r');
+}
+
+// A plain String is rebuilt once from its pieces; a derived text may keep more than its characters
+// (a styled text's runs), so it is changed through its own Replace, piece by piece.
+bool IsPlainString(const String& text) { return typeid(text) == typeid(String); }
+
+// Replaces every piece of the text that the finder moves the place to (the finder answers whether it
+// found one, and the piece's length in characters) by the replacement; the search goes on after each
+// piece, in the text as it was.
+template <typename Finder>
+String& ReplacePieces(String& text, const String& replacement, Finder find)
+{
+    const uint32_t replacementLength = replacement.GetLength();
+    const uint32_t replacementBytes = replacement.GetByteLength();
+    TextPlace place;
+    uint32_t pieceLength = 0;
+    if (!IsPlainString(text)) {
+        while (find(place, pieceLength)) {
+            text.Replace(place.index, pieceLength, replacement, 0, kNone);
+            place.index += replacementLength;
+            place.byte += replacementBytes;
+        }
+        return text;
+    }
+    String result;
+    TextPlace kept;
+    bool changed = false;
+    while (find(place, pieceLength)) {
+        changed = true;
+        result += text.GetSubString(kept, place);
+        result += replacement;
+        text.Advance(place, pieceLength);
+        kept = place;
+    }
+    if (changed) {
+        result += text.GetSubString(kept, place);
+        text = result;
+    }
+    return text;
 }
 
 // The end of a range: kNone, or any end past the text, is the text's length.
@@ -64,39 +106,37 @@ String& Trim(String& text, const String& set, const String& replacement, bool tr
 
 String& ReplaceAll(String& text, const String& searched, const String& replacement)
 {
-    uint32_t searchedLength = searched.GetLength();
+    const uint32_t searchedLength = searched.GetLength();
     if (searchedLength == 0) {
         return text;
     }
-    uint32_t replacementLength = replacement.GetLength();
-    uint32_t p = text.Find(searched, 0);
-    while (p != kNone) {
-        text.Replace(p, searchedLength, replacement, 0, kNone);
-        p = text.Find(searched, p + replacementLength);
-    }
-    return text;
+    return ReplacePieces(text, replacement, [&](TextPlace& place, uint32_t& length) {
+        length = searchedLength;
+        return text.Find(searched, place);
+    });
 }
 
 String& ReplaceCharacters(String& text, const String& set, const String& replacement)
 {
-    uint32_t replacementLength = replacement.GetLength();
-    uint32_t p = text.FindFirstOf(set, 0);
-    while (p != kNone) {
-        text.Replace(p, 1, replacement, 0, kNone);
-        p = text.FindFirstOf(set, p + replacementLength);
-    }
-    return text;
+    return ReplacePieces(text, replacement, [&](TextPlace& place, uint32_t& length) {
+        length = 1;
+        return text.FindFirstOf(set.GetCString(), place);
+    });
 }
 
 bool GetNextToken(const String& text, uint32_t& position, uint32_t& end, const String& quotes)
 {
-    uint32_t p = text.FindFirstOf(quotes, position);
-    if (p == kNone) {
+    const uint32_t offset = GetCharacterOffset(text.GetCString(), position);
+    TextPlace place{position, offset};
+    if (offset == kNone || !text.FindFirstOf(quotes.GetCString(), place)) {
         position = kNone;
         return false;
     }
-    position = p + 1;
-    end = text.Find(text.GetSubString(p, 1), p + 1);
+    TextPlace after = place;
+    text.Advance(after, 1);
+    const String quote = text.GetSubString(place, after);
+    position = after.index;
+    end = text.Find(quote, after) ? after.index : kNone;
     return end != kNone;
 }
 
@@ -143,36 +183,52 @@ uint32_t GetTrailingNumber(const String& text, uint32_t start, uint32_t count)
 LineBreak FindLineBreak(const String& text, uint32_t start, uint32_t end)
 {
     end = RangeEnd(text, end);
-    uint32_t p = text.FindFirstOf(kLineBreakCharacters, start);
-    if (p == kNone || p >= end) {
+    TextPlace place = text.GetPlace(start);
+    if (place.index != start || !text.FindFirstOf(kLineBreakCharacters, place) || place.index >= end) {
         return {kNone, kNone};
     }
+    const uint32_t p = place.index;
     if (p + 1 >= end) {
         return {p, kNone};
     }
-    return {p, IsBreakPair(text, p) ? p + 2 : p + 1};
+    return {p, IsBreakPair(text, place) ? p + 2 : p + 1};
 }
 
 uint32_t SplitLines(const String& text, std::vector<LineRange>& lines, uint32_t start, uint32_t end)
 {
-    end = RangeEnd(text, end);
-    if (start >= end) {
+    if (end <= start) {
+        return 0;
+    }
+    // The breaks are searched for before the range's end only, each search going on from the line
+    // before; a break character is one byte in every page.
+    TextPlace lineStart = text.GetPlace(start);
+    if (lineStart.index != start) {
+        return 0;
+    }
+    uint32_t limit = static_cast<uint32_t>(std::strlen(text.GetCString()));
+    if (end != kNone) {
+        TextPlace rangeEnd = lineStart;
+        text.Advance(rangeEnd, end - start);
+        limit = rangeEnd.byte;
+    }
+    if (lineStart.byte >= limit) {
         return 0;
     }
     uint32_t appended = 0;
-    uint32_t lineStart = start;
     while (true) {
-        uint32_t p = lineStart < end ? text.FindFirstOf(kLineBreakCharacters, lineStart) : kNone;
-        if (p == kNone || p >= end) {
-            lines.push_back({lineStart, end - lineStart});
+        TextPlace found = lineStart;
+        if (!text.FindFirstOf(kLineBreakCharacters, found, limit)) {
+            // The search ended at the range's end.
+            lines.push_back({lineStart.index, found.index - lineStart.index});
             return appended + 1;
         }
-        lines.push_back({lineStart, p - lineStart});
+        lines.push_back({lineStart.index, found.index - lineStart.index});
         ++appended;
-        if (p == end - 1) {
+        if (found.byte + 1 >= limit) {
             return appended;
         }
-        lineStart = IsBreakPair(text, p) ? p + 2 : p + 1;
+        const uint32_t breakLength = IsBreakPair(text, found) ? 2 : 1;
+        lineStart = {found.index + breakLength, found.byte + breakLength};
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -272,6 +273,28 @@ TEST(StringChanging, Split)
     }
 }
 
+// An item split further into the list it belongs to, or split by a delimiter the list holds, gives what
+// a copy of it gives: the text and the delimiter are read before the list is cleared.
+TEST(StringChanging, SplitIntoTheListItsTextOrDelimiterComesFrom)
+{
+    const std::string part(22, 'x');
+    const String item((part + "," + part + "1," + part + "2").c_str());  // 70 characters, three parts
+    std::vector<String> expected;
+    String(item).Split(String(","), expected);
+    ASSERT_EQ(expected.size(), 3u);
+
+    std::vector<String> items{item, String("other")};
+    items[0].Split(",", items);
+    EXPECT_EQ(Texts(items), Texts(expected));
+
+    items = {item, String(",")};
+    String(items[0]).Split(items[1], items);
+    EXPECT_EQ(Texts(items), Texts(expected));
+    items = {item, String(",")};
+    items[0].Split(items[1], items);
+    EXPECT_EQ(Texts(items), Texts(expected));
+}
+
 // ---- Searching -----------------------------------------------------------------------------------
 
 TEST(StringSearching, ForwardAndBackward)
@@ -313,6 +336,55 @@ TEST(StringSearching, SetsOfCharacters)
     EXPECT_EQ(text.FindLastNotOf(static_cast<const char*>(nullptr)), kNone);
     EXPECT_EQ(String("   ").FindLastNotOf(" "), kNone);
     EXPECT_EQ(String().FindFirstNotOf(" ", 0), kNone);
+}
+
+// A search from a place moves the place to what it finds, in both units, and otherwise to the first
+// character at or past its byte limit, or to the end; a loop that carries the place on finds every piece.
+TEST(StringSearching, FromAPlace)
+{
+    using morvaine::TextPlace;
+    const String text("a, b,,c");
+    struct Case {
+        const char* name;
+        std::function<bool(TextPlace&)> search;
+        TextPlace from;
+        bool found;
+        TextPlace place;
+    };
+    const Case cases[] = {
+        {"a text", [&](TextPlace& p) { return text.Find(String(",,"), p); }, {0, 0}, true, {4, 4}},
+        {"a text from past one", [&](TextPlace& p) { return text.Find(String(","), p); }, {2, 2}, true, {4, 4}},
+        {"a text not there", [&](TextPlace& p) { return text.Find(String("x"), p); }, {0, 0}, false, {7, 7}},
+        {"an empty text", [&](TextPlace& p) { return text.Find(String(), p); }, {1, 1}, false, {7, 7}},
+        {"a set", [&](TextPlace& p) { return text.FindFirstOf("bc", p); }, {0, 0}, true, {3, 3}},
+        {"not of a set", [&](TextPlace& p) { return text.FindFirstNotOf(", ", p); }, {1, 1}, true, {3, 3}},
+        {"an empty set", [&](TextPlace& p) { return text.FindFirstNotOf("", p); }, {0, 0}, false, {7, 7}},
+        {"before a limit", [&](TextPlace& p) { return text.FindFirstOf(",", p, 5); }, {2, 2}, true, {4, 4}},
+        {"up to a limit", [&](TextPlace& p) { return text.FindFirstOf("c", p, 5); }, {2, 2}, false, {5, 5}},
+        {"a text starting before the limit", [&](TextPlace& p) { return text.Find(String(",c"), p, 6); }, {0, 0},
+         true, {5, 5}},
+        {"from the end", [&](TextPlace& p) { return text.FindFirstOf("a", p); }, {7, 7}, false, {7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextPlace place = c.from;
+        EXPECT_EQ(c.search(place), c.found);
+        EXPECT_EQ(place, c.place);
+    }
+
+    TextPlace place = text.GetPlace(3);
+    EXPECT_EQ(place, (TextPlace{3, 3}));
+    text.Advance(place, 2);
+    EXPECT_EQ(place, (TextPlace{5, 5}));
+    text.Advance(place, 100);
+    EXPECT_EQ(place, (TextPlace{7, 7}));
+    EXPECT_EQ(text.GetPlace(kNone), (TextPlace{7, 7}));
+    EXPECT_EQ(text.GetSubString(TextPlace{3, 3}, TextPlace{6, 6}), "b,,");
+    EXPECT_EQ(text.GetSubString(TextPlace{3, 3}, TextPlace{3, 3}), "");
+    EXPECT_EQ(String().GetPlace(2), TextPlace{});
+    TextPlace none;
+    EXPECT_FALSE(String().FindFirstOf(",", none));
+    EXPECT_EQ(none, TextPlace{});
 }
 
 TEST(StringSearching, WholeWords)
@@ -446,6 +518,30 @@ TEST_F(StringDoubleBytePage, SearchesMatchWholeCharactersOnly)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(std::string(items[0].GetCString()), kSo);
     EXPECT_EQ(std::string(items[1].GetCString()), kHyo);
+}
+
+// A search from a place steps over whole characters: the trail byte of a character is never what it
+// finds, and a limit inside a character ends the search after that character.
+TEST_F(StringDoubleBytePage, SearchesFromAPlaceStepOverTrailBytes)
+{
+    using morvaine::TextPlace;
+    const String text = Text(kSo + "\\" + kA + "A" + kHyo);
+    TextPlace place;
+    ASSERT_TRUE(text.FindFirstOf("\\", place));
+    EXPECT_EQ(place, (TextPlace{1, 2}));
+    text.Advance(place, 1);
+    ASSERT_TRUE(text.Find(String("A"), place));
+    EXPECT_EQ(place, (TextPlace{3, 5}));
+    EXPECT_FALSE(text.FindFirstOf("\\", place));
+    EXPECT_EQ(place, (TextPlace{5, 8}));
+
+    // A limit at a character's second byte: the character is looked at, the place ends after it.
+    place = {};
+    EXPECT_FALSE(text.FindFirstOf("A", place, 1));
+    EXPECT_EQ(place, (TextPlace{1, 2}));
+    EXPECT_EQ(text.GetPlace(3), (TextPlace{3, 5}));
+    EXPECT_EQ(std::string(text.GetSubString(TextPlace{2, 3}, TextPlace{4, 6}).GetCString()), kA + "A");
+    EXPECT_EQ(text.FindWord("A"), 3u);
 }
 
 TEST_F(StringDoubleBytePage, ChangesKeepCharactersWhole)

@@ -93,6 +93,29 @@ TEST_F(StringUtilitiesTest, ReplacingStepsOverDoubleByteCharacters)
     EXPECT_EQ(Trim(trimmed, "\\"), kOmote);
 }
 
+// A text of a class of its own is changed through its own Replace, one piece at a time, and comes out
+// as a plain String does.
+TEST_F(StringUtilitiesTest, ReplacingADerivedTextGoesThroughItsReplace)
+{
+    class CountingText : public String {
+    public:
+        using String::String;
+        String& Replace(uint32_t start, uint32_t count, const String& source, uint32_t sourceStart,
+                        uint32_t sourceCount) override
+        {
+            ++replaced;
+            return String::Replace(start, count, source, sourceStart, sourceCount);
+        }
+        int replaced = 0;
+    };
+    CountingText text("a-b-c");
+    EXPECT_EQ(ReplaceAll(text, "-", "--"), "a--b--c");
+    EXPECT_EQ(text.replaced, 2);
+    text.replaced = 0;
+    EXPECT_EQ(ReplaceCharacters(text, "ac", "x-"), "x---b--x-");
+    EXPECT_EQ(text.replaced, 2);
+}
+
 TEST_F(StringUtilitiesTest, GetNextToken)
 {
     String text("x=\"1\"");
@@ -217,6 +240,18 @@ TEST_F(StringUtilitiesTest, SplitLines)
     EXPECT_EQ(SplitLines("ab\ncd\nef", lines, 1, 5), 2u);
     EXPECT_EQ(lines, (std::vector<LineRange>{{9, 9}, {1, 1}, {3, 2}}));
     EXPECT_EQ(SplitLines("abc", lines, 3, kNone), 0u);
+    EXPECT_EQ(SplitLines("abc", lines, 2, 1), 0u);
+    EXPECT_EQ(SplitLines("abc", lines, 5, kNone), 0u);
+
+    // Lines and ranges are counted in characters, not bytes, under a page of longer characters.
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    const String text("\xC3\xA9\r\n\xE2\x89\xA5" "x\n\xF0\x9F\x98\x80" "b\n");  // e acute, a sign, an emoji
+    lines.clear();
+    EXPECT_EQ(SplitLines(text, lines), 3u);
+    EXPECT_EQ(lines, (std::vector<LineRange>{{0, 1}, {3, 2}, {6, 2}}));
+    lines.clear();
+    EXPECT_EQ(SplitLines(text, lines, 4, 8), 2u);
+    EXPECT_EQ(lines, (std::vector<LineRange>{{4, 1}, {6, 2}}));
 }
 
 }  // namespace
