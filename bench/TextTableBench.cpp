@@ -7,12 +7,18 @@
 //   UTF8      65001, characters of one to three bytes,
 // a table of about 35 bytes a line, six fields, of 2,000, 20,000 and 200,000 lines (Lines), and a table
 // of one line of 10,000 and of 40,000 fields (Fields), each from a host pointer block (Memory) and from
-// a file on the host's drive C (File). The aims: the time per line of Lines flat (at most 1.5 times)
-// from 2,000 to 200,000 lines; UTF-8 within 2 times Windows-1252; a line of 10,000 fields under 10 ms
-// under every page, one of 40,000 within 5 times of it. The tables after the runs give the medians of
-// the processor times per line, their growth and each page's ratio to Windows-1252.
+// a file on the host's drive C (File). Beside them, Build makes the same tables from their fields'
+// texts already cut out: the host's memory blocks a table holds, one for each field, cost more per block
+// the more are alive (the stand-in's table of live blocks outgrows the processor's caches), and Build
+// shows how much of a read's growth is that. The runs go from the smallest size to the largest, so
+// that no run pays for a larger one's blocks. The aims: the time per line of Lines flat (at most 1.5
+// times) from 2,000 to 200,000 lines; UTF-8 within 2 times Windows-1252; a line of 10,000 fields under
+// 10 ms under every page, one of 40,000 within 5 times of it. The tables after the runs give the
+// medians of the processor times per line, their growth and each page's ratio to Windows-1252.
 #include "bench/ProjectBench.h"
 #include "framework/library/TextDatabase.h"
+#include "framework/library/TextField.h"
+#include "framework/library/TextRecord.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
@@ -31,6 +37,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,13 +121,35 @@ std::string LongLine(int64_t count)
 
 enum class Source { kMemory, kFile };
 
-void Read(benchmark::State& state, GSCharCode page, Source source, std::string (*make)(int64_t))
+// The table's shape: lines of six fields, or one line of many.
+enum class Shape { kLines, kFields };
+
+std::string MakeBytes(Shape shape, int64_t count) { return shape == Shape::kLines ? ShortLines(count) : LongLine(count); }
+
+// Counts the run's lines (for Fields, its one line) and checks the table's shape.
+void Finish(benchmark::State& state, Shape shape, size_t records, size_t fields, size_t bytes)
+{
+    const bool oneLine = shape == Shape::kFields;
+    if (records != (oneLine ? 1u : static_cast<size_t>(state.range(0))) ||
+        fields != (oneLine ? static_cast<size_t>(state.range(0)) + 1 : 6u))
+        state.SkipWithError("the table does not hold every line and field");
+    state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
+    if (oneLine) {
+        state.counters["per_line"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+        state.SetComplexityN(state.range(0));
+    } else {
+        projectbench::SetPerElement(state, "per_line");
+    }
+}
+
+void Read(benchmark::State& state, GSCharCode page, Source source, Shape shape)
 {
     if (!standin::SetSystemCodePage(page)) {
         state.SkipWithError("the code page cannot be set");
         return;
     }
-    const std::string bytes = make(state.range(0));
+    const std::string bytes = MakeBytes(shape, state.range(0));
     GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(bytes.size()));
     std::memcpy(block, bytes.data(), bytes.size());
     const String path = Drive().WriteFile("table.txt", bytes);
@@ -145,68 +174,112 @@ void Read(benchmark::State& state, GSCharCode page, Source source, std::string (
     }
     morvaine::KillPtr(&block);
     standin::SetSystemCodePage(GS::kCharCodeWestern);
-    // The lines' count and, for a table of one line, its fields' count.
-    const bool oneLine = make == LongLine;
-    if (records != (oneLine ? 1u : static_cast<size_t>(state.range(0))) ||
-        fields != (oneLine ? static_cast<size_t>(state.range(0)) + 1 : 6u))
-        state.SkipWithError("the table does not hold every line and field");
-    state.counters["kb"] = static_cast<double>(bytes.size()) / 1024.0;
-    if (oneLine) {
-        state.counters["per_line"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
-        state.SetComplexityN(state.range(0));
-    } else {
-        projectbench::SetPerElement(state, "per_line");
+    Finish(state, shape, records, fields, bytes.size());
+}
+
+// The same table built from its fields' texts already cut out: a record for each line and a field, with
+// its String, for each text, which is what the host's memory costs of a read.
+void Build(benchmark::State& state, GSCharCode page, Shape shape)
+{
+    if (!standin::SetSystemCodePage(page)) {
+        state.SkipWithError("the code page cannot be set");
+        return;
+    }
+    const std::string bytes = MakeBytes(shape, state.range(0));
+    std::vector<std::vector<std::string>> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find("\r\n", start);
+        std::vector<std::string>& fields = lines.emplace_back();
+        for (size_t from = start;;) {
+            const size_t comma = bytes.find(',', from);
+            if (comma >= end) {
+                fields.push_back(bytes.substr(from, end - from));
+                break;
+            }
+            fields.push_back(bytes.substr(from, comma - from));
+            from = comma + 1;
+        }
+        start = end + 2;
+    }
+    size_t records = 0;
+    size_t fields = 0;
+    for (auto _ : state) {
+        TextDatabase table;
+        for (const std::vector<std::string>& line : lines) {
+            auto* record = new morvaine::TextRecord();
+            for (const std::string& text : line)
+                record->push_back(new morvaine::TextField(String(text.c_str())));
+            table.push_back(record);
+        }
+        records = table.size();
+        fields = table.empty() ? 0 : table.front()->size();
+        benchmark::DoNotOptimize(table);
+    }
+    standin::SetSystemCodePage(GS::kCharCodeWestern);
+    Finish(state, shape, records, fields, bytes.size());
+}
+
+struct PageName {
+    const char* name;
+    GSCharCode code;
+};
+constexpr PageName kPages[] = {
+    {"Western", GS::kCharCodeWestern}, {"Japanese", GS::kCharCodeJapanese}, {"UTF8", GS::kCharCodeUTF8}};
+
+// Registers every run, the smaller sizes first: the host's table of live memory blocks keeps the size
+// the largest run gave it, and a small run after a large one would pay for that.
+void RegisterRuns()
+{
+    struct Kind {
+        const char* name;  // "Lines" or "Fields"
+        Shape shape;
+        const char* argument;
+        std::vector<int64_t> sizes;
+    };
+    const Kind kinds[] = {{"Lines", Shape::kLines, "lines", {2000, 20000, 200000}},
+                          {"Fields", Shape::kFields, "fields", {10000, 40000}}};
+    for (const Kind& kind : kinds) {
+        for (int64_t size : kind.sizes) {
+            for (const PageName& page : kPages) {
+                for (const auto& [source, sourceName] : {std::pair{Source::kMemory, "Memory"}, {Source::kFile, "File"}}) {
+                    const std::string name = std::string("Read/") + kind.name + sourceName + "/" + page.name;
+                    benchmark::RegisterBenchmark(name.c_str(), Read, page.code, source, kind.shape)
+                        ->ArgName(kind.argument)->Arg(size)->Unit(benchmark::kMillisecond);
+                }
+                const std::string name = std::string("Build/") + kind.name + "/" + page.name;
+                benchmark::RegisterBenchmark(name.c_str(), Build, page.code, kind.shape)
+                    ->ArgName(kind.argument)->Arg(size)->Unit(benchmark::kMillisecond);
+            }
+        }
     }
 }
-
-void Lines(benchmark::internal::Benchmark* run)
-{
-    run->ArgName("lines")->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
-}
-
-void Fields(benchmark::internal::Benchmark* run)
-{
-    run->ArgName("fields")->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK_CAPTURE(Read, LinesMemory/Western, GS::kCharCodeWestern, Source::kMemory, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, LinesMemory/Japanese, GS::kCharCodeJapanese, Source::kMemory, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, LinesMemory/UTF8, GS::kCharCodeUTF8, Source::kMemory, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, LinesFile/Western, GS::kCharCodeWestern, Source::kFile, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, LinesFile/Japanese, GS::kCharCodeJapanese, Source::kFile, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, LinesFile/UTF8, GS::kCharCodeUTF8, Source::kFile, ShortLines)->Apply(Lines);
-BENCHMARK_CAPTURE(Read, FieldsMemory/Western, GS::kCharCodeWestern, Source::kMemory, LongLine)->Apply(Fields);
-BENCHMARK_CAPTURE(Read, FieldsMemory/Japanese, GS::kCharCodeJapanese, Source::kMemory, LongLine)->Apply(Fields);
-BENCHMARK_CAPTURE(Read, FieldsMemory/UTF8, GS::kCharCodeUTF8, Source::kMemory, LongLine)->Apply(Fields);
-BENCHMARK_CAPTURE(Read, FieldsFile/Western, GS::kCharCodeWestern, Source::kFile, LongLine)->Apply(Fields);
-BENCHMARK_CAPTURE(Read, FieldsFile/Japanese, GS::kCharCodeJapanese, Source::kFile, LongLine)->Apply(Fields);
-BENCHMARK_CAPTURE(Read, FieldsFile/UTF8, GS::kCharCodeUTF8, Source::kFile, LongLine)->Apply(Fields);
 
 // Per run: the time per line at each size (microseconds for short lines, milliseconds for a line of
 // many fields), its growth from the smallest size and its ratio to the same run under Windows-1252.
 void PrintTables(const projectbench::CollectingReporter& reporter)
 {
-    for (const char* kind : {"LinesMemory", "LinesFile", "FieldsMemory", "FieldsFile"}) {
-        const bool fields = kind[0] == 'F';
-        const auto western = reporter.times.find(std::string("Read/") + kind + "/Western");
+    for (const char* kind : {"Read/LinesMemory", "Read/LinesFile", "Build/Lines", "Read/FieldsMemory",
+                             "Read/FieldsFile", "Build/Fields"}) {
+        const bool fields = std::string(kind).find("Fields") != std::string::npos;
+        const auto western = reporter.times.find(std::string(kind) + "/Western");
         std::printf("\n%-22s %10s %16s %10s %12s\n", kind, fields ? "fields" : "lines",
                     fields ? "per line (ms)" : "per line (us)", "growth", "to 1252");
-        for (const char* page : {"Western", "Japanese", "UTF8"}) {
-            const auto times = reporter.times.find(std::string("Read/") + kind + "/" + page);
+        for (const PageName& page : kPages) {
+            const auto times = reporter.times.find(std::string(kind) + "/" + page.name);
             if (times == reporter.times.end() || times->second.empty())
                 continue;
-            const double first = times->second.begin()->second;
+            const auto& [firstCount, first] = *times->second.begin();
             for (const auto& [count, time] : times->second) {
                 // A line of many fields is counted once: its time per field times its fields.
                 const double perLine = fields ? time * static_cast<double>(count) : time * 1000.0;
-                const double firstLine = fields ? first * static_cast<double>(times->second.begin()->first) : first;
+                const double growth =
+                    fields ? perLine / (first * static_cast<double>(firstCount)) : time / first;
                 double ratio = 0.0;
                 if (western != reporter.times.end())
                     if (const auto same = western->second.find(count); same != western->second.end())
                         ratio = time / same->second;
-                std::printf("%-22s %10lld %16.3f %9.2fx %11.2fx\n", page, static_cast<long long>(count), perLine,
-                            fields ? perLine / firstLine : time / first, ratio);
+                std::printf("%-22s %10lld %16.3f %9.2fx %11.2fx\n", page.name, static_cast<long long>(count),
+                            perLine, growth, ratio);
             }
         }
     }
@@ -218,6 +291,7 @@ void PrintTables(const projectbench::CollectingReporter& reporter)
 
 int main(int argc, char** argv)
 {
+    RegisterRuns();
     projectbench::CollectingReporter reporter;
     if (!projectbench::RunBenchmarks(argc, argv, reporter))
         return 1;

@@ -3,23 +3,52 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/ScopeExit.h"
+#include "host/gs/Characters.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
 namespace morvaine {
 namespace {
 
+// Appends count bytes to the text, which holds held bytes, and counts them in held. The block grows by
+// half at least, so that a line taken in many chunks is copied a bounded number of times.
+void AppendBytes(String& text, uint32_t& held, const char* bytes, uint32_t count)
+{
+    if (count == 0)
+        return;
+    const uint64_t needed = static_cast<uint64_t>(held) + count;
+    if (needed > text.GetCapacity()) {
+        // Short of the largest block the host holds; a text longer than that fails in Reserve.
+        const uint64_t grown = std::min<uint64_t>(text.GetCapacity() + text.GetCapacity() / 2, INT32_MAX - 1);
+        text.Reserve(static_cast<uint32_t>(std::min<uint64_t>(std::max(needed, grown), UINT32_MAX)));
+    }
+    char* block = const_cast<char*>(text.GetCString());
+    std::memcpy(block + held, bytes, count);
+    held += count;
+    block[held] = 0;
+}
+
 // The text a reader has taken but not yet split: the unfinished line of the chunks before and the
 // chunk just taken. It splits every whole line into a record of the table as soon as the line's end
 // is there.
+//
+// The text is walked once: each search goes on from where the one before stopped, by byte offset, and
+// the bytes of the lines split are dropped from its front. Under a page of more than one byte a
+// character the searches step through whole characters, so that no trail byte is taken for a line end
+// or a separator; a chunk may end inside a character, so they look only at the characters that start
+// early enough to lie whole in the text (at all of them after the last chunk), and the next chunk's
+// search goes on from the first character they left.
 class TextBlockReader {
 public:
     TextBlockReader(TextDatabase& table, const String& separator, const String& lineEnds)
         : table_(table),
           separator_(separator),
-          lineEnds_(lineEnds.IsEmpty() ? String(TextDatabase::kLineEnds) : lineEnds)
+          lineEnds_(lineEnds.IsEmpty() ? String(TextDatabase::kLineEnds) : lineEnds),
+          maxCharacterBytes_(static_cast<uint32_t>(std::max<int32_t>(1, CHGetMaxCharBytes(GS::kCharCodeSystem))))
     {
     }
 
@@ -28,58 +57,71 @@ public:
     // that however long it is its end comes in.
     uint32_t Room() const
     {
-        const uint32_t held = pending_.GetByteLength();
-        return held < TextDatabase::kChunkSize ? TextDatabase::kChunkSize - held : TextDatabase::kChunkSize;
+        return held_ < TextDatabase::kChunkSize ? TextDatabase::kChunkSize - held_ : TextDatabase::kChunkSize;
     }
 
-    // Appends the chunk (and, after the last one, a line end, so that a last line without its own
-    // is read), splits the whole lines and keeps the unfinished one.
-    void Take(const String& chunk, bool last)
+    // Appends the chunk's bytes up to its first zero byte, as a text of them would end there (and,
+    // after the last chunk, a line end, so that a last line without its own is read), splits the whole
+    // lines and keeps the unfinished one.
+    void Take(const char* bytes, uint32_t count, bool last)
     {
-        pending_ += chunk;
+        AppendBytes(pending_, held_, bytes, static_cast<uint32_t>(strnlen(bytes, count)));
         if (last)
-            pending_ += lineEnds_;
-        const uint32_t unfinished = SplitLines();
-        pending_ = unfinished == kNone ? String() : pending_.GetSubString(unfinished);
+            AppendBytes(pending_, held_, lineEnds_.GetCString(), lineEnds_.GetByteLength());
+        SplitLines(last ? held_ : held_ - std::min(held_, maxCharacterBytes_ - 1));
     }
 
 private:
-    // Appends a record for every whole line of the pending text; answers where the unfinished line
-    // starts, or kNone when there is none.
-    uint32_t SplitLines()
+    // Appends a record for every whole line among the characters that start before the byte limit,
+    // then drops what it split from the front of the pending text.
+    void SplitLines(uint32_t limit)
     {
-        uint32_t start = pending_.FindFirstNotOf(lineEnds_, 0);
         String separator = separator_;
-        while (start != kNone) {
-            const uint32_t end = pending_.FindFirstOf(lineEnds_, start);
-            if (end == kNone)
-                return start;
-            if (separator.IsEmpty())
-                separator = pending_.Find('\t') != kNone ? "\t" : ",";
+        for (;;) {
+            if (!inLine_) {
+                if (!pending_.FindFirstNotOf(lineEnds_.GetCString(), scan_, limit))
+                    break;
+                lineStart_ = scan_;
+                inLine_ = true;
+            }
+            if (!pending_.FindFirstOf(lineEnds_.GetCString(), scan_, limit))
+                break;
+            if (separator.IsEmpty()) {
+                TextPlace tab;
+                separator = pending_.FindFirstOf("\t", tab) ? "\t" : ",";
+            }
             std::unique_ptr<TextRecord> record = table_.NewRecord();
-            if (record->Parse(pending_.GetSubString(start, end - start) + separator, separator))
+            if (record->Parse(pending_.GetSubString(lineStart_, scan_) + separator, separator))
                 table_.push_back(record.release());
-            start = pending_.FindFirstNotOf(lineEnds_, end);
+            inLine_ = false;
         }
-        return kNone;
+        DropFront(inLine_ ? lineStart_.byte : scan_.byte);
+    }
+
+    // Drops the first count bytes of the pending text; the places move with the bytes they name (their
+    // character indexes count from the new front, which nothing here reads).
+    void DropFront(uint32_t count)
+    {
+        if (count == 0)
+            return;
+        char* block = const_cast<char*>(pending_.GetCString());
+        std::memmove(block, block + count, held_ - count);
+        held_ -= count;
+        block[held_] = 0;
+        for (TextPlace* place : {&scan_, &lineStart_})
+            *place = {0, place->byte >= count ? place->byte - count : 0};
     }
 
     TextDatabase& table_;
     const String separator_;
     const String lineEnds_;
+    const uint32_t maxCharacterBytes_;
     String pending_;
+    uint32_t held_ = 0;  // the pending text's bytes
+    TextPlace scan_;  // where the next search goes on
+    TextPlace lineStart_;  // the unfinished line's first character, while inLine_
+    bool inLine_ = false;
 };
-
-// The count bytes as a text.
-String TextOfBytes(const char* bytes, uint32_t count)
-{
-    String text;
-    if (count > 0) {
-        text.Resize(count);
-        std::memcpy(const_cast<char*>(text.GetCString()), bytes, count);
-    }
-    return text;
-}
 
 // Appends the text's bytes, without a terminator, to the handle in the variable (made when null).
 void AppendText(GSHandle* handle, const String& text)
@@ -119,9 +161,8 @@ bool TextDatabase::ReadMemory(GSConstPtr block, bool header, uint32_t size, cons
     uint32_t taken = 0;
     while (taken < size) {
         const uint32_t count = std::min(size - taken, reader.Room());
-        const String chunk = TextOfBytes(block + taken, count);
+        reader.Take(block + taken, count, taken + count == size);
         taken += count;
-        reader.Take(chunk, taken == size);
     }
     TakeHeader(header, held);
     return true;
@@ -129,9 +170,13 @@ bool TextDatabase::ReadMemory(GSConstPtr block, bool header, uint32_t size, cons
 
 bool TextDatabase::ReadFile(DataFile& file, bool header, const String& separator, const String& lineEnds)
 {
+    // A file already open stays where its last read or write left it: the table is read from its first
+    // byte whatever came before.
     if (!file.Open(file.GetOpenMode()))
         return false;
     ScopeExit close([&file] { file.Close(); });
+    if (!file.SetPosition(0))
+        return false;
     const uint64_t size = file.GetSize();
     const size_t held = this->size();
     TextBlockReader reader(*this, separator, lineEnds);
@@ -142,7 +187,7 @@ bool TextDatabase::ReadFile(DataFile& file, bool header, const String& separator
         if (!file.ReadString(chunk, &count) || count == 0)
             return false;
         read += count;
-        reader.Take(chunk, read >= size);
+        reader.Take(chunk.GetCString(), count, read >= size);
     }
     TakeHeader(header, held);
     return true;
@@ -184,9 +229,12 @@ bool TextDatabase::WriteString(String& text, const String& separator) const
 
 bool TextDatabase::WriteFile(DataFile& file, const String& separator) const
 {
+    // Written over the file from its first byte, wherever an earlier read or write left an open file.
     if (!file.Open(file.GetOpenMode()))
         return false;
     ScopeExit close([&file] { file.Close(); });
+    if (!file.SetPosition(0))
+        return false;
     if (header_ != nullptr && !file.WriteString(header_->ToText(separator)))
         return false;
     for (const TextRecord* record : *this)

@@ -41,7 +41,8 @@ public:
     // Reads the first size bytes of a host pointer block (0, or more than it holds: all of it).
     virtual bool ReadMemory(GSConstPtr block, bool header, uint32_t size, const String& separator,
                             const String& lineEnds);
-    // Reads the file (opened in its mode and closed afterwards); false when it cannot be opened or read.
+    // Reads the file from its first byte (opened in its mode and closed afterwards); false when it cannot
+    // be opened or read.
     virtual bool ReadFile(DataFile& file, bool header, const String& separator, const String& lineEnds);
     // With a header: frees the handle in the variable and puts a new one there holding the header's
     // text; then appends every record's text to the handle in the variable (a null variable gets a new
@@ -49,9 +50,9 @@ public:
     virtual bool WriteHandle(GSHandle* handle, const String& separator) const;
     // Appends the header's text and every record's text.
     virtual bool WriteString(String& text, const String& separator) const;
-    // Writes the header's text and every record's text at the file's position (opening the file in its
-    // mode), stopping at the first failed write, cuts the file after the last one, and closes the file;
-    // true when every write succeeded.
+    // Writes the header's text and every record's text from the file's first byte (opening the file in
+    // its mode), stopping at the first failed write, cuts the file after the last one, and closes the
+    // file; true when every write succeeded.
     virtual bool WriteFile(DataFile& file, const String& separator) const;
     // The position of the first header field equal to the name (unless case-sensitive, both lower-cased
     // first); -1 when there is none or no header.

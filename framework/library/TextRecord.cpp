@@ -14,13 +14,17 @@ TextRecord* TextRecord::Clone() const { return new TextRecord(*this); }
 
 bool TextRecord::Parse(const String& text, const String& separator)
 {
-    DeleteAll();
-    const uint32_t step = separator.GetLength();
-    uint32_t start = 0;
-    for (uint32_t found = text.Find(separator, start); found != kNone; found = text.Find(separator, start)) {
-        push_back(new TextField(text.GetSubString(start, found - start)));
-        start = found + step;
+    // The text or the separator may be a field of this record: the pieces go into a list of their own,
+    // which takes the fields' place only when the text is read.
+    TextRecord pieces(capacity());
+    const uint32_t length = separator.GetLength();
+    const uint32_t bytes = separator.GetByteLength();
+    TextPlace start;
+    for (TextPlace found = start; text.Find(separator, found); found = start) {
+        pieces.push_back(new TextField(text.GetSubString(start, found)));
+        start = {found.index + length, found.byte + bytes};
     }
+    swap(pieces);
     return !empty();
 }
 

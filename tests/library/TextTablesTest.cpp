@@ -6,6 +6,10 @@
 #include "framework/library/TextRecord.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/ScopeExit.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +53,11 @@ protected:
 
     // The text read from a host pointer block of exactly these bytes.
     static bool ReadBlock(TextDatabase& table, const std::string& bytes, bool header, uint32_t size,
-                          const char* separator)
+                          const char* separator, const char* lineEnds = "\r\n")
     {
         GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(bytes.size()));
         std::memcpy(block, bytes.data(), bytes.size());
-        const bool read = table.ReadMemory(block, header, size, separator, "\r\n");
+        const bool read = table.ReadMemory(block, header, size, separator, lineEnds);
         morvaine::KillPtr(&block);
         return read;
     }
@@ -159,6 +163,31 @@ TEST_F(TextTables, ARecordSplitsAtEverySeparatorAndWritesItsFieldsBack)
     EXPECT_EQ(FieldTexts(copy.get()), (std::vector<std::string>{"x"}));
 }
 
+// A record parses a line it holds itself (a field holding a nested line), or by a separator one of its
+// fields holds, as it would parse a copy: the line and the separator are read before the fields go.
+TEST_F(TextTables, ARecordParsesAFieldOfItsOwnAsACopy)
+{
+    const std::string nested = "a;b;" + std::string(60, 'c') + ";";
+    TextRecord expected;
+    expected.Parse(String(nested.c_str()), String(";"));
+    ASSERT_EQ(FieldTexts(&expected).size(), 3u);
+
+    TextRecord record(String(nested.c_str()));
+    EXPECT_TRUE(record.Parse(record[0]->GetText(), String(";")));
+    EXPECT_EQ(FieldTexts(&record), FieldTexts(&expected));
+
+    TextRecord separated;
+    separated.push_back(new TextField(String(nested.c_str())));
+    separated.push_back(new TextField(String(";")));
+    EXPECT_TRUE(separated.Parse(String(nested.c_str()), separated[1]->GetText()));
+    EXPECT_EQ(FieldTexts(&separated), FieldTexts(&expected));
+    separated.DeleteAll();
+    separated.push_back(new TextField(String(nested.c_str())));
+    separated.push_back(new TextField(String(";")));
+    EXPECT_TRUE(separated.Parse(separated[0]->GetText(), separated[1]->GetText()));
+    EXPECT_EQ(FieldTexts(&separated), FieldTexts(&expected));
+}
+
 TEST_F(TextTables, AFileWithAHeaderReadsAndWritesBack)
 {
     DataFile file = MakeFile("table.csv", "x,y\r\n\r\n1,2\r\n");
@@ -247,6 +276,32 @@ TEST_F(TextTables, WritingOverALongerFileLeavesOnlyTheTable)
     EXPECT_EQ(Records(reread), (std::vector<std::vector<std::string>>{{"x", "y"}}));
 }
 
+// A file left open by a read is written over from its first byte, and read from it: the position the
+// read left is none of the table's.
+TEST_F(TextTables, AnOpenFileIsWrittenAndReadFromItsFirstByte)
+{
+    char buffer[4];
+    uint32_t count = sizeof buffer;
+
+    DataFile written = MakeFile("written.csv", "old header,old\r\nold,old\r\n");
+    ASSERT_TRUE(written.ReadBytes(buffer, &count));
+    ASSERT_TRUE(written.IsOpen());
+    TextDatabase table;
+    ASSERT_TRUE(ReadBlock(table, "x,y", false, 0, ","));
+    ASSERT_TRUE(table.WriteFile(written, ","));
+    std::ifstream in(root_ / "drive_c" / "written.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x,y\r\n");
+
+    DataFile read = MakeFile("read.csv", "h1,h2\r\nr1,r2\r\nr3,r4\r\n");
+    count = sizeof buffer;
+    ASSERT_TRUE(read.ReadBytes(buffer, &count));
+    ASSERT_TRUE(read.IsOpen());
+    TextDatabase reread;
+    ASSERT_TRUE(reread.ReadFile(read, true, ",", "\r\n"));
+    EXPECT_EQ(FieldTexts(reread.GetHeader()), (std::vector<std::string>{"h1", "h2"}));
+    EXPECT_EQ(Records(reread), (std::vector<std::vector<std::string>>{{"r1", "r2"}, {"r3", "r4"}}));
+}
+
 TEST_F(TextTables, LinesEndWithTheTextAndRecordsReserveTheColumns)
 {
     struct Case {
@@ -313,6 +368,59 @@ TEST_F(TextTables, LinesOfAnyLengthAreReadWhole)
     EXPECT_EQ(records.front(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(records.back(), (std::vector<std::string>{"c", "d"}));
     EXPECT_EQ(records[records.size() - 2], (std::vector<std::string>{"a,b"}));
+}
+
+// Under a page of longer characters the lines and fields split at whole characters only: a trail byte
+// that is the byte of the separator or of a line end splits nothing, a separator of several bytes is
+// found whole, and a chunk that ends inside a character or a separator loses neither, from memory as
+// from a file.
+TEST_F(TextTables, LongerCharactersSplitWholeAcrossChunks)
+{
+    struct Case {
+        const char* name;
+        GSCharCode page;
+        const char16_t* line;  // a line of three fields and its line end
+        const char16_t* separator;
+        const char* lineEnd;
+        std::vector<std::u16string> fields;
+    };
+    const Case cases[] = {
+        // In 932 the second byte of U+8868 is a backslash, the separator, and that of U+30DD a bar, the
+        // line end.
+        {"trail bytes that are the separator and the line end", GS::kCharCodeJapanese,
+         u"\u8868a\\\u30dd\u8868\\b\u30dd|", u"\\", "|", {u"\u8868a", u"\u30dd\u8868", u"b\u30dd"}},
+        {"a separator of three bytes", GS::kCharCodeUTF8, u"\u00e9\u2265\u00fc\u00fc\u2265x\r\n", u"\u2265", "\r\n",
+         {u"\u00e9", u"\u00fc\u00fc", u"x"}},
+    };
+    const auto restore = morvaine::MakeScopeExit([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(standin::SetSystemCodePage(c.page));
+        const std::string line = String(GS::UniString(c.line)).GetCString();
+        const String separator(GS::UniString(c.separator));
+        std::vector<std::string> fields;
+        for (const std::u16string& field : c.fields)
+            fields.emplace_back(String(GS::UniString(field.c_str())).GetCString());
+        // Lines enough for two chunks, after a first line whose length moves the first chunk's end to
+        // another byte of the lines.
+        const size_t lines = TextDatabase::kChunkSize / line.size() + 2;
+        for (size_t shift = 0; shift < line.size(); ++shift) {
+            SCOPED_TRACE(shift);
+            std::string bytes = std::string(shift + 1, 'h') + c.lineEnd;
+            for (size_t i = 0; i < lines; ++i)
+                bytes += line;
+            TextDatabase fromMemory;
+            ASSERT_TRUE(ReadBlock(fromMemory, bytes, true, 0, separator.GetCString(), c.lineEnd));
+            DataFile file = MakeFile("pages.txt", bytes);
+            TextDatabase fromFile;
+            ASSERT_TRUE(fromFile.ReadFile(file, true, separator, c.lineEnd));
+            for (const TextDatabase* table : {&fromMemory, &fromFile}) {
+                ASSERT_EQ(table->size(), lines);
+                for (const TextRecord* record : *table)
+                    ASSERT_EQ(FieldTexts(record), fields);
+            }
+        }
+    }
 }
 
 }  // namespace
