@@ -2,8 +2,10 @@
 // owning means). Positions stay valid while other elements are added or removed.
 #pragma once
 
+#include "framework/foundation/IndexCursor.h"
 #include "framework/foundation/OwningSequence.h"
 
+#include <cstdint>
 #include <list>
 
 namespace morvaine {
@@ -35,11 +37,30 @@ public:
     void sort(Less less)
     {
         this->items_.sort(less);
+        this->NoteChange();
     }
     // Moves the elements of other, in order, before position; other is left empty.
-    void splice(const_iterator position, OwningList& other) { this->items_.splice(position, other.items_); }
+    void splice(const_iterator position, OwningList& other)
+    {
+        this->items_.splice(position, other.items_);
+        this->NoteChange();
+        other.NoteChange();
+    }
 
     void swap(OwningList& other) noexcept { Base::swap(other); }
+
+    // The position of the element at index (the end position past the last), reached from the one
+    // asked for last when the indexes come in order (see IndexCursor): a walk by index in order takes
+    // time linear in the list.
+    const_iterator GetPosition(uint32_t index) const
+    {
+        if (index >= this->size())
+            return this->cend();
+        return cursor_.Reach(this->cbegin(), index, this->GetChangeCount());
+    }
+
+private:
+    mutable IndexCursor<const_iterator> cursor_;
 };
 
 template <typename T>

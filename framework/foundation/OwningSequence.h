@@ -5,6 +5,10 @@
 // Clone in order. A null element is allowed anywhere and passes every operation unchanged (never
 // deleted, never cloned). Element access gives the pointer by value, so the ownership of a slot changes
 // only through the operations here and in Vector and List.
+//
+// Every operation that adds, removes, replaces or reorders elements counts one change, so that what is
+// kept about the positions (a list's cursor, an index by position) can tell it is out of date; a class
+// that changes items_ itself calls NoteChange.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +56,11 @@ public:
         for (const T* element : other.items_)
             push_back(CloneOwned(element));
     }
-    OwningSequence(OwningSequence&& other) noexcept : items_(std::move(other.items_)) { other.items_.clear(); }
+    OwningSequence(OwningSequence&& other) noexcept : items_(std::move(other.items_))
+    {
+        other.items_.clear();
+        other.NoteChange();
+    }
     OwningSequence& operator=(const OwningSequence& other)
     {
         OwningSequence copy(other);
@@ -68,6 +76,8 @@ public:
     virtual ~OwningSequence() { DeleteElements(); }
 
     size_type size() const { return static_cast<size_type>(items_.size()); }
+    // The changes counted so far (see above); a copy starts from none.
+    uint64_t GetChangeCount() const { return changes_; }
     bool empty() const { return items_.empty(); }
 
     T* front() const { return items_.front(); }
@@ -86,7 +96,9 @@ public:
     iterator insert(const_iterator position, T* element)
     {
         try {
-            return items_.insert(position, element);
+            const iterator inserted = items_.insert(position, element);
+            NoteChange();
+            return inserted;
         } catch (...) {
             delete element;
             throw;
@@ -100,6 +112,7 @@ public:
             return items_.cend();
         T* doomed = *position;
         const iterator next = items_.erase(position);
+        NoteChange();
         delete doomed;
         return next;
     }
@@ -114,9 +127,15 @@ public:
     {
         DeleteElements();
         items_.clear();
+        NoteChange();
     }
 
-    void swap(OwningSequence& other) noexcept { items_.swap(other.items_); }
+    void swap(OwningSequence& other) noexcept
+    {
+        items_.swap(other.items_);
+        NoteChange();
+        other.NoteChange();
+    }
 
 protected:
     // Takes the element at position out without deleting it; the caller owns it. At the end position
@@ -127,12 +146,17 @@ protected:
             return nullptr;
         T* taken = *position;
         items_.erase(position);
+        NoteChange();
         return taken;
     }
+
+    void NoteChange() { ++changes_; }
 
     Items items_;
 
 private:
+    uint64_t changes_ = 0;
+
     void DeleteElements()
     {
         for (T* element : items_)

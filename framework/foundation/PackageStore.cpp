@@ -86,7 +86,7 @@ std::unique_ptr<Shipping> PackageStore::GetItem(uint32_t index, bool)
 {
     if (index >= packages_.size())
         return nullptr;
-    Package& package = *std::next(packages_.begin(), index)->second;
+    Package& package = *cursor_.Reach(packages_.begin(), index, packages_.size())->second;
     if (!Accepts(package))
         return nullptr;
     return std::make_unique<XMLAssemblyProxy>(package);
@@ -115,6 +115,7 @@ Package* PackageStore::FindPackage(uint32_t id, bool useFilter) const
 void PackageStore::Store(std::unique_ptr<Package> package, bool notify)
 {
     const uint32_t id = package->GetType();
+    cursor_.Reset();
     std::unique_ptr<Package>& slot = packages_[id];
     if (slot.get() == package.get())
         package.release();  // the very package stored already: the store owns it once
@@ -146,6 +147,7 @@ std::unique_ptr<Package> PackageStore::DetachPackage(uint32_t id)
     if (found == packages_.end())
         return nullptr;
     std::unique_ptr<Package> package = std::move(found->second);
+    cursor_.Reset();
     packages_.erase(found);
     return package;
 }
@@ -155,6 +157,7 @@ std::vector<std::unique_ptr<Package>> PackageStore::DetachAll()
     std::vector<std::unique_ptr<Package>> packages;
     for (auto& entry : packages_)
         packages.push_back(std::move(entry.second));
+    cursor_.Reset();
     packages_.clear();
     return packages;
 }

@@ -4,6 +4,7 @@
 
 #include "framework/foundation/DateTime.h"
 #include "framework/foundation/Forward.h"
+#include "framework/foundation/IndexCursor.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/XMLAssembly.h"
 
@@ -114,6 +115,8 @@ private:
 
     DateTime timeStamp_;
     std::map<uint32_t, std::unique_ptr<Package>> packages_;
+    // GetItem's way through the packages; every change of the map forgets it.
+    IndexCursor<std::map<uint32_t, std::unique_ptr<Package>>::iterator> cursor_;
     std::unique_ptr<Filter> filter_;
     const char* tagName_;
 };

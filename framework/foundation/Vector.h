@@ -37,6 +37,7 @@ public:
     {
         std::vector<T*> doomed(first, last);
         const iterator next = this->items_.erase(first, last);
+        this->NoteChange();
         for (T* element : doomed)
             delete element;
         return next;
@@ -48,6 +49,7 @@ public:
             erase(this->items_.cbegin() + count, this->items_.cend());
         else
             this->items_.resize(count, nullptr);
+        this->NoteChange();
     }
     // Stores element at index (throws std::out_of_range past the end) and deletes the one it replaces.
     void Replace(size_type index, T* element)
@@ -57,6 +59,7 @@ public:
             throw std::out_of_range("");
         }
         T* replaced = std::exchange(this->items_[index], element);
+        this->NoteChange();
         if (replaced != element)
             delete replaced;
     }

@@ -7,7 +7,6 @@
 #include "framework/runtime/StringParameter.h"
 #include "framework/foundation/XMLArrayProxy.h"
 
-#include <iterator>
 #include <map>
 
 namespace morvaine {
@@ -16,7 +15,7 @@ std::unique_ptr<Shipping> LibraryPresetList::GetItem(uint32_t index, bool)
 {
     if (index >= size())
         return nullptr;
-    return std::make_unique<XMLArrayProxy>(**std::next(begin(), index), Preset::kTagName);
+    return std::make_unique<XMLArrayProxy>(**GetPosition(index), Preset::kTagName);
 }
 
 std::unique_ptr<Shipping> LibraryPresetList::NewItem(const String& name, const String&)

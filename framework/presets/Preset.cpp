@@ -144,7 +144,7 @@ std::unique_ptr<Shipping> PresetSettingList::GetItem(uint32_t index, bool)
 {
     if (index >= size())
         return nullptr;
-    return std::make_unique<XMLArrayProxy>(**std::next(begin(), index), kSettingTag);
+    return std::make_unique<XMLArrayProxy>(**GetPosition(index), kSettingTag);
 }
 
 std::unique_ptr<Shipping> PresetSettingList::NewItem(const String& name, const String&)

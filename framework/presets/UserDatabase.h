@@ -26,6 +26,7 @@
 #pragma once
 
 #include "framework/foundation/DateTime.h"
+#include "framework/foundation/IndexCursor.h"
 #include "framework/foundation/Package.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLAssemblyProxy.h"
@@ -127,7 +128,10 @@ public:
         uint32_t GetItemCount() const override { return static_cast<uint32_t>(this->size()); }
         // The pair of the n-th key (an attribute) and the n-th record, written under the record's tag;
         // null past the end and for an entry without a record, which has no element to be written as.
+        // The entry is reached from the first one: the database writes the list through a Proxy.
         std::unique_ptr<Shipping> GetItem(uint32_t index, bool attributePass) override;
+        // The pair of the entry (see GetItem).
+        static std::unique_ptr<Shipping> GetItemAt(typename RecordList::const_iterator at);
         // Clearing the list empties it.
         void SetDefault() override { this->clear(); }
         // For the reader: a pair of a null key (the attribute "key") and a new, cleared record of the
@@ -144,6 +148,49 @@ public:
         // Copies of the entries that have a record, ordered by name without regard to letter case; equal
         // names keep key order.
         virtual std::shared_ptr<EntryList> GetSortedEntries() const;
+
+        // The list in an XML tree for as long as one element is written or read. The writer asks for
+        // every item in index order, once per pass, and the proxy reaches each entry from the one it
+        // reached before (see IndexCursor), so that a write takes time linear in the entries. While a
+        // proxy lives, the list changes only through it (a writer and a reader change nothing else):
+        // a change through it starts its walk afresh, and so does any change of the list's size.
+        class Proxy : public XMLMapProxy {
+        public:
+            explicit Proxy(RecordList& records) : XMLMapProxy(records), list_(records) {}
+
+            std::unique_ptr<Shipping> GetItem(uint32_t index, bool) override
+            {
+                return index < list_.size() ? GetItemAt(EntryAt(index)) : nullptr;
+            }
+            std::unique_ptr<Shipping> NewItem(const String& name, const String& prefix) override
+            {
+                cursor_.Reset();
+                return XMLMapProxy::NewItem(name, prefix);
+            }
+            bool AddItem(Shipping& item) override
+            {
+                cursor_.Reset();
+                return XMLMapProxy::AddItem(item);
+            }
+            void SetDefault() override
+            {
+                cursor_.Reset();
+                XMLMapProxy::SetDefault();
+            }
+
+        protected:
+            // The entry at the index, which the caller knows to be below the list's size.
+            typename RecordList::iterator EntryAt(uint32_t index)
+            {
+                return cursor_.Reach(list_.begin(), index, list_.size());
+            }
+            RecordList& GetList() const { return list_; }
+            void ResetWalk() { cursor_.Reset(); }
+
+        private:
+            RecordList& list_;
+            IndexCursor<typename RecordList::iterator> cursor_;
+        };
     };
 
     using Iterator = typename RecordList::iterator;
@@ -175,7 +222,7 @@ public:
     class FilteredProxy : public XMLAssemblyProxy, public FilterList {
     public:
         // The record list as the proxy shows it.
-        class RecordProxy : public XMLMapProxy {
+        class RecordProxy : public RecordList::Proxy {
         public:
             RecordProxy(const FilteredProxy& owner, RecordList& records);
 
@@ -189,7 +236,6 @@ public:
 
         private:
             const FilteredProxy& owner_;
-            RecordList& list_;
             // The records read merge under one hold of the database's name index.
             NameIndexHold names_;
         };

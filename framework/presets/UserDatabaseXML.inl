@@ -21,7 +21,13 @@ std::unique_ptr<Shipping> UserDatabase<Record, Database, Collection, Key>::Recor
 {
     if (index >= this->size())
         return nullptr;
-    const auto at = std::next(this->begin(), index);
+    return GetItemAt(std::next(this->cbegin(), index));
+}
+
+template <typename Record, typename Database, typename Collection, typename Key>
+std::unique_ptr<Shipping> UserDatabase<Record, Database, Collection, Key>::RecordList::GetItemAt(
+    typename RecordList::const_iterator at)
+{
     if (at->second == nullptr)
         return nullptr;
     auto key = std::make_unique<XMLUnitKey<Key>>(at->first, kKeyName, true);
@@ -127,20 +133,20 @@ bool UserDatabase<Record, Database, Collection, Key>::FilteredProxy::Accept(cons
 template <typename Record, typename Database, typename Collection, typename Key>
 UserDatabase<Record, Database, Collection, Key>::FilteredProxy::RecordProxy::RecordProxy(const FilteredProxy& owner,
                                                                                          RecordList& records)
-    : XMLMapProxy(records), owner_(owner), list_(records), names_(owner.GetDatabase())
+    : RecordList::Proxy(records), owner_(owner), names_(owner.GetDatabase())
 {
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
 std::unique_ptr<Shipping> UserDatabase<Record, Database, Collection, Key>::FilteredProxy::RecordProxy::GetItem(
-    uint32_t index, bool attributePass)
+    uint32_t index, bool)
 {
-    if (index >= list_.size())
+    if (index >= this->GetList().size())
         return nullptr;
-    const auto at = std::next(list_.begin(), index);
+    const auto at = this->EntryAt(index);
     if (at->second != nullptr && !owner_.Accept(Entry{at->first, at->second}))
         return nullptr;
-    return list_.GetItem(index, attributePass);
+    return RecordList::GetItemAt(at);
 }
 
 template <typename Record, typename Database, typename Collection, typename Key>
@@ -156,6 +162,7 @@ bool UserDatabase<Record, Database, Collection, Key>::FilteredProxy::RecordProxy
     std::unique_ptr<Record> owned(record);
     pair->ReleaseValue().release();  // owned by `owned` from here on
     const Entry entry{key->GetKeyValue(), RecordPointer(std::move(owned))};
+    this->ResetWalk();
     if (owner_.Accept(entry))
         owner_.GetDatabase().MergeEntry(entry);
     return true;
@@ -180,7 +187,7 @@ std::unique_ptr<Shipping> UserDatabase<Record, Database, Collection, Key>::GetIt
         return unit;
     }
     case 1:
-        return std::make_unique<XMLMapProxy>(records_);
+        return std::make_unique<typename RecordList::Proxy>(records_);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <type_traits>
@@ -314,6 +315,63 @@ TEST_F(OwningList, PositionsSurviveOtherChanges)
     list.erase(list.begin());
     list.push_front(new Item(0));
     EXPECT_EQ((*three)->GetValue(), 3);
+}
+
+// A position asked for by index is the index-th element however the indexes come and whatever changed
+// the list since the one asked for before: each change, even one that keeps the size and the element
+// that position held, starts the walk afresh.
+TEST_F(OwningList, PositionsByIndexFollowEveryChange)
+{
+    List<Item> list;
+    for (int value : {0, 1, 2, 3, 4})
+        list.push_back(new Item(value));
+    List<Item> other;
+    other.push_back(new Item(7));
+    // The index asked for before the change, then every index from it on, then every one backwards
+    // and a few out of order, against a walk from the first element.
+    const auto expectEveryIndex = [&list](uint32_t held) {
+        const std::vector<int> values = Values(list);
+        std::vector<uint32_t> indexes;
+        for (uint32_t i = held; i < values.size(); ++i)
+            indexes.push_back(i);
+        for (uint32_t i = static_cast<uint32_t>(values.size()); i-- > 0;)
+            indexes.push_back(i);
+        indexes.insert(indexes.end(), {1, 1, 0, 2});
+        for (uint32_t index : indexes) {
+            if (index < values.size()) {
+                EXPECT_EQ((*list.GetPosition(index))->GetValue(), values[index]) << index;
+            }
+        }
+        EXPECT_EQ(list.GetPosition(static_cast<uint32_t>(values.size())), list.end());
+    };
+    struct Change {
+        const char* name;
+        uint32_t held;  // the index asked for just before the change
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"nothing", 2, [] {}},
+        {"one erased before the position and one added after it", 2, [&] {
+             list.erase(list.begin());
+             list.push_back(new Item(9));
+         }},
+        {"a sort", 1, [&] { list.sort([](const Item* a, const Item* b) { return a->GetValue() > b->GetValue(); }); }},
+        {"a splice", 1, [&] { list.splice(list.begin(), other); }},
+        {"the element at the position taken out", 2, [&] { delete list.Detach(list.GetPosition(2)); }},
+        {"everything deleted and one added", 0, [&] {
+             list.DeleteAll();
+             list.push_back(new Item(5));
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        (void)list.GetPosition(c.held);
+        c.change();
+        expectEveryIndex(c.held);
+    }
+    // A copy walks its own elements.
+    const List<Item> copy(list);
+    EXPECT_EQ((*copy.GetPosition(0))->GetValue(), 5);
 }
 
 TEST_F(OwningList, SortIsStable)

@@ -139,6 +139,35 @@ TEST_F(PackageStoreTest, StoresOnePackagePerTypeAndPublishesOnRequest)
     EXPECT_EQ(store_.GetItemCount(), 0u);
 }
 
+// The item of an index is the package at that place in id order whatever changed the store since the
+// index asked for before, a change that keeps the number of packages included.
+TEST_F(PackageStoreTest, TheItemOfAnIndexFollowsEveryChange)
+{
+    // A counter under a type that sorts after the preferences'.
+    class LateCounter : public Counter {
+    public:
+        uint32_t GetType() const override { return acapi::FourCC("ZZZZ"); }
+        const char* GetTagName() const override { return "lateCounter"; }
+        std::unique_ptr<Package> Clone() const override { return std::make_unique<LateCounter>(*this); }
+    };
+    const auto tagAt = [this](uint32_t index) {
+        const std::unique_ptr<Shipping> item = store_.GetItem(index, false);
+        const auto* xml = dynamic_cast<const XMLShipping*>(item.get());
+        return std::string(xml != nullptr ? xml->GetTagName() : "");
+    };
+    const std::string preferences = Prefs().GetTagName();
+    EXPECT_EQ(tagAt(0), "counter");
+    EXPECT_EQ(tagAt(1), preferences);
+    EXPECT_EQ(tagAt(0), "counter");
+    store_.DetachPackage(Counter::kType);
+    store_.SetPackage(std::make_unique<LateCounter>(), false);
+    EXPECT_EQ(tagAt(0), preferences);
+    EXPECT_EQ(tagAt(1), "lateCounter");
+    store_.DetachPackage(Preferences::kType);
+    EXPECT_EQ(tagAt(0), "lateCounter");
+    EXPECT_EQ(tagAt(1), "");
+}
+
 TEST_F(PackageStoreTest, WritesModuleDataBytes)
 {
     EXPECT_EQ(Text(*store_.WriteTo()), "<counter count=\"5\"/><zexlinkPrefs><specificationPath>old</specificationPath>"

@@ -6,7 +6,10 @@
 #include "tests/support/XMLRoundTrip.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/runtime/PresetServices.h"
+#include "framework/foundation/ShippingContainer.h"
 #include "framework/foundation/UserDatabaseCollection.h"
+#include "framework/foundation/XMLPair.h"
+#include "framework/foundation/XMLUnitKey.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,35 @@ TEST_F(PresetFiles, OnlyTheRecordsTheFiltersAcceptAreWritten)
     source_.SetDefaultKey(Key(2));
     EXPECT_EQ(Export({std::make_shared<presettest::TypeFilter>("roofPreset")}),
               File("\t\t<default>" + Text(Key(2).GetString()) + "</default>\n\t\t<records></records>\n"));
+}
+
+// The records' element gives the entry of each index however the indexes come, in the database's own
+// element as behind the filtered proxy, which gives nothing for an entry its filters refuse.
+TEST_F(PresetFiles, TheRecordsOfAnIndexComeInAnyOrder)
+{
+    // The key of the record pair an item is, or 0 for no item.
+    const auto keyOf = [](const std::unique_ptr<morvaine::Shipping>& item) {
+        const auto* pair = dynamic_cast<const morvaine::XMLPair*>(item.get());
+        if (pair == nullptr)
+            return 0;
+        const auto* key = dynamic_cast<const morvaine::XMLUnitKey<Guid>*>(pair->GetKey());
+        for (int number = 1; key != nullptr && number <= 3; ++number)
+            if (key->GetKeyValue() == Key(number))
+                return number;
+        return -1;
+    };
+    PresetDatabase::FilteredProxy walls(source_, {std::make_shared<presettest::TypeFilter>(presettest::kWallType)});
+    const std::unique_ptr<morvaine::Shipping> own = source_.GetItem(1, false);
+    const std::unique_ptr<morvaine::Shipping> filtered = walls.GetItem(1, false);
+    auto* ownRecords = dynamic_cast<morvaine::ShippingContainer*>(own.get());
+    auto* filteredRecords = dynamic_cast<morvaine::ShippingContainer*>(filtered.get());
+    ASSERT_NE(ownRecords, nullptr);
+    ASSERT_NE(filteredRecords, nullptr);
+    for (uint32_t index : {0u, 1u, 2u, 2u, 0u, 2u, 1u, 1u, 3u}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(keyOf(ownRecords->GetItem(index, true)), index < 3 ? static_cast<int>(index) + 1 : 0);
+        EXPECT_EQ(keyOf(filteredRecords->GetItem(index, false)), index == 0 ? 1 : index == 2 ? 3 : 0);
+    }
 }
 
 TEST_F(PresetFiles, ReadingMergesTheAcceptedRecordsIntoTheDatabase)
