@@ -273,7 +273,11 @@ TextRecord* TextDatabase::GetRecord(uint32_t index) const
 {
     if (index >= size())
         return nullptr;
-    return *std::next(begin(), index);
+    if (positions_.size() != size() || positionsChanges_ != GetChangeCount()) {
+        positions_.assign(begin(), end());
+        positionsChanges_ = GetChangeCount();
+    }
+    return positions_[index];
 }
 
 }  // namespace morvaine

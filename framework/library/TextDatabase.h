@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace morvaine {
 
@@ -66,7 +67,8 @@ public:
     // Adopts the header, deleting the one before.
     virtual void SetHeader(std::unique_ptr<TextRecord> header);
 
-    // The record at the position (from 0); null past the end.
+    // The record at the position (from 0); null past the end. The records are reached through a table
+    // of them by position, made again at the first call after the list changed.
     TextRecord* GetRecord(uint32_t index) const;
 
 private:
@@ -74,6 +76,8 @@ private:
 
     std::unique_ptr<TextRecord> header_;
     uint32_t columns_ = 0;
+    mutable std::vector<TextRecord*> positions_;  // the records in order, as the list was...
+    mutable uint64_t positionsChanges_ = 0;  // ...when it had counted these changes
 };
 
 }  // namespace morvaine

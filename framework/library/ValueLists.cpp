@@ -3,8 +3,11 @@
 #include "framework/library/TextField.h"
 #include "host/gs/Characters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace morvaine {
 namespace {
@@ -40,8 +43,9 @@ struct Line {
 // double-byte character is taken for a quote, a comma or a letter of the keyword. Every offset the
 // scan keeps is a character's first byte. Single-byte pages and UTF-8 are walked byte by byte: no
 // byte of a longer UTF-8 character is below 0x80, so each byte the scan looks for starts a character.
-// The two searches a statement repeats over the same stretch (the next statement line, and the name)
-// remember their last answer, so that the whole scan stays linear in the script.
+// The keywords that count are found in one pass when the scan is made; the two searches a statement
+// repeats over the same stretch (the next statement line, and the name) remember their last answer,
+// so that the whole scan stays linear in the script.
 class ScriptScan {
 public:
     explicit ScriptScan(const String& script)
@@ -49,17 +53,17 @@ public:
           length_(static_cast<uint32_t>(std::strlen(text_))),
           byteSteps_(CHGetMaxCharBytes(GS::kCharCodeSystem) == 1 || CHGetSystemCharCode() == GS::kCharCodeUTF8)
     {
+        FindCodeKeywords();
     }
 
     uint32_t GetLength() const { return length_; }
 
-    // The offset of the keyword, in any letter case, at or after the offset; kNone when none.
+    // The offset of the first keyword that counts as script code at or after the offset; kNone when
+    // none.
     uint32_t FindKeyword(uint32_t from) const
     {
-        for (uint32_t position = from; position + kKeywordLength <= length_; position = Next(position))
-            if (IsKeywordAt(position))
-                return position;
-        return kNone;
+        const auto found = std::lower_bound(keywords_.begin(), keywords_.end(), from);
+        return found != keywords_.end() ? *found : kNone;
     }
 
     // Where the statement whose keyword ends at the offset gives way to the next: the start of the next
@@ -159,6 +163,51 @@ public:
     }
 
 private:
+    // Lists the keywords, in any letter case, that are script code: outside a comment (a "!" outside
+    // quoted texts, to the line end) and a quoted text, with no identifier character right before or
+    // after them. A quote opens a text only when the same quote closes it on its line: one left open
+    // is taken as a character of the code, so that it hides no statement after it.
+    void FindCodeKeywords()
+    {
+        bool comment = false;
+        char quote = 0;
+        bool afterIdentifier = false;
+        for (uint32_t position = 0; position < length_;) {
+            const char c = text_[position];
+            if (IsLineEnd(c)) {
+                comment = false;
+                quote = 0;
+            } else if (quote != 0) {
+                if (c == quote)
+                    quote = 0;
+            } else if (!comment) {
+                if (c == '!') {
+                    comment = true;
+                } else if (IsQuote(c) && IsClosedOnItsLine(position)) {
+                    quote = c;
+                } else if (!afterIdentifier && IsKeywordAt(position) &&
+                           !IsIdentifierCharacter(text_[position + kKeywordLength])) {
+                    keywords_.push_back(position);
+                    position += kKeywordLength;
+                    afterIdentifier = true;
+                    continue;
+                }
+            }
+            afterIdentifier = !comment && quote == 0 && IsIdentifierCharacter(c);
+            position = Next(position);
+        }
+    }
+
+    // Whether the same quote as the one at the offset follows it on its line.
+    bool IsClosedOnItsLine(uint32_t open) const
+    {
+        for (uint32_t position = Next(open); position < length_ && !IsLineEnd(text_[position]);
+             position = Next(position))
+            if (text_[position] == text_[open])
+                return true;
+        return false;
+    }
+
     uint32_t Next(uint32_t position) const
     {
         if (byteSteps_)
@@ -180,6 +229,7 @@ private:
     const char* text_;
     uint32_t length_;
     bool byteSteps_;
+    std::vector<uint32_t> keywords_;  // the offsets of the keywords that count, in script order
     uint32_t statementFrom_ = kNone;
     uint32_t statementLine_ = 0;
     uint32_t quotedFrom_ = kNone;
@@ -209,11 +259,55 @@ uint32_t ReadValues(ScriptScan& scan, uint32_t lineStart, uint32_t limit, TextRe
     }
 }
 
+// The table ReadValueLists makes, with its statements' names indexed in lower case once it is made
+// (see ReadValueLists).
+class ValueListTable : public TextDatabase {
+public:
+    // Indexes the names of the header: each lower-cased name keeps the column of its first statement.
+    void IndexNames()
+    {
+        const TextRecord* header = GetHeader();
+        indexed_ = header;
+        if (header == nullptr)
+            return;
+        headerChanges_ = header->GetChangeCount();
+        changes_ = GetChangeCount();
+        uint32_t column = 0;
+        for (const TextField* field : *header) {
+            if (field != nullptr)
+                columns_.try_emplace(field->GetText().ToLower().GetCString(), column);
+            ++column;
+        }
+    }
+
+    // Whether the index still answers for the table: neither its header nor its list of records has
+    // changed since it was made.
+    bool IsIndexed() const
+    {
+        const TextRecord* header = GetHeader();
+        return header != nullptr && header == indexed_ && header->GetChangeCount() == headerChanges_ &&
+               GetChangeCount() == changes_;
+    }
+
+    // The values of the name, in any letter case; null when no statement has it.
+    TextRecord* FindList(const String& name) const
+    {
+        const auto found = columns_.find(name.ToLower().GetCString());
+        return found != columns_.end() ? GetRecord(found->second) : nullptr;
+    }
+
+private:
+    std::unordered_map<std::string, uint32_t> columns_;
+    const TextRecord* indexed_ = nullptr;
+    uint64_t headerChanges_ = 0;
+    uint64_t changes_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<TextDatabase> ReadValueLists(const String& script)
 {
-    auto table = std::make_unique<TextDatabase>();
+    auto table = std::make_unique<ValueListTable>();
     auto names = std::make_unique<TextRecord>();
     ScriptScan scan(script);
     uint32_t position = scan.FindKeyword(0);
@@ -239,11 +333,14 @@ std::unique_ptr<TextDatabase> ReadValueLists(const String& script)
         position = scan.FindKeyword(lastLine);
     }
     table->SetHeader(std::move(names));
+    table->IndexNames();
     return table;
 }
 
 TextRecord* FindValueList(const TextDatabase& table, const String& name)
 {
+    if (const auto* lists = dynamic_cast<const ValueListTable*>(&table); lists != nullptr && lists->IsIndexed())
+        return lists->FindList(name);
     const int32_t column = table.FindColumn(name, false);
     return column < 0 ? nullptr : table.GetRecord(static_cast<uint32_t>(column));
 }

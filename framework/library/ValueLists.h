@@ -22,7 +22,14 @@ namespace morvaine {
 // line ends it, so a list ending in CUSTOM, RANGE or a number, or one of numbers only, takes nothing
 // from the lines after it. A statement never reaches into the next line
 // whose first word is the keyword. The scan ends at a keyword after which no name is to be found at
-// all. It runs once forward over the script's bytes, in time linear in the script.
+// all. The keyword counts only as script code: outside a comment and a quoted text (one that its quote
+// closes on its line), with no letter, digit or '_' right before or after it. The scan runs once
+// forward over the script's bytes, in time linear in the script.
+//
+// The table keeps an index of its names in lower case, made with it, through which FindValueList finds
+// a list in time that does not grow with the statements. The index answers while the table's header
+// and its list of records are as they were made (the table sees a change of either, and is then looked
+// up by walking its header); a name changed in place in a header field is not seen.
 std::unique_ptr<TextDatabase> ReadValueLists(const String& script);
 
 // The values of the named parameter (its name in any letter case; the first statement of that name),

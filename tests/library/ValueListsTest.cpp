@@ -3,6 +3,7 @@
 
 #include "tests/library/LibraryTesting.h"
 #include "framework/library/TextDatabase.h"
+#include "framework/library/TextField.h"
 #include "framework/library/TextRecord.h"
 #include "framework/foundation/ScopeExit.h"
 #include "standin/libs/CodePages.h"
@@ -113,6 +114,51 @@ TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
         ASSERT_NE(table->GetHeader(), nullptr);
         EXPECT_EQ(FieldTexts(table->GetHeader()), c.statements);
         EXPECT_EQ(table->size(), c.statements.size());
+        // The table's index of its names answers as a walk of a copy's header does.
+        const morvaine::TextDatabase walked(*table);
+        for (const auto& [name, expected] : c.lookups) {
+            SCOPED_TRACE(name);
+            for (const morvaine::TextDatabase* lists : {static_cast<const morvaine::TextDatabase*>(table.get()), &walked}) {
+                TextRecord* values = morvaine::FindValueList(*lists, String(name));
+                ASSERT_EQ(values != nullptr, expected.has_value());
+                if (values != nullptr) {
+                    EXPECT_EQ(FieldTexts(values), *expected);
+                }
+            }
+        }
+    }
+}
+
+// A VALUES keyword starts a statement only as script code: not in a comment, not inside a quoted text,
+// not inside a word.
+TEST(ValueLists, TheKeywordCountsOnlyAsScriptCode)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> statements;
+        std::vector<std::pair<const char*, Values>> lookups;
+    };
+    const std::vector<Case> cases = {
+        {"a statement commented out before the real one",
+         "! VALUES \"mat\" \"Oak\"\r\nVALUES \"mat\" \"Wood\", \"Steel\"",
+         {"mat"},
+         {{"mat", Values{{"Wood", "Steel"}}}}},
+        {"a statement in the comment after one",
+         "VALUES \"a\" \"1\" ! was: VALUES \"b\" \"2\"",
+         {"a"},
+         {{"a", Values{{"1"}}}, {"b", std::nullopt}}},
+        {"the keyword at the end of a word", "myValues = 2\r\nLOCK \"len\", \"w\"", {}, {{"len", std::nullopt}}},
+        {"the keyword at the start of a word", "VALUESx = 2\r\nLOCK \"len\", \"w\"", {}, {{"len", std::nullopt}}},
+        {"the keyword inside a value",
+         "VALUES \"mat\" \"Default values\", \"Oak\"\r\nLOCK \"mat\"",
+         {"mat"},
+         {{"mat", Values{{"Default values", "Oak"}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(String(c.script));
+        EXPECT_EQ(FieldTexts(table->GetHeader()), c.statements);
         for (const auto& [name, expected] : c.lookups) {
             SCOPED_TRACE(name);
             TextRecord* values = morvaine::FindValueList(*table, String(name));
@@ -122,6 +168,26 @@ TEST(ValueLists, EachStatementGivesTheQuotedValuesOfItsLines)
             }
         }
     }
+}
+
+// The index of the names answers only for the table as it was read: a table whose header or records
+// changed afterwards is looked up by its header as it now stands.
+TEST(ValueLists, AChangedTableIsLookedUpAsItStands)
+{
+    std::unique_ptr<morvaine::TextDatabase> table = morvaine::ReadValueLists(String("VALUES \"a\" \"x\""));
+    auto header = std::make_unique<TextRecord>();
+    header->push_back(new morvaine::TextField(String("b")));
+    table->SetHeader(std::move(header));
+    EXPECT_EQ(morvaine::FindValueList(*table, String("a")), nullptr);
+    ASSERT_NE(morvaine::FindValueList(*table, String("B")), nullptr);
+    EXPECT_EQ(FieldTexts(morvaine::FindValueList(*table, String("B"))), (std::vector<std::string>{"x"}));
+
+    table->GetHeader()->push_back(new morvaine::TextField(String("c")));
+    auto values = std::make_unique<TextRecord>();
+    values->push_back(new morvaine::TextField(String("y")));
+    table->push_back(values.release());
+    ASSERT_NE(morvaine::FindValueList(*table, String("c")), nullptr);
+    EXPECT_EQ(FieldTexts(morvaine::FindValueList(*table, String("c"))), (std::vector<std::string>{"y"}));
 }
 
 // A list ending in a keyword or a number, or of numbers only, ends with its line: the quoted texts of
