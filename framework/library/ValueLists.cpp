@@ -171,8 +171,8 @@ private:
     {
         bool comment = false;
         char quote = 0;
-        bool afterIdentifier = false;
-        for (uint32_t position = 0; position < length_;) {
+        uint32_t previous = kNone;  // the character before the one looked at
+        for (uint32_t position = 0; position < length_; previous = position, position = Next(position)) {
             const char c = text_[position];
             if (IsLineEnd(c)) {
                 comment = false;
@@ -185,16 +185,11 @@ private:
                     comment = true;
                 } else if (IsQuote(c) && IsClosedOnItsLine(position)) {
                     quote = c;
-                } else if (!afterIdentifier && IsKeywordAt(position) &&
+                } else if (IsKeywordAt(position) && (previous == kNone || !IsIdentifierCharacter(text_[previous])) &&
                            !IsIdentifierCharacter(text_[position + kKeywordLength])) {
                     keywords_.push_back(position);
-                    position += kKeywordLength;
-                    afterIdentifier = true;
-                    continue;
                 }
             }
-            afterIdentifier = !comment && quote == 0 && IsIdentifierCharacter(c);
-            position = Next(position);
         }
     }
 
