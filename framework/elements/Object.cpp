@@ -180,7 +180,7 @@ void Object::SetFinish(const Finish& finish, int32_t part)
 
 MorPoint Object::GetReferencePoint() { return MorPoint(Record().pos.x, Record().pos.y, GetElevation(true)); }
 
-double Object::GetElevation(bool absolute) { return absolute ? Record().level + GetBaseLevel() : Record().level; }
+double Object::GetElevation(bool absolute) { return absolute ? Record().level + GetStoreyLevel(true) : Record().level; }
 
 std::unique_ptr<MorPolygon> Object::GetPolygon()
 {
@@ -205,7 +205,7 @@ void Object::SetReferencePoint(const MorPoint& point)
 
 void Object::SetElevation(double elevation, bool absolute)
 {
-    Record().level = absolute ? elevation - GetBaseLevel() : elevation;
+    SetStoreyElevation(Record().level, elevation, absolute, true);
 }
 
 bool Object::OpenSettingsDialog()
@@ -400,12 +400,6 @@ void Object::TakeDefaultRecord()
     TakeDefaults(true);
     Record().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
     Record().secondPoint = API_Coord{};
-}
-
-double Object::GetBaseLevel() const
-{
-    const Storey* storey = GetStorey(true);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
 }
 
 // ---- Lamps ----------------------------------------------------------------------------------------------------

@@ -182,10 +182,6 @@ protected:
 
     // The record becomes the host's defaults, with a memo and the part's index, and no second point.
     void TakeDefaultRecord();
-
-private:
-    // The level of the storey the object's elevation is measured from; 0 without one.
-    double GetBaseLevel() const;
 };
 
 class Lamp : public ElementKind<Lamp, Object> {

@@ -211,7 +211,7 @@ MorPoint ZoneElement::GetReferencePoint()
 
 double ZoneElement::GetElevation(bool absolute)
 {
-    return Record().baseLevel + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    return Record().baseLevel + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 double ZoneElement::GetHeight() { return Record().height; }
@@ -231,7 +231,7 @@ void ZoneElement::SetReferencePoint(const MorPoint& point)
 
 void ZoneElement::SetElevation(double elevation, bool absolute)
 {
-    Record().baseLevel = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    SetStoreyElevation(Record().baseLevel, elevation, absolute);
 }
 
 // ---- Host records and memos -------------------------------------------------------------------------------
