@@ -44,6 +44,7 @@
 #include "host/io/Location.h"
 
 #include <cstring>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -231,9 +232,25 @@ bool Addon::Initialize()
 bool Addon::Publish(Event& event)
 {
     if (dynamic_cast<HostEvent*>(&event) != nullptr) {
-        if (!HandleProjectEvent(event))
-            Publisher::Publish(event);
-        FilterHostEvent(event);
+        // The add-on's own reactions frame the subscribers whatever happens between them: a subscriber
+        // that throws must not cost the project its packages at a save, or the user the settings at
+        // quit. The first exception goes on to the caller once every stage has run.
+        std::exception_ptr failure;
+        const auto stage = [&failure](const auto& work) {
+            try {
+                work();
+            } catch (...) {
+                if (failure == nullptr)
+                    failure = std::current_exception();
+            }
+        };
+        bool taken = false;
+        stage([&] { taken = HandleProjectEvent(event); });
+        if (!taken)
+            stage([&] { Publisher::Publish(event); });
+        stage([&] { FilterHostEvent(event); });
+        if (failure != nullptr)
+            std::rethrow_exception(failure);
         return false;
     }
     if (Publisher::Publish(event))

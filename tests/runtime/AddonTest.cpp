@@ -72,12 +72,18 @@ private:
 // An add-on that writes down its own reactions to host events, in order.
 class RecordingAddon : public TestAddon {
 public:
-    void LoadPackages(uint32_t kind) override { log.push_back("load " + std::to_string(kind)); }
+    void LoadPackages(uint32_t kind) override
+    {
+        log.push_back("load " + std::to_string(kind));
+        if (throwOnLoad)
+            throw std::runtime_error("load");
+    }
     void SavePackages(uint32_t kind) override { log.push_back("save " + std::to_string(kind)); }
     void MergeModuleData(morvaine::ModuleEvent&) override { log.push_back("merge"); }
     bool NeedsExtraRegistration() const override { return extra; }
     std::vector<std::string> log;
     bool extra = false;
+    bool throwOnLoad = false;
 };
 
 class Addons : public testsupport::RuntimeFixture {};
@@ -265,6 +271,56 @@ TEST_F(Addons, ItsOwnReactionsFrameTheSubscribers)
     morvaine::ModuleEvent merge(nullptr, nullptr, 0, nullptr);
     addon.PostEvent(merge, true);
     EXPECT_EQ(addon.log, (std::vector<std::string>{"subscriber", "merge"}));
+    addon.Unsubscribe(&subscriber);
+    addon.Unsubscribe(&merges);
+}
+
+// A subscriber that throws, or the add-on's own loading that throws, leaves none of the add-on's other
+// reactions undone: the packages are stored before a save, the settings written at quit, the module
+// data merged; the exception is reported once.
+TEST_F(Addons, ItsOwnReactionsRunWhenAStepBeforeThemThrows)
+{
+    RecordingAddon addon;
+    Worker subscriber(EventKey(morvaine::kHostFamily, morvaine::kProjectKind));
+    Worker merges(EventKey(morvaine::kHostFamily, morvaine::kModuleKind));
+    bool subscribersThrow = true;
+    const auto work = [&](Event&) {
+        addon.log.push_back("subscriber");
+        if (subscribersThrow)
+            throw std::runtime_error("subscriber");
+    };
+    subscriber.work = work;
+    merges.work = work;
+    addon.Subscribe(&subscriber);
+    addon.Subscribe(&merges);
+    struct Row {
+        const char* name;
+        uint32_t code;
+        bool loadThrows;
+        std::vector<std::string> expected;
+    };
+    for (const Row& row : {Row{"before saving", ProjectEvent::kBeforeSave, false, {"subscriber", "save 0"}},
+                           Row{"quit", ProjectEvent::kQuit, false, {"subscriber", "save 1", "save 2"}},
+                           Row{"opened, loading throws", ProjectEvent::kProjectOpened, true, {"load 0", "subscriber"}},
+                           Row{"received, loading throws", ProjectEvent::kChangesReceived, true,
+                               {"load 0", "subscriber"}}}) {
+        SCOPED_TRACE(row.name);
+        addon.log.clear();
+        addon.unexpected = 0;
+        addon.throwOnLoad = row.loadThrows;
+        subscribersThrow = !row.loadThrows;
+        ProjectEvent event(row.code);
+        addon.PostEvent(event, false);
+        EXPECT_EQ(addon.log, row.expected);
+        EXPECT_EQ(addon.unexpected, 1);
+    }
+    addon.log.clear();
+    addon.unexpected = 0;
+    subscribersThrow = true;
+    morvaine::ModuleEvent merge(nullptr, nullptr, 0, nullptr);
+    addon.PostEvent(merge, true);
+    EXPECT_EQ(addon.log, (std::vector<std::string>{"subscriber", "merge"}));
+    EXPECT_EQ(addon.unexpected, 1);
     addon.Unsubscribe(&subscriber);
     addon.Unsubscribe(&merges);
 }
