@@ -128,6 +128,30 @@ constexpr int16_t kWrongLibraryVersion = 2;
 
 bool IsHostEvent(const Event& event) { return event.GetKey().GetFirst() == kHostFamily; }
 
+// Runs steps that must each run whatever the steps before them did: an exception is kept, and the first
+// one is thrown again by Finish once every step has run.
+class Stages {
+public:
+    template <typename Step>
+    void Run(const Step& step)
+    {
+        try {
+            step();
+        } catch (...) {
+            if (failure_ == nullptr)
+                failure_ = std::current_exception();
+        }
+    }
+    void Finish() const
+    {
+        if (failure_ != nullptr)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    std::exception_ptr failure_;
+};
+
 // Both blocks hold the same bytes; a missing block holds none.
 bool SameBytes(const MemoryBlock* one, const MemoryBlock* other)
 {
@@ -259,22 +283,13 @@ bool Addon::Publish(Event& event)
         // The add-on's own reactions frame the subscribers whatever happens between them: a subscriber
         // that throws must not cost the project its packages at a save, or the user the settings at
         // quit. The first exception goes on to the caller once every stage has run.
-        std::exception_ptr failure;
-        const auto stage = [&failure](const auto& work) {
-            try {
-                work();
-            } catch (...) {
-                if (failure == nullptr)
-                    failure = std::current_exception();
-            }
-        };
+        Stages stages;
         bool taken = false;
-        stage([&] { taken = HandleProjectEvent(event); });
+        stages.Run([&] { taken = HandleProjectEvent(event); });
         if (!taken)
-            stage([&] { Publisher::Publish(event); });
-        stage([&] { FilterHostEvent(event); });
-        if (failure != nullptr)
-            std::rethrow_exception(failure);
+            stages.Run([&] { Publisher::Publish(event); });
+        stages.Run([&] { FilterHostEvent(event); });
+        stages.Finish();
         return false;
     }
     if (Publisher::Publish(event))
@@ -732,10 +747,14 @@ bool Addon::FilterHostEvent(Event& event)
         case ProjectEvent::kChangesSent:
             SavePackages(kProjectStorage);
             break;
-        case ProjectEvent::kQuit:
-            SavePackages(kUserStorage);
-            SavePackages(kSharedStorage);
+        case ProjectEvent::kQuit: {
+            // Two files: one that fails must not keep the other from being written.
+            Stages stages;
+            stages.Run([this] { SavePackages(kUserStorage); });
+            stages.Run([this] { SavePackages(kSharedStorage); });
+            stages.Finish();
             break;
+        }
         default:
             break;
         }

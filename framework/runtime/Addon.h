@@ -58,7 +58,8 @@ public:
     // Keeps the module loaded, installs the host's project and module-data links, runs the subscribers'
     // pass (false when it fails), then loads the all-users and the user's settings packages.
     bool Initialize() override;
-    // A host event: HandleProjectEvent, the subscribers, then FilterHostEvent; always false. Any other
+    // A host event: HandleProjectEvent, the subscribers, then FilterHostEvent, each also when a step
+    // before it threw (the first exception goes on to the caller afterwards); always false. Any other
     // event: the subscribers, then, when none took it, the other add-ons of the supervisor; true when
     // one took it. An event offered by another add-on is not offered on again.
     bool Publish(Event& event) override;
@@ -123,8 +124,8 @@ public:
     // The host's project events of the add-on itself: packages, interface images, starter presets,
     // the supervisor at quit, the library configuration when the libraries change. Always false.
     virtual bool HandleProjectEvent(Event& event);
-    // Saves project packages before a save or a send, the settings at quit, and merges module data.
-    // Always false.
+    // Saves project packages before a save or a send, the settings at quit (both kinds, also when the
+    // first throws), and merges module data. Always false.
     virtual bool FilterHostEvent(Event& event);
     // Only for an event that carries both stores: merges the incoming store into the own one (the
     // current user refreshes itself first for merge mode 11), hands the result to the project, stores

@@ -78,12 +78,18 @@ public:
         if (throwOnLoad)
             throw std::runtime_error("load");
     }
-    void SavePackages(uint32_t kind) override { log.push_back("save " + std::to_string(kind)); }
+    void SavePackages(uint32_t kind) override
+    {
+        log.push_back("save " + std::to_string(kind));
+        if (kind == throwOnSave)
+            throw std::runtime_error("save");
+    }
     void MergeModuleData(morvaine::ModuleEvent&) override { log.push_back("merge"); }
     bool NeedsExtraRegistration() const override { return extra; }
     std::vector<std::string> log;
     bool extra = false;
     bool throwOnLoad = false;
+    uint32_t throwOnSave = 99;  // the kind whose save throws
 };
 
 class Addons : public testsupport::RuntimeFixture {};
@@ -275,9 +281,9 @@ TEST_F(Addons, ItsOwnReactionsFrameTheSubscribers)
     addon.Unsubscribe(&merges);
 }
 
-// A subscriber that throws, or the add-on's own loading that throws, leaves none of the add-on's other
-// reactions undone: the packages are stored before a save, the settings written at quit, the module
-// data merged; the exception is reported once.
+// A subscriber that throws, or the add-on's own loading or saving that throws, leaves none of the
+// add-on's other reactions undone: the packages are stored before a save, both settings files written
+// at quit, the module data merged; the exception is reported once.
 TEST_F(Addons, ItsOwnReactionsRunWhenAStepBeforeThemThrows)
 {
     RecordingAddon addon;
@@ -296,19 +302,25 @@ TEST_F(Addons, ItsOwnReactionsRunWhenAStepBeforeThemThrows)
     struct Row {
         const char* name;
         uint32_t code;
+        bool subscribersThrow;
         bool loadThrows;
+        uint32_t throwingSave;
         std::vector<std::string> expected;
     };
-    for (const Row& row : {Row{"before saving", ProjectEvent::kBeforeSave, false, {"subscriber", "save 0"}},
-                           Row{"quit", ProjectEvent::kQuit, false, {"subscriber", "save 1", "save 2"}},
-                           Row{"opened, loading throws", ProjectEvent::kProjectOpened, true, {"load 0", "subscriber"}},
-                           Row{"received, loading throws", ProjectEvent::kChangesReceived, true,
-                               {"load 0", "subscriber"}}}) {
+    const Row rows[] = {
+        {"before saving", ProjectEvent::kBeforeSave, true, false, 99, {"subscriber", "save 0"}},
+        {"quit", ProjectEvent::kQuit, true, false, 99, {"subscriber", "save 1", "save 2"}},
+        {"quit, the user's settings throw", ProjectEvent::kQuit, false, false, 1, {"subscriber", "save 1", "save 2"}},
+        {"opened, loading throws", ProjectEvent::kProjectOpened, false, true, 99, {"load 0", "subscriber"}},
+        {"received, loading throws", ProjectEvent::kChangesReceived, false, true, 99, {"load 0", "subscriber"}},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         addon.log.clear();
         addon.unexpected = 0;
         addon.throwOnLoad = row.loadThrows;
-        subscribersThrow = !row.loadThrows;
+        addon.throwOnSave = row.throwingSave;
+        subscribersThrow = row.subscribersThrow;
         ProjectEvent event(row.code);
         addon.PostEvent(event, false);
         EXPECT_EQ(addon.log, row.expected);
