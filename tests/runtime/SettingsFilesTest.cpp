@@ -186,26 +186,6 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadIsKeptAndTold)
     }
 }
 
-// The only copy of settings that could not be read is not written over: when it cannot be kept under
-// its other name, the new settings are not saved, and the user is told so.
-TEST_F(SettingsFiles, AFileThatCannotBeReadOrKeptIsNotWrittenOver)
-{
-    const std::string broken = Document("\t<count count=\"6\"/>\n") + "\t<cut";
-    Write(UserFile(), broken);
-    fs::create_directories(UserFile().parent_path() / "com.morvaine.zexrara.unreadable.xml");  // in the way
-    User().Add(standin::AlertAnswer{1});
-    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
-    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
-    User().Add(standin::AlertAnswer{1});
-    host_.Project().Quit();
-    ASSERT_EQ(standin::GetShownAlerts().size(), 2u);
-    EXPECT_EQ(standin::GetShownAlerts()[1].request.title, "Error");
-    EXPECT_EQ(standin::GetShownAlerts()[1].request.message,
-              "The ZEX Rara settings could not be saved: "
-              "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
-    EXPECT_EQ(Read(UserFile()), broken);
-}
-
 // The settings are written beside the file and take its place only when written whole.
 TEST_F(SettingsFiles, AWriteThatFailsLeavesTheOldFile)
 {
@@ -224,22 +204,41 @@ TEST_F(SettingsFiles, AWriteThatFailsLeavesTheOldFile)
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
 }
 
-// At quit the changes would be lost with the session: the user is told where they could not go.
+// At quit the changes would be lost with the session: the user is told where they could not go. The
+// only copy of settings that could not be read is not written over either when it cannot be kept under
+// its other name.
 TEST_F(SettingsFiles, AFileThatCannotBeWrittenAtQuitIsTold)
 {
-    const std::string old = Document("\t<count count=\"6\"/>\n");
-    Write(UserFile(), old);
-    fs::create_directories(UserFile().string() + ".tmp");
-    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
-    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
-    User().Add(standin::AlertAnswer{1});
-    host_.Project().Quit();
-    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
-    EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Error");
-    EXPECT_EQ(standin::GetShownAlerts()[0].request.message,
-              "The ZEX Rara settings could not be saved: "
-              "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
-    EXPECT_EQ(Read(UserFile()), old);
+    struct Row {
+        const char* name;
+        std::string old;
+        const char* inTheWay;
+        size_t alerts;  // the settings file that could not be read is told first
+    };
+    const Row rows[] = {
+        {"the new file cannot be made", Document("\t<count count=\"6\"/>\n"), "com.morvaine.zexrara.xml.tmp", 1},
+        {"the unreadable file cannot be kept", Document("\t<count count=\"6\"/>\n") + "\t<cut",
+         "com.morvaine.zexrara.unreadable.xml", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write(UserFile(), row.old);
+        fs::create_directories(UserFile().parent_path() / row.inTheWay);
+        for (size_t alert = 0; alert < row.alerts; ++alert)
+            User().Add(standin::AlertAnswer{1});
+        Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
+        dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
+        host_.Project().Quit();
+        ASSERT_EQ(standin::GetShownAlerts().size(), row.alerts);
+        EXPECT_EQ(standin::GetShownAlerts().back().request.title, "Error");
+        EXPECT_EQ(standin::GetShownAlerts().back().request.message,
+                  "The ZEX Rara settings could not be saved: "
+                  "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
+        EXPECT_EQ(Read(UserFile()), row.old);
+        FreeData();
+        fs::remove_all(UserFile().parent_path());
+        standin::ClearShownAlerts();
+    }
 }
 
 TEST_F(SettingsFiles, LookingUpAPackageRegistersNothing)
