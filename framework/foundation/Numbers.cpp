@@ -63,6 +63,22 @@ ParsedNumber<T> Extract(const String& text)
     return {value, true};
 }
 
+// An unsigned extraction reads a text with a minus sign as the number wrapped round ("-1" is the
+// largest value): a negative number other than zero fails instead.
+template <typename T>
+ParsedNumber<T> ExtractUnsigned(const String& text)
+{
+    const ParsedNumber<T> parsed = Extract<T>(text);
+    if (!parsed.ok || parsed.value == 0)
+        return parsed;
+    const char* c = text.GetCString();
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r'))
+        ++c;
+    if (*c == '-')
+        return {T{}, false};
+    return parsed;
+}
+
 // An integer as a std::ostringstream writes it in the classic locale, which nothing in the system
 // changes: the same digits, without setting up a stream for every number. A double is written as the
 // shortest text that reads back as it.
@@ -79,9 +95,9 @@ String Insert(T value)
 
 ParsedNumber<double> ParseDouble(const String& text) { return Extract<double>(text); }
 ParsedNumber<int32_t> ParseInt32(const String& text) { return Extract<int32_t>(text); }
-ParsedNumber<uint32_t> ParseUInt32(const String& text) { return Extract<uint32_t>(text); }
+ParsedNumber<uint32_t> ParseUInt32(const String& text) { return ExtractUnsigned<uint32_t>(text); }
 ParsedNumber<int64_t> ParseInt64(const String& text) { return Extract<int64_t>(text); }
-ParsedNumber<uint64_t> ParseUInt64(const String& text) { return Extract<uint64_t>(text); }
+ParsedNumber<uint64_t> ParseUInt64(const String& text) { return ExtractUnsigned<uint64_t>(text); }
 
 bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result)
 {

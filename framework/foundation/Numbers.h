@@ -23,6 +23,7 @@ struct ParsedNumber {
 // An empty text fails at once.
 ParsedNumber<double> ParseDouble(const String& text);
 ParsedNumber<int32_t> ParseInt32(const String& text);
+// The unsigned parsers fail on a negative number other than zero ("-1" is no unsigned number; "-0" is 0).
 ParsedNumber<uint32_t> ParseUInt32(const String& text);
 ParsedNumber<int64_t> ParseInt64(const String& text);
 ParsedNumber<uint64_t> ParseUInt64(const String& text);

@@ -143,6 +143,35 @@ TEST(Parsing, OtherTypes)
     EXPECT_EQ(ParseUInt64("x1").value, 0u);
 }
 
+// A stream reads "-1" into an unsigned number as its largest value; a negative number is no unsigned
+// number, but a negative zero is zero.
+TEST(Parsing, UnsignedNumbersRefuseAMinusSign)
+{
+    struct Case {
+        const char* text;
+        uint64_t value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"-1", 0, false},
+        {"-4294967295", 0, false},
+        {"\t -7", 0, false},
+        {"-18446744073709551615", 0, false},
+        {"-0", 0, true},
+        {" -00x", 0, true},
+        {"+5", 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedNumber<uint32_t> narrow = ParseUInt32(c.text);
+        EXPECT_EQ(narrow.value, c.value);
+        EXPECT_EQ(narrow.ok, c.ok);
+        const ParsedNumber<uint64_t> wide = ParseUInt64(c.text);
+        EXPECT_EQ(wide.value, c.value);
+        EXPECT_EQ(wide.ok, c.ok);
+    }
+}
+
 // Plain decimals are read without a stream; every text must still read exactly as a stream reads it.
 TEST(Parsing, DecimalsReadAsAStreamReadsThem)
 {
