@@ -2,6 +2,7 @@
 
 #include "standin/libs/SessionWords.h"
 #include "standin/sim/Databases.h"
+#include "standin/sim/ToolDefaults.h"
 #include "standin/zexhost/Player.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
@@ -153,6 +154,25 @@ int16_t ItemNumber(const std::string& word)
     return static_cast<int16_t>(value);
 }
 
+// A menu's number: the module's menus are its string lists, numbered in 16 bits from 1, so a larger
+// number would name another menu.
+int32_t MenuNumber(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < 1 || value > INT16_MAX)
+        throw SyntaxError("\"" + Shown(word) + "\" is no menu (1 to 32767)");
+    return value;
+}
+
+// The element type of a tool of the host: any other number names nothing the user can place.
+int32_t ToolType(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (!sim::HasTool(value))
+        throw SyntaxError("\"" + Shown(word) + "\" is no element type the host has a tool for");
+    return value;
+}
+
 // A dialog's width or height: a positive number of pixels.
 int16_t ShortSize(const std::string& word)
 {
@@ -188,7 +208,7 @@ StepAction MenuLine(const StepWords& line)
     const std::vector<std::string>& words = line.words;
     standin::MenuChoice choice;
     if (words.size() == 3) {
-        choice.menuId = Integer(words[1]);
+        choice.menuId = MenuNumber(words[1]);
         choice.item = Integer(words[2]);
     } else {
         choice.text = words[1];
@@ -299,7 +319,7 @@ StepAction PlaceLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     ProjectStep step;
-    step.type = Integer(words[1]);
+    step.type = ToolType(words[1]);
     size_t next = 2;
     if (next < words.size() && words[next] != "for" && words[next] != "box" &&
         words[next].find('=') == std::string::npos)
@@ -476,7 +496,7 @@ StepAction ToolLayerLine(const StepWords& line)
     if (line.words[2] != "layer")
         throw WrongForm{};
     SetupStep step;
-    step.type = Integer(line.words[1]);
+    step.type = ToolType(line.words[1]);
     step.name = line.words[3];
     return step;
 }

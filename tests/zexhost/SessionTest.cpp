@@ -166,8 +166,9 @@ TEST(Sessions, ANumberIsItsWholeWordAndFinite)
     EXPECT_EQ(input.points[0].y, -1e308);
 }
 
-// A dialog item is numbered in 16 bits from 1, and a count is no negative number: a number the step
-// cannot take is refused at its line, not wrapped onto another item.
+// A dialog item and a menu are numbered in 16 bits from 1, a count is no negative number, and an element
+// is of a type a tool of the host places: a number the step cannot take is refused at its line, not
+// wrapped onto another item or menu.
 TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
 {
     struct Row {
@@ -181,13 +182,21 @@ TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
         {"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
         {"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"},
         {"progress-cancel -1\n", "line 1: \"-1\" is no count of cancel queries"},
+        // A menu is a string list numbered in 16 bits: 98036 would wrap onto 32500.
+        {"menu 98036 14\n", "line 1: \"98036\" is no menu (1 to 32767)"},
+        {"menu 0 1\n", "line 1: \"0\" is no menu (1 to 32767)"},
+        {"menu 32768 1\n", "line 1: \"32768\" is no menu (1 to 32767)"},
+        {"place 65537\n", "line 1: \"65537\" is no element type the host has a tool for"},
+        {"place -1\n", "line 1: \"-1\" is no element type the host has a tool for"},
+        {"tool 0 layer \"Walls\"\n", "line 1: \"0\" is no element type the host has a tool for"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Unreadable(row.text), row.error);
     }
-    Session session = Parse("dialog click 32767\n");
+    Session session = Parse("dialog click 32767\nmenu 32767 1\nplace 45\n");
     EXPECT_EQ(std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action)).item, 32767);
+    EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[1].action)).menuId, 32767);
 }
 
 // A session is UTF-8: a byte-order mark before its first line is no part of the line, and a line of
