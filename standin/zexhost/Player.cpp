@@ -56,7 +56,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -917,14 +916,13 @@ void Player::PlayAnnotator(const SessionStep& step)
 void Player::PlayCopy(const SessionStep& line)
 {
     const CopyStep& step = line.Get<CopyStep>();
-    std::ifstream in(step.source, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        Problem("cannot read " + step.source);
+    std::string error;
+    const std::optional<std::string> read = ReadFileWhole(step.source, error);
+    if (!read) {
+        Problem(error);
         return;
     }
-    const std::string data = bytes.str();
+    const std::string& data = *read;
     // The copy is the session's, told by its own line, not a file the module wrote.
     const standin::HostFileWork sessionsFile;
     const IO::Location target(GS::UniString(step.target.c_str(), GS::kCharCodeUTF8));

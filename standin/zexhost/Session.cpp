@@ -858,13 +858,14 @@ std::optional<Session> ParseSession(const std::string& text, std::string& error)
     return session;
 }
 
-std::optional<Session> ReadSession(const std::string& path, std::string& error)
+std::optional<std::string> ReadFileWhole(const std::string& path, std::string& error)
 {
     // A relative path is looked for in the folder zexhost runs in, which the refusal names.
     std::error_code failed;
     std::string tried = path;
     if (std::filesystem::path(path).is_relative())
         tried += " (looked for in " + std::filesystem::current_path(failed).string() + ")";
+    // A folder opens as a file would on some systems, and reads as no bytes at all.
     if (std::filesystem::is_directory(path, failed)) {
         error = "cannot read " + tried + ": it is a folder";
         return std::nullopt;
@@ -874,14 +875,25 @@ std::optional<Session> ReadSession(const std::string& path, std::string& error)
         error = "cannot read " + tried;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    // A read that stops part way would play the session's first lines as if they were all of it.
-    if (in.bad() || text.fail()) {
+    // The input tells whether it was read to its end: a file of no bytes is read whole, and a read that
+    // stops part way would pass the file's first part for all of it.
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad() || !in.eof()) {
         error = "cannot read " + tried + " whole";
         return std::nullopt;
     }
-    return ParseSession(text.str(), error);
+    return bytes;
+}
+
+std::optional<Session> ReadSession(const std::string& path, std::string& error)
+{
+    const std::optional<std::string> text = ReadFileWhole(path, error);
+    if (!text)
+        return std::nullopt;
+    return ParseSession(*text, error);
 }
 
 }  // namespace zexhost

@@ -161,6 +161,11 @@ struct Session {
     std::vector<SessionStep> steps;
 };
 
+// The bytes of a file of the real file system, read to its end; nullopt and why not when it is a folder,
+// cannot be opened or is not read whole ("cannot read my.spec (looked for in /home/me): it is a
+// folder"). A relative path is looked for in the folder zexhost runs in, which the refusal names.
+std::optional<std::string> ReadFileWhole(const std::string& path, std::string& error);
+
 // Reads the session; on a line it cannot read, nullopt and the error ("line 3: ...").
 std::optional<Session> ReadSession(const std::string& path, std::string& error);
 std::optional<Session> ParseSession(const std::string& text, std::string& error);

@@ -574,14 +574,28 @@ TEST_F(OutsidePlaying, ListTellsWhereModelElementsStand)
     EXPECT_NE(transcript.find("    element " + object + " type 6 at (3, 4)"), std::string::npos) << transcript;
 }
 
-// A file that cannot be read, or a path that names no file, is a problem.
+// A file that cannot be read, a folder, or a path that names no file, is a problem at its line, and no
+// file is made where the copy was asked: a folder's copy is no empty file. A relative path is looked for
+// in the folder zexhost runs in, which the problem names.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {
+    const std::string folder = std::string(SOURCE_ROOT) + "/examples";
     const std::string transcript = Play("copy no/such.spec \"C:\\\\a.spec\"\n"
-                                        "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n",
+                                        "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n"
+                                        "copy " + folder + " \"C:\\\\Specs\\\\x\"\n",
                                         false);
-    EXPECT_NE(transcript.find("  problem: line 1: cannot read no/such.spec\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: line 1: cannot read no/such.spec (looked for in " + fs::current_path().string() +
+                              ")\n"),
+              std::string::npos)
+        << transcript;
     EXPECT_NE(transcript.find("  problem: line 2: C:\\ names no file\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("> copy " + folder + " \"C:\\\\Specs\\\\x\"\n  problem: line 3: cannot read " + folder +
+                              ": it is a folder\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(transcript.find("copied"), std::string::npos) << transcript;
+    EXPECT_FALSE(fs::exists(root_ / "drive_c" / "a.spec"));
+    EXPECT_FALSE(fs::exists(root_ / "drive_c" / "Specs" / "x"));
 }
 
 }  // namespace

@@ -38,9 +38,12 @@
 #include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -226,6 +229,23 @@ TEST(Sessions, ASessionIsUtf8)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Unreadable(row.text), row.error);
     }
+}
+
+// A file of no bytes is a session of no steps, as a file of comments only is: it is read whole, not
+// refused as a read that failed.
+TEST(Sessions, AnEmptyFileIsASessionOfNoSteps)
+{
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("empty-" + std::to_string(::getpid()) + ".session");
+    std::ofstream(empty.string(), std::ios::binary).close();
+    for (const std::string& path : {empty.string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        const std::optional<Session> session = zexhost::ReadSession(path, error);
+        ASSERT_TRUE(session.has_value()) << error;
+        EXPECT_TRUE(session->steps.empty());
+    }
+    std::filesystem::remove(empty);
 }
 
 TEST(Sessions, TheUserResizesPalettesNamesTreeItemsByPathAndWritesIntoTexts)
