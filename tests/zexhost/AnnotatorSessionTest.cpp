@@ -444,8 +444,8 @@ TEST_F(OutsidePlaying, ListTellsWhereTextsAndLabelsStand)
         << transcript;
 }
 
-// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading) is a
-// problem, and the dialog never hears of it: the palette stays open for the Close after it.
+// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading and its
+// tree) is a problem, and the dialog never hears of it: the palette stays open for the Close after it.
 TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
 {
     const std::string transcript = Play(PlaceBrickText() +
@@ -457,14 +457,17 @@ TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
                                             "menu \"Find Annotation...\"\n"
                                             "dialog click 1 in 32600\n"
                                             "dialog click 1\n"
+                                            "dialog click 7\n"
                                             "dialog click 6\n",
                                         false);
     for (const char* problem : {"  problem: line 9: cannot click item 3 of dialog 32600: it is a static text\n",
                                 "  problem: line 12: cannot click item 4 of dialog 32600: it is a text edit\n",
-                                "  problem: line 15: cannot click item 1 of dialog 32514: it is a static text\n"})
+                                "  problem: line 15: cannot click item 1 of dialog 32514: it is a static text\n",
+                                "  problem: line 16: cannot click item 7 of dialog 32514: it is a tree view\n"})
         EXPECT_NE(transcript.find(problem), std::string::npos) << problem << transcript;
     EXPECT_EQ(transcript.find("click item 3: answered"), std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("click item 4: answered"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("dialog 32514: click item 7"), std::string::npos) << transcript;
     // The Find dialogs refused ended by their close box, and opened no palette.
     EXPECT_NE(transcript.find("  dialog 32600: close box: answered 2\n"), std::string::npos) << transcript;
     const size_t palette = transcript.find("  dialog 32514: opens ");
