@@ -751,7 +751,7 @@ const std::vector<StepRow>& GetStepTable()
     constexpr size_t kAny = SIZE_MAX;
     static const std::vector<StepRow> table = {
         // Steps the host plays in order
-        {"command", 3, 64, "command ID VERSION [NAME=VALUE ...] [no-result]", CommandLine, &Player::PlayCommand},
+        {"command", 3, kAny, "command ID VERSION [NAME=VALUE ...] [no-result]", CommandLine, &Player::PlayCommand},
         {"free", 1, 1, "free", FreeLine, &Player::PlayFree},
         {"menu", 2, 3, "menu MENU ITEM | menu \"TEXT\"", MenuLine, &Player::PlayUserAction},
         {"edit", 3, kAny,
@@ -759,7 +759,7 @@ const std::vector<StepRow>& GetStepTable()
          "edit delete GUID... | edit text GUID \"TEXT\"",
          EditLine, &Player::PlayUserAction},
         // The world outside the host
-        {"annotator", 2, 400, "annotator ANSWER ...", AnnotatorLine, &Player::PlayAnnotator},
+        {"annotator", 2, kAny, "annotator ANSWER ...", AnnotatorLine, &Player::PlayAnnotator},
         {"copy", 3, 3, "copy FILE \"WINDOWS-PATH\"", CopyLine, &Player::PlayCopy},
         // The project's life
         {"new", 1, 1, "new", BareProjectLine, &Player::PlayNew},
@@ -769,14 +769,14 @@ const std::vector<StepRow>& GetStepTable()
         {"send", 1, 1, "send", BareProjectLine, &Player::PlaySend},
         {"receive", 2, 3, "receive [MODE] \"MODULE DATA\"", ReceiveLine, &Player::PlayReceive},
         {"libraries", 1, 1, "libraries", BareProjectLine, &Player::PlayLibraries},
-        {"place", 2, 128, "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]", PlaceLine,
+        {"place", 2, kAny, "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]", PlaceLine,
          &Player::PlayPlace},
         {"place text", 5, 5, "place text X Y \"CONTENT\"", PlaceTextLine, &Player::PlayPlaceText},
-        {"place marker", 8, 64, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
+        {"place marker", 8, kAny, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
          PlaceMarkerLine, &Player::PlayPlaceMarker},
         {"view", 3, 4, "view KIND \"NAME\" [GUID]", ViewLine, &Player::PlayView},
         {"window", 2, 3, "window plan | window 3d | window KIND \"NAME\"", WindowLine, &Player::PlayWindow},
-        {"select", 2, 400, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
+        {"select", 2, kAny, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
         {"scale", 2, 2, "scale N", ScaleLine, &Player::PlayScale},
         {"notes", 3, 3, "notes name|city \"TEXT\"", NotesLine, &Player::PlayNotes},
         {"list", 1, 1, "list", BareProjectLine, &Player::PlayList},
@@ -787,7 +787,7 @@ const std::vector<StepRow>& GetStepTable()
          &Player::PlayStorey},
         {"storey go", 3, 3, "storey go INDEX", GoToStoreyLine, &Player::PlayGoToStorey},
         {"tool", 4, 4, "tool TYPE layer \"NAME\"", ToolLayerLine, &Player::PlayToolLayer},
-        {"combination", 2, 400, "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]", CombinationLine,
+        {"combination", 2, kAny, "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]", CombinationLine,
          &Player::PlayCombination},
         {"lock", 2, 2, "lock GUID", LockLine, &Player::PlayLock},
         {"unlock", 2, 2, "unlock GUID", LockLine, &Player::PlayUnlock},
@@ -796,14 +796,14 @@ const std::vector<StepRow>& GetStepTable()
         // The user's answers
         {"alert", 2, 2, "alert BUTTON", AlertLine, nullptr},
         {"file", 2, 3, "file PATH [FILTER] | file cancel", FileLine, nullptr},
-        {"dialog", 2, 64,
+        {"dialog", 2, kAny,
          "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
          "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | dialog close [in DIALOG]",
          DialogLine, nullptr},
-        {"input", 3, 400, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]", InputLine, nullptr},
+        {"input", 3, kAny, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]", InputLine, nullptr},
         {"progress-cancel", 2, 2, "progress-cancel QUERIES", ProgressCancelLine, nullptr},
         {"settings", 2, 3, "settings layer \"NAME\" | settings close", SettingsLine, nullptr},
-        {"object", 2, 128, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
+        {"object", 2, kAny, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
          nullptr},
     };
     return table;

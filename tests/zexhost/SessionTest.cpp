@@ -202,6 +202,28 @@ TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
     EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[1].action)).menuId, 32767);
 }
 
+// A step that takes a list takes any number of its words: a well-formed line is never refused for its
+// length.
+TEST(Sessions, AStepThatTakesAListTakesAnyLengthOfIt)
+{
+    std::string select = "select";
+    for (int i = 0; i < 1000; ++i)
+        select += " 00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
+    std::string rows = "dialog rows 3";
+    for (int i = 1; i <= 100; ++i)
+        rows += " " + std::to_string(i);
+    std::string input = "input polygon";
+    for (int i = 0; i < 300; ++i)
+        input += " " + std::to_string(i) + " 0";
+    Session session = Parse(select + " marquee\n" + rows + " in 32514\n" + input + "\n");
+    ASSERT_EQ(session.steps.size(), 3u);
+    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).guids.size(), 1000u);
+    const auto& chosen = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_EQ(chosen.rows.size(), 100u);
+    EXPECT_EQ(chosen.dialogId, 32514);
+    EXPECT_EQ(std::get<standin::PointInput>(std::get<standin::Step>(session.steps[2].action)).points.size(), 300u);
+}
+
 // A session is UTF-8: a byte-order mark before its first line is no part of the line, and a line of
 // another encoding is refused at its line, before anything plays.
 TEST(Sessions, ASessionIsUtf8)
