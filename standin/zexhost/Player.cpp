@@ -486,14 +486,14 @@ void Player::PlayNew(const SessionStep&) { host_.Project().New(); }
 
 void Player::PlayOpen(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const PathStep& step = line.Get<PathStep>();
     if (host_.Project().Open(step.path) != acapi::kNoError)
         Refused("the project " + step.path + " was not opened");
 }
 
 void Player::PlaySave(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const PathStep& step = line.Get<PathStep>();
     sim::Project& project = host_.Project();
     if (project.Save(step.path) == acapi::kNoError) {
         Report();
@@ -513,7 +513,7 @@ void Player::PlaySend(const SessionStep&)
 
 void Player::PlayReceive(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const ReceiveStep& step = line.Get<ReceiveStep>();
     const sim::ModuleDataRecord record{1, acapi::kPlatformWindows,
                                        std::vector<uint8_t>(step.data.begin(), step.data.end())};
     if (GSErrCode answer = host_.Project().ReceiveChanges({{std::string(), record}}, step.mode);
@@ -529,7 +529,7 @@ void Player::PlayLibraries(const SessionStep&)
 
 void Player::PlayPlace(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const PlaceStep& step = line.Get<PlaceStep>();
     sim::Databases& databases = host_.Databases();
     sim::Database& target = databases.GetElementDatabase(databases.GetFront());
     sim::Element element;
@@ -598,7 +598,7 @@ void Player::PlayPlace(const SessionStep& line)
 
 void Player::PlayPlaceText(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const PlaceTextStep& step = line.Get<PlaceTextStep>();
     sim::Databases& databases = host_.Databases();
     sim::Database& target = databases.GetElementDatabase(databases.GetFront());
     sim::Element element;
@@ -608,7 +608,7 @@ void Player::PlayPlaceText(const SessionStep& line)
     element.layer = host_.ToolDefaults().GetLayer(acapi::kTextElementType);
     if (target.type == acapi::kDatabaseFloorPlan)
         element.floor = host_.Storeys().GetCurrent();
-    sim::MakeUserText(element, step.location[0], step.location[1], step.data);
+    sim::MakeUserText(element, step.location[0], step.location[1], step.content);
     if (GSErrCode answer = host_.Elements().Place(element); answer != acapi::kNoError) {
         Refused("no text was placed (" + Refusal(answer) + ")");
         return;
@@ -624,15 +624,15 @@ void Player::PlayPlaceText(const SessionStep& line)
 
 void Player::PlayPlaceMarker(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const PlaceMarkerStep& step = line.Get<PlaceMarkerStep>();
     sim::Databases& databases = host_.Databases();
-    const sim::Database* view = databases.FindByName(step.type, step.name);
+    const sim::Database* view = databases.FindByName(step.kind, step.name);
     if (view == nullptr) {
-        Problem("the project has no " + std::string(sim::DatabaseKindName(step.type)) + " \"" + step.name + "\"");
+        Problem("the project has no " + std::string(sim::DatabaseKindName(step.kind)) + " \"" + step.name + "\"");
         return;
     }
     const int32_t type =
-        step.type == acapi::kDatabaseSection ? acapi::kSectionMarkerType : acapi::kElevationMarkerType;
+        step.kind == acapi::kDatabaseSection ? acapi::kSectionMarkerType : acapi::kElevationMarkerType;
     std::vector<API_Coord> points;
     for (const std::array<double, 2>& point : step.line)
         points.push_back(API_Coord{point[0], point[1]});
@@ -656,11 +656,11 @@ void Player::PlayPlaceMarker(const SessionStep& line)
 
 void Player::PlayView(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const ViewStep& step = line.Get<ViewStep>();
     sim::Project& project = host_.Project();
     std::optional<GS::Guid> guid = step.guid.empty() ? GS::Guid() : ParseGuid(step.guid);
     sim::Database* made = !project.IsOpen() || !guid ? nullptr
-                                                      : host_.Databases().Make(step.type, step.name, *guid);
+                                                      : host_.Databases().Make(step.kind, step.name, *guid);
     if (made == nullptr) {
         Refused(!project.IsOpen() ? "no view was made (" + Refusal(acapi::kErrNoProject) + ")"
                                   : "no view was made: " + step.guid + " is no Guid the project can take");
@@ -672,10 +672,10 @@ void Player::PlayView(const SessionStep& line)
 
 void Player::PlayWindow(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
-    sim::Database* window = host_.Databases().FindByName(step.type, step.name);
+    const WindowStep& step = line.Get<WindowStep>();
+    sim::Database* window = host_.Databases().FindByName(step.kind, step.name);
     if (window == nullptr) {
-        Problem(std::string("the project has no ") + sim::DatabaseKindName(step.type) + " \"" + step.name + "\"");
+        Problem(std::string("the project has no ") + sim::DatabaseKindName(step.kind) + " \"" + step.name + "\"");
         return;
     }
     host_.Databases().BringToFront(*window);
@@ -685,7 +685,7 @@ void Player::PlayWindow(const SessionStep& line)
 
 void Player::PlaySelect(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const SelectStep& step = line.Get<SelectStep>();
     std::vector<GS::Guid> guids;
     for (const std::string& text : step.guids) {
         const sim::Element* element = host_.Elements().Find(text);
@@ -708,7 +708,7 @@ void Player::PlaySelect(const SessionStep& line)
 
 void Player::PlayScale(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
+    const ScaleStep& step = line.Get<ScaleStep>();
     sim::Database& window = host_.Databases().GetFront();
     window.scale = step.scale;
     out_ << "  the drawing scale of " << sim::Databases::Describe(window) << " is 1:" << sim::NumberText(step.scale)
@@ -717,10 +717,10 @@ void Player::PlayScale(const SessionStep& line)
 
 void Player::PlayNotes(const SessionStep& line)
 {
-    const ProjectStep& step = line.Get<ProjectStep>();
-    host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.name;
+    const NotesStep& step = line.Get<NotesStep>();
+    host_.ProjectDetails().GetNotes()[static_cast<size_t>(step.note)] = step.text;
     out_ << "  the project's " << (step.note == acapi::kProjectNoteName ? "name" : "city") << " is \""
-         << step.name << "\"\n";
+         << step.text << "\"\n";
 }
 
 void Player::PlayList(const SessionStep&) { List(); }

@@ -294,20 +294,18 @@ int32_t ViewKind(const std::string& word)
 }
 
 // new, close, send, libraries, list, quit: the step's word is all it says.
-StepAction BareProjectLine(const StepWords&) { return ProjectStep{}; }
+StepAction BareProjectLine(const StepWords&) { return BareStep{}; }
 
 // open PATH | save [PATH]
 StepAction PathLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.path = line.words.size() == 2 ? line.words[1] : std::string();
-    return step;
+    return PathStep{line.words.size() == 2 ? line.words[1] : std::string()};
 }
 
 // receive [MODE] "MODULE DATA"
 StepAction ReceiveLine(const StepWords& line)
 {
-    ProjectStep step;
+    ReceiveStep step;
     if (line.words.size() == 3)
         step.mode = Integer(line.words[1]);
     step.data = line.words.back();
@@ -318,7 +316,7 @@ StepAction ReceiveLine(const StepWords& line)
 StepAction PlaceLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
+    PlaceStep step;
     step.type = ToolType(words[1]);
     size_t next = 2;
     if (next < words.size() && words[next] != "for" && words[next] != "box" &&
@@ -347,9 +345,9 @@ StepAction PlaceLine(const StepWords& line)
 // place text X Y "CONTENT"
 StepAction PlaceTextLine(const StepWords& line)
 {
-    ProjectStep step;
+    PlaceTextStep step;
     step.location = {Real(line.words[2]), Real(line.words[3])};
-    step.data = line.words[4];
+    step.content = line.words[4];
     return step;
 }
 
@@ -357,9 +355,9 @@ StepAction PlaceTextLine(const StepWords& line)
 StepAction PlaceMarkerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
-    step.type = sim::DatabaseKindOf(words[2]);
-    if (step.type != acapi::kDatabaseSection && step.type != acapi::kDatabaseElevation)
+    PlaceMarkerStep step;
+    step.kind = sim::DatabaseKindOf(words[2]);
+    if (step.kind != acapi::kDatabaseSection && step.kind != acapi::kDatabaseElevation)
         throw WrongForm{};
     step.name = words[3];
     size_t end = words.size();
@@ -377,8 +375,8 @@ StepAction PlaceMarkerLine(const StepWords& line)
 // view KIND "NAME" [GUID]
 StepAction ViewLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.type = ViewKind(line.words[1]);
+    ViewStep step;
+    step.kind = ViewKind(line.words[1]);
     step.name = line.words[2];
     step.guid = line.words.size() == 4 ? line.words[3] : std::string();
     return step;
@@ -387,10 +385,10 @@ StepAction ViewLine(const StepWords& line)
 // window plan | window 3d | window KIND "NAME"
 StepAction WindowLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.type = sim::DatabaseKindOf(line.words[1]);
-    const bool single = step.type == acapi::kDatabaseFloorPlan || step.type == acapi::kDatabase3D;
-    if (step.type == 0 || single != (line.words.size() == 2))
+    WindowStep step;
+    step.kind = sim::DatabaseKindOf(line.words[1]);
+    const bool single = step.kind == acapi::kDatabaseFloorPlan || step.kind == acapi::kDatabase3D;
+    if (step.kind == 0 || single != (line.words.size() == 2))
         throw WrongForm{};
     step.name = line.words.size() == 3 ? line.words[2] : std::string();
     return step;
@@ -400,7 +398,7 @@ StepAction WindowLine(const StepWords& line)
 StepAction SelectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
+    SelectStep step;
     if (words[1] != "none" || words.size() != 2) {
         step.guids.assign(words.begin() + 1, words.end());
         if (step.guids.back() == "marquee") {
@@ -416,7 +414,7 @@ StepAction SelectLine(const StepWords& line)
 // scale N
 StepAction ScaleLine(const StepWords& line)
 {
-    ProjectStep step;
+    ScaleStep step;
     step.scale = Real(line.words[1]);
     if (!(step.scale > 0.0))
         throw SyntaxError("a drawing scale is a positive number");
@@ -426,14 +424,14 @@ StepAction ScaleLine(const StepWords& line)
 // notes name|city "TEXT"
 StepAction NotesLine(const StepWords& line)
 {
-    ProjectStep step;
+    NotesStep step;
     if (line.words[1] == "name")
         step.note = acapi::kProjectNoteName;
     else if (line.words[1] == "city")
         step.note = acapi::kProjectNoteCity;
     else
         throw WrongForm{};
-    step.name = line.words[2];
+    step.text = line.words[2];
     return step;
 }
 
@@ -451,7 +449,7 @@ int16_t ShortInteger(const std::string& word)
 StepAction LayerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    LayerStep step;
     step.name = words[1];
     for (size_t i = 2; i < words.size(); ++i) {
         if (words[i] == "hidden")
@@ -470,7 +468,7 @@ StepAction LayerLine(const StepWords& line)
 StepAction StoreyLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    StoreyStep step;
     step.index = ShortInteger(words[1]);
     step.name = words[2];
     step.level = Real(words[3]);
@@ -485,9 +483,7 @@ StepAction StoreyLine(const StepWords& line)
 // storey go INDEX
 StepAction GoToStoreyLine(const StepWords& line)
 {
-    SetupStep step;
-    step.index = ShortInteger(line.words[2]);
-    return step;
+    return GoToStoreyStep{ShortInteger(line.words[2])};
 }
 
 // tool TYPE layer "NAME"
@@ -495,10 +491,7 @@ StepAction ToolLayerLine(const StepWords& line)
 {
     if (line.words[2] != "layer")
         throw WrongForm{};
-    SetupStep step;
-    step.type = ToolType(line.words[1]);
-    step.name = line.words[3];
-    return step;
+    return ToolLayerStep{ToolType(line.words[1]), line.words[3]};
 }
 
 // combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
@@ -506,7 +499,7 @@ StepAction ToolLayerLine(const StepWords& line)
 StepAction CombinationLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    CombinationStep step;
     step.name = words[1];
     size_t next = 2;
     if (next < words.size() && !line.quoted[next] && words[next] == "current") {
@@ -515,7 +508,7 @@ StepAction CombinationLine(const StepWords& line)
     }
     for (; next < words.size(); ++next) {
         if (line.quoted[next]) {
-            step.layers.push_back(SetupStep::CombinationLayer{words[next], 0});
+            step.layers.push_back(CombinationStep::Layer{words[next], 0});
             continue;
         }
         if (step.layers.empty())
@@ -533,9 +526,7 @@ StepAction CombinationLine(const StepWords& line)
 // lock GUID | unlock GUID
 StepAction LockLine(const StepWords& line)
 {
-    SetupStep step;
-    step.guid = line.words[1];
-    return step;
+    return LockStep{line.words[1]};
 }
 
 // library PATH [embedded]
@@ -543,19 +534,16 @@ StepAction LibraryLine(const StepWords& line)
 {
     if (line.words.size() == 3 && line.words[2] != "embedded")
         throw WrongForm{};
-    SetupStep step;
-    step.name = line.words[1];
-    step.embedded = line.words.size() == 3;
-    return step;
+    return LibraryStep{line.words[1], line.words.size() == 3};
 }
 
 // part TYPE "PATH" [ID [PARENT]]
 StepAction PartLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    PartStep step;
     step.type = Integer(words[1]);
-    step.name = words[2];
+    step.path = words[2];
     step.ownId = words.size() > 3 ? words[3] : std::string();
     step.parentId = words.size() > 4 ? words[4] : std::string();
     return step;

@@ -67,6 +67,13 @@ Session Parse(const std::string& text)
     return session.value_or(Session{});
 }
 
+// What the session's step of that index says, as the alternative T of its action.
+template <typename T>
+const T& StepAt(const Session& session, size_t index)
+{
+    return std::get<T>(session.steps.at(index).action);
+}
+
 // Why a session cannot be read; a session that is read after all fails the test.
 std::string Unreadable(const std::string& text)
 {
@@ -217,7 +224,7 @@ TEST(Sessions, AStepThatTakesAListTakesAnyLengthOfIt)
         input += " " + std::to_string(i) + " 0";
     Session session = Parse(select + " marquee\n" + rows + " in 32514\n" + input + "\n");
     ASSERT_EQ(session.steps.size(), 3u);
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).guids.size(), 1000u);
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 0).guids.size(), 1000u);
     const auto& chosen = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
     EXPECT_EQ(chosen.rows.size(), 100u);
     EXPECT_EQ(chosen.dialogId, 32514);
@@ -389,8 +396,8 @@ TEST(Sessions, AQuotedTextRefusesAnEscapeItDoesNotKnow)
     }
     Session session = Parse(R"(open C:\Projects\a.pln)" "\n" R"(notes name "C:\\Specs \"A\"\nB")" "\n");
     ASSERT_EQ(session.steps.size(), 2u);
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).path, R"(C:\Projects\a.pln)");
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[1].action).name, "C:\\Specs \"A\"\nB");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 0).path, R"(C:\Projects\a.pln)");
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 1).text, "C:\\Specs \"A\"\nB");
 }
 
 TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
@@ -414,20 +421,22 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     ASSERT_EQ(session.steps.size(), 13u);
     for (size_t i = 0; i < words.size(); ++i) {
         SCOPED_TRACE(session.steps[i].text);
-        EXPECT_NE(std::get_if<zexhost::ProjectStep>(&session.steps[i].action), nullptr);
         EXPECT_EQ(session.steps[i].row->word, words[i]);
         EXPECT_TRUE(session.steps[i].StartsBlock());
     }
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
-    EXPECT_EQ(step(1).path, "C:\\Projects\\a b.pln");
-    EXPECT_EQ(step(2).path, "");
-    EXPECT_EQ(step(3).path, "C:\\Projects\\c.pln");
-    EXPECT_EQ(step(6).mode, 1);
-    EXPECT_EQ(step(6).data, "<x/>");
-    EXPECT_EQ(step(7).mode, 11);
-    EXPECT_EQ(step(9).type, 1);
-    EXPECT_EQ(step(9).guid, "");
-    EXPECT_EQ(step(10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    for (size_t bare : {0, 4, 5, 8, 12})
+        EXPECT_NE(std::get_if<zexhost::BareStep>(&session.steps[bare].action), nullptr) << session.steps[bare].text;
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 1).path, "C:\\Projects\\a b.pln");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 2).path, "");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 3).path, "C:\\Projects\\c.pln");
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 6).mode, 1);
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 6).data, "<x/>");
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 7).mode, 11);
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 9).type, 1);
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 9).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    // A player that asks a step for another step's alternative is told so, not handed fields left unset.
+    EXPECT_THROW(session.steps[9].Get<zexhost::PlaceTextStep>(), std::bad_variant_access);
     const auto& menu = std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[11].action));
     EXPECT_EQ(menu.text, "Place Annotation");
     EXPECT_STREQ(session.steps[12].row->word, "quit");
@@ -460,37 +469,36 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n"
         "place text 1.5 -2 \"Ab\\nC\\\"d\"\n");
     ASSERT_EQ(session.steps.size(), 14u);
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     EXPECT_STREQ(session.steps[0].row->word, "view");
-    EXPECT_EQ(step(0).type, 11);
-    EXPECT_EQ(step(0).name, "Hall");
-    EXPECT_EQ(step(0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
-    EXPECT_EQ(step(1).type, 13);
-    EXPECT_EQ(step(1).guid, "");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).kind, 11);
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).name, "Hall");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 1).kind, 13);
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 1).guid, "");
     EXPECT_STREQ(session.steps[2].row->word, "window");
-    EXPECT_EQ(step(2).type, 1);
-    EXPECT_EQ(step(3).type, 9);
-    EXPECT_EQ(step(3).name, "M");
-    EXPECT_EQ(step(4).parent, "00000000-0000-4000-8000-000000000001");
-    EXPECT_EQ(step(4).guid, "");
-    EXPECT_EQ(step(5).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 2).kind, 1);
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 3).kind, 9);
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 3).name, "M");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 4).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 4).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 5).guid, "00000000-0000-4000-8000-000000000009");
     EXPECT_STREQ(session.steps[6].row->word, "select");
-    EXPECT_EQ(step(6).guids.size(), 2u);
-    EXPECT_TRUE(step(6).marquee);
-    EXPECT_TRUE(step(7).guids.empty());
-    EXPECT_EQ(step(8).scale, 50.0);
-    EXPECT_EQ(step(9).note, 4);
-    EXPECT_EQ(step(9).name, "Rome");
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 6).guids.size(), 2u);
+    EXPECT_TRUE(StepAt<zexhost::SelectStep>(session, 6).marquee);
+    EXPECT_TRUE(StepAt<zexhost::SelectStep>(session, 7).guids.empty());
+    EXPECT_EQ(StepAt<zexhost::ScaleStep>(session, 8).scale, 50.0);
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 9).note, 4);
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 9).text, "Rome");
     EXPECT_STREQ(session.steps[10].row->word, "list");
-    EXPECT_FALSE(step(4).box.has_value());
-    EXPECT_EQ(step(11).guid, "");
-    EXPECT_EQ(step(11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
-    EXPECT_EQ(step(12).guid, "00000000-0000-4000-8000-000000000009");
-    EXPECT_EQ(step(12).parent, "00000000-0000-4000-8000-000000000001");
-    EXPECT_EQ(step(12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+    EXPECT_FALSE(StepAt<zexhost::PlaceStep>(session, 4).box.has_value());
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 11).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
     EXPECT_STREQ(session.steps[13].row->word, "place text");
-    EXPECT_EQ(step(13).location, (std::array<double, 2>{1.5, -2.0}));
-    EXPECT_EQ(step(13).data, "Ab\nC\"d") << "\\n is a line break in a quoted text";
+    EXPECT_EQ(StepAt<zexhost::PlaceTextStep>(session, 13).location, (std::array<double, 2>{1.5, -2.0}));
+    EXPECT_EQ(StepAt<zexhost::PlaceTextStep>(session, 13).content, "Ab\nC\"d") << "\\n is a line break in a quoted text";
     for (const zexhost::SessionStep& each : session.steps)
         EXPECT_TRUE(each.StartsBlock()) << each.text;
 
@@ -531,12 +539,11 @@ TEST(Sessions, APlacedElementNamesFieldsOfItsRecordAndTheObjectDialogIsAnswered)
         "object accept pen=7 angle=0.5 parameters seat=0.5 finish=\"dark oak\"\n"
         "object cancel\n");
     ASSERT_EQ(session.steps.size(), 4u);
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     using Fields = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(step(0).fields, (Fields{{"begin", "0,0"}, {"end", "6,0"}, {"thickness", "0.25"}}));
-    EXPECT_EQ(step(1).guid, "00000000-0000-4000-8000-000000000009");
-    EXPECT_TRUE(step(1).box.has_value());
-    EXPECT_EQ(step(1).fields, (Fields{{"owner", "00000000-0000-4000-8000-000000000001"}}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 0).fields, (Fields{{"begin", "0,0"}, {"end", "6,0"}, {"thickness", "0.25"}}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 1).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_TRUE(StepAt<zexhost::PlaceStep>(session, 1).box.has_value());
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 1).fields, (Fields{{"owner", "00000000-0000-4000-8000-000000000001"}}));
     const auto& accept = std::get<standin::ObjectSettings>(std::get<standin::Step>(session.steps[2].action));
     EXPECT_FALSE(accept.cancel);
     EXPECT_EQ(accept.fields, (Fields{{"pen", "7"}, {"angle", "0.5"}}));
