@@ -184,7 +184,6 @@ int16_t ShortSize(const std::string& word)
 
 // ---- Steps of another module and of the user ---------------------------------------------------------
 
-// command ID VERSION [NAME=VALUE ...] [no-result]
 StepAction CommandLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -202,7 +201,6 @@ StepAction CommandLine(const StepWords& line)
 
 StepAction FreeLine(const StepWords&) { return FreeStep{}; }
 
-// menu MENU ITEM | menu "TEXT"
 StepAction MenuLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -216,9 +214,7 @@ StepAction MenuLine(const StepWords& line)
     return standin::Step(choice);
 }
 
-// edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 |
-// edit delete GUID... | edit text GUID "TEXT": the numbers are the last words, the elements the words
-// between.
+// The numbers are the last words, the elements the words between.
 StepAction EditLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -267,7 +263,6 @@ StepAction EditLine(const StepWords& line)
 
 // ---- The outside world -------------------------------------------------------------------------------
 
-// annotator ANSWER ...
 StepAction AnnotatorLine(const StepWords& line)
 {
     std::string error;
@@ -278,7 +273,6 @@ StepAction AnnotatorLine(const StepWords& line)
     return AnnotatorStep{std::move(*answers)};
 }
 
-// copy FILE "WINDOWS-PATH"
 StepAction CopyLine(const StepWords& line) { return CopyStep{line.words[1], line.words[2]}; }
 
 // ---- The project's life ----------------------------------------------------------------------------
@@ -293,16 +287,14 @@ int32_t ViewKind(const std::string& word)
     return type;
 }
 
-// new, close, send, libraries, list, quit: the step's word is all it says.
+// The steps whose word is all they say.
 StepAction BareProjectLine(const StepWords&) { return BareStep{}; }
 
-// open PATH | save [PATH]
 StepAction PathLine(const StepWords& line)
 {
     return PathStep{line.words.size() == 2 ? line.words[1] : std::string()};
 }
 
-// receive [MODE] "MODULE DATA"
 StepAction ReceiveLine(const StepWords& line)
 {
     ReceiveStep step;
@@ -312,7 +304,6 @@ StepAction ReceiveLine(const StepWords& line)
     return step;
 }
 
-// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]
 StepAction PlaceLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -342,7 +333,6 @@ StepAction PlaceLine(const StepWords& line)
     return step;
 }
 
-// place text X Y "CONTENT"
 StepAction PlaceTextLine(const StepWords& line)
 {
     PlaceTextStep step;
@@ -351,7 +341,6 @@ StepAction PlaceTextLine(const StepWords& line)
     return step;
 }
 
-// place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP]
 StepAction PlaceMarkerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -372,7 +361,6 @@ StepAction PlaceMarkerLine(const StepWords& line)
     return step;
 }
 
-// view KIND "NAME" [GUID]
 StepAction ViewLine(const StepWords& line)
 {
     ViewStep step;
@@ -382,7 +370,6 @@ StepAction ViewLine(const StepWords& line)
     return step;
 }
 
-// window plan | window 3d | window KIND "NAME"
 StepAction WindowLine(const StepWords& line)
 {
     WindowStep step;
@@ -394,7 +381,6 @@ StepAction WindowLine(const StepWords& line)
     return step;
 }
 
-// select GUID... [marquee] | select none
 StepAction SelectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -411,7 +397,6 @@ StepAction SelectLine(const StepWords& line)
     return step;
 }
 
-// scale N
 StepAction ScaleLine(const StepWords& line)
 {
     ScaleStep step;
@@ -421,7 +406,6 @@ StepAction ScaleLine(const StepWords& line)
     return step;
 }
 
-// notes name|city "TEXT"
 StepAction NotesLine(const StepWords& line)
 {
     NotesStep step;
@@ -445,7 +429,6 @@ int16_t ShortInteger(const std::string& word)
     return static_cast<int16_t>(value);
 }
 
-// layer "NAME" [hidden] [locked] [outside]
 StepAction LayerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -464,7 +447,6 @@ StepAction LayerLine(const StepWords& line)
     return step;
 }
 
-// storey INDEX "NAME" LEVEL HEIGHT [id FLOORID]
 StepAction StoreyLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -480,13 +462,11 @@ StepAction StoreyLine(const StepWords& line)
     return step;
 }
 
-// storey go INDEX
 StepAction GoToStoreyLine(const StepWords& line)
 {
     return GoToStoreyStep{ShortInteger(line.words[2])};
 }
 
-// tool TYPE layer "NAME"
 StepAction ToolLayerLine(const StepWords& line)
 {
     if (line.words[2] != "layer")
@@ -494,8 +474,7 @@ StepAction ToolLayerLine(const StepWords& line)
     return ToolLayerStep{ToolType(line.words[1]), line.words[3]};
 }
 
-// combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
-// plain words after it give its flags.
+// A quoted word names a layer, the plain words after it give its flags.
 StepAction CombinationLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -523,13 +502,11 @@ StepAction CombinationLine(const StepWords& line)
     return step;
 }
 
-// lock GUID | unlock GUID
 StepAction LockLine(const StepWords& line)
 {
     return LockStep{line.words[1]};
 }
 
-// library PATH [embedded]
 StepAction LibraryLine(const StepWords& line)
 {
     if (line.words.size() == 3 && line.words[2] != "embedded")
@@ -537,7 +514,6 @@ StepAction LibraryLine(const StepWords& line)
     return LibraryStep{line.words[1], line.words.size() == 3};
 }
 
-// part TYPE "PATH" [ID [PARENT]]
 StepAction PartLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -551,10 +527,8 @@ StepAction PartLine(const StepWords& line)
 
 // ---- The user's answers ------------------------------------------------------------------------------
 
-// alert BUTTON
 StepAction AlertLine(const StepWords& line) { return standin::Step(standin::AlertAnswer{Integer(line.words[1])}); }
 
-// file PATH [FILTER] | file cancel
 StepAction FileLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -564,8 +538,7 @@ StepAction FileLine(const StepWords& line)
         words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
 }
 
-// dialog click ITEM | dialog text ITEM "TEXT" | dialog rows ITEM ROW... | dialog tree ITEM "TEXT"... |
-// dialog resize WIDTH HEIGHT | dialog close, each with "in DIALOG" at the end to name the dialog meant.
+// Each form may end with "in DIALOG" to name the dialog meant.
 StepAction DialogLine(const StepWords& line)
 {
     const std::string& what = line.words[1];
@@ -596,8 +569,6 @@ StepAction DialogLine(const StepWords& line)
     throw WrongForm{};
 }
 
-// input KIND cancel
-// input KIND X Y [X Y | back ...] [passing X Y ...]
 // The points given, in pairs (z 0); in a polygon, "back" takes the last vertex clicked back. The
 // positions after "passing" are where the cursor goes first, before the first click.
 StepAction InputLine(const StepWords& line)
@@ -629,7 +600,7 @@ StepAction InputLine(const StepWords& line)
     return standin::Step(input);
 }
 
-// progress-cancel QUERIES: a count, so none below 0.
+// A count of cancel queries, so none below 0.
 StepAction ProgressCancelLine(const StepWords& line)
 {
     const int32_t queries = Integer(line.words[1]);
@@ -638,7 +609,6 @@ StepAction ProgressCancelLine(const StepWords& line)
     return standin::Step(standin::ProgressCancel{queries});
 }
 
-// settings layer "NAME" | settings close
 StepAction SettingsLine(const StepWords& line)
 {
     if (line.words[1] == "close" && line.words.size() == 2)
@@ -648,7 +618,6 @@ StepAction SettingsLine(const StepWords& line)
     throw WrongForm{};
 }
 
-// object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel
 StepAction ObjectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -755,10 +724,12 @@ const std::vector<StepRow>& GetStepTable()
         {"save", 1, 2, "save [PATH]", PathLine, &Player::PlaySave},
         {"close", 1, 1, "close", BareProjectLine, &Player::PlayClose},
         {"send", 1, 1, "send", BareProjectLine, &Player::PlaySend},
-        {"receive", 2, 3, "receive [MODE] \"MODULE DATA\"", ReceiveLine, &Player::PlayReceive},
+        {"receive", 2, 3, "receive [MODE] \"DATA\"", ReceiveLine, &Player::PlayReceive},
         {"libraries", 1, 1, "libraries", BareProjectLine, &Player::PlayLibraries},
-        {"place", 2, kAny, "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]", PlaceLine,
-         &Player::PlayPlace},
+        {"place", 2, kAny,
+         "place TYPE [GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | "
+         "place 29 [GUID] for GUID [box X1 Y1 Z1 X2 Y2 Z2]",
+         PlaceLine, &Player::PlayPlace},
         {"place text", 5, 5, "place text X Y \"CONTENT\"", PlaceTextLine, &Player::PlayPlaceText},
         {"place marker", 8, kAny, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
          PlaceMarkerLine, &Player::PlayPlaceMarker},
@@ -766,12 +737,12 @@ const std::vector<StepRow>& GetStepTable()
         {"window", 2, 3, "window plan | window 3d | window KIND \"NAME\"", WindowLine, &Player::PlayWindow},
         {"select", 2, kAny, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
         {"scale", 2, 2, "scale N", ScaleLine, &Player::PlayScale},
-        {"notes", 3, 3, "notes name|city \"TEXT\"", NotesLine, &Player::PlayNotes},
+        {"notes", 3, 3, "notes name \"TEXT\" | notes city \"TEXT\"", NotesLine, &Player::PlayNotes},
         {"list", 1, 1, "list", BareProjectLine, &Player::PlayList},
         {"quit", 1, 1, "quit", BareProjectLine, &Player::PlayQuit},
         // The project's set-up
         {"layer", 2, 5, "layer \"NAME\" [hidden] [locked] [outside]", LayerLine, &Player::PlayLayer},
-        {"storey", 5, 7, "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX", StoreyLine,
+        {"storey", 5, 7, "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]", StoreyLine,
          &Player::PlayStorey},
         {"storey go", 3, 3, "storey go INDEX", GoToStoreyLine, &Player::PlayGoToStorey},
         {"tool", 4, 4, "tool TYPE layer \"NAME\"", ToolLayerLine, &Player::PlayToolLayer},
@@ -786,10 +757,10 @@ const std::vector<StepRow>& GetStepTable()
         {"file", 2, 3, "file PATH [FILTER] | file cancel", FileLine, nullptr},
         {"dialog", 2, kAny,
          "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
-         "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | dialog close [in DIALOG]",
+         "dialog tree ITEM \"TEXT\"... | dialog resize WIDTH HEIGHT | dialog close",
          DialogLine, nullptr},
-        {"input", 3, kAny, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]", InputLine, nullptr},
-        {"progress-cancel", 2, 2, "progress-cancel QUERIES", ProgressCancelLine, nullptr},
+        {"input", 3, kAny, "input KIND X Y [X Y ...] [passing X Y ...] | input KIND cancel", InputLine, nullptr},
+        {"progress-cancel", 2, 2, "progress-cancel N", ProgressCancelLine, nullptr},
         {"settings", 2, 3, "settings layer \"NAME\" | settings close", SettingsLine, nullptr},
         {"object", 2, kAny, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
          nullptr},

@@ -444,7 +444,7 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"open\n", "line 1: expected: open PATH"},
              {"new now\n", "line 1: expected: new"},
-             {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"MODULE DATA\""},
+             {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"DATA\""},
              {"place wall\n", "line 1: \"wall\" is no whole number"}}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Unreadable(text), error);
@@ -504,8 +504,8 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
 
     const std::string kMarkerForm =
         "line 1: expected: place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
-    const std::string kPlaceForm = "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] "
-                                   "[FIELD=VALUE ...]";
+    const std::string kPlaceForm = "line 1: expected: place TYPE [GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | "
+                                   "place 29 [GUID] for GUID [box X1 Y1 Z1 X2 Y2 Z2]";
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"view plan \"P\"\n", "line 1: \"plan\" is no kind of view: section, detail, elevation, "
                                      "interior-elevation, worksheet, layout, master-layout or 3d-document"},
@@ -525,7 +525,7 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"place marker section \"A\" 0 0 1 x\n", "line 1: \"x\" is no number"},
              {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
-             {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
+             {"notes street \"x\"\n", "line 1: expected: notes name \"TEXT\" | notes city \"TEXT\""}}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Unreadable(text), error);
     }

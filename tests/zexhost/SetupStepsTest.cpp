@@ -74,9 +74,9 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
 
     const std::vector<std::pair<std::string, std::string>> mistakes = {
         {"layer \"Notes\" shown\n", "line 1: \"shown\" is no layer flag (hidden, locked, outside)"},
-        {"storey 1 \"First\" 3\n", "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+        {"storey 1 \"First\" 3\n", "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]"},
         {"storey 1 \"First\" 3 3 floor 2\n",
-         "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+         "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]"},
         {"storey 40000 \"High\" 3 3\n", "line 1: \"40000\" is out of range"},
         {"tool 15 pen \"Notes\"\n", "line 1: expected: tool TYPE layer \"NAME\""},
         {"settings pen \"Notes\"\n", "line 1: expected: settings layer \"NAME\" | settings close"},
