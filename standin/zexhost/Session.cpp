@@ -1,5 +1,6 @@
 #include "standin/zexhost/Session.h"
 
+#include "standin/libs/CodePages.h"
 #include "standin/libs/SessionWords.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/ToolDefaults.h"
@@ -638,41 +639,13 @@ StepAction ObjectLine(const StepWords& line)
     return standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
 }
 
-// Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none): an
-// overlong form, a surrogate and a code beyond U+10FFFF are none.
+// Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none), by
+// the rule the stand-in's UTF-8 page reads characters by.
 size_t FirstNonUtf8Byte(const std::string& line)
 {
-    size_t i = 0;
-    while (i < line.size()) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        size_t length = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return i;
-        }
-        if (i + length > line.size())
-            return i;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(line[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    for (size_t i = 0; i < line.size();) {
+        const size_t length = standin::Utf8CharLength(std::string_view(line).substr(i));
+        if (length == 0)
             return i;
         i += length;
     }
