@@ -723,7 +723,15 @@ void Player::PlayNotes(const SessionStep& line)
          << step.text << "\"\n";
 }
 
-void Player::PlayList(const SessionStep&) { List(); }
+void Player::PlayList(const SessionStep&)
+{
+    // Without a project the host has no views, storeys or layers to tell, whatever it kept of the last one.
+    if (!host_.Project().IsOpen()) {
+        out_ << "  no project is open\n";
+        return;
+    }
+    List();
+}
 
 void Player::PlayQuit(const SessionStep&)
 {

@@ -32,15 +32,20 @@ struct SyntaxError : std::runtime_error {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
+// The word as a message shows it: a zero byte as \0, which would otherwise end the message there, and a
+// byte-order mark, which shows as nothing at all, by its name.
 std::string Shown(const std::string& word)
 {
     std::string shown;
-    for (char c : word) {
-        if (c == '\0')
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '\0') {
             shown += "\\0";
-        else
-            shown += c;
+        } else if (word.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            shown += "<byte-order mark>";
+            i += kByteOrderMark.size() - 1;
+        } else {
+            shown += word[i];
+        }
     }
     return shown;
 }
@@ -92,7 +97,7 @@ double Real(const std::string& word)
 uint32_t FourCharacters(const std::string& word)
 {
     if (word.size() != 4)
-        throw SyntaxError("\"" + word + "\" is no four-character code");
+        throw SyntaxError("\"" + Shown(word) + "\" is no four-character code");
     uint32_t code = 0;
     for (char c : word)
         code = (code << 8) | static_cast<unsigned char>(c);
@@ -117,7 +122,7 @@ CommandParameter Parameter(const std::string& word, bool quoted)
 {
     size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw SyntaxError("\"" + word + "\" is no NAME=VALUE");
+        throw SyntaxError("\"" + Shown(word) + "\" is no NAME=VALUE");
     CommandParameter parameter;
     parameter.name = word.substr(0, equals);
     std::string value = word.substr(equals + 1);
@@ -142,7 +147,7 @@ standin::PointInput::Kind InputKind(const std::string& word)
         return standin::PointInput::Kind::Arc;
     if (word == "polygon")
         return standin::PointInput::Kind::Polygon;
-    throw SyntaxError("\"" + word + "\" is no input kind (point, line, arc, polygon)");
+    throw SyntaxError("\"" + Shown(word) + "\" is no input kind (point, line, arc, polygon)");
 }
 
 // A dialog item's number: the host numbers a dialog's items from 1, in 16 bits, so a larger number would
@@ -179,7 +184,7 @@ int16_t ShortSize(const std::string& word)
 {
     const int32_t value = Integer(word);
     if (value < 1 || value > INT16_MAX)
-        throw SyntaxError("\"" + word + "\" is no size of a dialog");
+        throw SyntaxError("\"" + Shown(word) + "\" is no size of a dialog");
     return static_cast<int16_t>(value);
 }
 
@@ -192,7 +197,7 @@ StepAction CommandLine(const StepWords& line)
     command.command = FourCharacters(words[1]);
     command.version = Integer(words[2]);
     for (size_t i = 3; i < words.size(); ++i) {
-        if (words[i] == "no-result")
+        if (line.Is(i, "no-result"))
             command.withResult = false;
         else
             command.parameters.push_back(Parameter(words[i], line.quoted[i]));
@@ -221,18 +226,18 @@ StepAction EditLine(const StepWords& line)
     const std::vector<std::string>& words = line.words;
     standin::ElementEdit edit;
     size_t numbers = 0;
-    if (words[1] == "move") {
+    if (line.Is(1, "move")) {
         edit.kind = standin::ElementEdit::Kind::Move;
         numbers = 2;
-    } else if (words[1] == "rotate") {
+    } else if (line.Is(1, "rotate")) {
         edit.kind = standin::ElementEdit::Kind::Rotate;
         numbers = 3;
-    } else if (words[1] == "mirror") {
+    } else if (line.Is(1, "mirror")) {
         edit.kind = standin::ElementEdit::Kind::Mirror;
         numbers = 4;
-    } else if (words[1] == "delete") {
+    } else if (line.Is(1, "delete")) {
         edit.kind = standin::ElementEdit::Kind::Delete;
-    } else if (words[1] == "text" && words.size() == 4) {
+    } else if (line.Is(1, "text") && words.size() == 4) {
         edit.kind = standin::ElementEdit::Kind::Text;
         edit.guid = words[2];
         edit.text = words[3];
@@ -283,7 +288,7 @@ int32_t ViewKind(const std::string& word)
 {
     const int32_t type = sim::DatabaseKindOf(word);
     if (type == 0 || type == acapi::kDatabaseFloorPlan || type == acapi::kDatabase3D)
-        throw SyntaxError("\"" + word + "\" is no kind of view: section, detail, elevation, interior-elevation, "
+        throw SyntaxError("\"" + Shown(word) + "\" is no kind of view: section, detail, elevation, interior-elevation, "
                           "worksheet, layout, master-layout or 3d-document");
     return type;
 }
@@ -311,16 +316,16 @@ StepAction PlaceLine(const StepWords& line)
     PlaceStep step;
     step.type = ToolType(words[1]);
     size_t next = 2;
-    if (next < words.size() && words[next] != "for" && words[next] != "box" &&
+    if (next < words.size() && !line.Is(next, "for") && !line.Is(next, "box") &&
         words[next].find('=') == std::string::npos)
         step.guid = words[next++];
-    if (next < words.size() && words[next] == "for") {
+    if (line.Is(next, "for")) {
         if (next + 1 == words.size())
             throw WrongForm{};
         step.parent = words[next + 1];
         next += 2;
     }
-    if (next < words.size() && words[next] == "box") {
+    if (line.Is(next, "box")) {
         if (next + 7 > words.size())
             throw WrongForm{};
         std::array<double, 6> box{};
@@ -351,7 +356,7 @@ StepAction PlaceMarkerLine(const StepWords& line)
         throw WrongForm{};
     step.name = words[3];
     size_t end = words.size();
-    if (words[end - 3] == "levels") {
+    if (line.Is(end - 3, "levels")) {
         step.levels = {Real(words[end - 2]), Real(words[end - 1])};
         end -= 3;
     }
@@ -386,9 +391,9 @@ StepAction SelectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     SelectStep step;
-    if (words[1] != "none" || words.size() != 2) {
+    if (!line.Is(1, "none") || words.size() != 2) {
         step.guids.assign(words.begin() + 1, words.end());
-        if (step.guids.back() == "marquee") {
+        if (line.Is(words.size() - 1, "marquee")) {
             step.guids.pop_back();
             step.marquee = true;
         }
@@ -410,9 +415,9 @@ StepAction ScaleLine(const StepWords& line)
 StepAction NotesLine(const StepWords& line)
 {
     NotesStep step;
-    if (line.words[1] == "name")
+    if (line.Is(1, "name"))
         step.note = acapi::kProjectNoteName;
-    else if (line.words[1] == "city")
+    else if (line.Is(1, "city"))
         step.note = acapi::kProjectNoteCity;
     else
         throw WrongForm{};
@@ -426,7 +431,7 @@ int16_t ShortInteger(const std::string& word)
 {
     const int32_t value = Integer(word);
     if (value < INT16_MIN || value > INT16_MAX)
-        throw SyntaxError("\"" + word + "\" is out of range");
+        throw SyntaxError("\"" + Shown(word) + "\" is out of range");
     return static_cast<int16_t>(value);
 }
 
@@ -436,14 +441,14 @@ StepAction LayerLine(const StepWords& line)
     LayerStep step;
     step.name = words[1];
     for (size_t i = 2; i < words.size(); ++i) {
-        if (words[i] == "hidden")
+        if (line.Is(i, "hidden"))
             step.flags |= acapi::kLayerHidden;
-        else if (words[i] == "locked")
+        else if (line.Is(i, "locked"))
             step.flags |= acapi::kLayerLocked;
-        else if (words[i] == "outside")
+        else if (line.Is(i, "outside"))
             step.flags |= acapi::kLayerOutsideWorkspace;
         else
-            throw SyntaxError("\"" + words[i] + "\" is no layer flag (hidden, locked, outside)");
+            throw SyntaxError("\"" + Shown(words[i]) + "\" is no layer flag (hidden, locked, outside)");
     }
     return step;
 }
@@ -456,7 +461,7 @@ StepAction StoreyLine(const StepWords& line)
     step.name = words[2];
     step.level = Real(words[3]);
     step.height = Real(words[4]);
-    if (words.size() == 7 && words[5] == "id")
+    if (words.size() == 7 && line.Is(5, "id"))
         step.floorId = ShortInteger(words[6]);
     else if (words.size() != 5)
         throw WrongForm{};
@@ -470,7 +475,7 @@ StepAction GoToStoreyLine(const StepWords& line)
 
 StepAction ToolLayerLine(const StepWords& line)
 {
-    if (line.words[2] != "layer")
+    if (!line.Is(2, "layer"))
         throw WrongForm{};
     return ToolLayerStep{ToolType(line.words[1]), line.words[3]};
 }
@@ -482,7 +487,7 @@ StepAction CombinationLine(const StepWords& line)
     CombinationStep step;
     step.name = words[1];
     size_t next = 2;
-    if (next < words.size() && !line.quoted[next] && words[next] == "current") {
+    if (line.Is(next, "current")) {
         step.current = true;
         ++next;
     }
@@ -493,12 +498,12 @@ StepAction CombinationLine(const StepWords& line)
         }
         if (step.layers.empty())
             throw WrongForm{};
-        if (words[next] == "hidden")
+        if (line.Is(next, "hidden"))
             step.layers.back().flags |= acapi::kLayerHidden;
-        else if (words[next] == "locked")
+        else if (line.Is(next, "locked"))
             step.layers.back().flags |= acapi::kLayerLocked;
-        else if (words[next] != "shown")
-            throw SyntaxError("\"" + words[next] + "\" is no layer state (hidden, locked, shown)");
+        else if (!line.Is(next, "shown"))
+            throw SyntaxError("\"" + Shown(words[next]) + "\" is no layer state (hidden, locked, shown)");
     }
     return step;
 }
@@ -510,7 +515,7 @@ StepAction LockLine(const StepWords& line)
 
 StepAction LibraryLine(const StepWords& line)
 {
-    if (line.words.size() == 3 && line.words[2] != "embedded")
+    if (line.words.size() == 3 && !line.Is(2, "embedded"))
         throw WrongForm{};
     return LibraryStep{line.words[1], line.words.size() == 3};
 }
@@ -533,7 +538,7 @@ StepAction AlertLine(const StepWords& line) { return standin::Step(standin::Aler
 StepAction FileLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    if (words[1] == "cancel" && words.size() == 2)
+    if (line.Is(1, "cancel") && words.size() == 2)
         return standin::Step(standin::FileChoice::Cancel());
     return standin::Step(standin::FileChoice::Choose(
         words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
@@ -542,28 +547,30 @@ StepAction FileLine(const StepWords& line)
 // Each form may end with "in DIALOG" to name the dialog meant.
 StepAction DialogLine(const StepWords& line)
 {
-    const std::string& what = line.words[1];
+    const std::vector<std::string>& words = line.words;
     int32_t dialog = 0;
-    std::vector<std::string> rest(line.words.begin() + 2, line.words.end());
-    if (rest.size() >= 2 && rest[rest.size() - 2] == "in") {
-        dialog = Integer(rest.back());
-        rest.resize(rest.size() - 2);
+    size_t end = words.size();
+    if (end >= 4 && line.Is(end - 2, "in")) {
+        dialog = Integer(words.back());
+        end -= 2;
     }
-    if (what == "close" && rest.empty())
+    const std::vector<std::string> rest(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(end));
+    const auto what = [&line](const char* action) { return line.Is(1, action); };
+    if (what("close") && rest.empty())
         return standin::Step(standin::DialogAction::Close(dialog));
-    if (what == "click" && rest.size() == 1)
+    if (what("click") && rest.size() == 1)
         return standin::Step(standin::DialogAction::ClickItem(ItemNumber(rest[0]), dialog));
-    if (what == "text" && rest.size() == 2)
+    if (what("text") && rest.size() == 2)
         return standin::Step(standin::DialogAction::SetItemText(ItemNumber(rest[0]), rest[1], dialog));
-    if (what == "rows" && !rest.empty()) {
+    if (what("rows") && !rest.empty()) {
         std::vector<int32_t> rows;
         for (size_t i = 1; i < rest.size(); ++i)
             rows.push_back(Integer(rest[i]));
         return standin::Step(standin::DialogAction::SelectListRows(ItemNumber(rest[0]), rows, dialog));
     }
-    if (what == "resize" && rest.size() == 2)
+    if (what("resize") && rest.size() == 2)
         return standin::Step(standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog));
-    if (what == "tree" && !rest.empty()) {
+    if (what("tree") && !rest.empty()) {
         std::vector<std::string> items(rest.begin() + 1, rest.end());
         return standin::Step(standin::DialogAction::SelectTreeItems(ItemNumber(rest[0]), items, dialog));
     }
@@ -576,20 +583,20 @@ StepAction InputLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     const standin::PointInput::Kind kind = InputKind(words[1]);
-    if (words[2] == "cancel" && words.size() == 3)
+    if (line.Is(2, "cancel") && words.size() == 3)
         return standin::Step(standin::PointInput::Cancel(kind));
     standin::PointInput input = standin::PointInput::Give(kind, {});
     std::vector<standin::Coord>* positions = &input.points;
     for (size_t i = 2; i < words.size();) {
-        if (words[i] == "back" && positions == &input.points) {
+        if (line.Is(i, "back") && positions == &input.points) {
             if (kind != standin::PointInput::Kind::Polygon)
                 throw SyntaxError("only a polygon's vertices are taken back");
             input.takeBacks.push_back(static_cast<uint32_t>(input.points.size()));
             ++i;
-        } else if (words[i] == "passing" && positions == &input.points) {
+        } else if (line.Is(i, "passing") && positions == &input.points) {
             positions = &input.rubberBand;
             ++i;
-        } else if (i + 1 < words.size() && words[i + 1] != "back" && words[i + 1] != "passing") {
+        } else if (i + 1 < words.size() && !line.Is(i + 1, "back") && !line.Is(i + 1, "passing")) {
             positions->push_back(standin::Coord{Real(words[i]), Real(words[i + 1]), 0.0});
             i += 2;
         } else {
@@ -612,9 +619,9 @@ StepAction ProgressCancelLine(const StepWords& line)
 
 StepAction SettingsLine(const StepWords& line)
 {
-    if (line.words[1] == "close" && line.words.size() == 2)
+    if (line.Is(1, "close") && line.words.size() == 2)
         return standin::Step(standin::ToolSettings::Close());
-    if (line.words[1] == "layer" && line.words.size() == 3)
+    if (line.Is(1, "layer") && line.words.size() == 3)
         return standin::Step(standin::ToolSettings::ChooseLayer(line.words[2]));
     throw WrongForm{};
 }
@@ -622,15 +629,15 @@ StepAction SettingsLine(const StepWords& line)
 StepAction ObjectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    if (words[1] == "cancel" && words.size() == 2)
+    if (line.Is(1, "cancel") && words.size() == 2)
         return standin::Step(standin::ObjectSettings::Cancel());
-    if (words[1] != "accept")
+    if (!line.Is(1, "accept"))
         throw WrongForm{};
     standin::ObjectSettings::Values fields;
     standin::ObjectSettings::Values parameters;
     standin::ObjectSettings::Values* into = &fields;
     for (size_t i = 2; i < words.size(); ++i) {
-        if (words[i] == "parameters" && into == &fields) {
+        if (line.Is(i, "parameters") && into == &fields) {
             into = &parameters;
             continue;
         }
@@ -656,9 +663,10 @@ SessionStep ParseLine(const std::string& text)
 {
     StepWords line;
     line.words = Words(text, line.quoted);
-    const StepRow* row = FindStepRow(line.words);
+    const StepRow* row = FindStepRow(line);
     if (row == nullptr)
-        throw SyntaxError("unknown step \"" + line.words.front() + "\"");
+        throw SyntaxError("unknown step \"" + Shown(line.words.front()) + "\"" +
+                          (line.quoted.front() ? " (a quoted word is a text, never a step's word)" : ""));
     if (line.words.size() < row->least || line.words.size() > row->most)
         throw SyntaxError(std::string("expected: ") + row->usage);
     SessionStep step;
@@ -741,12 +749,14 @@ const std::vector<StepRow>& GetStepTable()
     return table;
 }
 
-const StepRow* FindStepRow(const std::vector<std::string>& words)
+const StepRow* FindStepRow(const StepWords& line)
 {
-    if (words.empty())
+    const std::vector<std::string>& words = line.words;
+    if (words.empty() || line.quoted[0])
         return nullptr;
     // A step of two words ("place text") before the step of its first word alone.
-    const std::string two = words.size() > 1 ? words[0] + " " + words[1] : std::string();
+    const bool twoWords = words.size() > 1 && !line.quoted[1];
+    const std::string two = twoWords ? words[0] + " " + words[1] : std::string();
     const StepRow* found = nullptr;
     for (const StepRow& row : GetStepTable()) {
         if (!two.empty() && row.word == two)
@@ -755,6 +765,11 @@ const StepRow* FindStepRow(const std::vector<std::string>& words)
             found = &row;
     }
     return found;
+}
+
+const StepRow* FindStepRow(const std::vector<std::string>& words)
+{
+    return FindStepRow(StepWords{words, std::vector<bool>(words.size(), false)});
 }
 
 std::optional<Session> ParseSession(const std::string& text, std::string& error)

@@ -6,9 +6,11 @@
 #include "standin/libs/User.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -201,6 +203,12 @@ struct SessionStep;
 struct StepWords {
     std::vector<std::string> words;
     std::vector<bool> quoted;
+
+    // Whether the word at the index is the keyword: a quoted word is a text, never a keyword.
+    bool Is(size_t index, std::string_view keyword) const
+    {
+        return index < words.size() && !quoted[index] && words[index] == keyword;
+    }
 };
 
 // A step of the session's language: one row of the step table. A line is the step of the row whose word
@@ -221,7 +229,10 @@ struct StepRow {
 // Every step, in the order the README tells them.
 const std::vector<StepRow>& GetStepTable();
 
-// The row of the step a line's words make; null when no row has its word.
+// The row of the step a line's words make; null when no row has its word. A quoted word is no step's
+// word: `place "text" ...` is a line of the step "place".
+const StepRow* FindStepRow(const StepWords& line);
+// The same for words none of which is quoted.
 const StepRow* FindStepRow(const std::vector<std::string>& words);
 
 struct SessionStep {

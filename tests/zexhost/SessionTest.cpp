@@ -252,7 +252,7 @@ TEST(Sessions, ASessionIsUtf8)
         {"notes name \"\xED\xA0\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
         {"notes name \"\xF4\x90\x80\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
         {"notes name \"\xE2\x82\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-        {"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"\xEF\xBB\xBFlist\""},
+        {"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"<byte-order mark>list\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -275,6 +275,35 @@ TEST(Sessions, AnEmptyFileIsASessionOfNoSteps)
         EXPECT_TRUE(session->steps.empty());
     }
     std::filesystem::remove(empty);
+}
+
+// A quoted word is a text, never a keyword: "in" quoted is a tree item's text, not the word before a
+// dialog's number, "cancel" quoted a file's name, "none" quoted an element's.
+TEST(Sessions, AQuotedWordIsNeverAKeyword)
+{
+    Session session = Parse("dialog tree 7 \"a\" \"in\" \"32600\"\n"
+                            "dialog tree 7 \"in\" in 32514\n"
+                            "file \"cancel\"\n"
+                            "select \"none\"\n");
+    ASSERT_EQ(session.steps.size(), 4u);
+    const auto& quoted = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action));
+    EXPECT_EQ(quoted.treeItems, (std::vector<std::string>{"a", "in", "32600"}));
+    EXPECT_EQ(quoted.dialogId, 0);
+    const auto& named = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_EQ(named.treeItems, std::vector<std::string>{"in"});
+    EXPECT_EQ(named.dialogId, 32514);
+    const auto& file = std::get<standin::FileChoice>(std::get<standin::Step>(session.steps[2].action));
+    EXPECT_FALSE(file.cancel);
+    EXPECT_EQ(file.path, "cancel");
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 3).guids, std::vector<std::string>{"none"});
+
+    for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+             {"input line 1 1 \"passing\" 2\n", "line 1: \"passing\" is no number"},
+             {"\"list\"\n", "line 1: unknown step \"list\" (a quoted word is a text, never a step's word)"},
+             {"place \"text\" 1 2 \"x\"\n", "line 1: \"text\" is no whole number"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Unreadable(text), error);
+    }
 }
 
 TEST(Sessions, TheUserResizesPalettesNamesTreeItemsByPathAndWritesIntoTexts)
@@ -735,6 +764,16 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
         "  problem: line 10: the project was not saved\n"
         "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// After the project is closed there is nothing to list: `list` says so instead of telling the views,
+// storeys and layers the host keeps of the project it closed.
+TEST_F(Playing, ListWithNoProjectOpenSaysSo)
+{
+    const std::string transcript = Play("place 1\nclose\nlist\nnew\nlist\n", true);
+    EXPECT_NE(transcript.find("> list\n  no project is open\n> new\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("> list\n  floor plan scale 1:100\n  3D window scale 1:100\n"), std::string::npos)
+        << transcript;
 }
 
 // Module data from another copy of the project that declare UTF-16 without being it are read as the
