@@ -192,10 +192,10 @@ struct CopyStep {
 
 // What a line of the session says, as its step's parser read it: the one alternative its player reads
 // (SessionStep::Get), so that no player reads what another step's parser left unset.
-using StepAction =
-    std::variant<CommandStep, FreeStep, standin::Step, AnnotatorStep, CopyStep, BareStep, PathStep, ReceiveStep,
-                 PlaceStep, PlaceTextStep, PlaceMarkerStep, ViewStep, WindowStep, SelectStep, ScaleStep, NotesStep,
-                 LayerStep, StoreyStep, GoToStoreyStep, ToolLayerStep, CombinationStep, LockStep, LibraryStep, PartStep>;
+using StepAction = std::variant<CommandStep, FreeStep, standin::Step, AnnotatorStep, CopyStep, BareStep, PathStep,
+                                ReceiveStep, PlaceStep, PlaceTextStep, PlaceMarkerStep, ViewStep, WindowStep, SelectStep,
+                                ScaleStep, NotesStep, LayerStep, StoreyStep, GoToStoreyStep, ToolLayerStep,
+                                CombinationStep, LockStep, LibraryStep, PartStep>;
 
 struct SessionStep;
 
