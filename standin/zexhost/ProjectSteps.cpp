@@ -3,8 +3,6 @@
 // the selection, the scale, the notes, the list of the project, and quitting. What the host did goes to
 // the transcript; a refusal is a problem, after the host's reason.
 
-#include "standin/zexhost/Player.h"
-
 #include "standin/sim/Attributes.h"
 #include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Databases.h"
@@ -22,6 +20,7 @@
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
 #include "standin/sim/ToolDefaults.h"
+#include "standin/zexhost/Player.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"

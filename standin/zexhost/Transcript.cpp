@@ -2,8 +2,6 @@
 // user's and the Annotator's lines in the one order they happened, and the problems, each with its line
 // in the session.
 
-#include "standin/zexhost/Player.h"
-
 #include "standin/annotator/Annotator.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
@@ -14,6 +12,7 @@
 #include "standin/sim/Host.h"
 #include "standin/sim/Menus.h"
 #include "standin/sim/NumberTexts.h"
+#include "standin/zexhost/Player.h"
 #include "host/acapi/Commands.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
