@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,52 @@ API_Coord ListedPosition(const sim::Element& element)
     if (const std::optional<API_Coord> own = sim::ModelPositionOf(element))
         return *own;
     return API_Coord{element.position.x, element.position.y};
+}
+
+// What `list` tells of an element of the database: its Guid, type and position, then what it has of its
+// layer and storey, group, lock, box, links, user data and memo, and what its kind adds.
+std::string ListedElement(sim::Host& host, const sim::Database& database, const sim::Element& element)
+{
+    std::ostringstream out;
+    const API_Coord at = ListedPosition(element);
+    out << "element " << element.guid << " type " << element.type << " at (" << sim::NumberText(at.x) << ", "
+        << sim::NumberText(at.y) << ")";
+    if (element.type == acapi::kSectionElementType)
+        if (const sim::Element* parent = host.Elements().Find(element.GetParentGuid()))
+            out << " for " << parent->guid;
+    // The first layer and the ground storey go without saying.
+    if (element.layer != 1)
+        out << " on layer " << element.layer;
+    if (database.type == acapi::kDatabaseFloorPlan && element.floor != 0)
+        out << " in storey " << element.floor;
+    if (!element.group.IsNull())
+        out << " grouped";
+    if (element.lockId != 0)
+        out << " locked";
+    if (element.box)
+        out << " box " << sim::BoxText(*element.box);
+    if (const size_t links = element.links.size(); links > 0)
+        out << " with " << links << (links == 1 ? " link" : " links");
+    if (element.userData)
+        out << " with user data ("
+            << sim::CountText(static_cast<int64_t>(element.userData->bytes.size()), "byte", "bytes") << ")";
+    if (const size_t parts = element.memo.GetCount(); parts > 0)
+        out << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
+    if (element.type == acapi::kTextElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        out << ", text " << sim::DescribeText(record.text, &element.memo);
+    }
+    if (element.type == acapi::kLabelElementType) {
+        API_Element record;
+        element.GetRecord(record);
+        out << ", label " << sim::DescribeLabel(record.label, &element.memo, host.Library());
+    }
+    if (sim::IsCutPlaneMarker(element.type))
+        out << ", " << sim::DescribeCutPlaneMarker(element);
+    if (const std::string model = sim::DescribeModel(element); !model.empty())
+        out << ", " << model;
+    return out.str();
 }
 
 }  // namespace
@@ -339,47 +386,8 @@ void Player::List()
         out_ << " scale 1:" << sim::NumberText(database->scale) << '\n';
         if (database->type == acapi::kDatabase3D)
             continue;
-        for (const sim::Element* element : host_.Elements().GetIn(database->guid)) {
-            const API_Coord at = ListedPosition(*element);
-            out_ << "    element " << element->guid << " type " << element->type << " at (" << sim::NumberText(at.x)
-                 << ", " << sim::NumberText(at.y) << ")";
-            if (element->type == acapi::kSectionElementType)
-                if (const sim::Element* parent = host_.Elements().Find(element->GetParentGuid()))
-                    out_ << " for " << parent->guid;
-            // The first layer and the ground storey go without saying.
-            if (element->layer != 1)
-                out_ << " on layer " << element->layer;
-            if (database->type == acapi::kDatabaseFloorPlan && element->floor != 0)
-                out_ << " in storey " << element->floor;
-            if (!element->group.IsNull())
-                out_ << " grouped";
-            if (element->lockId != 0)
-                out_ << " locked";
-            if (element->box)
-                out_ << " box " << sim::BoxText(*element->box);
-            if (const size_t links = element->links.size(); links > 0)
-                out_ << " with " << links << (links == 1 ? " link" : " links");
-            if (element->userData)
-                out_ << " with user data ("
-                     << sim::CountText(static_cast<int64_t>(element->userData->bytes.size()), "byte", "bytes") << ")";
-            if (const size_t parts = element->memo.GetCount(); parts > 0)
-                out_ << " with " << parts << (parts == 1 ? " memo part" : " memo parts");
-            if (element->type == acapi::kTextElementType) {
-                API_Element record;
-                element->GetRecord(record);
-                out_ << ", text " << sim::DescribeText(record.text, &element->memo);
-            }
-            if (element->type == acapi::kLabelElementType) {
-                API_Element record;
-                element->GetRecord(record);
-                out_ << ", label " << sim::DescribeLabel(record.label, &element->memo, host_.Library());
-            }
-            if (sim::IsCutPlaneMarker(element->type))
-                out_ << ", " << sim::DescribeCutPlaneMarker(*element);
-            if (const std::string model = sim::DescribeModel(*element); !model.empty())
-                out_ << ", " << model;
-            out_ << '\n';
-        }
+        for (const sim::Element* element : host_.Elements().GetIn(database->guid))
+            out_ << "    " << ListedElement(host_, *database, *element) << '\n';
     }
     // Then the floor plan's storeys, lowest first, and the layers.
     const sim::Storeys& storeys = host_.Storeys();
