@@ -2,9 +2,6 @@
 // Included by the file that instantiates the dialog.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ErrorAlert.h"
@@ -21,6 +18,9 @@
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
 #include "host/acapi/Errors.h"
+
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 
