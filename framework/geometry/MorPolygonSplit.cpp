@@ -83,9 +83,15 @@ private:
     std::unique_ptr<MorPolygon> TraceCut(const MorPolygon::Index& subject, const MorPolygon::Index& cutter,
                                          PointIterator start, PositionCode code, List<InterPoint>& crossings,
                                          const MorPolygon::PointGrid& grid, const MorPolygon& model);
-    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon::Index& subject, PointIterator start, PositionCode side,
-                                             PositionCode direction, List<InterPoint>& points,
-                                             const MorPolygon::PointGrid& grid, const MorPolygon& model);
+    // Traces one piece of the subject cut by the line from the point at start, on the line's side.
+    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon::Index& subject, const LinearEquation& line,
+                                             PointIterator start, PositionCode side, PositionCode direction,
+                                             List<InterPoint>& points, const MorPolygon::PointGrid& grid,
+                                             const MorPolygon& model);
+    // The point is a vertex whose two edges both lie on the side of the line opposite to side: a notch
+    // of the outline that reaches the line there.
+    bool IsNotchFromOtherSide(const MorPolygon::Index& subject, const LinearEquation& line, const InterPoint& point,
+                              PositionCode side) const;
 
     PolyList* inside_;
     PolyList* outside_;
@@ -216,8 +222,21 @@ void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& c
         inside_->push_back(CopyOf(cutter).release());
 }
 
-std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, PointIterator start,
-                                                      PositionCode side, PositionCode direction,
+bool PieceTracer::IsNotchFromOtherSide(const MorPolygon::Index& subject, const LinearEquation& line,
+                                       const InterPoint& point, PositionCode side) const
+{
+    const int32_t number = static_cast<int32_t>(point.GetSide(0).GetValue2());
+    const int32_t index = subject.FindVertex(number, point);
+    if (index == MorPolygon::kNotFound)
+        return false;
+    const MorPolygon& contour = *subject.GetPolygon().GetContour(number);
+    const PositionCode arriving = line.GetSide(MorPolygon::GetEdgeMidPoint(contour, index, -1), tolerance_ / 10.0);
+    const PositionCode leaving = line.GetSide(MorPolygon::GetEdgeMidPoint(contour, index, 1), tolerance_ / 10.0);
+    return arriving == leaving && leaving != kSideOn && leaving != side;
+}
+
+std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, const LinearEquation& line,
+                                                      PointIterator start, PositionCode side, PositionCode direction,
                                                       List<InterPoint>& points, const MorPolygon::PointGrid& grid,
                                                       const MorPolygon& model)
 {
@@ -234,16 +253,20 @@ std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& s
             break;
         if (MorPolygon::TraceContour(contour, index, position, 1, *piece, points, grid, tolerance_))
             break;
-        // Along the line to the neighbouring crossing on the piece's side.
-        if (side == direction) {
-            if (position == points.begin())
-                break;
-            --position;
-        } else {
-            ++position;
-            if (position == points.end())
-                break;
-        }
+        // Along the line to the neighbouring crossing on the piece's side. A notch of the outline that
+        // reaches the line from the other side parts the pieces there; this piece runs on past it.
+        bool alongLine = true;
+        do {
+            if (side == direction) {
+                alongLine = position != points.begin();
+                if (alongLine)
+                    --position;
+            } else {
+                alongLine = ++position != points.end();
+            }
+        } while (alongLine && IsNotchFromOtherSide(subject, line, **position, side));
+        if (!alongLine)
+            break;
         if ((*position)->IsEqual2D(first, tolerance_))
             break;
         if (!piece->AddVertex(new PolyPoint(**position, 0.0, 0), MorPolygon::kAtEnd))
@@ -297,7 +320,7 @@ void PieceTracer::SplitByLine(MorPolygon& subject, const LinearEquation& line, L
             side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, vertex, -1), tolerance_ / 10.0) == kSideLeft
                        ? kSideRight
                        : kSideLeft;
-        std::unique_ptr<MorPolygon> piece = TraceLineCut(index, start, side, direction, points, grid, *model);
+        std::unique_ptr<MorPolygon> piece = TraceLineCut(index, line, start, side, direction, points, grid, *model);
         PolyList* list = side == kSideLeft ? outside_ : inside_;
         if (list == nullptr || !piece->IsValid(false))
             continue;
