@@ -311,10 +311,11 @@ bool Line::IntersectPlan(const Line& other, List<InterPoint>& points, double tol
     std::unique_ptr<InterPoint> crossing = equation->Intersect(*otherEquation, tolerance);
     if (!crossing)
         return false;
-    // The carrying lines meet; whether the point lies on the segments is for the list's filters.
-    if (points.HasPositionFilter(0))
+    // The carrying lines meet; whether the point lies on the segments is for the list's filters, each
+    // judging the code of the line that ends up on its side.
+    if (points.IsJudged(0))
         crossing->GetSide(0).SetCode(GetPointPositionPlan(*crossing, tolerance));
-    if (points.HasPositionFilter(1))
+    if (points.IsJudged(1))
         crossing->GetSide(1).SetCode(other.GetPointPositionPlan(*crossing, tolerance));
     return points.Add(crossing.release());
 }

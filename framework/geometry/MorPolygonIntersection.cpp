@@ -238,7 +238,10 @@ void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, do
 {
     if (GetSize() < 2 || other.GetSize() < 2)
         return;
-    if (static_cast<int64_t>(CountVertices(false)) * other.CountVertices(false) >= kIndexedEdgePairs) {
+    // The index visits only the pairs of edges that come near one another, which are all that give
+    // points when the list takes points on both polygons' edges alone.
+    if (PolygonEdgeIndex::TakesOnlyPointsOnBothEdges(points) &&
+        static_cast<int64_t>(CountVertices(false)) * other.CountVertices(false) >= kIndexedEdgePairs) {
         IntersectIndexed(other, points, tolerance);
         return;
     }

@@ -190,6 +190,15 @@ TEST(LineTest, PlanIntersectionWithFilters)
         List<InterPoint> onBoth(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
         EXPECT_EQ(kAlongX.IntersectPlan(c.other, onBoth, 1e-5),
                   (c.code0 & kFilterOnSegment) != 0 && (c.code1 & kFilterOnSegment) != 0);
+        // Called for another object with the list swapped, this line's code lands on side 1 and is
+        // judged by that side's filter.
+        List<InterPoint> swapped(InterSide(), InterSide(kFilterOnSegment, 0, 0));
+        swapped.ToggleSwap();
+        EXPECT_EQ(kAlongX.IntersectPlan(c.other, swapped, 1e-5), (c.code0 & kFilterOnSegment) != 0);
+        if (!swapped.empty()) {
+            EXPECT_EQ(swapped.front()->GetSide(1).GetCode(), c.code0);
+            EXPECT_EQ(swapped.front()->GetSide(0).GetCode(), kPositionNone);
+        }
     }
     // A crossing beyond this line's end is refused by the segment filter.
     List<InterPoint> onThis(InterSide(kFilterOnSegment, 0, 0), InterSide());

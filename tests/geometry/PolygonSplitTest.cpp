@@ -589,28 +589,9 @@ TEST(PolygonSplitTest, LargePolygonsMeetInTheSameOrderAsEdgeByEdge)
     a.Intersect(b, indexed, kTolerance);
 
     List<InterPoint> plain(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
-    for (int32_t number : {0, 1}) {
-        const MorPolygon& contour = *a.GetContour(number);
-        plain.GetFilter(0).SetValue2(static_cast<uint32_t>(number));
-        for (int32_t end = contour.GetSize(); end >= 1; --end) {
-            plain.GetFilter(0).SetValue1(static_cast<uint32_t>(contour.WrapIndex(end)));
-            plain.ToggleSwap();
-            b.Intersect(contour.GetEdge(end), plain, kTolerance);
-            plain.ToggleSwap();
-        }
-    }
+    IntersectEdgeByEdge(a, b, plain, kTolerance);
     ASSERT_GT(indexed.size(), 20u);
-    ASSERT_EQ(indexed.size(), plain.size());
-    auto expected = plain.begin();
-    for (const InterPoint* point : indexed) {
-        const InterPoint& other = **expected++;
-        EXPECT_TRUE(PointNear(*point, other, 0.0));
-        for (uint32_t side : {0u, 1u}) {
-            EXPECT_EQ(point->GetSide(side).GetCode(), other.GetSide(side).GetCode());
-            EXPECT_EQ(point->GetSide(side).GetValue1(), other.GetSide(side).GetValue1());
-            EXPECT_EQ(point->GetSide(side).GetValue2(), other.GetSide(side).GetValue2());
-        }
-    }
+    EXPECT_TRUE(SamePoints(indexed, plain));
 }
 
 // The pieces of a cut of two gears add up both ways round, and the common part is the same.
