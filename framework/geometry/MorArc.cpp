@@ -516,14 +516,13 @@ PositionCode MorArc::GetPointPositionPlan(const MorPoint& point, double toleranc
     if (point.IsEqual2D(GetEndVertex(), tolerance))
         return kPositionAtEnd;
     // The sweep as a counter-clockwise run from a start reduced into [0, 2 pi), so that start angles
-    // outside that range (after Reverse or the setters) are tested like their reduced equals.
-    double angle = centre_.GetAngle(point);
+    // outside that range (after Reverse or the setters) are tested like their reduced equals. The angle
+    // is measured from the start less the angular tolerance, so that a point within the tolerance
+    // before the start is within the sweep as one within it past the end is.
     const double start = ReduceAngle(sweep_ < 0.0 ? GetEndAngle() : startAngle_);
     const double sweep = std::fabs(sweep_);
-    if (angle < start)
-        angle += kTwoPi;
     const double slack = tolerance / radius_;
-    if (start - slack <= angle && angle <= start + sweep + slack)
+    if (ReduceAngle(centre_.GetAngle(point) - (start - slack)) <= sweep + 2.0 * slack)
         return kPositionOn;
     return kPositionOffSweep;
 }
@@ -676,7 +675,7 @@ uint32_t MorArc::IntersectCircleWithCircle(const MorArc& other, List<InterPoint>
     const double otherRadius = otherArc.GetRadius();
     const double towardsOther = centre.GetAngle(otherArc.GetCentre());
     if (apart <= tolerance || apart - (radius + otherRadius) > tolerance ||
-        std::fabs(radius - otherRadius) - apart > kGeometryTolerance)
+        std::fabs(radius - otherRadius) - apart > tolerance)
         return 0;
     std::vector<MorPoint> candidates;
     const bool touchOutside = std::fabs(apart - (radius + otherRadius)) <= tolerance;
