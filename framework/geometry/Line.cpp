@@ -58,8 +58,10 @@ Line Line::operator+(const MorPoint& offset) const
 
 Line& Line::operator+=(const MorPoint& offset)
 {
-    start_ += offset;
-    end_ += offset;
+    // The offset may be one of its own points: it is read once, before anything moves.
+    const MorPoint by = offset;
+    start_ += by;
+    end_ += by;
     return *this;
 }
 
@@ -72,8 +74,9 @@ Line Line::operator-(const MorPoint& offset) const
 
 Line& Line::operator-=(const MorPoint& offset)
 {
-    start_ -= offset;
-    end_ -= offset;
+    const MorPoint by = offset;
+    start_ -= by;
+    end_ -= by;
     return *this;
 }
 

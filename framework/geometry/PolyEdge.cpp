@@ -155,8 +155,10 @@ PolyEdge PolyEdge::operator+(const MorPoint& offset) const
 
 PolyEdge& PolyEdge::operator+=(const MorPoint& offset)
 {
-    start_ += offset;
-    end_ += offset;
+    // The offset may be one of its own points: it is read once, before anything moves.
+    const MorPoint by = offset;
+    start_ += by;
+    end_ += by;
     return *this;
 }
 
@@ -169,8 +171,9 @@ PolyEdge PolyEdge::operator-(const MorPoint& offset) const
 
 PolyEdge& PolyEdge::operator-=(const MorPoint& offset)
 {
-    start_ -= offset;
-    end_ -= offset;
+    const MorPoint by = offset;
+    start_ -= by;
+    end_ -= by;
     return *this;
 }
 

@@ -144,6 +144,28 @@ TEST(CubeTest, Containment)
     EXPECT_TRUE(outer.Contains(Cube(2, 2, -5e-6, 5, 5, 3 + 5e-6), 1e-5));
 }
 
+// Moving a box by one of its own corners moves it as moving it by a copy of that corner does.
+TEST(CubeTest, MovesByItsOwnCornerAsByACopy)
+{
+    for (const bool byMax : {false, true})
+        for (const bool forward : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (byMax ? "maximum" : "minimum") << (forward ? ", +=" : ", -="));
+            Cube box(MorPoint(2, 3, 1), MorPoint(6, 7, 4));
+            Cube expected(box);
+            const MorPoint copy = byMax ? box.GetMax() : box.GetMin();
+            const MorPoint& own = byMax ? box.GetMax() : box.GetMin();
+            if (forward) {
+                box += own;
+                expected += copy;
+            } else {
+                box -= own;
+                expected -= copy;
+            }
+            EXPECT_TRUE(PointNear(box.GetMin(), expected.GetMin(), 0.0));
+            EXPECT_TRUE(PointNear(box.GetMax(), expected.GetMax(), 0.0));
+        }
+}
+
 TEST(CubeTest, MovesScalesAndGrowth)
 {
     Cube box(0, 0, 0, 2, 2, 2);

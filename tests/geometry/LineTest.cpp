@@ -314,6 +314,28 @@ TEST(LineTest, MeasuresAndMoves)
     EXPECT_FALSE(east.IntersectLinesPlan(Line(MorPoint(7, 3, 9), MorPoint(8, 3, 9)), crossing, 1e-5));
 }
 
+// Moving a line by one of its own ends moves it as moving it by a copy of that end does.
+TEST(LineTest, MovesByItsOwnEndAsByACopy)
+{
+    for (const bool byEnd : {false, true})
+        for (const bool forward : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (byEnd ? "end" : "start") << (forward ? ", +=" : ", -="));
+            Line line(MorPoint(2, 3, 1), MorPoint(6, 7, 4));
+            Line expected(line);
+            const MorPoint copy = byEnd ? line.GetEnd() : line.GetStart();
+            const MorPoint& own = byEnd ? line.GetEnd() : line.GetStart();
+            if (forward) {
+                line += own;
+                expected += copy;
+            } else {
+                line -= own;
+                expected -= copy;
+            }
+            EXPECT_TRUE(PointNear(line.GetStart(), expected.GetStart(), 0.0));
+            EXPECT_TRUE(PointNear(line.GetEnd(), expected.GetEnd(), 0.0));
+        }
+}
+
 TEST(LineTest, HostSectors)
 {
     const Line line(API_Sector{{1, 2}, {3, 4}}, 5);
