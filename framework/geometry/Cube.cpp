@@ -49,7 +49,7 @@ Cube Cube::operator+(const MorPoint& offset) const
 
 Cube& Cube::operator+=(const MorPoint& offset)
 {
-    // The offset may be one of its own points: it is read once, before anything moves.
+    // The offset may be one of the box's own corners: it is read once, before anything moves.
     const MorPoint by = offset;
     min_ += by;
     max_ += by;

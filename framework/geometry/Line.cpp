@@ -58,7 +58,7 @@ Line Line::operator+(const MorPoint& offset) const
 
 Line& Line::operator+=(const MorPoint& offset)
 {
-    // The offset may be one of its own points: it is read once, before anything moves.
+    // The offset may be one of the line's own ends: it is read once, before anything moves.
     const MorPoint by = offset;
     start_ += by;
     end_ += by;
