@@ -354,10 +354,48 @@ std::unique_ptr<MorPolygon> CutLoop(MorPolygon& polygon, int32_t from, int32_t t
     return loop;
 }
 
+// The edge that ends at vertex `end` and the next one are straight and the next runs back along it: the
+// outline touches itself where the shorter of the two ends, on the longer. Straight edges on one line
+// give no intersection points, so the touch is looked for on its own.
+bool FindDoublingBack(const MorPolygon& polygon, int32_t end, double tolerance, MorPoint& touch)
+{
+    if (polygon.GetSize() < 3)
+        return false;
+    const PolyPoint& tip = *polygon.GetVertex(end);
+    const PolyPoint& after = *polygon.GetVertex(end + 1);
+    const PolyPoint& before = *polygon.GetVertex(end - 1);
+    if (std::fabs(tip.GetArcAngle()) > kGeometryTolerance || std::fabs(after.GetArcAngle()) > kGeometryTolerance)
+        return false;
+    const double backX = before.GetX() - tip.GetX();
+    const double backY = before.GetY() - tip.GetY();
+    const double onX = after.GetX() - tip.GetX();
+    const double onY = after.GetY() - tip.GetY();
+    const double backLength = std::hypot(backX, backY);
+    const double onLength = std::hypot(onX, onY);
+    if (!(backLength > tolerance) || !(onLength > tolerance) || backX * onX + backY * onY <= 0.0)
+        return false;
+    // The shorter arm's end lies on the longer arm's line.
+    const double longer = std::max(backLength, onLength);
+    if (std::fabs(backX * onY - backY * onX) / longer > tolerance)
+        return false;
+    touch = onLength <= backLength ? static_cast<const MorPoint&>(after) : static_cast<const MorPoint&>(before);
+    return true;
+}
+
 // A point where the edge that ends at vertex `end` meets another edge of the polygon, other than the
-// vertices it shares with its neighbours; null when there is none.
+// vertices it shares with its neighbours; null when there is none. Its side-0 value 1 is the end of the
+// other edge.
 const InterPoint* FindSelfCrossing(const MorPolygon& polygon, int32_t end, List<InterPoint>& points, double tolerance)
 {
+    // An edge that runs back along this one touches it like any other edge: the touch lies on this
+    // edge or on the next one, and cutting there parts the spike, which has no area, from the rest.
+    MorPoint touch;
+    if (FindDoublingBack(polygon, end, tolerance, touch)) {
+        points.Add(new InterPoint(touch, kPositionOn, kPositionOn));
+        InterPoint* point = points.front();
+        point->GetSide(0).SetValue1(static_cast<uint32_t>(polygon.WrapIndex(end + 1)));
+        return point;
+    }
     const PolyEdge edge = polygon.GetEdge(end);
     if (edge.IsStraight())
         polygon.Intersect(edge.GetLine(), points, tolerance);

@@ -528,6 +528,11 @@ std::vector<SelfCrossing> SelfCrossings()
         {"small loop kept", MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), 0.05, {1, 100}},
         {"figure eight with a hole", WithHole(MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), Rectangle(-8, -1, -6, 1)),
          kTolerance, {1, 96}},
+        // Down to (2, 1) and back up over the same edge: a spike that touches the outline at (2, 2).
+        {"doubling back along its own edge", MakePolygon({{0, 4}, {2, 9}, {2, 5}, {2, 1}, {2, 2}, {5, 1}, {4, 5}, {0, 7}}),
+         kTolerance, {1.5, 1.5, 9.5}},
+        {"doubling back farther than it came", MakePolygon({{0, 7}, {4, 5}, {5, 1}, {2, 2}, {2, 1}, {2, 5}, {2, 9}, {0, 4}}),
+         kTolerance, {1.5, 1.5, 9.5}},
         // Crossing its first edge three times: four triangles along it.
         {"three crossings", MakePolygon({{0, 0}, {30, 0}, {30, 10}, {20, -5}, {10, 10}, {0, -5}}), kTolerance,
          {25.0 / 3.0, 50.0 / 3.0, 100.0 / 3.0, 200.0 / 3.0}},
