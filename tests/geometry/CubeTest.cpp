@@ -147,23 +147,9 @@ TEST(CubeTest, Containment)
 // Moving a box by one of its own corners moves it as moving it by a copy of that corner does.
 TEST(CubeTest, MovesByItsOwnCornerAsByACopy)
 {
-    for (const bool byMax : {false, true})
-        for (const bool forward : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << (byMax ? "maximum" : "minimum") << (forward ? ", +=" : ", -="));
-            Cube box(MorPoint(2, 3, 1), MorPoint(6, 7, 4));
-            Cube expected(box);
-            const MorPoint copy = byMax ? box.GetMax() : box.GetMin();
-            const MorPoint& own = byMax ? box.GetMax() : box.GetMin();
-            if (forward) {
-                box += own;
-                expected += copy;
-            } else {
-                box -= own;
-                expected -= copy;
-            }
-            EXPECT_TRUE(PointNear(box.GetMin(), expected.GetMin(), 0.0));
-            EXPECT_TRUE(PointNear(box.GetMax(), expected.GetMax(), 0.0));
-        }
+    ExpectMovesByItsOwnPointsAsByCopies<Cube>(Cube(MorPoint(2, 3, 1), MorPoint(6, 7, 4)),
+                                              {[](const Cube& box) -> const MorPoint& { return box.GetMin(); },
+                                               [](const Cube& box) -> const MorPoint& { return box.GetMax(); }});
 }
 
 TEST(CubeTest, MovesScalesAndGrowth)

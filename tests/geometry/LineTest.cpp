@@ -317,23 +317,9 @@ TEST(LineTest, MeasuresAndMoves)
 // Moving a line by one of its own ends moves it as moving it by a copy of that end does.
 TEST(LineTest, MovesByItsOwnEndAsByACopy)
 {
-    for (const bool byEnd : {false, true})
-        for (const bool forward : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << (byEnd ? "end" : "start") << (forward ? ", +=" : ", -="));
-            Line line(MorPoint(2, 3, 1), MorPoint(6, 7, 4));
-            Line expected(line);
-            const MorPoint copy = byEnd ? line.GetEnd() : line.GetStart();
-            const MorPoint& own = byEnd ? line.GetEnd() : line.GetStart();
-            if (forward) {
-                line += own;
-                expected += copy;
-            } else {
-                line -= own;
-                expected -= copy;
-            }
-            EXPECT_TRUE(PointNear(line.GetStart(), expected.GetStart(), 0.0));
-            EXPECT_TRUE(PointNear(line.GetEnd(), expected.GetEnd(), 0.0));
-        }
+    ExpectMovesByItsOwnPointsAsByCopies<Line>(Line(MorPoint(2, 3, 1), MorPoint(6, 7, 4)),
+                                              {[](const Line& line) -> const MorPoint& { return line.GetStart(); },
+                                               [](const Line& line) -> const MorPoint& { return line.GetEnd(); }});
 }
 
 TEST(LineTest, HostSectors)

@@ -606,24 +606,10 @@ TEST(PolyEdgeTest, ParallelAndCollinear)
 // Moving an edge by one of its own ends moves it as moving it by a copy of that end does.
 TEST(PolyEdgeTest, MovesByItsOwnEndAsByACopy)
 {
-    for (const bool byEnd : {false, true})
-        for (const bool forward : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << (byEnd ? "end" : "start") << (forward ? ", +=" : ", -="));
-            PolyEdge edge(MorPoint(2, 3, 1), PolyPoint(MorPoint(6, 7, 4), 0.5, 9));
-            PolyEdge expected(edge);
-            const MorPoint copy = byEnd ? MorPoint(edge.GetEnd()) : edge.GetStart();
-            const MorPoint& own = byEnd ? static_cast<const MorPoint&>(edge.GetEnd()) : edge.GetStart();
-            if (forward) {
-                edge += own;
-                expected += copy;
-            } else {
-                edge -= own;
-                expected -= copy;
-            }
-            EXPECT_TRUE(PointNear(edge.GetStart(), expected.GetStart(), 0.0));
-            EXPECT_TRUE(PointNear(edge.GetEnd(), expected.GetEnd(), 0.0));
-            EXPECT_EQ(edge.GetArcAngle(), 0.5);
-        }
+    ExpectMovesByItsOwnPointsAsByCopies<PolyEdge>(
+        PolyEdge(MorPoint(2, 3, 1), PolyPoint(MorPoint(6, 7, 4), 0.5, 9)),
+        {[](const PolyEdge& edge) -> const MorPoint& { return edge.GetStart(); },
+         [](const PolyEdge& edge) -> const MorPoint& { return edge.GetEnd(); }});
 }
 
 TEST(PolyEdgeTest, MovesAndTransforms)
