@@ -617,9 +617,11 @@ void XMLReader::ReadMarkup(Token& token)
         }
         token.prefix = SplitPrefix(text);
     }
-    // The document's own tags must name their elements. The elements an attribute list is read as keep
-    // the attributes' names as written, which the attribute rules alone judge.
-    if (input_ == document_ && (HoldsNoName(token.prefix) || HoldsNoName(text))) {
+    // The document's own tags must name their elements, right after the '<' ("< a>" names nothing). The
+    // elements an attribute list is read as keep the attributes' names as written, which the attribute
+    // rules alone judge.
+    const bool spaceBeforeName = !markup.empty() && IsWhiteSpace(markup.front());
+    if (input_ == document_ && (spaceBeforeName || HoldsNoName(token.prefix) || HoldsNoName(text))) {
         token.SetError(XMLReadStatus::kMalformedMarkup);
         return;
     }

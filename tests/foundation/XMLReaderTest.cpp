@@ -421,6 +421,13 @@ TEST_F(XMLReaderTest, RefusesATagWhoseNameNoNameMayHold)
          "<note><id>5</id><id>6</id ></note>", 6},
         {"white space after a prefix", "<note><id>5</id><p: id>6</p:id></note>", 1, 23,
          "<note><id>5</id><p:id>6</p:id></note>", 6},
+        {"white space before a start tag's name", "<note><id>5</id>< id>6</id></note>", 1, 21,
+         "<note><id>5</id><id>6</id></note>", 6},
+        {"a tab before an empty element's name", "<note><id>5</id><\tid/></note>", 1, 22,
+         "<note><id>5</id><id/></note>", 5},
+        {"white space before the root's name", "< note><id>5</id></note>", 1, 7, "<note><id>5</id></note>", 5},
+        {"a line end before a start tag's name", "<note>\n<\nid>6</id></note>", 3, 3,
+         "<note>\n<id>6</id></note>", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
