@@ -651,6 +651,7 @@ bool XMLReader::ReadLevel(const Level& level)
     WholeText whole;  // the text in UTF-8, once the page cannot hold all of it
     uint32_t textLine = 0;
     uint32_t textColumn = 0;
+    bool textHanded = false;
     auto noteTextEnd = [&] {
         hasText = true;
         textLine = document_->GetLine();
@@ -693,6 +694,7 @@ bool XMLReader::ReadLevel(const Level& level)
             whole.utf8.clear();
             if (!item.ReadText(scratch_->text))
                 return Fail(XMLReadStatus::kTextRefused, textLine, textColumn);
+            textHanded = true;
         }
 
         switch (token.kind) {
@@ -713,6 +715,8 @@ bool XMLReader::ReadLevel(const Level& level)
             const char* prefix = level.xml.GetPrefix();
             if ((prefix != nullptr && token.prefix != prefix) || name != level.xml.GetTagName())
                 return Fail(XMLReadStatus::kMismatchedEndTag);
+            if (!textHanded && !ReadEmptyText(item, level.xml))
+                return false;
             return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
         }
         case Token::Kind::kEndOfData:
@@ -802,6 +806,8 @@ bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::str
     if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, sides, 0)))
         return false;
     if (empty) {
+        if (!ReadEmptyText(*item, *xml))
+            return false;
         if (!item->IsValid())
             return Fail(XMLReadStatus::kInvalidItem);
     } else if (content != nullptr) {
@@ -835,30 +841,41 @@ bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Leve
 bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
                             std::string_view prefix)
 {
-    if (!content.empty()) {
-        std::string& value = scratch_->value;
-        value.assign(content);
-        uint32_t replaced = 0;
-        WholeText whole;
+    std::string& value = scratch_->value;
+    value.assign(content);
+    uint32_t replaced = 0;
+    WholeText whole;
+    if (!value.empty()) {
         const size_t wholeStart = ConvertText(value, 0, replaced, whole, 0);
         DecodeReferences(value, 0);
         if (wholeStart != std::string::npos)
             DecodeReferences(whole.utf8, wholeStart);
-        if (!value.empty()) {
-            if (replaced > 0) {
-                xml.NoteReplacedCharacters(replaced);
-                xml.KeepWholeText(whole.utf8);
-            }
-            scratch_->text.Set(value);
-            if (!item.ReadText(scratch_->text))
-                return Fail(XMLReadStatus::kTextRefused);
+    }
+    if (value.empty()) {
+        if (!ReadEmptyText(item, xml))
+            return false;
+    } else {
+        if (replaced > 0) {
+            xml.NoteReplacedCharacters(replaced);
+            xml.KeepWholeText(whole.utf8);
         }
+        scratch_->text.Set(value);
+        if (!item.ReadText(scratch_->text))
+            return Fail(XMLReadStatus::kTextRefused);
     }
     // The end tag carries the name the start tag had.
     const char* itemPrefix = xml.GetPrefix();
     if ((itemPrefix != nullptr && prefix != itemPrefix) || std::strcmp(name.GetCString(), xml.GetTagName()) != 0)
         return Fail(XMLReadStatus::kMismatchedEndTag);
     return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
+}
+
+bool XMLReader::ReadEmptyText(Shipping& item, const XMLShipping& xml)
+{
+    if (!xml.ReadsEmptyText())
+        return true;
+    scratch_->text.Set(std::string_view(""));
+    return item.ReadText(scratch_->text) || Fail(XMLReadStatus::kTextRefused);
 }
 
 bool XMLReader::ReadNested(const std::string& elements, Shipping& item)

@@ -136,6 +136,9 @@ private:
     // Reads an attribute's value as the whole content of its element's item, then its end tag.
     bool ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
                      std::string_view prefix);
+    // Hands an item that asks for it (ReadsEmptyText) the empty text of an element or attribute that
+    // holds none; false when the item refuses it.
+    bool ReadEmptyText(Shipping& item, const XMLShipping& xml);
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);

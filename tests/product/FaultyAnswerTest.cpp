@@ -46,6 +46,7 @@ enum class Answer {
     kNoZEXExecutable,
     kGeneralError,
     kGeneralErrorWithPayload,
+    kEmptyStatus,
     kEndTagWrittenAsEmpty,
     kNotXML,
     kAnotherRoot,
@@ -71,6 +72,7 @@ const AnswerCase kAnswers[] = {
     {"noZEXExecutable", Answer::kNoZEXExecutable, "noZEXExecutable"},
     {"generalError", Answer::kGeneralError, "generalError"},
     {"generalError with its payload", Answer::kGeneralErrorWithPayload, nullptr},
+    {"an empty status with its payload", Answer::kEmptyStatus, nullptr},
     {"an end tag written as an empty element", Answer::kEndTagWrittenAsEmpty, nullptr},
     {"a text that is not XML", Answer::kNotXML, nullptr},
     {"a good result under another root", Answer::kAnotherRoot, nullptr},
@@ -133,6 +135,7 @@ std::string AnswerText(const Kind& kind, const AnswerCase& c)
     case Answer::kNoResult: return ResultText("");
     case Answer::kGeneralErrorWithPayload:
         return ResultText(Result(kind.tag, "commandID=\"1\" error=\"generalError\"", kind.payload));
+    case Answer::kEmptyStatus: return ResultText(Result(kind.tag, "commandID=\"1\" error=\"\"", kind.payload));
     case Answer::kEndTagWrittenAsEmpty: return ResultText(Result(kind.tag, good, kind.malformed));
     case Answer::kNotXML: return "The Annotator has stopped working.\n";
     case Answer::kAnotherRoot:
