@@ -1,5 +1,6 @@
 #include "framework/foundation/XMLEntities.h"
 
+#include "framework/foundation/CodePage.h"
 #include "framework/foundation/Numbers.h"
 
 #include <array>
@@ -34,11 +35,35 @@ constexpr std::array<std::string_view, 256> MakeEscapes()
 
 constexpr std::array<std::string_view, 256> kEscapes = MakeEscapes();
 
-bool IsAllowedByte(uint8_t byte)
+// A code point below 0x80 that a reference may name: the old rule of the format for single bytes,
+// which keeps the control characters out of a text.
+bool IsAllowedAscii(uint32_t value)
 {
-    // Taken as a signed byte, so everything from 0x80 up is refused.
-    const auto value = static_cast<int8_t>(byte);
-    return value == '\t' || value == '\n' || value == '\r' || value >= 0x14;
+    return value == '\t' || value == '\n' || value == '\r' || (value >= 0x14 && value < 0x80);
+}
+
+bool IsCodePoint(uint64_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
+
+// The UTF-8 bytes of a code point (IsCodePoint).
+std::string EncodeUTF8(uint32_t value)
+{
+    std::string bytes;
+    if (value < 0x80) {
+        bytes += static_cast<char>(value);
+    } else if (value < 0x800) {
+        bytes += static_cast<char>(0xC0 | (value >> 6));
+        bytes += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (value >> 12));
+        bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (value >> 18));
+        bytes += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (value & 0x3F));
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -101,7 +126,8 @@ bool XMLEntities::IsAscii(std::string_view text)
     return true;
 }
 
-void XMLEntities::DecodeReference(const char* name, size_t length, std::string& decoded)
+void XMLEntities::DecodeReference(const char* name, size_t length, std::string& decoded, GSCharCode code,
+                                  uint32_t* replaced)
 {
     for (const Entity& entity : kEntities) {
         if (std::strlen(entity.name) == length && std::memcmp(entity.name, name, length) == 0) {
@@ -115,24 +141,25 @@ void XMLEntities::DecodeReference(const char* name, size_t length, std::string& 
         value = HexTextToNumber(String(std::string(name + 2, length - 2).c_str())).value;
     else if (length >= 1 && name[0] == '#')
         value = ParseUInt64(String(std::string(name + 1, length - 1).c_str())).value;
-    if (value == 0) {
+    if (value == 0 || !IsCodePoint(value) || (value < 0x80 && !IsAllowedAscii(static_cast<uint32_t>(value)))) {
         decoded += kReplacement;
         return;
     }
-
-    // The value's bytes, most significant non-zero byte first.
-    char bytes[8];
-    size_t count = 0;
-    for (; value != 0; value >>= 8)
-        bytes[count++] = static_cast<char>(value & 0xFF);
-    for (size_t index = 0; index < count; ++index) {
-        if (!IsAllowedByte(static_cast<uint8_t>(bytes[index]))) {
-            decoded += kReplacement;
-            return;
-        }
+    const std::string character = EncodeUTF8(static_cast<uint32_t>(value));
+    if (value < 0x80 || code == CodePage::kUTF8) {
+        decoded += character;
+        return;
     }
-    while (count > 0)
-        decoded += bytes[--count];
+    // The character meets the code as the document's own characters do: held where the code has it.
+    uint32_t lost = 0;
+    const String held = CodePage(code).Convert(String(character.c_str()), CodePage::kUTF8, &lost);
+    if (lost > 0 || held.IsEmpty()) {
+        decoded += kReplacement;
+        if (replaced != nullptr)
+            ++*replaced;
+        return;
+    }
+    decoded.append(held.GetCString(), held.GetByteLength());
 }
 
 bool XMLEntities::DecodeReferences(String& text)
@@ -146,7 +173,7 @@ bool XMLEntities::DecodeReferences(String& text)
     return complete;
 }
 
-bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
+bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded, GSCharCode code, uint32_t* replaced)
 {
     size_t rest = 0;
     for (size_t ampersand = text.find('&'); ampersand != std::string_view::npos; ampersand = text.find('&', rest)) {
@@ -156,7 +183,7 @@ bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
             return false;
         }
         decoded.append(text.substr(rest, ampersand - rest));
-        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded);
+        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded, code, replaced);
         rest = semicolon + 1;
     }
     decoded.append(text.substr(rest));

@@ -63,6 +63,14 @@ std::string_view TrimEnd(std::string_view text)
 
 String MakeString(std::string_view text) { return String(std::string(text).c_str()); }
 
+// Text of the system page in UTF-8; ASCII is the same in both.
+std::string PageTextToUTF8(std::string_view text)
+{
+    if (XMLEntities::IsAscii(text))
+        return std::string(text);
+    return CodePage(CodePage::kUTF8).Convert(MakeString(text), GS::kCharCodeDefault).GetCString();
+}
+
 struct EncodingName {
     const char* name;
     GSCharCode code;
@@ -511,13 +519,30 @@ size_t XMLReader::ConvertText(std::string& text, size_t start, uint32_t& replace
     return wholeStart;
 }
 
-void XMLReader::DecodeReferences(std::string& text, size_t start)
+void XMLReader::DecodeReferences(std::string& text, size_t start, uint32_t& replaced, WholeText& whole,
+                                 size_t textStart, size_t wholeStart)
 {
     if (text.find('&', start) == std::string::npos)
         return;
     std::string& decoded = scratch_->decoded;
     decoded.clear();
-    XMLEntities::DecodeReferences(std::string_view(text).substr(start), decoded);
+    uint32_t lost = 0;
+    const std::string_view piece = std::string_view(text).substr(start);
+    XMLEntities::DecodeReferences(piece, decoded, GS::kCharCodeDefault, &lost);
+    if (wholeStart != std::string::npos) {
+        // The whole text holds this part as converted, its references not yet decoded.
+        std::string wholeDecoded;
+        XMLEntities::DecodeReferences(std::string_view(whole.utf8).substr(wholeStart), wholeDecoded, CodePage::kUTF8);
+        whole.utf8.resize(wholeStart);
+        whole.utf8 += wholeDecoded;
+    } else if (lost > 0) {
+        // A reference names the first character the page cannot hold: everything before it, this part's
+        // references aside, is the page's own, and the references are ASCII in every page.
+        whole.kept = true;
+        whole.utf8 = PageTextToUTF8(std::string_view(text).substr(textStart, start - textStart));
+        XMLEntities::DecodeReferences(PageTextToUTF8(piece), whole.utf8, CodePage::kUTF8);
+    }
+    replaced += lost;
     text.resize(start);
     text += decoded;
 }
@@ -529,9 +554,7 @@ bool XMLReader::ReadCharacterData(std::string& text, uint32_t& replaced, WholeTe
     if (text.size() == start)
         return false;
     const size_t wholeStart = ConvertText(text, start, replaced, whole, textStart);
-    DecodeReferences(text, start);
-    if (wholeStart != std::string::npos)
-        DecodeReferences(whole.utf8, wholeStart);
+    DecodeReferences(text, start, replaced, whole, textStart, wholeStart);
     return text.size() > start;
 }
 
@@ -847,9 +870,7 @@ bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShippin
     WholeText whole;
     if (!value.empty()) {
         const size_t wholeStart = ConvertText(value, 0, replaced, whole, 0);
-        DecodeReferences(value, 0);
-        if (wholeStart != std::string::npos)
-            DecodeReferences(whole.utf8, wholeStart);
+        DecodeReferences(value, 0, replaced, whole, 0, wholeStart);
     }
     if (value.empty()) {
         if (!ReadEmptyText(item, xml))

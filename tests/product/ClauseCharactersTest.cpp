@@ -228,6 +228,44 @@ TEST_F(ClauseCharacters, PlacedTextsKeepWhatThePageHoldsAndTellWhatItDoesNot)
     }
 }
 
+// An Annotator that writes characters as references gives them as it gives them written plainly: under
+// UTF-8 each arrives, under Windows-1252 a character the page holds arrives and one it lacks is "?" with
+// the one notice, while the record keeps the whole text, which a system of UTF-8 then reads.
+TEST_F(ClauseCharacters, AClauseTextWrittenInReferencesIsPlacedWithItsCharacters)
+{
+    annotator_.reset();
+    AnswerWith(exchangetest::ResultText(
+        "<selectAnnotation commandID=\"1\" error=\"noError\"><annotation><section>P10</section>"
+        "<code>P10</code><number>210</number><zexTitle>Caf&#xe9;</zexTitle><hiddenNumber>7200</hiddenNumber>"
+        "<originalDisplayTitle>Caf&#233; render, &#x3A9; &#955;</originalDisplayTitle></annotation>"
+        "</selectAnnotation>"));
+    struct Case {
+        GSCharCode page;
+        const char* placed;  // UTF-8
+        size_t notices;
+    };
+    for (const Case& c : {Case{GS::kCharCodeWestern, "Café render, ? ?", 1},
+                          Case{GS::kCharCodeUTF8, "Café render, Ω λ", 0}}) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(standin::SetSystemCodePage(c.page));
+        for (double corner : {0.0, 5.0})
+            User().Add(standin::PointInput::Give(standin::PointInput::Kind::Point, {{corner, corner, 0.0}}, {}));
+        WillSeeAlerts(c.notices);
+        Run(zexlink::kPlaceAnnotationCommand);
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>(c.notices, kReplacedNote));
+
+        const std::vector<sim::Element*> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(Characters(*texts[0]), Quoted(c.placed));
+        const morvaine::Guid placed = GuidOf(*texts[0]);
+        EXPECT_EQ(Utf8(StoredRecord(placed).originalDisplayTitle), c.placed);
+        EXPECT_EQ(Utf8(StoredRecord(placed).zexTitle), "Café");
+        ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+        EXPECT_EQ(Utf8(StoredRecord(placed).originalDisplayTitle), "Café render, Ω λ");
+        host_.Elements().Clear();
+    }
+}
+
 // Label Element on two elements: each label shows the clause text the page holds, and the person is
 // told once for the whole command.
 TEST_F(ClauseCharacters, LabelsOfOneCommandTellOnce)
