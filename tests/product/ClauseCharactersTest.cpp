@@ -418,8 +418,8 @@ TEST_F(ClauseCharacters, ARecordReadUnderWesternIsWrittenBackAsItWasRead)
 }
 
 // A record made under UTF-8 whose change is ignored under Windows-1252, after the project was saved and
-// opened there: the record gains its ignore mark and keeps every text of the clause as it was made,
-// though the page shows them with "?".
+// opened there: the record gains its ignore mark and keeps every text of the clause as it was made, the
+// text the element shows included, though the page shows them with "?".
 TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
 {
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
@@ -442,12 +442,13 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Characters(*Texts()[0]), Quoted("Resistance ? 3 ?, ? ? 0.035"));
     const std::string ignored(Texts()[0]->userData->bytes.begin(), Texts()[0]->userData->bytes.end());
-    // The text the model shows is the element's own, as every read of the record takes it.
+    // The text the model shows is the element's own, as every read of the record takes it: the page shows
+    // it as it shows the clause text the record keeps whole, so it is that text, written whole.
     std::string expected(made.begin(), made.end());
     const std::string noModelText = "<modelDisplayTitle></modelDisplayTitle>";
     const size_t model = expected.find(noModelText);
     ASSERT_NE(model, std::string::npos);
-    expected.replace(model, noModelText.size(), "<modelDisplayTitle>Resistance ? 3 ?, ? ? 0.035</modelDisplayTitle>");
+    expected.replace(model, noModelText.size(), "<modelDisplayTitle>Resistance ≥ 3 Ω, λ ≤ 0.035</modelDisplayTitle>");
     const size_t end = expected.rfind("</annotation>");
     ASSERT_NE(end, std::string::npos);
     expected.insert(end, "\t<isAccepted>1</isAccepted>\n");
