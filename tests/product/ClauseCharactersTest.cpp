@@ -433,7 +433,7 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
     ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
     UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.040"}});
-    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Resistance ? 3 ?, ? ? 0.040 (Changed)/Floor Plan : Ground Floor [1]"));
+    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Resistance ≥ 3 Ω, λ ≤ 0.040 (Changed)/Floor Plan : Ground Floor [1]"));
     User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
     ASSERT_TRUE(standin::ActOnModelessDialog(
         DialogAction::ClickItem(AnnotationPalette::kIgnoreItem, zexlink::kPaletteDialog)));
