@@ -1,12 +1,14 @@
 #include "framework/foundation/XMLEntities.h"
 
-#include "framework/foundation/CodePage.h"
 #include "framework/foundation/Numbers.h"
+#include "host/gs/UniString.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace morvaine {
 namespace {
@@ -44,26 +46,18 @@ bool IsAllowedAscii(uint32_t value)
 
 bool IsCodePoint(uint64_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
 
-// The UTF-8 bytes of a code point (IsCodePoint).
-std::string EncodeUTF8(uint32_t value)
+// The code point (IsCodePoint) as UTF-16: one unit, or a surrogate pair beyond the basic plane.
+GS::UniString ToUnits(uint32_t value)
 {
-    std::string bytes;
-    if (value < 0x80) {
-        bytes += static_cast<char>(value);
-    } else if (value < 0x800) {
-        bytes += static_cast<char>(0xC0 | (value >> 6));
-        bytes += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (value >> 12));
-        bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (value & 0x3F));
+    std::u16string units;
+    if (value < 0x10000) {
+        units += static_cast<char16_t>(value);
     } else {
-        bytes += static_cast<char>(0xF0 | (value >> 18));
-        bytes += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (value & 0x3F));
+        value -= 0x10000;
+        units += static_cast<char16_t>(0xD800 + (value >> 10));
+        units += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
     }
-    return bytes;
+    return GS::UniString(std::move(units));
 }
 
 }  // namespace
@@ -145,21 +139,20 @@ void XMLEntities::DecodeReference(const char* name, size_t length, std::string& 
         decoded += kReplacement;
         return;
     }
-    const std::string character = EncodeUTF8(static_cast<uint32_t>(value));
-    if (value < 0x80 || code == CodePage::kUTF8) {
-        decoded += character;
+    if (value < 0x80) {
+        decoded += static_cast<char>(value);
         return;
     }
-    // The character meets the code as the document's own characters do: held where the code has it.
-    uint32_t lost = 0;
-    const String held = CodePage(code).Convert(String(character.c_str()), CodePage::kUTF8, &lost);
-    if (lost > 0 || held.IsEmpty()) {
+    // The character meets the code as the document's own characters do: held where the code has it,
+    // else the host writes '?', which no character above ASCII is.
+    const std::string held = ToUnits(static_cast<uint32_t>(value)).ToCStr(0, GS::UniString::kToEnd, code);
+    if (held.empty() || held == kReplacement) {
         decoded += kReplacement;
         if (replaced != nullptr)
             ++*replaced;
         return;
     }
-    decoded.append(held.GetCString(), held.GetByteLength());
+    decoded += held;
 }
 
 bool XMLEntities::DecodeReferences(String& text)

@@ -197,6 +197,15 @@ protected:
     }
 
     static AnnotationPalette& Palette() { return *AnnotationPalette::GetInstance(); }
+    // Find of every annotation, answered with the placed clause as the specification holds it: the
+    // palette opens on it. Its list; null when the palette did not open.
+    const zexlink::AnnotationList* FindThePlacedClause()
+    {
+        AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                     "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+        Run(zexlink::kFindAnnotationCommand, 0);
+        return Palette().IsVisible() ? Palette().GetList() : nullptr;
+    }
     // The palette's tree in one line.
     static std::string Tree()
     {
@@ -282,11 +291,7 @@ TEST_F(FaultyAnswers, EveryCommandTellsAFaultyAnswerOnceAndChangesNothing)
 // The palette's Replace given each answer to its pick: told once, the texts and the list as they were.
 TEST_F(FaultyAnswers, ReplaceTellsAFaultyAnswerOnceAndChangesNothing)
 {
-    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
-                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
-    Run(zexlink::kFindAnnotationCommand, 0);
-    ASSERT_TRUE(Palette().IsVisible());
-    const zexlink::AnnotationList* shown = Palette().GetList();
+    const zexlink::AnnotationList* shown = FindThePlacedClause();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(standin::ActOnModelessDialog(
         DialogAction::SelectTreeItems(AnnotationPalette::kTreeItem, {"Brick wall"}, zexlink::kPaletteDialog)));
@@ -308,11 +313,7 @@ TEST_F(FaultyAnswers, ReplaceTellsAFaultyAnswerOnceAndChangesNothing)
 // list it showed, no text reads as removed, and the palette's Update afterwards deletes nothing.
 TEST_F(FaultyAnswers, AClauseListNamingAnUnsentClauseLeavesThePaletteAndItsTexts)
 {
-    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
-                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
-    Run(zexlink::kFindAnnotationCommand, 0);
-    ASSERT_TRUE(Palette().IsVisible());
-    const zexlink::AnnotationList* shown = Palette().GetList();
+    const zexlink::AnnotationList* shown = FindThePlacedClause();
     ASSERT_NE(shown, nullptr);
     const std::string tree = Tree();
     EXPECT_EQ(tree, "+House.pln [Brick wall [Floor Plan : Ground Floor [1]]]");
