@@ -338,6 +338,20 @@ TEST_F(FaultyAnswers, AClauseListNamingAnUnsentClauseLeavesThePaletteAndItsTexts
     ExpectNothingChanged(shown);
 }
 
+// With a search text only the records it keeps are sent: a clause the project holds but the search left
+// out was never sent, and an answer that lists it is faulty.
+TEST_F(FaultyAnswers, AClauseTheSearchLeftOutWasNeverSent)
+{
+    Place(tooltest::CatalogueRecord("H2"));
+    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+    WillAnswerFindRequest("Cavity");
+    WillSeeAlerts(1);
+    AnnotatedProject::Run(zexlink::kFindAnnotationCommand);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
+    EXPECT_EQ(Palette().GetList(), nullptr);
+}
+
 // A list that leaves out a clause that was sent answers the command: that clause was removed from the
 // specification, and its text is listed so.
 TEST_F(FaultyAnswers, AClauseListThatLeavesASentClauseOutIsAnAnswer)
