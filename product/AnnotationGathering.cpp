@@ -100,10 +100,7 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record, 
     const morvaine::Storey* storey = element.GetStorey(true);
     if (Annotation* found = FindIndexed(record.hiddenNumber, walking ? IndexTrust::kWalk : IndexTrust::kCheckRecords)) {
         found->AddVuve(entry, storey);
-        // The list shows an edited text as soon as one element of the clause carries one.
-        if (found->modelDisplayTitle != record.modelDisplayTitle &&
-            found->originalDisplayTitle == found->modelDisplayTitle)
-            found->modelDisplayTitle = record.modelDisplayTitle;
+        found->TakeEditedText(record);
         return true;
     }
     push_back(record);

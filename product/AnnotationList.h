@@ -6,6 +6,7 @@
 #include "product/Annotation.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLArray.h"
+#include "host/gs/UniString.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,8 +57,10 @@ public:
     // differs; false, with hasDifferences set, otherwise.
     bool MergeRetrieved(const AnnotationList& clauses);
     // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside
-    // (an empty text keeps them all); answers how many are left.
-    uint32_t FilterByText(const morvaine::String& text);
+    // (an empty text keeps them all); answers how many are left. The text is searched whole, in the
+    // records' whole texts where they kept them, so that a character the system code page lacks is no
+    // '?' that any other such character matches.
+    uint32_t FilterByText(const GS::UniString& text);
     // Keeps each record's Ignored elements and the records that have any; answers how many are left.
     uint32_t KeepIgnored();
     // Keeps the records that have a title; answers how many are left.

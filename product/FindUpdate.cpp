@@ -37,7 +37,7 @@ void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(morvaine::Resource
 
 }  // namespace
 
-void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
+void CheckAnnotations(bool updateMode, const std::optional<GS::UniString>& searchText)
 {
     morvaine::Addon* addon = morvaine::GetAddon();
     if (addon == nullptr || !CheckReady(false))
@@ -115,10 +115,12 @@ bool FindAnnotation::Receive(morvaine::Event&)
         return true;
     morvaine::NameRequest request(nullptr, morvaine::ResourceText(kProgressStrings, kTitleItem),
                                   morvaine::ResourceText(kNoteStrings, kPromptItem), String());
-    const String text = request.GetName();
+    // The text as typed, whole: under a system page that lacks some of its characters it still finds
+    // only the clauses that hold them.
+    const GS::UniString& text = request.GetWholeName();
     if (request.WasCancelled())
         return true;
-    CheckAnnotations(false, text.IsEmpty() ? std::nullopt : std::optional<String>(text));
+    CheckAnnotations(false, text.IsEmpty() ? std::nullopt : std::optional<GS::UniString>(text));
     return true;
 }
 

@@ -107,22 +107,26 @@ bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result)
 
 ParsedNumber<uint32_t> HexTextToNumber(const String& text)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     if (text.IsEmpty()) {
         return {0, false};
     }
     uint32_t value = 0;
     for (const char* c = text.GetCString(); *c != '\0'; ++c) {
-        const char* digit = std::strchr(kDigits, *c);
-        if (digit == nullptr) {
+        uint32_t digit;
+        if (*c >= '0' && *c <= '9')
+            digit = static_cast<uint32_t>(*c - '0');
+        else if (*c >= 'A' && *c <= 'F')
+            digit = static_cast<uint32_t>(*c - 'A' + 10);
+        else if (*c >= 'a' && *c <= 'f')
+            digit = static_cast<uint32_t>(*c - 'a' + 10);
+        else
             return {value, false};
-        }
         // A ninth significant digit would not fit: the text fails, as a decimal that does not fit does,
         // rather than wrapping round to some small number.
         if (value > 0x0FFFFFFF) {
             return {0, false};
         }
-        value = value * 16 + static_cast<uint32_t>(digit - kDigits);
+        value = value * 16 + digit;
     }
     return {value, true};
 }

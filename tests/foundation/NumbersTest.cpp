@@ -191,7 +191,7 @@ TEST(Parsing, DecimalsReadAsAStreamReadsThem)
     }
 }
 
-TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
+TEST(HexTextToNumber, ReadsDigitsOfEitherCase)
 {
     struct Case {
         const char* text;
@@ -204,7 +204,10 @@ TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
         {"0041", 0x41, true},
         {"000000000FFFFFFFF", 0xFFFFFFFF, true},  // leading zeros are no digits of the value
         {"100000041", 0, false},                  // beyond 32 bits: failed, not wrapped round
-        {"1f", 1, false},  // stops at the first other character, keeping the digits before it
+        {"1f", 31, true},
+        {"aBcD", 0xABCD, true},
+        {"1g", 1, false},  // stops at the first other character, keeping the digits before it
+        {"1 F", 1, false},
         {"", 0, false},
         {"G", 0, false},
     };

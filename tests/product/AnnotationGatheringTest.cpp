@@ -4,6 +4,7 @@
 // index by clause that keeps gathering linear.
 #include "tests/product/RecordTesting.h"
 #include "tests/project/PolygonElement.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "framework/element/Text.h"
@@ -33,6 +34,8 @@
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ModuleData.h"
+#include "host/gs/Characters.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,32 @@ TEST_F(Gathering, ALaterElementOfAClauseShowsItsEditedTextOnlyOverAnUneditedOne)
         EXPECT_EQ(list[0].modelDisplayTitle, c.shown);
         EXPECT_EQ(list[0].GetLinks().begin()->second.size(), 2u);
     }
+}
+
+// Where the system page lacks a character, an element shows the whole text its record keeps when the page
+// shows that text so: a later element whose text was edited only in such a character ("grade β" for the
+// clause's "grade α", both "grade ?" here) is still seen as edited, and the list shows its whole text.
+TEST_F(Gathering, AnEditedTextThePageShowsAsTheClauseTextIsSeenWhole)
+{
+    ASSERT_EQ(CHGetSystemCharCode(), GS::kCharCodeWestern);
+    auto record = [](const char* shown) {
+        Annotation read;
+        EXPECT_TRUE(xmltest::Read(read, std::string("<annotation><number>110</number><hiddenNumber>H1</hiddenNumber>"
+                                                    "<originalDisplayTitle>grade α</originalDisplayTitle>"
+                                                    "<modelDisplayTitle>") +
+                                            shown + "</modelDisplayTitle></annotation>"));
+        return read;
+    };
+    Place(record(""), "grade ?");
+    Place(record("grade β"), "grade ?");
+
+    AnnotationList list;
+    EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 1u);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].modelDisplayTitle, "grade ?");
+    const std::string* shown = list[0].GetWholeText(list[0].modelDisplayTitle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, "grade β");
 }
 
 // An element whose stored record is marked ignored starts Ignored; every other element starts Deleted

@@ -6,6 +6,7 @@
 #include "tests/product/ExchangeTesting.h"
 #include "tests/product/RecordTesting.h"
 #include "tests/product/ToolTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
@@ -269,6 +270,29 @@ TEST_F(Palettes, TheTreeShowsWhatDiffersInUpdateModeAndEverythingInFindMode)
     ShowProject(true, {});
     EXPECT_EQ(Tree(), "+House.pln [Brick wall (Deleted) [Floor Plan : Storey 0 [3]], Cavity trays (Deleted) [Floor "
                       "Plan : Storey 0 [1]]]");
+}
+
+// Under Windows-1252, which lacks Greek letters, two clauses the page shows alike ("grade ?") are two
+// items of their whole texts, the status word after one as ever; a clause revised only in such a letter
+// shows its new text.
+TEST_F(Palettes, ClausesThePageShowsAlikeAreItemsOfTheirWholeTexts)
+{
+    auto clause = [](const char* hiddenNumber, const char* letter) {
+        Annotation read;
+        EXPECT_TRUE(xmltest::Read(read, std::string("<annotation><section>F10</section><number>110</number>"
+                                                    "<hiddenNumber>") +
+                                            hiddenNumber + "</hiddenNumber><originalDisplayTitle>Use timber of grade " +
+                                            letter + "</originalDisplayTitle></annotation>"));
+        return read;
+    };
+    Place(clause("H1", "α"));
+    Place(clause("H2", "β"), 0, 5.0);
+    ShowProject(false, {clause("H1", "α"), clause("H2", "β")});
+    EXPECT_EQ(Tree(), "+House.pln [Use timber of grade α [Floor Plan : Ground Floor [1]], Use timber of grade β "
+                      "[Floor Plan : Ground Floor [1]]]");
+    ShowProject(false, {clause("H1", "α"), clause("H2", "γ")});
+    EXPECT_EQ(Tree(), "+House.pln [Use timber of grade α [Floor Plan : Ground Floor [1]], Use timber of grade γ "
+                      "(Changed) [Floor Plan : Ground Floor [1]]]");
 }
 
 // The buttons act on the selected drawing items and on every drawing item of a selected annotation;

@@ -5,9 +5,13 @@
 #include "product/AnnotationReport.h"
 #include "product/ProductCommands.h"
 #include "product/ZEXVuvePrefs.h"
+#include "framework/foundation/ScopeExit.h"
 #include "standin/libs/Alerts.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +85,29 @@ TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
     EXPECT_FALSE(std::filesystem::exists(DataFile("ZEXResult.xml")));
     EXPECT_TRUE(TakeAlerts().empty());
     EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Review Annotation");
+}
+
+// A text placed where the system page is UTF-8 and reviewed, after the project moved, where it is
+// Windows-1252: the report gives the text it shows whole, as its record keeps it, not as the page shows
+// it.
+TEST_F(ReviewReport, ATextPlacedUnderUTF8IsReportedWholeUnderWestern)
+{
+    const morvaine::ScopeExit westernAgain([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    Annotation record = tooltest::CatalogueRecord("H1");
+    record.originalDisplayTitle = "Use timber of grade α";
+    Place(record);
+    ASSERT_EQ(host_.Project().Save(tooltest::kProjectFile), acapi::kNoError);
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
+
+    Run(zexlink::kReviewAnnotationCommand);
+    EXPECT_TRUE(TakeAlerts().empty());
+    const std::string report = ReadFile(Report());
+    EXPECT_NE(report.find("<originalDisplayTitle>Use timber of grade α</originalDisplayTitle>"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("<modelDisplayTitle>Use timber of grade α</modelDisplayTitle>"), std::string::npos)
+        << report;
 }
 
 // Nothing is written and the Annotator is not started: for an untitled project, with a notice before
