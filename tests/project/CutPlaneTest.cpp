@@ -283,6 +283,23 @@ TEST_F(CutPlanes, TheMarkerMovesItsLineAndRaisesItsBaseAlone)
     EXPECT_EQ(stored->GetHeight(), 3.0);
 }
 
+// A marker read back and stored with its memo without its line ever being asked for reads the line to
+// write it: the change reaches the host and the line stays as it was.
+TEST_F(CutPlanes, AMarkerWhoseLineWasNeverAskedForIsStoredWithIt)
+{
+    const Guid guid = PlaceMarker(sectionGuid_, Path({{0, 2}, {4, 2}, {4, 6}}));
+    std::unique_ptr<CutPlaneReference> marker = ReadMarker(guid);
+    ASSERT_NE(marker, nullptr);
+    marker->SetPen(morvaine::Pen(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr)), 1);
+    ASSERT_TRUE(Plan().StoreElement(*marker, false, true));
+    API_Element record;
+    HostElement(guid).GetRecord(record);
+    EXPECT_EQ(record.cutPlane.pen, 7);
+    std::unique_ptr<CutPlaneReference> stored = ReadMarker(guid);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(Points(stored->GetLine()), (std::vector<std::pair<double, double>>{{0, 2}, {4, 2}, {4, 6}}));
+}
+
 TEST_F(CutPlanes, TheMarkersElevationIsAboveItsStoreyWhenNotAbsolute)
 {
     ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);

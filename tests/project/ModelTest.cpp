@@ -28,6 +28,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Model3D.h"
 #include "host/acapi/Projection.h"
+#include "host/acapi/Selection.h"
 #include "host/gs/UniString.h"
 #include "host/modeler/Model.h"
 
