@@ -1,9 +1,8 @@
 // The values of IFC data: the measure-type table, the shared texts and settings, values moved between
 // settings and the host's value records, attributes, the five kinds of property made from host records
 // and written back, and the data list's lookups and name indexes.
-#include "framework/element/IFCAttribute.h"
-
 #include "tests/support/HostFixture.h"
+#include "framework/element/IFCAttribute.h"
 #include "framework/element/IFCBoundedValue.h"
 #include "framework/element/IFCClassificationReference.h"
 #include "framework/element/IFCData.h"
@@ -21,8 +20,8 @@
 #include "framework/foundation/Setting.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/StringSetting.h"
-#include "host/acapi/IFC.h"
 #include "standin/sim/Environment.h"
+#include "host/acapi/IFC.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +103,8 @@ API_IFCAttribute AttributeRecord(const std::string& name, const std::string& typ
     record.attributeName = String(name.c_str()).ToUniString();
     record.attributeType = String(type.c_str()).ToUniString();
     record.attributeValue = String(value.c_str()).ToUniString();
+    // The host says a value is set when it gives one.
+    record.hasValue = !value.empty();
     return record;
 }
 

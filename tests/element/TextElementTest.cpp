@@ -454,8 +454,9 @@ TEST_F(Texts, AnEmptiedTextLeavesNoWordsInTheHost)
 
         std::unique_ptr<Text> read = Read(guid);
         ASSERT_NE(read, nullptr);
-        if (readFirst)
+        if (readFirst) {
             ASSERT_EQ(std::string(read->GetContent().GetCString()), "Former words");
+        }
         read->SetContent(StyledString(""), false);
         ASSERT_TRUE(Plan().StoreElement(*read, false, true));
 

@@ -3,9 +3,9 @@
 // the reference point, the top storey, the polygon stored and moved, and the 22 quantity fields.
 #include "tests/element/PartTesting.h"
 #include "tests/elements/ShapeTesting.h"
-#include "framework/element/Gable.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/ZoneElement.h"
+#include "framework/element/Gable.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ZoneCategory.h"
 #include "framework/project/Finish.h"
