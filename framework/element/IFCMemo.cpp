@@ -118,7 +118,7 @@ void IFCMemo::Load()
 {
     if (list_ == nullptr)
         list_ = std::make_unique<IFCDataList>();
-    if (IsLoaded())
+    if (IsIFCDataLoaded())
         return;
     const Element* element = GetElement();
     if (element == nullptr || !element->GetGuid().IsValid()) {
@@ -151,7 +151,7 @@ void IFCMemo::Load()
     }
 }
 
-bool IFCMemo::IsLoaded() const { return loaded_ == kEveryPart; }
+bool IFCMemo::IsIFCDataLoaded() const { return loaded_ == kEveryPart; }
 
 String IFCMemo::GetGlobalId()
 {

@@ -60,7 +60,7 @@ public:
     // answers false), so that the next use asks again.
     void Load();
     // Every kind of entry is read (or the memo is part of no element in the host).
-    bool IsLoaded() const;
+    bool IsIFCDataLoaded() const;
     // The text of the "GlobalId" attribute's value; empty when the element has none.
     String GetGlobalId();
     // The name indexes of the loaded entries.
