@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -358,20 +359,27 @@ TEST_F(IFCAttributeNumbers, ANumberKindWithoutAPlainNumberGoesBackAsItWasRead)
             EXPECT_EQ(Text(back.attributeValue), text);
         }
     }
-    // A value given is written, also one equal to what was read.
-    std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Value", "IfcReal", ""));
-    ASSERT_NE(attribute, nullptr);
-    attribute->SetValue(morvaine::RealSetting(0.0));
-    API_IFCAttribute back;
-    ASSERT_TRUE(attribute->ToHostRecord(back));
-    EXPECT_EQ(Text(back.attributeValue), "0");
-    EXPECT_TRUE(back.hasValue);
-    // A value changed in place is written too.
-    attribute = IFCAttribute::Create(AttributeRecord("Value", "IfcReal", "n/a"));
-    ASSERT_NE(attribute, nullptr);
-    attribute->GetValue()->SetDouble(1.5);
-    ASSERT_TRUE(attribute->ToHostRecord(back));
-    EXPECT_EQ(Text(back.attributeValue), "1.5");
+    // A value given is written, also one equal to what was read, and so is a value changed in place.
+    struct Change {
+        const char* name;
+        const char* read;
+        std::function<void(IFCAttribute&)> change;
+        const char* written;
+    };
+    const Change changes[] = {
+        {"given", "", [](IFCAttribute& attribute) { attribute.SetValue(morvaine::RealSetting(0.0)); }, "0"},
+        {"changed in place", "n/a", [](IFCAttribute& attribute) { attribute.GetValue()->SetDouble(1.5); }, "1.5"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Value", "IfcReal", c.read));
+        ASSERT_NE(attribute, nullptr);
+        c.change(*attribute);
+        API_IFCAttribute back;
+        ASSERT_TRUE(attribute->ToHostRecord(back));
+        EXPECT_EQ(Text(back.attributeValue), c.written);
+        EXPECT_TRUE(back.hasValue);
+    }
 }
 
 // A range the host gives with a first bound only stays open at its second: no bound of 0 is made up.
