@@ -171,13 +171,16 @@ void Label::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
     if (IsTextLabel())
         ComponentParameterMemo::SetLoadedFlag(true);
     // Only a memo of the host's has a text to read: the store made for a new symbol label holds its
-    // part's default parameters and no text, and the content it was made with stays.
-    const bool fromHost = store != nullptr || GetVuve().GetDrawing() != nullptr;
-    ComponentElem::LoadMemo(mask, store);
-    if (store == nullptr || !fromHost)
-        TextMemo::SetLoadedFlag(true);
-    else if ((mask & TextMemo::GetMemoMask()) != 0)
-        TextMemo::ReadFrom(*store);
+    // part's default parameters and no text, and the content it was made with stays. After a read the
+    // host refused the text stays as it was.
+    switch (LoadParts(mask, store)) {
+    case HostRead::kRead:
+        if ((mask & TextMemo::GetMemoMask()) != 0)
+            TextMemo::ReadFrom(*store);
+        break;
+    case HostRead::kNone: TextMemo::SetLoadedFlag(true); break;
+    case HostRead::kRefused: break;
+    }
 }
 
 ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)
@@ -190,7 +193,8 @@ ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)
         if (memo == nullptr)
             return nullptr;
         KillHandle(&memo->gables);
-        mask = memo->params != nullptr ? ParameterMemo::kMemoMask : 0;
+        // Emptied parameters the host held are named as well, so that the host drops them.
+        mask = partsMask & ParameterMemo::kMemoMask;
     }
     // The text is written apart, so that a text that fails half way leaves nothing in the memo.
     ElementMemoStore text;

@@ -85,10 +85,10 @@ public:
     // Loads the parts the mask names (while memos do not load on demand, the text as well when it is not
     // loaded). Labels have no gables, and text labels no parameters: those parts count as loaded. Without
     // a store the drawing's memo of the label is read; a label that no drawing holds keeps the content it
-    // was made with.
+    // was made with; after a read the host refused, the parts stay as they were.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo and, in mask, the bits of its parts: a symbol label's parameters (never gables)
-    // and the text. A text label whose text cannot be written (an empty one among them) gives null, with
+    // A new host memo and, in mask, the bits of its parts: a symbol label's parameters (never gables;
+    // emptied ones the host held as well) and the text. A text label whose text cannot be written (an empty one among them) gives null, with
     // mask 0; a symbol label then gives its parameters alone, and null only when those cannot be written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 

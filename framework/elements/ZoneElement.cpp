@@ -247,14 +247,19 @@ void ZoneElement::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand && (!PolygonMemo::GetLoadedFlag() || !PolygonMemo::IsLoaded()))
         mask |= PolygonMemo::GetMemoMask();
-    ComponentElem::LoadMemo(mask, store);
-    if (store == nullptr) {
+    switch (LoadParts(mask, store)) {
+    case HostRead::kRead:
+        if ((mask & PolygonMemo::GetMemoMask()) != 0)
+            PolygonMemo::ReadFrom(*store);
+        break;
+    case HostRead::kNone:
         // No memo of the host's: the polygon is what the zone holds.
         PolygonMemo::SetLoadedFlag(true);
-        return;
+        break;
+    case HostRead::kRefused:
+        // Nothing is known of the polygon: it stays as it was.
+        break;
     }
-    if ((mask & PolygonMemo::GetMemoMask()) != 0)
-        PolygonMemo::ReadFrom(*store);
 }
 
 ElementMemoPtr ZoneElement::CreateHostMemo(uint32_t& mask)
@@ -267,12 +272,10 @@ ElementMemoPtr ZoneElement::CreateHostMemo(uint32_t& mask)
     ElementMemoStore store(std::move(memo));
     if (!PolygonMemo::WriteTo(store))
         return nullptr;
+    // The gables and parameters are named as the component part named them, emptied ones among them.
+    mask = componentMask;
     if (store.GetHandle(MemoPart::kCoordinates) != nullptr)
         mask |= acapi::kMemoPolygon;
-    if (store.GetHandle(MemoPart::kGables) != nullptr)
-        mask |= acapi::kMemoGables;
-    if (store.GetHandle(MemoPart::kParameters) != nullptr)
-        mask |= acapi::kMemoParameters;
     return store.Release();
 }
 

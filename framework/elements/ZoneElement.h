@@ -108,10 +108,11 @@ public:
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The gables and the parameters (ComponentElem), and the polygon (bit 1) the mask names; while memos
     // do not load on demand, the polygon too when it is not loaded. With no host memo the polygon stays
-    // as it is, marked loaded.
+    // as it is, marked loaded; after a read the host refused every part stays as it was.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo of the gables, the parameters and the polygon, mask naming each written; null,
-    // with mask 0, when one cannot be written (a zone without a polygon).
+    // A new host memo of the gables, the parameters and the polygon, mask naming each written and the
+    // gables and parameters the host held that were left empty; null, with mask 0, when one cannot be
+    // written (a zone without a polygon).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
     const API_Polygon& GetReadCounts(MemoStore& store) override;
     // The stamp index becomes the part's, and the zone is stamped with that part (of the stamp type).

@@ -12,6 +12,7 @@
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/Parameter.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/String.h"
@@ -417,6 +418,32 @@ TEST_F(Labels, AStoredSymbolLabelReadsBackWithItsPartAndParameters)
     EXPECT_EQ(read->GetLabelValue(), kPi);
     EXPECT_EQ(read->GetA(), 1.0);
     EXPECT_EQ(read->GetGableCount(), 0u);
+}
+
+// A stored symbol label's parameters set to an empty list leave the host with the store; a memo read the
+// host refuses leaves its text and parameters unread, asked for again at their next use.
+TEST_F(Labels, AStoredSymbolLabelsPartsAreNeitherKeptWhenEmptiedNorLostWhenRefused)
+{
+    Label symbol(Symbol(SymbolPart("Door tag", 0.5, 0.25)));
+    symbol.SetContent(morvaine::StyledString("Tag"), false);
+    ASSERT_TRUE(Plan().StoreElement(symbol, false, true));
+    const morvaine::Guid guid = symbol.GetGuid();
+
+    std::unique_ptr<Label> read = Read<Label>(guid);
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(TextOf(*read), "");
+    EXPECT_EQ(TextOf(*read), "Tag");
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(read->GetParameterCount(), 0u);
+    EXPECT_EQ(Note(*read), "Fire door");
+
+    read->SetParameters(morvaine::ParameterList());
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = Read<Label>(guid);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetParameterCount(), 0u);
+    EXPECT_EQ(TextOf(*read), "Tag");
 }
 
 }  // namespace

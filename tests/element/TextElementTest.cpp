@@ -442,6 +442,53 @@ TEST_F(Texts, ATextWhoseLineStartsPastTheSixteenBitLimitIsNotSent)
     EXPECT_FALSE(text.GetGuid().IsValid());
 }
 
+// A stored text whose content is emptied goes with an empty memo that names the text parts, so that the
+// host drops its words: the store never answers true while the host keeps them.
+TEST_F(Texts, AnEmptiedTextLeavesNoWordsInTheHost)
+{
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "its content read before" : "its content never asked for");
+        Text text("Former words");
+        ASSERT_TRUE(Plan().StoreElement(text, false, true));
+        const Guid guid = text.GetGuid();
+
+        std::unique_ptr<Text> read = Read(guid);
+        ASSERT_NE(read, nullptr);
+        if (readFirst) {
+            ASSERT_EQ(std::string(read->GetContent().GetCString()), "Former words");
+        }
+        read->SetContent(StyledString(""), false);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+
+        const HostTextMemo held = ReadHostMemo(guid);
+        EXPECT_EQ(held.characters, "");
+        EXPECT_TRUE(held.ranges.empty());
+        EXPECT_TRUE(held.lineStarts.empty());
+        std::unique_ptr<Text> again = Read(guid);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->GetContent().IsEmpty());
+        EXPECT_EQ(again->GetHostRecord().text.nLine, 0u);
+        // Stored again as it is read, it stays empty.
+        EXPECT_TRUE(Plan().StoreElement(*again, false, true));
+        EXPECT_EQ(ReadHostMemo(guid).characters, "");
+    }
+}
+
+// A content the host refuses to read is not taken as empty: the next use asks again, and a store in
+// between keeps the host's words.
+TEST_F(Texts, AContentTheHostRefusesIsReadAgain)
+{
+    Text text("Kept words");
+    ASSERT_TRUE(Plan().StoreElement(text, false, true));
+    std::unique_ptr<Text> read = Read(text.GetGuid());
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_TRUE(read->GetContent().IsEmpty());
+    EXPECT_FALSE(read->GetLoadedFlag());
+    EXPECT_EQ(std::string(read->GetContent().GetCString()), "Kept words");
+    EXPECT_TRUE(read->GetLoadedFlag());
+}
+
 // The text read back after the project was saved, closed and opened again is the one written; its
 // content replaced with the styles kept goes to the host and back as well.
 TEST_F(Texts, AStoredTextReadsBackAfterTheProjectIsReopened)

@@ -176,6 +176,97 @@ TEST_F(TextMemos, WritingGivesOneParagraphPerRulerWithItsRunsAndLineEnds)
     }
 }
 
+// A style run that starts on the line break ending a paragraph lies outside the paragraph's range: no
+// run record may then be of negative length or reach past the range.
+TEST_F(TextMemos, EveryRunStaysWithinItsParagraphsRange)
+{
+    struct Case {
+        const char* name;
+        std::function<StyledString()> content;
+    };
+    const Case cases[] = {
+        {"bold from the paragraph's break",
+         [] {
+             StyledString text("abc\r\n");
+             text.SetStyle(kBold, 4, kNone);
+             return text;
+         }},
+        {"the former styles kept over a text that ends in CR LF",
+         [] {
+             HeldText former = Holding(StyledString("abcd"));
+             former.SetContent(StyledString("abc\r\n"), true);
+             return former.GetContent();
+         }},
+        {"a run from the break into the next paragraph",
+         [] {
+             StyledString text("ab\r\ncd");
+             text.SetRuler(Ruler(1), 4, kNone);
+             text.SetStyle(kItalic, 3, 2);
+             return text;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldText text = Holding(c.content());
+        ElementMemoStore store;
+        ASSERT_TRUE(text.WriteTo(store));
+        const std::vector<ParagraphRecord> paragraphs = Paragraphs(store);
+        ASSERT_FALSE(paragraphs.empty());
+        for (const ParagraphRecord& paragraph : paragraphs) {
+            SCOPED_TRACE(::testing::PrintToString(paragraph));
+            ASSERT_FALSE(paragraph.runs.empty());
+            EXPECT_EQ(std::get<0>(paragraph.runs.front()), 0);
+            for (const auto& [from, length, face] : paragraph.runs) {
+                EXPECT_GE(from, 0);
+                EXPECT_GE(length, 0);
+                EXPECT_LE(from + length, paragraph.range);
+            }
+            EXPECT_EQ(std::get<0>(paragraph.runs.back()) + std::get<1>(paragraph.runs.back()), paragraph.range);
+        }
+    }
+    // The first: one run over "abc", the bold one left out.
+    HeldText text = Holding(cases[0].content());
+    ElementMemoStore store;
+    ASSERT_TRUE(text.WriteTo(store));
+    EXPECT_EQ(Paragraphs(store), (std::vector<ParagraphRecord>{{0, 3, 0, {2, 5}, {{0, 3, 0}}, 0}}));
+}
+
+// The paragraphs' end-of-line blocks hold one value per line start of the text, whatever break ends
+// a paragraph: a paragraph that ends in CR LF does not take the next paragraph's first line as well.
+TEST_F(TextMemos, TheLineEndsOfTheParagraphsMatchTheLineStarts)
+{
+    struct Case {
+        const char* name;
+        const char* characters;
+        uint32_t secondParagraph;
+        std::vector<std::vector<int32_t>> lineEnds;
+    };
+    const Case cases[] = {
+        {"LF", "ab\ncd", 3, {{1}, {1}}},
+        {"CR", "ab\rcd", 3, {{1}, {1}}},
+        {"CR LF", "ab\r\ncd", 4, {{1}, {1}}},
+        {"LF CR", "ab\n\rcd", 4, {{1}, {1}}},
+        {"CR LF ending the text as well", "ab\r\ncd\r\n", 4, {{1}, {1, 4}}},
+        {"an empty line before the break", "ab\r\n\r\ncd", 6, {{1, 4}, {1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyledString content(c.characters);
+        content.SetRuler(Ruler(1), c.secondParagraph, kNone);
+        HeldText text = Holding(content);
+        ElementMemoStore store;
+        ASSERT_TRUE(text.WriteTo(store));
+        std::vector<std::vector<int32_t>> lineEnds;
+        size_t values = 0;
+        for (const ParagraphRecord& paragraph : Paragraphs(store)) {
+            lineEnds.push_back(paragraph.lineEnds);
+            values += paragraph.lineEnds.size();
+        }
+        EXPECT_EQ(lineEnds, c.lineEnds);
+        EXPECT_EQ(values, LineStarts(store).size());
+    }
+}
+
 TEST_F(TextMemos, ARulersTabsGoIntoItsParagraph)
 {
     StyledString content("a\tb");

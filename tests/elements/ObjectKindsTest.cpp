@@ -3,9 +3,14 @@
 // part changed only for object and lamp parts, new objects from the host's defaults, the elevation over
 // the storey the second visibility record names, the host's quantities, and the host's settings dialog.
 #include "tests/element/PartTesting.h"
+#include "framework/elements/Beam.h"
+#include "framework/elements/Column.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/elements/Object.h"
+#include "framework/elements/Wall.h"
+#include "framework/element/Gable.h"
+#include "framework/element/GableMemo.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
@@ -13,6 +18,7 @@
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -30,6 +36,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -349,6 +356,83 @@ TEST_F(Objects, QuantitiesAreTheHostsFields)
     EXPECT_DOUBLE_EQ(chair.GetQuantity16(), 2.5);
     EXPECT_DOUBLE_EQ(chair.GetQuantity17(), 2.5);
     EXPECT_DOUBLE_EQ(chair.GetQuantity18(), 0.25);
+}
+
+// Gables the host held and the element removed leave the host with the store; a new element without
+// gables writes none, and one stored as it was read keeps its own. Every kind that carries gables alike.
+TEST_F(Objects, RemovedGablesLeaveTheHost)
+{
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<morvaine::Element>()> make;
+    };
+    const Row rows[] = {
+        {"wall", [] { return std::make_unique<morvaine::Wall>(); }},
+        {"column", [] { return std::make_unique<morvaine::Column>(); }},
+        {"beam",
+         [] {
+             auto beam = std::make_unique<morvaine::Beam>();
+             beam->SetEndPoint(morvaine::MorPoint(4.0, 0.0, 0.0));
+             return beam;
+         }},
+        {"object",
+         [this] {
+             auto object = std::make_unique<Object>(Part(chair_));
+             object->GetHostRecord().header.layer = 1;
+             return object;
+         }},
+    };
+    const auto gables = [](morvaine::Element& element) -> morvaine::GableMemo& {
+        return dynamic_cast<morvaine::GableMemo&>(element);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<morvaine::Element> made = row.make();
+        for (double d : {1.0, 2.0}) {
+            API_Gable record{};
+            record.d = d;
+            ASSERT_TRUE(gables(*made).AddGable(std::make_unique<morvaine::Gable>(record)));
+        }
+        const morvaine::Guid guid = StoreNew(*made);
+        ASSERT_TRUE(guid.IsValid());
+
+        // Stored as read, the gables stay.
+        std::unique_ptr<morvaine::Element> read = Read<morvaine::Element>(guid);
+        ASSERT_NE(read, nullptr);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        read = Read<morvaine::Element>(guid);
+        ASSERT_EQ(gables(*read).GetGableCount(), 2u);
+
+        // Both removed: none in the host.
+        ASSERT_TRUE(gables(*read).RemoveGable(1));
+        ASSERT_TRUE(gables(*read).RemoveGable(0));
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(gables(*Read<morvaine::Element>(guid)).GetGableCount(), 0u);
+    }
+}
+
+// A placed element's parameters set to an empty list leave the host with the store; stored as read, the
+// host keeps them.
+TEST_F(Objects, AnEmptiedParameterListLeavesTheHost)
+{
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    const morvaine::Guid guid = StoreNew(chair);
+    ASSERT_TRUE(guid.IsValid());
+
+    std::unique_ptr<Object> read = Read<Object>(guid);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = Read<Object>(guid);
+    ASSERT_EQ(read->GetParameterCount(), 3u);
+
+    read->SetParameters(morvaine::ParameterList());
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    EXPECT_EQ(Read<Object>(guid)->GetParameterCount(), 0u);
+    API_ElementMemo memo{};
+    ASSERT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+    EXPECT_EQ(memo.params, nullptr);
+    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 }  // namespace
