@@ -171,12 +171,18 @@ void Label::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
         ComponentParameterMemo::SetLoadedFlag(true);
     // Only a memo of the host's has a text to read: the store made for a new symbol label holds its
     // part's default parameters and no text, and the content it was made with stays.
-    const bool fromHost = store != nullptr || GetVuve().GetDrawing() != nullptr;
+    bool fromHost = store != nullptr;
+    if (store == nullptr) {
+        const HostRead read = FetchElementMemo(GetVuve(), mask, store);
+        // Nothing is known of the parts: they stay unread, so that their next use asks again.
+        if (read == HostRead::kRefused)
+            return;
+        fromHost = read == HostRead::kRead;
+    }
     ComponentElem::LoadMemo(mask, store);
-    if (store == nullptr || !fromHost)
+    // A memo of the host's without characters is a label that has none.
+    if (!fromHost || ((mask & TextMemo::GetMemoMask()) != 0 && !TextMemo::ReadFrom(*store)))
         TextMemo::SetLoadedFlag(true);
-    else if ((mask & TextMemo::GetMemoMask()) != 0)
-        TextMemo::ReadFrom(*store);
 }
 
 ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)

@@ -102,16 +102,21 @@ void Text::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand && !GetLoadedFlag())
         mask |= GetMemoMask();
-    if (store == nullptr)
-        if (Drawing* drawing = GetVuve().GetDrawing())
-            store = std::make_unique<ElementMemoStore>(drawing->GetMemo(GetVuve(), mask));
     if (store == nullptr) {
-        // Not stored yet: the content it was made with is all there is.
-        SetLoadedFlag(true);
-        return;
+        switch (FetchElementMemo(GetVuve(), mask, store)) {
+        case HostRead::kRead: break;
+        case HostRead::kNone:
+            // Not stored yet: the content it was made with is all there is.
+            SetLoadedFlag(true);
+            return;
+        case HostRead::kRefused:
+            // Nothing is known of the content: it stays unread, so that its next use asks again.
+            return;
+        }
     }
-    if ((mask & GetMemoMask()) != 0)
-        ReadFrom(*store);
+    // A memo without characters is a text that has none.
+    if ((mask & GetMemoMask()) != 0 && !ReadFrom(*store))
+        SetLoadedFlag(true);
 }
 
 ElementMemoPtr Text::CreateHostMemo(uint32_t& mask)
