@@ -50,7 +50,9 @@ void CheckAnnotations(bool updateMode, const std::optional<GS::UniString>& searc
     // cancel the wait from the window that is showing.
     const std::shared_ptr<morvaine::ProgressWindow> window =
         morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kUpdateProgressTitle), kCheckPhases);
-    list->GatherProject(window.get());
+    // A Cancel, or views that could not be read, leave everything as it was: no command file, no Annotator.
+    if (!GatheredEveryView(list->GatherProject(window.get())))
+        return;
     if (searchText.has_value())
         list->FilterByText(*searchText);
     if (list->empty()) {

@@ -165,6 +165,17 @@ bool ComponentElem::RedrawElement()
     return ACAPI_Database(acapi::kRedrawElement, &head) == acapi::kNoError;
 }
 
+bool ComponentElem::ReadPartFixedSize(uint8_t& flag) const
+{
+    if (!part_.IsValid())
+        return false;
+    API_LibPartDetails details{};
+    if (ACAPI_LibPart_GetDetails(part_.GetIndex(), &details) != acapi::kNoError)
+        return false;
+    flag = details.flag0;
+    return true;
+}
+
 bool ComponentElem::ReadToolDefaults(API_Element& record, bool withMemo)
 {
     ElementMemoPtr memo(withMemo ? new API_ElementMemo{} : nullptr);

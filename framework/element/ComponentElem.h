@@ -88,6 +88,10 @@ protected:
     // the element when asked. Without defaults the record is left empty but for the element's header, and
     // the answer is false.
     bool ReadToolDefaults(API_Element& record, bool withMemo);
+    // The part's flag that its sizes are lengths rather than factors of its default sizes, the first of
+    // the host's details of the part. False, with `flag` as it was, when the element names no part or the
+    // host refuses the details: a refused read says nothing of the part.
+    bool ReadPartFixedSize(uint8_t& flag) const;
 
 private:
     ComponentVuve part_;

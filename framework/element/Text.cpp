@@ -172,6 +172,9 @@ void Text::ApplyDefaults()
     if (GetDefaults(defaults, nullptr)) {
         GetHostRecord() = defaults;
         GetHostRecord().header.hasMemo = false;
+    } else {
+        // A record of zeros would show the text at size 0: it takes the text style defaults.
+        WriteStyle(TextStyle(), Record());
     }
     StyledString content = GetContent();
     content.SetStyle(ReadStyle(Record()), 0, kNone);

@@ -67,8 +67,8 @@ public:
     // For part 0 or 1 the record takes the style's font, pen, face bits, anchor, justification, size
     // and spacing.
     void SetTextStyle(const TextStyle& style, int32_t part) override;
-    // The record becomes the host's default text record (without a memo), the whole content takes its
-    // style, and the location the origin.
+    // The record becomes the host's default text record (without a memo), or takes the text style
+    // defaults when the host gives none; the whole content takes its style, and the location the origin.
     virtual void ApplyDefaults();
 };
 

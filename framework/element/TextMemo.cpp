@@ -180,13 +180,17 @@ StyledString& TextMemo::GetContent()
     return content_;
 }
 
-void TextMemo::SetContent(const StyledString& text, bool keepStyles)
+bool TextMemo::SetContent(const StyledString& text, bool keepStyles)
 {
-    Load(GetMemoMask());
+    // Only the styles to keep need the former content; a content the host refused cannot give them.
+    if (keepStyles && !Load(GetMemoMask()))
+        return false;
     const StyledString former = content_;
     content_ = text;
+    // Once replaced, the content is the memo's: a later use must not read the former text back.
+    SetLoadedFlag(true);
     if (!keepStyles)
-        return;
+        return true;
     TextStyle style;
     uint32_t covered = 0;
     for (uint32_t i = 0; i < former.GetStyleCount(); ++i) {
@@ -199,6 +203,7 @@ void TextMemo::SetContent(const StyledString& text, bool keepStyles)
     }
     if (covered < content_.GetLength())
         content_.SetStyle(style, covered, kNone);
+    return true;
 }
 
 }  // namespace morvaine

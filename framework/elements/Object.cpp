@@ -383,14 +383,11 @@ void Object::ClearValues()
 void Object::ApplyDefaults()
 {
     TakeDefaultRecord();
-    const ComponentVuve part = GetLibraryPart();
-    if (part.IsValid()) {
-        API_LibPartDetails details{};
-        ACAPI_LibPart_GetDetails(part.GetIndex(), &details);
-        Record().fixedSize = details.flag0;
-    } else {
+    // Details the host refuses say nothing of the part: the default record's flag stays.
+    if (!GetLibraryPart().IsValid())
         Record().fixedSize = 1;
-    }
+    else
+        ReadPartFixedSize(Record().fixedSize);
     SetA(GetDefaultA());
     SetB(GetDefaultB());
 }

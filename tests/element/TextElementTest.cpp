@@ -226,6 +226,21 @@ TEST_F(Texts, ANewTextTakesTheTextToolsDefaults)
     EXPECT_EQ(other.GetReferencePoint().GetX(), 0.0) << "the location goes back to the origin";
 }
 
+// A text made while the host gives no tool defaults would keep a record of zeros, its text at size 0:
+// it takes the text style defaults, its content too.
+TEST_F(Texts, WithoutTheToolsDefaultsATextTakesTheTextStyleDefaults)
+{
+    host_.FailCall(sim::Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    Text text("Ab");
+    const API_TextType& record = text.GetHostRecord().text;
+    EXPECT_EQ(record.size, TextStyle::kDefaultSize);
+    EXPECT_EQ(record.spacing, TextStyle::kDefaultSpacing);
+    EXPECT_EQ(record.anchor, TextStyle::kDefaultAnchor);
+    const StyledString& content = text.GetContent();
+    ASSERT_EQ(content.GetStyleCount(), 1u);
+    EXPECT_EQ(content.GetStyleRun(0).object->GetSize(), TextStyle::kDefaultSize);
+}
+
 // What the host record tells of the content: the memo flag, the several-styles flag, the line count and
 // the one style of a text that has one.
 TEST_F(Texts, TheHostRecordTellsTheContentsStylesAndLines)

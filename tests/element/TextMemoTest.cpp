@@ -4,15 +4,23 @@
 #include "framework/element/TextMemo.h"
 
 #include "tests/element/ElementTesting.h"
+#include "tests/element/PartTesting.h"
 #include "tests/support/HostFixture.h"
+#include "framework/element/Label.h"
 #include "framework/element/StyledString.h"
+#include "framework/element/Text.h"
 #include "framework/element/TextRuler.h"
+#include "framework/project/ElementCreators.h"
 #include "framework/project/MemoStore.h"
+#include "framework/project/Plan.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/CodePages.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "host/gs/Types.h"
@@ -448,6 +456,66 @@ TEST_F(TextMemos, SettingTheContentKeepsTheFormerStylesRunByRun)
     ruled.SetRuler(Ruler(3), 2, kNone);
     text.SetContent(ruled, true);
     EXPECT_EQ(RulerRuns(text.GetContent()), (elementtest::Runs{{0, 2, 0}, {2, 1, 3}}));
+}
+
+// Texts and labels placed in the floor plan and read back.
+class PlacedTexts : public elementtest::PartFixture {
+protected:
+    void SetUp() override
+    {
+        PartFixture::SetUp();
+        morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &morvaine::Text::Create,
+                                         false);
+    }
+
+    // A new element of the kind holding the content, stored in the floor plan and read back as the host
+    // gives it, its memo not read yet; null when it could not be stored.
+    std::unique_ptr<morvaine::Element> PlaceAndRead(bool label, const char* content)
+    {
+        std::unique_ptr<morvaine::Element> made;
+        if (label)
+            made = std::make_unique<morvaine::Label>(morvaine::String(content));
+        else
+            made = std::make_unique<morvaine::Text>(morvaine::String(content));
+        if (!Plan().StoreElement(*made, true, true))
+            return nullptr;
+        return Plan().GetElement(morvaine::ElementVuve(made->GetGuid(), &Plan()));
+    }
+};
+
+// A content set over a memo the host refused to read once is the one stored: the former words are never
+// read back over it. Keeping the styles needs the former content, which cannot be read: the content
+// stays as it was and the setter answers false.
+TEST_F(PlacedTexts, ANewContentOverARefusedReadIsTheOneStored)
+{
+    struct Row {
+        const char* name;
+        bool label;
+        bool keepStyles;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"a text", false, false, "New words"},
+        {"a text keeping its styles", false, true, "Former words"},
+        {"a label", true, false, "New words"},
+        {"a label keeping its styles", true, true, "Former words"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<morvaine::Element> read = PlaceAndRead(row.label, "Former words");
+        ASSERT_NE(read, nullptr);
+        auto* memo = dynamic_cast<TextMemo*>(read.get());
+        ASSERT_NE(memo, nullptr);
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        EXPECT_EQ(memo->SetContent(StyledString("New words"), row.keepStyles), !row.keepStyles);
+        EXPECT_TRUE(Plan().StoreElement(*read, false, true));
+
+        // What the host holds now, whether or not the element read its memo after the refusal.
+        host_.ClearFaults();
+        std::unique_ptr<morvaine::Element> again = Plan().GetElement(read->GetVuve());
+        ASSERT_NE(again, nullptr);
+        EXPECT_STREQ(dynamic_cast<TextMemo&>(*again).GetContent().GetCString(), row.stored);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,37 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_EQ(readSpot->GetLibraryPart().GetIndex(), lampPart_);
     std::unique_ptr<morvaine::Element> copy(readSpot->Clone());
     EXPECT_NE(dynamic_cast<Lamp*>(copy.get()), nullptr);
+}
+
+// A new object takes its part's fixed-size flag from details that read; details the host refuses say
+// nothing of the part, and the flag of the tool's default record stays (here a fixed size).
+TEST_F(Objects, TheFixedSizeFlagComesOnlyFromDetailsThatRead)
+{
+    API_Element settings;
+    settings.header.typeID = Object::kType;
+    settings.object.fixedSize = 1;
+    API_Element mask;
+    mask.object.fixedSize = acapi::kMaskTakeField;
+    ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kNoError);
+    struct Row {
+        const char* name;
+        int32_t part;
+        bool refused;
+        bool fixed;
+        double a;
+    };
+    const Row rows[] = {
+        {"a part of factors, its details read", chair_, false, false, 0.5},
+        {"a part of fixed size, its details refused", fixed_, true, true, 0.8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.refused)
+            host_.FailCall(sim::Family::LibPart, acapi::kGetLibPartDetails, acapi::kErrGeneral);
+        Object object(Part(row.part));
+        EXPECT_EQ(object.IsFixedSize(), row.fixed);
+        EXPECT_DOUBLE_EQ(object.GetA(), row.a);
+    }
 }
 
 // The elevation is kept above the storey the second visibility record's offset reaches from the home
