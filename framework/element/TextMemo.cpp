@@ -185,6 +185,11 @@ bool TextMemo::SetContent(const StyledString& text, bool keepStyles)
     // Only the styles to keep need the former content; a content the host refused cannot give them.
     if (keepStyles && !Load(GetMemoMask()))
         return false;
+    // Whether the host holds a content is known from its read: an empty content then takes the place of
+    // the host's. When the host refuses that read, the part is named at the next store as one the host
+    // may hold, which costs nothing when it holds none.
+    if (!keepStyles && !Load(GetMemoMask()))
+        SetHeldFlag(true);
     const StyledString former = content_;
     content_ = text;
     // Once replaced, the content is the memo's: a later use must not read the former text back.
