@@ -96,52 +96,70 @@ GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef, int32_t inde
     return ACAPI_LibPart_SetDetails_ParamDef(&record, paramDef, &source.GetDetails());
 }
 
-// Updates every section of a part of the library in the host, in section order; false at the first
-// that fails.
-bool UpdateSections(ParametricSource& source)
+// Whether everything a save writes back was read from the host: the sections, the parameters and the
+// details. A part the host refused some of is not saved, since the save would write less than it holds.
+bool IsReadWhole(ParametricSource& source)
 {
-    const int32_t index = source.GetPartIndex();
+    return source.ReadSections() != HostRead::kRefused && source.Load(source.GetMemoMask()) &&
+           source.ReadDetails() != HostRead::kRefused;
+}
+
+// The text a text section is sent with: the host's own text while the held page text is exactly its
+// page form (the section is unchanged, and a page that cannot hold every character would lose them),
+// otherwise the held text.
+GS::UniString SectionText(const ParametricSource& source, uint32_t code, GSHandle data)
+{
+    String held;
+    HandleToString(&data, held);
+    const GS::UniString* received = source.GetSectionList().GetReceivedText(code);
+    if (received != nullptr && String(*received) == held)
+        return *received;
+    return held.ToUniString();
+}
+
+// Sends every section of the part in section order through the host's call (an update of a part of the
+// library or the adding to a part being made), its details with the parameter definitions, and a text
+// section with its text; false at the first that fails, and when the parameter definitions cannot be
+// made (a part sent without them would lose its parameters).
+template <typename Send>
+bool SendSections(ParametricSource& source, int32_t index, Send send)
+{
     const uint32_t count = source.GetSectionCount();
     for (uint32_t position = 0; position < count; ++position) {
         uint32_t code = 0;
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
+        if (!data) {
+            if (code == acapi::kSectParamDef)
+                return false;
+            continue;
+        }
         if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), index) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
-        GS::UniString text;
-        if (ComponentResourceMemo::IsTextSection(code)) {
-            String held;
-            GSHandle handle = data.Get();
-            HandleToString(&handle, held);
-            text = held.ToUniString();
-        }
-        if (ACAPI_LibPart_UpdateSection(index, &section, data.Get(),
-                                        ComponentResourceMemo::IsTextSection(code) ? &text : nullptr) !=
-            acapi::kNoError)
+        const bool text = ComponentResourceMemo::IsTextSection(code);
+        const GS::UniString sent = text ? SectionText(source, code, data.Get()) : GS::UniString();
+        if (send(&section, data.Get(), text ? &sent : nullptr) != acapi::kNoError)
             return false;
     }
     return true;
 }
 
-// Adds every section of a part being made, in section order; an empty section counts as added. False
-// at the first that fails.
+// Updates every section of a part of the library in the host.
+bool UpdateSections(ParametricSource& source)
+{
+    const int32_t index = source.GetPartIndex();
+    return SendSections(source, index, [index](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+        return ACAPI_LibPart_UpdateSection(index, section, data, text);
+    });
+}
+
+// Adds every section of a part being made.
 bool AddSections(ParametricSource& source)
 {
-    const uint32_t count = source.GetSectionCount();
-    for (uint32_t position = 0; position < count; ++position) {
-        uint32_t code = 0;
-        const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
-        if (!data)
-            continue;
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), 0) != acapi::kNoError)
-            return false;
-        API_LibPartSection section{};
-        section.sectType = code;
-        if (ACAPI_LibPart_AddSection(&section, data.Get(), nullptr) != acapi::kNoError)
-            return false;
-    }
-    return true;
+    return SendSections(source, 0, [](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+        return ACAPI_LibPart_AddSection(section, data, text);
+    });
 }
 
 }  // namespace
@@ -219,7 +237,7 @@ int32_t Library::FindByParentID(const FamilyGuid& parentId, int32_t& type, int32
 bool Library::SavePart(ComponentSource& source)
 {
     auto* parametric = dynamic_cast<ParametricSource*>(&source);
-    if (parametric == nullptr)
+    if (parametric == nullptr || !IsReadWhole(*parametric))
         return false;
 
     if (source.GetPartIndex() != 0 && source.GetVuve().GetLibrary() == this) {
@@ -350,12 +368,22 @@ std::unique_ptr<ComponentSource> Library::CreateSourceFromRecord(API_LibPart& re
 
 ParameterHandle Library::GetPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b)
 {
-    if (count == nullptr)
-        return ParameterHandle();
     ParameterHandle parameters;
-    if (ACAPI_LibPart_GetParams(link.GetIndex(), a, b, count, parameters.Slot()) != acapi::kNoError)
-        parameters.Reset();
+    ReadPartDefaults(link, count, a, b, parameters);
     return parameters;
+}
+
+HostRead Library::ReadPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b,
+                                   ParameterHandle& parameters)
+{
+    parameters.Reset();
+    if (count == nullptr)
+        return HostRead::kRefused;
+    if (ACAPI_LibPart_GetParams(link.GetIndex(), a, b, count, parameters.Slot()) != acapi::kNoError) {
+        parameters.Reset();
+        return HostRead::kRefused;
+    }
+    return parameters ? HostRead::kRead : HostRead::kNone;
 }
 
 std::unique_ptr<ComponentSource> Library::RegisterFile(int32_t partType, const DataFile& file, uint32_t creator)

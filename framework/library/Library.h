@@ -13,6 +13,7 @@
 #include "framework/library/ParameterHandle.h"
 #include "framework/project/Database.h"
 #include "framework/project/IteratorBase.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/FamilyGuid.h"
@@ -124,6 +125,12 @@ public:
     // null at once), and its default parameters as a host parameter handle; null when the host gives no
     // handle or fails.
     ParameterHandle GetPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b);
+    // The same read, telling a part without parameters from a refusal: kRead with the handle in
+    // `parameters`; kNone when the host answers without a handle (a part that has no parameters: the
+    // sizes and the count are the host's); kRefused, with no handle, when the host fails or `count` is
+    // null, so that nothing of the answer is to be taken.
+    HostRead ReadPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b,
+                              ParameterHandle& parameters);
     // Registers the existing file with the host's library as a part of the type and creator; the new
     // part's source, or null when the file does not exist or the host refuses.
     std::unique_ptr<ComponentSource> RegisterFile(int32_t partType, const DataFile& file, uint32_t creator);

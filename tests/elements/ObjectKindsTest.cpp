@@ -154,6 +154,20 @@ TEST_F(Objects, SizesAreFactorsOfThePartsDefaultsUnlessFixed)
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.a, 2.0);
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.b, 3.0);
     EXPECT_DOUBLE_EQ(flat.ComponentParameterMemo::GetA(), 1.5);
+
+    // A part without parameters has its default sizes all the same, read once.
+    const int32_t plain = AddPart(Object::kPartType, "Plain", 0.6, 0.5, {});
+    fields.a = 1.0;
+    fields.b = 1.0;
+    Object placed = FromRecord(fields, plain);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    const size_t asked = host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams);
+    EXPECT_DOUBLE_EQ(placed.GetB(), 0.5);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    EXPECT_EQ(host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams), asked) << "read once";
+    placed.SetA(1.2);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 1.2);
+    EXPECT_DOUBLE_EQ(placed.GetHostRecord().object.a, 2.0);
 }
 
 TEST_F(Objects, PensAndFillsByPart)
