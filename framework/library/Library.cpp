@@ -440,23 +440,25 @@ bool Library::ContainsFolderOf(const File& item)
     return false;
 }
 
+// The folder, or the folders, may be entries of the library's own folder list: what the host is to get
+// is taken from them before the cache that holds them is dropped.
 bool Library::AddLibraryFolder(const Directory& folder)
 {
     if (!folder.Exists())
         return false;
-    ClearCache();
     IO::Location location = folder.GetLocation();
+    ClearCache();
     return ACAPI_Environment(acapi::kAddLibrary, &location) == acapi::kNoError;
 }
 
 bool Library::SetLibraryFolders(const FileList& folders)
 {
-    ClearCache();
     acapi::LibraryList libraries;
     libraries.reserve(folders.size());
     for (const File* folder : folders)
         if (folder != nullptr)
             libraries.push_back(acapi::LibraryInfo{folder->GetLocation()});
+    ClearCache();
     return ACAPI_Environment(acapi::kSetLibraries, &libraries) == acapi::kNoError;
 }
 
