@@ -64,16 +64,9 @@ bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
     const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
     const uint32_t startBytes = start.GetByteLength();
     if (startBytes > 0) {
-        // The UTF-16 units of as many characters as the start has; a surrogate pair is one character.
+        // The UTF-16 units of as many characters as the start has.
         const GS::UniChar* field = record.docu_UName;
-        const size_t capacity = std::size(record.docu_UName);
-        const uint32_t characters = start.GetLength();
-        size_t units = 0;
-        for (uint32_t taken = 0; taken < characters && units < capacity && field[units] != 0; ++taken) {
-            const bool pair = field[units] >= 0xD800 && field[units] < 0xDC00 && units + 1 < capacity &&
-                              field[units + 1] >= 0xDC00 && field[units + 1] < 0xE000;
-            units += pair ? 2 : 1;
-        }
+        const size_t units = UnitsOfCharacters(field, std::size(record.docu_UName), start.GetLength());
         const std::string head = GS::UniString(field, static_cast<uint32_t>(units))
                                      .ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeDefault);
         if (startBytes > head.size() || std::memcmp(head.data(), start.GetCString(), startBytes) != 0)
@@ -193,8 +186,12 @@ String Library::GetTypeName() const { return "Library"; }
 
 std::unique_ptr<ComponentSource> Library::GetSource(const ComponentVuve& link) { return CreateSource(link); }
 
-int32_t Library::FindByName(const String& name, int32_t& type)
+int32_t Library::FindByName(const String& name, int32_t& type) { return FindByName(name.ToUniString(), type); }
+
+int32_t Library::FindByName(const GS::UniString& name, int32_t& type)
 {
+    GS::UniString fileName(name);
+    fileName.Append(".gsm");
     LibPartRecord found;
     API_LibPart& record = found.Get();
     record.typeID = type;
@@ -207,7 +204,7 @@ int32_t Library::FindByName(const String& name, int32_t& type)
     }
     if (result != acapi::kNoError) {
         found.Reset();
-        SetNameField(record.file_UName, name + ".gsm");
+        SetNameField(record.file_UName, fileName);
         result = ACAPI_LibPart_Search(&record, false, false);
     }
     return FoundIndex(result, record, type);

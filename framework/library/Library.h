@@ -22,6 +22,7 @@
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,11 @@ public:
     // by the file name (the name with ".gsm"); only the first 127 characters of the name take part. 0
     // when none is found. The type becomes the found part's (its subtype's) type, 0 after a failed search.
     virtual int32_t FindByName(const String& name, int32_t& type);
+    // The same search with the host's own UTF-16 text of the name (one read from a host field), sent to
+    // the host unconverted, so that characters the system code page cannot hold take part.
+    virtual int32_t FindByName(const GS::UniString& name, int32_t& type);
+    // A name in the system code page, as a String.
+    int32_t FindByName(const char* name, int32_t& type) { return FindByName(String(name), type); }
     // The index of the part of the type (0: any) whose own identifier is the given one; 0 for none. The
     // type becomes the found part's as in FindByName.
     virtual int32_t FindByID(const FamilyGuid& uniqueId, int32_t& type);

@@ -24,6 +24,7 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ using morvaine::element_id;
 using morvaine::ElementVuve;
 using morvaine::Lamp;
 using morvaine::Object;
+using morvaine::String;
 
 constexpr double kPi = std::numbers::pi;
 constexpr int32_t kWindowPart = 2;
@@ -263,6 +265,13 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_EQ(cupboard.GetLibraryPartIndex(), static_cast<uint32_t>(fixed_));
     EXPECT_TRUE(cupboard.IsFixedSize());
     EXPECT_DOUBLE_EQ(cupboard.GetHostRecord().object.a, 0.8);
+
+    // A part name as a host field gives it, whatever the system code page can hold.
+    const int32_t chest = AddPart(Object::kPartType, "Κομό 箪笥", 0.9, 0.5, {});
+    Object byHostName(GS::UniString(u"Κομό 箪笥"), nullptr);
+    EXPECT_EQ(byHostName.GetLibraryPartIndex(), static_cast<uint32_t>(chest));
+    EXPECT_EQ(Object(String(GS::UniString(u"Κομό 箪笥")), nullptr).GetLibraryPartIndex(), 0u)
+        << "the page's form names no part";
 
     Object unnamed(ComponentVuve{});
     EXPECT_TRUE(unnamed.IsFixedSize()) << "no valid part";
