@@ -33,6 +33,8 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace objectkindstest {
@@ -297,6 +299,35 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_EQ(readSpot->GetLibraryPart().GetIndex(), lampPart_);
     std::unique_ptr<morvaine::Element> copy(readSpot->Clone());
     EXPECT_NE(dynamic_cast<Lamp*>(copy.get()), nullptr);
+}
+
+// A placed object whose sizes change is stored with its parameters as the host gave them: a text and a
+// description the system code page cannot hold stay whole in the host.
+TEST_F(Objects, AStoredObjectKeepsTheHostsTextsOfItsParameters)
+{
+    const std::u16string description = u"Υλικό";
+    sim::PartParameter material = sim::TextParameter("mat", "Ξύλο δρυός 漢字");
+    description.copy(material.record.uDescname, description.size());
+    const int32_t chest = AddPart(Object::kPartType, "Chest", 0.9, 0.5,
+                                  {sim::RealParameter("A", 0.9, 2), sim::RealParameter("B", 0.5, 2), material});
+    Object placed{Part(chest)};
+    placed.GetHostRecord().header.layer = 1;
+    const morvaine::Guid guid = StoreNew(placed);
+    ASSERT_TRUE(guid.IsValid());
+
+    std::unique_ptr<Object> read = Read<Object>(guid);
+    ASSERT_NE(read, nullptr);
+    read->SetA(1.2);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    API_ElementMemo memo{};
+    ASSERT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+    std::optional<sim::PartParameters> parameters = sim::ReadParameterHandle(memo.params);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    ASSERT_TRUE(parameters.has_value());
+    ASSERT_EQ(parameters->size(), 3u);
+    EXPECT_DOUBLE_EQ((*parameters)[0].GetReal(), 1.2);
+    EXPECT_EQ((*parameters)[2].GetText(), "Ξύλο δρυός 漢字");
+    EXPECT_EQ(std::u16string((*parameters)[2].record.uDescname), description);
 }
 
 // The elevation is kept above the storey the second visibility record's offset reaches from the home
