@@ -52,9 +52,9 @@ void ComponentResourceMemo::SectionList::Put(uint32_t code, GSHandle handle)
 
 bool ComponentResourceMemo::SectionList::Remove(uint32_t code)
 {
-    GSHandle handle = Take(code);
-    if (handle == nullptr && entries_.count(code) == 0)
+    if (!Contains(code))
         return false;
+    GSHandle handle = Take(code);
     KillHandle(&handle);
     return true;
 }

@@ -97,25 +97,21 @@ bool IsReadWhole(ParametricSource& source)
            source.ReadDetails() != HostRead::kRefused;
 }
 
-// The text a text section is sent with: the host's own text while the held page text is exactly its
-// page form (the section is unchanged, and a page that cannot hold every character would lose them),
-// otherwise the held text.
-GS::UniString SectionText(const ParametricSource& source, uint32_t code, GSHandle data)
+// The host's own text of a text section while the held page text is exactly its page form: the section
+// is unchanged, and the page may not hold every character of it. Null once the section changed.
+const GS::UniString* UnchangedText(const ParametricSource& source, uint32_t code, const String& held)
 {
-    String held;
-    HandleToString(&data, held);
     const GS::UniString* received = source.GetSectionList().GetReceivedText(code);
-    if (received != nullptr && String(*received) == held)
-        return *received;
-    return held.ToUniString();
+    return received != nullptr && String(*received) == held ? received : nullptr;
 }
 
 // Sends every section of the part in section order through the host's call (an update of a part of the
 // library or the adding to a part being made), its details with the parameter definitions, and a text
-// section with its text; false at the first that fails, and when the parameter definitions cannot be
-// made (a part sent without them would lose its parameters).
+// section with the host's own text while unchanged; a changed one with its held text only when
+// `changedAsText`, else with its bytes alone. False at the first that fails, and when the parameter
+// definitions cannot be made (a part sent without them would lose its parameters).
 template <typename Send>
-bool SendSections(ParametricSource& source, int32_t index, Send send)
+bool SendSections(ParametricSource& source, int32_t index, bool changedAsText, Send send)
 {
     const uint32_t count = source.GetSectionCount();
     for (uint32_t position = 0; position < count; ++position) {
@@ -130,9 +126,19 @@ bool SendSections(ParametricSource& source, int32_t index, Send send)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
-        const bool text = ComponentResourceMemo::IsTextSection(code);
-        const GS::UniString sent = text ? SectionText(source, code, data.Get()) : GS::UniString();
-        if (send(&section, data.Get(), text ? &sent : nullptr) != acapi::kNoError)
+        GS::UniString changed;
+        const GS::UniString* text = nullptr;
+        if (ComponentResourceMemo::IsTextSection(code)) {
+            String held;
+            GSHandle handle = data.Get();
+            HandleToString(&handle, held);
+            text = UnchangedText(source, code, held);
+            if (text == nullptr && changedAsText) {
+                changed = held.ToUniString();
+                text = &changed;
+            }
+        }
+        if (send(&section, data.Get(), text) != acapi::kNoError)
             return false;
     }
     return true;
@@ -142,15 +148,16 @@ bool SendSections(ParametricSource& source, int32_t index, Send send)
 bool UpdateSections(ParametricSource& source)
 {
     const int32_t index = source.GetPartIndex();
-    return SendSections(source, index, [index](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
-        return ACAPI_LibPart_UpdateSection(index, section, data, text);
-    });
+    return SendSections(source, index, true,
+                        [index](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+                            return ACAPI_LibPart_UpdateSection(index, section, data, text);
+                        });
 }
 
 // Adds every section of a part being made.
 bool AddSections(ParametricSource& source)
 {
-    return SendSections(source, 0, [](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+    return SendSections(source, 0, false, [](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
         return ACAPI_LibPart_AddSection(section, data, text);
     });
 }
