@@ -93,6 +93,16 @@ Object::Object(const String& partName, Library* library, uint32_t variation)
 {
 }
 
+Object::Object(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Object(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Object::Object(const char* partName, Library* library, uint32_t variation)
+    : Object(String(partName), library, variation)
+{
+}
+
 Object::Object(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, true) {}
 
 Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults)
@@ -417,6 +427,13 @@ Lamp::Lamp(const String& partName, Library* library, uint32_t variation)
     : Lamp(ComponentVuve(partName, kPartType, library), variation)
 {
 }
+
+Lamp::Lamp(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Lamp(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Lamp::Lamp(const char* partName, Library* library, uint32_t variation) : Lamp(String(partName), library, variation) {}
 
 Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : ElementKind(link, part, false) { ApplyDefaults(); }
 

@@ -55,12 +55,12 @@ void WriteUnicodeField(GS::UniChar (&field)[kSize], const String& text)
 
 ComponentVuve ZoneElement::GetStampVuve(const AttributeVuve& category)
 {
-    String name;
+    GS::UniString name;
     if (Specification* specification = HostEnvironment::Get().GetSpecification()) {
         const std::unique_ptr<Attribute> attribute =
             specification->GetAttribute(AttributeVuve(category.GetIndex(), ZoneCategory::kTypeCode, specification));
         if (auto* zoneCategory = dynamic_cast<ZoneCategory*>(attribute.get()))
-            name = zoneCategory->GetStampName();
+            name = zoneCategory->GetHostStampName();
     }
     return ComponentVuve(name, kStampPartType, HostEnvironment::Get().GetLibrary());
 }
@@ -77,10 +77,17 @@ ComponentVuve ZoneElement::StampOf(const API_ZoneType& zone, Library* library)
 ZoneElement::ZoneElement(const ComponentVuve& stamp) : ZoneElement(NewLink(), stamp) {}
 
 ZoneElement::ZoneElement(const String& stampName, Library* library)
+    : ZoneElement(stampName.ToUniString(), library)
+{
+}
+
+ZoneElement::ZoneElement(const GS::UniString& stampName, Library* library)
     : ZoneElement(ComponentVuve(stampName, kStampPartType,
                                 library != nullptr ? library : HostEnvironment::Get().GetLibrary()))
 {
 }
+
+ZoneElement::ZoneElement(const char* stampName, Library* library) : ZoneElement(String(stampName), library) {}
 
 ZoneElement::ZoneElement(const ElementVuve& link, const ComponentVuve& stamp)
     : ElementKind(kNewElement, link, stamp)

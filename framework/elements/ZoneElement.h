@@ -17,6 +17,7 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     // project's for null); the part given, for the link.
     explicit ZoneElement(const ComponentVuve& stamp);
     ZoneElement(const String& stampName, Library* library);
+    // A stamp name read from a host field, in the host's UTF-16 text; one in the system code page.
+    ZoneElement(const GS::UniString& stampName, Library* library);
+    ZoneElement(const char* stampName, Library* library);
     ZoneElement(const ElementVuve& link, const ComponentVuve& stamp);
     // A new zone of the zone tool's defaults, with its default memo (gables, parameters and polygon)
     // when withMemo is set; a record of zeros when the host gives no defaults. Its stamp is the record's

@@ -31,6 +31,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
 namespace objectkindstest {
@@ -50,6 +53,7 @@ using morvaine::element_id;
 using morvaine::ElementVuve;
 using morvaine::Lamp;
 using morvaine::Object;
+using morvaine::String;
 
 constexpr double kPi = std::numbers::pi;
 constexpr int32_t kWindowPart = 2;
@@ -162,6 +166,20 @@ TEST_F(Objects, SizesAreFactorsOfThePartsDefaultsUnlessFixed)
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.a, 2.0);
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.b, 3.0);
     EXPECT_DOUBLE_EQ(flat.ComponentParameterMemo::GetA(), 1.5);
+
+    // A part without parameters has its default sizes all the same, read once.
+    const int32_t plain = AddPart(Object::kPartType, "Plain", 0.6, 0.5, {});
+    fields.a = 1.0;
+    fields.b = 1.0;
+    Object placed = FromRecord(fields, plain);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    const size_t asked = host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams);
+    EXPECT_DOUBLE_EQ(placed.GetB(), 0.5);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    EXPECT_EQ(host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams), asked) << "read once";
+    placed.SetA(1.2);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 1.2);
+    EXPECT_DOUBLE_EQ(placed.GetHostRecord().object.a, 2.0);
 }
 
 TEST_F(Objects, PensAndFillsByPart)
@@ -258,6 +276,13 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_TRUE(cupboard.IsFixedSize());
     EXPECT_DOUBLE_EQ(cupboard.GetHostRecord().object.a, 0.8);
 
+    // A part name as a host field gives it, whatever the system code page can hold.
+    const int32_t chest = AddPart(Object::kPartType, "Κομό 箪笥", 0.9, 0.5, {});
+    Object byHostName(GS::UniString(u"Κομό 箪笥"), nullptr);
+    EXPECT_EQ(byHostName.GetLibraryPartIndex(), static_cast<uint32_t>(chest));
+    EXPECT_EQ(Object(String(GS::UniString(u"Κομό 箪笥")), nullptr).GetLibraryPartIndex(), 0u)
+        << "the page's form names no part";
+
     Object unnamed(ComponentVuve{});
     EXPECT_TRUE(unnamed.IsFixedSize()) << "no valid part";
 
@@ -313,6 +338,35 @@ TEST_F(Objects, TheFixedSizeFlagComesOnlyFromDetailsThatRead)
         EXPECT_EQ(object.IsFixedSize(), row.fixed);
         EXPECT_DOUBLE_EQ(object.GetA(), row.a);
     }
+}
+
+// A placed object whose sizes change is stored with its parameters as the host gave them: a text and a
+// description the system code page cannot hold stay whole in the host.
+TEST_F(Objects, AStoredObjectKeepsTheHostsTextsOfItsParameters)
+{
+    const std::u16string description = u"Υλικό";
+    sim::PartParameter material = sim::TextParameter("mat", "Ξύλο δρυός 漢字");
+    description.copy(material.record.uDescname, description.size());
+    const int32_t chest = AddPart(Object::kPartType, "Chest", 0.9, 0.5,
+                                  {sim::RealParameter("A", 0.9, 2), sim::RealParameter("B", 0.5, 2), material});
+    Object placed{Part(chest)};
+    placed.GetHostRecord().header.layer = 1;
+    const morvaine::Guid guid = StoreNew(placed);
+    ASSERT_TRUE(guid.IsValid());
+
+    std::unique_ptr<Object> read = Read<Object>(guid);
+    ASSERT_NE(read, nullptr);
+    read->SetA(1.2);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    API_ElementMemo memo{};
+    ASSERT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+    std::optional<sim::PartParameters> parameters = sim::ReadParameterHandle(memo.params);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    ASSERT_TRUE(parameters.has_value());
+    ASSERT_EQ(parameters->size(), 3u);
+    EXPECT_DOUBLE_EQ((*parameters)[0].GetReal(), 1.2);
+    EXPECT_EQ((*parameters)[2].GetText(), "Ξύλο δρυός 漢字");
+    EXPECT_EQ(std::u16string((*parameters)[2].record.uDescname), description);
 }
 
 // The elevation is kept above the storey the second visibility record's offset reaches from the home

@@ -25,6 +25,7 @@
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,35 @@ TEST_F(Zones, ANewZoneTakesItsStampFromWhatMakesIt)
     fromDefaults.SetComponentVuve(Stamp(kitchenStamp_), true, true);
     EXPECT_EQ(fromDefaults.GetStampIndex(), kitchenStamp_);
     EXPECT_EQ(fromDefaults.GetLibraryPart().GetType(), ZoneElement::kStampPartType);
+}
+
+// A category's stamp name is looked up as the host keeps it, so that a zone of a category whose stamp is
+// named outside the system code page is stamped all the same; a name from a host field finds its part.
+TEST_F(Zones, AZoneOfACategoryTakesAStampNamedOutsideTheCodePage)
+{
+    struct Case {
+        const char* name;
+        std::u16string stampName;
+        std::string partName;
+    };
+    const Case cases[] = {
+        {"Greek", u"Σφραγίδα ζώνης", "Σφραγίδα ζώνης"},
+        {"Japanese", u"ゾーンスタンプ", "ゾーンスタンプ"},
+    };
+    int16_t index = kOffice + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t stamp = AddPart(ZoneElement::kStampPartType, c.partName, 1.0, 1.0, {});
+        API_Attribute category = sim::Attributes::MakeRecord(acapi::kAttrZoneCategory, "Category " + std::to_string(index));
+        category.header.index = index;
+        c.stampName.copy(category.zoneCat.stampName, c.stampName.size());
+        host_.Attributes().Put(category);
+        morvaine::ZoneCategory read{morvaine::AttributeIndex(index)};
+        ZoneElement zone(read);
+        EXPECT_EQ(zone.GetStampIndex(), stamp);
+        EXPECT_EQ(ZoneElement(GS::UniString(c.stampName.c_str()), nullptr).GetStampIndex(), stamp);
+        ++index;
+    }
 }
 
 TEST_F(Zones, RoomNamesAndNumbersAreUnicodeTextsOfBoundedLength)
