@@ -163,7 +163,7 @@ void Beam::SetComplexProfile(const ComplexProfile& profile) { Record().profile =
 
 MorPoint Beam::GetReferencePoint() { return MorPoint(Record().begC, GetElevation(true)); }
 
-double Beam::GetElevation(bool absolute) { return Record().level + (absolute ? GetStoreyLevel() : 0.0); }
+double Beam::GetElevation(bool absolute) { return Record().level + (absolute ? GetStoreyLevel(true) : 0.0); }
 
 double Beam::GetHeight() { return Record().height; }
 
@@ -179,13 +179,7 @@ void Beam::SetReferencePoint(const MorPoint& point)
 
 void Beam::SetElevation(double elevation, bool absolute)
 {
-    Record().level = elevation - (absolute ? GetStoreyLevel() : 0.0);
-}
-
-double Beam::GetStoreyLevel() const
-{
-    const Storey* storey = GetStorey(true);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
+    SetStoreyElevation(Record().level, elevation, absolute, true);
 }
 
 // ---- Host records and memos ------------------------------------------------------------------------------

@@ -138,10 +138,6 @@ public:
     virtual void ApplyDefaults();
     API_BeamType& GetBeamRecord() { return Record(); }
     const API_BeamType& GetBeamRecordConst() const { return Record(); }
-
-private:
-    // The level GetElevation adds for an absolute elevation.
-    double GetStoreyLevel() const;
 };
 
 }  // namespace morvaine

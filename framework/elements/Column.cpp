@@ -197,7 +197,7 @@ void Column::SetStructureType(int32_t type) { Record().structureType = static_ca
 
 MorPoint Column::GetReferencePoint() { return MorPoint(Record().origin, GetElevation(true)); }
 
-double Column::GetElevation(bool absolute) { return Record().bottom + (absolute ? GetStoreyLevel() : 0.0); }
+double Column::GetElevation(bool absolute) { return Record().bottom + (absolute ? GetStoreyLevel(true) : 0.0); }
 
 double Column::GetHeight() { return Record().height; }
 
@@ -217,7 +217,7 @@ void Column::SetReferencePoint(const MorPoint& point)
 
 void Column::SetElevation(double elevation, bool absolute)
 {
-    Record().bottom = elevation - (absolute ? GetStoreyLevel() : 0.0);
+    SetStoreyElevation(Record().bottom, elevation, absolute, true);
     outline_.reset();
 }
 
@@ -243,12 +243,6 @@ const MorPolygon& Column::GetOutline()
     *outline += GetReferencePoint();
     outline_ = std::move(outline);
     return *outline_;
-}
-
-double Column::GetStoreyLevel() const
-{
-    const Storey* storey = GetStorey(true);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
 }
 
 // ---- Host records and memos ------------------------------------------------------------------------------

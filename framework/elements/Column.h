@@ -190,8 +190,6 @@ public:
 private:
     // The outline, made when there is none.
     const MorPolygon& GetOutline();
-    // The level GetElevation adds for an absolute elevation.
-    double GetStoreyLevel() const;
 
     std::unique_ptr<MorPolygon> outline_;  // null until asked for
 };

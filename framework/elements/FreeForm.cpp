@@ -70,12 +70,12 @@ MorPoint FreeForm::GetReferencePoint()
 
 double FreeForm::GetElevation(bool absolute)
 {
-    return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    return Record().level + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 void FreeForm::SetElevation(double elevation, bool absolute)
 {
-    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    SetStoreyElevation(Record().level, elevation, absolute);
 }
 
 void FreeForm::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)

@@ -63,11 +63,7 @@ double Joinery::GetElevation(bool absolute)
 {
     if (const std::unique_ptr<Wall> wall = GetOwnerWall())
         return Record().wallElevation + wall->GetElevation(absolute);
-    double level = 0.0;
-    if (absolute)
-        if (const Storey* storey = GetStorey(false))
-            level = storey->GetLevel();
-    return Record().wallElevation + level;
+    return Record().wallElevation + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 const API_OpeningPart& Joinery::GetOpeningPart() const { return Record().opening; }

@@ -1,6 +1,5 @@
 #include "framework/elements/KindMemo.h"
 
-#include "framework/project/Drawing.h"
 #include "framework/project/Memo.h"
 #include "framework/runtime/ElementVuve.h"
 
@@ -19,16 +18,17 @@ void LoadKindMemo(const ElementVuve& link, std::span<const KindMemoPart> parts, 
             if (NeedsLoading(*entry.part))
                 mask |= entry.mask;
     if (store == nullptr) {
-        ElementMemoPtr memo;
-        if (Drawing* drawing = link.GetDrawing())
-            memo = drawing->GetMemo(link, mask);
-        if (memo == nullptr) {
-            // Not stored yet, or the host keeps nothing of it: the parts are what the element holds.
+        switch (FetchElementMemo(link, mask, store)) {
+        case HostRead::kRead: break;
+        case HostRead::kNone:
+            // Not in the host yet: the parts are what the element holds.
             for (const KindMemoPart& entry : parts)
                 entry.part->SetLoadedFlag(true);
             return;
+        case HostRead::kRefused:
+            // Nothing is known of the parts: they stay unread, so that their next use asks again.
+            return;
         }
-        store = std::make_unique<ElementMemoStore>(std::move(memo));
     }
     for (const KindMemoPart& entry : parts)
         if ((mask & entry.mask) != 0)

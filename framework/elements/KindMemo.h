@@ -24,9 +24,10 @@ struct KindMemoPart {
 
 // Loads the parts the mask names. While memos do not load on demand, each part that is not loaded (its
 // loaded flag clear, or not IsLoaded) joins the mask. Without a store, the host's memo of the element
-// of the link is fetched from its drawing with the mask into a new store, left for the caller; with no
-// drawing, or no memo the host gives, every part counts as loaded as it is and nothing is read. With a
-// store, each part whose bits the mask names is read from it.
+// of the link is fetched from its drawing with the mask into a new store, left for the caller; for an
+// element not in the host every part counts as loaded as it is, and when the host refuses the read
+// every part stays as it was (unread parts unread), and nothing is read. With a store, each part whose
+// bits the mask names is read from it.
 void LoadKindMemo(const ElementVuve& link, std::span<const KindMemoPart> parts, uint32_t mask,
                   std::unique_ptr<MemoStore>& store);
 

@@ -295,7 +295,7 @@ MorPoint Mesh::GetReferencePoint()
 
 double Mesh::GetElevation(bool absolute)
 {
-    return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    return Record().level + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 std::unique_ptr<MorPolygon> Mesh::GetPolygon() { return CloneContour(PolygonMemo::GetPolygon()); }
@@ -311,7 +311,7 @@ void Mesh::SetReferencePoint(const MorPoint& point)
 
 void Mesh::SetElevation(double elevation, bool absolute)
 {
-    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    SetStoreyElevation(Record().level, elevation, absolute);
 }
 
 std::unique_ptr<API_Element> Mesh::CreateHostRecord()

@@ -93,6 +93,16 @@ Object::Object(const String& partName, Library* library, uint32_t variation)
 {
 }
 
+Object::Object(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Object(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Object::Object(const char* partName, Library* library, uint32_t variation)
+    : Object(String(partName), library, variation)
+{
+}
+
 Object::Object(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, true) {}
 
 Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults)
@@ -180,7 +190,7 @@ void Object::SetFinish(const Finish& finish, int32_t part)
 
 MorPoint Object::GetReferencePoint() { return MorPoint(Record().pos.x, Record().pos.y, GetElevation(true)); }
 
-double Object::GetElevation(bool absolute) { return absolute ? Record().level + GetBaseLevel() : Record().level; }
+double Object::GetElevation(bool absolute) { return absolute ? Record().level + GetStoreyLevel(true) : Record().level; }
 
 std::unique_ptr<MorPolygon> Object::GetPolygon()
 {
@@ -205,7 +215,7 @@ void Object::SetReferencePoint(const MorPoint& point)
 
 void Object::SetElevation(double elevation, bool absolute)
 {
-    Record().level = absolute ? elevation - GetBaseLevel() : elevation;
+    SetStoreyElevation(Record().level, elevation, absolute, true);
 }
 
 bool Object::OpenSettingsDialog()
@@ -383,14 +393,11 @@ void Object::ClearValues()
 void Object::ApplyDefaults()
 {
     TakeDefaultRecord();
-    const ComponentVuve part = GetLibraryPart();
-    if (part.IsValid()) {
-        API_LibPartDetails details{};
-        ACAPI_LibPart_GetDetails(part.GetIndex(), &details);
-        Record().fixedSize = details.flag0;
-    } else {
+    // Details the host refuses say nothing of the part: the default record's flag stays.
+    if (!GetLibraryPart().IsValid())
         Record().fixedSize = 1;
-    }
+    else
+        ReadPartFixedSize(Record().fixedSize);
     SetA(GetDefaultA());
     SetB(GetDefaultB());
 }
@@ -400,12 +407,6 @@ void Object::TakeDefaultRecord()
     TakeDefaults(true);
     Record().libInd = static_cast<uint32_t>(GetLibraryPart().GetIndex());
     Record().secondPoint = API_Coord{};
-}
-
-double Object::GetBaseLevel() const
-{
-    const Storey* storey = GetStorey(true);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
 }
 
 // ---- Lamps ----------------------------------------------------------------------------------------------------
@@ -426,6 +427,13 @@ Lamp::Lamp(const String& partName, Library* library, uint32_t variation)
     : Lamp(ComponentVuve(partName, kPartType, library), variation)
 {
 }
+
+Lamp::Lamp(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Lamp(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Lamp::Lamp(const char* partName, Library* library, uint32_t variation) : Lamp(String(partName), library, variation) {}
 
 Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : ElementKind(link, part, false) { ApplyDefaults(); }
 

@@ -125,12 +125,6 @@ void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to)
     contour += MorPoint(to.GetX() - from.GetX(), to.GetY() - from.GetY(), 0.0);
 }
 
-double GetHomeStoreyLevel(const Element& element)
-{
-    const Storey* storey = element.GetStorey(false);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
-}
-
 bool FlagTriples::IsSet(int32_t part) const
 {
     const uint8_t* triple = Triple(part);

@@ -125,9 +125,6 @@ MorPoint GetContourReferencePoint(const MorPolygon* contour, double elevation);
 // Moves the contour in plan by the step from one point to the other; the vertices' heights stay.
 void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to);
 
-// The level of the element's home storey; 0 when it has none.
-double GetHomeStoreyLevel(const Element& element);
-
 // The two flag triples of a record: three flag bytes of the main part (1) and three of the other part
 // (6). A getter reads the main triple for part 1 and the other for any other part; a setter writes the
 // main one for part 1, the other for part 6, both for part 0, and nothing for another part.

@@ -163,7 +163,7 @@ double Profile::GetElevation(bool absolute)
         return 0.0;
     measuringElevation_ = true;
     const auto done = MakeScopeExit([this] { measuringElevation_ = false; });
-    return GetReferencePoint().GetZ() + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    return GetReferencePoint().GetZ() + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 void Profile::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)

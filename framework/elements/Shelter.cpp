@@ -135,7 +135,7 @@ MorPoint Shelter::GetReferencePoint()
 
 double Shelter::GetElevation(bool absolute)
 {
-    return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    return Record().level + (absolute ? GetStoreyLevel() : 0.0);
 }
 
 std::unique_ptr<MorPolygon> Shelter::GetPolygon() { return CloneContour(BorderedPolygonMemo::GetPolygon()); }
@@ -150,7 +150,7 @@ void Shelter::SetReferencePoint(const MorPoint& point)
 
 void Shelter::SetElevation(double elevation, bool absolute)
 {
-    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    SetStoreyElevation(Record().level, elevation, absolute);
 }
 
 void Shelter::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)

@@ -111,7 +111,7 @@ MorPoint Slab::GetReferencePoint()
     return GetContourReferencePoint(BorderedPolygonMemo::GetPolygon(), GetElevation(true));
 }
 
-double Slab::GetElevation(bool absolute) { return Record().level + (absolute ? GetHomeStoreyLevel(*this) : 0.0); }
+double Slab::GetElevation(bool absolute) { return Record().level + (absolute ? GetStoreyLevel() : 0.0); }
 
 double Slab::GetLength() { return GetPerimeter(); }
 
@@ -129,7 +129,7 @@ void Slab::SetReferencePoint(const MorPoint& point)
 
 void Slab::SetElevation(double elevation, bool absolute)
 {
-    Record().level = elevation - (absolute ? GetHomeStoreyLevel(*this) : 0.0);
+    SetStoreyElevation(Record().level, elevation, absolute);
 }
 
 std::unique_ptr<API_Element> Slab::CreateHostRecord()

@@ -157,7 +157,7 @@ void Wall::SetStructureType(int32_t type) { Record().structureType = static_cast
 
 MorPoint Wall::GetReferencePoint() { return MorPoint(Record().begC, GetElevation(true)); }
 
-double Wall::GetElevation(bool absolute) { return Record().bottom + (absolute ? GetHomeLevel() : 0.0); }
+double Wall::GetElevation(bool absolute) { return Record().bottom + (absolute ? GetStoreyLevel() : 0.0); }
 
 double Wall::GetHeight() { return Record().height; }
 
@@ -169,7 +169,7 @@ void Wall::SetReferencePoint(const MorPoint& point)
 
 void Wall::SetElevation(double elevation, bool absolute)
 {
-    Record().bottom = elevation - (absolute ? GetHomeLevel() : 0.0);
+    SetStoreyElevation(Record().bottom, elevation, absolute);
 }
 
 int16_t Wall::GetProfileField() const { return Record().profileFlag; }
@@ -236,12 +236,6 @@ void Wall::SetTopStorey(const Storey& storey)
 }
 
 bool Wall::IsFlipped() const { return Record().flipped != 0; }
-
-double Wall::GetHomeLevel() const
-{
-    const Storey* storey = GetStorey(false);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
-}
 
 // ---- Memo parts -----------------------------------------------------------------------------------------
 

@@ -277,8 +277,6 @@ public:
     bool IsFlipped() const;
 
 private:
-    // The level of the home storey; 0 without one.
-    double GetHomeLevel() const;
     // Reads the polygon from the host's wall relation query; false when the host gives none.
     bool LoadPolygon();
     // Reads the connections from the host's wall relation query unless they are known; leaves none when

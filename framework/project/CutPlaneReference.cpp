@@ -48,7 +48,7 @@ MorPoint CutPlaneReference::GetReferencePoint()
 
 double CutPlaneReference::GetElevation(bool absolute)
 {
-    return absolute ? Record().baseLevel : Record().baseLevel - GetStoreyLevel();
+    return absolute ? Record().baseLevel : Record().baseLevel - GetStoreyLevel(true);
 }
 
 double CutPlaneReference::GetHeight() { return Record().topLevel - Record().baseLevel; }
@@ -63,7 +63,11 @@ void CutPlaneReference::SetReferencePoint(const MorPoint& point)
 
 void CutPlaneReference::SetElevation(double elevation, bool absolute)
 {
-    Record().baseLevel = absolute ? elevation : elevation + GetStoreyLevel();
+    // The record holds the absolute level: one measured from a storey whose level cannot be read
+    // changes nothing.
+    double level = 0.0;
+    if (absolute || ReadStoreyLevel(level, true))
+        Record().baseLevel = absolute ? elevation : elevation + level;
 }
 
 void CutPlaneReference::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
@@ -127,12 +131,6 @@ double CutPlaneReference::GetDirection()
 void CutPlaneReference::SetRelativeValue(double value)
 {
     Record().topLevel = Record().baseLevel + value;
-}
-
-double CutPlaneReference::GetStoreyLevel() const
-{
-    const Storey* storey = GetStorey(true);
-    return storey != nullptr ? storey->GetLevel() : 0.0;
 }
 
 }  // namespace morvaine

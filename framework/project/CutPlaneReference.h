@@ -64,10 +64,6 @@ public:
     virtual double GetDirection();
     // The top elevation becomes the base elevation plus the value.
     virtual void SetRelativeValue(double value);
-
-private:
-    // The level of the element's storey; 0 without one.
-    double GetStoreyLevel() const;
 };
 
 }  // namespace morvaine

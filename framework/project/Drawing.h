@@ -18,6 +18,7 @@
 #include "framework/runtime/DatabaseKey.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/geometry/Forward.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
@@ -117,6 +118,10 @@ public:
     // A new host memo of the element's parts that the mask names (0: every part); null when the host
     // refuses.
     virtual ElementMemoPtr GetMemo(const ElementVuve& link, uint32_t mask);
+    // Reads the host memo of the element's parts that the mask names (0: every part) into `memo`: kRead
+    // with the memo; kNone, without asking the host, for an element not in it yet (no Guid); kRefused,
+    // with `memo` null, when the host refuses or this database cannot be made current.
+    HostRead ReadMemo(const ElementVuve& link, uint32_t mask, ElementMemoPtr& memo);
     // Writes the element to the host: a new element (with its memo) when asked to create, when it has
     // no Guid yet, or when its link names another database (a copy in this one); otherwise a change of
     // its record, with its memo only when asked for. Afterwards the element holds the host's header and

@@ -82,6 +82,15 @@ ElementMemoPtr Drawing::GetMemo(const ElementVuve& link, uint32_t mask)
     return memo;
 }
 
+HostRead Drawing::ReadMemo(const ElementVuve& link, uint32_t mask, ElementMemoPtr& memo)
+{
+    memo.reset();
+    if (!link.GetGuid().IsValid())
+        return HostRead::kNone;
+    memo = GetMemo(link, mask);
+    return memo != nullptr ? HostRead::kRead : HostRead::kRefused;
+}
+
 bool Drawing::StoreElement(Element& element, bool create, bool withMemo)
 {
     if (!MakeElementDatabaseCurrent())

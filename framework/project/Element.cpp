@@ -585,6 +585,35 @@ Storey* Element::GetStorey(bool relative) const
     return plan->GetStorey(static_cast<int16_t>(index));
 }
 
+bool Element::ReadStoreyLevel(double& level, bool relative) const
+{
+    level = 0.0;
+    if (!link_.GetHomeKey().IsModel())
+        return true;
+    // The storeys are read first, so that a refused read is told from a storey the plan does not list.
+    if (Plan* plan = HostEnvironment::Get().GetPlan(); plan != nullptr && !plan->LoadStoreys())
+        return false;
+    if (const Storey* storey = GetStorey(relative))
+        level = storey->GetLevel();
+    return true;
+}
+
+double Element::GetStoreyLevel(bool relative) const
+{
+    double level = 0.0;
+    ReadStoreyLevel(level, relative);
+    return level;
+}
+
+bool Element::SetStoreyElevation(double& field, double elevation, bool absolute, bool relative) const
+{
+    double level = 0.0;
+    if (absolute && !ReadStoreyLevel(level, relative))
+        return false;
+    field = elevation - level;
+    return true;
+}
+
 void Element::SetStorey(const Storey& storey, bool clearOffset)
 {
     link_.SetHomeStorey(storey);

@@ -319,6 +319,17 @@ public:
     // Null unless the home key names the model; otherwise its storey on the floor plan, or with
     // relative the storey reached by the offset of GetStoreyVisibility.
     Storey* GetStorey(bool relative) const;
+    // The level of the home storey (with relative, of the storey GetStorey(true) gives) into `level`:
+    // 0 for an element outside the model or on a storey the plan does not list. False, with 0, while
+    // the plan's storeys cannot be read, which is no storey at level 0.
+    bool ReadStoreyLevel(double& level, bool relative = false) const;
+    // ReadStoreyLevel's level, 0 when the storeys cannot be read.
+    double GetStoreyLevel(bool relative = false) const;
+    // Sets a record's elevation measured from the storey (GetStorey(relative)) to the elevation given,
+    // absolute or already measured from it. While the storeys cannot be read an absolute elevation
+    // changes nothing and the answer is false: measured from a level of 0 it would put the element
+    // elsewhere.
+    bool SetStoreyElevation(double& field, double elevation, bool absolute, bool relative = false) const;
     // The home storey becomes the storey; with clearOffset the storey offset of the element's
     // visibility record becomes 0.
     void SetStorey(const Storey& storey, bool clearOffset);

@@ -24,24 +24,47 @@ String FieldText(const char (&field)[N])
 Layout::Layout(Project* project, const Guid& databaseGuid, bool master)
     : Drawing(project, databaseGuid), master_(master), record_{}
 {
-    GS::Guid guid = databaseGuid.GetHostGuid();
-    ACAPI_Environment(acapi::kGetLayoutInfo, &record_, &guid);
+    ReadRecord();
 }
 
 Layout::~Layout() { delete record_.customData; }
 
+bool Layout::ReadRecord() const
+{
+    if (recordRead_)
+        return true;
+    API_LayoutInfo record{};
+    GS::Guid guid = GetDatabaseGuid().GetHostGuid();
+    if (ACAPI_Environment(acapi::kGetLayoutInfo, &record, &guid) != acapi::kNoError) {
+        delete record.customData;
+        return false;
+    }
+    delete record_.customData;
+    record_ = record;
+    recordRead_ = true;
+    return true;
+}
+
+const API_LayoutInfo& Layout::GetLayoutInfo() const
+{
+    ReadRecord();
+    return record_;
+}
+
 String Layout::GetTypeName() const { return master_ ? "Master Layout" : "Layout"; }
 
-String Layout::GetName() { return FieldText(record_.layoutName); }
+String Layout::GetName() { return FieldText(GetLayoutInfo().layoutName); }
 
 uint32_t Layout::GetDatabaseType() const { return DatabaseKey::kLayout; }
 
 int32_t Layout::GetNavigatorItemType() const { return 14; }
 
-String Layout::GetNumber() const { return FieldText(record_.layoutNumber); }
+String Layout::GetNumber() const { return FieldText(GetLayoutInfo().layoutNumber); }
 
 bool Layout::SetName(const String& name)
 {
+    if (!ReadRecord())
+        return false;
     std::memset(record_.layoutName, 0, sizeof record_.layoutName);
     name.CopyTo(record_.layoutName, sizeof record_.layoutName);
     return WriteRecord();
@@ -49,6 +72,8 @@ bool Layout::SetName(const String& name)
 
 bool Layout::SetNumber(const String& number)
 {
+    if (!ReadRecord())
+        return false;
     std::memset(record_.layoutNumber, 0, sizeof record_.layoutNumber);
     number.CopyTo(record_.layoutNumber, sizeof record_.layoutNumber);
     record_.customLayoutNumbering = true;

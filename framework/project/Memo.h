@@ -31,6 +31,9 @@ public:
     virtual bool Load(uint32_t mask);
     // Loads the parts the mask names through the owning element's LoadMemo. Without a store on entry,
     // the element reads the host's memo into a new store, which it leaves in `store` for the caller.
+    // When the host refuses that read (FetchElementMemo's kRefused), the parts stay as they were: a
+    // part not loaded stays not loaded, never taken as empty, so that its next use asks again and a
+    // store that needs it fails rather than writing less than the host holds.
     virtual void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) = 0;
     // Writes the part into the store's record; false when it cannot.
     virtual bool WriteTo(MemoStore& store) = 0;

@@ -53,11 +53,13 @@ bool Plan::LoadStoreys()
     Drawing* remembered = project->GetCurrentDatabase();
     if (!project->SetCurrentDatabase(this))
         return false;
-    storeys_ = std::make_unique<StoreyList>();
     API_StoryInfo info{};
     const GSErrCode result = ACAPI_Environment(acapi::kGetStoryInfo, &info);
     OwnedHandle<API_StoryType> records(reinterpret_cast<API_StoryType**>(info.data));
     if (result == acapi::kNoError) {
+        // Only a read that succeeded makes the list: after a refusal the next use asks the host again,
+        // rather than taking the project for one without storeys.
+        storeys_ = std::make_unique<StoreyList>();
         currentStorey_ = info.actStory;
         // The host closes its list with a record at the top of the highest storey, which gives that
         // storey its height and is no storey itself.

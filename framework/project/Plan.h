@@ -30,8 +30,8 @@ public:
 
     // ---- The storeys, read from the host's storey settings on first use and kept until the cache is
     // cleared; the plan owns the storeys it answers ----
-    // True when the storeys are loaded. A failure to read them leaves the plan without storeys until its
-    // cache is cleared.
+    // True when the storeys are loaded. When the host refuses to tell them the plan has none for now,
+    // and the next storey operation asks the host again.
     bool LoadStoreys();
     int32_t GetStoreyCount();
     // The indexes of the lowest and the highest storey; 0 without storeys.

@@ -14,9 +14,12 @@
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "standin/sim/Attributes.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
+#include "host/acapi/Storeys.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,36 @@ TEST_F(WallRecordTest, ElevationsAreMeasuredFromTheHomeStorey)
     wall->SetReferencePoint(morvaine::MorPoint(0.5, 0.5, 2.5));
     EXPECT_DOUBLE_EQ(wall->GetWallRecordConst().bottom, 0.5);
     EXPECT_DOUBLE_EQ(wall->GetWallRecordConst().begC.x, 0.5);
+}
+
+// Measured from a storey at 0 while the host refuses the storeys, an element would stand at the whole
+// elevation above its storey: nothing changes, and the next use asks for the storeys again.
+TEST_F(WallRecordTest, AnElevationFromStoreysTheHostRefusesChangesNothing)
+{
+    AddStorey(3.0);
+    const struct {
+        const char* kind;
+        int32_t type;
+    } kinds[] = {{"wall", acapi::kWallType}, {"column", acapi::kColumnType}, {"beam", acapi::kBeamType},
+                 {"slab", acapi::kSlabType}, {"mesh", acapi::kMeshType},     {"roof", acapi::kRoofType},
+                 {"zone", acapi::kZoneType}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        API_Element record = draftingtest::RecordOfType(k.type);
+        record.header.floorInd = 1;
+        const morvaine::Guid guid = AddHost(record);
+        std::unique_ptr<morvaine::Element> element = ReadElement(guid);
+        ASSERT_NE(element, nullptr);
+        element->SetElevation(0.5, false);
+        Plan().ClearCache();
+        host_.FailCall(sim::Family::Environment, acapi::kGetStoryInfo, acapi::kErrGeneral);
+        element->SetElevation(4.0, true);
+        EXPECT_DOUBLE_EQ(element->GetElevation(false), 0.5);
+        element->SetElevation(4.0, true);
+        EXPECT_DOUBLE_EQ(element->GetElevation(false), 1.0);
+        ASSERT_TRUE(Plan().StoreElement(*element, false, false));
+        EXPECT_DOUBLE_EQ(ReadElement(guid)->GetElevation(true), 4.0);
+    }
 }
 
 TEST_F(WallRecordTest, AWallOnRelevantStoreysIsOnEveryStoreyItsHeightReaches)

@@ -5,10 +5,12 @@
 #include "framework/project/CutPlane.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/ElementVuveList.h"
+#include "framework/project/MemoStore.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/project/Section.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
@@ -20,6 +22,7 @@
 #include "host/acapi/Database.h"
 #include "host/acapi/Edit.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,36 @@ TEST_F(DrawingElements, AnElementsRecordAndHeaderAreRead)
     EXPECT_FALSE(Plan().ReadElement(lost));
     EXPECT_EQ(Plan().GetLastError(), acapi::kErrBadParameter);
     EXPECT_EQ(lost.GetGuid(), projecttest::Nth(0x99)) << "a failed read leaves the link";
+}
+
+TEST_F(DrawingElements, AMemoReadTellsANewElementFromARefusal)
+{
+    const Guid guid = AddElement(5);
+    const ElementVuve stored(guid, &Plan());
+    morvaine::ElementMemoPtr memo;
+    EXPECT_EQ(Plan().ReadMemo(stored, 0, memo), morvaine::HostRead::kRead);
+    EXPECT_NE(memo, nullptr);
+
+    // A refusal is not an empty memo: the next read asks the host again.
+    host_.FailCall(Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(Plan().ReadMemo(stored, 0, memo), morvaine::HostRead::kRefused);
+    EXPECT_EQ(memo, nullptr);
+    std::unique_ptr<morvaine::MemoStore> store;
+    EXPECT_EQ(morvaine::FetchElementMemo(stored, 0, store), morvaine::HostRead::kRead);
+    EXPECT_NE(store, nullptr);
+    // So is an element the host no longer has.
+    const ElementVuve lost(guid, nullptr);
+    ASSERT_TRUE(Plan().DeleteElement(lost));
+    EXPECT_EQ(morvaine::FetchElementMemo(ElementVuve(stored), 0, store), morvaine::HostRead::kRefused);
+    EXPECT_EQ(store, nullptr);
+
+    // An element not stored yet has nothing in the host to read, and the host is not asked.
+    const size_t reads = host_.CountCalls(Family::Element, acapi::kElementGetMemo);
+    const ElementVuve made(morvaine::element_id(5, 0), &Plan(), 0);
+    EXPECT_EQ(Plan().ReadMemo(made, 0, memo), morvaine::HostRead::kNone);
+    EXPECT_EQ(morvaine::FetchElementMemo(made, 0, store), morvaine::HostRead::kNone);
+    EXPECT_EQ(morvaine::FetchElementMemo(ElementVuve(), 0, store), morvaine::HostRead::kNone) << "no drawing";
+    EXPECT_EQ(host_.CountCalls(Family::Element, acapi::kElementGetMemo), reads);
 }
 
 TEST_F(DrawingElements, ASectionElementResolvesToWhatItStandsFor)

@@ -67,6 +67,52 @@ TEST_F(Layouts, ANewLayoutHasItsNameMasterAndNumber)
     EXPECT_EQ(project.GetLayoutCount(), 3);
 }
 
+// Written whole, a record the host refused would empty the layout's number or name: it is read again at
+// the next use, and while it cannot be read nothing is written.
+TEST_F(Layouts, ARecordTheHostRefusedIsReadAgainBeforeItIsWritten)
+{
+    const struct {
+        const char* change;
+        bool rename;
+        int refusals;
+    } cases[] = {{"renamed after one refusal", true, 1},  {"renumbered after one refusal", false, 1},
+                 {"renamed while refused", true, 2},      {"renumbered while refused", false, 2}};
+    int32_t layouts = 1;  // the master
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const morvaine::Guid guid = MakeView(acapi::kDatabaseLayout, "Ground floor");
+        HostView(guid).layoutNumber = "A-101";
+        HostView(guid).customNumber = true;
+        ++layouts;
+        // The list reads every layout's record, this one's last.
+        TheProject().Reset();
+        host_.FailCall(Family::Environment, acapi::kGetLayoutInfo, acapi::kErrGeneral, layouts + c.refusals - 1);
+        Layout* layout = TheProject().FindLayout(guid);
+        ASSERT_NE(layout, nullptr);
+        const bool written = c.rename ? layout->SetName("Entrance") : layout->SetNumber("B-7");
+        const sim::Database& held = HostView(guid);
+        if (c.refusals > 1) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(held.name, "Ground floor");
+            EXPECT_EQ(held.layoutNumber, "A-101");
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(held.name, c.rename ? "Entrance" : "Ground floor");
+            EXPECT_EQ(held.layoutNumber, c.rename ? "A-101" : "B-7");
+            EXPECT_EQ(layout->GetName(), String(held.name.c_str()));
+        }
+        EXPECT_TRUE(held.customNumber);
+    }
+
+    // A new layout whose record is refused once keeps the name given when its number is written.
+    host_.FailCall(Family::Environment, acapi::kGetLayoutInfo, acapi::kErrGeneral);
+    Layout* made = TheProject().NewLayout("First floor", TheProject().FindLayout(master_), "A-201");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(HostView(made->GetDatabaseGuid()).name, "First floor");
+    EXPECT_EQ(HostView(made->GetDatabaseGuid()).layoutNumber, "A-201");
+    EXPECT_EQ(made->GetName(), "First floor");
+}
+
 TEST_F(Layouts, DeletingALayoutKeepsTheOthersListed)
 {
     Project& project = TheProject();

@@ -161,15 +161,26 @@ TEST_F(Storeys, ThePlanIsNamedAfterItsCurrentStorey)
     EXPECT_EQ(ThePlan().GetName(), String("2-Roof"));
     EXPECT_EQ(ThePlan().GetDatabaseKey().GetStoreyIndex().GetIndex(), 2);
 
-    // Without storeys there is no current one and no name; the plan asks no more until it is cleared.
-    host_.FailCall(sim::Family::Environment, acapi::kGetStoryInfo, acapi::kErrGeneral);
+    // While the host refuses the storeys there is no current one and no name.
+    host_.FailCall(sim::Family::Environment, acapi::kGetStoryInfo, acapi::kErrGeneral, 5);
     ThePlan().ClearCache();
     EXPECT_EQ(ThePlan().GetName(), String());
     EXPECT_EQ(ThePlan().GetCurrentStorey(), nullptr);
     EXPECT_EQ(ThePlan().GetStoreyCount(), 0);
     EXPECT_EQ(ThePlan().GetFirstStoreyIndex(), 0);
     EXPECT_EQ(ThePlan().GetStorey(0), nullptr);
-    EXPECT_EQ(host_.CountCalls(sim::Family::Environment, acapi::kGetStoryInfo), 5u);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Environment, acapi::kGetStoryInfo), 9u) << "each use asks again";
+}
+
+TEST_F(Storeys, AStoreyReadTheHostRefusedIsAskedForAgain)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    host_.FailCall(sim::Family::Environment, acapi::kGetStoryInfo, acapi::kErrGeneral);
+    EXPECT_EQ(ThePlan().GetStoreyCount(), 0) << "refused";
+    EXPECT_EQ(ThePlan().GetStoreyCount(), 2);
+    ASSERT_NE(ThePlan().GetStorey(1), nullptr);
+    EXPECT_DOUBLE_EQ(ThePlan().GetStorey(1)->GetLevel(), 3.0);
+    EXPECT_EQ(StoreyReads(), 2u) << "the list read is kept";
 }
 
 TEST_F(Storeys, GoingToAStoreyTellsTheHostWhetherToRebuild)
