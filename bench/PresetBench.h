@@ -1,9 +1,11 @@
 // What the preset benchmarks share: the simulated host with the runtime and the test record type over
 // it, and the files they read, laid out as the preset manager writes them and as the framework's older
 // versions wrote their legacy files. Each benchmark program is one file and includes this header once:
-// the module's entry hooks are defined here.
+// the module's entry hooks come with ProjectBench.h.
 #pragma once
 
+#include "bench/BenchHost.h"
+#include "bench/ProjectBench.h"
 #include "bench/RunReport.h"
 #include "tests/presets/LegacyBytes.h"
 #include "tests/presets/TestPreset.h"
@@ -13,24 +15,13 @@
 #include "framework/runtime/RuntimeLayer.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLWriter.h"
-#include "standin/libs/RootFolder.h"
 #include "standin/sim/Host.h"
 #include "host/acapi/FunctionTable.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-
-// The module's entry hooks, which the runtime declares and a benchmark never calls.
-namespace morvaine {
-int32_t CreateAddon() { return 0; }
-int32_t DestroyAddon() { return 0; }
-void ShowInternalErrorAlert() {}
-}  // namespace morvaine
 
 namespace presetbench {
 
@@ -93,14 +84,11 @@ inline std::string PresetFileText(int64_t count, int64_t firstKey = 1)
 inline String PresetFile(int64_t count, int64_t firstKey = 1) { return String(PresetFileText(count, firstKey).c_str()); }
 
 // The simulated host, installed as the module's host with the runtime over it, and the record type
-// registered, for the lifetime of the object; the host's call log off. Its drive C is a fresh folder of
-// its own, removed with it.
+// registered, for the lifetime of the object; the host's call log off, its drive C a folder of its own.
 class PresetHost {
 public:
     PresetHost()
-        : root_(MakeRoot()), rootFolder_(root_)
     {
-        previousRoot_ = standin::InstallRootFolder(&rootFolder_);
         host_.Install();
         host_.SetLogging(false);
         SetImportedFuncAddrs(&host_.GetTable());
@@ -113,34 +101,15 @@ public:
         PresetDatabase::ReleaseRecordTypes();
         morvaine::HostEnvironment::Get().Release();
         SetImportedFuncAddrs(nullptr);
-        standin::InstallRootFolder(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
     PresetHost(const PresetHost&) = delete;
     PresetHost& operator=(const PresetHost&) = delete;
 
     // Writes the bytes as the file of that name on drive C and answers its host path.
-    String WriteFile(const char* name, const std::string& bytes) const
-    {
-        std::ofstream(root_ / "drive_c" / name, std::ios::binary) << bytes;
-        return String("C:\\") + name;
-    }
+    String WriteFile(const char* name, const std::string& bytes) const { return drive_.WriteFile(name, bytes); }
 
 private:
-    // A new folder of its own under the temporary folder, holding an empty drive C.
-    static std::filesystem::path MakeRoot()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "preset-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::filesystem::create_directories(std::filesystem::path(pattern) / "drive_c");
-        return pattern;
-    }
-
-    std::filesystem::path root_;
-    standin::FixedRootFolder rootFolder_;
-    const standin::RootFolder* previousRoot_ = nullptr;
+    benchhost::TemporaryDrive drive_;
     sim::Host host_;
 };
 

@@ -19,6 +19,7 @@
 // names, not by walking every record for each one). The table after the runs gives the medians of the
 // processor times per record of the file and their growth from 1,000 records.
 #include "bench/PresetBench.h"
+#include "framework/presets/FileImport.h"
 #include "framework/presets/LegacyPresetImport.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/foundation/DataBufferIn.h"
@@ -68,7 +69,7 @@ PresetDatabase* Import(PresetDatabase& working, morvaine::UserDatabaseCollection
     morvaine::DataFile file(path, morvaine::DataFile::kReadMode, false);
     bool imported;
     if (kind == Kind::kLegacy) {
-        imported = morvaine::ImportLegacyPresetFile(*clone, file);
+        imported = morvaine::ImportLegacyPresetFile(*clone, file) == morvaine::FileImport::kImported;
     } else {
         morvaine::DataBufferIn input(file, 0);
         morvaine::XMLReader reader(&input);
@@ -161,11 +162,8 @@ BENCHMARK(Write)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
-    projectbench::CollectingReporter reporter;
-    if (!projectbench::RunBenchmarks(argc, argv, reporter))
-        return 1;
-    benchmark::Shutdown();
-    presetbench::PrintGrowth(reporter, "records",
-                             "the time per record at 64,000 records at most 1.5 times that at 1,000");
-    return 0;
+    return projectbench::RunAndPrint(argc, argv, [](const projectbench::CollectingReporter& reporter) {
+        presetbench::PrintGrowth(reporter, "records",
+                                 "the time per record at 64,000 records at most 1.5 times that at 1,000");
+    });
 }

@@ -22,6 +22,7 @@
 #include "framework/foundation/PackageStore.h"
 #include "framework/foundation/UserDatabaseCollection.h"
 #include "framework/foundation/XMLReader.h"
+#include "framework/foundation/XMLShipping.h"
 #include "framework/foundation/XMLWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,23 @@ std::unique_ptr<PresetDatabase> ReadDatabase(int64_t count)
     return database->CloneFiltered(nullptr);
 }
 
+// Writes the tree into memory with a file's layout (declaration, tabs, line breaks, and prefixes when
+// asked) and answers the bytes written in bytes; false, failing the run, when the write fails.
+bool WriteIntoMemory(benchmark::State& state, morvaine::XMLShipping& root, bool prefixes, size_t& bytes)
+{
+    morvaine::MemoryBlock block;
+    morvaine::DataBufferOut output(block);
+    morvaine::XMLWriter writer(&output);
+    if (!writer.Write(root, true, true, true, prefixes)) {
+        state.SkipWithError("the write failed");
+        return false;
+    }
+    output.Flush();
+    bytes = static_cast<size_t>(block.GetSize());
+    benchmark::DoNotOptimize(bytes);
+    return true;
+}
+
 void Export(benchmark::State& state)
 {
     presetbench::PresetHost host;
@@ -61,16 +79,8 @@ void Export(benchmark::State& state)
     for (auto _ : state) {
         morvaine::UserDatabaseCollection collection;
         database->AppendTo(collection, false, {});
-        morvaine::MemoryBlock block;
-        morvaine::DataBufferOut output(block);
-        morvaine::XMLWriter writer(&output);
-        if (!writer.Write(collection, true, true, true, true)) {
-            state.SkipWithError("the write failed");
+        if (!WriteIntoMemory(state, collection, true, bytes))
             break;
-        }
-        output.Flush();
-        bytes = block.GetSize();
-        benchmark::DoNotOptimize(bytes);
     }
     state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
     projectbench::SetPerElement(state, "per_record");
@@ -119,16 +129,8 @@ void Presets(benchmark::State& state)
     const std::unique_ptr<morvaine::MorvaineLibrary> library = MakeLibrary(state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
-        morvaine::MemoryBlock block;
-        morvaine::DataBufferOut output(block);
-        morvaine::XMLWriter writer(&output);
-        if (!writer.Write(*library, true, true, true, false)) {
-            state.SkipWithError("the write failed");
+        if (!WriteIntoMemory(state, *library, false, bytes))
             break;
-        }
-        output.Flush();
-        bytes = block.GetSize();
-        benchmark::DoNotOptimize(bytes);
     }
     state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
     projectbench::SetPerElement(state, "per_preset");
@@ -139,11 +141,8 @@ BENCHMARK(Presets)->ArgName("n")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    projectbench::CollectingReporter reporter;
-    if (!projectbench::RunBenchmarks(argc, argv, reporter))
-        return 1;
-    benchmark::Shutdown();
-    presetbench::PrintGrowth(reporter, "items",
-                             "the time per item at the largest size at most 1.5 times that at the smallest");
-    return 0;
+    return projectbench::RunAndPrint(argc, argv, [](const projectbench::CollectingReporter& reporter) {
+        presetbench::PrintGrowth(reporter, "items",
+                                 "the time per item at the largest size at most 1.5 times that at the smallest");
+    });
 }

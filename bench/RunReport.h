@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,47 @@ inline void PrintComparison(const CollectingReporter& reporter, const std::strin
             std::printf(" %14.0f", value);
         }
         std::printf("\n");
+    }
+}
+
+// Runs the benchmarks the command line names through a collecting reporter and hands it to print
+// after them; answers the program's exit status.
+template <typename Print>
+int RunAndPrint(int argc, char** argv, Print print)
+{
+    CollectingReporter reporter;
+    if (!RunBenchmarks(argc, argv, reporter))
+        return 1;
+    benchmark::Shutdown();
+    print(reporter);
+    return 0;
+}
+
+// Prints the benchmarks "<run>/<page>" for each of the pages: at each size the time per item in
+// microseconds (with wholeRun, the time of the whole run in milliseconds, for a run of one item made of
+// many), its growth from the smallest size and its ratio to the first page's at the same size.
+template <typename Reporter>
+void PrintPages(const Reporter& reporter, const std::string& run, std::initializer_list<const char*> pages,
+                const char* items, bool wholeRun = false)
+{
+    const auto first = reporter.times.find(run + "/" + *pages.begin());
+    std::printf("\n%-22s %10s %16s %10s %12s\n", run.c_str(), items, wholeRun ? "whole run (ms)" : "per item (us)",
+                "growth", "to the first");
+    for (const char* page : pages) {
+        const auto times = reporter.times.find(run + "/" + page);
+        if (times == reporter.times.end() || times->second.empty())
+            continue;
+        const auto& [smallest, smallestTime] = *times->second.begin();
+        for (const auto& [count, time] : times->second) {
+            const double shown = wholeRun ? time * static_cast<double>(count) : time * 1000.0;
+            const double growth = wholeRun ? shown / (smallestTime * static_cast<double>(smallest)) : time / smallestTime;
+            double ratio = 0.0;
+            if (first != reporter.times.end())
+                if (const auto same = first->second.find(count); same != first->second.end())
+                    ratio = time / same->second;
+            std::printf("%-22s %10lld %16.3f %9.2fx %11.2fx\n", page, static_cast<long long>(count), shown, growth,
+                        ratio);
+        }
     }
 }
 

@@ -7,10 +7,10 @@
 // The aims: the time per line at 10,000 lines at most 1.5 times that at 1,000 under either page, and
 // UTF-8 within 2 times Windows-1252. The table after the runs gives the medians of the processor times
 // per line, their growth and UTF-8's ratio to Windows-1252.
+#include "bench/BenchHost.h"
 #include "bench/ProjectBench.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/StringUtilities.h"
-#include "standin/libs/CodePages.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 
@@ -42,10 +42,9 @@ String MakeText(int64_t count)
 
 void Split(benchmark::State& state, GSCharCode page)
 {
-    if (!standin::SetSystemCodePage(page)) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const String text = MakeText(state.range(0));
     std::vector<morvaine::LineRange> lines;
     for (auto _ : state) {
@@ -53,7 +52,6 @@ void Split(benchmark::State& state, GSCharCode page)
         morvaine::SplitLines(text, lines);
         benchmark::DoNotOptimize(lines.data());
     }
-    standin::SetSystemCodePage(GS::kCharCodeWestern);
     // A final CR LF starts an empty last line.
     if (lines.size() != static_cast<size_t>(state.range(0)) + 1 || lines.front().length != 28)
         state.SkipWithError("the lines are not the text's");
@@ -69,35 +67,12 @@ void Sizes(benchmark::internal::Benchmark* run)
 BENCHMARK_CAPTURE(Split, Western, GS::kCharCodeWestern)->Apply(Sizes);
 BENCHMARK_CAPTURE(Split, UTF8, GS::kCharCodeUTF8)->Apply(Sizes);
 
-void PrintTable(const projectbench::CollectingReporter& reporter)
-{
-    const auto western = reporter.times.find("Split/Western");
-    std::printf("\n%-14s %10s %16s %10s %12s\n", "SplitLines", "lines", "per line (us)", "growth", "to 1252");
-    for (const char* page : {"Western", "UTF8"}) {
-        const auto times = reporter.times.find(std::string("Split/") + page);
-        if (times == reporter.times.end() || times->second.empty())
-            continue;
-        const double first = times->second.begin()->second;
-        for (const auto& [count, time] : times->second) {
-            double ratio = 0.0;
-            if (western != reporter.times.end())
-                if (const auto same = western->second.find(count); same != western->second.end())
-                    ratio = time / same->second;
-            std::printf("%-14s %10lld %16.3f %9.2fx %11.2fx\n", page, static_cast<long long>(count), time * 1000.0,
-                        time / first, ratio);
-        }
-    }
-    std::printf("\naims: at most 1.5x per line from 1,000 to 10,000 lines; UTF-8 within 2x of 1252\n");
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    projectbench::CollectingReporter reporter;
-    if (!projectbench::RunBenchmarks(argc, argv, reporter))
-        return 1;
-    benchmark::Shutdown();
-    PrintTable(reporter);
-    return 0;
+    return projectbench::RunAndPrint(argc, argv, [](const projectbench::CollectingReporter& reporter) {
+        projectbench::PrintPages(reporter, "Split", {"Western", "UTF8"}, "lines");
+        std::printf("\naims: at most 1.5x per line from 1,000 to 10,000 lines; UTF-8 within 2x of 1252\n");
+    });
 }

@@ -15,6 +15,7 @@
 // times) from 2,000 to 200,000 lines; UTF-8 within 2 times Windows-1252; a line of 10,000 fields under
 // 10 ms under every page, one of 40,000 within 5 times of it. The tables after the runs give the
 // medians of the processor times per line, their growth and each page's ratio to Windows-1252.
+#include "bench/BenchHost.h"
 #include "bench/ProjectBench.h"
 #include "framework/library/TextDatabase.h"
 #include "framework/library/TextField.h"
@@ -22,8 +23,6 @@
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
-#include "standin/libs/CodePages.h"
-#include "standin/libs/RootFolder.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 
@@ -33,8 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -45,44 +42,9 @@ namespace {
 using morvaine::String;
 using morvaine::TextDatabase;
 
-// The host's drive C in a fresh folder of its own for the program's lifetime.
-class TemporaryDrive {
-public:
-    TemporaryDrive()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "text-table-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        root_ = pattern;
-        std::filesystem::create_directories(root_ / "drive_c");
-        rootFolder_ = std::make_unique<standin::FixedRootFolder>(root_);
-        previous_ = standin::InstallRootFolder(rootFolder_.get());
-    }
-    ~TemporaryDrive()
-    {
-        standin::InstallRootFolder(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TemporaryDrive(const TemporaryDrive&) = delete;
-    TemporaryDrive& operator=(const TemporaryDrive&) = delete;
-
-    // Writes the bytes as the file of that name on drive C and answers its host path.
-    String WriteFile(const char* name, const std::string& bytes) const
-    {
-        std::ofstream(root_ / "drive_c" / name, std::ios::binary) << bytes;
-        return String("C:\\") + name;
-    }
-
-private:
-    std::filesystem::path root_;
-    std::unique_ptr<standin::FixedRootFolder> rootFolder_;
-    const standin::RootFolder* previous_ = nullptr;
-};
-
-TemporaryDrive& Drive()
+benchhost::TemporaryDrive& Drive()
 {
-    static TemporaryDrive drive;
+    static benchhost::TemporaryDrive drive;
     return drive;
 }
 
@@ -145,10 +107,9 @@ void Finish(benchmark::State& state, Shape shape, size_t records, size_t fields,
 
 void Read(benchmark::State& state, GSCharCode page, Source source, Shape shape)
 {
-    if (!standin::SetSystemCodePage(page)) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const std::string bytes = MakeBytes(shape, state.range(0));
     GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(bytes.size()));
     std::memcpy(block, bytes.data(), bytes.size());
@@ -173,7 +134,6 @@ void Read(benchmark::State& state, GSCharCode page, Source source, Shape shape)
         benchmark::DoNotOptimize(table);
     }
     morvaine::KillPtr(&block);
-    standin::SetSystemCodePage(GS::kCharCodeWestern);
     Finish(state, shape, records, fields, bytes.size());
 }
 
@@ -181,10 +141,9 @@ void Read(benchmark::State& state, GSCharCode page, Source source, Shape shape)
 // its String, for each text, which is what the host's memory costs of a read.
 void Build(benchmark::State& state, GSCharCode page, Shape shape)
 {
-    if (!standin::SetSystemCodePage(page)) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const std::string bytes = MakeBytes(shape, state.range(0));
     std::vector<std::vector<std::string>> lines;
     for (size_t start = 0; start < bytes.size();) {
@@ -215,7 +174,6 @@ void Build(benchmark::State& state, GSCharCode page, Shape shape)
         fields = table.empty() ? 0 : table.front()->size();
         benchmark::DoNotOptimize(table);
     }
-    standin::SetSystemCodePage(GS::kCharCodeWestern);
     Finish(state, shape, records, fields, bytes.size());
 }
 
@@ -254,48 +212,17 @@ void RegisterRuns()
     }
 }
 
-// Per run: the time per line at each size (microseconds for short lines, milliseconds for a line of
-// many fields), its growth from the smallest size and its ratio to the same run under Windows-1252.
-void PrintTables(const projectbench::CollectingReporter& reporter)
-{
-    for (const char* kind : {"Read/LinesMemory", "Read/LinesFile", "Build/Lines", "Read/FieldsMemory",
-                             "Read/FieldsFile", "Build/Fields"}) {
-        const bool fields = std::string(kind).find("Fields") != std::string::npos;
-        const auto western = reporter.times.find(std::string(kind) + "/Western");
-        std::printf("\n%-22s %10s %16s %10s %12s\n", kind, fields ? "fields" : "lines",
-                    fields ? "per line (ms)" : "per line (us)", "growth", "to 1252");
-        for (const PageName& page : kPages) {
-            const auto times = reporter.times.find(std::string(kind) + "/" + page.name);
-            if (times == reporter.times.end() || times->second.empty())
-                continue;
-            const auto& [firstCount, first] = *times->second.begin();
-            for (const auto& [count, time] : times->second) {
-                // A line of many fields is counted once: its time per field times its fields.
-                const double perLine = fields ? time * static_cast<double>(count) : time * 1000.0;
-                const double growth =
-                    fields ? perLine / (first * static_cast<double>(firstCount)) : time / first;
-                double ratio = 0.0;
-                if (western != reporter.times.end())
-                    if (const auto same = western->second.find(count); same != western->second.end())
-                        ratio = time / same->second;
-                std::printf("%-22s %10lld %16.3f %9.2fx %11.2fx\n", page.name, static_cast<long long>(count),
-                            perLine, growth, ratio);
-            }
-        }
-    }
-    std::printf("\naims: lines flat (at most 1.5x from 2,000 to 200,000); UTF-8 within 2x of 1252;\n"
-                "      10,000 fields under 10 ms, 40,000 fields within 5x of 10,000\n");
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     RegisterRuns();
-    projectbench::CollectingReporter reporter;
-    if (!projectbench::RunBenchmarks(argc, argv, reporter))
-        return 1;
-    benchmark::Shutdown();
-    PrintTables(reporter);
-    return 0;
+    return projectbench::RunAndPrint(argc, argv, [](const projectbench::CollectingReporter& reporter) {
+        for (const char* run : {"Read/LinesMemory", "Read/LinesFile", "Build/Lines"})
+            projectbench::PrintPages(reporter, run, {"Western", "Japanese", "UTF8"}, "lines");
+        for (const char* run : {"Read/FieldsMemory", "Read/FieldsFile", "Build/Fields"})
+            projectbench::PrintPages(reporter, run, {"Western", "Japanese", "UTF8"}, "fields", true);
+        std::printf("\naims: lines flat (at most 1.5x from 2,000 to 200,000); UTF-8 within 2x of 1252;\n"
+                    "      10,000 fields under 10 ms, 40,000 fields within 5x of 10,000\n");
+    });
 }

@@ -26,12 +26,12 @@
 // of each run from 1,000 statements, of its whole time and per item.
 #include "framework/library/ValueLists.h"
 
+#include "bench/BenchHost.h"
 #include "bench/ProjectBench.h"
 #include "framework/library/TextDatabase.h"
 #include "framework/library/TextField.h"
 #include "framework/library/TextRecord.h"
 #include "framework/foundation/String.h"
-#include "standin/libs/CodePages.h"
 #include "host/gs/Types.h"
 #include "host/gs/UniString.h"
 
@@ -97,27 +97,11 @@ String MakeScript(int64_t count, Script kind, GSCharCode page)
 // The number of values the script gives each statement.
 size_t ValuesPerStatement(Script kind) { return kind == Script::kPlain ? 2 : 4; }
 
-// Sets the page for the run and puts Windows-1252 back after it.
-class PageScope {
-public:
-    explicit PageScope(GSCharCode page) : set_(standin::SetSystemCodePage(page)) {}
-    ~PageScope() { standin::SetSystemCodePage(GS::kCharCodeWestern); }
-    PageScope(const PageScope&) = delete;
-    PageScope& operator=(const PageScope&) = delete;
-
-    bool IsSet() const { return set_; }
-
-private:
-    bool set_;
-};
-
 void Scan(benchmark::State& state, Script kind, GSCharCode page)
 {
-    const PageScope scope(page);
-    if (!scope.IsSet()) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const String script = MakeScript(state.range(0), kind, page);
     size_t lists = 0;
     size_t lastValues = 0;
@@ -135,11 +119,9 @@ void Scan(benchmark::State& state, Script kind, GSCharCode page)
 
 void FirstLookUp(benchmark::State& state, Script kind, GSCharCode page)
 {
-    const PageScope scope(page);
-    if (!scope.IsSet()) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const String script = MakeScript(state.range(0), kind, page);
     const String last(GS::UniString(Name(state.range(0) - 1).c_str()));
     size_t values = 0;
@@ -156,11 +138,9 @@ void FirstLookUp(benchmark::State& state, Script kind, GSCharCode page)
 
 void LookUp(benchmark::State& state, GSCharCode page)
 {
-    const PageScope scope(page);
-    if (!scope.IsSet()) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const std::unique_ptr<morvaine::TextDatabase> table =
         morvaine::ReadValueLists(MakeScript(state.range(0), Script::kWritten, page));
     std::vector<String> names;
@@ -196,11 +176,9 @@ std::vector<std::string> MakePieces(int64_t count, GSCharCode page)
 
 void Records(benchmark::State& state, GSCharCode page)
 {
-    const PageScope scope(page);
-    if (!scope.IsSet()) {
-        state.SkipWithError("the code page cannot be set");
+    const benchhost::PageScope scope(state, page);
+    if (!scope.IsSet())
         return;
-    }
     const std::vector<std::string> pieces = MakePieces(state.range(0), page);
     size_t lists = 0;
     for (auto _ : state) {
@@ -259,12 +237,4 @@ void PrintGrowth(const projectbench::CollectingReporter& reporter)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    projectbench::CollectingReporter reporter;
-    if (!projectbench::RunBenchmarks(argc, argv, reporter))
-        return 1;
-    benchmark::Shutdown();
-    PrintGrowth(reporter);
-    return 0;
-}
+int main(int argc, char** argv) { return projectbench::RunAndPrint(argc, argv, PrintGrowth); }
