@@ -77,7 +77,8 @@ TEST(StandInMemory, WhatAHandleGainsIsZero)
 }
 
 // Thousands of blocks live at once, freed in an order unlike the one they were made in: every live
-// block is still found with its size, and no freed one or address of the other kind is taken for one.
+// block is still found with its size, and no freed one or address of the other kind is taken for one,
+// also once most are freed and the table has shrunk.
 TEST(StandInMemory, EveryLiveBlockIsFoundAmongManyAndNoFreedOne)
 {
     const int64_t live = standin::LiveMemoryBlocks();
@@ -115,9 +116,28 @@ TEST(StandInMemory, EveryLiveBlockIsFoundAmongManyAndNoFreedOne)
         EXPECT_EQ(BMGetHandleSize(reinterpret_cast<GSHandle>(pointers[i])), 0) << "a pointer block is no handle";
         EXPECT_NE(BMError(), 0);
     }
+    // Most of them freed, the table holds far more room than blocks and gives some up: the few left
+    // are found all the same, and blocks made after it are too.
+    for (int i = 0; i < kCount; ++i) {
+        if (freed[i] || i % 16 == 0)
+            continue;
+        EXPECT_EQ(BMKillPtr(&pointers[i]), 0);
+        EXPECT_EQ(BMKillHandle(&handles[i]), 0);
+        freed[i] = true;
+    }
+    for (int i = 0; i < kCount; i += 3) {
+        if (!freed[i])
+            continue;
+        pointers[i] = BMAllocatePtr(1 + i % 97, kBMClear, 0);
+        handles[i] = BMAllocateHandle(i % 3, kBMClear, 0);
+        freed[i] = false;
+    }
     for (int i = 0; i < kCount; ++i) {
         if (freed[i])
             continue;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(BMGetPtrSize(pointers[i]), 1 + i % 97);
+        EXPECT_EQ(BMGetHandleSize(handles[i]), i % 3);
         EXPECT_EQ(BMKillPtr(&pointers[i]), 0);
         EXPECT_EQ(BMKillHandle(&handles[i]), 0);
     }

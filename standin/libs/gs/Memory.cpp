@@ -10,7 +10,6 @@
 #include "host/acapi/Errors.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +82,10 @@ public:
         }
         slots_[hole] = Slot{};
         --count_;
+        // A table that held many blocks once keeps no more room than a quarter more of them would need:
+        // a sparse table costs a cache miss on every lookup.
+        if (slots_.size() > kFirstCapacity && count_ * 8 < slots_.size())
+            Rebuild(slots_.size() / 2);
         return true;
     }
 
@@ -95,11 +98,16 @@ private:
     };
     static constexpr size_t kFirstCapacity = 1024;  // a power of two
 
-    // Blocks are at least 16-byte aligned; Fibonacci hashing spreads neighbouring addresses apart.
+    // Blocks are at least 16-byte aligned. Within a window of 16 MB a block's slot follows its address,
+    // so that blocks made one after another (which the allocator mostly places one after another) sit in
+    // neighbouring slots and a walk over them reads the table in order rather than a cache line a block;
+    // each window starts at a place of its own (Fibonacci hashing of the window's number), so that the
+    // allocator's regions, whose bases share their low bits, do not pile up on the same slots.
     size_t Home(const void* address) const
     {
-        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)) >> 4;
-        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift_);
+        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address));
+        const uint64_t window = ((bits >> 24) * 0x9E3779B97F4A7C15ull) >> 32;
+        return static_cast<size_t>(((bits >> 4) + window) & (slots_.size() - 1));
     }
     size_t Next(size_t index) const { return (index + 1) & (slots_.size() - 1); }
 
@@ -111,11 +119,12 @@ private:
         slots_[index] = entry;
     }
 
-    void Grow()
+    void Grow() { Rebuild(slots_.size() * 2); }
+
+    void Rebuild(size_t capacity)
     {
-        std::vector<Slot> old(slots_.size() * 2);
+        std::vector<Slot> old(capacity);
         old.swap(slots_);
-        --shift_;
         for (const Slot& entry : old)
             if (entry.address != nullptr)
                 Place(entry);
@@ -123,7 +132,6 @@ private:
 
     std::vector<Slot> slots_;
     size_t count_ = 0;
-    int shift_ = 64 - std::countr_zero(kFirstCapacity);  // 64 - log2 of the capacity
 };
 
 struct MemoryState {
