@@ -192,9 +192,15 @@ bool PolyRoof::Decompose()
 {
     if (roofs_ != nullptr)
         return !roofs_->empty();
-    roofs_ = std::make_unique<RoofList>();
-    PolyRoofConverter converter(*roofs_, GetVuve().GetDrawing());
-    static_cast<void>(ACAPI_Element_Decompose(GetGuid().GetHostGuid(), &converter));
+    // A roof not stored yet has no planes in the host, and one the host would not split tells nothing of
+    // its planes: neither is kept, so that the roof is split once the host can do it.
+    if (!GetGuid().IsValid())
+        return false;
+    auto roofs = std::make_unique<RoofList>();
+    PolyRoofConverter converter(*roofs, GetVuve().GetDrawing());
+    if (ACAPI_Element_Decompose(GetGuid().GetHostGuid(), &converter) != acapi::kNoError)
+        return false;
+    roofs_ = std::move(roofs);
     return !roofs_->empty();
 }
 

@@ -22,9 +22,11 @@
 #include "framework/foundation/Guid.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "standin/sim/RoofPlanes.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +275,29 @@ TEST_F(Roofs, APolygonalRoofsPlanesComeFromTheHostOnceAndAreNotCopied)
     EXPECT_EQ(flat->GetRoof(0), nullptr);
     planes_.Set({PlaneOfSlope(0.5)});
     EXPECT_EQ(flat->GetRoofCount(), 0);
+}
+
+// Asked for its planes before it is stored, or while the host will not split it, a polygonal roof has
+// none for now; it keeps none of that answer, and gives the host's planes once the host can split it.
+TEST_F(Roofs, APolygonalRoofKeepsNoPlanesBeforeTheHostCanSplitIt)
+{
+    planes_.Set({PlaneOfSlope(0.2), PlaneOfSlope(0.4)});
+    PolyRoof made;
+    made.SetPolygon(Square(4.0));
+    made.SetPivotPolygon(Square(3.0));
+    EXPECT_EQ(made.GetRoofCount(), 0);
+    EXPECT_EQ(made.GetSlopeAngle(), 0.0);
+    EXPECT_EQ(made.GetRoof(0), nullptr);
+    ASSERT_TRUE(StoreNew(made).IsValid());
+    EXPECT_EQ(made.GetRoofCount(), 2);
+    EXPECT_NEAR(made.GetSlopeAngle(), 0.3, 1e-12);
+
+    std::unique_ptr<PolyRoof> read = Read<PolyRoof>(made.GetGuid());
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementDecompose, acapi::kErrGeneral);
+    EXPECT_EQ(read->GetRoofCount(), 0) << "the host refused to split it";
+    EXPECT_EQ(read->GetRoofCount(), 2);
+    EXPECT_NEAR(read->GetSlopeAngle(), 0.3, 1e-12);
 }
 
 TEST_F(Roofs, PensFillsAndFlagsByPart)
