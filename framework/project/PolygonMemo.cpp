@@ -107,9 +107,8 @@ void PolygonMemo::SetPolygon(std::unique_ptr<MorPolygon> polygon)
 
 MorPolygon* PolygonMemo::SetPolygonCopy(const MorPolygon& polygon)
 {
-    std::unique_ptr<MorPolygon> copy(polygon.Clone());
-    SetLoadedFlag(true);
-    polygon_ = std::move(copy);
+    // Through the owning setter, so that a kind's rule for its polygon holds on both roads.
+    SetPolygon(std::unique_ptr<MorPolygon>(polygon.Clone()));
     return polygon_.get();
 }
 

@@ -57,7 +57,8 @@ public:
 
     // Takes the polygon (deleting the one held unless it is the same) and marks the memo loaded.
     virtual void SetPolygon(std::unique_ptr<MorPolygon> polygon);
-    // Marks the memo loaded and keeps a copy of the polygon; answers the copy, which the memo keeps.
+    // Gives a copy of the polygon to SetPolygon, so that the kind's own setter takes it as it takes any
+    // polygon (closing or opening it); answers the polygon the memo keeps then.
     virtual MorPolygon* SetPolygonCopy(const MorPolygon& polygon);
     // The memo bits of the part.
     virtual uint32_t GetMemoMask() const;
