@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace zexlink {
 
@@ -38,6 +40,7 @@ constexpr const char* kAnnotationItemNames[] = {
 constexpr uint32_t kAnnotationAcceptedItem = 9;
 constexpr uint32_t kAnnotationTitleItem = 4;
 constexpr uint32_t kAnnotationTextItem = 6;
+constexpr uint32_t kAnnotationModelTextItem = 7;
 
 // The title or the text of a clause, which notes on the record when the reader had to replace characters
 // of it that the system code page cannot hold.
@@ -52,6 +55,33 @@ public:
 
 private:
     bool& replaced_;
+};
+
+// One text of a clause, compared with the same text of many elements' records, letter case aside: whole
+// where either side kept its text whole, else as the system page holds both. The clause's lower-case
+// forms are made once.
+class ComparedText {
+public:
+    ComparedText(const String& value, const morvaine::KeptText& kept)
+        : value_(value), kept_(kept), keptWhole_(kept.For(value) != nullptr), lower_(value.ToLower())
+    {
+    }
+
+    bool Matches(const String& other, const morvaine::KeptText& otherKept) const
+    {
+        if (!keptWhole_ && otherKept.For(other) == nullptr)
+            return other.ToLower() == lower_;
+        if (!wholeLower_.has_value())
+            wholeLower_ = morvaine::LowerCaseUTF8(morvaine::WholeText(value_, kept_));
+        return morvaine::LowerCaseUTF8(morvaine::WholeText(other, otherKept)) == *wholeLower_;
+    }
+
+private:
+    const String& value_;
+    const morvaine::KeptText& kept_;
+    bool keptWhole_;
+    String lower_;
+    mutable std::optional<std::string> wholeLower_;
 };
 
 // The bytes of an element's user data as a document that must hold an "annotation" element. The reader
@@ -183,9 +213,47 @@ bool Annotation::ReadFrom(morvaine::Element& element)
         StoredRecordDocument document(*this);
         read = reader.Read(document) && document.HasRecord();
     }
-    if (auto* text = dynamic_cast<morvaine::TextMemo*>(&element))
+    if (auto* text = dynamic_cast<morvaine::TextMemo*>(&element)) {
         modelDisplayTitle = String(text->GetContent());
+        // The host hands the text over in the system page. Where that is exactly what the page makes of
+        // a text the record keeps whole, the element shows that text: it is compared, reported and
+        // written whole. A text whose page form shows an edit is taken as it reads.
+        morvaine::KeptText& shown = keptTexts_[kAnnotationModelTextItem];
+        if (shown.For(modelDisplayTitle) == nullptr) {
+            const morvaine::KeptText& placed = keptTexts_[kAnnotationTextItem];
+            if (placed.For(modelDisplayTitle) != nullptr)
+                shown = placed;
+            else
+                shown.Clear();
+        }
+    }
     return read;
+}
+
+const morvaine::KeptText& Annotation::KeptFor(const String& member) const
+{
+    const String* const texts[] = {&section, &code, &number, &revision, &zexTitle, &hiddenNumber,
+                                   &originalDisplayTitle, &modelDisplayTitle};
+    for (size_t index = 0; index < std::size(texts); ++index) {
+        if (texts[index] == &member)
+            return keptTexts_[index];
+    }
+    static const morvaine::KeptText none;
+    return none;
+}
+
+const std::string* Annotation::GetWholeText(const String& member) const { return KeptFor(member).For(member); }
+
+void Annotation::TakeEditedText(const Annotation& element)
+{
+    const morvaine::KeptText& shown = keptTexts_[kAnnotationModelTextItem];
+    const morvaine::KeptText& placed = keptTexts_[kAnnotationTextItem];
+    const morvaine::KeptText& edited = element.keptTexts_[kAnnotationModelTextItem];
+    if (morvaine::SameText(modelDisplayTitle, shown, element.modelDisplayTitle, edited, false) ||
+        !morvaine::SameText(originalDisplayTitle, placed, modelDisplayTitle, shown, false))
+        return;
+    modelDisplayTitle = element.modelDisplayTitle;
+    keptTexts_[kAnnotationModelTextItem] = edited;
 }
 
 std::unique_ptr<morvaine::MemoryBlock> Annotation::WriteBlock() const
@@ -272,12 +340,12 @@ bool Annotation::KeepIgnoredLinks()
 
 bool Annotation::CheckAgainst(const Annotation& clause)
 {
-    const String clauseSection = clause.section.ToLower();
-    const String clauseRevision = clause.revision.ToLower();
-    const String clauseTitle = clause.zexTitle.ToLower();
-    const String clauseText = clause.originalDisplayTitle.ToLower();
-    const String clauseCode = clause.code.ToLower();
-    const String clauseNumber = clause.number.ToLower();
+    const ComparedText clauseSection(clause.section, clause.KeptFor(clause.section));
+    const ComparedText clauseRevision(clause.revision, clause.KeptFor(clause.revision));
+    const ComparedText clauseTitle(clause.zexTitle, clause.KeptFor(clause.zexTitle));
+    const ComparedText clauseText(clause.originalDisplayTitle, clause.KeptFor(clause.originalDisplayTitle));
+    const ComparedText clauseCode(clause.code, clause.KeptFor(clause.code));
+    const ComparedText clauseNumber(clause.number, clause.KeptFor(clause.number));
 
     morvaine::ProjectServices& project = morvaine::HostEnvironment::Get().GetProject();
     for (auto& [key, entries] : links_) {
@@ -296,11 +364,12 @@ bool Annotation::CheckAgainst(const Annotation& clause)
             } else if (stored.isAccepted) {
                 entry.status = AnnotationStatus::kIgnored;
             } else {
-                const bool same = stored.section.ToLower() == clauseSection &&
-                                  stored.revision.ToLower() == clauseRevision &&
-                                  stored.zexTitle.ToLower() == clauseTitle && stored.code.ToLower() == clauseCode &&
-                                  stored.number.ToLower() == clauseNumber &&
-                                  stored.modelDisplayTitle.ToLower() == clauseText;
+                auto matches = [&stored](const ComparedText& text, const String& member) {
+                    return text.Matches(member, stored.KeptFor(member));
+                };
+                const bool same = matches(clauseSection, stored.section) && matches(clauseRevision, stored.revision) &&
+                                  matches(clauseTitle, stored.zexTitle) && matches(clauseCode, stored.code) &&
+                                  matches(clauseNumber, stored.number) && matches(clauseText, stored.modelDisplayTitle);
                 entry.status = same ? AnnotationStatus::kCurrent : AnnotationStatus::kChanged;
             }
         }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zexlink {
@@ -87,9 +88,19 @@ public:
     // The clause has a title.
     bool HasTitle() const { return !zexTitle.IsEmpty(); }
 
+    // What the record keeps whole of one of its eight texts (member is that text of this record): the
+    // text in UTF-8 while the system code page cannot hold it and the member is what it was read as;
+    // null otherwise, when the member itself is the whole text.
+    const std::string* GetWholeText(const morvaine::String& member) const;
+    // Takes another element's text of the same clause, with what it keeps whole, when it differs from
+    // the text this record shows and this record still shows its clause text unedited: a list shows an
+    // edited text as soon as one element of the clause carries one. The texts are compared whole.
+    void TakeEditedText(const Annotation& element);
+
     // Reads the record stored on the element. False, leaving the record as it was, when the element
     // has no user data; otherwise whether the data read as a record. A text or a label then gives its
-    // current text as modelDisplayTitle, whatever the data held.
+    // current text as modelDisplayTitle, whatever the data held; a text that is what the system code
+    // page makes of the shown or the clause text the record keeps whole is that whole text.
     bool ReadFrom(morvaine::Element& element);
     // Stores the record as the element's user data (writing "isAccepted" as writeAccepted says at this
     // moment), observing the element afterwards when asked to. True when the host took the data.
@@ -113,7 +124,9 @@ public:
     // whether any view is left.
     bool KeepIgnoredLinks();
     // Compares every element that is not Ignored with the clause as the specification has it now,
-    // letter case aside: an element whose record or text differs becomes Changed, one that agrees
+    // letter case aside and whole wherever either side kept a text whole, so that a revision in a
+    // character the system code page cannot hold still shows: an element whose record or text differs
+    // becomes Changed, one that agrees
     // Current, one marked in its own record Ignored, one whose record cannot be read Unknown; an element
     // or view that is gone keeps its state. When the record then differs, it takes the clause's texts
     // and identity (not its mark), so that an update can write them. Answers whether the record is
@@ -147,6 +160,8 @@ public:
 
 private:
     void TrimTexts();
+    // What is kept of the member, one of the eight texts of this record.
+    const morvaine::KeptText& KeptFor(const morvaine::String& member) const;
 
     VuveMap links_;
     // The eight texts, in the order they are written, as the record's XML held them when the system code

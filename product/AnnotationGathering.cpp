@@ -19,9 +19,11 @@
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NotifyAlert.h"
 #include "framework/runtime/ProgressMonitor.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/runtime/ResourceText.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
 
@@ -53,6 +55,9 @@ uint64_t HashOfKey(std::string_view key) { return std::hash<std::string_view>{}(
 // The number of entries of the smallest index.
 constexpr size_t kFirstIndexSize = 16;
 
+// The note that a view list could not be read, so that the command did nothing (kNoteStrings).
+constexpr int16_t kViewsUnreadNote = 19;
+
 // Every view of the project in the order gathering reads them: the floor plan, then the details,
 // elevations, interior elevations, layouts, sections, worksheets and 3D documents, each list from its
 // last view to its first. Views the project cannot make are left out.
@@ -78,6 +83,13 @@ std::vector<morvaine::Drawing*> ListGatheredViews(morvaine::Project& project)
 
 }  // namespace
 
+bool GatheredEveryView(const ProjectGathering& gathering)
+{
+    if (gathering.end == GatheringEnd::kViewsUnread)
+        morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kViewsUnreadNote));
+    return gathering.end == GatheringEnd::kWhole;
+}
+
 bool AnnotationList::AddElement(morvaine::Element& element)
 {
     // Between two calls the list may have been edited in any way (a record removed and another appended,
@@ -100,10 +112,7 @@ bool AnnotationList::AddIndexed(morvaine::Element& element, Annotation& record, 
     const morvaine::Storey* storey = element.GetStorey(true);
     if (Annotation* found = FindIndexed(record.hiddenNumber, walking ? IndexTrust::kWalk : IndexTrust::kCheckRecords)) {
         found->AddVuve(entry, storey);
-        // The list shows an edited text as soon as one element of the clause carries one.
-        if (found->modelDisplayTitle != record.modelDisplayTitle &&
-            found->originalDisplayTitle == found->modelDisplayTitle)
-            found->modelDisplayTitle = record.modelDisplayTitle;
+        found->TakeEditedText(record);
         return true;
     }
     push_back(record);
@@ -202,49 +211,72 @@ uint32_t AnnotationList::GatherFromDatabase(morvaine::Drawing& drawing, bool sel
                                             morvaine::ProgressMonitor* monitor)
 {
     RebuildIndex();
-    return GatherIndexed(drawing, selectedOnly, monitor);
+    uint32_t added = 0;
+    GatherIndexed(drawing, selectedOnly, monitor, nullptr, added);
+    return added;
 }
 
-uint32_t AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly,
-                                       morvaine::ProgressMonitor* monitor)
+bool AnnotationList::GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor,
+                                   morvaine::ProgressWindow* window, uint32_t& added)
 {
     const size_t before = size();
+    const morvaine::ScopeExit count([this, before, &added] { added += static_cast<uint32_t>(size() - before); });
     Annotation scratch;
+    uint32_t sinceAsked = 0;
     for (const uint8_t kind : kGatheredKinds) {
         const morvaine::Drawing::Filter filter(morvaine::element_id(kind, 0), selectedOnly, true, true);
         morvaine::Drawing::iterator element;
         element.SetObserver(monitor);
         // The walk never writes an element back: gathering changes nothing in the project.
         drawing.GetElements(element, false, filter);
-        for (; !element.IsEnd(); ++element)
+        for (; !element.IsEnd(); ++element) {
             AddIndexed(*element, scratch, true);
+            if (window != nullptr && ++sinceAsked == kElementsBetweenCancelQueries) {
+                sinceAsked = 0;
+                if (window->IsCancelled())
+                    return false;
+            }
+        }
     }
-    return static_cast<uint32_t>(size() - before);
+    return true;
 }
 
 uint32_t AnnotationList::GatherSelected(morvaine::Drawing& drawing) { return GatherFromDatabase(drawing, true, nullptr); }
 
-uint32_t AnnotationList::GatherProject(morvaine::ProgressWindow* window)
+ProjectGathering AnnotationList::GatherProject(morvaine::ProgressWindow* window)
 {
+    ProjectGathering gathering;
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     if (!host.HasProjectInfo())
-        return 0;
+        return gathering;
     auto* project = dynamic_cast<morvaine::Project*>(&host.GetProject());
     if (project == nullptr)
-        return 0;
+        return gathering;
+    // A view list the host refuses would read as views without annotations: nothing is gathered then.
+    if (!project->ListEveryView()) {
+        gathering.end = GatheringEnd::kViewsUnread;
+        return gathering;
+    }
     RebuildIndex();
-    uint32_t added = 0;
     if (window == nullptr) {
         for (morvaine::Drawing* view : ListGatheredViews(*project))
-            added += GatherIndexed(*view, false, nullptr);
-        return added;
+            GatherIndexed(*view, false, nullptr, nullptr, gathering.added);
+        return gathering;
     }
     std::vector<morvaine::Drawing*> annotated;
     const uint32_t count = FindAnnotatedDatabases(*project, annotated, *window);
+    if (window->IsCancelled()) {
+        gathering.end = GatheringEnd::kCancelled;
+        return gathering;
+    }
     window->NextPhase(morvaine::ResourceText(kProgressStrings, kGatheringPhaseItem), static_cast<int32_t>(count));
-    for (morvaine::Drawing* view : annotated)
-        added += GatherIndexed(*view, false, window);
-    return added;
+    for (morvaine::Drawing* view : annotated) {
+        if (!GatherIndexed(*view, false, window, window, gathering.added) || window->IsCancelled()) {
+            gathering.end = GatheringEnd::kCancelled;
+            break;
+        }
+    }
+    return gathering;
 }
 
 uint32_t AnnotationList::CountInDatabase(morvaine::Drawing& drawing, std::vector<morvaine::Drawing*>& databases,
@@ -265,8 +297,11 @@ uint32_t AnnotationList::FindAnnotatedDatabases(morvaine::Project& project, std:
     const std::vector<morvaine::Drawing*> views = ListGatheredViews(project);
     window.NextPhase(morvaine::ResourceText(kProgressStrings, kFindingPhaseItem), static_cast<int32_t>(views.size()));
     uint32_t count = 0;
-    for (morvaine::Drawing* view : views)
+    for (morvaine::Drawing* view : views) {
+        if (window.IsCancelled())
+            break;
         count += CountInDatabase(*view, databases, window);
+    }
     return count;
 }
 

@@ -1,8 +1,12 @@
 #include "product/AnnotationList.h"
 
+#include "framework/foundation/CodePage.h"
 #include "framework/foundation/XMLAssemblyProxy.h"
+#include "framework/foundation/XMLKeptText.h"
+#include "host/gs/Types.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zexlink {
 
@@ -63,15 +67,30 @@ bool AnnotationList::MergeRetrieved(const AnnotationList& clauses)
     return true;
 }
 
-uint32_t AnnotationList::FilterByText(const String& text)
+uint32_t AnnotationList::FilterByText(const GS::UniString& text)
 {
     // Every text holds the empty text, which the string search never finds.
     if (text.IsEmpty())
         return static_cast<uint32_t>(size());
-    const String searched = text.ToLower();
-    std::erase_if(*this, [&searched](const Annotation& record) {
-        return record.originalDisplayTitle.ToLower().Find(searched) == morvaine::kNone &&
-               record.modelDisplayTitle.ToLower().Find(searched) == morvaine::kNone;
+    // Where neither side holds a character the page lacks, the page's own search serves; otherwise both
+    // are searched whole, in UTF-8, where a character is found only as itself.
+    const String searched = String(text).ToLower();
+    const bool pageHoldsText = String(text).ToUniString() == text;
+    const std::string wholeSearched =
+        morvaine::LowerCaseUTF8(text.ToCStr(0, GS::UniString::kToEnd, morvaine::CodePage::kUTF8));
+    auto holds = [&](const Annotation& record, const String& member) {
+        const std::string* whole = record.GetWholeText(member);
+        if (whole == nullptr && pageHoldsText)
+            return member.ToLower().Find(searched) != morvaine::kNone;
+        const std::string memberText =
+            whole != nullptr ? *whole
+                             : std::string(morvaine::CodePage(morvaine::CodePage::kUTF8)
+                                               .Convert(member, GS::kCharCodeDefault)
+                                               .GetCString());
+        return morvaine::LowerCaseUTF8(memberText).find(wholeSearched) != std::string::npos;
+    };
+    std::erase_if(*this, [&holds](const Annotation& record) {
+        return !holds(record, record.originalDisplayTitle) && !holds(record, record.modelDisplayTitle);
     });
     return static_cast<uint32_t>(size());
 }

@@ -6,6 +6,7 @@
 #include "product/Annotation.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/XMLArray.h"
+#include "host/gs/UniString.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,20 @@ namespace zexlink {
 // The list grows by moving its records: a record that could only be copied would have every text and
 // element gathered so far copied again at each growth of a large project's list.
 static_assert(std::is_nothrow_move_constructible_v<Annotation>);
+
+// How a gathering over every view of the project ended: it read every view; the person pressed Cancel
+// in its window; or the host refused a list of the project's views, so that their annotations are
+// unknown. Only a whole gathering may be acted on.
+enum class GatheringEnd : uint8_t { kWhole, kCancelled, kViewsUnread };
+
+struct ProjectGathering {
+    uint32_t added = 0;  // the records added to the list
+    GatheringEnd end = GatheringEnd::kWhole;
+};
+
+// Whether the gathering read every view. A command that must stop otherwise tells the person when a view
+// list could not be read ("Notification"); a Cancel is the person's own, and nothing is said.
+bool GatheredEveryView(const ProjectGathering& gathering);
 
 class AnnotationList : public std::vector<Annotation>, public morvaine::XMLArray {
 public:
@@ -56,8 +71,10 @@ public:
     // differs; false, with hasDifferences set, otherwise.
     bool MergeRetrieved(const AnnotationList& clauses);
     // Keeps, in order, the records whose clause text or shown text holds the text, letter case aside
-    // (an empty text keeps them all); answers how many are left.
-    uint32_t FilterByText(const morvaine::String& text);
+    // (an empty text keeps them all); answers how many are left. The text is searched whole, in the
+    // records' whole texts where they kept them, so that a character the system code page lacks is no
+    // '?' that any other such character matches.
+    uint32_t FilterByText(const GS::UniString& text);
     // Keeps each record's Ignored elements and the records that have any; answers how many are left.
     uint32_t KeepIgnored();
     // Keeps the records that have a title; answers how many are left.
@@ -83,15 +100,18 @@ public:
     // The records of every view of the project: the floor plan, then the details, elevations, interior
     // elevations, layouts, sections, worksheets and 3D documents, each list from its last view to its
     // first. With a window, a first phase counts each view's labels and texts and a second reads only
-    // the views that have some. Answers the number of records added; 0, with the list unchanged, when
-    // no project is open.
-    uint32_t GatherProject(morvaine::ProgressWindow* window);
+    // the views that have some; the window is asked whether the person pressed Cancel before each view
+    // and every few hundred elements, and a Cancel ends the gathering there. Answers the number of
+    // records added and how the gathering ended: 0 added, with the list unchanged, when no project is
+    // open, or when the host refuses a list of views (nothing is read then).
+    ProjectGathering GatherProject(morvaine::ProgressWindow* window);
     // The number of the drawing's labels and texts; the drawing joins the list when it has any. Steps
     // the monitor once.
     static uint32_t CountInDatabase(morvaine::Drawing& drawing, std::vector<morvaine::Drawing*>& databases,
                                     morvaine::ProgressMonitor& monitor);
     // Counts the labels and texts of every view in the order GatherProject reads them, listing the views
-    // that have any, in a phase of the window with one step per view. Answers the total.
+    // that have any, in a phase of the window with one step per view, and asking the window before each
+    // view whether the person pressed Cancel (the count stops there). Answers the total.
     static uint32_t FindAnnotatedDatabases(morvaine::Project& project, std::vector<morvaine::Drawing*>& databases,
                                            morvaine::ProgressWindow& window);
 
@@ -119,7 +139,14 @@ private:
     // AddElement with an index that fits the list, reading the element's record into the scratch record
     // (whose texts keep their storage from one element to the next); `walking` within a gathering walk.
     bool AddIndexed(morvaine::Element& element, Annotation& scratch, bool walking);
-    uint32_t GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor);
+    // Adds the records of the drawing's labels and texts to `added` as GatherFromDatabase does, with an
+    // index that fits the list. With a window, asks it every kElementsBetweenCancelQueries elements whether the person
+    // pressed Cancel; false when they did, the walk ending there.
+    bool GatherIndexed(morvaine::Drawing& drawing, bool selectedOnly, morvaine::ProgressMonitor* monitor,
+                       morvaine::ProgressWindow* window, uint32_t& added);
+    // How many elements a walk reads between two questions to the window: a large view takes a while, and
+    // asking the host at every element would cost as much as reading it.
+    static constexpr uint32_t kElementsBetweenCancelQueries = 256;
 
     // The longest hiddenNumber an entry of the index holds itself.
     static constexpr size_t kHeldKeyLength = 19;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "product/Forward.h"
+#include "framework/project/Forward.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/EventKey.h"
@@ -23,6 +24,7 @@
 #include "framework/runtime/ProjectSubscriber.h"
 #include "framework/runtime/ResizeSubscriber.h"
 #include "framework/runtime/Subscriber.h"
+#include "framework/geometry/Forward.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
@@ -161,8 +163,13 @@ private:
     void FitLayout();
     // Enables the buttons as the tree's selection says.
     void UpdateButtons();
-    // Zooms to the elements of the first selected drawing item.
+    // Zooms to the elements of the first selected drawing item. Entries whose element is gone leave the
+    // palette, which is filled again; with none left to show, the storey and the windows stay as they are.
     void ViewSelection();
+    // Brings the drawing to the front on the view's storey, zoomed to the box grown by the margin (when
+    // it stays finite), with the elements selected.
+    void ShowElements(morvaine::Drawing& drawing, const morvaine::DatabaseKey& view, morvaine::Cube& box,
+                      morvaine::ElementVuveList& links);
     // The three actions on the targets (UpdateTargets also deletes the elements of removed clauses).
     void UpdateTargets();
     void ReplaceTargets();

@@ -6,6 +6,7 @@
 #include "product/AnnotationPalette.h"
 #include "product/AnnotationPlacement.h"
 #include "product/Communicator.h"
+#include "product/CurrentDatabaseKeeper.h"
 #include "product/ProductResources.h"
 #include "product/ZEXVuvePrefs.h"
 #include "framework/element/StyledString.h"
@@ -112,14 +113,17 @@ bool IsHandledColour(const morvaine::Colour& colour)
 }
 
 // Puts the text into the element's content, keeping its character styles or not, stores the element and
-// then the record on it.
+// then the record on it. False, with nothing stored, when the styles to keep cannot be read.
 bool RewriteText(PaletteEdit& edit, morvaine::Drawing& drawing, morvaine::Element& element, const String& text,
                  bool keepStyles, const morvaine::MemoryBlock* record)
 {
     auto* memo = dynamic_cast<morvaine::TextMemo*>(&element);
     if (memo == nullptr || record == nullptr || !edit.MakeEditable(element))
         return false;
-    memo->SetContent(morvaine::StyledString(text), keepStyles);
+    // Styles to keep that cannot be read leave the element as it is: its record must not go onto a text
+    // that still shows the former words.
+    if (!memo->SetContent(morvaine::StyledString(text), keepStyles))
+        return false;
     return drawing.StoreElement(element, false, true) &&
            element.SetUserData(*record, false, false, Annotation::kUserDataFlags);
 }
@@ -277,6 +281,9 @@ void AnnotationPalette::UpdateTargets()
     if (!CollectTargets(targets, all) || !Confirm(Action::kUpdate, all))
         return;
     const WriteAcceptedScope markLeftOut(false);
+    // The action reads and writes the elements of every view of the targets: the next tool works where
+    // the person was. The database comes back after the layers and elements are put back.
+    const CurrentDatabaseKeeper database;
     PaletteEdit edit(kUpdateStep);
     bool vanished = false;
     bool replaced = false;
@@ -322,6 +329,7 @@ void AnnotationPalette::ReplaceTargets()
         return;
     const WriteAcceptedScope markLeftOut(false);
     const std::unique_ptr<morvaine::MemoryBlock> block = replacement.WriteBlock();
+    const CurrentDatabaseKeeper database;
     PaletteEdit edit(kReplaceStep);
     bool vanished = false;
     bool rewritten = false;
@@ -353,17 +361,18 @@ void AnnotationPalette::IgnoreTargets()
     // The mark is written only while this action writes its records: every other write drops it, also
     // when this one ends by an exception.
     const WriteAcceptedScope markWritten(true);
+    const CurrentDatabaseKeeper database;
     PaletteEdit edit(kIgnoreStep);
     bool vanished = false;
     const bool done = ActOnTargets(
         targets, updateMode_,
         [&edit](const Annotation&, LinkedElement&, morvaine::Drawing&, morvaine::Element& element) {
+            // The step opens first, so that a layer unlocked for the element and locked again afterwards
+            // lies inside it, as the change does.
             Annotation stored;
-            if (!edit.MakeEditable(element) || !stored.ReadFrom(element))
+            if (!edit.OpenStep() || !stored.ReadFrom(element) || !edit.MakeEditable(element))
                 return false;
             stored.isAccepted = true;
-            if (!edit.OpenStep())
-                return false;
             const std::unique_ptr<morvaine::MemoryBlock> block = stored.WriteBlock();
             return block != nullptr && element.SetUserData(*block, false, false, Annotation::kUserDataFlags);
         },

@@ -12,12 +12,15 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/runtime/ResourceText.h"
 #include "framework/runtime/TreeViewControl.h"
+#include "framework/foundation/CodePage.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Numbers.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zexlink {
@@ -83,10 +86,13 @@ void AnnotationPalette::Fill()
                     break;
                 }
                 annotation->SetUserData(static_cast<intptr_t>(i + 1));
-                String text = record.originalDisplayTitle;
+                // The clause text whole, so that two clauses the system page shows alike read apart.
+                const std::string* whole = record.GetWholeText(record.originalDisplayTitle);
+                GS::UniString text = whole != nullptr ? GS::UniString(whole->c_str(), morvaine::CodePage::kUTF8)
+                                                      : record.originalDisplayTitle.ToUniString();
                 const AnnotationStatus status = record.GetStatus();
                 if (status != AnnotationStatus::kCurrent)
-                    text += " (" + TreeText(static_cast<int16_t>(static_cast<uint32_t>(status) + 1)) + ")";
+                    text += (" (" + TreeText(static_cast<int16_t>(static_cast<uint32_t>(status) + 1)) + ")").ToUniString();
                 annotation->SetText(text);
 
                 intptr_t group = 0;

@@ -20,7 +20,9 @@
 #include "framework/geometry/MorPoint.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace zexlink {
 
@@ -60,25 +62,28 @@ void AnnotationPalette::ViewSelection()
         return;
     }
 
+    // The entries of a group lie in one view: its drawing is looked up at the first entry taken. Nothing
+    // changes in the project or the windows before an element is found to show.
     morvaine::Drawing* drawing = nullptr;
     bool first = true;
     std::unique_ptr<morvaine::Cube> box;
     morvaine::ElementVuveList links;
-    for (const LinkedElement& entry : *resolved.entries) {
+    std::vector<LinkedElement>& entries = *resolved.entries;
+    std::vector<size_t> gone;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const LinkedElement& entry = entries[i];
         if (updateMode_ && !IsPending(entry))
             continue;
         if (first) {
             first = false;
             drawing = entry.vuve.GetDrawing();
-            if (drawing == nullptr)
-                return;
-            if (auto* plan = dynamic_cast<morvaine::Plan*>(drawing))
-                if (const morvaine::Storey* storey = resolved.view->GetStorey())
-                    plan->SetCurrentStorey(*storey, true);
         }
-        std::unique_ptr<morvaine::Element> element = drawing->GetElement(entry.vuve);
-        if (element == nullptr)
+        // An element deleted since the palette was filled, or whose view went, is no longer there to see.
+        std::unique_ptr<morvaine::Element> element = drawing != nullptr ? drawing->GetElement(entry.vuve) : nullptr;
+        if (element == nullptr) {
+            gone.push_back(i);
             continue;
+        }
         // The user asked to see the elements: a hidden layer is shown for good.
         morvaine::Layer layer = element->GetLayer();
         if (layer.IsHidden()) {
@@ -94,18 +99,33 @@ void AnnotationPalette::ViewSelection()
             links.push_back(entry.vuve.Clone());
         }
     }
-    if (drawing == nullptr || links.empty() || box == nullptr)
-        return;
-    host.SetCurrentDatabase(drawing);
-    host.ChangeWindow(drawing);
-    drawing->ClearSelection();
-    box->Inflate(kZoomMargin);
+    // The gone entries leave the palette, and a group left with none leaves the tree with them; the tree
+    // is filled again once the view is shown, which the items resolved above no longer outlive.
+    for (auto index = gone.rbegin(); index != gone.rend(); ++index)
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*index));
+    if (drawing != nullptr && !links.empty() && box != nullptr)
+        ShowElements(*drawing, *resolved.view, *box, links);
+    if (!gone.empty())
+        FillWithoutVanished();
+}
+
+void AnnotationPalette::ShowElements(morvaine::Drawing& drawing, const morvaine::DatabaseKey& view, morvaine::Cube& box,
+                                     morvaine::ElementVuveList& links)
+{
+    if (auto* plan = dynamic_cast<morvaine::Plan*>(&drawing))
+        if (const morvaine::Storey* storey = view.GetStorey())
+            plan->SetCurrentStorey(*storey, true);
+    morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
+    host.SetCurrentDatabase(&drawing);
+    host.ChangeWindow(&drawing);
+    drawing.ClearSelection();
+    box.Inflate(kZoomMargin);
     // Elements that lie too far off or apart for their box to be held leave the window where it is: a
     // window that is not finite would show nothing, and the elements are selected all the same.
-    if (IsFiniteBox(*box))
-        drawing->ZoomTo(*box);
-    drawing->Select(links);
-    drawing->RebuildDatabase();
+    if (IsFiniteBox(box))
+        drawing.ZoomTo(box);
+    drawing.Select(links);
+    drawing.RebuildDatabase();
 }
 
 }  // namespace zexlink

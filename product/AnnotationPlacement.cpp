@@ -84,23 +84,23 @@ uint32_t AnnotationPlacement::GetBoxAnchorIndex(uint32_t anchorCode)
     return column + 3 * (2 - rowFromTop);
 }
 
-bool AnnotationPlacement::CheckLayer(uint8_t elementType, bool& checked)
+bool AnnotationPlacement::CheckLayer(uint8_t elementType, LayerCheck& check)
 {
-    if (checked)
-        return true;
-    if (drawing_ == nullptr)
-        return false;
+    // A user who cancelled is not asked again for every element the command goes on to.
+    if (check != LayerCheck::kNotAsked)
+        return check == LayerCheck::kPassed;
     auto* project = dynamic_cast<morvaine::Project*>(&morvaine::HostEnvironment::Get().GetProject());
-    if (project == nullptr)
-        return false;
-    const morvaine::ElementVuve tool(morvaine::element_id(elementType, 0), drawing_, 0);
-    checked = project->CheckElementLayer(tool, false);
-    return checked;
+    bool passed = false;
+    if (drawing_ != nullptr && project != nullptr)
+        passed = project->CheckElementLayer(morvaine::ElementVuve(morvaine::element_id(elementType, 0), drawing_, 0),
+                                            false);
+    check = passed ? LayerCheck::kPassed : LayerCheck::kRefused;
+    return passed;
 }
 
 bool AnnotationPlacement::OpenStep(int16_t nameItem)
 {
-    if (undoStep_ != 0)
+    if (stepOpen_)
         return true;
     morvaine::HostEnvironment& host = morvaine::HostEnvironment::Get();
     const uint32_t step = host.OpenUndoableSession(morvaine::ResourceText(kStepStrings, nameItem));
@@ -110,6 +110,7 @@ bool AnnotationPlacement::OpenStep(int16_t nameItem)
     }
     // 0: a step of the framework is open already, and the placement works inside it.
     undoStep_ = step;
+    stepOpen_ = true;
     return true;
 }
 
@@ -154,7 +155,7 @@ void AnnotationPlacement::ShowCharactersReplaced()
 
 bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second)
 {
-    if (!CheckLayer(static_cast<uint8_t>(morvaine::Text::kType), textLayerChecked_))
+    if (!CheckLayer(static_cast<uint8_t>(morvaine::Text::kType), textLayer_))
         return false;
     // A scale the host does not give would make the text's size infinite: nothing is placed, and no
     // step is opened for nothing.
@@ -189,9 +190,13 @@ bool AnnotationPlacement::PlaceText(const morvaine::MorPoint& first, const morva
         ReportNotPlaced();
         return false;
     }
-    const bool recorded = AttachRecord(text);
+    // A text without its record is one that Find, Update and Review never see.
+    if (!AttachRecord(text)) {
+        drawing_->DeleteElement(text.GetVuve());
+        return false;
+    }
     ReportCharactersReplaced();
-    return recorded;
+    return true;
 }
 
 double AnnotationPlacement::MeasureLabelText(const morvaine::Label& label, const String& text)
@@ -204,7 +209,7 @@ double AnnotationPlacement::MeasureLabelText(const morvaine::Label& label, const
 
 bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element)
 {
-    if (!CheckLayer(morvaine::Label::kType, labelLayerChecked_))
+    if (!CheckLayer(morvaine::Label::kType, labelLayer_))
         return false;
 
     morvaine::Label label(text_);
@@ -235,13 +240,28 @@ bool AnnotationPlacement::PlaceLabel(const morvaine::MorPoint& point, morvaine::
         ReportNotPlaced();
         return false;
     }
-    const bool recorded = AttachRecord(label, element != nullptr);
-    if (element != nullptr) {
-        element->Rara(label.GetVuve(), 0);
-        element->SetObserved(true);
+    // A label without its record is one that Find, Update and Review never see, and one its element
+    // does not link to, or that is not told of its element's changes, does not follow it.
+    if (!AttachRecord(label, element != nullptr) || (element != nullptr && !TieToElement(label, *element))) {
+        drawing_->DeleteElement(label.GetVuve());
+        return false;
     }
     ReportCharactersReplaced();
-    return recorded;
+    return true;
+}
+
+bool AnnotationPlacement::TieToElement(morvaine::Label& label, morvaine::Element& element)
+{
+    if (!element.Rara(label.GetVuve(), 0)) {
+        ReportNotPlaced();
+        return false;
+    }
+    if (!element.SetObserved(true)) {
+        element.Unlink(label.GetVuve());
+        ReportNotPlaced();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zexlink

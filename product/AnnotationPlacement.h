@@ -51,9 +51,9 @@ public:
     // placement checks the layer of new texts (which may ask the user) and opens the step. True when
     // the text was created with its record. Nothing is placed when the layer is refused; nor, with the
     // alert shown once per command, when the drawing's scale is unknown, the host opens no step, refuses
-    // the text, or refuses the record on the new text (the text then stays, without it); nor, with the
-    // notice shown once per command, when the points lie so far off or apart that the text's place or
-    // size is not finite. A text placed with '?' for characters the system code page cannot hold is told
+    // the text, or refuses the record on the new text (the text is then deleted again, inside the step);
+    // nor, with the notice shown once per command, when the points lie so far off or apart that the
+    // text's place or size is not finite. A text placed with '?' for characters the system code page cannot hold is told
     // once per command.
     bool PlaceText(const morvaine::MorPoint& first, const morvaine::MorPoint& second);
 
@@ -63,21 +63,26 @@ public:
     // follows it; without one, the label is free, on the floor plan's current storey. The first label
     // checks the layer of new labels (which may ask the user), opens the step "Annotate Element" and
     // measures the text width that every label of the placement takes. True when the label was created
-    // with its record. Nothing is placed when the layer is refused; nor, with the alert shown once per
-    // command, when the host opens no step or refuses the label (which then gets no record, link or
-    // observer); nor, with the notice shown once per command, when the point lies so far off that the
-    // label's leader would not be finite. A label that refuses its record stays, tied to its
-    // element, without it. A label placed with '?' for characters the system code page cannot hold is
-    // told once per command.
+    // with its record, and tied to its element when it has one. Nothing is placed when the layer is
+    // refused; nor, with the alert shown once per command, when the host opens no step or refuses the
+    // label (which then gets no record, link or observer); nor, with the notice shown once per command,
+    // when the point lies so far off that the label's leader would not be finite. A label whose record
+    // the host refuses, or that the host will not link to its element or whose element it will not
+    // observe, would be one that Find, Update and Review never see or one that does not follow its
+    // element: it is deleted again, inside the step, with the alert. A label placed with '?' for
+    // characters the system code page cannot hold is told once per command.
     bool PlaceLabel(const morvaine::MorPoint& point, morvaine::Element* element);
     // The width of the label's text: the text set in one line in the label's text style, plus the
     // margin; the fallback width when the label gives no style.
     static double MeasureLabelText(const morvaine::Label& label, const morvaine::String& text);
 
     // ---- What the placing tools share ----
+    // Where the check of one kind's layer stands in this placement.
+    enum class LayerCheck : uint8_t { kNotAsked, kPassed, kRefused };
     // Checks, once per placement and kind, that new elements of the kind can be made on the layer their
-    // tool gives them in the drawing; unless it was passed before, the check talks to the user.
-    bool CheckLayer(uint8_t elementType, bool& checked);
+    // tool gives them in the drawing; the first check talks to the user, and its answer, passed or
+    // refused (a Cancel among them), holds for the rest of the placement.
+    bool CheckLayer(uint8_t elementType, LayerCheck& check);
     // Opens the command's step, named by the item of the step names, unless it is open. False, with the
     // alert shown, when the host refuses.
     bool OpenStep(int16_t nameItem = kPlaceAnnotationStep);
@@ -103,16 +108,26 @@ public:
     const morvaine::MemoryBlock* GetRecordData() const { return recordData_.get(); }
     uint32_t GetRecordDataSize() const { return recordDataSize_; }
     morvaine::Drawing* GetDrawing() const { return drawing_; }
-    // The number of the step this placement opened; 0 while it opened none.
+    // The number of the step this placement opened; 0 while it opened none, or while it works inside a
+    // step of the framework's.
     uint32_t GetUndoStep() const { return undoStep_; }
-    bool IsLabelLayerChecked() const { return labelLayerChecked_; }
-    bool IsTextLayerChecked() const { return textLayerChecked_; }
+    // The command's changes may be made now: its step is open, or a step of the framework's was.
+    bool IsStepOpen() const { return stepOpen_; }
+    bool IsLabelLayerChecked() const { return labelLayer_ == LayerCheck::kPassed; }
+    bool IsTextLayerChecked() const { return textLayer_ == LayerCheck::kPassed; }
+    // The user refused the layer of new labels (or it could not be checked): no label of this placement
+    // can be made.
+    bool IsLabelLayerRefused() const { return labelLayer_ == LayerCheck::kRefused; }
     // The host's anchor code of new texts that the anchor point of a box corresponds to: the box's
     // anchor index, row by row from its minimum corner, for the host's codes that run row by row from
     // the top left; any code beyond them takes the top left.
     static uint32_t GetBoxAnchorIndex(uint32_t anchorCode);
 
 private:
+    // Links the element to the label and observes the element, so that the label follows it. False,
+    // with the alert shown and no link left, when the host refuses either.
+    bool TieToElement(morvaine::Label& label, morvaine::Element& element);
+
     morvaine::String text_;
     double labelTextWidth_ = 0.0;
     double labelOffset_ = kLabelOffset;
@@ -120,8 +135,9 @@ private:
     uint32_t recordDataSize_ = 0;
     morvaine::Drawing* drawing_ = nullptr;
     uint32_t undoStep_ = 0;
-    bool labelLayerChecked_ = false;
-    bool textLayerChecked_ = false;
+    bool stepOpen_ = false;
+    LayerCheck labelLayer_ = LayerCheck::kNotAsked;
+    LayerCheck textLayer_ = LayerCheck::kNotAsked;
     bool notPlacedShown_ = false;
     bool notFiniteShown_ = false;
     bool charactersReplaced_ = false;

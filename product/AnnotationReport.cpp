@@ -87,8 +87,7 @@ bool AnnotatedModel::Fill(morvaine::ProgressWindow* window)
     if (file == nullptr)
         return false;
     modelPath = file->GetPath();
-    annotations.GatherProject(window);
-    return true;
+    return GatheredEveryView(annotations.GatherProject(window));
 }
 
 AnnotationReport::AnnotationReport() = default;

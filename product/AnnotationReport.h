@@ -37,7 +37,9 @@ public:
     void SetDefault() override;
 
     // Takes the project file's path and gathers the whole project into the list, reporting to the
-    // window (none: null). False, with an empty path, when no project is open or it has no file yet.
+    // window (none: null). False, with an empty path, when no project is open or it has no file yet;
+    // false when the gathering did not read every view (GatheredEveryView, which tells the person of
+    // views that could not be read), so that no report is written of part of the project.
     bool Fill(morvaine::ProgressWindow* window);
 
     morvaine::String modelPath;

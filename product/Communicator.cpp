@@ -167,6 +167,83 @@ WaitEnd WaitForFlag(const ExchangeFiles& files, morvaine::ProgressWindow& monito
     return WaitEnd::TimedOut;
 }
 
+// What came of sending a command list: nothing was sent, or the program was started (or could not be)
+// with no answer to wait for, or it was started and its sender waits for the answer.
+enum class Sending : uint8_t { kNotTaken, kNoAnswerAwaited, kAnswerAwaited };
+
+// Writes the command file and starts the program on it.
+Sending SendCommands(CommandList& list, const ExchangeFiles& files, const String& program)
+{
+    // An answer left by an earlier exchange must never end this one's wait or be taken as its answer: one
+    // that cannot be deleted would answer every later command, so none is sent while it stays.
+    String remaining;
+    if (!files.DeleteAnswer(remaining)) {
+        ShowFileError(Communicator::kAnswerNotRemovedAlert, remaining);
+        return Sending::kNotTaken;
+    }
+    std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
+    if (commandFile == nullptr || !WriteCommandFile(*commandFile, list)) {
+        ShowFileError(Communicator::kNoCommandFileAlert, files.GetCommandPath());
+        return Sending::kNotTaken;
+    }
+    TellUnshownModelPath(list);
+
+    // The program gets the command file's path as its one argument, never through a command interpreter;
+    // a program that does not start can send no answer, so none is awaited.
+    if (!morvaine::platform.OpenDocument(QuoteArgument(program), QuoteArgument(commandFile->GetPath()))) {
+        ShowExchangeError(Communicator::kNoAnnotatorAlert);
+        return Sending::kNoAnswerAwaited;
+    }
+    if (list.GetSource() == nullptr)
+        return Sending::kNoAnswerAwaited;
+    return Sending::kAnswerAwaited;
+}
+
+// Waits for the program's answer behind the progress window and hands the sender an answer that answers
+// its command.
+void TakeAnswer(CommandList& list, const ExchangeFiles& files)
+{
+    std::shared_ptr<morvaine::ProgressWindow> monitor = list.GetProgressMonitor();
+    if (monitor == nullptr)
+        monitor = morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kProgressTitle), 1);
+    if (monitor == nullptr)
+        return;
+    monitor->NextPhase(morvaine::ResourceText(kProgressStrings, kProgressPhase), Communicator::kProgressSteps);
+
+    switch (WaitForFlag(files, *monitor)) {
+    case WaitEnd::Cancelled:
+        return;
+    case WaitEnd::TimedOut:
+        ShowExchangeError(Communicator::kFaultyAnswerAlert);
+        return;
+    case WaitEnd::Answered:
+        break;
+    }
+
+    // A flag without its result file, a file the reader rejects and an answer that does not answer the
+    // command are all faulty answers: the person is told once, and the sender gets nothing to act on.
+    std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
+    std::shared_ptr<ResultList> results;
+    if (resultFile->Exists()) {
+        results = ReadResultFile(*resultFile);
+        resultFile->Delete();
+    }
+    files.GetFlagFile()->Delete();
+    switch (results != nullptr ? JudgeAnswer(list, *results) : AnswerVerdict::kFaulty) {
+    case AnswerVerdict::kAnswered:
+        list.Reply(std::move(results));
+        break;
+    case AnswerVerdict::kNotFound:
+        TellWhatWasNotFound(*results);
+        break;
+    case AnswerVerdict::kCancelled:
+        break;
+    case AnswerVerdict::kFaulty:
+        ShowExchangeError(Communicator::kFaultyAnswerAlert);
+        break;
+    }
+}
+
 }  // namespace
 
 void ShowFileError(int32_t item, const String& path)
@@ -205,69 +282,15 @@ bool Communicator::Receive(morvaine::Event& event)
         return false;
     }
     ExchangeFiles files(*folder);
-
-    // An answer left by an earlier exchange must never end this one's wait or be taken as its answer: one
-    // that cannot be deleted would answer every later command, so none is sent while it stays.
-    String remaining;
-    if (!files.DeleteAnswer(remaining)) {
-        ShowFileError(kAnswerNotRemovedAlert, remaining);
+    switch (SendCommands(*list, files, program)) {
+    case Sending::kNotTaken:
         return false;
-    }
-    std::unique_ptr<morvaine::DataFile> commandFile = files.NewCommandFile();
-    if (commandFile == nullptr || !WriteCommandFile(*commandFile, *list)) {
-        ShowFileError(kNoCommandFileAlert, files.GetCommandPath());
-        return false;
-    }
-    TellUnshownModelPath(*list);
-
-    // The program gets the command file's path as its one argument, never through a command interpreter;
-    // a program that does not start can send no answer, so none is awaited.
-    if (!morvaine::platform.OpenDocument(QuoteArgument(program), QuoteArgument(commandFile->GetPath()))) {
-        ShowExchangeError(kNoAnnotatorAlert);
+    case Sending::kNoAnswerAwaited:
         return true;
-    }
-    if (list->GetSource() == nullptr)
-        return true;
-
-    std::shared_ptr<morvaine::ProgressWindow> monitor = list->GetProgressMonitor();
-    if (monitor == nullptr)
-        monitor = morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kProgressTitle), 1);
-    if (monitor == nullptr)
-        return true;
-    monitor->NextPhase(morvaine::ResourceText(kProgressStrings, kProgressPhase), kProgressSteps);
-
-    switch (WaitForFlag(files, *monitor)) {
-    case WaitEnd::Cancelled:
-        return true;
-    case WaitEnd::TimedOut:
-        ShowExchangeError(kFaultyAnswerAlert);
-        return true;
-    case WaitEnd::Answered:
+    case Sending::kAnswerAwaited:
         break;
     }
-
-    // A flag without its result file, a file the reader rejects and an answer that does not answer the
-    // command are all faulty answers: the person is told once, and the sender gets nothing to act on.
-    std::unique_ptr<morvaine::DataFile> resultFile = files.GetResultFile();
-    std::shared_ptr<ResultList> results;
-    if (resultFile->Exists()) {
-        results = ReadResultFile(*resultFile);
-        resultFile->Delete();
-    }
-    files.GetFlagFile()->Delete();
-    switch (results != nullptr ? JudgeAnswer(*list, *results) : AnswerVerdict::kFaulty) {
-    case AnswerVerdict::kAnswered:
-        list->Reply(std::move(results));
-        break;
-    case AnswerVerdict::kNotFound:
-        TellWhatWasNotFound(*results);
-        break;
-    case AnswerVerdict::kCancelled:
-        break;
-    case AnswerVerdict::kFaulty:
-        ShowExchangeError(kFaultyAnswerAlert);
-        break;
-    }
+    TakeAnswer(*list, files);
     return true;
 }
 

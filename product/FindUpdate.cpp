@@ -37,7 +37,7 @@ void NotifyCheck(int16_t item) { morvaine::NotifyAlert().Show(morvaine::Resource
 
 }  // namespace
 
-void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
+void CheckAnnotations(bool updateMode, const std::optional<GS::UniString>& searchText)
 {
     morvaine::Addon* addon = morvaine::GetAddon();
     if (addon == nullptr || !CheckReady(false))
@@ -50,7 +50,9 @@ void CheckAnnotations(bool updateMode, const std::optional<String>& searchText)
     // cancel the wait from the window that is showing.
     const std::shared_ptr<morvaine::ProgressWindow> window =
         morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kUpdateProgressTitle), kCheckPhases);
-    list->GatherProject(window.get());
+    // A Cancel, or views that could not be read, leave everything as it was: no command file, no Annotator.
+    if (!GatheredEveryView(list->GatherProject(window.get())))
+        return;
     if (searchText.has_value())
         list->FilterByText(*searchText);
     if (list->empty()) {
@@ -115,10 +117,12 @@ bool FindAnnotation::Receive(morvaine::Event&)
         return true;
     morvaine::NameRequest request(nullptr, morvaine::ResourceText(kProgressStrings, kTitleItem),
                                   morvaine::ResourceText(kNoteStrings, kPromptItem), String());
-    const String text = request.GetName();
+    // The text as typed, whole: under a system page that lacks some of its characters it still finds
+    // only the clauses that hold them.
+    const GS::UniString& text = request.GetWholeName();
     if (request.WasCancelled())
         return true;
-    CheckAnnotations(false, text.IsEmpty() ? std::nullopt : std::optional<String>(text));
+    CheckAnnotations(false, text.IsEmpty() ? std::nullopt : std::optional<GS::UniString>(text));
     return true;
 }
 

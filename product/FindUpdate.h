@@ -6,6 +6,7 @@
 #include "framework/runtime/EventKey.h"
 #include "framework/runtime/Subscriber.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,8 +20,8 @@ namespace zexlink {
 // otherwise the person is told that everything is current and the palette is hidden. The progress
 // window of the gathering also carries the wait for the program, so cancelling it ends the wait. Nothing
 // is shown, and the list is dropped, when the program's answer is not exactly one successful answer with
-// its clauses.
-void CheckAnnotations(bool updateMode, const std::optional<morvaine::String>& searchText);
+// its clauses. The search text is the one the person typed, whole.
+void CheckAnnotations(bool updateMode, const std::optional<GS::UniString>& searchText);
 
 class UpdateAnnotation : public virtual morvaine::Subscriber {
 public:

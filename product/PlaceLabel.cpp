@@ -235,6 +235,13 @@ bool PlaceLabel::Receive(morvaine::Event&)
             const std::unique_ptr<morvaine::Cube> bounds = element->GetBounds();
             const morvaine::MorPoint at = bounds != nullptr ? bounds->GetCentre() : element->GetReferencePoint();
             placement.PlaceLabel(at, element.Get());
+            // A layer the user refused makes no label of the rest either; the element in hand is not
+            // written back, since leaving the walk stores nothing.
+            if (placement.IsLabelLayerRefused())
+                break;
+            // An element is written back only inside the command's step, so that its change can be undone
+            // with the labels.
+            element.SetWriteBack(placement.IsStepOpen());
         }
         return true;
     }

@@ -48,7 +48,9 @@ bool RestoreIgnored::Receive(morvaine::Event&)
     {
         const std::shared_ptr<morvaine::ProgressWindow> window =
             morvaine::ProgressWindow::Create(morvaine::ResourceText(kProgressStrings, kUpdateProgressTitle), 3);
-        list.GatherProject(window.get());
+        // A Cancel, or views that could not be read, leave every record as it is.
+        if (!GatheredEveryView(list.GatherProject(window.get())))
+            return true;
     }
     if (list.KeepIgnored() == 0) {
         morvaine::NotifyAlert().Show(morvaine::ResourceText(kNoteStrings, kNothingIgnoredNote));

@@ -99,6 +99,7 @@ void SelectAnnotationResult::SetDefault()
     Result::SetDefault();
     annotation.SetDefault();
     hasAnnotation = false;
+    annotationCount_ = 0;
 }
 
 std::unique_ptr<morvaine::Shipping> SelectAnnotationResult::GetItem(uint32_t index, bool attributesOnly)
@@ -108,6 +109,7 @@ std::unique_ptr<morvaine::Shipping> SelectAnnotationResult::GetItem(uint32_t ind
     if (attributesOnly)
         return nullptr;
     hasAnnotation = true;
+    ++annotationCount_;
     return std::make_unique<morvaine::XMLAssemblyProxy>(annotation);
 }
 
@@ -125,6 +127,8 @@ std::unique_ptr<morvaine::Shipping> SelectAnnotationResult::GetItemByName(const 
 
 bool SelectAnnotationResult::IsValid() const
 {
+    if (annotationCount_ > 1)
+        return false;
     return status_ == Status::kUserCancelled || (SaysNotFound(status_) && !hasAnnotation) || annotation.IsValid();
 }
 

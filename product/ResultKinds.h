@@ -3,8 +3,9 @@
 //
 //   kind                        element               payload            valid after reading when
 //   SelectSpecificationResult   "selectSpecification" "zexPath" text     cancelled, not found, or a path came
-//   SelectAnnotationResult      "selectAnnotation"    "annotation"       cancelled, not found without a
-//                                                                        record, or the record is valid
+//   SelectAnnotationResult      "selectAnnotation"    "annotation"       at most one record, and cancelled,
+//                                                                        not found without a record, or
+//                                                                        the record is valid
 //   RetrieveAnnotationResult    "retrieveClause"      "annotations"      cancelled, not found without a
 //                                                                        list, or the list came and is valid
 //
@@ -73,6 +74,11 @@ public:
     Annotation annotation;
     // The answer carried the element "annotation".
     bool hasAnnotation = false;
+
+private:
+    // The "annotation" elements the answer carried. The person picks one clause: an answer of two is
+    // none, whichever of them would be placed.
+    uint32_t annotationCount_ = 0;
 };
 
 class RetrieveAnnotationResult : public Result, public morvaine::XMLAssembly {

@@ -25,7 +25,8 @@ enum class AnswerVerdict : uint8_t {
     // its own, which the person is told of; the sender gets nothing.
     kNotFound,
     // Anything else: another number of results, a result of another command id or of another kind than
-    // its command, or any other status. The person is told of a faulty answer and the sender gets nothing.
+    // its command, a list of clauses that names a clause its command did not send, or any other status.
+    // The person is told of a faulty answer and the sender gets nothing.
     kFaulty,
 };
 

@@ -35,6 +35,8 @@ public:
     bool GetText(morvaine::String& text) const override;
     // The code whose name the text is exactly; false, leaving the code, for any other text.
     bool ReadText(const morvaine::String& text) override;
+    // A status written empty is no name either: the answer is refused rather than read as noError.
+    bool ReadsEmptyText() const override { return true; }
     // Code 0, no error.
     void SetDefault() override;
 

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}"
+# The layering test checks the include order with clang-format, as scripts/sort-includes.sh puts it.
+ensure_packages "${BUILD_PACKAGES[@]}" clang-format
 
 # The framework, the product and the stand-in are compiled at -O1, where UBSan's object-size check works;
 # the tests' own code at -O0 (ZEX_TEST_OPTIMIZATION), since compiling it is most of the build.

@@ -60,7 +60,8 @@ public:
     }
 
     // Gives the characters of (start, count) (kNone: to the end) a copy of the object, in a text of
-    // the given length. The characters after the range keep the object they had; runs are not merged.
+    // the given length (one of the map's own objects among them). The characters after the range keep the
+    // object they had; runs are not merged.
     // On an empty text the first entry's object takes the value; past the end nothing changes.
     void Apply(const T& object, uint32_t start, uint32_t count, uint32_t textLength)
     {
@@ -73,6 +74,8 @@ public:
             count = textLength - start;
         if (count == 0)
             return;
+        // The object may be one of the map's own, which the erasing below deletes: it is copied first.
+        std::unique_ptr<T> given(CopyOf(object));
         const uint32_t end = start + count;
         // The first entry whose run reaches into the range, and the first entry after the range.
         const_iterator first = this->upper_bound(start);
@@ -93,7 +96,7 @@ public:
         this->erase(first, after);
         if (following)
             this->Set(end, following.release());
-        this->Set(start, CopyOf(object));
+        this->Set(start, given.release());
     }
 
     // Deletes the entries at positions from the position on.

@@ -19,6 +19,21 @@
 #include <utility>
 
 namespace morvaine {
+namespace {
+
+// Whether the memo names the part: it wrote the part, or the part was read from the host or written
+// before and is left empty now, so that the host drops its own. A part that could not be read is never
+// named: the host keeps what it holds.
+bool NamesPart(const MemoStore& store, MemoPart field, Memo& part)
+{
+    if (store.GetHandle(field) != nullptr) {
+        part.SetHeldFlag(true);
+        return true;
+    }
+    return part.GetLoadedFlag() && part.GetHeldFlag();
+}
+
+}  // namespace
 
 ComponentElem::ComponentElem(const ElementVuve& link, const ComponentVuve& part) : Element(link), part_(part) {}
 
@@ -31,7 +46,9 @@ ComponentElem::~ComponentElem() = default;
 
 double ComponentElem::GetHeight() { return GetZzyzx(); }
 
-void ComponentElem::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
+void ComponentElem::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) { LoadParts(mask, store); }
+
+HostRead ComponentElem::LoadParts(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand) {
         if (!GableMemo::GetLoadedFlag() || !GableMemo::IsLoaded())
@@ -41,23 +58,31 @@ void ComponentElem::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
     }
     const bool gables = (mask & GableMemo::GetMemoMask()) != 0;
     const bool parameters = (mask & ComponentParameterMemo::GetMemoMask()) != 0;
-    if (store == nullptr)
-        if (Drawing* drawing = GetVuve().GetDrawing())
-            store = std::make_unique<ElementMemoStore>(drawing->GetMemo(GetVuve(), mask));
-    if (store == nullptr && parameters) {
-        // Not placed yet: the element starts with its part's default parameters.
-        store = std::make_unique<ElementMemoStore>();
-        LoadDefaults(*store, false);
-    }
-    if (store == nullptr) {
+    const HostRead read = store != nullptr ? HostRead::kRead : FetchElementMemo(GetVuve(), mask, store);
+    switch (read) {
+    case HostRead::kRead:
+        if (gables)
+            GableMemo::ReadFrom(*store);
+        if (parameters)
+            ParameterMemo::ReadFrom(*store);
+        break;
+    case HostRead::kNone:
+        // Not placed yet: the element has no gables but those it was given, and starts with its part's
+        // default parameters, read from a store left for the caller.
         if (gables)
             GableMemo::SetLoadedFlag(true);
-        return;
+        if (parameters) {
+            store = std::make_unique<ElementMemoStore>();
+            LoadDefaults(*store, false);
+            ParameterMemo::ReadFrom(*store);
+        }
+        break;
+    case HostRead::kRefused:
+        // Nothing is known of the parts: they stay as they were, and a part not loaded is asked for
+        // again at its next use.
+        break;
     }
-    if (gables)
-        GableMemo::ReadFrom(*store);
-    if (parameters)
-        ParameterMemo::ReadFrom(*store);
+    return read;
 }
 
 ElementMemoPtr ComponentElem::CreateHostMemo(uint32_t& mask)
@@ -66,9 +91,9 @@ ElementMemoPtr ComponentElem::CreateHostMemo(uint32_t& mask)
     ElementMemoStore store;
     if (!GableMemo::WriteTo(store) || !ParameterMemo::WriteTo(store))
         return nullptr;
-    if (store.GetHandle(MemoPart::kParameters) != nullptr)
+    if (NamesPart(store, MemoPart::kParameters, static_cast<ParameterMemo&>(*this)))
         mask |= ComponentParameterMemo::GetMemoMask();
-    if (store.GetHandle(MemoPart::kGables) != nullptr)
+    if (NamesPart(store, MemoPart::kGables, static_cast<GableMemo&>(*this)))
         mask |= GableMemo::GetMemoMask();
     return store.Release();
 }
@@ -138,6 +163,17 @@ bool ComponentElem::RedrawElement()
     API_Elem_Head head{};
     GetVuve().FillHead(head);
     return ACAPI_Database(acapi::kRedrawElement, &head) == acapi::kNoError;
+}
+
+bool ComponentElem::ReadPartFixedSize(uint8_t& flag) const
+{
+    if (!part_.IsValid())
+        return false;
+    API_LibPartDetails details{};
+    if (ACAPI_LibPart_GetDetails(part_.GetIndex(), &details) != acapi::kNoError)
+        return false;
+    flag = details.flag0;
+    return true;
 }
 
 bool ComponentElem::ReadToolDefaults(API_Element& record, bool withMemo)

@@ -10,6 +10,7 @@
 #include "framework/project/Element.h"
 #include "framework/project/MemoStore.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
@@ -34,14 +35,11 @@ public:
 
     // The "zzyzx" size parameter.
     double GetHeight() override;
-    // Loads the parameters and gables the mask names (while memos do not load on demand, every one of
-    // the two that is not loaded). Without a store, the drawing's host memo of the element is read into
-    // a new one left for the caller; an element that no drawing holds yet gets a store of its part's
-    // default parameters when the mask names the parameters, and otherwise keeps its parts as they are
-    // (marked loaded).
+    // LoadParts.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo with the gables and the parameters, and in mask the bits of those it holds; null,
-    // with mask 0, when either cannot be written.
+    // A new host memo with the gables and the parameters, and in mask the bits of those it holds and of
+    // those the host held that were left empty (so that the host drops them); null, with mask 0, when
+    // either cannot be written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
     // A flag of the kinds that keep one in their records (objects, openings); false here, and its setter
@@ -79,10 +77,21 @@ public:
 
 protected:
     const ComponentVuve& GetPartVuve() const { return part_; }
+    // Loads the parameters and gables the mask names (while memos do not load on demand, every one of
+    // the two that is not loaded) and answers what the host gave. Without a store, the drawing's host
+    // memo of the element is read into a new one left for the caller (kRead). An element that is not in
+    // the host (kNone) keeps its gables (marked loaded) and, when the mask names the parameters, gets a
+    // store of its part's default parameters, which it reads. After a read the host refused (kRefused)
+    // both parts stay as they were, so that a part not loaded is asked for again.
+    HostRead LoadParts(uint32_t mask, std::unique_ptr<MemoStore>& store);
     // Reads the tool's defaults into the kind's record (a new element's), with their memo loaded into
     // the element when asked. Without defaults the record is left empty but for the element's header, and
     // the answer is false.
     bool ReadToolDefaults(API_Element& record, bool withMemo);
+    // The part's flag that its sizes are lengths rather than factors of its default sizes, the first of
+    // the host's details of the part. False, with `flag` as it was, when the element names no part or the
+    // host refuses the details: a refused read says nothing of the part.
+    bool ReadPartFixedSize(uint8_t& flag) const;
 
 private:
     ComponentVuve part_;

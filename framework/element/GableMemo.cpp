@@ -54,6 +54,7 @@ bool GableMemo::ReadFrom(MemoStore& store)
             gables_->push_back(new Gable(records[i]));
         UnlockHandle(handle);
     }
+    SetHeldFlag(handle != nullptr);
     SetLoadedFlag(true);
     return true;
 }
@@ -74,33 +75,41 @@ Gable* GableMemo::GetGable(uint32_t index)
     return (*gables_)[index];
 }
 
-void GableMemo::AddGable(std::unique_ptr<Gable> gable)
+bool GableMemo::AddGable(std::unique_ptr<Gable> gable)
 {
-    LoadGables();
+    if (!LoadGables())
+        return false;
     gables_->push_back(gable.release());
+    return true;
 }
 
-void GableMemo::InsertGable(std::unique_ptr<Gable> gable, uint32_t index)
+bool GableMemo::InsertGable(std::unique_ptr<Gable> gable, uint32_t index)
 {
-    LoadGables();
+    if (!LoadGables())
+        return false;
     const uint32_t at = index < gables_->size() ? index : gables_->size();
     gables_->insert(gables_->begin() + at, gable.release());
+    return true;
 }
 
-void GableMemo::SetGable(std::unique_ptr<Gable> gable, uint32_t index)
+bool GableMemo::SetGable(std::unique_ptr<Gable> gable, uint32_t index)
 {
-    LoadGables();
+    if (!LoadGables())
+        return false;
     if (index < gables_->size())
         gables_->Replace(index, gable.release());
     else
         gables_->push_back(gable.release());
+    return true;
 }
 
-void GableMemo::RemoveGable(uint32_t index)
+bool GableMemo::RemoveGable(uint32_t index)
 {
-    LoadGables();
+    if (!LoadGables())
+        return false;
     if (index < gables_->size())
         gables_->erase(gables_->begin() + index);
+    return true;
 }
 
 }  // namespace morvaine

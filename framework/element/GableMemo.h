@@ -32,7 +32,8 @@ public:
     // when the field holds the new handle.
     bool WriteTo(MemoStore& store) override;
     // Rebuilds the list from the whole records of the store's gable handle; no handle, or no whole
-    // record in it, gives the empty list. The part is loaded afterwards: true.
+    // record in it, gives the empty list. The part is loaded afterwards, and held by the host when the
+    // store had a gable handle: true.
     bool ReadFrom(MemoStore& store) override;
     virtual uint32_t GetMemoMask() const;
 
@@ -41,18 +42,21 @@ public:
     // The gable at the index, which stays the memo's; null when the part could not be loaded or holds no
     // gable. Throws std::out_of_range ("invalid vector<T> subscript") for an index at or past the count.
     Gable* GetGable(uint32_t index);
-    // Takes the gable and appends it.
-    void AddGable(std::unique_ptr<Gable> gable);
-    // Takes the gable and puts it before the index; at or past the count it is appended.
-    void InsertGable(std::unique_ptr<Gable> gable, uint32_t index);
-    // Takes the gable and puts it in place of (and deletes) the gable at the index; at or past the count
-    // it is appended.
-    void SetGable(std::unique_ptr<Gable> gable, uint32_t index);
+    // The changes take the gable and load the part first. A part that cannot be loaded (the host
+    // refused its read) is not changed, and the change answers false: a change made over gables never
+    // read would be read over by the next load, or would drop the host's gables at the next store.
+    // Appends the gable.
+    bool AddGable(std::unique_ptr<Gable> gable);
+    // Puts the gable before the index; at or past the count it is appended.
+    bool InsertGable(std::unique_ptr<Gable> gable, uint32_t index);
+    // Puts the gable in place of (and deletes) the gable at the index; at or past the count it is
+    // appended.
+    bool SetGable(std::unique_ptr<Gable> gable, uint32_t index);
     // Deletes the gable at the index and closes the gap; nothing at or past the count.
-    void RemoveGable(uint32_t index);
+    bool RemoveGable(uint32_t index);
 
 private:
-    void LoadGables() { Load(GetMemoMask()); }
+    bool LoadGables() { return Load(GetMemoMask()); }
 
     std::unique_ptr<GableList> gables_;  // never null
 };

@@ -11,8 +11,17 @@ IFCBoundedValue::IFCBoundedValue(const IFCBoundedValue& other)
 {
 }
 
+namespace {
+
+// A host bound without a value type name is no bound: an open end of the range.
+bool HoldsBound(const API_IFCPropertyValue& bound) { return !bound.valueType.IsEmpty(); }
+
+}  // namespace
+
 IFCBoundedValue::IFCBoundedValue(const API_IFCProperty& record)
-    : IFCProperty(record, record.lowerBound), first_(ReadValue(record.lowerBound)), second_(ReadValue(record.upperBound))
+    : IFCProperty(record, record.lowerBound),
+      first_(HoldsBound(record.lowerBound) ? ReadValue(record.lowerBound) : nullptr),
+      second_(HoldsBound(record.upperBound) ? ReadValue(record.upperBound) : nullptr)
 {
 }
 
@@ -31,10 +40,11 @@ int32_t IFCBoundedValue::GetKind() const { return kBoundedValue; }
 
 bool IFCBoundedValue::ToHostRecord(API_IFCProperty& record) const
 {
+    // A bound the property does not hold stays without a value in the record.
     const bool head = WriteHead(record);
-    const bool first = first_ != nullptr && WriteHostValue(record.lowerBound, *first_);
-    const bool second = second_ != nullptr && WriteHostValue(record.upperBound, *second_);
-    return head && first && second;
+    const bool first = first_ == nullptr || WriteHostValue(record.lowerBound, *first_);
+    const bool second = second_ == nullptr || WriteHostValue(record.upperBound, *second_);
+    return head && first && second && (first_ != nullptr || second_ != nullptr);
 }
 
 Setting* IFCBoundedValue::GetFirstBound() const { return first_.get(); }

@@ -20,9 +20,11 @@ public:
 
     IFCBoundedValue* Clone() const override;
     int32_t GetKind() const override;
-    // Both bounds are written; complete when the head and both bounds are.
+    // The bounds held are written; a bound the property does not hold (the host's bound without a value
+    // type name: an open end) stays without a value. Complete when the head and each bound held are,
+    // and at least one bound is held.
     bool ToHostRecord(API_IFCProperty& record) const override;
-    // The bounds; the property keeps them.
+    // The bounds, null for an open end; the property keeps them.
     virtual Setting* GetFirstBound() const;
     virtual Setting* GetSecondBound() const;
     // The bound takes the given one's value, through its text; the caller keeps the given setting.

@@ -18,18 +18,18 @@ IFCClassification::~IFCClassification() = default;
 
 bool IFCClassification::ToHostRecord(API_IFCClassification& record) const
 {
-    record.source = source_.ToUniString();
-    record.edition = edition_.ToUniString();
-    record.name = name_.ToUniString();
+    record.source = source_.GetHostText();
+    record.edition = edition_.GetHostText();
+    record.name = name_.GetHostText();
     return true;
 }
 
 IFCClassificationReference::IFCClassificationReference(const API_IFCClassificationReference& record)
     : classification_(record.classification),
-      texts_{String(record.location), String(record.itemReference), String(record.description)},
+      texts_{IFCText(record.location), IFCText(record.itemReference), IFCText(record.description)},
       textFlags_{record.locationFlags, record.itemReferenceFlags, record.descriptionFlags}
 {
-    name_ = MakeSharedText(String(record.name));
+    name_ = ShareHostText(record.name);
 }
 
 IFCClassificationReference::~IFCClassificationReference() = default;
@@ -46,12 +46,12 @@ int32_t IFCClassificationReference::GetKind() const { return kClassificationRefe
 
 bool IFCClassificationReference::ToHostRecord(API_IFCClassificationReference& record) const
 {
-    record.name = GetName().ToUniString();
-    record.location = texts_[0].ToUniString();
+    record.name = HostTextOf(name_);
+    record.location = texts_[0].GetHostText();
     record.locationFlags = textFlags_[0];
-    record.itemReference = texts_[1].ToUniString();
+    record.itemReference = texts_[1].GetHostText();
     record.itemReferenceFlags = textFlags_[1];
-    record.description = texts_[2].ToUniString();
+    record.description = texts_[2].GetHostText();
     record.descriptionFlags = textFlags_[2];
     classification_.ToHostRecord(record.classification);
     return true;

@@ -1,9 +1,10 @@
 // A classification reference of an element: a name, three texts of the reference, each with a flag
 // byte the host keeps beside it, and the classification system it refers to. The texts are carried in
-// the host record's order and written back to the same places.
+// the host record's order, as the host gave them, and written back to the same places.
 #pragma once
 
 #include "framework/element/IFCData.h"
+#include "framework/element/IFCTypeMaps.h"
 #include "framework/foundation/String.h"
 
 #include <array>
@@ -29,14 +30,15 @@ public:
     // Writes the three texts into their places in the record; true.
     bool ToHostRecord(API_IFCClassification& record) const;
 
-    const String& GetSource() const { return source_; }
-    const String& GetEdition() const { return edition_; }
-    const String& GetName() const { return name_; }
+    // The texts as the system page shows them.
+    const String& GetSource() const { return source_.GetPageText(); }
+    const String& GetEdition() const { return edition_.GetPageText(); }
+    const String& GetName() const { return name_.GetPageText(); }
 
 private:
-    String source_;
-    String edition_;
-    String name_;
+    IFCText source_;
+    IFCText edition_;
+    IFCText name_;
 };
 
 class IFCClassificationReference : public IFCData {
@@ -56,14 +58,15 @@ public:
     virtual bool ToHostRecord(API_IFCClassificationReference& record) const;
 
     const IFCClassification& GetClassification() const { return classification_; }
-    const String& GetText(Text which) const { return texts_[static_cast<size_t>(which)]; }
+    // The text as the system page shows it.
+    const String& GetText(Text which) const { return texts_[static_cast<size_t>(which)].GetPageText(); }
     uint8_t GetTextFlag(Text which) const { return textFlags_[static_cast<size_t>(which)]; }
 
 private:
     explicit IFCClassificationReference(const API_IFCClassificationReference& record);
 
     IFCClassification classification_;
-    std::array<String, 3> texts_;
+    std::array<IFCText, 3> texts_;
     std::array<uint8_t, 3> textFlags_{};
 };
 

@@ -7,6 +7,7 @@
 #include "framework/element/IFCTypeMaps.h"
 #include "framework/foundation/Setting.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,8 @@ public:
 
     // The name, and the value type of the type name (a name the measure-type table lacks is text).
     IFCData(const String& name, const String& typeName, uint8_t flag);
+    // As the first, from the host's texts, which the entry keeps whole.
+    IFCData(const GS::UniString& name, const GS::UniString& typeName, uint8_t flag);
     IFCData(const IFCData& other) = default;
     IFCData& operator=(const IFCData& other) = delete;
     virtual ~IFCData();
@@ -35,15 +38,16 @@ public:
     // A new copy owned by the caller; the texts are shared.
     virtual IFCData* Clone() const = 0;
     virtual int32_t GetKind() const = 0;
-    // A new setting of the value type's kind (the entry's own type when none is given), taking the
-    // source's value when one is given; null for a type whose values have no setting.
+    // A new setting of the value type's kind (the entry's own type when none is given; a text an
+    // IFCTextSetting), taking the source's value when one is given; null for a type whose values have
+    // no setting.
     virtual std::unique_ptr<Setting> CreateSetting(const Setting* source, const IFCValueType* type = nullptr) const;
-    // Sets the target from the host value's field that the type's kind reads; false, with the target
-    // unchanged, for a type whose values have no setting.
+    // Sets the target from the host value's field that the type's kind reads (an IFCTextSetting keeps
+    // the host's text whole); false, with the target unchanged, for a type whose values have no setting.
     virtual bool ReadHostValue(Setting& target, const API_IFCPropertyValue& value,
                                const IFCValueType* type = nullptr) const;
-    // Writes the source into the host value's field of the type's kind and the type's name into its
-    // value type name; the primitive type stays as the record was made. True when the type has a name
+    // Writes the source into the host value's field of the type's kind (a text as HostTextOf gives it)
+    // and the type's name into its value type name; the primitive type stays as the record was made. True when the type has a name
     // and a kind whose values have a setting (the value is written even without the name).
     virtual bool WriteHostValue(API_IFCPropertyValue& value, const Setting& source,
                                 const IFCValueType* type = nullptr) const;

@@ -81,14 +81,18 @@ void IFCDataList::AddAttribute(std::unique_ptr<IFCAttribute> attribute)
 
 void IFCDataList::RemoveProperty(const IFCProperty& property)
 {
-    // Copies: the property may be the entry deleted below.
+    // Copies: the property may be the entry deleted below. Entries are matched by the host's texts,
+    // which keep apart names the system page shows alike.
     const String setName = property.GetPropertySetName();
     const String name = property.GetName();
+    const SharedText sharedSetName = property.GetSharedPropertySetName();
+    const SharedText sharedName = property.GetSharedName();
     if (propertyIndex_ != nullptr)
         EraseName(*propertyIndex_, setName, name);
     for (auto entry = begin(); entry != end(); ++entry) {
         auto* held = dynamic_cast<IFCProperty*>(*entry);
-        if (held != nullptr && held->GetName() == name && held->GetPropertySetName() == setName) {
+        if (held != nullptr && HostTextOf(held->GetSharedName()) == HostTextOf(sharedName) &&
+            HostTextOf(held->GetSharedPropertySetName()) == HostTextOf(sharedSetName)) {
             erase(entry);
             return;
         }
@@ -98,11 +102,12 @@ void IFCDataList::RemoveProperty(const IFCProperty& property)
 void IFCDataList::RemoveAttribute(const IFCAttribute& attribute)
 {
     const String name = attribute.GetName();
+    const SharedText sharedName = attribute.GetSharedName();
     if (attributeIndex_ != nullptr)
         EraseName(*attributeIndex_, String(), name);
     for (auto entry = begin(); entry != end(); ++entry) {
         auto* held = dynamic_cast<IFCAttribute*>(*entry);
-        if (held != nullptr && held->GetName() == name) {
+        if (held != nullptr && HostTextOf(held->GetSharedName()) == HostTextOf(sharedName)) {
             erase(entry);
             return;
         }
@@ -111,6 +116,7 @@ void IFCDataList::RemoveAttribute(const IFCAttribute& attribute)
 
 bool IFCDataList::AddProperties(const std::vector<API_IFCProperty>& records)
 {
+    propertyIndex_.reset();
     bool all = true;
     for (const API_IFCProperty& record : records) {
         std::unique_ptr<IFCProperty> property = IFCProperty::Create(record);
@@ -124,6 +130,7 @@ bool IFCDataList::AddProperties(const std::vector<API_IFCProperty>& records)
 
 bool IFCDataList::AddAttributes(const std::vector<API_IFCAttribute>& records)
 {
+    attributeIndex_.reset();
     bool all = true;
     for (const API_IFCAttribute& record : records) {
         std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(record);
@@ -137,6 +144,7 @@ bool IFCDataList::AddAttributes(const std::vector<API_IFCAttribute>& records)
 
 bool IFCDataList::AddClassificationReferences(const std::vector<API_IFCClassificationReference>& records)
 {
+    classificationIndex_.reset();
     for (const API_IFCClassificationReference& record : records)
         push_back(IFCClassificationReference::Create(record).release());
     return true;

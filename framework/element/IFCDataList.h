@@ -51,8 +51,8 @@ public:
     // Deletes the first attribute of the given one's name, which may be the given one itself.
     virtual void RemoveAttribute(const IFCAttribute& attribute);
 
-    // Append an entry for each host record that gives one, in order, replacing nothing and leaving the
-    // indexes alone (they serve the loading of a new list); false when some record gave no entry.
+    // Append an entry for each host record that gives one, in order, replacing nothing; the index of
+    // the kind is built again when next asked for. False when some record gave no entry.
     bool AddProperties(const std::vector<API_IFCProperty>& records);
     bool AddAttributes(const std::vector<API_IFCAttribute>& records);
     bool AddClassificationReferences(const std::vector<API_IFCClassificationReference>& records);

@@ -14,14 +14,16 @@ namespace morvaine {
 IFCMemo::IFCMemo() = default;
 
 IFCMemo::IFCMemo(const IFCMemo& other)
-    : list_(other.list_ != nullptr ? std::make_unique<IFCDataList>(*other.list_) : nullptr)
+    : list_(other.list_ != nullptr ? std::make_unique<IFCDataList>(*other.list_) : nullptr), loaded_(other.loaded_)
 {
 }
 
 IFCMemo& IFCMemo::operator=(const IFCMemo& other)
 {
-    if (this != &other)
+    if (this != &other) {
         list_ = other.list_ != nullptr ? std::make_unique<IFCDataList>(*other.list_) : nullptr;
+        loaded_ = other.loaded_;
+    }
     return *this;
 }
 
@@ -49,7 +51,7 @@ bool IFCMemo::SetProperty(const IFCProperty& property)
 {
     Load();
     Guid guid;
-    if (!GetSendableGuid(guid))
+    if ((loaded_ & kProperties) == 0 || !GetSendableGuid(guid))
         return false;
     API_IFCProperty record;
     if (!property.ToHostRecord(record))
@@ -65,7 +67,7 @@ bool IFCMemo::SetAttribute(const IFCAttribute& attribute)
 {
     Load();
     Guid guid;
-    if (!GetSendableGuid(guid))
+    if ((loaded_ & kAttributes) == 0 || !GetSendableGuid(guid))
         return false;
     API_IFCAttribute record;
     if (!attribute.ToHostRecord(record))
@@ -81,7 +83,7 @@ bool IFCMemo::RemoveProperty(const String& name, const String& propertySetName)
 {
     Load();
     Guid guid;
-    if (!GetSendableGuid(guid))
+    if ((loaded_ & kProperties) == 0 || !GetSendableGuid(guid))
         return false;
     IFCProperty* property = list_->FindProperty(name, propertySetName);
     if (property == nullptr)
@@ -98,6 +100,8 @@ bool IFCMemo::RemoveProperty(const String& name, const String& propertySetName)
 bool IFCMemo::RemovePropertySet(const String& propertySetName)
 {
     Load();
+    if ((loaded_ & kProperties) == 0)
+        return false;
     const IFCNameIndex& index = list_->GetPropertyIndex();
     const auto entry = index.find(propertySetName);
     if (entry == index.end())
@@ -112,23 +116,42 @@ bool IFCMemo::RemovePropertySet(const String& propertySetName)
 
 void IFCMemo::Load()
 {
-    if (list_ != nullptr)
+    if (list_ == nullptr)
+        list_ = std::make_unique<IFCDataList>();
+    if (IsIFCDataLoaded())
         return;
-    list_ = std::make_unique<IFCDataList>();
     const Element* element = GetElement();
-    if (element == nullptr || !element->GetGuid().IsValid())
+    if (element == nullptr || !element->GetGuid().IsValid()) {
+        // Not in the host: the memo holds what it was given.
+        loaded_ = kEveryPart;
         return;
+    }
+    // Each kind the host refuses stays unread, to be asked for again at the next use.
     const API_Guid guid = element->GetGuid().GetHostGuid();
-    std::vector<API_IFCProperty> properties;
-    if (ACAPI_Element_GetIFCProperties(guid, &properties) == acapi::kNoError)
-        list_->AddProperties(properties);
-    std::vector<API_IFCAttribute> attributes;
-    if (ACAPI_Element_GetIFCAttributes(guid, &attributes) == acapi::kNoError)
-        list_->AddAttributes(attributes);
-    std::vector<API_IFCClassificationReference> references;
-    if (ACAPI_Element_GetIFCClassificationReferences(guid, &references) == acapi::kNoError)
-        list_->AddClassificationReferences(references);
+    if ((loaded_ & kProperties) == 0) {
+        std::vector<API_IFCProperty> properties;
+        if (ACAPI_Element_GetIFCProperties(guid, &properties) == acapi::kNoError) {
+            list_->AddProperties(properties);
+            loaded_ |= kProperties;
+        }
+    }
+    if ((loaded_ & kAttributes) == 0) {
+        std::vector<API_IFCAttribute> attributes;
+        if (ACAPI_Element_GetIFCAttributes(guid, &attributes) == acapi::kNoError) {
+            list_->AddAttributes(attributes);
+            loaded_ |= kAttributes;
+        }
+    }
+    if ((loaded_ & kReferences) == 0) {
+        std::vector<API_IFCClassificationReference> references;
+        if (ACAPI_Element_GetIFCClassificationReferences(guid, &references) == acapi::kNoError) {
+            list_->AddClassificationReferences(references);
+            loaded_ |= kReferences;
+        }
+    }
 }
+
+bool IFCMemo::IsIFCDataLoaded() const { return loaded_ == kEveryPart; }
 
 String IFCMemo::GetGlobalId()
 {

@@ -18,9 +18,9 @@ IFCProperty::IFCProperty(const String& name, const String& propertySetName, cons
 }
 
 IFCProperty::IFCProperty(const API_IFCProperty& record, const API_IFCPropertyValue& typeValue)
-    : IFCData(String(record.head.propertyName), String(typeValue.valueType), record.head.flags),
-      propertySetName_(MakeSharedText(String(record.head.propertySetName))),
-      description_(MakeSharedText(String(record.head.propertyDescription)))
+    : IFCData(record.head.propertyName, typeValue.valueType, record.head.flags),
+      propertySetName_(ShareHostText(record.head.propertySetName)),
+      description_(ShareHostText(record.head.propertyDescription))
 {
 }
 
@@ -55,9 +55,9 @@ std::unique_ptr<Setting> IFCProperty::ReadValue(const API_IFCPropertyValue& valu
 bool IFCProperty::WriteHead(API_IFCProperty& record) const
 {
     record.head.propertyType = GetKind();
-    record.head.propertyName = GetName().ToUniString();
-    record.head.propertySetName = GetPropertySetName().ToUniString();
-    record.head.propertyDescription = GetDescription().ToUniString();
+    record.head.propertyName = HostTextOf(name_);
+    record.head.propertySetName = HostTextOf(propertySetName_);
+    record.head.propertyDescription = HostTextOf(description_);
     record.head.flags = flag_;
     return !GetName().IsEmpty() && !GetPropertySetName().IsEmpty();
 }

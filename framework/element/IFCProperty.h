@@ -31,11 +31,12 @@ public:
     virtual bool ToHostRecord(API_IFCProperty& record) const = 0;
 
     const String& GetPropertySetName() const { return TextOf(propertySetName_); }
+    const SharedText& GetSharedPropertySetName() const { return propertySetName_; }
     const String& GetDescription() const { return TextOf(description_); }
 
 protected:
-    // The head of a host record: names, description and flag byte; the value type from the type name of
-    // the value that gives it (text for a name the table lacks).
+    // The head of a host record: names, description and flag byte, the host's texts kept whole; the value
+    // type from the type name of the value that gives it (text for a name the table lacks).
     IFCProperty(const API_IFCProperty& record, const API_IFCPropertyValue& typeValue);
 
     // Whether a record may give a property of the kind: the record is of that kind, has a name and a

@@ -1,5 +1,7 @@
 #include "framework/element/IFCTypeMaps.h"
 
+#include "framework/element/IFCTextSetting.h"
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,7 +12,7 @@ namespace morvaine {
 namespace {
 
 struct SharedTextOrder {
-    bool operator()(const SharedText& a, const SharedText& b) const { return TextOf(a) < TextOf(b); }
+    bool operator()(const SharedText& a, const SharedText& b) const { return HostTextOf(a) < HostTextOf(b); }
 };
 
 using IFCTextPool = std::set<SharedText, SharedTextOrder>;
@@ -51,7 +53,22 @@ const IFCMeasureTable& MeasureTable()
 const String& TextOf(const SharedText& text)
 {
     static const String empty;
-    return text != nullptr ? *text : empty;
+    return text != nullptr ? text->GetPageText() : empty;
+}
+
+const GS::UniString& HostTextOf(const SharedText& text)
+{
+    static const GS::UniString empty;
+    return text != nullptr ? text->GetHostText() : empty;
+}
+
+GS::UniString HostTextOf(const Setting& setting)
+{
+    if (const auto* text = dynamic_cast<const IFCTextSetting*>(&setting))
+        return text->GetHostText();
+    String page;
+    setting.GetText(page);
+    return page.ToUniString();
 }
 
 bool SettingOrder::operator()(const SharedSetting& a, const SharedSetting& b) const
@@ -73,17 +90,33 @@ bool SettingOrder::operator()(const SharedSetting& a, const SharedSetting& b) co
             return !std::isnan(valueA) && std::isnan(valueB);
         return valueA < valueB;
     }
-    return a->IsLess(*b);
+    if (a->IsLess(*b))
+        return true;
+    if (b->IsLess(*a))
+        return false;
+    // Texts the page shows alike are told apart by the host's texts.
+    return kindA == SettingKind::String && HostTextOf(*a) < HostTextOf(*b);
 }
 
-SharedText MakeSharedText(const String& text)
+namespace {
+
+SharedText ShareText(SharedText made)
 {
-    if (text.IsEmpty())
-        return nullptr;
-    auto made = std::make_shared<const String>(text);
     if (gIFCTextPool == nullptr)
         gIFCTextPool = std::make_unique<IFCTextPool>();
     return *gIFCTextPool->insert(std::move(made)).first;
+}
+
+}  // namespace
+
+SharedText MakeSharedText(const String& text)
+{
+    return text.IsEmpty() ? nullptr : ShareText(std::make_shared<const IFCText>(text));
+}
+
+SharedText ShareHostText(const GS::UniString& text)
+{
+    return text.IsEmpty() ? nullptr : ShareText(std::make_shared<const IFCText>(text));
 }
 
 SharedSetting ShareSetting(const SharedSetting& setting)
@@ -93,17 +126,31 @@ SharedSetting ShareSetting(const SharedSetting& setting)
     return *gIFCSettingPool->insert(setting).first;
 }
 
-IFCValueType MakeValueType(const String& typeName, bool textDefault)
+namespace {
+
+IFCValueType ValueTypeOf(SharedText typeName, bool textDefault)
 {
     IFCValueType type;
-    type.typeName = MakeSharedText(typeName);
+    type.typeName = std::move(typeName);
     const IFCMeasureTable& table = MeasureTable();
-    const auto found = table.find(typeName);
+    const auto found = table.find(TextOf(type.typeName));
     if (found != table.end())
         type.kind = found->second;
     else
         type.kind = textDefault ? SettingKind::String : kNoSettingKind;
     return type;
+}
+
+}  // namespace
+
+IFCValueType MakeValueType(const String& typeName, bool textDefault)
+{
+    return ValueTypeOf(MakeSharedText(typeName), textDefault);
+}
+
+IFCValueType MakeHostValueType(const GS::UniString& typeName, bool textDefault)
+{
+    return ValueTypeOf(ShareHostText(typeName), textDefault);
 }
 
 void ClearIFCTypeMaps()

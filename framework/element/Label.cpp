@@ -8,7 +8,6 @@
 #include "framework/foundation/HostMemory.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
-#include "host/acapi/Library.h"
 
 #include <cmath>
 #include <utility>
@@ -171,13 +170,17 @@ void Label::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
     if (IsTextLabel())
         ComponentParameterMemo::SetLoadedFlag(true);
     // Only a memo of the host's has a text to read: the store made for a new symbol label holds its
-    // part's default parameters and no text, and the content it was made with stays.
-    const bool fromHost = store != nullptr || GetVuve().GetDrawing() != nullptr;
-    ComponentElem::LoadMemo(mask, store);
-    if (store == nullptr || !fromHost)
-        TextMemo::SetLoadedFlag(true);
-    else if ((mask & TextMemo::GetMemoMask()) != 0)
-        TextMemo::ReadFrom(*store);
+    // part's default parameters and no text, and the content it was made with stays. After a read the
+    // host refused the text stays as it was.
+    switch (LoadParts(mask, store)) {
+    case HostRead::kRead:
+        // A memo of the host's without characters is a label that has none.
+        if ((mask & TextMemo::GetMemoMask()) != 0 && !TextMemo::ReadFrom(*store))
+            TextMemo::SetLoadedFlag(true);
+        break;
+    case HostRead::kNone: TextMemo::SetLoadedFlag(true); break;
+    case HostRead::kRefused: break;
+    }
 }
 
 ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)
@@ -190,7 +193,8 @@ ElementMemoPtr Label::CreateHostMemo(uint32_t& mask)
         if (memo == nullptr)
             return nullptr;
         KillHandle(&memo->gables);
-        mask = memo->params != nullptr ? ParameterMemo::kMemoMask : 0;
+        // Emptied parameters the host held are named as well, so that the host drops them.
+        mask = partsMask & ParameterMemo::kMemoMask;
     }
     // The text is written apart, so that a text that fails half way leaves nothing in the memo.
     ElementMemoStore text;
@@ -210,10 +214,14 @@ void Label::SetComponentVuve(const ComponentVuve& part, bool resetDefaults, bool
 {
     if (part.GetType() != kSymbolPartType && part.GetType() != 0)
         return;
-    Record().labelClass = kSymbolClass;
+    const bool newSymbol = !IsSymbolLabel();
+    SetLabelClass(kSymbolClass);
     Record().symbol.partIndex = static_cast<uint32_t>(part.GetIndex());
     ComponentElem::SetComponentVuve(ComponentVuve(part.GetIndex(), kSymbolPartType, part.GetLibrary()), resetDefaults,
                                     reloadParameters);
+    // A symbol part made just now has no sizes of its own: it takes the part's.
+    if (newSymbol)
+        TakePartSizes();
 }
 
 // ---- Class and options ----
@@ -228,7 +236,45 @@ bool Label::GetSymbolOption() const { return IsSymbolLabel() && Record().symbol.
 
 bool Label::GetLeaderOption() const { return Record().leaderOption != 0; }
 
-void Label::SetLabelClass(uint32_t labelClass) { Record().labelClass = labelClass; }
+void Label::SetLabelClass(uint32_t labelClass)
+{
+    // The two classes keep their parts in the same bytes: a label that changes class gets a part of its
+    // own, never the other part's bytes read as its fields.
+    if (labelClass == kTextClass && !IsTextLabel())
+        GiveTextPart();
+    else if (labelClass == kSymbolClass && !IsSymbolLabel())
+        GiveSymbolPart();
+    Record().labelClass = labelClass;
+}
+
+TextStyle Label::GetClassTextStyle() const
+{
+    if (IsTextLabel() || IsSymbolLabel())
+        if (const std::unique_ptr<TextStyle> style = GetLabelTextStyle(1))
+            return *style;
+    return TextStyle();
+}
+
+void Label::GiveTextPart()
+{
+    const TextStyle style = GetClassTextStyle();
+    Record().text = API_LabelTextPart{};
+    Record().labelClass = kTextClass;
+    SetLabelTextStyle(style, 1);
+}
+
+void Label::GiveSymbolPart()
+{
+    TextStyle style = GetClassTextStyle();
+    // The leader's pen is a symbol label's text pen: the text's pen does not take its place.
+    style.SetPenIndex(static_cast<int16_t>(Record().leaderPen));
+    Record().symbol = API_LabelSymbolPart{};
+    // Factors of 1.0: the part's default sizes.
+    Record().symbol.a = 1.0;
+    Record().symbol.b = 1.0;
+    Record().labelClass = kSymbolClass;
+    SetLabelTextStyle(style, 1);
+}
 
 void Label::SetSymbolOption(bool option)
 {
@@ -362,24 +408,30 @@ void Label::SetB(double length)
     }
 }
 
+void Label::TakePartSizes()
+{
+    // Details the host refuses say nothing of the part: the record's size mode stays.
+    ReadPartFixedSize(Record().symbol.sizeMode);
+    SetA(GetDefaultA());
+    SetB(GetDefaultB());
+}
+
 void Label::ApplyDefaults()
 {
     API_Element defaults;
     if (GetDefaults(defaults, nullptr)) {
         GetHostRecord() = defaults;
         GetHostRecord().header.hasMemo = true;
+    } else {
+        // A record of zeros would show its text at size 0: the label takes the text style defaults.
+        SetLabelClass(kTextClass);
     }
     const ComponentVuve part = GetLibraryPart();
     if (!part.IsValid())
         return;
-    API_LabelType& record = Record();
-    record.labelClass = kSymbolClass;
-    record.symbol.partIndex = static_cast<uint32_t>(part.GetIndex());
-    API_LibPartDetails details{};
-    ACAPI_LibPart_GetDetails(part.GetIndex(), &details);
-    record.symbol.sizeMode = details.flag0;
-    SetA(GetDefaultA());
-    SetB(GetDefaultB());
+    SetLabelClass(kSymbolClass);
+    Record().symbol.partIndex = static_cast<uint32_t>(part.GetIndex());
+    TakePartSizes();
 }
 
 }  // namespace morvaine

@@ -85,15 +85,16 @@ public:
     // Loads the parts the mask names (while memos do not load on demand, the text as well when it is not
     // loaded). Labels have no gables, and text labels no parameters: those parts count as loaded. Without
     // a store the drawing's memo of the label is read; a label that no drawing holds keeps the content it
-    // was made with.
+    // was made with; after a read the host refused, the parts stay as they were.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo and, in mask, the bits of its parts: a symbol label's parameters (never gables)
-    // and the text. A text label whose text cannot be written (an empty one among them) gives null, with
+    // A new host memo and, in mask, the bits of its parts: a symbol label's parameters (never gables;
+    // emptied ones the host held as well) and the text. A text label whose text cannot be written (an empty one among them) gives null, with
     // mask 0; a symbol label then gives its parameters alone, and null only when those cannot be written.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
     // Only a link of the label part type (9), or of no type, is taken; any other changes nothing. The
-    // label becomes a symbol label of the link's part (in the link's library).
+    // label becomes a symbol label of the link's part (in the link's library); a text label's new symbol
+    // takes the part's size mode and default sizes.
     void SetComponentVuve(const ComponentVuve& part, bool resetDefaults, bool reloadParameters) override;
 
     // ---- Class and options ----
@@ -103,6 +104,10 @@ public:
     // A symbol label whose symbol option is set.
     virtual bool GetSymbolOption() const;
     virtual bool GetLeaderOption() const;
+    // A label that changes class gets a part of its own: a text label's text style is the symbol label's
+    // text fields (with the leader's pen), its justification, spacing and box at their defaults; a
+    // symbol label's text fields take the text's font, face bits, size and anchor row, and its symbol
+    // the part's default sizes. A record of neither class takes the text style defaults.
     virtual void SetLabelClass(uint32_t labelClass);
     // Symbol labels only.
     virtual void SetSymbolOption(bool option);
@@ -135,9 +140,20 @@ public:
     void SetA(double length) override;
     void SetB(double length) override;
 
-    // The record becomes the label tool's defaults (with the memo flag set); a label that names a part
-    // becomes a symbol label of it, with the part's size mode and its default sizes.
+    // The record becomes the label tool's defaults (with the memo flag set), or, when the host gives
+    // none, a text label in the text style defaults; a label that names a part becomes a symbol label of
+    // it, with the part's size mode (the record's when the host refuses the part's details) and its
+    // default sizes.
     virtual void ApplyDefaults();
+
+private:
+    // The text style of the label's class; the text style defaults for a record of neither class.
+    TextStyle GetClassTextStyle() const;
+    // The record becomes a text label, or a symbol label, with a part of its own (SetLabelClass).
+    void GiveTextPart();
+    void GiveSymbolPart();
+    // The symbol takes the part's size mode (unless its details cannot be read) and its default sizes.
+    void TakePartSizes();
 };
 
 }  // namespace morvaine

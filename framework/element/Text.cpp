@@ -82,7 +82,8 @@ std::unique_ptr<API_Element> Text::CreateHostRecord()
     auto record = std::make_unique<API_Element>(GetHostRecord());
     API_TextType& text = record->text;
     const StyledString& content = GetContent();
-    text.head.hasMemo = !content.IsEmpty();
+    // An emptied content the host holds goes with an empty memo, so that the host drops its text parts.
+    text.head.hasMemo = !content.IsEmpty() || GetHeldFlag();
     text.multiStyle = 0;
     text.nLine = 0;
     if (!content.IsEmpty()) {
@@ -102,26 +103,47 @@ void Text::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand && !GetLoadedFlag())
         mask |= GetMemoMask();
-    if (store == nullptr)
-        if (Drawing* drawing = GetVuve().GetDrawing())
-            store = std::make_unique<ElementMemoStore>(drawing->GetMemo(GetVuve(), mask));
     if (store == nullptr) {
-        // Not stored yet: the content it was made with is all there is.
-        SetLoadedFlag(true);
-        return;
+        switch (FetchElementMemo(GetVuve(), mask, store)) {
+        case HostRead::kRead: break;
+        case HostRead::kNone:
+            // Not stored yet: the content it was made with is all there is.
+            SetLoadedFlag(true);
+            return;
+        case HostRead::kRefused:
+            // Nothing is known of the content: it stays unread, so that its next use asks again.
+            return;
+        }
     }
-    if ((mask & GetMemoMask()) != 0)
-        ReadFrom(*store);
+    if ((mask & GetMemoMask()) == 0)
+        return;
+    if (ReadFrom(*store)) {
+        SetHeldFlag(true);
+    } else {
+        // The host answered without characters: the text holds none.
+        SetLoadedFlag(true);
+        SetHeldFlag(false);
+    }
 }
 
 ElementMemoPtr Text::CreateHostMemo(uint32_t& mask)
 {
     mask = 0;
     ElementMemoStore store;
+    if (GetContent().IsEmpty()) {
+        // The content the host holds was emptied: an empty memo that names the text parts makes the
+        // host drop them. A text the host holds no content of writes nothing.
+        if (!GetHeldFlag())
+            return nullptr;
+        mask = GetMemoMask();
+        return store.Release();
+    }
     if (!WriteTo(store))
         return nullptr;
-    if (store.GetHandle(MemoPart::kTextContent) != nullptr)
+    if (store.GetHandle(MemoPart::kTextContent) != nullptr) {
         mask = GetMemoMask();
+        SetHeldFlag(true);
+    }
     return store.Release();
 }
 
@@ -150,6 +172,9 @@ void Text::ApplyDefaults()
     if (GetDefaults(defaults, nullptr)) {
         GetHostRecord() = defaults;
         GetHostRecord().header.hasMemo = false;
+    } else {
+        // A record of zeros would show the text at size 0: it takes the text style defaults.
+        WriteStyle(TextStyle(), Record());
     }
     StyledString content = GetContent();
     content.SetStyle(ReadStyle(Record()), 0, kNone);

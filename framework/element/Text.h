@@ -43,15 +43,17 @@ public:
     virtual void SetHeight(double height);
 
     // A new host record from the element: the record with the memo flag set for a content that is not
-    // empty, the several-styles flag and the line count of the content (the one style of a content that
+    // empty or that the host held (an emptied content goes with an empty memo), the several-styles flag and the line count of the content (the one style of a content that
     // has one written into the record's style), and the link's identity in the header.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // Reads the content from the drawing's memo of the text when the mask names it (every part not loaded
-    // while memos do not load on demand); a text that no drawing holds keeps the content it was made
-    // with.
+    // while memos do not load on demand); a text the host holds without characters is empty. A text
+    // that no drawing holds keeps the content it was made with; after a read the host refused the
+    // content stays unread.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo of the content, with the text bits in mask; null, with mask 0, when the content
-    // cannot be written (an empty one among them).
+    // A new host memo of the content, with the text bits in mask. An emptied content the host held
+    // gives an empty memo with the text bits, so that the host drops its text parts. Null, with mask 0,
+    // when the content cannot be written (an empty one the host never held among them).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
     // The host's flag that follows the box height.
@@ -65,8 +67,8 @@ public:
     // For part 0 or 1 the record takes the style's font, pen, face bits, anchor, justification, size
     // and spacing.
     void SetTextStyle(const TextStyle& style, int32_t part) override;
-    // The record becomes the host's default text record (without a memo), the whole content takes its
-    // style, and the location the origin.
+    // The record becomes the host's default text record (without a memo), or takes the text style
+    // defaults when the host gives none; the whole content takes its style, and the location the origin.
     virtual void ApplyDefaults();
 };
 

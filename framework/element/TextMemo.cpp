@@ -33,11 +33,16 @@ uint32_t RangeWithoutBreaks(const StyledString& content, uint32_t start, uint32_
 }
 
 // The line ends of the characters [start, start + length): for each line the index, from start, of its
-// last character (of its first when it is empty).
+// last character (of its first when it is empty). A range that ends in a CR LF or LF CR pair is split
+// with an empty line after the pair; unless the range ends the text, that line is the next paragraph's
+// first and not this one's, so that the paragraphs hold as many line ends as the text has line starts.
 int32_t* NewLineEnds(const StyledString& content, uint32_t start, uint32_t length)
 {
     std::vector<LineRange> lines;
     SplitLines(content, lines, start, start + length);
+    if (lines.size() > 1 && lines.back().length == 0 && lines.back().start == start + length &&
+        start + length < content.GetLength())
+        lines.pop_back();
     auto* ends = reinterpret_cast<int32_t*>(AllocatePtr(static_cast<GSSize>(lines.size() * sizeof(int32_t))));
     for (size_t i = 0; i < lines.size(); ++i)
         ends[i] = static_cast<int32_t>(lines[i].start - start + lines[i].length - (lines[i].length != 0 ? 1 : 0));
@@ -58,13 +63,17 @@ bool WriteParagraph(const StyledString& content, const StyledString::RulerRun& r
     record.range = static_cast<int32_t>(range);
     record.eolPos = NewLineEnds(content, start, ruler.length);
 
-    // The style runs that cover the paragraph, cut to it.
+    // The style runs that cover the paragraph, cut to it. A run that starts on the line breaks ending
+    // the paragraph lies outside its range: it is left out, and the run before it ends with the range,
+    // so that no run is of negative length or reaches past the paragraph.
     std::vector<std::pair<uint32_t, const TextStyle*>> pieces;
     for (uint32_t position = start; position < end;) {
         const StyledString::StyleRun style = content.GetStyleAt(position);
         if (style.object == nullptr)
             return false;
-        pieces.emplace_back(std::max(position, style.start), style.object);
+        const uint32_t pieceStart = std::max(position, style.start);
+        if (pieceStart < start + range)
+            pieces.emplace_back(pieceStart, style.object);
         position = std::min(style.start + style.length, end);
     }
     if (pieces.empty())
@@ -171,13 +180,22 @@ StyledString& TextMemo::GetContent()
     return content_;
 }
 
-void TextMemo::SetContent(const StyledString& text, bool keepStyles)
+bool TextMemo::SetContent(const StyledString& text, bool keepStyles)
 {
-    Load(GetMemoMask());
+    // Only the styles to keep need the former content; a content the host refused cannot give them.
+    if (keepStyles && !Load(GetMemoMask()))
+        return false;
+    // Whether the host holds a content is known from its read: an empty content then takes the place of
+    // the host's. When the host refuses that read, the part is named at the next store as one the host
+    // may hold, which costs nothing when it holds none.
+    if (!keepStyles && !Load(GetMemoMask()))
+        SetHeldFlag(true);
     const StyledString former = content_;
     content_ = text;
+    // Once replaced, the content is the memo's: a later use must not read the former text back.
+    SetLoadedFlag(true);
     if (!keepStyles)
-        return;
+        return true;
     TextStyle style;
     uint32_t covered = 0;
     for (uint32_t i = 0; i < former.GetStyleCount(); ++i) {
@@ -190,6 +208,7 @@ void TextMemo::SetContent(const StyledString& text, bool keepStyles)
     }
     if (covered < content_.GetLength())
         content_.SetStyle(style, covered, kNone);
+    return true;
 }
 
 }  // namespace morvaine

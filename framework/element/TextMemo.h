@@ -39,10 +39,11 @@ public:
 
     // The content, loaded first when needed; the memo keeps it, the caller may change it.
     StyledString& GetContent();
-    // Loads the part, then takes a copy of the text, rulers included. With keepStyles the new characters
-    // take the styles of the former content run by run, and the characters beyond the former runs the
-    // last of them.
-    void SetContent(const StyledString& text, bool keepStyles);
+    // Takes a copy of the text, rulers included, which is the memo's content from now on (loaded). With
+    // keepStyles the part is loaded first and the new characters take the styles of the former content
+    // run by run, and the characters beyond the former runs the last of them; false, with the memo as it
+    // was, when the former content cannot be loaded (the host refused it).
+    bool SetContent(const StyledString& text, bool keepStyles);
 
 private:
     StyledString content_;

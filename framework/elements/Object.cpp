@@ -107,6 +107,16 @@ Object::Object(const String& partName, Library* library, uint32_t variation)
 {
 }
 
+Object::Object(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Object(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Object::Object(const char* partName, Library* library, uint32_t variation)
+    : Object(String(partName), library, variation)
+{
+}
+
 Object::Object(const ElementVuve& link, const ComponentVuve& part) : Object(link, part, true) {}
 
 Object::Object(const ElementVuve& link, const ComponentVuve& part, bool applyDefaults)
@@ -414,14 +424,11 @@ void Object::ClearValues()
 void Object::ApplyDefaults()
 {
     TakeDefaultRecord();
-    const ComponentVuve part = GetLibraryPart();
-    if (part.IsValid()) {
-        API_LibPartDetails details{};
-        ACAPI_LibPart_GetDetails(part.GetIndex(), &details);
-        Record().fixedSize = details.flag0;
-    } else {
+    // Details the host refuses say nothing of the part: the default record's flag stays.
+    if (!GetLibraryPart().IsValid())
         Record().fixedSize = 1;
-    }
+    else
+        ReadPartFixedSize(Record().fixedSize);
     SetA(GetDefaultA());
     SetB(GetDefaultB());
 }
@@ -451,6 +458,13 @@ Lamp::Lamp(const String& partName, Library* library, uint32_t variation)
     : Lamp(ComponentVuve(partName, kPartType, library), variation)
 {
 }
+
+Lamp::Lamp(const GS::UniString& partName, Library* library, uint32_t variation)
+    : Lamp(ComponentVuve(partName, kPartType, library), variation)
+{
+}
+
+Lamp::Lamp(const char* partName, Library* library, uint32_t variation) : Lamp(String(partName), library, variation) {}
 
 Lamp::Lamp(const ElementVuve& link, const ComponentVuve& part) : ElementKind(link, part, false) { ApplyDefaults(); }
 

@@ -19,6 +19,7 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     // the variation; of the part of that name in the library (the project's when null); of the link.
     explicit Object(const ComponentVuve& part, uint32_t variation = 0);
     Object(const String& partName, Library* library, uint32_t variation = 0);
+    // A part name read from a host field, in the host's UTF-16 text; one in the system code page.
+    Object(const GS::UniString& partName, Library* library, uint32_t variation = 0);
+    Object(const char* partName, Library* library, uint32_t variation = 0);
     Object(const ElementVuve& link, const ComponentVuve& part);
     // A new object of the object tool's defaults in the variation, with its default memo (gables and
     // parameters) when withMemo is set; a record of zeros when the host gives no defaults. Its part is
@@ -198,6 +202,8 @@ public:
     // New lamps, not stored yet, with the host's defaults for the part (ApplyDefaults).
     explicit Lamp(const ComponentVuve& part, uint32_t variation = 0);
     Lamp(const String& partName, Library* library, uint32_t variation = 0);
+    Lamp(const GS::UniString& partName, Library* library, uint32_t variation = 0);
+    Lamp(const char* partName, Library* library, uint32_t variation = 0);
     Lamp(const ElementVuve& link, const ComponentVuve& part);
     // A new lamp of the lamp tool's defaults in the variation (the record alone); its part is the
     // record's part index, its sizes and parameters the part's.

@@ -55,12 +55,12 @@ void WriteUnicodeField(GS::UniChar (&field)[kSize], const String& text)
 
 ComponentVuve ZoneElement::GetStampVuve(const AttributeVuve& category)
 {
-    String name;
+    GS::UniString name;
     if (Specification* specification = HostEnvironment::Get().GetSpecification()) {
         const std::unique_ptr<Attribute> attribute =
             specification->GetAttribute(AttributeVuve(category.GetIndex(), ZoneCategory::kTypeCode, specification));
         if (auto* zoneCategory = dynamic_cast<ZoneCategory*>(attribute.get()))
-            name = zoneCategory->GetStampName();
+            name = zoneCategory->GetHostStampName();
     }
     return ComponentVuve(name, kStampPartType, HostEnvironment::Get().GetLibrary());
 }
@@ -77,10 +77,17 @@ ComponentVuve ZoneElement::StampOf(const API_ZoneType& zone, Library* library)
 ZoneElement::ZoneElement(const ComponentVuve& stamp) : ZoneElement(NewLink(), stamp) {}
 
 ZoneElement::ZoneElement(const String& stampName, Library* library)
+    : ZoneElement(stampName.ToUniString(), library)
+{
+}
+
+ZoneElement::ZoneElement(const GS::UniString& stampName, Library* library)
     : ZoneElement(ComponentVuve(stampName, kStampPartType,
                                 library != nullptr ? library : HostEnvironment::Get().GetLibrary()))
 {
 }
+
+ZoneElement::ZoneElement(const char* stampName, Library* library) : ZoneElement(String(stampName), library) {}
 
 ZoneElement::ZoneElement(const ElementVuve& link, const ComponentVuve& stamp)
     : ElementKind(kNewElement, link, stamp)
@@ -247,14 +254,19 @@ void ZoneElement::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand && (!PolygonMemo::GetLoadedFlag() || !PolygonMemo::IsLoaded()))
         mask |= PolygonMemo::GetMemoMask();
-    ComponentElem::LoadMemo(mask, store);
-    if (store == nullptr) {
+    switch (LoadParts(mask, store)) {
+    case HostRead::kRead:
+        if ((mask & PolygonMemo::GetMemoMask()) != 0)
+            PolygonMemo::ReadFrom(*store);
+        break;
+    case HostRead::kNone:
         // No memo of the host's: the polygon is what the zone holds.
         PolygonMemo::SetLoadedFlag(true);
-        return;
+        break;
+    case HostRead::kRefused:
+        // Nothing is known of the polygon: it stays as it was.
+        break;
     }
-    if ((mask & PolygonMemo::GetMemoMask()) != 0)
-        PolygonMemo::ReadFrom(*store);
 }
 
 ElementMemoPtr ZoneElement::CreateHostMemo(uint32_t& mask)
@@ -267,12 +279,10 @@ ElementMemoPtr ZoneElement::CreateHostMemo(uint32_t& mask)
     ElementMemoStore store(std::move(memo));
     if (!PolygonMemo::WriteTo(store))
         return nullptr;
+    // The gables and parameters are named as the component part named them, emptied ones among them.
+    mask = componentMask;
     if (store.GetHandle(MemoPart::kCoordinates) != nullptr)
         mask |= acapi::kMemoPolygon;
-    if (store.GetHandle(MemoPart::kGables) != nullptr)
-        mask |= acapi::kMemoGables;
-    if (store.GetHandle(MemoPart::kParameters) != nullptr)
-        mask |= acapi::kMemoParameters;
     return store.Release();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Element.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     // project's for null); the part given, for the link.
     explicit ZoneElement(const ComponentVuve& stamp);
     ZoneElement(const String& stampName, Library* library);
+    // A stamp name read from a host field, in the host's UTF-16 text; one in the system code page.
+    ZoneElement(const GS::UniString& stampName, Library* library);
+    ZoneElement(const char* stampName, Library* library);
     ZoneElement(const ElementVuve& link, const ComponentVuve& stamp);
     // A new zone of the zone tool's defaults, with its default memo (gables, parameters and polygon)
     // when withMemo is set; a record of zeros when the host gives no defaults. Its stamp is the record's
@@ -108,10 +112,11 @@ public:
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The gables and the parameters (ComponentElem), and the polygon (bit 1) the mask names; while memos
     // do not load on demand, the polygon too when it is not loaded. With no host memo the polygon stays
-    // as it is, marked loaded.
+    // as it is, marked loaded; after a read the host refused every part stays as it was.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo of the gables, the parameters and the polygon, mask naming each written; null,
-    // with mask 0, when one cannot be written (a zone without a polygon).
+    // A new host memo of the gables, the parameters and the polygon, mask naming each written and the
+    // gables and parameters the host held that were left empty; null, with mask 0, when one cannot be
+    // written (a zone without a polygon).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
     const API_Polygon& GetReadCounts(MemoStore& store) override;
     // The stamp index becomes the part's, and the zone is stamped with that part (of the stamp type).

@@ -219,9 +219,11 @@ int64_t DateTime::ToTimeT() const
 
 double DateTime::SecondsBetween(const DateTime& a, const DateTime& b)
 {
-    const DateTime& earlier = b < a ? b : a;
-    const DateTime& later = b < a ? a : b;
-    return static_cast<double>(later.ToTimeT() - earlier.ToTimeT());
+    // The fields do not order two moments of the hour that repeats when summer time ends (02:50 at
+    // +2:00 comes before 02:45 at +1:00): the moments' seconds decide.
+    const int64_t first = a.ToTimeT();
+    const int64_t second = b.ToTimeT();
+    return static_cast<double>(first < second ? second - first : first - second);
 }
 
 double DateTime::MinutesBetween(const DateTime& a, const DateTime& b) { return SecondsBetween(a, b) / 60.0; }

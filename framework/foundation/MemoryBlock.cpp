@@ -2,6 +2,8 @@
 
 #include "framework/foundation/HostMemory.h"
 
+#include <cstdint>
+
 namespace morvaine {
 
 MemoryBlock::MemoryBlock(GSSize size)
@@ -78,8 +80,14 @@ MemoryBlock& MemoryBlock::Append(const void* bytes, GSSize n)
     if (bytes == nullptr)
         throw BadAllocation();
     const GSSize oldSize = GetSize();
+    // Bytes of the block itself move with it when the handle is resized: they are found again at
+    // their offset.
+    const auto address = reinterpret_cast<uintptr_t>(bytes);
+    const auto start = oldSize > 0 ? reinterpret_cast<uintptr_t>(*handle_) : 0;
+    const bool own = oldSize > 0 && address >= start && address - start < static_cast<uintptr_t>(oldSize);
+    const uintptr_t offset = own ? address - start : 0;
     ResizeHandle(&handle_, oldSize + n);
-    CopyBytes(*handle_ + oldSize, bytes, n);
+    CopyBytes(*handle_ + oldSize, own ? *handle_ + offset : bytes, n);
     return *this;
 }
 

@@ -35,7 +35,8 @@ public:
     MemoryBlock& Resize(GSSize n);
     // 0 without a handle.
     GSSize GetSize() const;
-    // Adds n bytes to the end; a null source throws BadAllocation (the block stays as it was).
+    // Adds n bytes to the end; they may be bytes of the block itself. A null source throws BadAllocation
+    // (the block stays as it was).
     MemoryBlock& Append(const void* bytes, GSSize n);
 
 private:

@@ -4,8 +4,11 @@ namespace morvaine {
 
 NamePattern::NamePattern(const String& pattern, const String& wildcard) : wildcard_(wildcard) { SetPattern(pattern); }
 
-void NamePattern::SetPattern(const String& text)
+void NamePattern::SetPattern(const String& pattern)
 {
+    // The pattern may be one of this pattern's own parts (GetMiddle, GetSuffix), which the clearing
+    // below would empty before it is read.
+    const String text(pattern);
     prefix_.Clear();
     middle_.Clear();
     suffix_.Clear();

@@ -63,6 +63,22 @@ ParsedNumber<T> Extract(const String& text)
     return {value, true};
 }
 
+// An unsigned extraction reads a text with a minus sign as the number wrapped round ("-1" is the
+// largest value): a negative number other than zero fails instead.
+template <typename T>
+ParsedNumber<T> ExtractUnsigned(const String& text)
+{
+    const ParsedNumber<T> parsed = Extract<T>(text);
+    if (!parsed.ok || parsed.value == 0)
+        return parsed;
+    const char* c = text.GetCString();
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r'))
+        ++c;
+    if (*c == '-')
+        return {T{}, false};
+    return parsed;
+}
+
 // An integer as a std::ostringstream writes it in the classic locale, which nothing in the system
 // changes: the same digits, without setting up a stream for every number. A double is written as the
 // shortest text that reads back as it.
@@ -79,9 +95,9 @@ String Insert(T value)
 
 ParsedNumber<double> ParseDouble(const String& text) { return Extract<double>(text); }
 ParsedNumber<int32_t> ParseInt32(const String& text) { return Extract<int32_t>(text); }
-ParsedNumber<uint32_t> ParseUInt32(const String& text) { return Extract<uint32_t>(text); }
+ParsedNumber<uint32_t> ParseUInt32(const String& text) { return ExtractUnsigned<uint32_t>(text); }
 ParsedNumber<int64_t> ParseInt64(const String& text) { return Extract<int64_t>(text); }
-ParsedNumber<uint64_t> ParseUInt64(const String& text) { return Extract<uint64_t>(text); }
+ParsedNumber<uint64_t> ParseUInt64(const String& text) { return ExtractUnsigned<uint64_t>(text); }
 
 bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result)
 {
@@ -91,22 +107,26 @@ bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result)
 
 ParsedNumber<uint32_t> HexTextToNumber(const String& text)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     if (text.IsEmpty()) {
         return {0, false};
     }
     uint32_t value = 0;
     for (const char* c = text.GetCString(); *c != '\0'; ++c) {
-        const char* digit = std::strchr(kDigits, *c);
-        if (digit == nullptr) {
+        uint32_t digit;
+        if (*c >= '0' && *c <= '9')
+            digit = static_cast<uint32_t>(*c - '0');
+        else if (*c >= 'A' && *c <= 'F')
+            digit = static_cast<uint32_t>(*c - 'A' + 10);
+        else if (*c >= 'a' && *c <= 'f')
+            digit = static_cast<uint32_t>(*c - 'a' + 10);
+        else
             return {value, false};
-        }
         // A ninth significant digit would not fit: the text fails, as a decimal that does not fit does,
         // rather than wrapping round to some small number.
         if (value > 0x0FFFFFFF) {
             return {0, false};
         }
-        value = value * 16 + static_cast<uint32_t>(digit - kDigits);
+        value = value * 16 + digit;
     }
     return {value, true};
 }

@@ -23,14 +23,16 @@ struct ParsedNumber {
 // An empty text fails at once.
 ParsedNumber<double> ParseDouble(const String& text);
 ParsedNumber<int32_t> ParseInt32(const String& text);
+// The unsigned parsers fail on a negative number other than zero ("-1" is no unsigned number; "-0" is 0).
 ParsedNumber<uint32_t> ParseUInt32(const String& text);
 ParsedNumber<int64_t> ParseInt64(const String& text);
 ParsedNumber<uint64_t> ParseUInt64(const String& text);
 // ParseInt32 into a result slot, answering its ok flag.
 bool TryParseInt32(const String& text, ParsedNumber<int32_t>& result);
 
-// Reads upper-case hexadecimal digits ("1F" is 31). An empty text fails; the first other character
-// fails and stops, leaving the value of the digits before it. A value beyond 32 bits fails with 0.
+// Reads hexadecimal digits of either case ("1F" and "1f" are 31). An empty text fails; the first other
+// character fails and stops, leaving the value of the digits before it. A value beyond 32 bits fails
+// with 0.
 ParsedNumber<uint32_t> HexTextToNumber(const String& text);
 
 // The nearest multiple of step (halves round up), a snapped zero never negative; a step of 0 leaves

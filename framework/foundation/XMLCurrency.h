@@ -1,11 +1,9 @@
 // A money amount held to the cent: written with two decimals, and rounded to the cent on reading
-// (halves up), so "12.345" stores 12.35.
+// (halves up), so "12.345" stores 12.35 and "1.005" stores 1.01.
 #pragma once
 
-#include "framework/foundation/Numbers.h"
 #include "framework/foundation/XMLNumber.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace morvaine {
@@ -15,12 +13,13 @@ public:
     using XMLNumber::XMLNumber;
 
     uint16_t GetDecimals() const override { return 2; }
-    bool ReadText(const String& text) override
-    {
-        const double value = ParseDouble(text).value;
-        SetValue(std::floor(value / 0.01 + 0.5) * 0.01);
-        return true;
-    }
+    // Parses the number and stores it rounded to the cent; always true.
+    bool ReadText(const String& text) override;
+
+    // The amount rounded to the cent, halves up (toward the greater amount), from its decimal digits:
+    // the digits of the shortest text that reads back as it, which are those of the text it was read
+    // from. A zero is stored without a sign.
+    static double RoundToCent(double amount);
 };
 
 }  // namespace morvaine

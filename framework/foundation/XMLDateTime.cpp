@@ -23,12 +23,13 @@ bool ReadField(const char* text, uint32_t position, uint32_t& value)
     return true;
 }
 
-// A two-character zone number; digits are not required, and what is missing reads as 0.
+// A two-character zone number; digits are not required, what is missing reads as 0, and a field with
+// a sign of its own keeps it ("-5" is -5).
 int16_t ZoneField(const char* text, uint32_t length, uint32_t position)
 {
     if (position >= length)
         return 0;
-    return static_cast<int16_t>(ParseUInt32(String(text + position, 2)).value);
+    return static_cast<int16_t>(ParseInt32(String(text + position, 2)).value);
 }
 
 }  // namespace

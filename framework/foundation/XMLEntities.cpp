@@ -1,11 +1,14 @@
 #include "framework/foundation/XMLEntities.h"
 
 #include "framework/foundation/Numbers.h"
+#include "host/gs/UniString.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace morvaine {
 namespace {
@@ -34,11 +37,27 @@ constexpr std::array<std::string_view, 256> MakeEscapes()
 
 constexpr std::array<std::string_view, 256> kEscapes = MakeEscapes();
 
-bool IsAllowedByte(uint8_t byte)
+// A code point below 0x80 that a reference may name: the old rule of the format for single bytes,
+// which keeps the control characters out of a text.
+bool IsAllowedAscii(uint32_t value)
 {
-    // Taken as a signed byte, so everything from 0x80 up is refused.
-    const auto value = static_cast<int8_t>(byte);
-    return value == '\t' || value == '\n' || value == '\r' || value >= 0x14;
+    return value == '\t' || value == '\n' || value == '\r' || (value >= 0x14 && value < 0x80);
+}
+
+bool IsCodePoint(uint64_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
+
+// The code point (IsCodePoint) as UTF-16: one unit, or a surrogate pair beyond the basic plane.
+GS::UniString ToUnits(uint32_t value)
+{
+    std::u16string units;
+    if (value < 0x10000) {
+        units += static_cast<char16_t>(value);
+    } else {
+        value -= 0x10000;
+        units += static_cast<char16_t>(0xD800 + (value >> 10));
+        units += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+    }
+    return GS::UniString(std::move(units));
 }
 
 }  // namespace
@@ -101,7 +120,8 @@ bool XMLEntities::IsAscii(std::string_view text)
     return true;
 }
 
-void XMLEntities::DecodeReference(const char* name, size_t length, std::string& decoded)
+void XMLEntities::DecodeReference(const char* name, size_t length, std::string& decoded, GSCharCode code,
+                                  uint32_t* replaced)
 {
     for (const Entity& entity : kEntities) {
         if (std::strlen(entity.name) == length && std::memcmp(entity.name, name, length) == 0) {
@@ -115,24 +135,24 @@ void XMLEntities::DecodeReference(const char* name, size_t length, std::string& 
         value = HexTextToNumber(String(std::string(name + 2, length - 2).c_str())).value;
     else if (length >= 1 && name[0] == '#')
         value = ParseUInt64(String(std::string(name + 1, length - 1).c_str())).value;
-    if (value == 0) {
+    if (value == 0 || !IsCodePoint(value) || (value < 0x80 && !IsAllowedAscii(static_cast<uint32_t>(value)))) {
         decoded += kReplacement;
         return;
     }
-
-    // The value's bytes, most significant non-zero byte first.
-    char bytes[8];
-    size_t count = 0;
-    for (; value != 0; value >>= 8)
-        bytes[count++] = static_cast<char>(value & 0xFF);
-    for (size_t index = 0; index < count; ++index) {
-        if (!IsAllowedByte(static_cast<uint8_t>(bytes[index]))) {
-            decoded += kReplacement;
-            return;
-        }
+    if (value < 0x80) {
+        decoded += static_cast<char>(value);
+        return;
     }
-    while (count > 0)
-        decoded += bytes[--count];
+    // The character meets the code as the document's own characters do: held where the code has it,
+    // else the host writes '?', which no character above ASCII is.
+    const std::string held = ToUnits(static_cast<uint32_t>(value)).ToCStr(0, GS::UniString::kToEnd, code);
+    if (held.empty() || held == kReplacement) {
+        decoded += kReplacement;
+        if (replaced != nullptr)
+            ++*replaced;
+        return;
+    }
+    decoded += held;
 }
 
 bool XMLEntities::DecodeReferences(String& text)
@@ -146,7 +166,7 @@ bool XMLEntities::DecodeReferences(String& text)
     return complete;
 }
 
-bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
+bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded, GSCharCode code, uint32_t* replaced)
 {
     size_t rest = 0;
     for (size_t ampersand = text.find('&'); ampersand != std::string_view::npos; ampersand = text.find('&', rest)) {
@@ -156,7 +176,7 @@ bool XMLEntities::DecodeReferences(std::string_view text, std::string& decoded)
             return false;
         }
         decoded.append(text.substr(rest, ampersand - rest));
-        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded);
+        DecodeReference(text.data() + ampersand + 1, semicolon - ampersand - 1, decoded, code, replaced);
         rest = semicolon + 1;
     }
     decoded.append(text.substr(rest));

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "framework/foundation/String.h"
+#include "host/gs/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,8 @@ namespace morvaine {
 
 class XMLEntities {
 public:
-    // What every reference that cannot be decoded becomes.
+    // What every reference that cannot be decoded becomes, and what a character stands as where the
+    // code of the decoded text cannot hold it.
     static constexpr const char* kReplacement = "?";
 
     // Appends text with every '&', apostrophe, '>', '<' and double quote replaced by its entity
@@ -28,15 +31,22 @@ public:
 
     // Replaces each "&name;" by what it stands for, searching on after each replacement. An '&' without
     // a later ';' ends the decoding and leaves the rest of the text as it is; the answer is then false.
+    // The text is in the system code page.
     static bool DecodeReferences(String& text);
-    // The same for text held elsewhere: appends the decoded text to decoded.
-    static bool DecodeReferences(std::string_view text, std::string& decoded);
+    // The same for text held elsewhere, in the code given (the system page, or CodePage::kUTF8):
+    // appends the decoded text to decoded, counting into replaced (when given) the characters of
+    // references that the code cannot hold.
+    static bool DecodeReferences(std::string_view text, std::string& decoded, GSCharCode code = GS::kCharCodeDefault,
+                                 uint32_t* replaced = nullptr);
 
-    // Appends what one reference stands for, given the name between '&' and ';': an entity's
-    // character; for "#x" and upper-case hexadecimal digits, or "#" and decimal digits, the value's
-    // bytes from the most significant non-zero one down, when each is a TAB, LF, CR or in 0x14..0x7F;
-    // else "?". Lower-case hexadecimal digits end the number ("#x4a" is 4, which gives "?").
-    static void DecodeReference(const char* name, size_t length, std::string& decoded);
+    // Appends what one reference stands for, given the name between '&' and ';', in the code given: an
+    // entity's character; for "#x" and hexadecimal digits of either case, or "#" and decimal digits, the
+    // character of that Unicode code point. A code point below 0x80 counts when it is a TAB, LF, CR or
+    // from 0x14 up; one above is written as the code writes it, or as "?" counted into replaced where
+    // the code has no such character. The value 0, a surrogate, a value beyond 0x10FFFF and any other
+    // name give "?", which is no character of the document and is not counted.
+    static void DecodeReference(const char* name, size_t length, std::string& decoded,
+                                GSCharCode code = GS::kCharCodeDefault, uint32_t* replaced = nullptr);
 };
 
 }  // namespace morvaine

@@ -29,6 +29,17 @@ private:
     std::string utf8_;
 };
 
+// The value's text whole, in UTF-8: what is kept of it while the value reads as it, else the value itself
+// converted from the system page.
+std::string WholeText(const String& value, const KeptText& kept);
+// The UTF-8 text with each letter in lower case, character by character as the host changes case.
+std::string LowerCaseUTF8(std::string text);
+// Whether two values read alike: compared whole where what is kept of either still answers for it, else
+// as the system page holds them; with ignoreCase, letter case aside (both sides lower-cased first). Two
+// texts the page shows alike, such as "grade ?" for "grade α" and "grade β", so differ where
+// either was kept whole.
+bool SameText(const String& a, const KeptText& aKept, const String& b, const KeptText& bKept, bool ignoreCase);
+
 // A text unit bound to a value and to what is kept of its text: the reader hands it the document's text
 // when the page could not hold some of it, and the writer writes that text while the value is unchanged.
 class XMLKeptTextProxy : public XMLTypeProxy<String> {

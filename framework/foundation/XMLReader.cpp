@@ -63,6 +63,14 @@ std::string_view TrimEnd(std::string_view text)
 
 String MakeString(std::string_view text) { return String(std::string(text).c_str()); }
 
+// Text of the system page in UTF-8; ASCII is the same in both.
+std::string PageTextToUTF8(std::string_view text)
+{
+    if (XMLEntities::IsAscii(text))
+        return std::string(text);
+    return CodePage(CodePage::kUTF8).Convert(MakeString(text), GS::kCharCodeDefault).GetCString();
+}
+
 struct EncodingName {
     const char* name;
     GSCharCode code;
@@ -511,13 +519,30 @@ size_t XMLReader::ConvertText(std::string& text, size_t start, uint32_t& replace
     return wholeStart;
 }
 
-void XMLReader::DecodeReferences(std::string& text, size_t start)
+void XMLReader::DecodeReferences(std::string& text, size_t start, uint32_t& replaced, WholeText& whole,
+                                 size_t textStart, size_t wholeStart)
 {
     if (text.find('&', start) == std::string::npos)
         return;
     std::string& decoded = scratch_->decoded;
     decoded.clear();
-    XMLEntities::DecodeReferences(std::string_view(text).substr(start), decoded);
+    uint32_t lost = 0;
+    const std::string_view piece = std::string_view(text).substr(start);
+    XMLEntities::DecodeReferences(piece, decoded, GS::kCharCodeDefault, &lost);
+    if (wholeStart != std::string::npos) {
+        // The whole text holds this part as converted, its references not yet decoded.
+        std::string wholeDecoded;
+        XMLEntities::DecodeReferences(std::string_view(whole.utf8).substr(wholeStart), wholeDecoded, CodePage::kUTF8);
+        whole.utf8.resize(wholeStart);
+        whole.utf8 += wholeDecoded;
+    } else if (lost > 0) {
+        // A reference names the first character the page cannot hold: everything before it, this part's
+        // references aside, is the page's own, and the references are ASCII in every page.
+        whole.kept = true;
+        whole.utf8 = PageTextToUTF8(std::string_view(text).substr(textStart, start - textStart));
+        XMLEntities::DecodeReferences(PageTextToUTF8(piece), whole.utf8, CodePage::kUTF8);
+    }
+    replaced += lost;
     text.resize(start);
     text += decoded;
 }
@@ -529,9 +554,7 @@ bool XMLReader::ReadCharacterData(std::string& text, uint32_t& replaced, WholeTe
     if (text.size() == start)
         return false;
     const size_t wholeStart = ConvertText(text, start, replaced, whole, textStart);
-    DecodeReferences(text, start);
-    if (wholeStart != std::string::npos)
-        DecodeReferences(whole.utf8, wholeStart);
+    DecodeReferences(text, start, replaced, whole, textStart, wholeStart);
     return text.size() > start;
 }
 
@@ -617,9 +640,11 @@ void XMLReader::ReadMarkup(Token& token)
         }
         token.prefix = SplitPrefix(text);
     }
-    // The document's own tags must name their elements. The elements an attribute list is read as keep
-    // the attributes' names as written, which the attribute rules alone judge.
-    if (input_ == document_ && (HoldsNoName(token.prefix) || HoldsNoName(text))) {
+    // The document's own tags must name their elements, right after the '<' ("< a>" names nothing). The
+    // elements an attribute list is read as keep the attributes' names as written, which the attribute
+    // rules alone judge.
+    const bool spaceBeforeName = !markup.empty() && IsWhiteSpace(markup.front());
+    if (input_ == document_ && (spaceBeforeName || HoldsNoName(token.prefix) || HoldsNoName(text))) {
         token.SetError(XMLReadStatus::kMalformedMarkup);
         return;
     }
@@ -649,6 +674,7 @@ bool XMLReader::ReadLevel(const Level& level)
     WholeText whole;  // the text in UTF-8, once the page cannot hold all of it
     uint32_t textLine = 0;
     uint32_t textColumn = 0;
+    bool textHanded = false;
     auto noteTextEnd = [&] {
         hasText = true;
         textLine = document_->GetLine();
@@ -691,6 +717,7 @@ bool XMLReader::ReadLevel(const Level& level)
             whole.utf8.clear();
             if (!item.ReadText(scratch_->text))
                 return Fail(XMLReadStatus::kTextRefused, textLine, textColumn);
+            textHanded = true;
         }
 
         switch (token.kind) {
@@ -711,6 +738,8 @@ bool XMLReader::ReadLevel(const Level& level)
             const char* prefix = level.xml.GetPrefix();
             if ((prefix != nullptr && token.prefix != prefix) || name != level.xml.GetTagName())
                 return Fail(XMLReadStatus::kMismatchedEndTag);
+            if (!textHanded && !ReadEmptyText(item, level.xml))
+                return false;
             return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
         }
         case Token::Kind::kEndOfData:
@@ -800,6 +829,8 @@ bool XMLReader::ReadItem(const Level& level, std::string_view nameText, std::str
     if (!attributes.empty() && !ReadAttributes(attributes, Level(*item, sides, 0)))
         return false;
     if (empty) {
+        if (!ReadEmptyText(*item, *xml))
+            return false;
         if (!item->IsValid())
             return Fail(XMLReadStatus::kInvalidItem);
     } else if (content != nullptr) {
@@ -833,30 +864,39 @@ bool XMLReader::ReadAttributes(std::span<const Attribute> attributes, const Leve
 bool XMLReader::ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
                             std::string_view prefix)
 {
-    if (!content.empty()) {
-        std::string& value = scratch_->value;
-        value.assign(content);
-        uint32_t replaced = 0;
-        WholeText whole;
+    std::string& value = scratch_->value;
+    value.assign(content);
+    uint32_t replaced = 0;
+    WholeText whole;
+    if (!value.empty()) {
         const size_t wholeStart = ConvertText(value, 0, replaced, whole, 0);
-        DecodeReferences(value, 0);
-        if (wholeStart != std::string::npos)
-            DecodeReferences(whole.utf8, wholeStart);
-        if (!value.empty()) {
-            if (replaced > 0) {
-                xml.NoteReplacedCharacters(replaced);
-                xml.KeepWholeText(whole.utf8);
-            }
-            scratch_->text.Set(value);
-            if (!item.ReadText(scratch_->text))
-                return Fail(XMLReadStatus::kTextRefused);
+        DecodeReferences(value, 0, replaced, whole, 0, wholeStart);
+    }
+    if (value.empty()) {
+        if (!ReadEmptyText(item, xml))
+            return false;
+    } else {
+        if (replaced > 0) {
+            xml.NoteReplacedCharacters(replaced);
+            xml.KeepWholeText(whole.utf8);
         }
+        scratch_->text.Set(value);
+        if (!item.ReadText(scratch_->text))
+            return Fail(XMLReadStatus::kTextRefused);
     }
     // The end tag carries the name the start tag had.
     const char* itemPrefix = xml.GetPrefix();
     if ((itemPrefix != nullptr && prefix != itemPrefix) || std::strcmp(name.GetCString(), xml.GetTagName()) != 0)
         return Fail(XMLReadStatus::kMismatchedEndTag);
     return item.IsValid() || Fail(XMLReadStatus::kInvalidItem);
+}
+
+bool XMLReader::ReadEmptyText(Shipping& item, const XMLShipping& xml)
+{
+    if (!xml.ReadsEmptyText())
+        return true;
+    scratch_->text.Set(std::string_view(""));
+    return item.ReadText(scratch_->text) || Fail(XMLReadStatus::kTextRefused);
 }
 
 bool XMLReader::ReadNested(const std::string& elements, Shipping& item)

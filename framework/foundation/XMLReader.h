@@ -20,9 +20,11 @@
 // - A document type declaration ("<!DOCTYPE ...>") is refused: it reads as a tag, whose words are no
 //   attributes.
 // - A '>' inside an attribute value is refused: the tag ends there and leaves the value unclosed.
-// - A character reference gives the bytes of its value, most significant first ("&#65;" and "&#x41;"
-//   give "A"), when each is a tab, a line end or ASCII from 0x14 up; any other value, so every
-//   character above 0x7F ("&#233;"), and any entity but the five predefined ones read as "?".
+// - A character reference ("&#233;", "&#xE9;", "&#xe9;") gives the character of its code point, which
+//   meets the system page as the document's own characters do: held where the page has it, else "?",
+//   counted and kept whole like any character the page lacks. Below 0x80 only a tab, a line end and
+//   ASCII from 0x14 up count; those, 0, a surrogate, a value beyond 0x10FFFF and any entity but the
+//   five predefined ones read as "?".
 // - A byte-order mark decides the encoding, and the encoding a declaration names is then ignored; a
 //   document without a mark is in the declared encoding, UTF-8 when there is none. A document without
 //   a mark that declares UTF-16 is read as 8-bit text, as if it declared no encoding: only a stream
@@ -136,6 +138,9 @@ private:
     // Reads an attribute's value as the whole content of its element's item, then its end tag.
     bool ReadContent(std::string_view content, Shipping& item, XMLShipping& xml, const String& name,
                      std::string_view prefix);
+    // Hands an item that asks for it (ReadsEmptyText) the empty text of an element or attribute that
+    // holds none; false when the item refuses it.
+    bool ReadEmptyText(Shipping& item, const XMLShipping& xml);
     // Reads the text of elements into item on a stream of its own.
     bool ReadNested(const std::string& elements, Shipping& item);
     bool ReadDeclaration(const Token& token);
@@ -158,8 +163,12 @@ private:
     // there (std::string::npos while nothing is kept).
     size_t ConvertText(std::string& text, size_t start, uint32_t& replaced, WholeText& whole,
                        size_t textStart) const;
-    // Decodes the references in the bytes of text from start on.
-    void DecodeReferences(std::string& text, size_t start);
+    // Decodes the references in the bytes of text from start on, which are in the system page, counting
+    // into replaced the characters they name that the page cannot hold. whole follows the text that
+    // begins at textStart, as ConvertText left it (wholeStart, its answer, is where this part begins in
+    // it), and begins here when a reference names the first character the page lacks.
+    void DecodeReferences(std::string& text, size_t start, uint32_t& replaced, WholeText& whole, size_t textStart,
+                          size_t wholeStart);
     // The name or prefix of an element, references decoded; null when an '&' in it has no ';'.
     const String* ReadName(std::string_view text, String& spare);
     bool Fail(XMLReadStatus status);

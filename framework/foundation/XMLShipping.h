@@ -31,6 +31,10 @@ public:
     virtual void KeepWholeText(std::string_view) {}
     // The text the writer writes, in UTF-8, in place of the unit's own text; null for the unit's own.
     virtual const std::string* GetWholeText() const { return nullptr; }
+    // Whether the reader hands the item an empty text as well: the value of an attribute written as ""
+    // and the content of an element without text. Most items take no text as no change; an item that
+    // refuses every text but a few names so refuses an empty one too.
+    virtual bool ReadsEmptyText() const { return false; }
 };
 
 }  // namespace morvaine

@@ -16,14 +16,18 @@ namespace {
 // angle can lie a turn and more beyond 2 pi); they must stay countable.
 constexpr double kLargestStepCount = std::numeric_limits<int32_t>::max() / 4;
 
-int32_t GridIndexBelow(double angle, double step)
+// The index of the grid angle that the angle lies within the tolerance of, on either side (onGrid true),
+// else of the grid angle below it. An end that only rounding has moved off a grid angle, whichever way,
+// is on the grid, so that the walk neither repeats it nor steps onto it when it is left out.
+int32_t GridIndexOf(double angle, double step, bool& onGrid)
 {
-    return static_cast<int32_t>(std::floor(angle / step));
-}
-
-bool IsOnGrid(double angle, double step)
-{
-    return std::fabs(std::fmod(angle, step)) <= kGeometryTolerance;
+    const double below = std::floor(angle / step);
+    if ((below + 1.0) * step - angle <= kGeometryTolerance) {
+        onGrid = true;
+        return static_cast<int32_t>(below) + 1;
+    }
+    onGrid = angle - below * step <= kGeometryTolerance;
+    return static_cast<int32_t>(below);
 }
 
 }  // namespace
@@ -64,18 +68,32 @@ ArcStepper::ArcStepper(const MorPoint& start, const PolyPoint& end, bool include
     if (low > high)
         high += kTwoPi;
 
-    int32_t first = GridIndexBelow(low, step);
+    bool lowOnGrid = false;
+    int32_t first = GridIndexOf(low, step, lowOnGrid);
     if (!includeLow) {
         ++first;
         low = first * step;
     }
-    int32_t last = GridIndexBelow(high, step);
+    bool highOnGrid = false;
+    int32_t last = GridIndexOf(high, step, highOnGrid);
     if (!includeHigh) {
-        if (IsOnGrid(high, step))
+        if (highOnGrid)
             --last;
         high = last * step;
-    } else if (!IsOnGrid(high, step)) {
+    } else if (!highOnGrid) {
         ++last;
+    }
+    // No grid point between two ends that are both left out: the walk holds no point. It stands on
+    // the arc's middle, so that even a caller that does not ask the count stays on the arc.
+    if (!includeLow && !includeHigh && first > last) {
+        const double middle = arc_.GetStartAngle() + arc_.GetSweepAngle() / 2.0;
+        arc_.SetStartAngle(middle);
+        arc_.SetSweepAngle(0.0);
+        step_ = step;
+        first_ = first;
+        last_ = first;
+        empty_ = true;
+        return;
     }
     // No grid point between the ends: the walk is the one end that was asked for. An included low end
     // is the arc's own angle and is kept; pulling it down to the grid below would leave the arc.
@@ -134,7 +152,7 @@ bool ArcStepper::IsAtLast() const
 
 uint32_t ArcStepper::GetPointCount() const
 {
-    return static_cast<uint32_t>(std::abs(last_ - first_)) + 1;
+    return empty_ ? 0 : static_cast<uint32_t>(std::abs(last_ - first_)) + 1;
 }
 
 }  // namespace morvaine

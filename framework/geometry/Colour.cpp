@@ -1,24 +1,20 @@
 #include "framework/geometry/Colour.h"
 
-#include <cmath>
-
 namespace morvaine {
 
 namespace {
 
 constexpr double kComponentScale = 65535.0;
 
-// The low 16 bits of the integer part of value, taken as two's complement, for any finite value; the
-// plain conversion would be undefined outside the range of the target type.
-uint16_t LowBits16(double value)
+// The component, clamped to 0 to 1, times 65535, truncated toward zero. A component just beyond the
+// range (1.00002 from arithmetic on white) must not wrap round to the other end of the scale.
+uint16_t Scaled16(double component)
 {
-    double whole = std::trunc(value);
-    if (!std::isfinite(whole))
+    if (!(component > 0.0))  // also not a number
         return 0;
-    whole = std::fmod(whole, 65536.0);
-    if (whole < 0.0)
-        whole += 65536.0;
-    return static_cast<uint16_t>(whole);
+    if (component >= 1.0)
+        return 65535;
+    return static_cast<uint16_t>(component * kComponentScale);
 }
 
 }  // namespace
@@ -62,9 +58,9 @@ ModelerAPI::Color& Colour::GetAPIColour(ModelerAPI::Color& colour) const
 
 void Colour::GetComponents16(uint16_t& red, uint16_t& green, uint16_t& blue) const
 {
-    red = LowBits16(red_ * kComponentScale);
-    green = LowBits16(green_ * kComponentScale);
-    blue = LowBits16(blue_ * kComponentScale);
+    red = Scaled16(red_);
+    green = Scaled16(green_);
+    blue = Scaled16(blue_);
 }
 
 }  // namespace morvaine

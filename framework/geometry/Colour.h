@@ -32,7 +32,7 @@ public:
 
     API_RGBColor GetAPIColour() const;
     ModelerAPI::Color& GetAPIColour(ModelerAPI::Color& colour) const;
-    // Each component times 65535, truncated toward zero; the low 16 bits of that integer are stored.
+    // Each component clamped to 0 to 1, times 65535, truncated toward zero.
     void GetComponents16(uint16_t& red, uint16_t& green, uint16_t& blue) const;
 
 private:

@@ -49,8 +49,10 @@ Cube Cube::operator+(const MorPoint& offset) const
 
 Cube& Cube::operator+=(const MorPoint& offset)
 {
-    min_ += offset;
-    max_ += offset;
+    // The offset may be one of the box's own corners: it is read once, before anything moves.
+    const MorPoint by = offset;
+    min_ += by;
+    max_ += by;
     return *this;
 }
 
@@ -63,8 +65,9 @@ Cube Cube::operator-(const MorPoint& offset) const
 
 Cube& Cube::operator-=(const MorPoint& offset)
 {
-    min_ -= offset;
-    max_ -= offset;
+    const MorPoint by = offset;
+    min_ -= by;
+    max_ -= by;
     return *this;
 }
 

@@ -32,6 +32,11 @@ public:
     InterSide& GetFilter(uint32_t side);
     const InterSide& GetFilter(uint32_t side) const;
     bool HasPositionFilter(uint32_t side) const;
+    // The side where the code an operation computes for its object on side ends up, and is judged: the
+    // other one while the swap flag is set.
+    uint32_t GetStoredSide(uint32_t side) const { return swapSides_ ? 1 - side : side; }
+    // A filter judges the code computed for the object on side: only then is it worth computing.
+    bool IsJudged(uint32_t side) const { return HasPositionFilter(GetStoredSide(side)); }
     // True when the side's filter is empty or shares a bit with code: work whose points the list would
     // reject can be skipped.
     bool AcceptsCode(uint32_t side, PositionCode code) const;

@@ -58,8 +58,10 @@ Line Line::operator+(const MorPoint& offset) const
 
 Line& Line::operator+=(const MorPoint& offset)
 {
-    start_ += offset;
-    end_ += offset;
+    // The offset may be one of the line's own ends: it is read once, before anything moves.
+    const MorPoint by = offset;
+    start_ += by;
+    end_ += by;
     return *this;
 }
 
@@ -72,8 +74,9 @@ Line Line::operator-(const MorPoint& offset) const
 
 Line& Line::operator-=(const MorPoint& offset)
 {
-    start_ -= offset;
-    end_ -= offset;
+    const MorPoint by = offset;
+    start_ -= by;
+    end_ -= by;
     return *this;
 }
 
@@ -311,10 +314,11 @@ bool Line::IntersectPlan(const Line& other, List<InterPoint>& points, double tol
     std::unique_ptr<InterPoint> crossing = equation->Intersect(*otherEquation, tolerance);
     if (!crossing)
         return false;
-    // The carrying lines meet; whether the point lies on the segments is for the list's filters.
-    if (points.HasPositionFilter(0))
+    // The carrying lines meet; whether the point lies on the segments is for the list's filters, each
+    // judging the code of the line that ends up on its side.
+    if (points.IsJudged(0))
         crossing->GetSide(0).SetCode(GetPointPositionPlan(*crossing, tolerance));
-    if (points.HasPositionFilter(1))
+    if (points.IsJudged(1))
         crossing->GetSide(1).SetCode(other.GetPointPositionPlan(*crossing, tolerance));
     return points.Add(crossing.release());
 }

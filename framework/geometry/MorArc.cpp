@@ -28,21 +28,6 @@ double SignOf(double value)
     return value > 0.0 ? 1.0 : value < 0.0 ? -1.0 : 0.0;
 }
 
-// The list exchanges the two codes of a point it is given while its swap flag is set, so the code an
-// operation computes for its object on side becomes the other side's code and is judged by that side's
-// filter. This is the side where it ends up.
-uint32_t StoredSide(const List<InterPoint>& points, uint32_t side)
-{
-    return points.IsSwapped() ? 1 - side : side;
-}
-
-// Whether the list will look at the code computed for the object on side: only then is it worth
-// computing.
-bool IsJudged(const List<InterPoint>& points, uint32_t side)
-{
-    return points.HasPositionFilter(StoredSide(points, side));
-}
-
 // Sets a filter of the list aside for the length of a scope and puts it back, also when the scope is
 // left by an exception.
 class FilterSetAside {
@@ -308,7 +293,7 @@ bool MorArc::IntersectPlane(const Plane& plane, List<InterPoint>& points) const
         return false;
     // The line has no ends of its own to be coded against: whatever filter the caller set for the other
     // side must not judge it.
-    const FilterSetAside aside(points, StoredSide(points, 1), InterSide());
+    const FilterSetAside aside(points, points.GetStoredSide(1), InterSide());
     return Intersect(*meeting, points, kGeometryTolerance);
 }
 
@@ -371,7 +356,7 @@ bool MorArc::Intersect(const MorArc& other, List<InterPoint>& points, double tol
         return false;
     // The points of this circle on the line the planes share are the candidates; the other arc codes
     // them afterwards, so its filter must not judge the line's codes meanwhile.
-    const uint32_t otherSide = StoredSide(points, 1);
+    const uint32_t otherSide = points.GetStoredSide(1);
     AddedPoints added;
     {
         InterSide withoutCode = points.GetFilter(otherSide);
@@ -407,7 +392,7 @@ bool MorArc::Intersect(const Line& line, List<InterPoint>& points, double tolera
     if (code == kPositionNone || code == kPositionBeyondEnd)
         return false;
     pierce->GetSide(0).SetCode(code);
-    if (IsJudged(points, 1))
+    if (points.IsJudged(1))
         pierce->GetSide(1).SetCode(line.GetPointPosition(*pierce, kGeometryTolerance));
     return points.Add(pierce.release());
 }
@@ -531,14 +516,13 @@ PositionCode MorArc::GetPointPositionPlan(const MorPoint& point, double toleranc
     if (point.IsEqual2D(GetEndVertex(), tolerance))
         return kPositionAtEnd;
     // The sweep as a counter-clockwise run from a start reduced into [0, 2 pi), so that start angles
-    // outside that range (after Reverse or the setters) are tested like their reduced equals.
-    double angle = centre_.GetAngle(point);
+    // outside that range (after Reverse or the setters) are tested like their reduced equals. The angle
+    // is measured from the start less the angular tolerance, so that a point within the tolerance
+    // before the start is within the sweep as one within it past the end is.
     const double start = ReduceAngle(sweep_ < 0.0 ? GetEndAngle() : startAngle_);
     const double sweep = std::fabs(sweep_);
-    if (angle < start)
-        angle += kTwoPi;
     const double slack = tolerance / radius_;
-    if (start - slack <= angle && angle <= start + sweep + slack)
+    if (ReduceAngle(centre_.GetAngle(point) - (start - slack)) <= sweep + 2.0 * slack)
         return kPositionOn;
     return kPositionOffSweep;
 }
@@ -585,16 +569,16 @@ Leveller MorArc::GetLeveller(double turn) const
 bool MorArc::AddInterPoints(const MorPoint& point, const MorArc& arc, const Line& line, List<InterPoint>& points,
                             double tolerance)
 {
-    const PositionCode code0 = IsJudged(points, 0) ? arc.GetPointPositionPlan(point, tolerance) : kPositionNone;
-    const PositionCode code1 = IsJudged(points, 1) ? line.GetPointPositionPlan(point, tolerance) : kPositionNone;
+    const PositionCode code0 = points.IsJudged(0) ? arc.GetPointPositionPlan(point, tolerance) : kPositionNone;
+    const PositionCode code1 = points.IsJudged(1) ? line.GetPointPositionPlan(point, tolerance) : kPositionNone;
     return points.Add(new InterPoint(point, code0, code1));
 }
 
 bool MorArc::AddInterPoints(const MorPoint& point, const MorArc& arc, const MorArc& other, List<InterPoint>& points,
                             double tolerance)
 {
-    const PositionCode code0 = IsJudged(points, 0) ? arc.GetPointPositionPlan(point, tolerance) : kPositionNone;
-    const PositionCode code1 = IsJudged(points, 1) ? other.GetPointPositionPlan(point, tolerance) : kPositionNone;
+    const PositionCode code0 = points.IsJudged(0) ? arc.GetPointPositionPlan(point, tolerance) : kPositionNone;
+    const PositionCode code1 = points.IsJudged(1) ? other.GetPointPositionPlan(point, tolerance) : kPositionNone;
     return points.Add(new InterPoint(point, code0, code1));
 }
 
@@ -691,7 +675,7 @@ uint32_t MorArc::IntersectCircleWithCircle(const MorArc& other, List<InterPoint>
     const double otherRadius = otherArc.GetRadius();
     const double towardsOther = centre.GetAngle(otherArc.GetCentre());
     if (apart <= tolerance || apart - (radius + otherRadius) > tolerance ||
-        std::fabs(radius - otherRadius) - apart > kGeometryTolerance)
+        std::fabs(radius - otherRadius) - apart > tolerance)
         return 0;
     std::vector<MorPoint> candidates;
     const bool touchOutside = std::fabs(apart - (radius + otherRadius)) <= tolerance;

@@ -159,7 +159,9 @@ MorPolygon MorPolygon::operator+(const MorPoint& offset) const
 
 MorPolygon& MorPolygon::operator+=(const MorPoint& offset)
 {
-    ForEachVertex(*this, [&offset](PolyPoint& vertex) { vertex += offset; });
+    // The offset may be one of the polygon's own vertices: it is read once, before anything moves.
+    const MorPoint by = offset;
+    ForEachVertex(*this, [&by](PolyPoint& vertex) { vertex += by; });
     return *this;
 }
 
@@ -172,7 +174,8 @@ MorPolygon MorPolygon::operator-(const MorPoint& offset) const
 
 MorPolygon& MorPolygon::operator-=(const MorPoint& offset)
 {
-    ForEachVertex(*this, [&offset](PolyPoint& vertex) { vertex -= offset; });
+    const MorPoint by = offset;
+    ForEachVertex(*this, [&by](PolyPoint& vertex) { vertex -= by; });
     return *this;
 }
 

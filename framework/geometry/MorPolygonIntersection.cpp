@@ -143,10 +143,17 @@ bool LineTouchesAtWith(const Answers& polygon, const LinearEquation& line, const
     if (arrivingSide == kSideOn && leavingSide == kSideOn)
         return true;
     const bool isHole = side.GetValue2() != 0;
-    if (arrivingSide != kSideOn && leavingSide != kSideOn && (arrivingSide != leavingSide || isHole))
-        return false;
+    if (arrivingSide != kSideOn && leavingSide != kSideOn) {
+        if (arrivingSide != leavingSide)
+            return false;
+        // A hole that reaches the line at one vertex from one side leaves the line with material on
+        // both sides of that vertex, or with none on either side: no piece turns there.
+        if (isHole)
+            return true;
+    }
     // One edge runs along the line, or both lie on one side of an outer contour: the turn from the
-    // arriving edge to the leaving one decides.
+    // arriving edge to the leaving one decides. A corner that points at the line only touches it; a
+    // notch that reaches it parts the pieces on its side.
     const std::unique_ptr<LinearEquation> turn = LinearEquation::Create(arriving, point);
     if (!turn)
         return true;
@@ -231,7 +238,10 @@ void MorPolygon::Intersect(const MorPolygon& other, List<InterPoint>& points, do
 {
     if (GetSize() < 2 || other.GetSize() < 2)
         return;
-    if (static_cast<int64_t>(CountVertices(false)) * other.CountVertices(false) >= kIndexedEdgePairs) {
+    // The index visits only the pairs of edges that come near one another, which are all that give
+    // points when the list takes points on both polygons' edges alone.
+    if (PolygonEdgeIndex::TakesOnlyPointsOnBothEdges(points) &&
+        static_cast<int64_t>(CountVertices(false)) * other.CountVertices(false) >= kIndexedEdgePairs) {
         IntersectIndexed(other, points, tolerance);
         return;
     }

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -204,6 +205,94 @@ Line MakeRay(const MorPoint& point, const Cube& bounds, double direction)
     return Line(point, far);
 }
 
+// The plan distance from the point to the counting ray's line.
+double GetDistanceToRay(const Line& ray, const MorPoint& point)
+{
+    const double dx = ray.GetEnd().GetX() - ray.GetStart().GetX();
+    const double dy = ray.GetEnd().GetY() - ray.GetStart().GetY();
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return ray.GetStart().GetDistance2D(point);
+    return std::fabs(dx * (point.GetY() - ray.GetStart().GetY()) - dy * (point.GetX() - ray.GetStart().GetX())) /
+           length;
+}
+
+// The edge runs within the geometry tolerance of the ray from its vertex at one end (the end vertex when
+// atEnd) to the crossing on it: a straight edge does when the vertex lies that near the ray, an arc when
+// its bulge between the two adds too little to that.
+bool RunsAlongRay(const PolyEdge& edge, bool atEnd, const MorPoint& crossing, const Line& ray)
+{
+    const double vertexDistance = GetDistanceToRay(ray, atEnd ? edge.GetEnd() : edge.GetStart());
+    if (!(vertexDistance <= kGeometryTolerance))
+        return false;
+    if (edge.IsStraight())
+        return true;
+    const MorArc arc = edge.GetArc();
+    if (!arc.IsValid(kGeometryTolerance))
+        return false;
+    // The angle along the arc from the vertex to the crossing, in the arc's own sense.
+    const double towardsCrossing = arc.GetCentre().GetAngle(crossing);
+    const double fromVertex = atEnd ? arc.GetEndAngle() - towardsCrossing : towardsCrossing - arc.GetStartAngle();
+    const double span = ReduceAngle(arc.GetSweepAngle() < 0.0 ? -fromVertex : fromVertex);
+    if (span > kPi)
+        return false;
+    // How far the arc strays from its chord between the two: r (1 - cos(span / 2)).
+    const double bulge = 2.0 * arc.GetRadius() * std::pow(std::sin(span / 4.0), 2);
+    return std::max(vertexDistance, GetDistanceToRay(ray, crossing)) + bulge <= kGeometryTolerance;
+}
+
+// Gives each crossing that belongs to a vertex its place there, and keeps one crossing of each vertex.
+// The ray is taken to pass through a vertex it passes within the geometry tolerance of, as the vertex's
+// touch test takes it: a crossing at an end of its edge belongs to that vertex, and so does one inside an
+// edge that runs along the ray from the vertex to it. An edge the ray meets at a narrow angle is met
+// farther from the vertex than the ray passes it: an arc near its end, where the choice of the ray's
+// direction does not steer clear of it. Counted beside the crossing that the next edge gives at its start,
+// such a crossing would count the one passage of the outline twice.
+void MergeCrossingsOfOneVertex(List<InterPoint>& crossings, const MorPolygon& polygon, const Line& ray)
+{
+    std::map<std::pair<uint32_t, int32_t>, List<InterPoint>::iterator> byVertex;
+    for (auto position = crossings.begin(); position != crossings.end();) {
+        const auto next = std::next(position);
+        if (*position == nullptr) {
+            position = next;
+            continue;
+        }
+        InterPoint& crossing = **position;
+        InterSide& onPolygon = crossing.GetSide(0);
+        const MorPolygon& contour = *polygon.GetContour(static_cast<int32_t>(onPolygon.GetValue2()));
+        const int32_t end = static_cast<int32_t>(onPolygon.GetValue1());
+        int32_t vertex = MorPolygon::kNotFound;
+        if (onPolygon.GetCode() == kPositionAtEnd || onPolygon.GetCode() == kPositionAtStart) {
+            const int32_t at = contour.WrapIndex(onPolygon.GetCode() == kPositionAtEnd ? end : end - 1);
+            if (GetDistanceToRay(ray, *contour.GetVertex(at)) <= kGeometryTolerance)
+                vertex = at;
+        } else if (onPolygon.GetCode() == kPositionOn) {
+            const PolyEdge edge = contour.GetEdge(end);
+            if (RunsAlongRay(edge, true, crossing, ray)) {
+                onPolygon.SetCode(kPositionAtEnd);
+                vertex = contour.WrapIndex(end);
+            } else if (RunsAlongRay(edge, false, crossing, ray)) {
+                onPolygon.SetCode(kPositionAtStart);
+                vertex = contour.WrapIndex(end - 1);
+            }
+        }
+        if (vertex != MorPolygon::kNotFound) {
+            // The later one stays, as of other twins; one at the ray's start answers for all.
+            const auto [found, isNew] = byVertex.try_emplace({onPolygon.GetValue2(), vertex}, position);
+            if (!isNew) {
+                const bool earlierAtStart = (*found->second)->GetSide(1).GetCode() == kPositionAtStart;
+                if (earlierAtStart && crossing.GetSide(1).GetCode() != kPositionAtStart) {
+                    crossings.erase(position);
+                } else {
+                    crossings.erase(found->second);
+                    found->second = position;
+                }
+            }
+        }
+        position = next;
+    }
+}
+
 // Merges the crossings that are one crossing of the outline: those at one place on one contour where
 // the ray passes through a vertex (one of them lies at an end of its edge), and those that one edge
 // gives twice at one place. Two edges that lie on one another, as the way out and the way back of a
@@ -258,10 +347,11 @@ void MergeCrossingsAtVertices(List<InterPoint>& crossings)
 PositionCode CountCrossings(const MorPolygon& polygon, const Line& ray, List<InterPoint>& crossings,
                             double tolerance, uint32_t counted = 0)
 {
-    MergeCrossingsAtVertices(crossings);
     const std::unique_ptr<LinearEquation> rayLine = LinearEquation::Create(ray);
     if (!rayLine)
         return kPositionBeyondEnd;
+    MergeCrossingsOfOneVertex(crossings, polygon, ray);
+    MergeCrossingsAtVertices(crossings);
     if (crossings.empty())
         return counted % 2 == 1 ? kPositionBeforeStart : kPositionBeyondEnd;
 

@@ -83,9 +83,15 @@ private:
     std::unique_ptr<MorPolygon> TraceCut(const MorPolygon::Index& subject, const MorPolygon::Index& cutter,
                                          PointIterator start, PositionCode code, List<InterPoint>& crossings,
                                          const MorPolygon::PointGrid& grid, const MorPolygon& model);
-    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon::Index& subject, PointIterator start, PositionCode side,
-                                             PositionCode direction, List<InterPoint>& points,
-                                             const MorPolygon::PointGrid& grid, const MorPolygon& model);
+    // Traces one piece of the subject cut by the line from the point at start, on the line's side.
+    std::unique_ptr<MorPolygon> TraceLineCut(const MorPolygon::Index& subject, const LinearEquation& line,
+                                             PointIterator start, PositionCode side, PositionCode direction,
+                                             List<InterPoint>& points, const MorPolygon::PointGrid& grid,
+                                             const MorPolygon& model);
+    // The point is a vertex whose two edges both lie on the side of the line opposite to side: a notch
+    // of the outline that reaches the line there.
+    bool IsNotchFromOtherSide(const MorPolygon::Index& subject, const LinearEquation& line, const InterPoint& point,
+                              PositionCode side) const;
 
     PolyList* inside_;
     PolyList* outside_;
@@ -216,8 +222,21 @@ void PieceTracer::SplitWithoutCrossings(MorPolygon& subject, const MorPolygon& c
         inside_->push_back(CopyOf(cutter).release());
 }
 
-std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, PointIterator start,
-                                                      PositionCode side, PositionCode direction,
+bool PieceTracer::IsNotchFromOtherSide(const MorPolygon::Index& subject, const LinearEquation& line,
+                                       const InterPoint& point, PositionCode side) const
+{
+    const int32_t number = static_cast<int32_t>(point.GetSide(0).GetValue2());
+    const int32_t index = subject.FindVertex(number, point);
+    if (index == MorPolygon::kNotFound)
+        return false;
+    const MorPolygon& contour = *subject.GetPolygon().GetContour(number);
+    const PositionCode arriving = line.GetSide(MorPolygon::GetEdgeMidPoint(contour, index, -1), tolerance_ / 10.0);
+    const PositionCode leaving = line.GetSide(MorPolygon::GetEdgeMidPoint(contour, index, 1), tolerance_ / 10.0);
+    return arriving == leaving && leaving != kSideOn && leaving != side;
+}
+
+std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& subject, const LinearEquation& line,
+                                                      PointIterator start, PositionCode side, PositionCode direction,
                                                       List<InterPoint>& points, const MorPolygon::PointGrid& grid,
                                                       const MorPolygon& model)
 {
@@ -234,16 +253,20 @@ std::unique_ptr<MorPolygon> PieceTracer::TraceLineCut(const MorPolygon::Index& s
             break;
         if (MorPolygon::TraceContour(contour, index, position, 1, *piece, points, grid, tolerance_))
             break;
-        // Along the line to the neighbouring crossing on the piece's side.
-        if (side == direction) {
-            if (position == points.begin())
-                break;
-            --position;
-        } else {
-            ++position;
-            if (position == points.end())
-                break;
-        }
+        // Along the line to the neighbouring crossing on the piece's side. A notch of the outline that
+        // reaches the line from the other side parts the pieces there; this piece runs on past it.
+        bool alongLine = true;
+        do {
+            if (side == direction) {
+                alongLine = position != points.begin();
+                if (alongLine)
+                    --position;
+            } else {
+                alongLine = ++position != points.end();
+            }
+        } while (alongLine && IsNotchFromOtherSide(subject, line, **position, side));
+        if (!alongLine)
+            break;
         if ((*position)->IsEqual2D(first, tolerance_))
             break;
         if (!piece->AddVertex(new PolyPoint(**position, 0.0, 0), MorPolygon::kAtEnd))
@@ -297,7 +320,7 @@ void PieceTracer::SplitByLine(MorPolygon& subject, const LinearEquation& line, L
             side = line.GetSide(MorPolygon::GetEdgeMidPoint(*contour, vertex, -1), tolerance_ / 10.0) == kSideLeft
                        ? kSideRight
                        : kSideLeft;
-        std::unique_ptr<MorPolygon> piece = TraceLineCut(index, start, side, direction, points, grid, *model);
+        std::unique_ptr<MorPolygon> piece = TraceLineCut(index, line, start, side, direction, points, grid, *model);
         PolyList* list = side == kSideLeft ? outside_ : inside_;
         if (list == nullptr || !piece->IsValid(false))
             continue;
@@ -331,10 +354,48 @@ std::unique_ptr<MorPolygon> CutLoop(MorPolygon& polygon, int32_t from, int32_t t
     return loop;
 }
 
+// The edge that ends at vertex `end` and the next one are straight and the next runs back along it: the
+// outline touches itself where the shorter of the two ends, on the longer. Straight edges on one line
+// give no intersection points, so the touch is looked for on its own.
+bool FindDoublingBack(const MorPolygon& polygon, int32_t end, double tolerance, MorPoint& touch)
+{
+    if (polygon.GetSize() < 3)
+        return false;
+    const PolyPoint& tip = *polygon.GetVertex(end);
+    const PolyPoint& after = *polygon.GetVertex(end + 1);
+    const PolyPoint& before = *polygon.GetVertex(end - 1);
+    if (std::fabs(tip.GetArcAngle()) > kGeometryTolerance || std::fabs(after.GetArcAngle()) > kGeometryTolerance)
+        return false;
+    const double backX = before.GetX() - tip.GetX();
+    const double backY = before.GetY() - tip.GetY();
+    const double onX = after.GetX() - tip.GetX();
+    const double onY = after.GetY() - tip.GetY();
+    const double backLength = std::hypot(backX, backY);
+    const double onLength = std::hypot(onX, onY);
+    if (!(backLength > tolerance) || !(onLength > tolerance) || backX * onX + backY * onY <= 0.0)
+        return false;
+    // The shorter arm's end lies on the longer arm's line.
+    const double longer = std::max(backLength, onLength);
+    if (std::fabs(backX * onY - backY * onX) / longer > tolerance)
+        return false;
+    touch = onLength <= backLength ? static_cast<const MorPoint&>(after) : static_cast<const MorPoint&>(before);
+    return true;
+}
+
 // A point where the edge that ends at vertex `end` meets another edge of the polygon, other than the
-// vertices it shares with its neighbours; null when there is none.
+// vertices it shares with its neighbours; null when there is none. Its side-0 value 1 is the end of the
+// other edge.
 const InterPoint* FindSelfCrossing(const MorPolygon& polygon, int32_t end, List<InterPoint>& points, double tolerance)
 {
+    // An edge that runs back along this one touches it like any other edge: the touch lies on this
+    // edge or on the next one, and cutting there parts the spike, which has no area, from the rest.
+    MorPoint touch;
+    if (FindDoublingBack(polygon, end, tolerance, touch)) {
+        points.Add(new InterPoint(touch, kPositionOn, kPositionOn));
+        InterPoint* point = points.front();
+        point->GetSide(0).SetValue1(static_cast<uint32_t>(polygon.WrapIndex(end + 1)));
+        return point;
+    }
     const PolyEdge edge = polygon.GetEdge(end);
     if (edge.IsStraight())
         polygon.Intersect(edge.GetLine(), points, tolerance);

@@ -155,8 +155,10 @@ PolyEdge PolyEdge::operator+(const MorPoint& offset) const
 
 PolyEdge& PolyEdge::operator+=(const MorPoint& offset)
 {
-    start_ += offset;
-    end_ += offset;
+    // The offset may be one of the edge's own ends: it is read once, before anything moves.
+    const MorPoint by = offset;
+    start_ += by;
+    end_ += by;
     return *this;
 }
 
@@ -169,8 +171,9 @@ PolyEdge PolyEdge::operator-(const MorPoint& offset) const
 
 PolyEdge& PolyEdge::operator-=(const MorPoint& offset)
 {
-    start_ -= offset;
-    end_ -= offset;
+    const MorPoint by = offset;
+    start_ -= by;
+    end_ -= by;
     return *this;
 }
 
@@ -259,6 +262,8 @@ void PolyEdge::ExtendEndBy(double distance)
 void PolyEdge::SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart)
 {
     out = *this;
+    // The end this edge keeps: the part that still holds it afterwards stays this edge.
+    const MorPoint anchor = keepStart ? start_ : end_;
     PolyPoint split(ProjectPointToSegmentPlan(point, kGeometryTolerance), 0.0, 0);
     const PositionCode code = GetPointPositionPlan(split, kGeometryTolerance);
     if (code == kPositionNone)
@@ -279,9 +284,10 @@ void PolyEdge::SplitAt(const MorPoint& point, PolyEdge& out, bool keepStart)
         end_ = split;
         SetCoordinates(out.start_, split);
     }
-    // This edge now runs from the start to the split point and out on to the end, also when the split
-    // point is an end and one of them is empty.
-    if (!keepStart)
+    // This edge now runs from the start to the split point and out on to the end. Where the split point
+    // is an end, one of them is empty and the other whole: this edge keeps the anchor either way, so
+    // that a split at the very end it keeps leaves it whole.
+    if (!(keepStart ? start_ : end_).IsEqual2D(anchor, kGeometryTolerance))
         swap(out);
 }
 

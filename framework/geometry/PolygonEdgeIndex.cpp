@@ -498,10 +498,23 @@ PolygonEdgeIndex::Box PolygonEdgeIndex::GetEdgeBox(const PolyEdge& edge, double 
     return Box{minX - margin, minY - margin, maxX + margin, maxY + margin};
 }
 
+namespace {
+
+bool AcceptsOnlyOnSegment(const InterSide& filter)
+{
+    return filter.GetCode() != kPositionNone && (filter.GetCode() & ~kFilterOnSegment) == 0;
+}
+
+}  // namespace
+
 bool PolygonEdgeIndex::TakesOnlyPointsOnEdges(const List<InterPoint>& points)
 {
-    const PositionCode filter = points.GetFilter(points.IsSwapped() ? 1 : 0).GetCode();
-    return filter != kPositionNone && (filter & ~kFilterOnSegment) == 0;
+    return AcceptsOnlyOnSegment(points.GetFilter(points.IsSwapped() ? 1 : 0));
+}
+
+bool PolygonEdgeIndex::TakesOnlyPointsOnBothEdges(const List<InterPoint>& points)
+{
+    return AcceptsOnlyOnSegment(points.GetFilter(0)) && AcceptsOnlyOnSegment(points.GetFilter(1));
 }
 
 }  // namespace morvaine

@@ -95,6 +95,8 @@ public:
     // The list takes only points on the polygon's edges: its filter on the polygon's side accepts
     // nothing but the codes at the start, on and at the end.
     static bool TakesOnlyPointsOnEdges(const List<InterPoint>& points);
+    // The same for the filters of both sides: the list takes only points on the edges of both objects.
+    static bool TakesOnlyPointsOnBothEdges(const List<InterPoint>& points);
 
 private:
     struct Tree;

@@ -65,6 +65,9 @@ void AttributeParameterMap::Reset(ParameterList* owner)
     lastPen_ = AttributeIndex();
     lastPens_.fill(AttributeIndex());
     lastPenSlot_ = -1;
+    lastSurfaceName_ = String();
+    linearGradientName = String();
+    radialGradientName = String();
 }
 
 void AttributeParameterMap::SetBinding(uint8_t kind, const String& name, const String& description, int32_t mode,
@@ -116,6 +119,16 @@ void AttributeParameterMap::SetLastWritten(uint8_t kind, AttributeIndex index, i
     }
     if (AttributeIndex* last = FindLastWritten(kind); last != nullptr)
         *last = index;
+    if (kind == Finish::kTypeCode)
+        lastSurfaceName_ = String();
+}
+
+void AttributeParameterMap::RecordWritten(Attribute& attribute, int32_t penSlot)
+{
+    const AttributeIndex index = attribute.GetIndex();
+    SetLastWritten(attribute.GetType(), index, penSlot);
+    if (attribute.GetType() == Finish::kTypeCode && index.GetIndex() == 0)
+        lastSurfaceName_ = attribute.GetName();
 }
 
 void AttributeParameterMap::SetLastWrittenPen(int32_t penSlot, AttributeIndex index)
@@ -151,7 +164,42 @@ bool AttributeParameterMap::NeedsOutput(const Attribute& attribute, int32_t penS
         return false;
     if (isPen && GetMode(kind, penSlot) != kAttributeLiteral && penSlot != lastPenSlot_)
         return true;
-    return attribute.GetIndex().GetIndex() != GetLastWritten(kind).GetIndex();
+    const int16_t index = attribute.GetIndex().GetIndex();
+    if (index != GetLastWritten(kind).GetIndex())
+        return true;
+    // Surfaces of index 0 share it: their names tell them apart. Reading a name changes no attribute
+    // as its users see it (it loads the record at most).
+    return kind == Finish::kTypeCode && index == 0 && const_cast<Attribute&>(attribute).GetName() != lastSurfaceName_;
+}
+
+Parameter* AttributeParameterMap::FindOrCreateArgumentParameter(const Attribute& attribute, uint64_t& row,
+                                                                int32_t penSlot)
+{
+    return FindOrCreateOfBinding(attribute, penSlot, row);
+}
+
+Parameter* AttributeParameterMap::FindOrCreateOfBinding(const Attribute& attribute, int32_t penSlot, uint64_t& row)
+{
+    switch (attribute.GetType()) {
+    case Pen::kTypeCode: {
+        if (!IsPenSlot(penSlot))
+            return nullptr;
+        const Binding& binding = pens_[static_cast<size_t>(penSlot)];
+        return FindOrCreateOfKind<PenParameter, Pen>(attribute, parameterOwner, binding.name, binding.description,
+                                                     binding.mode, row);
+    }
+    case Fill::kTypeCode:
+        return FindOrCreateOfKind<FillParameter, Fill>(attribute, parameterOwner, fill_.name, fill_.description,
+                                                       fill_.mode, row);
+    case Finish::kTypeCode:
+        return FindOrCreateOfKind<MaterialParameter, Finish>(attribute, parameterOwner, surface_.name,
+                                                             surface_.description, surface_.mode, row);
+    case LineStyle::kTypeCode:
+        return FindOrCreateOfKind<LineStyleParameter, LineStyle>(attribute, parameterOwner, lineType_.name,
+                                                                 lineType_.description, lineType_.mode, row);
+    default:
+        return nullptr;
+    }
 }
 
 Parameter* AttributeParameterMap::FindOrCreateParameter(const Attribute& attribute, uint64_t& row,

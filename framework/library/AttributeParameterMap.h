@@ -7,6 +7,9 @@
 // One map stands for one script: a new script takes a new map, or this one Reset. Kinds are told by
 // the host's attribute type codes (1 pen, 3 line type, 4 fill, 6 surface); operations given any other
 // kind do nothing and answer 0, false or null. Pen slots run from 0 to 3.
+//
+// Surfaces are told by their index, except those of index 0 (the surfaces of the 3D window's model,
+// which have names but no index): those are told by their names.
 #pragma once
 
 #include "framework/library/Forward.h"
@@ -30,7 +33,8 @@ public:
 
     // Starts a new script into the list: the modes become kAttributeArray again, the last written
     // line type, surface and fill index -4 (which no attribute has, so the first of each is written),
-    // the last pens 0 and the last pen slot -1. Names, descriptions and gradient names stay.
+    // the last pens 0 and the last pen slot -1, and the gradient names empty, since a gradient is
+    // declared in the script that uses it. Names and descriptions stay.
     void Reset(ParameterList* parameterOwner);
 
     // The binding of the kind; for pens that of the slot (nothing for a slot outside 0 to 3).
@@ -46,6 +50,8 @@ public:
     // Records the index as the kind's last written; a pen (slot 0 to 3, nothing otherwise) becomes the
     // last pen of any slot and of its slot, and its slot the last pen slot.
     void SetLastWritten(uint8_t kind, AttributeIndex index, int32_t penSlot);
+    // Records the attribute as SetLastWritten does its index; a surface of index 0 with its name.
+    void RecordWritten(Attribute& attribute, int32_t penSlot);
     void SetLastWrittenPen(int32_t penSlot, AttributeIndex index);
     // The kind's last written (pens: the last pen of any slot); index 0 for other kinds.
     AttributeIndex GetLastWritten(uint8_t kind) const;
@@ -55,12 +61,17 @@ public:
 
     // Whether the attribute is to be written again: never in kAttributeNotWritten; always for a pen of
     // another slot than the last pen's, unless its slot writes literal indexes; otherwise when its index
-    // differs from the last written of its kind (all pens share one).
+    // differs from the last written of its kind (all pens share one), or for a surface of index 0 when
+    // its name differs from that of the surface last written.
     bool NeedsOutput(const Attribute& attribute, int32_t penSlot) const;
 
     // The parameter that now carries the attribute (its row in row), or null; by the attribute's kind.
     Parameter* FindOrCreateParameter(const Attribute& attribute, uint64_t& row, bool skipIfUnchanged,
                                      int32_t penSlot);
+    // The parameter of the binding of the attribute's kind (of the pen slot) found or made for an
+    // attribute written inside another statement: nothing is skipped and nothing is recorded, since
+    // only statements of their own change what the script has. Null for other kinds and slots.
+    Parameter* FindOrCreateArgumentParameter(const Attribute& attribute, uint64_t& row, int32_t penSlot);
     // Null for a slot outside 0 to 3. With skipIfUnchanged, a pen the slot has written already that
     // NeedsOutput does not ask for is recorded and answers null. Otherwise the slot's binding finds or
     // makes the parameter. The pen is recorded as the last pen and the slot's; the last pen slot stays
@@ -91,6 +102,8 @@ private:
     };
 
     static bool IsPenSlot(int32_t penSlot) { return penSlot >= 0 && penSlot < kPenSlots; }
+    // The parameter of the attribute's binding, recording nothing; null for other kinds and slots.
+    Parameter* FindOrCreateOfBinding(const Attribute& attribute, int32_t penSlot, uint64_t& row);
     // The binding of a kind other than pens; null for any other.
     Binding* FindBinding(uint8_t kind);
     const Binding* FindBinding(uint8_t kind) const;
@@ -107,6 +120,8 @@ private:
     AttributeIndex lastPen_;
     std::array<AttributeIndex, kPenSlots> lastPens_;
     int32_t lastPenSlot_ = -1;
+    // The name of the surface last written when it has index 0; empty otherwise.
+    String lastSurfaceName_;
 };
 
 }  // namespace morvaine

@@ -22,33 +22,37 @@ ComponentParameterMemo::ComponentParameterMemo(const ComponentParameterMemo& oth
 
 ComponentParameterMemo::~ComponentParameterMemo() = default;
 
-bool ComponentParameterMemo::LoadDefaults(MemoStore& store, bool useCache)
+HostRead ComponentParameterMemo::LoadDefaults(MemoStore& store, bool useCache)
 {
     if (defaultsLoaded_ && useCache)
-        return true;
+        return HostRead::kRead;
     const ComponentVuve part = GetLibraryPart();
     Library* library = part.GetLibrary();
     if (library == nullptr)
-        return false;
+        return HostRead::kNone;
     int32_t count = 0;
     double a = 0.0;
     double b = 0.0;
-    ParameterHandle defaults = library->GetPartDefaults(part, &count, &a, &b);
-    if (!defaults)
-        return false;
+    ParameterHandle defaults;
+    const HostRead read = library->ReadPartDefaults(part, &count, &a, &b, defaults);
+    if (read == HostRead::kRefused)
+        return read;
     defaultA_ = a;
     defaultB_ = b;
     GSHandle* field = store.GetHandleAddress(MemoPart::kParameters);
     ParameterHandle::Dispose(field);
     *field = defaults.Release();
     defaultsLoaded_ = true;
-    return true;
+    return read;
 }
 
 bool ComponentParameterMemo::LoadDefaultsOnce()
 {
-    ParameterMemoStore store;
-    return LoadDefaults(store, true);
+    if (!defaultsLoaded_) {
+        ParameterMemoStore store;
+        LoadDefaults(store, false);
+    }
+    return defaultsLoaded_;
 }
 
 double ComponentParameterMemo::GetDefaultA() { return LoadDefaultsOnce() ? defaultA_ : 0.0; }
@@ -148,26 +152,32 @@ bool ComponentParameterMemo::ApplyParameterLinks(const ParameterVuveList& links,
     return changed;
 }
 
-void ComponentParameterMemo::Reload(bool resetDefaults, bool reloadParameters, bool fromDefaults)
+bool ComponentParameterMemo::Reload(bool resetDefaults, bool reloadParameters, bool fromDefaults)
 {
     if (!resetDefaults && !reloadParameters)
-        return;
+        return true;
     if (resetDefaults)
         defaultsLoaded_ = false;
     // The defaults' handle is needed here even when they were read before, so the cache is not asked.
     ParameterMemoStore defaults;
-    if (!LoadDefaults(defaults, false) || !reloadParameters)
-        return;
+    if (LoadDefaults(defaults, false) == HostRead::kRefused || !defaultsLoaded_)
+        return false;
+    if (!reloadParameters)
+        return true;
+    // The part's list is read into a list of its own first: the memo's list changes only once the
+    // part's parameters are known whole, and only when the memo's own values are known.
+    morvaine::ParameterList read;
+    if (!read.ReadFromHostHandle(defaults.GetHandle(MemoPart::kParameters)) || !Load(GetMemoMask()))
+        return false;
     const bool skipSizes = !resetDefaults;
     if (fromDefaults) {
-        morvaine::ParameterList values;
-        values.ReadFromHostHandle(defaults.GetHandle(MemoPart::kParameters));
-        ParameterMemo::CopyValuesFrom(values, skipSizes, true, false);
-        return;
+        ParameterMemo::CopyValuesFrom(read, skipSizes, true, false);
+        return true;
     }
     const morvaine::ParameterList saved(GetParameters());
-    ReadFrom(defaults);
+    ParameterMemo::SetParameters(read);
     ParameterMemo::CopyValuesFrom(saved, skipSizes, true, false);
+    return true;
 }
 
 void ComponentParameterMemo::CopyValuesFrom(const ParameterMemo& other, bool skipSizes, bool rowsMayDiffer,

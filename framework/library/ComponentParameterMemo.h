@@ -7,6 +7,7 @@
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ParameterMemo.h"
 #include "framework/library/ParameterVuve.h"
+#include "framework/runtime/HostRead.h"
 
 #include <cstdint>
 
@@ -25,10 +26,13 @@ public:
     ~ComponentParameterMemo() override;
 
     // Reads the part's default sizes and default parameters: the parameter handle goes into the store's
-    // parameter field (the store owns it from then on). Nothing to do when the defaults are loaded and
-    // `useCache` is set (the store then receives nothing). The defaults stay not loaded when the owner's
-    // link names no library or the library gives no parameter handle. Answers whether they are loaded.
-    bool LoadDefaults(MemoStore& store, bool useCache);
+    // parameter field (the store owns it from then on). Answers kRead when the part gave its parameters;
+    // kNone when there is nothing to read: the owner's link names no library (the defaults stay not
+    // loaded), or the part has no parameters (the defaults are loaded and the store's field is left
+    // empty); kRefused when the host refuses the read (the defaults stay as they were, not loaded, and
+    // the store receives nothing). Nothing to do when the defaults are loaded and `useCache` is set:
+    // kRead, and the store receives nothing.
+    HostRead LoadDefaults(MemoStore& store, bool useCache);
 
     // The part's default sizes, read from the part once; 0.0 while they cannot be read (the next call
     // asks again).
@@ -59,7 +63,11 @@ public:
     // "B", "ZZYZX") only with resetDefaults. Otherwise the list becomes the part's list, in which each
     // parameter the part still has keeps its value and a new one has its default; the size parameters
     // keep theirs only with resetDefaults, else they take the part's.
-    virtual void Reload(bool resetDefaults, bool reloadParameters, bool fromDefaults);
+    //
+    // The part's parameters are read whole before the list changes: when they cannot be read (the host
+    // refuses, or a parameter is of a kind the framework does not know), or the memo's own list cannot
+    // be loaded, the list stays as it was, with every value edited, and the answer is false.
+    virtual bool Reload(bool resetDefaults, bool reloadParameters, bool fromDefaults);
     // Writes the owner as the host's defaults before its defaults are edited; true when done.
     virtual bool StoreAsDefaults() = 0;
     // Fills the owner part of the host's parameter-owner record, and sets `isDefault` when the parameters

@@ -14,12 +14,13 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace morvaine {
 
 // ---- SectionList ------------------------------------------------------------------------------------------
 
-ComponentResourceMemo::SectionList::SectionList(const SectionList& other)
+ComponentResourceMemo::SectionList::SectionList(const SectionList& other) : received_(other.received_)
 {
     for (const auto& [code, handle] : other.entries_)
         entries_.emplace(code, CloneHandle(handle));
@@ -40,20 +41,45 @@ GSHandle ComponentResourceMemo::SectionList::GetHandle(uint32_t code) const
 void ComponentResourceMemo::SectionList::Put(uint32_t code, GSHandle handle)
 {
     auto [entry, added] = entries_.emplace(code, handle);
-    if (!added && entry->second != handle) {
+    if (!added && entry->second == handle)
+        return;
+    if (!added) {
         KillHandle(&entry->second);
         entry->second = handle;
     }
+    received_.erase(code);
 }
 
 bool ComponentResourceMemo::SectionList::Remove(uint32_t code)
 {
+    if (!Contains(code))
+        return false;
+    GSHandle handle = Take(code);
+    KillHandle(&handle);
+    return true;
+}
+
+GSHandle ComponentResourceMemo::SectionList::Take(uint32_t code)
+{
     const auto found = entries_.find(code);
     if (found == entries_.end())
-        return false;
-    KillHandle(&found->second);
+        return nullptr;
+    GSHandle handle = found->second;
     entries_.erase(found);
-    return true;
+    received_.erase(code);
+    return handle;
+}
+
+const GS::UniString* ComponentResourceMemo::SectionList::GetReceivedText(uint32_t code) const
+{
+    const auto found = received_.find(code);
+    return found != received_.end() ? &found->second : nullptr;
+}
+
+void ComponentResourceMemo::SectionList::KeepReceivedText(uint32_t code, GS::UniString text)
+{
+    if (entries_.count(code) != 0)
+        received_.insert_or_assign(code, std::move(text));
 }
 
 // ---- SectionData ------------------------------------------------------------------------------------------
@@ -99,8 +125,7 @@ ComponentResourceMemo::~ComponentResourceMemo() = default;
 
 uint32_t ComponentResourceMemo::GetSectionCount()
 {
-    if (sections_->IsEmpty())
-        LoadSections();
+    ReadSections();
     return sections_->GetCount();
 }
 
@@ -119,6 +144,9 @@ bool ComponentResourceMemo::LoadSections()
         return false;
     const uint32_t held = static_cast<uint32_t>(GetHandleSize(records.Get()) / sizeof(API_LibPartSection));
     const uint32_t listed = count > 0 ? std::min(static_cast<uint32_t>(count), held) : 0;
+    // Read into a list of their own: only a reading that reached the end is kept.
+    SectionList read;
+    std::vector<uint32_t> unavailable;
     for (uint32_t i = 0; i < listed; ++i) {
         API_LibPartSection section{};
         CopyBytes(&section, *records.Get() + i * sizeof(API_LibPartSection), sizeof section);
@@ -127,29 +155,51 @@ bool ComponentResourceMemo::LoadSections()
         HostHandle data;
         const GSErrCode result = ACAPI_LibPart_GetSection(index, &section, data.Slot(), text ? &received : nullptr);
         if (result == acapi::kErrNoLibPartSection) {
-            RemoveSection(section.sectType);
+            unavailable.push_back(section.sectType);
             continue;
         }
         if (result != acapi::kNoError)
             return false;
-        if (text && !(received.IsEmpty() && GetHandleSize(data.Get()) > 0)) {
+        const bool asText = text && !(received.IsEmpty() && GetHandleSize(data.Get()) > 0);
+        if (asText) {
             GSHandle converted = nullptr;
             StringToHandle(String(received), &converted);
             data.Reset(converted);
         }
-        SetSection(section.sectType, data.Release());
+        read.Put(section.sectType, data.Release());
+        if (asText)
+            read.KeepReceivedText(section.sectType, std::move(received));
+    }
+    for (const uint32_t code : unavailable)
+        RemoveSection(code);
+    while (!read.IsEmpty()) {
+        const uint32_t code = read.GetEntries().begin()->first;
+        const GS::UniString* received = read.GetReceivedText(code);
+        const GS::UniString text = received != nullptr ? *received : GS::UniString();
+        const bool asText = received != nullptr;
+        SetSection(code, read.Take(code));
+        if (asText)
+            sections_->KeepReceivedText(code, text);
     }
     return true;
 }
 
+HostRead ComponentResourceMemo::ReadSections()
+{
+    if (!sections_->IsEmpty())
+        return HostRead::kRead;
+    if (GetPartIndex() == 0)
+        return HostRead::kNone;
+    return LoadSections() ? HostRead::kRead : HostRead::kRefused;
+}
+
 ComponentResourceMemo::SectionData ComponentResourceMemo::GetSectionHandle(uint32_t code)
 {
-    if (sections_->IsEmpty())
-        LoadSections();
+    ReadSections();
     if (code == acapi::kSectParamDef) {
         if (ParameterMemo* owner = GetParameterOwner()) {
             GSHandle parameters = nullptr;
-            if (!owner->GetParameters().WriteToHostHandle(&parameters))
+            if (!owner->Load(owner->GetMemoMask()) || !owner->GetParameters().WriteToHostHandle(&parameters))
                 return SectionData();
             return SectionData(parameters, SectionData::Ownership::kParameterHandle);
         }
@@ -159,8 +209,7 @@ ComponentResourceMemo::SectionData ComponentResourceMemo::GetSectionHandle(uint3
 
 ComponentResourceMemo::SectionData ComponentResourceMemo::GetSection(uint32_t position, uint32_t& code)
 {
-    if (sections_->IsEmpty())
-        LoadSections();
+    ReadSections();
     if (position >= sections_->GetCount())
         return SectionData();
     auto entry = sections_->GetEntries().begin();
@@ -168,6 +217,9 @@ ComponentResourceMemo::SectionData ComponentResourceMemo::GetSection(uint32_t po
     code = entry->first;
     if (code == acapi::kSectParamDef) {
         if (ParameterMemo* owner = GetParameterOwner()) {
+            // Parameters the host would not give are no definitions: an empty list would stand for them.
+            if (!owner->Load(owner->GetMemoMask()))
+                return SectionData();
             ParameterMemoStore parameters;
             if (owner->WriteTo(parameters)) {
                 double a = GetA();
@@ -184,13 +236,11 @@ ComponentResourceMemo::SectionData ComponentResourceMemo::GetSection(uint32_t po
 
 void ComponentResourceMemo::SetSectionHandle(uint32_t code, GSHandle handle)
 {
-    if (sections_->IsEmpty()) {
-        // The handle is the memo's from the call on, also when loading throws.
-        HostHandle taken(handle);
-        LoadSections();
-        handle = taken.Release();
-    }
-    SetSection(code, handle);
+    // The handle is the memo's from the call on, also when loading throws or is refused.
+    HostHandle taken(handle);
+    if (ReadSections() == HostRead::kRefused)
+        return;
+    SetSection(code, taken.Release());
 }
 
 void ComponentResourceMemo::SetSection(uint32_t code, GSHandle handle)

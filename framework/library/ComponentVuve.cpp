@@ -27,6 +27,16 @@ ComponentVuve::ComponentVuve(int32_t index, int32_t type, Library* library)
 }
 
 ComponentVuve::ComponentVuve(const String& name, int32_t type, Library* library)
+    : ComponentVuve(name.ToUniString(), type, library)
+{
+}
+
+ComponentVuve::ComponentVuve(const char* name, int32_t type, Library* library)
+    : ComponentVuve(String(name), type, library)
+{
+}
+
+ComponentVuve::ComponentVuve(const GS::UniString& name, int32_t type, Library* library)
     : type_(type), library_(library != nullptr ? library : HostEnvironment::Get().GetLibrary())
 {
     if (library_ == nullptr)

@@ -6,6 +6,7 @@
 #include "framework/library/Forward.h"
 #include "framework/foundation/FamilyGuid.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 
@@ -25,6 +26,11 @@ public:
     // with ".gsm" as its file's name. The type is the part's, or the given one when the lookup gives
     // none; the index 0 when there is no such part.
     ComponentVuve(const String& name, int32_t type, Library* library);
+    // The same lookup with the host's own UTF-16 text of the name, for a name read from a host field:
+    // the library's search gets it unconverted.
+    ComponentVuve(const GS::UniString& name, int32_t type, Library* library);
+    // A name in the system code page, as a String.
+    ComponentVuve(const char* name, int32_t type, Library* library);
     // The part with that identifier in the library (the project's when null), as the name constructor
     // finds one by its name.
     ComponentVuve(const FamilyGuid& uniqueId, int32_t type, Library* library);

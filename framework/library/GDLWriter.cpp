@@ -51,27 +51,34 @@ std::string OnOneLine(const char* text)
     return line;
 }
 
-// The value of the attribute as the map binds it; empty when it has none.
+// The value of the attribute as the map binds it; empty when it has none. Only an attribute of index 1
+// or more goes to a parameter: index 0 is no attribute, and a row holding 0 would be taken as free by
+// the next attribute bound to the same parameter. An argument of another statement (asStatement clear)
+// finds or makes its parameter without the map recording anything.
 String AttributeValue(Attribute& attribute, AttributeParameterMap& map, int32_t mode, int32_t penSlot,
-                      bool skipIfUnchanged)
+                      bool skipIfUnchanged, bool asStatement)
 {
-    if (mode != kAttributeLiteral && map.parameterOwner != nullptr) {
+    const int16_t index = attribute.GetIndex().GetIndex();
+    if (index >= 1 && mode != kAttributeLiteral && map.parameterOwner != nullptr) {
         uint64_t row = 0;
-        if (Parameter* parameter = map.FindOrCreateParameter(attribute, row, skipIfUnchanged, penSlot)) {
+        Parameter* parameter = asStatement ? map.FindOrCreateParameter(attribute, row, skipIfUnchanged, penSlot)
+                                           : map.FindOrCreateArgumentParameter(attribute, row, penSlot);
+        if (parameter != nullptr) {
             String value = parameter->GetName();
             if (parameter->IsArray())
                 value += String("[") + NumberToString(row + 1) + String("]");
             return value;
         }
     }
-    const int16_t index = attribute.GetIndex().GetIndex();
-    if (index < 1)
-        return String();
+    // A surface with a name is written by it whatever its index: a surface of the 3D window's model
+    // has a name and index 0.
     if (attribute.GetType() == Finish::kTypeCode) {
         const String name = attribute.GetName();
         if (!name.IsEmpty())
             return MakeGDLTextLiteral(name);
     }
+    if (index < 1)
+        return String();
     return NumberToString(index);
 }
 
@@ -190,9 +197,11 @@ bool WriteGDLAttribute(Attribute& attribute, DataBufferOut& out, AttributeParame
     const int32_t mode = map.GetMode(kind, penSlot);
     String value;
     if (mode != kAttributeNotWritten && (!skipIfUnchanged || map.NeedsOutput(attribute, penSlot))) {
-        value = AttributeValue(attribute, map, mode, penSlot, skipIfUnchanged);
-        if (!value.IsEmpty())
-            map.SetLastWritten(kind, index, penSlot);
+        value = AttributeValue(attribute, map, mode, penSlot, skipIfUnchanged, asStatement);
+        // Only a statement of its own changes what the script has: a pen inside a polygon statement
+        // sets no pen for the statements after it.
+        if (!value.IsEmpty() && asStatement)
+            map.RecordWritten(attribute, penSlot);
     }
     if (value.IsEmpty()) {
         if (asStatement)

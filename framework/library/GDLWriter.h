@@ -69,16 +69,18 @@ const char* GetGDLAttributeKeyword(uint8_t kind);
 
 // One attribute value (a pen of the pen slot 0 to 3, a fill, a surface or a line type), as the map
 // binds it. Nothing in the kind's kAttributeNotWritten mode, nor, with skipIfUnchanged, when the map
-// says the script has it already. Otherwise the parameter the map finds or makes for it (its name,
-// with the 1-based row in brackets for an array), or without one the attribute's index (a surface
-// that has a name: the name as a text literal); the map records the index as written. The value
-// follows the indentation, which is written also inside another statement.
+// says the script has it already. Otherwise, for an index of 1 or more, the parameter the map finds or
+// makes for it (its name, with the 1-based row in brackets for an array); without one a surface that
+// has a name is its name as a text literal (whatever its index), any other attribute its index, and an
+// index below 1 no value. A statement's value is recorded in the map as written. The value follows the
+// indentation, which is written also inside another statement.
 //
 // asStatement makes the value a statement of its own: the kind's keyword before it, the line end
-// after it, and nothing at all when there is no value (an index below 1 without a parameter, or one
-// left out as above). Inside another statement (asStatement clear) an argument can never be left
-// empty, so the index itself (0 included) is written where there would be no value; the map's record
-// of the script is not changed for it.
+// after it, and nothing at all when there is no value (an index below 1, or one left out as above).
+// Inside another statement (asStatement clear) an argument can never be left empty, so the index
+// itself (0 included) is written where there would be no value; and whatever it writes, the map's
+// record of the script is not changed for it: only statements set what the statements after them
+// draw with.
 //
 // Answers whether anything was written.
 bool WriteGDLAttribute(Attribute& attribute, DataBufferOut& out, AttributeParameterMap& map, uint16_t indent,

@@ -26,10 +26,34 @@ String NameFieldText(const GS::UniChar (&field)[N])
     return String(GS::UniString(field, static_cast<uint32_t>(length)));
 }
 
+// The UTF-16 units the first `characters` characters of the text take, a surrogate pair being one
+// character; never past `capacity` units or a terminator.
+inline size_t UnitsOfCharacters(const GS::UniChar* text, size_t capacity, uint32_t characters)
+{
+    size_t units = 0;
+    for (uint32_t taken = 0; taken < characters && units < capacity && text[units] != 0; ++taken) {
+        const bool pair = text[units] >= 0xD800 && text[units] < 0xDC00 && units + 1 < capacity &&
+                          text[units + 1] >= 0xDC00 && text[units + 1] < 0xE000;
+        units += pair ? 2 : 1;
+    }
+    return units;
+}
+
 template <size_t N>
 void SetNameField(GS::UniChar (&field)[N], const String& name)
 {
     name.GetSubString(0, kLibPartFieldLength).CopyToUnicode(field, sizeof field);
+}
+
+// The host's UTF-16 text of a name, unconverted: at most its first 127 whole characters that fit the
+// field with the terminator, the rest zero.
+template <size_t N>
+void SetNameField(GS::UniChar (&field)[N], const GS::UniString& name)
+{
+    std::memset(field, 0, sizeof field);
+    const size_t units = UnitsOfCharacters(name.ToUStr(), std::min<size_t>(name.GetLength(), N - 1),
+                                           kLibPartFieldLength);
+    std::memcpy(field, name.ToUStr(), units * sizeof(GS::UniChar));
 }
 
 template <size_t N>

@@ -64,16 +64,9 @@ bool NameMatches(const NamePattern& pattern, const API_LibPart& record)
     const String& start = pattern.HasNoWildcard() ? pattern.GetMiddle() : pattern.GetPrefix();
     const uint32_t startBytes = start.GetByteLength();
     if (startBytes > 0) {
-        // The UTF-16 units of as many characters as the start has; a surrogate pair is one character.
+        // The UTF-16 units of as many characters as the start has.
         const GS::UniChar* field = record.docu_UName;
-        const size_t capacity = std::size(record.docu_UName);
-        const uint32_t characters = start.GetLength();
-        size_t units = 0;
-        for (uint32_t taken = 0; taken < characters && units < capacity && field[units] != 0; ++taken) {
-            const bool pair = field[units] >= 0xD800 && field[units] < 0xDC00 && units + 1 < capacity &&
-                              field[units + 1] >= 0xDC00 && field[units + 1] < 0xE000;
-            units += pair ? 2 : 1;
-        }
+        const size_t units = UnitsOfCharacters(field, std::size(record.docu_UName), start.GetLength());
         const std::string head = GS::UniString(field, static_cast<uint32_t>(units))
                                      .ToCStr(0, GS::UniString::kToEnd, GS::kCharCodeDefault);
         if (startBytes > head.size() || std::memcmp(head.data(), start.GetCString(), startBytes) != 0)
@@ -96,52 +89,77 @@ GSErrCode ApplyDetails(ParametricSource& source, GSHandle paramDef, int32_t inde
     return ACAPI_LibPart_SetDetails_ParamDef(&record, paramDef, &source.GetDetails());
 }
 
-// Updates every section of a part of the library in the host, in section order; false at the first
-// that fails.
-bool UpdateSections(ParametricSource& source)
+// Whether everything a save writes back was read from the host: the sections, the parameters and the
+// details. A part the host refused some of is not saved, since the save would write less than it holds.
+bool IsReadWhole(ParametricSource& source)
 {
-    const int32_t index = source.GetPartIndex();
+    return source.ReadSections() != HostRead::kRefused && source.Load(source.GetMemoMask()) &&
+           source.ReadDetails() != HostRead::kRefused;
+}
+
+// The host's own text of a text section while the held page text is exactly its page form: the section
+// is unchanged, and the page may not hold every character of it. Null once the section changed.
+const GS::UniString* UnchangedText(const ParametricSource& source, uint32_t code, const String& held)
+{
+    const GS::UniString* received = source.GetSectionList().GetReceivedText(code);
+    return received != nullptr && String(*received) == held ? received : nullptr;
+}
+
+// Sends every section of the part in section order through the host's call (an update of a part of the
+// library or the adding to a part being made), its details with the parameter definitions, and a text
+// section with the host's own text while unchanged; a changed one with its held text only when
+// `changedAsText`, else with its bytes alone. False at the first that fails, and when the parameter
+// definitions cannot be made (a part sent without them would lose its parameters).
+template <typename Send>
+bool SendSections(ParametricSource& source, int32_t index, bool changedAsText, Send send)
+{
     const uint32_t count = source.GetSectionCount();
     for (uint32_t position = 0; position < count; ++position) {
         uint32_t code = 0;
         const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
+        if (!data) {
+            if (code == acapi::kSectParamDef)
+                return false;
+            continue;
+        }
         if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), index) != acapi::kNoError)
             return false;
         API_LibPartSection section{};
         section.sectType = code;
-        GS::UniString text;
+        GS::UniString changed;
+        const GS::UniString* text = nullptr;
         if (ComponentResourceMemo::IsTextSection(code)) {
             String held;
             GSHandle handle = data.Get();
             HandleToString(&handle, held);
-            text = held.ToUniString();
+            text = UnchangedText(source, code, held);
+            if (text == nullptr && changedAsText) {
+                changed = held.ToUniString();
+                text = &changed;
+            }
         }
-        if (ACAPI_LibPart_UpdateSection(index, &section, data.Get(),
-                                        ComponentResourceMemo::IsTextSection(code) ? &text : nullptr) !=
-            acapi::kNoError)
+        if (send(&section, data.Get(), text) != acapi::kNoError)
             return false;
     }
     return true;
 }
 
-// Adds every section of a part being made, in section order; an empty section counts as added. False
-// at the first that fails.
+// Updates every section of a part of the library in the host.
+bool UpdateSections(ParametricSource& source)
+{
+    const int32_t index = source.GetPartIndex();
+    return SendSections(source, index, true,
+                        [index](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+                            return ACAPI_LibPart_UpdateSection(index, section, data, text);
+                        });
+}
+
+// Adds every section of a part being made.
 bool AddSections(ParametricSource& source)
 {
-    const uint32_t count = source.GetSectionCount();
-    for (uint32_t position = 0; position < count; ++position) {
-        uint32_t code = 0;
-        const ComponentResourceMemo::SectionData data = source.GetSection(position, code);
-        if (!data)
-            continue;
-        if (code == acapi::kSectParamDef && ApplyDetails(source, data.Get(), 0) != acapi::kNoError)
-            return false;
-        API_LibPartSection section{};
-        section.sectType = code;
-        if (ACAPI_LibPart_AddSection(&section, data.Get(), nullptr) != acapi::kNoError)
-            return false;
-    }
-    return true;
+    return SendSections(source, 0, false, [](API_LibPartSection* section, GSHandle data, const GS::UniString* text) {
+        return ACAPI_LibPart_AddSection(section, data, text);
+    });
 }
 
 }  // namespace
@@ -175,8 +193,12 @@ String Library::GetTypeName() const { return "Library"; }
 
 std::unique_ptr<ComponentSource> Library::GetSource(const ComponentVuve& link) { return CreateSource(link); }
 
-int32_t Library::FindByName(const String& name, int32_t& type)
+int32_t Library::FindByName(const String& name, int32_t& type) { return FindByName(name.ToUniString(), type); }
+
+int32_t Library::FindByName(const GS::UniString& name, int32_t& type)
 {
+    GS::UniString fileName(name);
+    fileName.Append(".gsm");
     LibPartRecord found;
     API_LibPart& record = found.Get();
     record.typeID = type;
@@ -189,7 +211,7 @@ int32_t Library::FindByName(const String& name, int32_t& type)
     }
     if (result != acapi::kNoError) {
         found.Reset();
-        SetNameField(record.file_UName, name + ".gsm");
+        SetNameField(record.file_UName, fileName);
         result = ACAPI_LibPart_Search(&record, false, false);
     }
     return FoundIndex(result, record, type);
@@ -219,7 +241,7 @@ int32_t Library::FindByParentID(const FamilyGuid& parentId, int32_t& type, int32
 bool Library::SavePart(ComponentSource& source)
 {
     auto* parametric = dynamic_cast<ParametricSource*>(&source);
-    if (parametric == nullptr)
+    if (parametric == nullptr || !IsReadWhole(*parametric))
         return false;
 
     if (source.GetPartIndex() != 0 && source.GetVuve().GetLibrary() == this) {
@@ -350,12 +372,22 @@ std::unique_ptr<ComponentSource> Library::CreateSourceFromRecord(API_LibPart& re
 
 ParameterHandle Library::GetPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b)
 {
-    if (count == nullptr)
-        return ParameterHandle();
     ParameterHandle parameters;
-    if (ACAPI_LibPart_GetParams(link.GetIndex(), a, b, count, parameters.Slot()) != acapi::kNoError)
-        parameters.Reset();
+    ReadPartDefaults(link, count, a, b, parameters);
     return parameters;
+}
+
+HostRead Library::ReadPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b,
+                                   ParameterHandle& parameters)
+{
+    parameters.Reset();
+    if (count == nullptr)
+        return HostRead::kRefused;
+    if (ACAPI_LibPart_GetParams(link.GetIndex(), a, b, count, parameters.Slot()) != acapi::kNoError) {
+        parameters.Reset();
+        return HostRead::kRefused;
+    }
+    return parameters ? HostRead::kRead : HostRead::kNone;
 }
 
 std::unique_ptr<ComponentSource> Library::RegisterFile(int32_t partType, const DataFile& file, uint32_t creator)
@@ -412,23 +444,25 @@ bool Library::ContainsFolderOf(const File& item)
     return false;
 }
 
+// The folder, or the folders, may be entries of the library's own folder list: what the host is to get
+// is taken from them before the cache that holds them is dropped.
 bool Library::AddLibraryFolder(const Directory& folder)
 {
     if (!folder.Exists())
         return false;
-    ClearCache();
     IO::Location location = folder.GetLocation();
+    ClearCache();
     return ACAPI_Environment(acapi::kAddLibrary, &location) == acapi::kNoError;
 }
 
 bool Library::SetLibraryFolders(const FileList& folders)
 {
-    ClearCache();
     acapi::LibraryList libraries;
     libraries.reserve(folders.size());
     for (const File* folder : folders)
         if (folder != nullptr)
             libraries.push_back(acapi::LibraryInfo{folder->GetLocation()});
+    ClearCache();
     return ACAPI_Environment(acapi::kSetLibraries, &libraries) == acapi::kNoError;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/library/ParameterHandle.h"
 #include "framework/project/Database.h"
 #include "framework/project/IteratorBase.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/DataFile.h"
 #include "framework/foundation/Directory.h"
 #include "framework/foundation/FamilyGuid.h"
@@ -21,6 +22,7 @@
 #include "framework/foundation/String.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -89,6 +91,11 @@ public:
     // by the file name (the name with ".gsm"); only the first 127 characters of the name take part. 0
     // when none is found. The type becomes the found part's (its subtype's) type, 0 after a failed search.
     virtual int32_t FindByName(const String& name, int32_t& type);
+    // The same search with the host's own UTF-16 text of the name (one read from a host field), sent to
+    // the host unconverted, so that characters the system code page cannot hold take part.
+    virtual int32_t FindByName(const GS::UniString& name, int32_t& type);
+    // A name in the system code page, as a String.
+    int32_t FindByName(const char* name, int32_t& type) { return FindByName(String(name), type); }
     // The index of the part of the type (0: any) whose own identifier is the given one; 0 for none. The
     // type becomes the found part's as in FindByName.
     virtual int32_t FindByID(const FamilyGuid& uniqueId, int32_t& type);
@@ -124,6 +131,12 @@ public:
     // null at once), and its default parameters as a host parameter handle; null when the host gives no
     // handle or fails.
     ParameterHandle GetPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b);
+    // The same read, telling a part without parameters from a refusal: kRead with the handle in
+    // `parameters`; kNone when the host answers without a handle (a part that has no parameters: the
+    // sizes and the count are the host's); kRefused, with no handle, when the host fails or `count` is
+    // null, so that nothing of the answer is to be taken.
+    HostRead ReadPartDefaults(const ComponentVuve& link, int32_t* count, double* a, double* b,
+                              ParameterHandle& parameters);
     // Registers the existing file with the host's library as a part of the type and creator; the new
     // part's source, or null when the file does not exist or the host refuses.
     std::unique_ptr<ComponentSource> RegisterFile(int32_t partType, const DataFile& file, uint32_t creator);

@@ -16,7 +16,7 @@ ParameterMemo::~ParameterMemo() = default;
 
 bool ParameterMemo::IsLoaded() const { return true; }
 
-void ParameterMemo::LoadList() const { const_cast<ParameterMemo*>(this)->Load(GetMemoMask()); }
+bool ParameterMemo::LoadList() const { return const_cast<ParameterMemo*>(this)->Load(GetMemoMask()); }
 
 bool ParameterMemo::WriteTo(MemoStore& store)
 {
@@ -33,8 +33,10 @@ bool ParameterMemo::ReadFrom(MemoStore& store)
     SetLoadedFlag(false);
     // Read into a list of its own: the memo's list operations would load while it is being read.
     ParameterList read;
-    const bool done = read.ReadFromHostHandle(store.GetHandle(MemoPart::kParameters));
+    const GSHandle handle = store.GetHandle(MemoPart::kParameters);
+    const bool done = read.ReadFromHostHandle(handle);
     ParameterList::operator=(done ? read : ParameterList());
+    SetHeldFlag(handle != nullptr);
     SetLoadedFlag(done);
     return done;
 }
@@ -61,6 +63,7 @@ void ParameterMemo::SetParameters(const ParameterList& list)
 {
     ParameterList::operator=(list);
     SetLoadedFlag(true);
+    SetHeldFlag(true);
 }
 
 void ParameterMemo::CopyValuesFrom(const ParameterMemo& other, bool skipSizes, bool rowsMayDiffer,
@@ -129,32 +132,33 @@ Parameter* ParameterMemo::Find(const String& name)
 
 void ParameterMemo::RemoveAt(uint32_t position)
 {
-    LoadList();
-    ParameterList::RemoveAt(position);
+    if (LoadList())
+        ParameterList::RemoveAt(position);
 }
 
 void ParameterMemo::RemoveAll()
 {
-    LoadList();
+    // The list is known whatever the host holds: empty.
     ParameterList::RemoveAll();
+    MarkRemoved();
 }
 
 void ParameterMemo::SetAt(std::unique_ptr<Parameter> parameter, uint32_t position)
 {
-    LoadList();
-    ParameterList::SetAt(std::move(parameter), position);
+    if (LoadList())
+        ParameterList::SetAt(std::move(parameter), position);
 }
 
 void ParameterMemo::InsertAt(std::unique_ptr<Parameter> parameter, uint32_t position)
 {
-    LoadList();
-    ParameterList::InsertAt(std::move(parameter), position);
+    if (LoadList())
+        ParameterList::InsertAt(std::move(parameter), position);
 }
 
 void ParameterMemo::Add(std::unique_ptr<Parameter> parameter)
 {
-    LoadList();
-    ParameterList::Add(std::move(parameter));
+    if (LoadList())
+        ParameterList::Add(std::move(parameter));
 }
 
 }  // namespace morvaine

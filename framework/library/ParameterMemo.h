@@ -33,7 +33,8 @@ public:
     // before goes back first); true when that handle exists. An empty list writes nothing: true.
     bool WriteTo(MemoStore& store) override;
     // Rebuilds the list from the store's parameter handle; the memo counts as loaded only when that
-    // succeeds (false leaves the empty list and the flag clear, so the next operation reads again).
+    // succeeds (false leaves the empty list and the flag clear, so the next operation reads again). The
+    // host holds the part when the store has a parameter handle.
     bool ReadFrom(MemoStore& store) override;
 
     virtual uint32_t GetParameterCount();
@@ -41,7 +42,8 @@ public:
     virtual ParameterList& GetParameters();
     virtual const ParameterList& GetParameters() const;
     // Replaces the list by a deep copy of the other, which counts as loaded from then on: a list given
-    // whole is not to be read over by the next operation.
+    // whole is not to be read over by the next operation. The part is held from then on, so that an
+    // empty list given makes the host drop its parameters at the next store.
     virtual void SetParameters(const ParameterList& list);
     // Every parameter takes the values of the other's parameter of its name; with skipSizes the sizes
     // "A", "B" and "ZZYZX" keep theirs; the flags allow another row count and another column count.
@@ -57,7 +59,9 @@ public:
     virtual uint32_t GetMemoMask() const;
 
     // The list's lookups and changes, loading first (ParameterList says what each does). Its count and
-    // its value getter and setter are its own: the setter and the getter reach these lookups.
+    // its value getter and setter are its own: the setter and the getter reach these lookups. A change
+    // of a list that cannot be loaded (the host refused its read) changes nothing, so that what the host
+    // holds is neither read over nor dropped; RemoveAll needs no read: the list is empty and held.
     uint32_t FindIndex(const String& name) const override;
     const Parameter* GetAt(uint32_t position) const override;
     Parameter* GetAt(uint32_t position) override;
@@ -71,8 +75,8 @@ public:
 
 private:
     // Loads the list when it is not loaded (a const operation loads as well: loading is no change of the
-    // list's value as the owner sees it).
-    void LoadList() const;
+    // list's value as the owner sees it); answers whether it is loaded.
+    bool LoadList() const;
 };
 
 }  // namespace morvaine

@@ -46,7 +46,8 @@ ParametricSource::ParametricSource(const ParametricSource& other)
     : ComponentSource(other),
       ComponentParameterMemo(other),
       ComponentResourceMemo(other),
-      details_(other.details_ != nullptr ? std::make_unique<API_LibPartDetails>(*other.details_) : nullptr)
+      details_(other.details_ != nullptr ? std::make_unique<API_LibPartDetails>(*other.details_) : nullptr),
+      detailsRead_(other.detailsRead_)
 {
 }
 
@@ -145,21 +146,42 @@ void ParametricSource::SetPreviewImage(Image& image)
 
 API_LibPartDetails& ParametricSource::GetDetails()
 {
-    if (details_ == nullptr) {
-        details_ = std::make_unique<API_LibPartDetails>();
-        if (IsValid())
-            ACAPI_LibPart_GetDetails(GetPartIndex(), details_.get());
-    }
+    ReadDetails();
     return *details_;
+}
+
+HostRead ParametricSource::ReadDetails()
+{
+    if (details_ == nullptr)
+        details_ = std::make_unique<API_LibPartDetails>();
+    else if (detailsRead_ != HostRead::kRefused)
+        return detailsRead_;
+    if (!IsValid())
+        return detailsRead_ = HostRead::kNone;
+    API_LibPartDetails read{};
+    if (ACAPI_LibPart_GetDetails(GetPartIndex(), &read) != acapi::kNoError) {
+        *details_ = API_LibPartDetails{};
+        return detailsRead_ = HostRead::kRefused;
+    }
+    *details_ = read;
+    return detailsRead_ = HostRead::kRead;
+}
+
+void ParametricSource::SetDetailsFlag(uint8_t API_LibPartDetails::*flag, bool on)
+{
+    // Bytes set over details the host would not give would be lost at the next read, or saved over
+    // the part's own.
+    if (ReadDetails() != HostRead::kRefused)
+        (*details_).*flag = on ? 1 : 0;
 }
 
 bool ParametricSource::GetDetailsFlag0() { return GetDetails().flag0 != 0; }
 
-void ParametricSource::SetDetailsFlag0(bool on) { GetDetails().flag0 = on ? 1 : 0; }
+void ParametricSource::SetDetailsFlag0(bool on) { SetDetailsFlag(&API_LibPartDetails::flag0, on); }
 
 bool ParametricSource::GetDetailsFlag2() { return GetDetails().flag2 != 0; }
 
-void ParametricSource::SetDetailsFlag2(bool on) { GetDetails().flag2 = on ? 1 : 0; }
+void ParametricSource::SetDetailsFlag2(bool on) { SetDetailsFlag(&API_LibPartDetails::flag2, on); }
 
 void ParametricSource::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
@@ -167,10 +189,10 @@ void ParametricSource::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store
         mask |= GetMemoMask();
     if (store == nullptr) {
         auto defaults = std::make_unique<ParameterMemoStore>();
-        if (!LoadDefaults(*defaults, false)) {
-            SetLoadedFlag(true);
+        // A refused read leaves the list unread, so that its next use asks again; a part with nothing
+        // to read (no parameters, or no library) reads the empty store as its empty list.
+        if (LoadDefaults(*defaults, false) == HostRead::kRefused)
             return;
-        }
         store = std::move(defaults);
     }
     if ((mask & GetMemoMask()) != 0)

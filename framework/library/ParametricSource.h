@@ -8,6 +8,7 @@
 #include "framework/library/ComponentResourceMemo.h"
 #include "framework/library/ComponentSource.h"
 #include "framework/library/Forward.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Library.h"
 
@@ -61,21 +62,27 @@ public:
     // data.
     virtual void SetPreviewImage(Image& image);
     // The part's details, read once (zero bytes for a part that is not valid); the source keeps them.
+    // While the host refuses the read they are zero bytes, and the next call asks again.
     virtual API_LibPartDetails& GetDetails();
+    // Reads the details when they are not read yet: kRead when the host gave them; kNone for a part that
+    // is not valid (zero bytes are its details); kRefused when the host refuses (zero bytes stand in, and
+    // the next call asks again).
+    HostRead ReadDetails();
 
     // The part's fixed-size flag, the first byte of its details: its sizes A and B are lengths, not
     // factors of its default sizes.
     bool HasDetails() { return GetDetailsFlag0(); }
     // Byte 0 of the details (flag0), on when not zero: the fixed-size flag HasDetails reads.
     bool GetDetailsFlag0();
-    // Writes byte 0 of the details.
+    // Writes byte 0 of the details; nothing while the host refuses to give them.
     void SetDetailsFlag0(bool on);
     // Byte 2 of the details (flag2), on when not zero: the part's other switch.
     bool GetDetailsFlag2();
-    // Writes byte 2 of the details.
+    // Writes byte 2 of the details; nothing while the host refuses to give them.
     void SetDetailsFlag2(bool on);
 
-    // The parameter memo of the part: its parameters are the part's defaults.
+    // The parameter memo of the part: its parameters are the part's defaults. A part without
+    // parameters has an empty list; while the host refuses them the list stays not loaded.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     double GetA() const override;
     double GetB() const override;
@@ -92,7 +99,11 @@ private:
     String GetSectionText(uint32_t code);
     void SetSectionText(uint32_t code, const String& text);
 
+    // Sets the byte of the details that the member names, once they are read.
+    void SetDetailsFlag(uint8_t API_LibPartDetails::*flag, bool on);
+
     std::unique_ptr<API_LibPartDetails> details_;
+    HostRead detailsRead_ = HostRead::kNone;
     std::unique_ptr<TextDatabase> valueLists_;
 };
 

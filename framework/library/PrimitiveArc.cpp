@@ -7,10 +7,34 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "host/acapi/ShapePrims.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace morvaine {
+namespace {
+
+// The least and the greatest sine of the angles the sweep passes from the start (either sign).
+std::pair<double, double> SineRange(double start, double sweep)
+{
+    if (std::abs(sweep) >= kTwoPi - kGDLNumberStep)
+        return {-1.0, 1.0};
+    const double low = std::min(start, start + sweep);
+    const double high = std::max(start, start + sweep);
+    double least = std::min(std::sin(low), std::sin(high));
+    double greatest = std::max(std::sin(low), std::sin(high));
+    // Whether an angle of the form centre + 2k pi lies within [low, high].
+    auto passes = [low, high](double centre) {
+        return std::ceil((low - centre) / kTwoPi) <= std::floor((high - centre) / kTwoPi);
+    };
+    if (passes(kPi / 2))
+        greatest = 1.0;
+    if (passes(-kPi / 2))
+        least = -1.0;
+    return {least, greatest};
+}
+
+}  // namespace
 
 PrimitiveArc::PrimitiveArc(const API_PrimArc& primitive, bool writes2D, bool writes3D)
     : MorArc(MorPoint(primitive.orig), primitive.r,
@@ -36,6 +60,18 @@ bool PrimitiveArc::Write2D(DataBufferOut& out, AttributeParameterMap* map, const
     if (!writes2D)
         return true;
     WritePenAndLineType(out, map, indent);
+
+    // An ellipse of no first axis is the segment of its second axis that the arc sweeps: stretched by a
+    // ratio of nought, the circle would be drawn nowhere, and its centre would lie at infinity.
+    if (std::abs(axisRatio) <= kGDLNumberStep) {
+        const auto [least, greatest] = SineRange(GetStartAngle(), GetSweepAngle());
+        if (greatest - least > kGDLNumberStep) {
+            const MorPoint along(-std::sin(axisDirection) * GetRadius(), std::cos(axisDirection) * GetRadius(), 0.0);
+            const MorPoint centre = GetCentre();
+            WriteGDLLine2D(out, centre + along * least, centre + along * greatest, offset, indent);
+        }
+        return IsGood(out);
+    }
 
     // Differences below the writer's step would not show in the text.
     const bool elliptic = std::abs(axisRatio - 1.0) > kGDLNumberStep;

@@ -26,6 +26,8 @@ public:
     // An ellipse is drawn as a circular arc under "rot2" by its direction (in degrees, as every angle)
     // and "mulx" by its ratio, closed by "del 2". The two transformations move whatever is drawn under
     // them, the centre included, so the centre is written through their inverse and lands where it is.
+    // An ellipse whose ratio is within the writer's step of 0 has no first axis: it is the segment of
+    // its second axis the arc sweeps, written as "line2" (nothing when that is a point).
     bool Write2D(DataBufferOut& out, AttributeParameterMap* map, const MorPoint& offset,
                  uint16_t indent) const override;
     // Nothing.

@@ -9,6 +9,8 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "host/acapi/ShapePrims.h"
 
+#include <vector>
+
 namespace morvaine {
 namespace {
 
@@ -96,17 +98,23 @@ uint32_t PrimitivePolygon::WritePutList(DataBufferOut& out, AttributeParameterMa
 {
     if (!writes2D || !IsValid(true))
         return 0;
-    const int32_t holes = GetHoleCount();
-    const bool close = holes > 0 || IsClosed();
+    // The outer contour and every hole with a vertex: an empty hole draws nothing and has no first
+    // vertex to start from.
+    std::vector<const MorPolygon*> contours{GetContour(0)};
+    for (int32_t hole = 1; hole <= GetHoleCount(); ++hole)
+        if (const MorPolygon* contour = GetContour(hole); contour != nullptr && contour->GetSize() > 0)
+            contours.push_back(contour);
+    const bool holes = contours.size() > 1;
+    const bool close = holes || IsClosed();
     const auto inner = static_cast<uint16_t>(indent + 1);
     if (withHead)
         WriteGDLPutHead(out, indent);
 
     uint32_t count = 0;
-    for (int32_t contour = 0; contour <= holes; ++contour) {
-        const MorPolygon& vertices = *GetContour(contour);
+    for (size_t contour = 0; contour < contours.size(); ++contour) {
+        const MorPolygon& vertices = *contours[contour];
         const int32_t size = vertices.GetSize();
-        const bool lastContour = contour == holes;
+        const bool lastContour = contour + 1 == contours.size();
         // The first vertex of the outer contour stands on the head's line.
         WriteGDLVertexData(out, *vertices.GetVertex(0), offset, contour == 0 && withHead ? 0 : inner,
                            kFirstContourPoint, true);
@@ -118,7 +126,7 @@ uint32_t PrimitivePolygon::WritePutList(DataBufferOut& out, AttributeParameterMa
         }
         if (!close)
             continue;
-        if (holes > 0)
+        if (holes)
             WriteGDLVertexData(out, *vertices.GetVertex(0), offset, inner, kEndOfContour, !lastContour);
         else
             WriteGDLVertexData(out, MorPoint(), MorPoint(), inner, kEndOfPolygon, false);

@@ -15,14 +15,21 @@
 namespace morvaine {
 namespace {
 
-// The text of a UTF-16 field of the record, up to its terminator or the field's end.
+// The UTF-16 text of a field of the record, up to its terminator or the field's end.
 template <size_t N>
-String ZoneFieldText(const GS::UniChar (&field)[N])
+GS::UniString ZoneFieldUnicode(const GS::UniChar (&field)[N])
 {
     uint32_t length = 0;
     while (length < N && field[length] != 0)
         ++length;
-    return String(GS::UniString(field, length));
+    return GS::UniString(field, length);
+}
+
+// The same text in the system code page.
+template <size_t N>
+String ZoneFieldText(const GS::UniChar (&field)[N])
+{
+    return String(ZoneFieldUnicode(field));
 }
 
 // The text into the field: as many characters as the field holds with its terminator, the rest zero.
@@ -85,10 +92,10 @@ ZoneCategory::~ZoneCategory() = default;
 
 void ZoneCategory::TookRecordFromDatabase()
 {
-    stamp_ = FindStamp(ZoneFieldText(GetKindRecord().stampName), GetVuve().GetDatabase());
+    stamp_ = FindStamp(ZoneFieldUnicode(GetKindRecord().stampName), GetVuve().GetDatabase());
 }
 
-ComponentVuve ZoneCategory::FindStamp(const String& name, Specification* database)
+ComponentVuve ZoneCategory::FindStamp(const GS::UniString& name, Specification* database)
 {
     if (database == nullptr)
         database = HostEnvironment::Get().GetSpecification();
@@ -104,13 +111,15 @@ void ZoneCategory::SetCode(const String& code) { SetZoneField(GetKindRecord().ca
 
 String ZoneCategory::GetStampName() { return ZoneFieldText(GetKindRecord().stampName); }
 
+GS::UniString ZoneCategory::GetHostStampName() { return ZoneFieldUnicode(GetKindRecord().stampName); }
+
 void ZoneCategory::SetStampName(const String& name)
 {
     API_ZoneCatType& record = GetKindRecord();
     SetZoneField(record.stampName, name);
     // The part is looked up by the name as the record now holds it, so that the stamp bound is the one
     // the stored category names.
-    stamp_ = FindStamp(ZoneFieldText(record.stampName), GetVuve().GetDatabase());
+    stamp_ = FindStamp(ZoneFieldUnicode(record.stampName), GetVuve().GetDatabase());
     AttributeMemoStore defaults(CreateStampDefinition());
     ReadFrom(defaults);
 }
@@ -137,16 +146,25 @@ void ZoneCategory::SetRGB(uint32_t rgb)
 
 AttributeDefinition ZoneCategory::CreateStampDefinition()
 {
+    AttributeDefinition definition;
+    ReadStampDefinition(definition);
+    return definition;
+}
+
+HostRead ZoneCategory::ReadStampDefinition(AttributeDefinition& definition)
+{
+    definition.reset();
     Library* library = stamp_.GetLibrary();
     if (library == nullptr)
-        return nullptr;
+        return HostRead::kNone;
     int32_t count = 0;
-    ParameterHandle parameters = library->GetPartDefaults(stamp_, &count, nullptr, nullptr);
-    if (!parameters)
-        return nullptr;
-    AttributeDefinition definition(new API_AttributeDef{});
+    ParameterHandle parameters;
+    const HostRead read = library->ReadPartDefaults(stamp_, &count, nullptr, nullptr, parameters);
+    if (read != HostRead::kRead)
+        return read;
+    definition.reset(new API_AttributeDef{});
     definition->zoneParams = parameters.Release();
-    return definition;
+    return read;
 }
 
 AttributeDefinition ZoneCategory::CreateHostDefinition()
@@ -161,12 +179,16 @@ AttributeDefinition ZoneCategory::CreateHostDefinition()
 void ZoneCategory::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     GetKindRecord();
-    if (store == nullptr)
-        store = FetchAttributeDefinition(GetVuve());
+    if (store == nullptr && FetchAttributeDefinition(GetVuve(), store) == HostRead::kRefused)
+        return;
     if ((mask & kMemoMask) == 0)
         return;
-    if (store == nullptr)
-        store = std::make_unique<AttributeMemoStore>(CreateStampDefinition());
+    if (store == nullptr) {
+        AttributeDefinition defaults;
+        if (ReadStampDefinition(defaults) == HostRead::kRefused)
+            return;
+        store = std::make_unique<AttributeMemoStore>(std::move(defaults));
+    }
     ReadFrom(*store);
 }
 

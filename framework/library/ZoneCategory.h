@@ -11,8 +11,10 @@
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ParameterMemo.h"
 #include "framework/project/AttributeKind.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Attributes.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +51,9 @@ public:
     void SetCode(const String& code);
     // The name of the zone stamp's library part: at most 255 characters.
     String GetStampName();
+    // The same name as the record holds it, in the host's UTF-16 text: the part is looked up by it, so
+    // that a name the system code page cannot hold finds its part.
+    GS::UniString GetHostStampName();
     // Stores the name (cut as the code is) and binds the library part of the name as stored in the
     // project's library (the link's database's project, else the current one); the category's parameters
     // become that part's defaults, none when the library has no such part.
@@ -63,11 +68,16 @@ public:
     // A new cleared definition holding the stamp part's default parameters, owned by the caller; null
     // when the stamp is not in a library or the library gives no parameters.
     AttributeDefinition CreateStampDefinition();
+    // The same, telling a stamp without parameters from a refusal: kRead with the definition; kNone, with
+    // none, for a stamp not in a library or without parameters; kRefused, with none, when the host
+    // refuses the stamp's defaults.
+    HostRead ReadStampDefinition(AttributeDefinition& definition);
     // The parameters as a new definition, owned by the caller; null when they cannot be written.
     AttributeDefinition CreateHostDefinition() override;
-    // Reads the parameters from the definition of the link's database; without a database from the
-    // stamp's defaults. The store made is left to the caller. With neither, the parameters count as
-    // loaded and empty.
+    // Reads the parameters from the definition of the link's database; for a category not in the host
+    // from the stamp's defaults. The store made is left to the caller. With neither, the parameters
+    // count as loaded and empty. When the host refuses the definition or the stamp's defaults, the
+    // parameters stay as they were (unread), so that their next use asks again.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
 
 protected:
@@ -76,7 +86,7 @@ protected:
 private:
     // The stamp part of the name in the library of the database's project (the current project's for
     // null); empty when there is no attribute database at all.
-    static ComponentVuve FindStamp(const String& name, Specification* database);
+    static ComponentVuve FindStamp(const GS::UniString& name, Specification* database);
 
     ComponentVuve stamp_;
 };

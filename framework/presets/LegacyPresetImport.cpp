@@ -68,9 +68,15 @@ public:
     {
     }
 
-    bool Import();
+    FileImport Import();
 
 private:
+    // Whether the user pressed Cancel in the import's window; once pressed, it stays pressed.
+    bool IsCancelled()
+    {
+        cancelled_ = cancelled_ || (progress_ != nullptr && progress_->IsCancelled());
+        return cancelled_;
+    }
     bool ReadHeader(int32_t& groupCount);
     // A group still open while its sub-groups are read: the record type its records take, and how many
     // of its sub-groups are still to come.
@@ -100,6 +106,7 @@ private:
     // The import's window, whose Cancel is seen between groups and between any two records.
     std::shared_ptr<ProgressWindow> progress_;
     uint32_t recordsRead_ = 0;
+    bool cancelled_ = false;
 };
 
 bool LegacyFileReader::ReadCount(int32_t& count)
@@ -282,7 +289,7 @@ bool LegacyFileReader::ReadGroup(const String& outerType)
             return false;
         for (int32_t i = 0; i < recordCount; ++i) {
             // A group may hold thousands of records: the user's Cancel ends the import between two.
-            if (recordsRead_ > 0 && progress_ != nullptr && progress_->IsCancelled())
+            if (recordsRead_ > 0 && IsCancelled())
                 return false;
             if (!ReadRecord(group.type))
                 return false;
@@ -324,11 +331,11 @@ bool LegacyFileReader::ReadHeader(int32_t& groupCount)
     return ReadCount(groupCount);
 }
 
-bool LegacyFileReader::Import()
+FileImport LegacyFileReader::Import()
 {
     int32_t groupCount = 0;
     if (!ReadHeader(groupCount))
-        return false;
+        return FileImport::kUnreadable;
 
     progress_ = ProgressWindow::Create(LegacyText(kMigrationTitle), 1);
     progress_->NextPhase(LegacyText(kImportingPhase), static_cast<int16_t>(groupCount));
@@ -336,24 +343,25 @@ bool LegacyFileReader::Import()
     // proportion to its records.
     const PresetDatabase::NameIndexHold names(database_);
     for (int32_t i = 0; i < groupCount; ++i) {
-        if (progress_->IsCancelled())
-            return false;
+        if (IsCancelled())
+            return FileImport::kCancelled;
+        // A group ends early for a Cancel as for bytes that do not read.
         if (!ReadGroup(String()))
-            return false;
+            return cancelled_ ? FileImport::kCancelled : FileImport::kUnreadable;
         progress_->Step();
     }
-    return !progress_->IsCancelled();
+    return IsCancelled() ? FileImport::kCancelled : FileImport::kImported;
 }
 
 }  // namespace
 
-bool ImportLegacyPresets(PresetDatabase& database, DataBufferIn& source)
+FileImport ImportLegacyPresets(PresetDatabase& database, DataBufferIn& source)
 {
     LegacyFileReader reader(database, source);
     return reader.Import();
 }
 
-bool ImportLegacyPresetFile(PresetDatabase& database, const File& file)
+FileImport ImportLegacyPresetFile(PresetDatabase& database, const File& file)
 {
     DataFile data(file.GetLocation(), DataFile::kReadMode, false);
     DataBufferIn source(data, 0);

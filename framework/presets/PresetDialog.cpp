@@ -136,14 +136,15 @@ void PresetDialog::GetFileTypes(std::vector<String>& names, std::vector<String>&
     extensions.push_back(kLegacyExtension);
 }
 
-bool PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file, const String& typeName,
-                              const String& extension)
+FileImport PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file, const String& typeName,
+                                    const String& extension)
 {
     auto* database = dynamic_cast<PresetDatabase*>(collection.FindPackage(PresetDatabase::kType));
     const RecordSnapshot before = TakeSnapshot(database);
-    bool imported;
+    FileImport imported = FileImport::kUnreadable;
     if (typeName == PresetText(kLegacyFileText) && extension == kLegacyExtension) {
-        imported = database != nullptr && ImportLegacyPresetFile(*database, file);
+        if (database != nullptr)
+            imported = ImportLegacyPresetFile(*database, file);
         // The legacy import chooses the types of the records it makes; the list shows the pop-up's type.
         if (typeMenu_ != nullptr)
             PresetDatabase::SelectRecordType(typeMenu_->GetSelectedText(), true);
@@ -152,7 +153,7 @@ bool PresetDialog::ImportFile(UserDatabaseCollection& collection, DataFile& file
     }
     // The notice counts what the file brought: the records it added and those it replaced, not the
     // records the database held before. A file read that brought nothing says so too.
-    if (imported && database != nullptr) {
+    if (imported == FileImport::kImported && database != nullptr) {
         String message = ResourceText(kFrameworkStrings, kImportedText);
         ReplaceAll(message, "$1", NumberToString(CountChangedRecords(before, *database)));
         NotifyAlert().Show(message);

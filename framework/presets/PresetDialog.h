@@ -76,9 +76,9 @@ public:
     // For import, also the legacy preset files.
     void GetFileTypes(std::vector<String>& names, std::vector<String>& extensions, bool forExport) override;
     // Reads legacy preset files as well, and tells the user how many presets a file read brought (none
-    // included).
-    bool ImportFile(UserDatabaseCollection& collection, DataFile& file, const String& typeName,
-                    const String& extension) override;
+    // included); a cancelled read tells nothing.
+    FileImport ImportFile(UserDatabaseCollection& collection, DataFile& file, const String& typeName,
+                          const String& extension) override;
 
     PopupMenu* GetTypeMenu() const { return typeMenu_; }
 

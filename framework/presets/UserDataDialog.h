@@ -10,6 +10,7 @@
 #pragma once
 
 #include "framework/presets/EditAttribute.h"
+#include "framework/presets/FileImport.h"
 #include "framework/runtime/ActionSubscriber.h"
 #include "framework/runtime/Dialog.h"
 #include "framework/runtime/Forward.h"
@@ -176,10 +177,11 @@ public:
     virtual Key InsertRecordAt(const iterator& row);
     virtual void SetDeletedAt(const iterator& row, bool deleted);
     virtual void AppendToCollection(Collection& collection, bool copy, const FilterList& filters);
-    // Reads the file of the type into the collection; false when it cannot be read, is not of the
+    // Reads the file of the type into the collection; kUnreadable when it cannot be read, is not of the
     // dialog's own type, or is no file of the collection's (its root is not the collection's element,
-    // or holds no element of the collection's databases).
-    virtual bool ImportFile(Collection& collection, DataFile& file, const String& typeName, const String& extension);
+    // or holds no element of the collection's databases); kCancelled when the user cancelled the read.
+    virtual FileImport ImportFile(Collection& collection, DataFile& file, const String& typeName,
+                                  const String& extension);
     // Writes the collection to the file whole or not at all: a write that fails leaves the file as it
     // was. False when the write failed, or the type is not the dialog's own.
     virtual bool ExportFile(Collection& collection, DataFile& file, const String& typeName, const String& extension);

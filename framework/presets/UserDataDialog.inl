@@ -2,9 +2,6 @@
 // the dialog.
 #pragma once
 
-#include <initializer_list>
-#include <memory>
-
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/Button.h"
@@ -18,6 +15,9 @@
 #include "framework/runtime/StaticText.h"
 #include "framework/runtime/UserDataStatusMenu.h"
 #include "framework/foundation/StringUtilities.h"
+
+#include <initializer_list>
+#include <memory>
 
 namespace morvaine {
 

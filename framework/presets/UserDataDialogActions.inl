@@ -2,14 +2,14 @@
 // resize. Included by the file that instantiates the dialog.
 #pragma once
 
-#include <memory>
-
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/ActionEvent.h"
 #include "framework/runtime/EditText.h"
 #include "framework/runtime/ItemMessage.h"
 #include "framework/runtime/ResizeEvent.h"
 #include "framework/foundation/StringSetting.h"
+
+#include <memory>
 
 namespace morvaine {
 

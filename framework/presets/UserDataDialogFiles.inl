@@ -2,9 +2,6 @@
 // Included by the file that instantiates the dialog.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "framework/presets/UserDataDialog.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ErrorAlert.h"
@@ -21,6 +18,9 @@
 #include "framework/foundation/XMLReader.h"
 #include "framework/foundation/XMLWriter.h"
 #include "host/acapi/Errors.h"
+
+#include <memory>
+#include <vector>
 
 namespace morvaine {
 
@@ -109,7 +109,12 @@ void UserDataDialog<Database, Collection, DialogClass, View>::Import()
     // The file merges into a copy, which replaces the working copy only when the whole import worked.
     Collection collection;
     AppendToCollection(collection, true, filters);
-    if (ImportFile(collection, *file, names[chosen], extensions[chosen]) && TakeDatabase(collection)) {
+    const FileImport imported = ImportFile(collection, *file, names[chosen], extensions[chosen]);
+    // A Cancel is the user's own, not a file that could not be read: the working copy stays as it was,
+    // and nothing is said.
+    if (imported == FileImport::kCancelled)
+        return;
+    if (imported == FileImport::kImported && TakeDatabase(collection)) {
         if (list_ != nullptr)
             list_->DeselectAll();
         Refresh(Key(), iterator());
@@ -148,18 +153,17 @@ void UserDataDialog<Database, Collection, DialogClass, View>::Export()
 }
 
 template <typename Database, typename Collection, typename DialogClass, typename View>
-bool UserDataDialog<Database, Collection, DialogClass, View>::ImportFile(Collection& collection, DataFile& file,
-                                                                         const String& typeName,
-                                                                         const String& extension)
+FileImport UserDataDialog<Database, Collection, DialogClass, View>::ImportFile(Collection& collection,
+                                                                               DataFile& file,
+                                                                               const String& typeName,
+                                                                               const String& extension)
 {
-    if (!IsOwnFileType(typeName, extension))
-        return false;
-    if (!file.Open(DataFile::kReadMode))
-        return false;
+    if (!IsOwnFileType(typeName, extension) || !file.Open(DataFile::kReadMode))
+        return FileImport::kUnreadable;
     DataBufferIn input(file, 0);
     XMLReader reader(&input);
     userdatadialog::ImportRoot root(collection);
-    return reader.Read(root) && root.IsOwnFile();
+    return reader.Read(root) && root.IsOwnFile() ? FileImport::kImported : FileImport::kUnreadable;
 }
 
 template <typename Database, typename Collection, typename DialogClass, typename View>

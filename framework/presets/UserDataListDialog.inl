@@ -1,14 +1,14 @@
 // The user-data dialog over a UserDataListView. Included by the file that instantiates the dialog.
 #pragma once
 
-#include <algorithm>
-#include <memory>
-
 #include "framework/presets/UserDataListDialog.h"
 #include "framework/presets/UserDataStatusFilter.h"
 #include "framework/runtime/ControlVuve.h"
 #include "framework/runtime/EditText.h"
 #include "framework/runtime/ListColumnStyle.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace morvaine {
 

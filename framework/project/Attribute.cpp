@@ -55,10 +55,11 @@ void Attribute::SetName(const String& name)
     name.CopyTo(head.name, sizeof head.name);
 }
 
-std::unique_ptr<Attribute> Attribute::FetchFromDatabase() const
+HostRead Attribute::FetchFromDatabase(std::unique_ptr<Attribute>& found) const
 {
+    found.reset();
     Specification* database = link_.GetDatabase();
-    return database != nullptr ? database->GetAttribute(link_) : nullptr;
+    return database != nullptr ? database->ReadAttribute(link_, found) : HostRead::kNone;
 }
 
 bool IndexLess(const Attribute* a, const Attribute* b) { return a->GetIndex().GetIndex() < b->GetIndex().GetIndex(); }

@@ -11,6 +11,7 @@
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Forward.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/String.h"
 
 #include <cstdint>
@@ -67,9 +68,10 @@ protected:
     // The link's index and database, the kind's type.
     Attribute(const AttributeVuve& link, uint8_t type);
 
-    // What the link's database holds under the link: a new attribute, null without a database or when
-    // the database has none.
-    std::unique_ptr<Attribute> FetchFromDatabase() const;
+    // Reads what the link's database holds under the link into `found` (Specification::ReadAttribute):
+    // kRead with a new attribute; kNone, with none, without a database or when the database has none;
+    // kRefused, with none, when the host refuses the read.
+    HostRead FetchFromDatabase(std::unique_ptr<Attribute>& found) const;
 
 private:
     AttributeVuve link_;

@@ -10,11 +10,17 @@
 // false is reset to index 0 without a database, so that the object stands for a new attribute, which
 // storing creates.
 //
+// A read the host refuses is none of these: nothing is known of the attribute. The default record
+// stands in for it, the link stays, and the next access asks the database again (a change made to the
+// stand-in goes when the record is read); while it stands in, no host record is made of it, so that a
+// store answers false instead of writing the default over the host's attribute.
+//
 // A record that holds host objects of its own (a surface's texture file) says how they are copied and
 // freed by specialising AttributeRecordTraits.
 #pragma once
 
 #include "framework/project/Attribute.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/String.h"
 #include "host/acapi/Attributes.h"
 
@@ -51,20 +57,24 @@ public:
 
     Attribute* Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
     uint8_t GetType() const override { return Kind::kTypeCode; }
-    // The record's bytes: what it points to stays the attribute's.
+    // The record's bytes: what it points to stays the attribute's. Null while the host refuses the
+    // record.
     std::unique_ptr<API_Attribute> CreateHostRecord() override
     {
+        const Record& record = GetKindRecord();
+        if (recordRead_ == HostRead::kRefused)
+            return nullptr;
         auto host = std::make_unique<API_Attribute>();
-        std::memcpy(host.get(), &GetKindRecord(), sizeof(Record));
+        std::memcpy(host.get(), &record, sizeof(Record));
         return host;
     }
     AttributeDefinition CreateHostDefinition() override { return nullptr; }
     API_Attr_Head& GetRecord() override { return GetKindRecord().head; }
 
-    // The kind's host record, loaded on first use.
+    // The kind's host record, loaded on first use (and at every use while the host refuses it).
     Record& GetKindRecord()
     {
-        if (record_ == nullptr)
+        if (record_ == nullptr || recordRead_ == HostRead::kRefused)
             Load();
         return *record_;
     }
@@ -77,6 +87,7 @@ public:
         else
             ReplaceRecord();
         MakeDefaultRecord(*record_);
+        recordRead_ = HostRead::kNone;
     }
 
 protected:
@@ -95,12 +106,16 @@ protected:
         : Attribute(link, Kind::kTypeCode), record_(new Record(record))
     {
     }
-    AttributeKind(const AttributeKind& other) : Attribute(other), record_(CopyOf(other.record_.get())) {}
+    AttributeKind(const AttributeKind& other)
+        : Attribute(other), record_(CopyOf(other.record_.get())), recordRead_(other.recordRead_)
+    {
+    }
     AttributeKind& operator=(const AttributeKind& other)
     {
         if (this != &other) {
             Attribute::operator=(other);
             record_ = CopyOf(other.record_.get());
+            recordRead_ = other.recordRead_;
         }
         return *this;
     }
@@ -151,10 +166,18 @@ private:
 
     void Load()
     {
-        std::unique_ptr<Attribute> found = FetchFromDatabase();
+        std::unique_ptr<Attribute> found;
+        const HostRead read = FetchFromDatabase(found);
+        if (read == HostRead::kRefused) {
+            if (record_ == nullptr)
+                ResetRecord();
+            recordRead_ = HostRead::kRefused;
+            return;
+        }
         if (auto* same = dynamic_cast<AttributeKind*>(found.get()); same != nullptr && same->GetType() == GetType()) {
-            record_ = std::move(same->record_);
-            if (record_ != nullptr) {
+            if (same->record_ != nullptr) {
+                record_ = std::move(same->record_);
+                recordRead_ = HostRead::kRead;
                 TookRecordFromDatabase();
                 return;
             }
@@ -165,6 +188,8 @@ private:
     }
 
     RecordPointer record_;
+    // How the record came: from the database, as the kind's default, or standing in for a refused read.
+    HostRead recordRead_ = HostRead::kNone;
 };
 
 }  // namespace morvaine

@@ -39,8 +39,8 @@ void Composite::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     // The record first: it decides whether the composite is the database's.
     GetKindRecord();
-    if (store == nullptr)
-        store = FetchAttributeDefinition(GetVuve());
+    if (store == nullptr && FetchAttributeDefinition(GetVuve(), store) == HostRead::kRefused)
+        return;  // nothing is known of the parts: they stay unread, so that their next use asks again
     if ((mask & kMemoMask) == 0)
         return;
     if (store == nullptr)

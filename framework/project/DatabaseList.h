@@ -1,6 +1,6 @@
 // The project's view databases of one kind, owned and kept by database Guid in the host's order of
 // Guids. The project builds a list from the host's list of the kind on first use and drops it at every
-// reset.
+// reset; a list whose read the host refused is not listed yet, and the next use asks the host again.
 #pragma once
 
 #include "framework/foundation/Guid.h"
@@ -55,6 +55,10 @@ public:
         slot = view;
         return view;
     }
+    // Whether the host's list of the kind was read into this list. Views looked up by Guid may be kept
+    // in it before.
+    bool IsListed() const { return listed_; }
+    void SetListed(bool listed) { listed_ = listed; }
     // Takes the view of the Guid out of the list without deleting it; the caller owns it. Null when the
     // list has none.
     T* Take(const Guid& guid)
@@ -66,6 +70,9 @@ public:
         this->erase(found);
         return view;
     }
+
+private:
+    bool listed_ = false;
 };
 
 }  // namespace morvaine

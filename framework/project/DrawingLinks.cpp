@@ -33,9 +33,12 @@ bool Drawing::ReadElement(ElementVuve& link, API_Elem_Head* header)
 
 bool Drawing::ResolveInElementDatabase(bool redirect, ElementVuve& link)
 {
-    // An element of this element database that is no section element is itself, and its database is
-    // current already: nothing to ask the host.
+    // An element of this element database that is no section element is itself: its database is made
+    // current (which asks the host nothing when it is current already: reading the selection of a view
+    // without elements of its own, the 3D window, makes that view current in between).
     if (link.GetElementID().GetType() != acapi::kSectionElementType && link.GetDrawing() == GetElementDatabase()) {
+        if (!MakeElementDatabaseCurrent())
+            return false;
         link.SetOwnerID(element_id());
         link.SetViewDrawing(nullptr);
         return true;

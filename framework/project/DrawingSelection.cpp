@@ -36,6 +36,9 @@ bool Drawing::SelectElements(const ElementVuveList& links)
 
 bool Drawing::Select(ElementVuveList& links)
 {
+    // The list may be the cached selection itself (the one GetSelection answers), which the clearing
+    // drops: it is held until the host has been given it.
+    const std::shared_ptr<ElementVuveList> held = selection_;
     if (IsCutPlaneView())
         MarkSectionLinks(links, *this);
     if (!MakeCurrent())
@@ -92,6 +95,8 @@ bool Drawing::RemoveFromSelection(ElementVuveList& links)
         MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
+    // The list may be the cached selection itself, which is held while the host is given it.
+    const std::shared_ptr<ElementVuveList> held = selection_;
     KeepSelection(nullptr);
     return SelectInHost(links, false, true) == acapi::kNoError;
 }
@@ -113,8 +118,10 @@ bool Drawing::AddLinks(ElementVuveList& links, bool resolveSection)
         MarkSectionLinks(links, *this);
     if (!MakeCurrent())
         return false;
+    // The list may be the cached selection itself: the cache is dropped once the host has been given it.
+    const GSErrCode result = SetLastError(SelectInHost(links, true, resolveSection));
     KeepSelection(nullptr);
-    return SetLastError(SelectInHost(links, true, resolveSection)) == acapi::kNoError;
+    return result == acapi::kNoError;
 }
 
 GSErrCode Drawing::SelectInHost(const ElementVuveList& links, bool add, bool resolveSection)

@@ -62,12 +62,18 @@ bool ElementVuveList::Contains(const ElementVuve& link) const
 
 uint32_t ElementVuveList::AppendCopies(const ElementVuveList& other)
 {
+    // The other list may be this one, which grows as it is walked: its count is taken first, and its
+    // links are reached by index, since growing moves them.
+    const size_type count = other.size();
+    const auto links = static_cast<size_type>(
+        std::count_if(other.begin(), other.end(), [](const ElementVuve* link) { return link != nullptr; }));
+    reserve(size() + links);
     uint32_t appended = 0;
-    for (const ElementVuve* link : other) {
-        if (link == nullptr)
-            continue;
-        push_back(link->Clone());
-        ++appended;
+    for (size_type i = 0; i < count; ++i) {
+        if (const ElementVuve* link = other[i]; link != nullptr) {
+            push_back(link->Clone());
+            ++appended;
+        }
     }
     return appended;
 }

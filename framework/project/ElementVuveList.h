@@ -39,7 +39,8 @@ public:
     uint32_t AppendGuids(std::span<const API_Guid> guids, Drawing* drawing);
     // A link equal to this one is in the list.
     bool Contains(const ElementVuve& link) const;
-    // Appends a copy of every link of the other list but the null ones; answers how many.
+    // Appends a copy of every link of the other list but the null ones (this list itself among them: its
+    // links as they were); answers how many.
     uint32_t AppendCopies(const ElementVuveList& other);
     // Deletes and removes, in one pass, every link (null ones included) that keep refuses; the others
     // keep their order. Answers how many are left.

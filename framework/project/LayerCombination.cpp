@@ -38,8 +38,8 @@ void LayerCombination::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store
 {
     // The record first: a combination its database does not have becomes a new one, without a database.
     GetKindRecord();
-    if (store == nullptr)
-        store = FetchAttributeDefinition(GetVuve());
+    if (store == nullptr && FetchAttributeDefinition(GetVuve(), store) == HostRead::kRefused)
+        return;  // nothing is known of the parts: they stay unread, so that their next use asks again
     if ((mask & kMemoMask) == 0)
         return;
     if (store == nullptr)

@@ -275,12 +275,17 @@ AttributeDefinition AttributeMemoStore::Release()
     return std::move(owned_);
 }
 
-std::unique_ptr<MemoStore> FetchAttributeDefinition(const AttributeVuve& link)
+HostRead FetchAttributeDefinition(const AttributeVuve& link, std::unique_ptr<MemoStore>& store)
 {
+    store.reset();
     Specification* database = link.GetDatabase();
-    if (database == nullptr)
-        return nullptr;
-    return std::make_unique<AttributeMemoStore>(database->GetDefinition(link));
+    if (database == nullptr || link.GetIndex().GetIndex() == 0)
+        return HostRead::kNone;
+    AttributeDefinition definition;
+    const HostRead read = database->ReadDefinition(link, definition);
+    if (read == HostRead::kRead)
+        store = std::make_unique<AttributeMemoStore>(std::move(definition));
+    return read;
 }
 
 HostRead FetchElementMemo(const ElementVuve& link, uint32_t mask, std::unique_ptr<MemoStore>& store)

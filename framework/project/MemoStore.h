@@ -199,9 +199,11 @@ private:
     API_AttributeDef* record_;
 };
 
-// A store over the definition the link's database holds of the attribute; null when the link has no
-// database (an attribute not yet stored).
-std::unique_ptr<MemoStore> FetchAttributeDefinition(const AttributeVuve& link);
+// Reads the definition the link's database holds of the attribute into a new store: kRead with the
+// store; kNone, with no store, when the attribute is not in the host (no database, index 0, or an
+// attribute the host does not have), so that its parts are what it holds; kRefused, with no store, when
+// the host refuses, so that the parts stay unread and their next use asks again.
+HostRead FetchAttributeDefinition(const AttributeVuve& link, std::unique_ptr<MemoStore>& store);
 
 // Reads the host memo of the element of the link (the parts the mask names; 0: every part) into a new
 // store: kRead with the store; kNone, with no store, when the element is not in the host (no drawing,

@@ -20,6 +20,7 @@
 #include "framework/project/Worksheet.h"
 #include "framework/runtime/CustomAlert.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/runtime/ResourceText.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/HostOwners.h"
@@ -34,7 +35,9 @@
 #include "host/acapi/Teamwork.h"
 #include "host/io/Location.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -72,18 +75,24 @@ T* MakeView(Project* project, const Guid& guid, bool master = false)
         return new T(project, guid);
 }
 
-// Adds a view of every database Guid of the host's list of a kind.
+// Adds a view of every database Guid of the host's list of a kind that the list does not hold yet (a
+// view looked up by its Guid before stays, as its holders know it). kNone when the host lists none,
+// kRefused, with the list as it was, when it refuses.
 template <typename T>
-void FillList(Project* project, DatabaseList<T>& list, uint32_t selector, bool master = false)
+HostRead FillList(Project* project, DatabaseList<T>& list, uint32_t selector, bool master = false)
 {
     OwnedHandle<API_Guid> guids;
-    if (ACAPI_Database(selector, guids.Receive()) != acapi::kNoError || guids.Get() == nullptr)
-        return;
+    if (ACAPI_Database(selector, guids.Receive()) != acapi::kNoError)
+        return HostRead::kRefused;
+    if (guids.Get() == nullptr)
+        return HostRead::kNone;
     const uint32_t count = guids.GetCount();
     for (uint32_t i = 0; i < count; ++i) {
         const Guid guid(guids[i]);
-        list.Put(guid, MakeView<T>(project, guid, master));
+        if (list.Find(guid) == nullptr)
+            list.Put(guid, MakeView<T>(project, guid, master));
     }
+    return HostRead::kRead;
 }
 
 }  // namespace
@@ -296,21 +305,39 @@ bool Project::GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& li
 template <typename T>
 DatabaseList<T>& Project::BuildList(std::unique_ptr<DatabaseList<T>>& list, uint32_t selector)
 {
-    if (list == nullptr) {
+    if (list == nullptr)
         list = std::make_unique<DatabaseList<T>>();
-        FillList(this, *list, selector);
-    }
+    // A list the host refused would read as a project without such views: it stays unlisted, and the
+    // next use asks again.
+    if (!list->IsListed())
+        list->SetListed(FillList(this, *list, selector) != HostRead::kRefused);
     return *list;
 }
 
 LayoutList& Project::BuildLayouts()
 {
-    if (layouts_ == nullptr) {
+    if (layouts_ == nullptr)
         layouts_ = std::make_unique<LayoutList>();
-        FillList(this, *layouts_, acapi::kGetLayoutDatabases, false);
-        FillList(this, *layouts_, acapi::kGetMasterLayoutDatabases, true);
+    if (!layouts_->IsListed()) {
+        const bool layouts = FillList(this, *layouts_, acapi::kGetLayoutDatabases, false) != HostRead::kRefused;
+        const bool masters = FillList(this, *layouts_, acapi::kGetMasterLayoutDatabases, true) != HostRead::kRefused;
+        layouts_->SetListed(layouts && masters);
     }
     return *layouts_;
+}
+
+bool Project::ListEveryView()
+{
+    const bool listed[] = {
+        BuildList(details_, acapi::kGetDetailDatabases).IsListed(),
+        BuildList(documents3D_, acapi::kGetDocument3DDatabases).IsListed(),
+        BuildList(elevations_, acapi::kGetElevationDatabases).IsListed(),
+        BuildList(interiorElevations_, acapi::kGetInteriorElevationDatabases).IsListed(),
+        BuildLayouts().IsListed(),
+        BuildList(sections_, acapi::kGetSectionDatabases).IsListed(),
+        BuildList(worksheets_, acapi::kGetWorksheetDatabases).IsListed(),
+    };
+    return std::all_of(std::begin(listed), std::end(listed), [](bool each) { return each; });
 }
 
 template <typename T>

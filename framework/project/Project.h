@@ -121,7 +121,10 @@ public:
     bool GetElementInfo(Drawing* drawing, const Guid& guid, ElementVuve& link, Storey** storey) override;
 
     // ---- The view lists: counts, views by position in Guid order (null out of range), and views by
-    // Guid (made and kept when the host did not list them) ----
+    // Guid (made and kept when the host did not list them). A list the host refuses stays unlisted (it
+    // counts the views looked up by Guid alone) and is asked for again at its next use ----
+    // Lists every kind of view that is not listed yet; false when the host refuses one of the lists.
+    bool ListEveryView();
     int32_t GetDetailCount();
     Detail* GetDetail(int32_t index);
     Detail* FindDetail(const Guid& guid);

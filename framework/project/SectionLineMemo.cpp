@@ -33,6 +33,10 @@ bool SectionLineMemo::IsLoaded() const { return line_ != nullptr && line_->IsVal
 
 bool SectionLineMemo::WriteTo(MemoStore& store)
 {
+    // A marker read from the host whose line was never asked for reads it now; a line that cannot be had,
+    // or one the element was given that is not valid, makes the memo fail.
+    if (!GetLoadedFlag())
+        Load(GetMemoMask());
     if (!IsLoaded())
         return false;
     GSHandle* field = store.GetHandleAddress(MemoPart::kSectionLine);

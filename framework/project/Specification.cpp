@@ -34,6 +34,14 @@ int32_t HostIndex(const AttributeVuve& link)
     return index > 0 && index <= kMaxCount ? index : 0;
 }
 
+// What a failed read of an attribute or its definition tells: the host answers kErrBadParameter for an
+// attribute it does not have (or a type it keeps no table of) and kErrNoProject without a project, and
+// then there is nothing to read; any other error is a refusal, which tells nothing of the attribute.
+HostRead FailedAttributeRead(GSErrCode error)
+{
+    return error == acapi::kErrBadParameter || error == acapi::kErrNoProject ? HostRead::kNone : HostRead::kRefused;
+}
+
 }  // namespace
 
 Specification::Filter::~Filter() = default;
@@ -111,11 +119,20 @@ bool Specification::Query6() { return false; }
 
 AttributeDefinition Specification::GetDefinition(const AttributeVuve& link)
 {
-    AttributeDefinition definition(new API_AttributeDef{});
-    SetLastError(ACAPI_Attribute_GetDef(link.GetType(), static_cast<int16_t>(HostIndex(link)), definition.get()));
-    if (GetLastError() != acapi::kNoError)
-        return nullptr;
+    AttributeDefinition definition;
+    ReadDefinition(link, definition);
     return definition;
+}
+
+HostRead Specification::ReadDefinition(const AttributeVuve& link, AttributeDefinition& definition)
+{
+    AttributeDefinition read(new API_AttributeDef{});
+    definition.reset();
+    SetLastError(ACAPI_Attribute_GetDef(link.GetType(), static_cast<int16_t>(HostIndex(link)), read.get()));
+    if (GetLastError() != acapi::kNoError)
+        return FailedAttributeRead(GetLastError());
+    definition = std::move(read);
+    return HostRead::kRead;
 }
 
 bool Specification::StoreAttribute(Attribute& attribute)
@@ -170,28 +187,36 @@ std::unique_ptr<Attribute> Specification::GetAttribute(const AttributeVuve& link
 
 std::unique_ptr<Attribute> Specification::GetAttribute(const AttributeVuve& link, const Filter* filter)
 {
+    if (filter != nullptr && filter->GetType() != 0 && filter->GetType() != link.GetType())
+        return nullptr;
+    std::unique_ptr<Attribute> attribute;
+    ReadAttribute(link, attribute);
+    if (attribute != nullptr && filter != nullptr && !filter->Accept(*attribute))
+        return nullptr;
+    return attribute;
+}
+
+HostRead Specification::ReadAttribute(const AttributeVuve& link, std::unique_ptr<Attribute>& attribute)
+{
+    attribute.reset();
     const uint8_t type = link.GetType();
     const int32_t index = HostIndex(link);
     if (type == 0 || index == 0)
-        return nullptr;
-    if (filter != nullptr && filter->GetType() != 0 && filter->GetType() != type)
-        return nullptr;
+        return HostRead::kNone;
     auto record = std::make_unique<API_Attribute>();
     record->header.typeID = type;
     record->header.index = static_cast<int16_t>(index);
-    if (ACAPI_Attribute_Get(record.get()) != acapi::kNoError)
-        return nullptr;
+    if (const GSErrCode result = ACAPI_Attribute_Get(record.get()); result != acapi::kNoError)
+        return FailedAttributeRead(result);
     AttributeVuve found(link);
     found.SetIndex(AttributeIndex(static_cast<int16_t>(index)));
     found.SetDatabase(this);
-    std::unique_ptr<Attribute> attribute = CreateRegisteredAttribute(*record, found);
+    attribute = CreateRegisteredAttribute(*record, found);
     // A surface record's texture location is the receiver's: the attribute made of it took it over,
     // and without one it is freed here.
     if (attribute == nullptr && type == acapi::kAttrSurface)
         delete record->material.texture.fileLoc;
-    if (attribute != nullptr && filter != nullptr && !filter->Accept(*attribute))
-        return nullptr;
-    return attribute;
+    return attribute != nullptr ? HostRead::kRead : HostRead::kNone;
 }
 
 std::unique_ptr<Attribute> Specification::GetNextAttribute(const AttributeVuve& from, bool forward, Filter& filter)

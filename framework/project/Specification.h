@@ -13,6 +13,7 @@
 #include "framework/project/Forward.h"
 #include "framework/project/IteratorBase.h"
 #include "framework/runtime/AttributeIndex.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/foundation/Vector.h"
 #include "host/gs/Types.h"
 
@@ -81,6 +82,10 @@ public:
     // combination index taken as its absolute value); null when the host gives none, whose error is then
     // the last error.
     virtual AttributeDefinition GetDefinition(const AttributeVuve& link);
+    // The same read, telling an attribute with nothing to read from a refusal: kRead with the definition;
+    // kNone when the host has no such attribute (an attribute not stored among them); kRefused when the
+    // host refuses, so that nothing is to be taken for the parts. The host's error is the last error.
+    HostRead ReadDefinition(const AttributeVuve& link, AttributeDefinition& definition);
     // The host's error of the last GetDefinition.
     virtual GSErrCode GetLastError() const { return lastError_; }
     // Writes the attribute to the host under its kind's type: changes the attribute of its index when it
@@ -96,6 +101,10 @@ public:
     // index that is not positive (a negative composite or layer combination index counts as its absolute
     // value), an attribute the host does not have and a record no creator takes.
     virtual std::unique_ptr<Attribute> GetAttribute(const AttributeVuve& link);
+    // The same read, telling an attribute there is none of from a refusal: kRead with the new attribute;
+    // kNone, with none, for everything GetAttribute answers null for but a refusal; kRefused, with none,
+    // when the host refuses to give the record, so that nothing is to be taken for the attribute.
+    HostRead ReadAttribute(const AttributeVuve& link, std::unique_ptr<Attribute>& attribute);
     // The next (or with forward clear the previous) attribute after the link that the filter takes: of
     // the filter's type when it has one, otherwise moving on through the types. Null at the end. The
     // filter's cached count becomes the count of the type at every attribute found (0 backward).

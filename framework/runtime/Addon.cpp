@@ -44,6 +44,7 @@
 #include "host/io/Location.h"
 
 #include <cstring>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,13 @@ constexpr int16_t kBuildWord = 22;
 constexpr int16_t kUnreadableDataNote = 28;
 // The framework's alert that a settings file could not be written ($1: the product's name, $2: the file).
 constexpr int16_t kSettingsNotSavedAlert = 29;
+// The framework's note that a settings file could not be read ($1: the product's name, $2: the file).
+constexpr int16_t kUnreadableSettingsNote = 30;
+// The framework's alert that the host refused the project's module data ($1: the product's name).
+constexpr int16_t kDataNotStoredAlert = 31;
+// What a settings file that could not be read is renamed with, before its extension, when new settings
+// are written in its place.
+constexpr const char* kUnreadableSettingsMark = ".unreadable";
 // The folder of the settings files inside the user's and the all-users settings folders.
 constexpr const char* kSettingsFolderName = "Morvaine";
 // The framework's string list of the library-configuration warnings, and the version warning.
@@ -120,8 +128,32 @@ constexpr int16_t kWrongLibraryVersion = 2;
 
 bool IsHostEvent(const Event& event) { return event.GetKey().GetFirst() == kHostFamily; }
 
+// Runs steps that must each run whatever the steps before them did: an exception is kept, and the first
+// one is thrown again by Finish once every step has run.
+class Stages {
+public:
+    template <typename Step>
+    void Run(const Step& step)
+    {
+        try {
+            step();
+        } catch (...) {
+            if (failure_ == nullptr)
+                failure_ = std::current_exception();
+        }
+    }
+    void Finish() const
+    {
+        if (failure_ != nullptr)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    std::exception_ptr failure_;
+};
+
 // Both blocks hold the same bytes; a missing block holds none.
-bool SameModuleDataBytes(const MemoryBlock* one, const MemoryBlock* other)
+bool SameBytes(const MemoryBlock* one, const MemoryBlock* other)
 {
     const GSSize size = one != nullptr ? one->GetSize() : 0;
     if (size != (other != nullptr ? other->GetSize() : 0))
@@ -138,6 +170,23 @@ std::unique_ptr<Directory> GetSettingsBase(const Addon& addon, uint32_t kind)
     if (kind == Addon::kSharedStorage)
         return addon.GetSharedSettingsFolder();
     return nullptr;
+}
+
+// The framework's text of that item with the product's name for $1.
+String ProductText(const Addon& addon, int16_t item)
+{
+    String message = FrameworkText(item);
+    ReplaceAll(message, "$1", addon.GetProductName());
+    return message;
+}
+
+// The framework's text of that item about the settings file of the kind, with the product's name and
+// the file's path for $2.
+String SettingsFileMessage(const Addon& addon, int16_t item, uint32_t kind)
+{
+    String message = ProductText(addon, item);
+    ReplaceAll(message, "$2", addon.GetSettingsFilePath(kind));
+    return message;
 }
 
 }  // namespace
@@ -231,9 +280,16 @@ bool Addon::Initialize()
 bool Addon::Publish(Event& event)
 {
     if (dynamic_cast<HostEvent*>(&event) != nullptr) {
-        if (!HandleProjectEvent(event))
-            Publisher::Publish(event);
-        FilterHostEvent(event);
+        // The add-on's own reactions frame the subscribers whatever happens between them: a subscriber
+        // that throws must not cost the project its packages at a save, or the user the settings at
+        // quit. The first exception goes on to the caller once every stage has run.
+        Stages stages;
+        bool taken = false;
+        stages.Run([&] { taken = HandleProjectEvent(event); });
+        if (!taken)
+            stages.Run([&] { Publisher::Publish(event); });
+        stages.Run([&] { FilterHostEvent(event); });
+        stages.Finish();
         return false;
     }
     if (Publisher::Publish(event))
@@ -395,17 +451,28 @@ void Addon::LoadPackages(uint32_t kind)
                 unreadableData_ = std::make_unique<MemoryBlock>(block);
                 unreadableVersion_ = version;
                 unreadablePlatform_ = platform == 1 ? acapi::kPlatformMac : acapi::kPlatformWindows;
-                packagesAtFailedRead_ = WriteProjectPackages();
+                packagesAtFailedRead_ = WritePackages(kProjectStorage);
             }
             return;
         }
         // The bytes kept from a read that failed earlier are not among what was read now: they wait for
         // the next save.
         packagesAtFailedRead_.reset();
-    } else if (!ReadSettingsFile(store, kind)) {
-        // The reader fills packages in place: a file that fails half-way would leave some packages
-        // read and others not. The packages keep the values they had.
-        return;
+    } else {
+        UnreadableSettings& unreadable = unreadableSettings_[kind - kUserStorage];
+        if (!ReadSettingsFile(store, kind)) {
+            // The reader fills packages in place: a file that fails half-way would leave some packages
+            // read and others not. The packages keep the values they had. The file holds the user's
+            // settings all the same (perhaps those of a newer add-on): it is kept, and the user is told
+            // once, since the settings of the session would otherwise replace it at quit unseen.
+            if (!unreadable.kept) {
+                unreadable.kept = true;
+                unreadable.packages = WritePackages(kind);
+                NotifyAlert().Show(SettingsFileMessage(*this, kUnreadableSettingsNote, kind));
+            }
+            return;
+        }
+        unreadable = UnreadableSettings();
     }
     DistributePackages(store, kind);
 }
@@ -422,18 +489,40 @@ void Addon::SavePackages(uint32_t kind)
         if (keepModuleData_ && (unreadableData_ == nullptr || packagesAtFailedRead_ == nullptr))
             return;
         const std::unique_ptr<MemoryBlock> block = store.WriteTo();
-        if (keepModuleData_ && SameModuleDataBytes(block.get(), packagesAtFailedRead_.get()))
+        if (keepModuleData_ && SameBytes(block.get(), packagesAtFailedRead_.get()))
             return;
+        bool refused = false;
         if (unreadableData_ != nullptr) {
             if (StoreNamedModuleData(*unreadableData_, kUnreadableDataName, unreadableVersion_, unreadablePlatform_))
                 unreadableData_.reset();
-            else if (keepModuleData_)
-                return;  // the packages would take the place of the only copy of the bytes
+            else
+                refused = true;
         }
-        keepModuleData_ = false;
-        packagesAtFailedRead_.reset();
-        StoreModuleData(block.get());
+        // Over the only copy of the bytes that could not be read the packages are not stored.
+        if (!refused || !keepModuleData_) {
+            keepModuleData_ = false;
+            packagesAtFailedRead_.reset();
+            refused = !StoreModuleData(block.get()) || refused;
+        }
+        // A store the host refuses leaves the saved or sent project without the user's settings: the
+        // user is told once for the save.
+        if (refused)
+            ErrorAlert().Show(ProductText(*this, kDataNotStoredAlert));
         return;
+    }
+    UnreadableSettings& unreadable = unreadableSettings_[kind - kUserStorage];
+    if (unreadable.kept) {
+        // While nothing of the kind changed there is nothing of the user's to write: the file that
+        // could not be read stays as it is. A change is written only once that file is kept under a
+        // name of its own.
+        const std::unique_ptr<MemoryBlock> packages = store.WriteTo();
+        if (SameBytes(packages.get(), unreadable.packages.get()))
+            return;
+        if (!KeepUnreadableSettingsFile(kind)) {
+            ErrorAlert().Show(SettingsFileMessage(*this, kSettingsNotSavedAlert, kind));
+            return;
+        }
+        unreadable = UnreadableSettings();
     }
     store.SetFilter(std::make_unique<ContextFilter>(storageMap_.get(), kind));
     bool anyStored = false;
@@ -442,12 +531,8 @@ void Addon::SavePackages(uint32_t kind)
             anyStored = true;
     // The user's settings are written when the host quits: a file that cannot take them is told, since
     // the changes are lost with the session; the old file stays as it was.
-    if (!WriteSettingsFile(store, kind, !anyStored) && anyStored) {
-        String message = FrameworkText(kSettingsNotSavedAlert);
-        ReplaceAll(message, "$1", GetProductName());
-        ReplaceAll(message, "$2", GetSettingsFilePath(kind));
-        ErrorAlert().Show(message);
-    }
+    if (!WriteSettingsFile(store, kind, !anyStored) && anyStored)
+        ErrorAlert().Show(SettingsFileMessage(*this, kSettingsNotSavedAlert, kind));
     store.SetFilter(nullptr);
 }
 
@@ -466,11 +551,11 @@ GSErrCode Addon::ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& 
     return acapi::kNoError;
 }
 
-void Addon::StoreModuleData(const MemoryBlock* block)
+bool Addon::StoreModuleData(const MemoryBlock* block)
 {
     if (block == nullptr || block->GetSize() == 0)
-        return;
-    StoreNamedModuleData(*block, "", kModuleDataVersion, platform.GetPlatformSign());
+        return true;
+    return StoreNamedModuleData(*block, "", kModuleDataVersion, platform.GetPlatformSign());
 }
 
 bool Addon::StoreNamedModuleData(const MemoryBlock& block, const char* name, int32_t version, uint16_t platformSign)
@@ -482,10 +567,10 @@ bool Addon::StoreNamedModuleData(const MemoryBlock& block, const char* name, int
     return ACAPI_ModulData_Store(&data, GS::UniString(name)) == acapi::kNoError;
 }
 
-std::unique_ptr<MemoryBlock> Addon::WriteProjectPackages()
+std::unique_ptr<MemoryBlock> Addon::WritePackages(uint32_t kind)
 {
     PackageStore store(kStoreTagName);
-    CollectPackages(store, kProjectStorage, false);
+    CollectPackages(store, kind, false);
     return store.WriteTo();
 }
 
@@ -496,11 +581,16 @@ void Addon::ForgetUnreadableData()
     packagesAtFailedRead_.reset();
 }
 
-void Addon::TellDataUnreadable() const
+void Addon::TellDataUnreadable() const { NotifyAlert().Show(ProductText(*this, kUnreadableDataNote)); }
+
+bool Addon::KeepUnreadableSettingsFile(uint32_t kind) const
 {
-    String message = FrameworkText(kUnreadableDataNote);
-    ReplaceAll(message, "$1", GetProductName());
-    NotifyAlert().Show(message);
+    std::unique_ptr<DataFile> file = GetSettingsFile(kind, false);
+    // A file removed meanwhile leaves nothing to keep.
+    if (file == nullptr)
+        return true;
+    file->Close();
+    return file->Rename(GetUnreadableSettingsFileName());
 }
 
 String Addon::GetSettingsFileName() const
@@ -512,6 +602,13 @@ String Addon::GetSettingsFileName() const
             name += *c;
     name += ".xml";
     return name;
+}
+
+String Addon::GetUnreadableSettingsFileName() const
+{
+    const String name = GetSettingsFileName();
+    const uint32_t extension = name.ReverseFind(".");
+    return name.GetSubString(0, extension) + kUnreadableSettingsMark + name.GetSubString(extension);
 }
 
 std::unique_ptr<Directory> Addon::GetSettingsFolder(uint32_t kind, bool create) const
@@ -650,10 +747,14 @@ bool Addon::FilterHostEvent(Event& event)
         case ProjectEvent::kChangesSent:
             SavePackages(kProjectStorage);
             break;
-        case ProjectEvent::kQuit:
-            SavePackages(kUserStorage);
-            SavePackages(kSharedStorage);
+        case ProjectEvent::kQuit: {
+            // Two files: one that fails must not keep the other from being written.
+            Stages stages;
+            stages.Run([this] { SavePackages(kUserStorage); });
+            stages.Run([this] { SavePackages(kSharedStorage); });
+            stages.Finish();
             break;
+        }
         default:
             break;
         }
@@ -679,7 +780,8 @@ void Addon::MergeModuleData(ModuleEvent& event)
     // An empty block stores nothing, in the destination as in the project: the host then keeps the
     // project's data as they were.
     const std::unique_ptr<MemoryBlock> merged = own->WriteTo();
-    StoreModuleData(merged.get());
+    if (!StoreModuleData(merged.get()))
+        ErrorAlert().Show(ProductText(*this, kDataNotStoredAlert));
     if (event.GetDestination() != nullptr && merged != nullptr && merged->GetSize() > 0)
         CopyHandle(merged->GetHandle(), &event.GetDestination()->dataHdl);
 }

@@ -58,7 +58,8 @@ public:
     // Keeps the module loaded, installs the host's project and module-data links, runs the subscribers'
     // pass (false when it fails), then loads the all-users and the user's settings packages.
     bool Initialize() override;
-    // A host event: HandleProjectEvent, the subscribers, then FilterHostEvent; always false. Any other
+    // A host event: HandleProjectEvent, the subscribers, then FilterHostEvent, each also when a step
+    // before it threw (the first exception goes on to the caller afterwards); always false. Any other
     // event: the subscribers, then, when none took it, the other add-ons of the supervisor; true when
     // one took it. An event offered by another add-on is not offered on again.
     bool Publish(Event& event) override;
@@ -103,14 +104,19 @@ public:
     // project's module data are not stored over while the packages stay as they were (they may be the
     // data of a newer add-on, or data a later attempt reads). A later successful read keeps that copy
     // for the next save. Kinds 2 and 1: from the settings file of the kind; no file, or a file that
-    // cannot be read, leaves the packages' values as they were.
+    // cannot be read, leaves the packages' values as they were; a file that cannot be read is kept,
+    // and the user is told once with a note that names it.
     virtual void LoadPackages(uint32_t kind);
     // Writes the packages of the kind to where they are kept. Kind 0: into the project's module data.
     // Over module data that could not be read only once a package changed since, and only after the
     // bytes that could not be read were stored under the module-data name "unreadable" (data the host
     // could not give are never stored over); bytes kept from a read that failed earlier are stored
-    // there too. Kinds 1 and 2: the settings file of the kind, when a package of the kind is to be
-    // stored; otherwise an existing settings file of the kind is deleted.
+    // there too. A store the host refuses is told once with an error alert; the packages keep their
+    // values for the next save. Kinds 1 and 2: the settings file of the kind, when a package of the
+    // kind is to be stored; otherwise an existing settings file of the kind is deleted. A settings file
+    // that could not be read stays as it is while no package of its kind changed since; after a change
+    // it is first renamed to its ".unreadable" name (GetUnreadableSettingsFileName). A file that cannot
+    // be written or kept so is told with an error alert, and stays as it was.
     virtual void SavePackages(uint32_t kind);
     // Puts a copy (an empty copy with emptyCopies) of each package registered for the kind into the
     // store: kind 0 from the project, kinds 1 and 2 from the add-on's store.
@@ -118,13 +124,14 @@ public:
     // The host's project events of the add-on itself: packages, interface images, starter presets,
     // the supervisor at quit, the library configuration when the libraries change. Always false.
     virtual bool HandleProjectEvent(Event& event);
-    // Saves project packages before a save or a send, the settings at quit, and merges module data.
-    // Always false.
+    // Saves project packages before a save or a send, the settings at quit (both kinds, also when the
+    // first throws), and merges module data. Always false.
     virtual bool FilterHostEvent(Event& event);
     // Only for an event that carries both stores: merges the incoming store into the own one (the
     // current user refreshes itself first for merge mode 11), hands the result to the project, stores
     // the project's packages into the module data and copies the merged data into the event's
-    // destination record; merged data of no bytes leave the destination untouched.
+    // destination record; merged data of no bytes leave the destination untouched. A store the host
+    // refuses is told once with an error alert.
     virtual void MergeModuleData(ModuleEvent& event);
     // After module data were merged; nothing here.
     virtual void OnModuleDataMerged();
@@ -175,10 +182,14 @@ public:
     GSErrCode ReadModuleData(MemoryBlock& result, int32_t& version, int32_t& platform);
     // Stores the packages as a store wrote them (PackageStore::WriteTo) as the project's module data
     // under the empty module name, with data version 1 and the running platform's sign. No block, or
-    // one without bytes, stores nothing, so that the project keeps its earlier module data.
-    void StoreModuleData(const MemoryBlock* block);
+    // one without bytes, stores nothing, so that the project keeps its earlier module data. False when
+    // the host refused the store.
+    bool StoreModuleData(const MemoryBlock* block);
     // "com.morvaine." + the product name in lower case without white space + ".xml".
     String GetSettingsFileName() const;
+    // The name a settings file that could not be read is kept under: the settings file's name with
+    // ".unreadable" before its extension.
+    String GetUnreadableSettingsFileName() const;
     // The folder "Morvaine" in the user's (kind 1) or the all-users (kind 2) settings folder, made when
     // missing with create; null for another kind or when it does not exist afterwards.
     std::unique_ptr<Directory> GetSettingsFolder(uint32_t kind, bool create) const;
@@ -199,6 +210,12 @@ public:
     // The project's module data could not be read when they were last loaded: they are not stored over
     // until a package changes.
     bool IsKeepingModuleData() const { return keepModuleData_; }
+    // The settings file of the kind (1 or 2) could not be read when it was last loaded: it is not
+    // written over while no package of its kind changes.
+    bool IsKeepingSettingsFile(uint32_t kind) const
+    {
+        return (kind == kUserStorage || kind == kSharedStorage) && unreadableSettings_[kind - kUserStorage].kept;
+    }
     // The module-data name under which bytes that could not be read are kept.
     static constexpr const char* kUnreadableDataName = "unreadable";
     const TypeList& GetProjectPackageList() const { return *projectPackages_; }
@@ -216,8 +233,8 @@ private:
     void LeaveSupervisor();
     // The starter presets step of a new or opened project.
     void LoadStarterPresetsIfNeeded();
-    // The project's packages as the module data would hold them.
-    std::unique_ptr<MemoryBlock> WriteProjectPackages();
+    // The packages of the kind as the module data would hold them.
+    std::unique_ptr<MemoryBlock> WritePackages(uint32_t kind);
     // Stores the bytes as the module data of that name with the version and platform sign; false when
     // the host refuses.
     static bool StoreNamedModuleData(const MemoryBlock& block, const char* name, int32_t version, uint16_t platformSign);
@@ -225,6 +242,16 @@ private:
     void ForgetUnreadableData();
     // Tells the user that the project's module data could not be read.
     void TellDataUnreadable() const;
+    // Renames the settings file of the kind to its unreadable name, over an earlier such copy; true
+    // as well when there is no file to keep.
+    bool KeepUnreadableSettingsFile(uint32_t kind) const;
+
+    // What is known of a settings file that could not be read.
+    struct UnreadableSettings {
+        bool kept = false;  // the file could not be read and is kept as it is
+        // The packages of its kind as they were then: the file is written over only when they differ.
+        std::unique_ptr<MemoryBlock> packages;
+    };
 
     Supervisor* supervisor_ = nullptr;  // the supervisor in use: the own one or one shared with another add-on
     std::unique_ptr<Supervisor> ownedSupervisor_;
@@ -244,6 +271,7 @@ private:
     // The project's packages as they were when the module data could not be read: a save stores over
     // those data only when the packages differ from these.
     std::unique_ptr<MemoryBlock> packagesAtFailedRead_;
+    UnreadableSettings unreadableSettings_[2];  // of kinds 1 and 2
     bool environmentChecked_ = false;  // the subscribers' CheckEnvironment pass has run
     bool environmentAccepted_ = false;  // and every subscriber passed it
 };

@@ -83,6 +83,11 @@ bool Image::HasPicture() const { return picture_ != nullptr && !picture_->IsEmpt
 void Image::Clear()
 {
     picture_.reset();
+    DropByProducts();
+}
+
+void Image::DropByProducts()
+{
     encodedData_.Reset(nullptr);
     GXDeleteGSPixMap(pixMap_);
     pixMap_ = nullptr;
@@ -176,14 +181,22 @@ int32_t Image::GetVerticalDPI() const
 
 void Image::SetHorizontalDPI(uint32_t dpi, bool both)
 {
-    if (picture_ != nullptr)
-        picture_->SetDPI(dpi, both ? dpi : static_cast<uint32_t>(GetVerticalDPI()));
+    SetDPI(dpi, both ? dpi : static_cast<uint32_t>(GetVerticalDPI()));
 }
 
 void Image::SetVerticalDPI(uint32_t dpi, bool both)
 {
-    if (picture_ != nullptr)
-        picture_->SetDPI(both ? dpi : static_cast<uint32_t>(GetHorizontalDPI()), dpi);
+    SetDPI(both ? dpi : static_cast<uint32_t>(GetHorizontalDPI()), dpi);
+}
+
+void Image::SetDPI(uint32_t horizontal, uint32_t vertical)
+{
+    if (picture_ == nullptr)
+        return;
+    picture_->SetDPI(horizontal, vertical);
+    // The encoded bytes and the pixel map carry the old resolution: they are made again from the
+    // picture when next asked for.
+    DropByProducts();
 }
 
 PanelRect Image::GetBounds() const

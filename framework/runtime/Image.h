@@ -79,7 +79,8 @@ public:
     // The picture's resolution; 0 without a picture.
     int32_t GetHorizontalDPI() const;
     int32_t GetVerticalDPI() const;
-    // Sets the resolution of one direction, or of both; nothing without a picture.
+    // Sets the resolution of one direction, or of both, and drops the encoded data and the pixel map,
+    // which hold the old one; nothing without a picture.
     void SetHorizontalDPI(uint32_t dpi, bool both);
     void SetVerticalDPI(uint32_t dpi, bool both);
     // (0, 0) to (width, height) of the picture; all zero without one.
@@ -90,6 +91,10 @@ public:
     bool Stretch(const PanelRect& target, bool keepProportions);
 
 private:
+    void SetDPI(uint32_t horizontal, uint32_t vertical);
+    // Drops the encoded data and the pixel map; the picture stays.
+    void DropByProducts();
+
     uint16_t resourceId_ = 0;
     std::unique_ptr<GX::Image> picture_;
     MemoryBlock encodedData_;

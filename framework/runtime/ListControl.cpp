@@ -16,6 +16,10 @@ namespace {
 
 int16_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
 
+// Whether the header of count items has the column. Columns are compared unsigned: in 16 signed bits
+// the columns from 32768 on would read as negative and pass.
+bool HasHeaderItem(int16_t count, uint16_t column) { return count > 0 && column < static_cast<uint16_t>(count); }
+
 // Host list items and tab fields count from 1.
 int16_t HostIndex(uint16_t index) { return static_cast<int16_t>(index + 1); }
 
@@ -647,21 +651,21 @@ int16_t ListControl::GetHeaderItemCount() const { return DGListGetHeaderItemCoun
 
 String ListControl::GetHeaderItemText(uint16_t column) const
 {
-    if (Signed(column) >= GetHeaderItemCount())
+    if (!HasHeaderItem(GetHeaderItemCount(), column))
         return String();
     return String(DGListGetHeaderItemText(DialogId(), ItemId(), HostIndex(column)));
 }
 
 int16_t ListControl::GetHeaderItemSize(uint16_t column) const
 {
-    if (Signed(column) >= GetHeaderItemCount())
+    if (!HasHeaderItem(GetHeaderItemCount(), column))
         return 0;
     return DGListGetHeaderItemSize(DialogId(), ItemId(), HostIndex(column));
 }
 
 int16_t ListControl::GetHeaderItemArrowType(uint16_t column) const
 {
-    if (Signed(column) >= GetHeaderItemCount())
+    if (!HasHeaderItem(GetHeaderItemCount(), column))
         return 0;
     return DGListGetHeaderItemArrowType(DialogId(), ItemId(), HostIndex(column));
 }
@@ -675,37 +679,37 @@ void ListControl::SetHeaderItemCount(uint16_t count) { DGListSetHeaderItemCount(
 
 void ListControl::SetHeaderItemText(const String& text, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemText(DialogId(), ItemId(), HostIndex(column), text.ToUniString());
 }
 
 void ListControl::SetHeaderItemFont(const TextStyle& style, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemFont(DialogId(), ItemId(), HostIndex(column), style.GetItemStyleCode());
 }
 
 void ListControl::SetHeaderItemFlags(uint16_t flags, uint8_t set, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemFlags(DialogId(), ItemId(), HostIndex(column), flags, set != 0);
 }
 
 void ListControl::SetHeaderItemSize(uint16_t size, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemSize(DialogId(), ItemId(), HostIndex(column), Signed(size));
 }
 
 void ListControl::SetHeaderItemMinSize(uint16_t size, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemMinSize(DialogId(), ItemId(), HostIndex(column), Signed(size));
 }
 
 void ListControl::SetHeaderItemArrowType(uint16_t arrowType, uint16_t column)
 {
-    if (Signed(column) < GetHeaderItemCount())
+    if (HasHeaderItem(GetHeaderItemCount(), column))
         DGListSetHeaderItemArrowType(DialogId(), ItemId(), HostIndex(column), Signed(arrowType));
 }
 

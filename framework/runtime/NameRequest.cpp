@@ -31,6 +31,7 @@ public:
     explicit RequestDialog(NameRequest& request) : Dialog(NameRequest::kDialogResource, true, true, false), request_(request) {}
 
     const String& GetResult() const { return result_; }
+    const GS::UniString& GetWholeResult() const { return wholeResult_; }
 
     void OnInitialize() override
     {
@@ -51,15 +52,16 @@ public:
 
     void OnAccept(InterfaceEvent& event) override
     {
-        String text = name_ != nullptr ? name_->GetText() : String();
+        const GS::UniString whole = name_ != nullptr ? name_->GetHostText() : GS::UniString();
+        const String text(whole);
         NameValidator* validator = request_.GetValidator();
         if (validator == nullptr) {
-            result_ = text;
+            Take(text, whole);
             return;
         }
         String error = FrameworkText(kRefusal);
         if (validator->Check(text, error)) {
-            result_ = text;
+            Take(text, whole);
             return;
         }
         if (!error.IsEmpty())
@@ -76,8 +78,15 @@ public:
     }
 
 private:
+    void Take(const String& text, const GS::UniString& whole)
+    {
+        result_ = text;
+        wholeResult_ = whole;
+    }
+
     NameRequest& request_;
     String result_;
+    GS::UniString wholeResult_;
     StaticText* prompt_ = nullptr;
     EditText* name_ = nullptr;
 };
@@ -86,7 +95,7 @@ private:
 
 NameRequest::NameRequest(NameValidator* validator, const String& title, const String& prompt,
                          const String& defaultName)
-    : validator_(validator), title_(title), prompt_(prompt), name_(defaultName)
+    : validator_(validator), title_(title), prompt_(prompt), name_(defaultName), wholeName_(defaultName.ToUniString())
 {
 }
 
@@ -96,11 +105,19 @@ const String& NameRequest::GetName()
         return name_;
     asked_ = true;
     RequestDialog dialog(*this);
-    if (dialog.Open(true) == kOK)
+    if (dialog.Open(true) == kOK) {
         name_ = dialog.GetResult();
-    else
+        wholeName_ = dialog.GetWholeResult();
+    } else {
         cancelled_ = true;
+    }
     return name_;
+}
+
+const GS::UniString& NameRequest::GetWholeName()
+{
+    GetName();
+    return wholeName_;
 }
 
 }  // namespace morvaine

@@ -6,6 +6,7 @@
 
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 namespace morvaine {
 
@@ -23,6 +24,9 @@ public:
     // The first call asks the user: OK leaves the typed name in the request, Cancel (or any other way
     // out of the dialog) leaves the default and marks the request cancelled. Every call answers the name.
     const String& GetName();
+    // The same name whole, as the host's edit held it: with the characters the system code page lacks,
+    // which GetName gives as '?'. Asks as GetName does when it has not asked yet.
+    const GS::UniString& GetWholeName();
 
     NameValidator* GetValidator() const { return validator_; }
     const String& GetTitle() const { return title_; }
@@ -36,6 +40,7 @@ private:
     String title_;
     String prompt_;
     String name_;
+    GS::UniString wholeName_;
     bool asked_ = false;
     bool cancelled_ = false;
 };

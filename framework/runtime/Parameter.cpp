@@ -8,6 +8,7 @@
 #include "host/acapi/Commands.h"
 #include "host/acapi/Parameters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
@@ -27,15 +28,23 @@ String RecordName(const char* name, size_t capacity)
 }
 
 // A UTF-16 text of a host record, never past a missing terminator.
-String UnicodeField(const GS::UniChar* text, size_t capacity)
+GS::UniString UnicodeField(const GS::UniChar* text, size_t capacity)
 {
     size_t length = 0;
     while (length < capacity && text[length] != 0)
         ++length;
-    return String(GS::UniString(text, static_cast<uint32_t>(length)));
+    return GS::UniString(text, static_cast<uint32_t>(length));
 }
 
 uint64_t ColumnsFor(uint64_t columns, bool array) { return columns > 1 ? columns : (array ? 1 : 0); }
+
+// The whole zero-terminated UTF-16 texts in the handle.
+uint64_t CountTexts(GSConstHandle handle)
+{
+    const size_t units = static_cast<size_t>(GetHandleSize(handle)) / sizeof(GS::UniChar);
+    const auto* text = reinterpret_cast<const GS::UniChar*>(*handle);
+    return static_cast<uint64_t>(std::count(text, text + units, GS::UniChar{0}));
+}
 
 }  // namespace
 
@@ -52,7 +61,8 @@ Parameter::Parameter(const Parameter& other) = default;
 Parameter::Parameter(const API_AddParType& record)
     : name_(RecordName(record.name, sizeof record.name)),
       description_(UnicodeField(record.uDescname, std::size(record.uDescname))),
-      columns_(record.typeMod == acapi::kParameterArray && record.dim2 > 0 ? static_cast<uint64_t>(record.dim2) : 0),
+      descriptionRead_(UnicodeField(record.uDescname, std::size(record.uDescname))),
+      columns_(record.typeMod == acapi::kParameterArray ? static_cast<uint64_t>(std::max(record.dim2, 1)) : 0),
       flags_(record.flags),
       index_(static_cast<uint16_t>(record.index))
 {
@@ -119,7 +129,7 @@ bool Parameter::FillLibraryParameter(API_AddParType& record) const
     record.typeMod = IsArray() ? acapi::kParameterArray : acapi::kParameterSingle;
     record.index = static_cast<int16_t>(index_);
     name_.CopyTo(record.name, sizeof record.name);
-    description_.CopyToUnicode(record.uDescname, sizeof record.uDescname);
+    CopyUnicode(HostText(description_, &descriptionRead_), record.uDescname, sizeof record.uDescname);
     record.dim1 = static_cast<int32_t>(GetRows());
     record.dim2 = static_cast<int32_t>(GetColumns());
     record.flags = flags_;
@@ -163,7 +173,25 @@ std::unique_ptr<Parameter> Parameter::CreateFromCommandParameter(const API_MDCLP
 
 std::unique_ptr<Parameter> Parameter::CreateFromLibraryParameter(const API_AddParType& record)
 {
-    return gLibraryParameterFactory != nullptr ? gLibraryParameterFactory(record) : nullptr;
+    if (gLibraryParameterFactory == nullptr ||
+        !CountLibraryCells(record, record.typeID == acapi::kParameterTypeText).has_value())
+        return nullptr;
+    return gLibraryParameterFactory(record);
+}
+
+std::optional<uint64_t> Parameter::CountLibraryCells(const API_AddParType& record, bool texts)
+{
+    if (record.typeMod != acapi::kParameterArray)
+        return 1;
+    // Both factors are below 2^31, so the product fits.
+    const uint64_t cells = static_cast<uint64_t>(std::max(record.dim1, 1)) * static_cast<uint64_t>(std::max(record.dim2, 1));
+    uint64_t held = 0;
+    if (record.value.array != nullptr)
+        held = texts ? CountTexts(record.value.array)
+                     : static_cast<uint64_t>(GetHandleSize(record.value.array)) / sizeof(double);
+    if (cells > held + kCellsBeyondHandle)
+        return std::nullopt;
+    return cells;
 }
 
 LibraryParameterFactory GetLibraryParameterFactory() { return gLibraryParameterFactory; }
@@ -186,6 +214,27 @@ GS::UniChar* Parameter::ChangeTextBuffer()
 {
     static GS::UniChar buffer[128];
     return buffer;
+}
+
+void Parameter::CopyUnicode(const GS::UniString& text, GS::UniChar* buffer, uint32_t sizeBytes)
+{
+    if (buffer == nullptr || sizeBytes < sizeof(GS::UniChar))
+        return;
+    const uint32_t room = sizeBytes / sizeof(GS::UniChar) - 1;
+    uint32_t units = std::min(text.GetLength(), room);
+    // A character beyond the basic plane takes two units: one whose second unit does not fit is left out
+    // whole rather than written as half a character.
+    if (units < text.GetLength() && units > 0 && text[units - 1] >= 0xD800 && text[units - 1] < 0xDC00)
+        --units;
+    GS::ucsncpy(buffer, text.ToUStr(), units);
+    buffer[units] = 0;
+}
+
+GS::UniString Parameter::HostText(const String& text, const GS::UniString* read)
+{
+    if (read != nullptr && String(*read) == text)
+        return *read;
+    return text.ToUniString();
 }
 
 }  // namespace morvaine

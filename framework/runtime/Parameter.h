@@ -6,14 +6,20 @@
 // Rows and columns count from 0. A column count of 0 marks a scalar (one value; GetColumns reports 1);
 // 1 or more an array of that many columns. Reading or writing a cell outside the parameter throws
 // std::out_of_range, except that a row past the end of an array first grows the array to include it.
+//
+// A description (and a text value) read from a host record is kept in the host's UTF-16 text beside its
+// page form: while the page text is exactly that text's page form it is written back as it was read, so
+// that characters the system code page cannot hold survive a parameter read and written back unchanged.
 #pragma once
 
 #include "framework/runtime/Forward.h"
 #include "framework/foundation/Forward.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct API_AddParType;
 struct API_ChangeParamType;
@@ -34,7 +40,8 @@ public:
               bool array);
     Parameter(uint64_t columns, bool array);
     Parameter(const Parameter& other);
-    // Name, description, index and flags of the record; the record's column count for an array.
+    // Name, description, index and flags of the record; for an array the record's column count, one
+    // column when the record gives none.
     explicit Parameter(const API_AddParType& record);
     // Name of the record, empty description, index and flags from the low 16 bits of the record's index
     // and modified flag; a scalar.
@@ -72,7 +79,8 @@ public:
     // first value. The record's blocks belong to its user from then on (DisposeCommandParameter).
     virtual bool FillCommandParameter(API_MDCLParameter& record) const;
     // Clears the record and fills it: type, single or array, index, name (at most 31 bytes),
-    // description (at most 127 characters), dimensions, flags and the values.
+    // description (at most 127 characters; the host's own text while unchanged), dimensions, flags and
+    // the values.
     virtual bool FillLibraryParameter(API_AddParType& record) const;
     virtual bool WriteCommandValue(API_MDCLParameter& record) const = 0;
     // The value of the cell the record's subscripts name (still counted from 0).
@@ -102,9 +110,16 @@ public:
     // A StringParameter for value kind 1, a LongParameter for 2, a RealParameter for 3, each holding the
     // record's name and value; null for any other kind.
     static std::unique_ptr<Parameter> CreateFromCommandParameter(const API_MDCLParameter& record);
-    // The kind for the record's type through the installed factory; null when none is installed or the
-    // factory makes none.
+    // The kind for the record's type through the installed factory; null when none is installed, the
+    // factory makes none, or the record claims more cells than its value handle can justify.
     static std::unique_ptr<Parameter> CreateFromLibraryParameter(const API_AddParType& record);
+    // The cells a library-part record's values fill: 1 for a single value; for an array max(dim1, 1) x
+    // max(dim2, 1), computed without overflow. Nullopt for an array that claims more than the values its
+    // handle holds (reals, or whole texts for the text type) and kCellsBeyondHandle more: a damaged
+    // record, whose cells are never made.
+    static std::optional<uint64_t> CountLibraryCells(const API_AddParType& record, bool texts);
+    // The zero cells an array may have past the values its handle holds.
+    static constexpr uint64_t kCellsBeyondHandle = 1024;
     // Frees the name and text blocks of the record and sets the pointer to null; nothing when either is
     // null. The record itself stays the caller's.
     static void DisposeCommandParameter(API_MDCLParameter** record);
@@ -112,10 +127,18 @@ public:
 protected:
     // The module's text buffer of changed-value records (127 characters and a terminator).
     static GS::UniChar* ChangeTextBuffer();
+    // As much of the text as fits a buffer of sizeBytes bytes with a 16-bit terminator, in whole
+    // characters.
+    static void CopyUnicode(const GS::UniString& text, GS::UniChar* buffer, uint32_t sizeBytes);
+    // The host's text of a page text: `read` while the page text is exactly its page form, otherwise the
+    // page text's own.
+    static GS::UniString HostText(const String& text, const GS::UniString* read);
 
 private:
     String name_;
     String description_;
+    // The description as the host record gave it; empty for a parameter not read from one.
+    GS::UniString descriptionRead_;
     uint64_t columns_ = 0;
     uint16_t flags_ = 0;
     uint16_t index_ = 0;

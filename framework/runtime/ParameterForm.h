@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -45,13 +46,9 @@ public:
           values_(std::max(rows * columns, columns), initial)
     {
     }
-    // The parameter of a library-part record with its values.
-    explicit ParameterForm(const API_AddParType& record) : Parameter(record)
-    {
-        if (record.typeMod == acapi::kParameterArray && record.dim1 > 0 && record.dim2 > 0)
-            values_.reserve(static_cast<size_t>(record.dim1) * static_cast<size_t>(record.dim2));
-        ReadLibraryValues(record);
-    }
+    // The parameter of a library-part record with its values (none for a record that claims more cells
+    // than its handle can justify).
+    explicit ParameterForm(const API_AddParType& record) : Parameter(record) { ReadLibraryValues(record); }
     // The name of a command parameter record, no values yet (the kinds append the record's value).
     explicit ParameterForm(const API_MDCLParameter& record) : Parameter(record) {}
     ParameterForm(const ParameterForm& other) = default;
@@ -71,6 +68,9 @@ public:
         if (!IsArray())
             return false;
         values_.resize(static_cast<size_t>(count * GetColumns()));
+        if constexpr (kText)
+            if (read_.size() > values_.size())
+                read_.resize(values_.size());
         return true;
     }
 
@@ -92,6 +92,7 @@ public:
             for (uint64_t column = 0; column < count; ++column)
                 kept.push_back(values_[static_cast<size_t>(row * columns + column)]);
         values_.swap(kept);
+        ForgetReadTexts();
         return Parameter::SetColumns(count);
     }
 
@@ -113,7 +114,8 @@ public:
     // keeps its own kind wherever the other's shape fits it, so a scalar copying a 1 x 1 array stays a
     // scalar and an array copying a scalar stays an array. A part's parameter whose values are copied
     // from what an earlier version of the part held is written back to the host as the kind the part
-    // now declares.
+    // now declares. A scalar that cannot take the other's rows (a column of several) keeps the first
+    // value: it never holds more values than it writes.
     bool CopyValuesFrom(const Parameter& other, bool rowsMayDiffer, bool columnsMayDiffer) override
     {
         auto* form = dynamic_cast<const ParameterForm<T>*>(&other);
@@ -124,13 +126,26 @@ public:
             return false;
         if (form != this) {
             SetColumns(other.GetColumns());
-            SetRows(other.GetRows());
+            const bool shaped = SetRows(other.GetRows());
             values_ = form->values_;
+            if constexpr (kText)
+                read_ = form->read_;
+            if (!shaped) {
+                // Only a scalar refuses rows: it keeps the first value.
+                values_.resize(static_cast<size_t>(GetColumns()));
+                if constexpr (kText)
+                    if (read_.size() > values_.size())
+                        read_.resize(values_.size());
+            }
         }
         return true;
     }
 
-    void ResetValues() override { std::fill(values_.begin(), values_.end(), T()); }
+    void ResetValues() override
+    {
+        std::fill(values_.begin(), values_.end(), T());
+        ForgetReadTexts();
+    }
 
     // Same type, shape and form, and every value equal (a NaN equals nothing). Names, descriptions,
     // flags and indexes are not compared.
@@ -163,10 +178,12 @@ public:
 
     bool WriteChangeValue(API_ChangeParamType& record) override
     {
-        const T value = GetValue(static_cast<uint64_t>(record.ind1), static_cast<uint64_t>(record.ind2));
+        const auto row = static_cast<uint64_t>(record.ind1);
+        const auto column = static_cast<uint64_t>(record.ind2);
+        const T value = GetValue(row, column);
         if constexpr (kText) {
             GS::UniChar* buffer = ChangeTextBuffer();
-            value.CopyToUnicode(buffer, 128 * sizeof(GS::UniChar));
+            CopyUnicode(HostTextAt(Position(row, column)), buffer, 128 * sizeof(GS::UniChar));
             record.uStrValue = buffer;
         } else {
             record.realValue = static_cast<double>(value);
@@ -182,7 +199,8 @@ public:
         if (record.typeMod == acapi::kParameterSingle) {
             const T first = values_.empty() ? T() : values_.front();
             if constexpr (kText)
-                first.CopyToUnicode(record.value.uStr, 128 * sizeof(GS::UniChar));
+                CopyUnicode(values_.empty() ? GS::UniString() : HostTextAt(0), record.value.uStr,
+                            128 * sizeof(GS::UniChar));
             else
                 record.value.real = static_cast<double>(first);
             return true;
@@ -191,8 +209,8 @@ public:
             return false;
         if constexpr (kText) {
             std::vector<GS::UniChar> units;
-            for (const String& value : values_) {
-                GS::UniString text = value.ToUniString();
+            for (size_t position = 0; position < values_.size(); ++position) {
+                const GS::UniString text = HostTextAt(position);
                 units.insert(units.end(), text.ToUStr(), text.ToUStr() + text.GetLength());
                 units.push_back(0);
             }
@@ -233,25 +251,29 @@ public:
 
     // Appends the record's values: one for a single value, rows x columns (each at least 1) from the
     // record's handle for an array. A handle shorter than that gives the values it holds and zero values
-    // for the rest.
+    // for the rest; one that cannot justify the cells the record claims (CountLibraryCells) gives none
+    // and false. The text form keeps each text as the host gave it beside its page form.
     bool ReadLibraryValues(const API_AddParType& record) override
     {
         if (record.typeMod == acapi::kParameterSingle) {
             if constexpr (kText)
-                values_.push_back(UnicodeText(record.value.uStr, std::size(record.value.uStr)));
+                AppendText(UnicodeText(record.value.uStr, std::size(record.value.uStr)));
             else
                 values_.push_back(FromReal(record.value.real));
             return true;
         }
         if (record.typeMod != acapi::kParameterArray || record.value.array == nullptr)
             return false;
-        const size_t count =
-            static_cast<size_t>(std::max(record.dim1, 1)) * static_cast<size_t>(std::max(record.dim2, 1));
+        const std::optional<uint64_t> cells = CountLibraryCells(record, kText);
+        if (!cells.has_value())
+            return false;
+        const auto count = static_cast<size_t>(*cells);
+        values_.reserve(values_.size() + count);
         GSHandle handle = record.value.array;
         const size_t bytes = static_cast<size_t>(GetHandleSize(handle));
         LockHandle(handle);
         if constexpr (kText) {
-            std::vector<String> texts;
+            std::vector<GS::UniString> texts;
             const auto* units = reinterpret_cast<const GS::UniChar*>(*handle);
             const size_t available = bytes / sizeof(GS::UniChar);
             size_t position = 0;
@@ -261,13 +283,14 @@ public:
                     ++end;
                 if (end == available)
                     break;  // a text without its terminator is not a whole text
-                texts.push_back(String(GS::UniString(units + position, static_cast<uint32_t>(end - position))));
+                texts.emplace_back(units + position, static_cast<uint32_t>(end - position));
                 position = end + 1;
             }
             // A handle that ends early holds no usable texts.
             if (texts.size() < count)
-                texts.assign(count, String());
-            values_.insert(values_.end(), texts.begin(), texts.end());
+                texts.assign(count, GS::UniString());
+            for (GS::UniString& text : texts)
+                AppendText(std::move(text));
         } else {
             const size_t available = std::min(count, bytes / sizeof(double));
             for (size_t i = 0; i < available; ++i) {
@@ -318,6 +341,7 @@ public:
             grown.resize(grown.size() + static_cast<size_t>(count), T());
         }
         values_.swap(grown);
+        ForgetReadTexts();
         SetColumnCount(wider);
         return true;
     }
@@ -349,6 +373,30 @@ protected:
     std::vector<T> values_;
 
 private:
+    struct NoTexts {};
+
+    // The text form's text of the value at the position for a host record: the host's own while the
+    // value is unchanged.
+    GS::UniString HostTextAt(size_t position) const
+        requires kText
+    {
+        return HostText(values_[position], position < read_.size() ? &read_[position] : nullptr);
+    }
+    // Appends a value read from a host record, keeping the host's text of it at its position.
+    void AppendText(GS::UniString text)
+        requires kText
+    {
+        read_.resize(values_.size());
+        values_.push_back(String(text));
+        read_.push_back(std::move(text));
+    }
+    // The values moved or were cleared: no value is what was read at its position any more.
+    void ForgetReadTexts()
+    {
+        if constexpr (kText)
+            read_.clear();
+    }
+
     static T ValueOf(const Setting& setting)
     {
         if constexpr (kText) {
@@ -396,13 +444,17 @@ private:
         else
             return static_cast<int32_t>(value);
     }
-    static String UnicodeText(const GS::UniChar* text, size_t capacity)
+    static GS::UniString UnicodeText(const GS::UniChar* text, size_t capacity)
     {
         size_t length = 0;
         while (length < capacity && text[length] != 0)
             ++length;
-        return String(GS::UniString(text, static_cast<uint32_t>(length)));
+        return GS::UniString(text, static_cast<uint32_t>(length));
     }
+
+    // The text form's texts as host records gave them, by position of the value each was read into;
+    // shorter than the values when later values were not read.
+    [[no_unique_address]] std::conditional_t<kText, std::vector<GS::UniString>, NoTexts> read_;
 };
 
 }  // namespace morvaine

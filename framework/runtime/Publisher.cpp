@@ -43,7 +43,8 @@ Publisher::Publisher(const Publisher& other)
     : checkedEnvironment_(other.checkedEnvironment_),
       registeredInterface_(other.registeredInterface_),
       initialized_(other.initialized_),
-      subscribers_(other.subscribers_ != nullptr ? std::make_unique<SubscriberMap>(*other.subscribers_) : nullptr)
+      subscribers_(other.subscribers_ != nullptr ? std::make_unique<SubscriberMap>(*other.subscribers_) : nullptr),
+      nextSerial_(other.nextSerial_)
 {
 }
 
@@ -55,6 +56,10 @@ Publisher& Publisher::operator=(const Publisher& other)
     registeredInterface_ = other.registeredInterface_;
     initialized_ = other.initialized_;
     subscribers_ = other.subscribers_ != nullptr ? std::make_unique<SubscriberMap>(*other.subscribers_) : nullptr;
+    // A delivery of this publisher under way must not take a copied entry for one of its own.
+    if (subscribers_ != nullptr)
+        for (auto& [key, entry] : *subscribers_)
+            entry.serial = nextSerial_++;
     return *this;
 }
 
@@ -76,12 +81,12 @@ bool Publisher::RunPass(bool& flag, bool (Subscriber::*pass)())
         return false;
     flag = true;
     // A pass may subscribe others (a tool that makes its own helpers): walk the entries as they were.
-    std::vector<std::pair<EventKey, Subscriber*>> entries(subscribers_->begin(), subscribers_->end());
+    const std::vector<std::pair<EventKey, Entry>> entries(subscribers_->begin(), subscribers_->end());
     DeliveryScope scope(*this);
-    for (const auto& [key, subscriber] : entries) {
-        if (subscriber == nullptr || !IsSubscribed(subscriber, key))
+    for (const auto& [key, entry] : entries) {
+        if (entry.subscriber == nullptr || !IsListed(key, entry.serial))
             continue;
-        bool passed = (subscriber->*pass)();
+        bool passed = (entry.subscriber->*pass)();
         if (scope.PublisherGone() || !passed)
             return passed;
     }
@@ -100,14 +105,14 @@ void Publisher::Subscribe(Subscriber* subscriber)
     if (keys.empty())
         keys.emplace_back(0, 0);
     for (const EventKey& key : keys)
-        subscribers_->emplace(key, subscriber);  // after the entries of an equal key
+        subscribers_->emplace(key, Entry{subscriber, nextSerial_++});  // after the entries of an equal key
 }
 
 void Publisher::Unsubscribe(Subscriber* subscriber)
 {
     if (subscribers_ == nullptr)
         return;
-    std::erase_if(*subscribers_, [subscriber](const auto& entry) { return entry.second == subscriber; });
+    std::erase_if(*subscribers_, [subscriber](const auto& entry) { return entry.second.subscriber == subscriber; });
 }
 
 void Publisher::UnsubscribeAll() { subscribers_.reset(); }
@@ -117,7 +122,15 @@ bool Publisher::IsSubscribed(const Subscriber* subscriber, const EventKey& key) 
     if (subscribers_ == nullptr)
         return false;
     auto [first, last] = subscribers_->equal_range(key);
-    return std::any_of(first, last, [subscriber](const auto& entry) { return entry.second == subscriber; });
+    return std::any_of(first, last, [subscriber](const auto& entry) { return entry.second.subscriber == subscriber; });
+}
+
+bool Publisher::IsListed(const EventKey& key, uint64_t serial) const
+{
+    if (subscribers_ == nullptr)
+        return false;
+    auto [first, last] = subscribers_->equal_range(key);
+    return std::any_of(first, last, [serial](const auto& entry) { return entry.second.serial == serial; });
 }
 
 bool Publisher::Publish(Event& event)
@@ -125,19 +138,20 @@ bool Publisher::Publish(Event& event)
     if (subscribers_ == nullptr)
         return false;
     const EventKey key = event.GetKey();
-    std::vector<std::pair<uint16_t, Subscriber*>> listed;
+    std::vector<std::pair<uint16_t, Entry>> listed;
     auto [first, last] = subscribers_->equal_range(key);
     for (auto entry = first; entry != last; ++entry)
-        if (entry->second != nullptr)
-            listed.emplace_back(entry->second->GetPriority(), entry->second);
+        if (entry->second.subscriber != nullptr)
+            listed.emplace_back(entry->second.subscriber->GetPriority(), entry->second);
     std::stable_sort(listed.begin(), listed.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DeliveryScope scope(*this);
-    for (const auto& [priority, subscriber] : listed) {
-        // One unsubscribed by an earlier handler of this event may be gone already.
-        if (!IsSubscribed(subscriber, key))
+    for (const auto& [priority, entry] : listed) {
+        // One unsubscribed by an earlier handler of this event may be gone already, and another may
+        // have been made in its place.
+        if (!IsListed(key, entry.serial))
             continue;
-        bool taken = subscriber->Receive(event);
+        bool taken = entry.subscriber->Receive(event);
         if (taken || scope.PublisherGone())
             return taken;
     }

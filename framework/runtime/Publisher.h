@@ -4,9 +4,9 @@
 // subscriber.
 //
 // Subscribing and unsubscribing while an event is delivered is safe: a delivery offers the event to
-// the subscribers listed when it began, except those unsubscribed meanwhile, which are never called
-// again (their owner may have deleted them). Destroying the publisher from inside one of its own
-// deliveries ends that delivery.
+// the subscriptions listed when it began, except those ended meanwhile, which are never called again
+// (their owner may have deleted them); a subscription made meanwhile hears the next event. Destroying
+// the publisher from inside one of its own deliveries ends that delivery.
 #pragma once
 
 #include "framework/runtime/EventKey.h"
@@ -52,18 +52,28 @@ public:
     bool HasSubscriberMap() const { return subscribers_ != nullptr; }
 
 private:
-    using SubscriberMap = std::multimap<EventKey, Subscriber*>;
+    // A subscription: the subscriber and a serial no other subscription of this publisher has had, so
+    // that a delivery under way knows its entries from new ones, even of a subscriber made at the
+    // address of one that was deleted meanwhile.
+    struct Entry {
+        Subscriber* subscriber;
+        uint64_t serial;
+    };
+    using SubscriberMap = std::multimap<EventKey, Entry>;
     // A delivery under way, innermost first; the destructor tells each that the publisher is gone.
     struct Delivery;
     class DeliveryScope;
 
     bool RunPass(bool& flag, bool (Subscriber::*pass)());
+    // Whether the subscription of that serial is still listed under the key.
+    bool IsListed(const EventKey& key, uint64_t serial) const;
 
     bool checkedEnvironment_ = false;
     bool registeredInterface_ = false;
     bool initialized_ = false;
     std::unique_ptr<SubscriberMap> subscribers_;
     Delivery* deliveries_ = nullptr;
+    uint64_t nextSerial_ = 0;
 };
 
 }  // namespace morvaine

@@ -10,9 +10,11 @@ SingleText::SingleText(const SingleText& other) = default;
 
 SingleText::~SingleText() = default;
 
-String SingleText::GetText() const
+String SingleText::GetText() const { return String(GetHostText()); }
+
+GS::UniString SingleText::GetHostText() const
 {
-    return String(DGGetItemText(static_cast<int16_t>(GetDialogId()), static_cast<int16_t>(GetItemId(0))));
+    return DGGetItemText(static_cast<int16_t>(GetDialogId()), static_cast<int16_t>(GetItemId(0)));
 }
 
 void SingleText::SetText(const String& text)

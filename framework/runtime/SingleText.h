@@ -5,6 +5,7 @@
 
 #include "framework/runtime/DialogControl.h"
 #include "framework/foundation/String.h"
+#include "host/gs/UniString.h"
 
 namespace morvaine {
 
@@ -19,6 +20,9 @@ public:
     using DialogControl::SetText;
     // The item's text (DGGetItemText).
     virtual String GetText() const;
+    // The item's text as the host holds it, whole: with the characters the system code page lacks,
+    // which GetText gives as '?'.
+    GS::UniString GetHostText() const;
     virtual void SetText(const String& text);
 };
 

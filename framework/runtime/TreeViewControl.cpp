@@ -81,9 +81,11 @@ Setting* TreeViewControl::Node::GetValue() const { return new StringSetting(GetT
 
 void TreeViewControl::Node::Redraw() { DGTreeViewRedrawItem(GetDialogId(), GetItemId(), treeItem_); }
 
-void TreeViewControl::Node::SetText(const String& text)
+void TreeViewControl::Node::SetText(const String& text) { SetText(text.ToUniString()); }
+
+void TreeViewControl::Node::SetText(const GS::UniString& text)
 {
-    DGTreeViewSetItemText(GetDialogId(), GetItemId(), treeItem_, text.ToUniString());
+    DGTreeViewSetItemText(GetDialogId(), GetItemId(), treeItem_, text);
 }
 
 void TreeViewControl::Node::SetValue(const Setting* value)

@@ -13,6 +13,7 @@
 #include "framework/runtime/Forward.h"
 #include "framework/runtime/ViewIterator.h"
 #include "framework/geometry/Colour.h"
+#include "host/gs/UniString.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,8 @@ public:
         Setting* GetValue() const;
         void Redraw();
         void SetText(const String& text);
+        // The host's item text as given, whole: with characters the system code page lacks.
+        void SetText(const GS::UniString& text);
         // The setting's text becomes the item's text.
         void SetValue(const Setting* value);
         void SetColor(const Colour& colour);

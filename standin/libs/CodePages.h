@@ -3,6 +3,7 @@
 
 #include "host/gs/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,5 +23,11 @@ std::optional<GSCharCode> CodeOfWindowsPage(std::string_view number);
 // The number Windows gives the page of the host code (0 and 2: the system page); 0 for a code the
 // stand-in does not know.
 uint32_t WindowsPageOf(GSCharCode code);
+
+// The bytes of the well-formed UTF-8 character the text starts with (1 to 4); 0 when it starts with
+// none: an empty text, a byte that begins no character, a sequence cut short, an overlong form, a
+// surrogate or a code beyond U+10FFFF. The UTF-8 page reads a character by this rule, and zexhost takes
+// a session's lines as UTF-8 by it.
+size_t Utf8CharLength(std::string_view text);
 
 }  // namespace standin

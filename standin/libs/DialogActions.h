@@ -30,7 +30,8 @@ struct ActionOutcome {
 // Carries out the action in the open dialog, after telling what the module filled the dialogs' lists and
 // trees with (DialogStore::NoteFilledItems), which the user sees before acting:
 // - SetItemText: a text edit takes the text and gets message 7 (kDGMsgChange);
-// - ClickItem: a check box toggles, a radio button is set, then the item gets message 4 (kDGMsgClick);
+// - ClickItem on a button, a check box or a radio button (on any other item it is a misstep, and nothing
+//   is sent): a check box toggles, a radio button is set, then the item gets message 4 (kDGMsgClick);
 //   a non-zero answer ends a modal dialog and closes a modeless dialog or palette (CloseModelessDialog);
 // - Close: the close box. A modal dialog gets a click of item 2 (the Cancel item by the host's
 //   convention) and ends with the answer, or with 2 when the callback keeps it open (the user is told

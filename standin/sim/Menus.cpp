@@ -16,6 +16,7 @@
 #include "host/acapi/Menus.h"
 #include "host/win/Resources.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -200,6 +201,10 @@ Menu* Menus::Find(int16_t menuId)
 
 GSErrCode Menus::Choose(const standin::MenuChoice& choice)
 {
+    // A menu is a string list, numbered in 16 bits: a number beyond them names no menu, not the one it
+    // would wrap onto.
+    if (choice.text.empty() && (choice.menuId < 1 || choice.menuId > INT16_MAX))
+        return acapi::kErrBadParameter;
     int16_t menuId = static_cast<int16_t>(choice.menuId);
     int32_t index = choice.item;
     if (!choice.text.empty()) {

@@ -491,21 +491,33 @@ std::string NamedFieldText(const API_Element& record, const NamedField& field)
 
 void EditModel(Element& element, const PlanEdit& edit)
 {
-    if (element.type != acapi::kWallType && element.type != acapi::kObjectType && element.type != acapi::kLampType)
-        return;
     API_Element record;
     element.GetRecord(record);
-    if (element.type == acapi::kWallType) {
+    switch (element.type) {
+    case acapi::kWallType:
         record.wall.begC = edit.Apply(record.wall.begC);
         record.wall.endC = edit.Apply(record.wall.endC);
         // A mirror turns the reference line's sides over; the body stays on its mirrored side.
         if (edit.IsMirror())
             record.wall.flipped = record.wall.flipped != 0 ? 0 : 1;
-    } else {
+        break;
+    case acapi::kBeamType:
+        record.beam.begC = edit.Apply(record.beam.begC);
+        record.beam.endC = edit.Apply(record.beam.endC);
+        break;
+    case acapi::kColumnType:
+        record.column.origin = edit.Apply(record.column.origin);
+        record.column.axisAngle = edit.ApplyAngle(record.column.axisAngle);
+        break;
+    case acapi::kObjectType:
+    case acapi::kLampType:
         record.object.pos = edit.Apply(record.object.pos);
         record.object.angle = edit.ApplyAngle(record.object.angle);
         if (edit.IsMirror())
             record.object.mirrored = record.object.mirrored != 0 ? 0 : 1;
+        break;
+    default:
+        return;
     }
     element.SetRecord(record);
 }

@@ -66,8 +66,9 @@ std::string NamedFieldText(const API_Element& record, const NamedField& field);
 std::optional<API_Coord> ModelPositionOf(const Element& element);
 
 // An edit of a wall takes its reference line (a mirror turns its body to the other side of the line);
-// of an object or a lamp, its placement point and angle (a mirror toggles its mirrored flag). Windows
-// and doors stand where their wall puts them and move with it. Other elements stay.
+// of a beam, its reference line; of a column, its origin and the angle of its axis; of an object or a
+// lamp, its placement point and angle (a mirror toggles its mirrored flag). Windows and doors stand where
+// their wall puts them and move with it. Other elements stay.
 void EditModel(Element& element, const PlanEdit& edit);
 
 // The box in space of a wall or an object from its record, standing on the level of its home storey

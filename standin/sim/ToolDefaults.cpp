@@ -68,6 +68,14 @@ std::string ToolText(int32_t type, uint32_t variation)
 
 }  // namespace
 
+bool HasTool(int32_t type)
+{
+    API_Element record;
+    record.header.typeID = type;
+    return ApplyModelDefaults(record) || IsDraftingType(type) || IsCutPlaneMarker(type) ||
+           type == acapi::kTextElementType || type == acapi::kLabelElementType || type == acapi::kSectionElementType;
+}
+
 ToolDefaults::ToolDefaults(Host& host) : host_(host)
 {
     SetHandlers(host);

@@ -24,6 +24,11 @@ namespace sim {
 
 class Host;
 
+// Whether the host has a tool that places elements of the type: the model kinds, texts and labels, the
+// markers of sections and elevations, the section element and the drafting kinds. Any other number
+// names no element the user can place.
+bool HasTool(int32_t type);
+
 class ToolDefaults {
 public:
     explicit ToolDefaults(Host& host);

@@ -22,9 +22,13 @@ class Module;
 
 namespace zexhost {
 
+// An error code as the transcript writes it: 0, or in hexadecimals ("0x81060001").
+std::string CodeText(GSErrCode code);
 // A refusal's code with its meaning, for the codes the host's own operations answer
 // ("0x810600CC: no project is open").
 std::string Refusal(GSErrCode code);
+// A text of several lines, its later lines indented under the first.
+std::string Indented(const std::string& text, const std::string& indent);
 
 class Player {
 public:
@@ -52,7 +56,7 @@ private:
     // The outside world: the Annotator's script, files put on the virtual drives.
     void PlayAnnotator(const SessionStep& step);
     void PlayCopy(const SessionStep& step);
-    // The project's life.
+    // The project's life (standin/zexhost/ProjectSteps.cpp).
     void PlayNew(const SessionStep& step);
     void PlayOpen(const SessionStep& step);
     void PlaySave(const SessionStep& step);
@@ -70,6 +74,9 @@ private:
     void PlayNotes(const SessionStep& step);
     void PlayList(const SessionStep& step);
     void PlayQuit(const SessionStep& step);
+    // The project's views, each with the elements it holds in the order made, then the floor plan's
+    // storeys, the layers and the layer combinations (the `list` step).
+    void List();
     // The project's set-up (standin/zexhost/SetupSteps.cpp).
     void PlayLayer(const SessionStep& step);
     void PlayStorey(const SessionStep& step);
@@ -82,6 +89,7 @@ private:
     void PlayLibrary(const SessionStep& step);
     void PlayPart(const SessionStep& step);
 
+    // ---- The transcript's reports (standin/zexhost/Transcript.cpp) ----
     // Waits for the programs the module started, then tells each line the Annotator logged since the
     // last report (one per command it was given); what it logged as a problem is one.
     void ReportAnnotator();
@@ -90,9 +98,6 @@ private:
     void TakeAnnotatorLines();
     // The Annotator's script lines that no run took are problems.
     void CheckAnnotatorScript();
-    // The project's views, each with the elements it holds in the order made, then the floor plan's
-    // storeys, the layers and the layer combinations (the `list` step).
-    void List();
     // What happened since the last report, in the one order it happened: the module's calls worth
     // telling, what the host did to the module, the alerts and dialogs the user saw, and what the module
     // filled the dialogs' lists and trees with (told first, as the module has handed control back).

@@ -1,7 +1,9 @@
 #include "standin/zexhost/Session.h"
 
+#include "standin/libs/CodePages.h"
 #include "standin/libs/SessionWords.h"
 #include "standin/sim/Databases.h"
+#include "standin/sim/ToolDefaults.h"
 #include "standin/zexhost/Player.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
@@ -30,15 +32,20 @@ struct SyntaxError : std::runtime_error {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The word as a message shows it: a zero byte as \0, which would otherwise end the message there.
+// The word as a message shows it: a zero byte as \0, which would otherwise end the message there, and a
+// byte-order mark, which shows as nothing at all, by its name.
 std::string Shown(const std::string& word)
 {
     std::string shown;
-    for (char c : word) {
-        if (c == '\0')
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '\0') {
             shown += "\\0";
-        else
-            shown += c;
+        } else if (word.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            shown += "<byte-order mark>";
+            i += kByteOrderMark.size() - 1;
+        } else {
+            shown += word[i];
+        }
     }
     return shown;
 }
@@ -90,7 +97,7 @@ double Real(const std::string& word)
 uint32_t FourCharacters(const std::string& word)
 {
     if (word.size() != 4)
-        throw SyntaxError("\"" + word + "\" is no four-character code");
+        throw SyntaxError("\"" + Shown(word) + "\" is no four-character code");
     uint32_t code = 0;
     for (char c : word)
         code = (code << 8) | static_cast<unsigned char>(c);
@@ -115,7 +122,7 @@ CommandParameter Parameter(const std::string& word, bool quoted)
 {
     size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw SyntaxError("\"" + word + "\" is no NAME=VALUE");
+        throw SyntaxError("\"" + Shown(word) + "\" is no NAME=VALUE");
     CommandParameter parameter;
     parameter.name = word.substr(0, equals);
     std::string value = word.substr(equals + 1);
@@ -140,7 +147,7 @@ standin::PointInput::Kind InputKind(const std::string& word)
         return standin::PointInput::Kind::Arc;
     if (word == "polygon")
         return standin::PointInput::Kind::Polygon;
-    throw SyntaxError("\"" + word + "\" is no input kind (point, line, arc, polygon)");
+    throw SyntaxError("\"" + Shown(word) + "\" is no input kind (point, line, arc, polygon)");
 }
 
 // A dialog item's number: the host numbers a dialog's items from 1, in 16 bits, so a larger number would
@@ -153,18 +160,36 @@ int16_t ItemNumber(const std::string& word)
     return static_cast<int16_t>(value);
 }
 
+// A menu's number: the module's menus are its string lists, numbered in 16 bits from 1, so a larger
+// number would name another menu.
+int32_t MenuNumber(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (value < 1 || value > INT16_MAX)
+        throw SyntaxError("\"" + Shown(word) + "\" is no menu (1 to 32767)");
+    return value;
+}
+
+// The element type of a tool of the host: any other number names nothing the user can place.
+int32_t ToolType(const std::string& word)
+{
+    const int32_t value = Integer(word);
+    if (!sim::HasTool(value))
+        throw SyntaxError("\"" + Shown(word) + "\" is no element type the host has a tool for");
+    return value;
+}
+
 // A dialog's width or height: a positive number of pixels.
 int16_t ShortSize(const std::string& word)
 {
     const int32_t value = Integer(word);
     if (value < 1 || value > INT16_MAX)
-        throw SyntaxError("\"" + word + "\" is no size of a dialog");
+        throw SyntaxError("\"" + Shown(word) + "\" is no size of a dialog");
     return static_cast<int16_t>(value);
 }
 
 // ---- Steps of another module and of the user ---------------------------------------------------------
 
-// command ID VERSION [NAME=VALUE ...] [no-result]
 StepAction CommandLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
@@ -172,7 +197,7 @@ StepAction CommandLine(const StepWords& line)
     command.command = FourCharacters(words[1]);
     command.version = Integer(words[2]);
     for (size_t i = 3; i < words.size(); ++i) {
-        if (words[i] == "no-result")
+        if (line.Is(i, "no-result"))
             command.withResult = false;
         else
             command.parameters.push_back(Parameter(words[i], line.quoted[i]));
@@ -182,13 +207,12 @@ StepAction CommandLine(const StepWords& line)
 
 StepAction FreeLine(const StepWords&) { return FreeStep{}; }
 
-// menu MENU ITEM | menu "TEXT"
 StepAction MenuLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     standin::MenuChoice choice;
     if (words.size() == 3) {
-        choice.menuId = Integer(words[1]);
+        choice.menuId = MenuNumber(words[1]);
         choice.item = Integer(words[2]);
     } else {
         choice.text = words[1];
@@ -196,26 +220,24 @@ StepAction MenuLine(const StepWords& line)
     return standin::Step(choice);
 }
 
-// edit move GUID... DX DY | edit rotate GUID... CX CY ANGLE | edit mirror GUID... X1 Y1 X2 Y2 |
-// edit delete GUID... | edit text GUID "TEXT": the numbers are the last words, the elements the words
-// between.
+// The numbers are the last words, the elements the words between.
 StepAction EditLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     standin::ElementEdit edit;
     size_t numbers = 0;
-    if (words[1] == "move") {
+    if (line.Is(1, "move")) {
         edit.kind = standin::ElementEdit::Kind::Move;
         numbers = 2;
-    } else if (words[1] == "rotate") {
+    } else if (line.Is(1, "rotate")) {
         edit.kind = standin::ElementEdit::Kind::Rotate;
         numbers = 3;
-    } else if (words[1] == "mirror") {
+    } else if (line.Is(1, "mirror")) {
         edit.kind = standin::ElementEdit::Kind::Mirror;
         numbers = 4;
-    } else if (words[1] == "delete") {
+    } else if (line.Is(1, "delete")) {
         edit.kind = standin::ElementEdit::Kind::Delete;
-    } else if (words[1] == "text" && words.size() == 4) {
+    } else if (line.Is(1, "text") && words.size() == 4) {
         edit.kind = standin::ElementEdit::Kind::Text;
         edit.guid = words[2];
         edit.text = words[3];
@@ -247,7 +269,6 @@ StepAction EditLine(const StepWords& line)
 
 // ---- The outside world -------------------------------------------------------------------------------
 
-// annotator ANSWER ...
 StepAction AnnotatorLine(const StepWords& line)
 {
     std::string error;
@@ -258,7 +279,6 @@ StepAction AnnotatorLine(const StepWords& line)
     return AnnotatorStep{std::move(*answers)};
 }
 
-// copy FILE "WINDOWS-PATH"
 StepAction CopyLine(const StepWords& line) { return CopyStep{line.words[1], line.words[2]}; }
 
 // ---- The project's life ----------------------------------------------------------------------------
@@ -268,49 +288,44 @@ int32_t ViewKind(const std::string& word)
 {
     const int32_t type = sim::DatabaseKindOf(word);
     if (type == 0 || type == acapi::kDatabaseFloorPlan || type == acapi::kDatabase3D)
-        throw SyntaxError("\"" + word + "\" is no kind of view: section, detail, elevation, interior-elevation, "
+        throw SyntaxError("\"" + Shown(word) + "\" is no kind of view: section, detail, elevation, interior-elevation, "
                           "worksheet, layout, master-layout or 3d-document");
     return type;
 }
 
-// new, close, send, libraries, list, quit: the step's word is all it says.
-StepAction BareProjectLine(const StepWords&) { return ProjectStep{}; }
+// The steps whose word is all they say.
+StepAction BareProjectLine(const StepWords&) { return BareStep{}; }
 
-// open PATH | save [PATH]
 StepAction PathLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.path = line.words.size() == 2 ? line.words[1] : std::string();
-    return step;
+    return PathStep{line.words.size() == 2 ? line.words[1] : std::string()};
 }
 
-// receive [MODE] "MODULE DATA"
 StepAction ReceiveLine(const StepWords& line)
 {
-    ProjectStep step;
+    ReceiveStep step;
     if (line.words.size() == 3)
         step.mode = Integer(line.words[1]);
     step.data = line.words.back();
     return step;
 }
 
-// place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]
 StepAction PlaceLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
-    step.type = Integer(words[1]);
+    PlaceStep step;
+    step.type = ToolType(words[1]);
     size_t next = 2;
-    if (next < words.size() && words[next] != "for" && words[next] != "box" &&
+    if (next < words.size() && !line.Is(next, "for") && !line.Is(next, "box") &&
         words[next].find('=') == std::string::npos)
         step.guid = words[next++];
-    if (next < words.size() && words[next] == "for") {
+    if (line.Is(next, "for")) {
         if (next + 1 == words.size())
             throw WrongForm{};
         step.parent = words[next + 1];
         next += 2;
     }
-    if (next < words.size() && words[next] == "box") {
+    if (line.Is(next, "box")) {
         if (next + 7 > words.size())
             throw WrongForm{};
         std::array<double, 6> box{};
@@ -324,26 +339,24 @@ StepAction PlaceLine(const StepWords& line)
     return step;
 }
 
-// place text X Y "CONTENT"
 StepAction PlaceTextLine(const StepWords& line)
 {
-    ProjectStep step;
+    PlaceTextStep step;
     step.location = {Real(line.words[2]), Real(line.words[3])};
-    step.data = line.words[4];
+    step.content = line.words[4];
     return step;
 }
 
-// place marker section|elevation "NAME" X1 Y1 X2 Y2 ... [levels BASE TOP]
 StepAction PlaceMarkerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
-    step.type = sim::DatabaseKindOf(words[2]);
-    if (step.type != acapi::kDatabaseSection && step.type != acapi::kDatabaseElevation)
+    PlaceMarkerStep step;
+    step.kind = sim::DatabaseKindOf(words[2]);
+    if (step.kind != acapi::kDatabaseSection && step.kind != acapi::kDatabaseElevation)
         throw WrongForm{};
     step.name = words[3];
     size_t end = words.size();
-    if (words[end - 3] == "levels") {
+    if (line.Is(end - 3, "levels")) {
         step.levels = {Real(words[end - 2]), Real(words[end - 1])};
         end -= 3;
     }
@@ -354,36 +367,33 @@ StepAction PlaceMarkerLine(const StepWords& line)
     return step;
 }
 
-// view KIND "NAME" [GUID]
 StepAction ViewLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.type = ViewKind(line.words[1]);
+    ViewStep step;
+    step.kind = ViewKind(line.words[1]);
     step.name = line.words[2];
     step.guid = line.words.size() == 4 ? line.words[3] : std::string();
     return step;
 }
 
-// window plan | window 3d | window KIND "NAME"
 StepAction WindowLine(const StepWords& line)
 {
-    ProjectStep step;
-    step.type = sim::DatabaseKindOf(line.words[1]);
-    const bool single = step.type == acapi::kDatabaseFloorPlan || step.type == acapi::kDatabase3D;
-    if (step.type == 0 || single != (line.words.size() == 2))
+    WindowStep step;
+    step.kind = sim::DatabaseKindOf(line.words[1]);
+    const bool single = step.kind == acapi::kDatabaseFloorPlan || step.kind == acapi::kDatabase3D;
+    if (step.kind == 0 || single != (line.words.size() == 2))
         throw WrongForm{};
     step.name = line.words.size() == 3 ? line.words[2] : std::string();
     return step;
 }
 
-// select GUID... [marquee] | select none
 StepAction SelectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    ProjectStep step;
-    if (words[1] != "none" || words.size() != 2) {
+    SelectStep step;
+    if (!line.Is(1, "none") || words.size() != 2) {
         step.guids.assign(words.begin() + 1, words.end());
-        if (step.guids.back() == "marquee") {
+        if (line.Is(words.size() - 1, "marquee")) {
             step.guids.pop_back();
             step.marquee = true;
         }
@@ -393,27 +403,25 @@ StepAction SelectLine(const StepWords& line)
     return step;
 }
 
-// scale N
 StepAction ScaleLine(const StepWords& line)
 {
-    ProjectStep step;
+    ScaleStep step;
     step.scale = Real(line.words[1]);
     if (!(step.scale > 0.0))
         throw SyntaxError("a drawing scale is a positive number");
     return step;
 }
 
-// notes name|city "TEXT"
 StepAction NotesLine(const StepWords& line)
 {
-    ProjectStep step;
-    if (line.words[1] == "name")
+    NotesStep step;
+    if (line.Is(1, "name"))
         step.note = acapi::kProjectNoteName;
-    else if (line.words[1] == "city")
+    else if (line.Is(1, "city"))
         step.note = acapi::kProjectNoteCity;
     else
         throw WrongForm{};
-    step.name = line.words[2];
+    step.text = line.words[2];
     return step;
 }
 
@@ -423,119 +431,101 @@ int16_t ShortInteger(const std::string& word)
 {
     const int32_t value = Integer(word);
     if (value < INT16_MIN || value > INT16_MAX)
-        throw SyntaxError("\"" + word + "\" is out of range");
+        throw SyntaxError("\"" + Shown(word) + "\" is out of range");
     return static_cast<int16_t>(value);
 }
 
-// layer "NAME" [hidden] [locked] [outside]
 StepAction LayerLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    LayerStep step;
     step.name = words[1];
     for (size_t i = 2; i < words.size(); ++i) {
-        if (words[i] == "hidden")
+        if (line.Is(i, "hidden"))
             step.flags |= acapi::kLayerHidden;
-        else if (words[i] == "locked")
+        else if (line.Is(i, "locked"))
             step.flags |= acapi::kLayerLocked;
-        else if (words[i] == "outside")
+        else if (line.Is(i, "outside"))
             step.flags |= acapi::kLayerOutsideWorkspace;
         else
-            throw SyntaxError("\"" + words[i] + "\" is no layer flag (hidden, locked, outside)");
+            throw SyntaxError("\"" + Shown(words[i]) + "\" is no layer flag (hidden, locked, outside)");
     }
     return step;
 }
 
-// storey INDEX "NAME" LEVEL HEIGHT [id FLOORID]
 StepAction StoreyLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    StoreyStep step;
     step.index = ShortInteger(words[1]);
     step.name = words[2];
     step.level = Real(words[3]);
     step.height = Real(words[4]);
-    if (words.size() == 7 && words[5] == "id")
+    if (words.size() == 7 && line.Is(5, "id"))
         step.floorId = ShortInteger(words[6]);
     else if (words.size() != 5)
         throw WrongForm{};
     return step;
 }
 
-// storey go INDEX
 StepAction GoToStoreyLine(const StepWords& line)
 {
-    SetupStep step;
-    step.index = ShortInteger(line.words[2]);
-    return step;
+    return GoToStoreyStep{ShortInteger(line.words[2])};
 }
 
-// tool TYPE layer "NAME"
 StepAction ToolLayerLine(const StepWords& line)
 {
-    if (line.words[2] != "layer")
+    if (!line.Is(2, "layer"))
         throw WrongForm{};
-    SetupStep step;
-    step.type = Integer(line.words[1]);
-    step.name = line.words[3];
-    return step;
+    return ToolLayerStep{ToolType(line.words[1]), line.words[3]};
 }
 
-// combination "NAME" [current] ["LAYER" hidden|locked|shown ...]: a quoted word names a layer, the
-// plain words after it give its flags.
+// A quoted word names a layer, the plain words after it give its flags.
 StepAction CombinationLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    CombinationStep step;
     step.name = words[1];
     size_t next = 2;
-    if (next < words.size() && !line.quoted[next] && words[next] == "current") {
+    if (line.Is(next, "current")) {
         step.current = true;
         ++next;
     }
     for (; next < words.size(); ++next) {
         if (line.quoted[next]) {
-            step.layers.push_back(SetupStep::CombinationLayer{words[next], 0});
+            step.layers.push_back(CombinationStep::Layer{words[next], 0});
             continue;
         }
         if (step.layers.empty())
             throw WrongForm{};
-        if (words[next] == "hidden")
+        if (line.Is(next, "hidden"))
             step.layers.back().flags |= acapi::kLayerHidden;
-        else if (words[next] == "locked")
+        else if (line.Is(next, "locked"))
             step.layers.back().flags |= acapi::kLayerLocked;
-        else if (words[next] != "shown")
-            throw SyntaxError("\"" + words[next] + "\" is no layer state (hidden, locked, shown)");
+        else if (!line.Is(next, "shown"))
+            throw SyntaxError("\"" + Shown(words[next]) + "\" is no layer state (hidden, locked, shown)");
     }
     return step;
 }
 
-// lock GUID | unlock GUID
 StepAction LockLine(const StepWords& line)
 {
-    SetupStep step;
-    step.guid = line.words[1];
-    return step;
+    return LockStep{line.words[1]};
 }
 
-// library PATH [embedded]
 StepAction LibraryLine(const StepWords& line)
 {
-    if (line.words.size() == 3 && line.words[2] != "embedded")
+    if (line.words.size() == 3 && !line.Is(2, "embedded"))
         throw WrongForm{};
-    SetupStep step;
-    step.name = line.words[1];
-    step.embedded = line.words.size() == 3;
-    return step;
+    return LibraryStep{line.words[1], line.words.size() == 3};
 }
 
-// part TYPE "PATH" [ID [PARENT]]
 StepAction PartLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    SetupStep step;
+    PartStep step;
     step.type = Integer(words[1]);
-    step.name = words[2];
+    step.path = words[2];
     step.ownId = words.size() > 3 ? words[3] : std::string();
     step.parentId = words.size() > 4 ? words[4] : std::string();
     return step;
@@ -543,73 +533,70 @@ StepAction PartLine(const StepWords& line)
 
 // ---- The user's answers ------------------------------------------------------------------------------
 
-// alert BUTTON
 StepAction AlertLine(const StepWords& line) { return standin::Step(standin::AlertAnswer{Integer(line.words[1])}); }
 
-// file PATH [FILTER] | file cancel
 StepAction FileLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    if (words[1] == "cancel" && words.size() == 2)
+    if (line.Is(1, "cancel") && words.size() == 2)
         return standin::Step(standin::FileChoice::Cancel());
     return standin::Step(standin::FileChoice::Choose(
         words[1], words.size() == 3 ? Integer(words[2]) : standin::FileChoice::kKeepFilter));
 }
 
-// dialog click ITEM | dialog text ITEM "TEXT" | dialog rows ITEM ROW... | dialog tree ITEM "TEXT"... |
-// dialog resize WIDTH HEIGHT | dialog close, each with "in DIALOG" at the end to name the dialog meant.
+// Each form may end with "in DIALOG" to name the dialog meant.
 StepAction DialogLine(const StepWords& line)
 {
-    const std::string& what = line.words[1];
+    const std::vector<std::string>& words = line.words;
     int32_t dialog = 0;
-    std::vector<std::string> rest(line.words.begin() + 2, line.words.end());
-    if (rest.size() >= 2 && rest[rest.size() - 2] == "in") {
-        dialog = Integer(rest.back());
-        rest.resize(rest.size() - 2);
+    size_t end = words.size();
+    if (end >= 4 && line.Is(end - 2, "in")) {
+        dialog = Integer(words.back());
+        end -= 2;
     }
-    if (what == "close" && rest.empty())
+    const std::vector<std::string> rest(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(end));
+    const auto what = [&line](const char* action) { return line.Is(1, action); };
+    if (what("close") && rest.empty())
         return standin::Step(standin::DialogAction::Close(dialog));
-    if (what == "click" && rest.size() == 1)
+    if (what("click") && rest.size() == 1)
         return standin::Step(standin::DialogAction::ClickItem(ItemNumber(rest[0]), dialog));
-    if (what == "text" && rest.size() == 2)
+    if (what("text") && rest.size() == 2)
         return standin::Step(standin::DialogAction::SetItemText(ItemNumber(rest[0]), rest[1], dialog));
-    if (what == "rows" && !rest.empty()) {
+    if (what("rows") && !rest.empty()) {
         std::vector<int32_t> rows;
         for (size_t i = 1; i < rest.size(); ++i)
             rows.push_back(Integer(rest[i]));
         return standin::Step(standin::DialogAction::SelectListRows(ItemNumber(rest[0]), rows, dialog));
     }
-    if (what == "resize" && rest.size() == 2)
+    if (what("resize") && rest.size() == 2)
         return standin::Step(standin::DialogAction::Resize(ShortSize(rest[0]), ShortSize(rest[1]), dialog));
-    if (what == "tree" && !rest.empty()) {
+    if (what("tree") && !rest.empty()) {
         std::vector<std::string> items(rest.begin() + 1, rest.end());
         return standin::Step(standin::DialogAction::SelectTreeItems(ItemNumber(rest[0]), items, dialog));
     }
     throw WrongForm{};
 }
 
-// input KIND cancel
-// input KIND X Y [X Y | back ...] [passing X Y ...]
 // The points given, in pairs (z 0); in a polygon, "back" takes the last vertex clicked back. The
 // positions after "passing" are where the cursor goes first, before the first click.
 StepAction InputLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
     const standin::PointInput::Kind kind = InputKind(words[1]);
-    if (words[2] == "cancel" && words.size() == 3)
+    if (line.Is(2, "cancel") && words.size() == 3)
         return standin::Step(standin::PointInput::Cancel(kind));
     standin::PointInput input = standin::PointInput::Give(kind, {});
     std::vector<standin::Coord>* positions = &input.points;
     for (size_t i = 2; i < words.size();) {
-        if (words[i] == "back" && positions == &input.points) {
+        if (line.Is(i, "back") && positions == &input.points) {
             if (kind != standin::PointInput::Kind::Polygon)
                 throw SyntaxError("only a polygon's vertices are taken back");
             input.takeBacks.push_back(static_cast<uint32_t>(input.points.size()));
             ++i;
-        } else if (words[i] == "passing" && positions == &input.points) {
+        } else if (line.Is(i, "passing") && positions == &input.points) {
             positions = &input.rubberBand;
             ++i;
-        } else if (i + 1 < words.size() && words[i + 1] != "back" && words[i + 1] != "passing") {
+        } else if (i + 1 < words.size() && !line.Is(i + 1, "back") && !line.Is(i + 1, "passing")) {
             positions->push_back(standin::Coord{Real(words[i]), Real(words[i + 1]), 0.0});
             i += 2;
         } else {
@@ -621,7 +608,7 @@ StepAction InputLine(const StepWords& line)
     return standin::Step(input);
 }
 
-// progress-cancel QUERIES: a count, so none below 0.
+// A count of cancel queries, so none below 0.
 StepAction ProgressCancelLine(const StepWords& line)
 {
     const int32_t queries = Integer(line.words[1]);
@@ -630,29 +617,27 @@ StepAction ProgressCancelLine(const StepWords& line)
     return standin::Step(standin::ProgressCancel{queries});
 }
 
-// settings layer "NAME" | settings close
 StepAction SettingsLine(const StepWords& line)
 {
-    if (line.words[1] == "close" && line.words.size() == 2)
+    if (line.Is(1, "close") && line.words.size() == 2)
         return standin::Step(standin::ToolSettings::Close());
-    if (line.words[1] == "layer" && line.words.size() == 3)
+    if (line.Is(1, "layer") && line.words.size() == 3)
         return standin::Step(standin::ToolSettings::ChooseLayer(line.words[2]));
     throw WrongForm{};
 }
 
-// object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel
 StepAction ObjectLine(const StepWords& line)
 {
     const std::vector<std::string>& words = line.words;
-    if (words[1] == "cancel" && words.size() == 2)
+    if (line.Is(1, "cancel") && words.size() == 2)
         return standin::Step(standin::ObjectSettings::Cancel());
-    if (words[1] != "accept")
+    if (!line.Is(1, "accept"))
         throw WrongForm{};
     standin::ObjectSettings::Values fields;
     standin::ObjectSettings::Values parameters;
     standin::ObjectSettings::Values* into = &fields;
     for (size_t i = 2; i < words.size(); ++i) {
-        if (words[i] == "parameters" && into == &fields) {
+        if (line.Is(i, "parameters") && into == &fields) {
             into = &parameters;
             continue;
         }
@@ -661,41 +646,13 @@ StepAction ObjectLine(const StepWords& line)
     return standin::Step(standin::ObjectSettings::Accept(std::move(fields), std::move(parameters)));
 }
 
-// Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none): an
-// overlong form, a surrogate and a code beyond U+10FFFF are none.
+// Where the line's first byte that is no part of a well-formed UTF-8 character stands (npos: none), by
+// the rule the stand-in's UTF-8 page reads characters by.
 size_t FirstNonUtf8Byte(const std::string& line)
 {
-    size_t i = 0;
-    while (i < line.size()) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        size_t length = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return i;
-        }
-        if (i + length > line.size())
-            return i;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(line[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    for (size_t i = 0; i < line.size();) {
+        const size_t length = standin::Utf8CharLength(std::string_view(line).substr(i));
+        if (length == 0)
             return i;
         i += length;
     }
@@ -706,9 +663,10 @@ SessionStep ParseLine(const std::string& text)
 {
     StepWords line;
     line.words = Words(text, line.quoted);
-    const StepRow* row = FindStepRow(line.words);
+    const StepRow* row = FindStepRow(line);
     if (row == nullptr)
-        throw SyntaxError("unknown step \"" + line.words.front() + "\"");
+        throw SyntaxError("unknown step \"" + Shown(line.words.front()) + "\"" +
+                          (line.quoted.front() ? " (a quoted word is a text, never a step's word)" : ""));
     if (line.words.size() < row->least || line.words.size() > row->most)
         throw SyntaxError(std::string("expected: ") + row->usage);
     SessionStep step;
@@ -731,7 +689,7 @@ const std::vector<StepRow>& GetStepTable()
     constexpr size_t kAny = SIZE_MAX;
     static const std::vector<StepRow> table = {
         // Steps the host plays in order
-        {"command", 3, 64, "command ID VERSION [NAME=VALUE ...] [no-result]", CommandLine, &Player::PlayCommand},
+        {"command", 3, kAny, "command ID VERSION [NAME=VALUE ...] [no-result]", CommandLine, &Player::PlayCommand},
         {"free", 1, 1, "free", FreeLine, &Player::PlayFree},
         {"menu", 2, 3, "menu MENU ITEM | menu \"TEXT\"", MenuLine, &Player::PlayUserAction},
         {"edit", 3, kAny,
@@ -739,7 +697,7 @@ const std::vector<StepRow>& GetStepTable()
          "edit delete GUID... | edit text GUID \"TEXT\"",
          EditLine, &Player::PlayUserAction},
         // The world outside the host
-        {"annotator", 2, 400, "annotator ANSWER ...", AnnotatorLine, &Player::PlayAnnotator},
+        {"annotator", 2, kAny, "annotator ANSWER ...", AnnotatorLine, &Player::PlayAnnotator},
         {"copy", 3, 3, "copy FILE \"WINDOWS-PATH\"", CopyLine, &Player::PlayCopy},
         // The project's life
         {"new", 1, 1, "new", BareProjectLine, &Player::PlayNew},
@@ -747,27 +705,29 @@ const std::vector<StepRow>& GetStepTable()
         {"save", 1, 2, "save [PATH]", PathLine, &Player::PlaySave},
         {"close", 1, 1, "close", BareProjectLine, &Player::PlayClose},
         {"send", 1, 1, "send", BareProjectLine, &Player::PlaySend},
-        {"receive", 2, 3, "receive [MODE] \"MODULE DATA\"", ReceiveLine, &Player::PlayReceive},
+        {"receive", 2, 3, "receive [MODE] \"DATA\"", ReceiveLine, &Player::PlayReceive},
         {"libraries", 1, 1, "libraries", BareProjectLine, &Player::PlayLibraries},
-        {"place", 2, 128, "place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...]", PlaceLine,
-         &Player::PlayPlace},
+        {"place", 2, kAny,
+         "place TYPE [GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | "
+         "place 29 [GUID] for GUID [box X1 Y1 Z1 X2 Y2 Z2]",
+         PlaceLine, &Player::PlayPlace},
         {"place text", 5, 5, "place text X Y \"CONTENT\"", PlaceTextLine, &Player::PlayPlaceText},
-        {"place marker", 8, 64, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
+        {"place marker", 8, kAny, "place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]",
          PlaceMarkerLine, &Player::PlayPlaceMarker},
         {"view", 3, 4, "view KIND \"NAME\" [GUID]", ViewLine, &Player::PlayView},
         {"window", 2, 3, "window plan | window 3d | window KIND \"NAME\"", WindowLine, &Player::PlayWindow},
-        {"select", 2, 400, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
+        {"select", 2, kAny, "select GUID... [marquee] | select none", SelectLine, &Player::PlaySelect},
         {"scale", 2, 2, "scale N", ScaleLine, &Player::PlayScale},
-        {"notes", 3, 3, "notes name|city \"TEXT\"", NotesLine, &Player::PlayNotes},
+        {"notes", 3, 3, "notes name \"TEXT\" | notes city \"TEXT\"", NotesLine, &Player::PlayNotes},
         {"list", 1, 1, "list", BareProjectLine, &Player::PlayList},
         {"quit", 1, 1, "quit", BareProjectLine, &Player::PlayQuit},
         // The project's set-up
         {"layer", 2, 5, "layer \"NAME\" [hidden] [locked] [outside]", LayerLine, &Player::PlayLayer},
-        {"storey", 5, 7, "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX", StoreyLine,
+        {"storey", 5, 7, "storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]", StoreyLine,
          &Player::PlayStorey},
         {"storey go", 3, 3, "storey go INDEX", GoToStoreyLine, &Player::PlayGoToStorey},
         {"tool", 4, 4, "tool TYPE layer \"NAME\"", ToolLayerLine, &Player::PlayToolLayer},
-        {"combination", 2, 400, "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]", CombinationLine,
+        {"combination", 2, kAny, "combination \"NAME\" [current] [\"LAYER\" hidden|locked|shown ...]", CombinationLine,
          &Player::PlayCombination},
         {"lock", 2, 2, "lock GUID", LockLine, &Player::PlayLock},
         {"unlock", 2, 2, "unlock GUID", LockLine, &Player::PlayUnlock},
@@ -776,25 +736,27 @@ const std::vector<StepRow>& GetStepTable()
         // The user's answers
         {"alert", 2, 2, "alert BUTTON", AlertLine, nullptr},
         {"file", 2, 3, "file PATH [FILTER] | file cancel", FileLine, nullptr},
-        {"dialog", 2, 64,
+        {"dialog", 2, kAny,
          "dialog click ITEM | dialog text ITEM \"TEXT\" | dialog rows ITEM ROW... | "
-         "dialog tree ITEM \"TEXT\"|\"PARENT/TEXT\"... | dialog resize WIDTH HEIGHT | dialog close [in DIALOG]",
+         "dialog tree ITEM \"TEXT\"... | dialog resize WIDTH HEIGHT | dialog close",
          DialogLine, nullptr},
-        {"input", 3, 400, "input KIND cancel | input KIND X Y [X Y | back ...] [passing X Y ...]", InputLine, nullptr},
-        {"progress-cancel", 2, 2, "progress-cancel QUERIES", ProgressCancelLine, nullptr},
+        {"input", 3, kAny, "input KIND X Y [X Y ...] [passing X Y ...] | input KIND cancel", InputLine, nullptr},
+        {"progress-cancel", 2, 2, "progress-cancel N", ProgressCancelLine, nullptr},
         {"settings", 2, 3, "settings layer \"NAME\" | settings close", SettingsLine, nullptr},
-        {"object", 2, 128, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
+        {"object", 2, kAny, "object accept [FIELD=VALUE ...] [parameters NAME=VALUE ...] | object cancel", ObjectLine,
          nullptr},
     };
     return table;
 }
 
-const StepRow* FindStepRow(const std::vector<std::string>& words)
+const StepRow* FindStepRow(const StepWords& line)
 {
-    if (words.empty())
+    const std::vector<std::string>& words = line.words;
+    if (words.empty() || line.quoted[0])
         return nullptr;
     // A step of two words ("place text") before the step of its first word alone.
-    const std::string two = words.size() > 1 ? words[0] + " " + words[1] : std::string();
+    const bool twoWords = words.size() > 1 && !line.quoted[1];
+    const std::string two = twoWords ? words[0] + " " + words[1] : std::string();
     const StepRow* found = nullptr;
     for (const StepRow& row : GetStepTable()) {
         if (!two.empty() && row.word == two)
@@ -803,6 +765,11 @@ const StepRow* FindStepRow(const std::vector<std::string>& words)
             found = &row;
     }
     return found;
+}
+
+const StepRow* FindStepRow(const std::vector<std::string>& words)
+{
+    return FindStepRow(StepWords{words, std::vector<bool>(words.size(), false)});
 }
 
 std::optional<Session> ParseSession(const std::string& text, std::string& error)
@@ -838,13 +805,14 @@ std::optional<Session> ParseSession(const std::string& text, std::string& error)
     return session;
 }
 
-std::optional<Session> ReadSession(const std::string& path, std::string& error)
+std::optional<std::string> ReadFileWhole(const std::string& path, std::string& error)
 {
     // A relative path is looked for in the folder zexhost runs in, which the refusal names.
     std::error_code failed;
     std::string tried = path;
     if (std::filesystem::path(path).is_relative())
         tried += " (looked for in " + std::filesystem::current_path(failed).string() + ")";
+    // A folder opens as a file would on some systems, and reads as no bytes at all.
     if (std::filesystem::is_directory(path, failed)) {
         error = "cannot read " + tried + ": it is a folder";
         return std::nullopt;
@@ -854,14 +822,25 @@ std::optional<Session> ReadSession(const std::string& path, std::string& error)
         error = "cannot read " + tried;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    // A read that stops part way would play the session's first lines as if they were all of it.
-    if (in.bad() || text.fail()) {
+    // The input tells whether it was read to its end: a file of no bytes is read whole, and a read that
+    // stops part way would pass the file's first part for all of it.
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad() || !in.eof()) {
         error = "cannot read " + tried + " whole";
         return std::nullopt;
     }
-    return ParseSession(text.str(), error);
+    return bytes;
+}
+
+std::optional<Session> ReadSession(const std::string& path, std::string& error)
+{
+    const std::optional<std::string> text = ReadFileWhole(path, error);
+    if (!text)
+        return std::nullopt;
+    return ParseSession(*text, error);
 }
 
 }  // namespace zexhost

@@ -6,9 +6,11 @@
 #include "standin/libs/User.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,55 +44,137 @@ struct FreeStep {};
 // with the host's text tool, places the marker of a section or an elevation, makes a view or
 // brings one to the front, selects elements, sets the drawing scale or the project's notes, lists the
 // views and elements, or quits.
-struct ProjectStep {
-    std::string path;  // Open: the project file; Save: the file to save as (empty: the project's own)
-    // Receive: the incoming module data under the empty name; PlaceText: the characters (UTF-8 text)
+
+// A step whose word is all it says (new, close, send, libraries, list, quit).
+struct BareStep {};
+
+// The project file to open, or to save as (empty: the project's own).
+struct PathStep {
+    std::string path;
+};
+
+// Changes of a shared project that bring module data under the empty name, merged with a merge mode.
+struct ReceiveStep {
+    int32_t mode = 1;
     std::string data;
-    int32_t mode = 1;  // Receive: the merge mode
-    // Place: the element type; PlaceMarker: the kind of the view it opens; View, Window: the database type
+};
+
+// An element of a host type placed in the front window's database.
+struct PlaceStep {
     int32_t type = 0;
-    std::string guid;  // Place, View: the Guid (empty: a new one)
-    std::string parent;  // Place: the element a section element stands for (empty: none)
-    std::optional<std::array<double, 6>> box;  // Place: the corners of its box in space (none: no box)
-    // Place: fields of its record by name, with their values as written (standin/sim/ModelElements.h)
+    std::string guid;  // empty: a new one
+    std::string parent;  // the element a section element stands for (empty: none)
+    std::optional<std::array<double, 6>> box;  // the corners of its box in space (none: no box)
+    // Fields of its record by name, with their values as written (standin/sim/ModelElements.h).
     std::vector<std::pair<std::string, std::string>> fields;
-    std::array<double, 2> location{};  // PlaceText: where the text stands
-    std::vector<std::array<double, 2>> line;  // PlaceMarker: the section line's points
-    std::array<double, 2> levels{0.0, 3.0};  // PlaceMarker: its base and top level
-    std::string name;  // View, Window, PlaceMarker: the view's name; Notes: the text
-    std::vector<std::string> guids;  // Select: the elements, in order (none: deselect)
-    bool marquee = false;  // Select: with a marquee
-    double scale = 0.0;  // Scale: the drawing scale's denominator
-    int32_t note = 0;  // Notes: the field (acapi::kProjectNoteName, acapi::kProjectNoteCity)
+};
+
+// A text written with the host's text tool.
+struct PlaceTextStep {
+    std::array<double, 2> location{};
+    std::string content;  // UTF-8
+};
+
+// The marker of a section or an elevation, which opens the view of that kind and name.
+struct PlaceMarkerStep {
+    int32_t kind = 0;  // the database type of the view (acapi::kDatabaseSection, acapi::kDatabaseElevation)
+    std::string name;
+    std::vector<std::array<double, 2>> line;  // the section line's points
+    std::array<double, 2> levels{0.0, 3.0};  // its base and top level
+};
+
+// A view the user makes.
+struct ViewStep {
+    int32_t kind = 0;  // its database type
+    std::string name;
+    std::string guid;  // empty: a new one
+};
+
+// A window brought to the front: the floor plan or the 3D window, or the first view of its kind and name.
+struct WindowStep {
+    int32_t kind = 0;  // its database type
+    std::string name;  // empty for the floor plan and the 3D window
+};
+
+// The elements selected in the front window, in order (none: deselect everything).
+struct SelectStep {
+    std::vector<std::string> guids;
+    bool marquee = false;
+};
+
+// The front window's drawing scale, 1:scale.
+struct ScaleStep {
+    double scale = 0.0;
+};
+
+// A field of the project's notes and its text.
+struct NotesStep {
+    int32_t note = 0;  // acapi::kProjectNoteName, acapi::kProjectNoteCity
+    std::string text;
 };
 
 // ---- The project's set-up --------------------------------------------------------------------------
 // The user sets the project up in the host: makes or changes a layer, a storey or a layer combination,
 // goes to a storey, gives a tool its default layer, locks or unlocks an element, adds a folder to the
-// library list, or puts a part in the library.
-struct SetupStep {
-    // A layer a combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
+// library list, or puts a part in the library. Names are UTF-8, paths Windows paths.
+
+// A layer made or changed, with the flags it is to have (acapi::kLayerHidden ...; the others cleared).
+struct LayerStep {
+    std::string name;
+    uint16_t flags = 0;
+};
+
+// A storey made or changed.
+struct StoreyStep {
+    int16_t index = 0;
+    std::string name;
+    double level = 0.0;
+    double height = 0.0;
+    std::optional<int16_t> floorId;  // none: the index
+};
+
+// The storey that becomes the current one.
+struct GoToStoreyStep {
+    int16_t index = 0;
+};
+
+// The default layer of the tool of an element type.
+struct ToolLayerStep {
+    int32_t type = 0;
+    std::string layer;
+};
+
+// A layer combination made or changed.
+struct CombinationStep {
+    // A layer the combination names, with its flags there (acapi::kLayerHidden, acapi::kLayerLocked; 0:
     // shown).
-    struct CombinationLayer {
+    struct Layer {
         std::string name;
         uint16_t flags = 0;
     };
 
-    // Layer, Storey, Combination: the name; ToolLayer: the layer's name (UTF-8); Library: the folder;
-    // Part: the part's file (Windows paths)
     std::string name;
-    uint16_t flags = 0;  // Layer: the flags hidden, locked and outside (acapi::kLayerHidden ...)
-    int16_t index = 0;  // Storey, GoToStorey: the storey's index
-    double level = 0.0;  // Storey
-    double height = 0.0;  // Storey
-    std::optional<int16_t> floorId;  // Storey: the floor id (none: the index)
-    int32_t type = 0;  // ToolLayer: the tool's element type; Part: the library-part type
-    bool current = false;  // Combination: it becomes the current one
-    std::vector<CombinationLayer> layers;  // Combination: the layers named, in order
-    std::string guid;  // Lock, Unlock: the element
-    bool embedded = false;  // Library: the folder is the project's embedded library
-    std::string ownId;  // Part: its own identifier (empty: a new one)
-    std::string parentId;  // Part: its parent's identifier (empty: none)
+    bool current = false;  // it becomes the current one
+    std::vector<Layer> layers;  // the layers named, in order
+};
+
+// The element locked or unlocked.
+struct LockStep {
+    std::string guid;
+};
+
+// A folder that joins the end of the library list.
+struct LibraryStep {
+    std::string folder;
+    bool embedded = false;  // it is the project's embedded library
+};
+
+// A part put in the library from its file.
+struct PartStep {
+    int32_t type = 0;  // the library-part type
+    std::string path;
+    std::string ownId;  // empty: a new one
+    std::string parentId;  // empty: none
 };
 
 // ---- The outside world ------------------------------------------------------------------------------
@@ -106,8 +190,12 @@ struct CopyStep {
     std::string target;  // a Windows path
 };
 
-// What a line of the session says, as its step's parser read it.
-using StepAction = std::variant<CommandStep, FreeStep, standin::Step, ProjectStep, SetupStep, AnnotatorStep, CopyStep>;
+// What a line of the session says, as its step's parser read it: the one alternative its player reads
+// (SessionStep::Get), so that no player reads what another step's parser left unset.
+using StepAction = std::variant<CommandStep, FreeStep, standin::Step, AnnotatorStep, CopyStep, BareStep, PathStep,
+                                ReceiveStep, PlaceStep, PlaceTextStep, PlaceMarkerStep, ViewStep, WindowStep, SelectStep,
+                                ScaleStep, NotesStep, LayerStep, StoreyStep, GoToStoreyStep, ToolLayerStep,
+                                CombinationStep, LockStep, LibraryStep, PartStep>;
 
 struct SessionStep;
 
@@ -115,6 +203,12 @@ struct SessionStep;
 struct StepWords {
     std::vector<std::string> words;
     std::vector<bool> quoted;
+
+    // Whether the word at the index is the keyword: a quoted word is a text, never a keyword.
+    bool Is(size_t index, std::string_view keyword) const
+    {
+        return index < words.size() && !quoted[index] && words[index] == keyword;
+    }
 };
 
 // A step of the session's language: one row of the step table. A line is the step of the row whose word
@@ -135,7 +229,10 @@ struct StepRow {
 // Every step, in the order the README tells them.
 const std::vector<StepRow>& GetStepTable();
 
-// The row of the step a line's words make; null when no row has its word.
+// The row of the step a line's words make; null when no row has its word. A quoted word is no step's
+// word: `place "text" ...` is a line of the step "place".
+const StepRow* FindStepRow(const StepWords& line);
+// The same for words none of which is quoted.
 const StepRow* FindStepRow(const std::vector<std::string>& words);
 
 struct SessionStep {
@@ -149,7 +246,8 @@ struct SessionStep {
     // first of them asks.
     bool StartsBlock() const { return row != nullptr && row->play != nullptr; }
 
-    // What the line says, as the step of its row reads it.
+    // What the line says, as the step of its row reads it; another step's alternative throws
+    // (std::bad_variant_access).
     template <typename T>
     const T& Get() const
     {
@@ -160,6 +258,11 @@ struct SessionStep {
 struct Session {
     std::vector<SessionStep> steps;
 };
+
+// The bytes of a file of the real file system, read to its end; nullopt and why not when it is a folder,
+// cannot be opened or is not read whole ("cannot read my.spec (looked for in /home/me): it is a
+// folder"). A relative path is looked for in the folder zexhost runs in, which the refusal names.
+std::optional<std::string> ReadFileWhole(const std::string& path, std::string& error);
 
 // Reads the session; on a line it cannot read, nullopt and the error ("line 3: ...").
 std::optional<Session> ReadSession(const std::string& path, std::string& error);

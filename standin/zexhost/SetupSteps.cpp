@@ -25,7 +25,7 @@ namespace zexhost {
 
 void Player::PlayLayer(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const LayerStep& step = line.Get<LayerStep>();
     sim::Attributes& attributes = host_.Attributes();
     const bool existed = attributes.FindByName(acapi::kAttrLayer, step.name) != nullptr;
     int16_t index = 0;
@@ -40,7 +40,7 @@ void Player::PlayLayer(const SessionStep& line)
 
 void Player::PlayStorey(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const StoreyStep& step = line.Get<StoreyStep>();
     sim::Storeys& storeys = host_.Storeys();
     const bool existed = storeys.Find(step.index).has_value();
     if (GSErrCode answer = storeys.Set(step.index, step.name, step.level, step.height, step.floorId);
@@ -59,7 +59,7 @@ void Player::PlayStorey(const SessionStep& line)
 
 void Player::PlayGoToStorey(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const GoToStoreyStep& step = line.Get<GoToStoreyStep>();
     if (GSErrCode answer = host_.Storeys().GoTo(step.index); answer != acapi::kNoError) {
         Refused("the project did not go to the storey " + std::to_string(step.index) + " (" + Refusal(answer) + ")");
         return;
@@ -70,10 +70,10 @@ void Player::PlayGoToStorey(const SessionStep& line)
 
 void Player::PlayToolLayer(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
-    const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.name);
+    const ToolLayerStep& step = line.Get<ToolLayerStep>();
+    const API_Attribute* layer = host_.Attributes().FindByName(acapi::kAttrLayer, step.layer);
     if (layer == nullptr) {
-        Problem("the project has no layer \"" + step.name + "\" for the tool of type " + std::to_string(step.type));
+        Problem("the project has no layer \"" + step.layer + "\" for the tool of type " + std::to_string(step.type));
         return;
     }
     host_.ToolDefaults().SetLayer(step.type, 0, layer->header.index);
@@ -83,10 +83,10 @@ void Player::PlayToolLayer(const SessionStep& line)
 
 void Player::PlayCombination(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const CombinationStep& step = line.Get<CombinationStep>();
     const bool existed = host_.Attributes().FindByName(acapi::kAttrLayerCombination, step.name) != nullptr;
     std::vector<sim::LayerCombinations::NamedLayer> layers;
-    for (const SetupStep::CombinationLayer& layer : step.layers)
+    for (const CombinationStep::Layer& layer : step.layers)
         layers.push_back(sim::LayerCombinations::NamedLayer{layer.name, layer.flags});
     int16_t index = 0;
     if (GSErrCode answer = host_.LayerCombinations().Set(step.name, step.current, layers, &index);
@@ -98,9 +98,9 @@ void Player::PlayCombination(const SessionStep& line)
     out_ << "  " << (existed ? "changed" : "made") << " the " << host_.LayerCombinations().Describe(index) << '\n';
 }
 
-void Player::PlayLock(const SessionStep& line) { SetLocked(line.Get<SetupStep>().guid, true); }
+void Player::PlayLock(const SessionStep& line) { SetLocked(line.Get<LockStep>().guid, true); }
 
-void Player::PlayUnlock(const SessionStep& line) { SetLocked(line.Get<SetupStep>().guid, false); }
+void Player::PlayUnlock(const SessionStep& line) { SetLocked(line.Get<LockStep>().guid, false); }
 
 void Player::SetLocked(const std::string& guid, bool lock)
 {
@@ -115,30 +115,30 @@ void Player::SetLocked(const std::string& guid, bool lock)
 
 void Player::PlayLibrary(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const LibraryStep& step = line.Get<LibraryStep>();
     if (!host_.Project().IsOpen()) {
-        Refused("the library " + step.name + " was not added (" + Refusal(acapi::kErrNoProject) + ")");
+        Refused("the library " + step.folder + " was not added (" + Refusal(acapi::kErrNoProject) + ")");
         return;
     }
     // The folder is made when missing, as the user would make it to hold the library.
-    const IO::Location folder(GS::UniString(step.name.c_str(), GS::kCharCodeUTF8));
+    const IO::Location folder(GS::UniString(step.folder.c_str(), GS::kCharCodeUTF8));
     if (IO::Folder(folder, IO::Folder::OnNotFound::Create).GetStatus() != acapi::kNoError) {
-        Problem("the folder " + step.name + " cannot be made");
+        Problem("the folder " + step.folder + " cannot be made");
         return;
     }
-    host_.Library().AddFolder(step.name, step.embedded);
-    out_ << "  added the " << (step.embedded ? "embedded library " : "library ") << step.name << '\n';
+    host_.Library().AddFolder(step.folder, step.embedded);
+    out_ << "  added the " << (step.embedded ? "embedded library " : "library ") << step.folder << '\n';
     host_.Project().ChangeLibraries();
     Report();
 }
 
 void Player::PlayPart(const SessionStep& line)
 {
-    const SetupStep& step = line.Get<SetupStep>();
+    const PartStep& step = line.Get<PartStep>();
     int32_t index = 0;
-    if (GSErrCode answer = host_.Library().PutPart(step.type, step.name, step.ownId, step.parentId, &index);
+    if (GSErrCode answer = host_.Library().PutPart(step.type, step.path, step.ownId, step.parentId, &index);
         answer != acapi::kNoError) {
-        Refused("the part " + step.name + " was not put in the library (" + Refusal(answer) + ")");
+        Refused("the part " + step.path + " was not put in the library (" + Refusal(answer) + ")");
         return;
     }
     Report();

@@ -17,6 +17,7 @@
 #include "host/acapi/Errors.h"
 #include "host/acapi/Library.h"
 #include "host/acapi/Parameters.h"
+#include "host/gs/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,78 @@ TEST_F(ComponentElems, PartsGoToTheHostInOneMemoAndComeBack)
     copied.GetParameters().Find("mat")->SetValueText("Elm", 0, 0);
     EXPECT_EQ(read->GetGableCount(), 2u);
     EXPECT_EQ(Value(*read, "mat"), "Oak");
+}
+
+// A memo read the host refuses is not taken as an element without gables and parameters: the parts
+// stay unread, a change of a part that cannot be read changes nothing, and no store drops what the host
+// holds.
+TEST_F(ComponentElems, AMemoReadTheHostRefusesLeavesThePartsUnread)
+{
+    PlacedObject chair(Part(chair_), 0);
+    chair.GetParameters().Find("mat")->SetValueText("Oak", 0, 0);
+    ASSERT_TRUE(chair.AddGable(std::make_unique<morvaine::Gable>(Plane(2.0))));
+    ASSERT_TRUE(chair.AddGable(std::make_unique<morvaine::Gable>(Plane(3.0))));
+    ASSERT_TRUE(Plan().StoreElement(chair, false, true));
+    const Guid guid = chair.GetGuid();
+    const auto hostGables = [&guid] {
+        API_ElementMemo memo{};
+        EXPECT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoGables), acapi::kNoError);
+        const size_t count =
+            memo.gables != nullptr ? static_cast<size_t>(BMGetHandleSize(memo.gables)) / sizeof(API_Gable) : 0;
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return count;
+    };
+    const auto hostMaterial = [this, &guid] {
+        const std::optional<sim::PartParameters> held = HostParameters(guid);
+        return held.has_value() && held->size() == 3 ? (*held)[2].GetText() : std::string("lost");
+    };
+
+    // A gable added: the refused read lets it in nowhere; asked again, the part is the host's.
+    {
+        std::unique_ptr<PlacedObject> read = Read<PlacedObject>(guid);
+        ASSERT_NE(read, nullptr);
+        host_.FailCall(Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        EXPECT_FALSE(read->AddGable(std::make_unique<morvaine::Gable>(Plane(4.0))));
+        EXPECT_FALSE(read->GableMemo::GetLoadedFlag());
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(hostGables(), 2u);
+        EXPECT_EQ(hostMaterial(), "Oak");
+        ASSERT_TRUE(read->AddGable(std::make_unique<morvaine::Gable>(Plane(4.0))));
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(hostGables(), 3u);
+        EXPECT_EQ(hostMaterial(), "Oak");
+        ASSERT_TRUE(read->RemoveGable(2));
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    }
+    // A parameter changed: the first look finds nothing, the second the host's value.
+    {
+        std::unique_ptr<PlacedObject> read = Read<PlacedObject>(guid);
+        ASSERT_NE(read, nullptr);
+        host_.FailCall(Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        EXPECT_EQ(read->GetParameterCount(), 0u);
+        EXPECT_EQ(Value(*read, "mat"), "Oak");
+        read->GetParameters().Find("mat")->SetValueText("Pine", 0, 0);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(hostMaterial(), "Pine");
+        EXPECT_EQ(hostGables(), 2u);
+    }
+    // Refused whenever asked, the store too: it names neither part, and the host keeps both.
+    {
+        std::unique_ptr<PlacedObject> read = Read<PlacedObject>(guid);
+        ASSERT_NE(read, nullptr);
+        host_.FailCall(Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral, sim::Host::kAlways);
+        EXPECT_EQ(read->GetGableCount(), 0u);
+        EXPECT_EQ(read->GetParameterCount(), 0u);
+        uint32_t mask = 99;
+        const morvaine::ElementMemoPtr memo = read->CreateHostMemo(mask);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(mask, 0u);
+        const bool stored = Plan().StoreElement(*read, false, true);
+        host_.ClearFaults();
+        EXPECT_TRUE(stored);
+        EXPECT_EQ(hostGables(), 2u);
+        EXPECT_EQ(hostMaterial(), "Pine");
+    }
 }
 
 // The owner record of the host's parameter editing: an element not created yet edits its tool's defaults

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,58 @@ TEST_F(IFCMemos, TheDataLoadOnceAndACopyAsksTheHostNothing)
     // An element without a "GlobalId" attribute has an empty one.
     const Guid bare = AddElement(kWall);
     EXPECT_TRUE(Read(bare)->GetGlobalId().IsEmpty());
+}
+
+// Each kind of IFC entry whose read the host refuses is asked for again at its next use, and nothing of
+// that kind is set or removed until then; the other kinds are found at once.
+TEST_F(IFCMemos, AKindWhoseReadIsRefusedIsReadAgain)
+{
+    const auto findProperty = [](IFCWall& wall) { return wall.FindProperty("FireRating", "Pset_WallCommon") != nullptr; };
+    const auto findAttribute = [](IFCWall& wall) { return wall.FindAttribute("GlobalId") != nullptr; };
+    const auto findReference = [](IFCWall& wall) { return wall.FindClassificationReference("Ss_25") != nullptr; };
+    struct Row {
+        const char* name;
+        uint32_t refused;
+        std::function<bool(IFCWall&)> find;
+        std::vector<std::function<bool(IFCWall&)>> others;
+    };
+    const Row rows[] = {
+        {"properties", acapi::kElementGetIFCProperties, findProperty, {findAttribute, findReference}},
+        {"attributes", acapi::kElementGetIFCAttributes, findAttribute, {findProperty, findReference}},
+        {"classification references", acapi::kElementGetIFCClassificationReferences, findReference,
+         {findProperty, findAttribute}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<IFCWall> wall = Read(wall_);
+        ASSERT_NE(wall, nullptr);
+        host_.FailCall(Family::Element, row.refused, acapi::kErrGeneral);
+        EXPECT_FALSE(row.find(*wall));
+        EXPECT_FALSE(wall->IsIFCDataLoaded());
+        for (const auto& other : row.others)
+            EXPECT_TRUE(other(*wall));
+        EXPECT_TRUE(row.find(*wall));
+        EXPECT_TRUE(wall->IsIFCDataLoaded());
+    }
+    // The index of a kind read late holds its names.
+    std::unique_ptr<IFCWall> wall = Read(wall_);
+    ASSERT_NE(wall, nullptr);
+    host_.FailCall(Family::Element, acapi::kElementGetIFCProperties, acapi::kErrGeneral);
+    EXPECT_TRUE(wall->GetPropertyIndex().empty());
+    EXPECT_EQ(wall->GetPropertyIndex().at("Pset_Marks"), std::vector<String>{"Tag"});
+
+    // While the properties cannot be read, none is set or removed, and the host keeps its own.
+    wall = Read(wall_);
+    ASSERT_NE(wall, nullptr);
+    const size_t changes = Calls(acapi::kElementRemoveIFCProperty) + Calls(acapi::kElementSetIFCProperty);
+    host_.FailCall(Family::Element, acapi::kElementGetIFCProperties, acapi::kErrGeneral, sim::Host::kAlways);
+    const morvaine::StringSetting value("new");
+    EXPECT_FALSE(wall->RemovePropertySet("Pset_WallCommon"));
+    EXPECT_FALSE(wall->RemoveProperty("Tag", "Pset_Marks"));
+    EXPECT_FALSE(wall->SetProperty(IFCSingleValue(&value, "New", "Pset_Marks", "IfcLabel", "")));
+    host_.ClearFaults();
+    EXPECT_EQ(Calls(acapi::kElementRemoveIFCProperty) + Calls(acapi::kElementSetIFCProperty), changes);
+    EXPECT_EQ(HostProperties().size(), 4u);
 }
 
 TEST_F(IFCMemos, AnIdentifierAndTheFlagByteSurviveAReadAndAWrite)

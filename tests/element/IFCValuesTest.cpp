@@ -1,9 +1,8 @@
 // The values of IFC data: the measure-type table, the shared texts and settings, values moved between
 // settings and the host's value records, attributes, the five kinds of property made from host records
 // and written back, and the data list's lookups and name indexes.
-#include "framework/element/IFCAttribute.h"
-
 #include "tests/support/HostFixture.h"
+#include "framework/element/IFCAttribute.h"
 #include "framework/element/IFCBoundedValue.h"
 #include "framework/element/IFCClassificationReference.h"
 #include "framework/element/IFCData.h"
@@ -21,12 +20,14 @@
 #include "framework/foundation/Setting.h"
 #include "framework/foundation/String.h"
 #include "framework/foundation/StringSetting.h"
-#include "host/acapi/IFC.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/Environment.h"
+#include "host/acapi/IFC.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -104,6 +105,8 @@ API_IFCAttribute AttributeRecord(const std::string& name, const std::string& typ
     record.attributeName = String(name.c_str()).ToUniString();
     record.attributeType = String(type.c_str()).ToUniString();
     record.attributeValue = String(value.c_str()).ToUniString();
+    // The host says a value is set when it gives one.
+    record.hasValue = !value.empty();
     return record;
 }
 
@@ -335,6 +338,164 @@ TEST_F(IFCAttributeNumbers, ANumberGoesThroughTheHostRecordWhateverTheUnitsAndDe
     ASSERT_NE(attribute, nullptr);
     ASSERT_TRUE(attribute->ToHostRecord(back));
     EXPECT_EQ(Text(back.attributeValue), "0.123456");
+}
+
+// An attribute of a number kind is given no number it never had: without a value it goes back without
+// one, and a text that is no plain number goes back as it was, while the value is unchanged.
+TEST_F(IFCAttributeNumbers, ANumberKindWithoutAPlainNumberGoesBackAsItWasRead)
+{
+    for (const char* type : {"IfcReal", "IfcInteger", "IfcLengthMeasure"}) {
+        for (const char* text : {"", "n/a", "2,5", "1e400"}) {
+            SCOPED_TRACE(std::string(type) + " \"" + text + "\"");
+            std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Value", type, text));
+            ASSERT_NE(attribute, nullptr);
+            API_IFCAttribute back;
+            ASSERT_TRUE(attribute->ToHostRecord(back));
+            EXPECT_EQ(Text(back.attributeValue), text);
+            EXPECT_EQ(back.hasValue, *text != '\0');
+            // A copy goes back alike.
+            std::unique_ptr<IFCAttribute> copy(attribute->Clone());
+            ASSERT_TRUE(copy->ToHostRecord(back));
+            EXPECT_EQ(Text(back.attributeValue), text);
+        }
+    }
+    // A value given is written, also one equal to what was read, and so is a value changed in place.
+    struct Change {
+        const char* name;
+        const char* read;
+        std::function<void(IFCAttribute&)> change;
+        const char* written;
+    };
+    const Change changes[] = {
+        {"given", "", [](IFCAttribute& attribute) { attribute.SetValue(morvaine::RealSetting(0.0)); }, "0"},
+        {"changed in place", "n/a", [](IFCAttribute& attribute) { attribute.GetValue()->SetDouble(1.5); }, "1.5"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(AttributeRecord("Value", "IfcReal", c.read));
+        ASSERT_NE(attribute, nullptr);
+        c.change(*attribute);
+        API_IFCAttribute back;
+        ASSERT_TRUE(attribute->ToHostRecord(back));
+        EXPECT_EQ(Text(back.attributeValue), c.written);
+        EXPECT_TRUE(back.hasValue);
+    }
+}
+
+// A range the host gives with a first bound only stays open at its second: no bound of 0 is made up.
+TEST_F(IFCValues, ABoundedValueWithOneBoundKeepsTheOtherOpen)
+{
+    API_IFCProperty record = PropertyRecord(2);
+    record.lowerBound = RealValue(1.5);
+    std::unique_ptr<IFCBoundedValue> bounded = IFCBoundedValue::Create(record);
+    ASSERT_NE(bounded, nullptr);
+    ASSERT_NE(bounded->GetFirstBound(), nullptr);
+    EXPECT_EQ(bounded->GetSecondBound(), nullptr);
+    API_IFCProperty back;
+    ASSERT_TRUE(bounded->ToHostRecord(back));
+    EXPECT_EQ(back.lowerBound.doubleValue, 1.5);
+    EXPECT_EQ(Text(back.lowerBound.valueType), "IfcReal");
+    EXPECT_TRUE(back.upperBound.valueType.IsEmpty());
+    EXPECT_EQ(back.upperBound.doubleValue, 0.0);
+
+    // Given a second bound, both go back.
+    bounded->SetSecondBound(morvaine::RealSetting(4.0));
+    ASSERT_TRUE(bounded->ToHostRecord(back));
+    EXPECT_EQ(back.upperBound.doubleValue, 4.0);
+    EXPECT_EQ(Text(back.upperBound.valueType), "IfcReal");
+}
+
+// Under a system page that lacks some of their characters, IFC texts go back to the host as the host
+// gave them, and values or names the page shows alike stay apart.
+TEST_F(IFCValues, TextsThePageCannotHoldGoBackWhole)
+{
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    const auto whole = [](const char* utf8) { return GS::UniString(utf8, GS::kCharCodeUTF8); };
+    const auto label = [&whole](const char* utf8) {
+        API_IFCPropertyValue value;
+        value.stringValue = whole(utf8);
+        value.valueType = whole("IfcLabel");
+        return value;
+    };
+    const auto wholeTexts = [](const std::vector<API_IFCPropertyValue>& values) {
+        std::vector<GS::UniString> texts;
+        for (const API_IFCPropertyValue& value : values)
+            texts.push_back(value.stringValue);
+        return texts;
+    };
+
+    // An attribute and a single value of the label, in a property of a name the page lacks.
+    API_IFCAttribute attributeRecord = AttributeRecord("Name", "IfcLabel", "");
+    attributeRecord.attributeValue = whole("Ωmega");
+    attributeRecord.hasValue = true;
+    std::unique_ptr<IFCAttribute> attribute = IFCAttribute::Create(attributeRecord);
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(Text(*attribute->GetValue()), "?mega");
+    API_IFCAttribute attributeBack;
+    ASSERT_TRUE(attribute->ToHostRecord(attributeBack));
+    EXPECT_EQ(attributeBack.attributeValue, whole("Ωmega"));
+
+    API_IFCProperty single = PropertyRecord(0);
+    single.head.propertyName = whole("Łącznik");
+    single.head.propertySetName = whole("Pset_Ωmega");
+    single.head.propertyDescription = whole("Złącze");
+    single.singleValue = label("Ωmega");
+    std::unique_ptr<IFCProperty> property = IFCProperty::Create(single);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(std::string(property->GetName().GetCString()), "??cznik");
+    API_IFCProperty back;
+    ASSERT_TRUE(property->ToHostRecord(back));
+    EXPECT_EQ(back.head.propertyName, whole("Łącznik"));
+    EXPECT_EQ(back.head.propertySetName, whole("Pset_Ωmega"));
+    EXPECT_EQ(back.head.propertyDescription, whole("Złącze"));
+    EXPECT_EQ(back.singleValue.stringValue, whole("Ωmega"));
+    // A value changed goes back as it is now.
+    dynamic_cast<IFCSingleValue&>(*property).SetValue(morvaine::StringSetting("Omega"));
+    ASSERT_TRUE(property->ToHostRecord(back));
+    EXPECT_EQ(Text(back.singleValue.stringValue), "Omega");
+
+    // An enumeration and a table of two values the page shows as "?".
+    API_IFCProperty enumerationRecord = PropertyRecord(3);
+    enumerationRecord.enumerationValues = {label("α"), label("β")};
+    enumerationRecord.selectedValues = {label("β")};
+    std::unique_ptr<IFCEnumeratedValue> enumeration = IFCEnumeratedValue::Create(enumerationRecord);
+    ASSERT_NE(enumeration, nullptr);
+    ASSERT_TRUE(enumeration->ToHostRecord(back));
+    EXPECT_EQ(wholeTexts(back.enumerationValues), (std::vector<GS::UniString>{whole("α"), whole("β")}));
+    EXPECT_EQ(wholeTexts(back.selectedValues), (std::vector<GS::UniString>{whole("β")}));
+
+    API_IFCProperty tableRecord = PropertyRecord(4);
+    tableRecord.definingValues = {label("α"), label("β")};
+    tableRecord.definedValues = {label("first"), label("second")};
+    std::unique_ptr<IFCTableValue> table = IFCTableValue::Create(tableRecord);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->ToHostRecord(back));
+    EXPECT_EQ(wholeTexts(back.definingValues), (std::vector<GS::UniString>{whole("α"), whole("β")}));
+    EXPECT_EQ(Texts(back.definedValues), (std::vector<std::string>{"first", "second"}));
+
+    // Two properties the page names alike are two entries of a list.
+    IFCDataList list;
+    API_IFCProperty other = single;
+    other.head.propertyName = whole("Ćącznik");
+    ASSERT_TRUE(list.AddProperties({single, other}));
+    list.AddProperty(IFCProperty::Create(other));
+    ASSERT_EQ(list.size(), 2u);
+    API_IFCProperty first;
+    ASSERT_TRUE(dynamic_cast<IFCProperty&>(*list.front()).ToHostRecord(first));
+    EXPECT_EQ(first.head.propertyName, whole("Łącznik"));
+
+    // A classification reference's texts.
+    API_IFCClassificationReference reference;
+    reference.name = whole("Klasa Ł");
+    reference.description = whole("Ściana");
+    reference.classification.name = whole("Ωclass");
+    std::unique_ptr<morvaine::IFCClassificationReference> read =
+        morvaine::IFCClassificationReference::Create(reference);
+    API_IFCClassificationReference referenceBack;
+    ASSERT_TRUE(read->ToHostRecord(referenceBack));
+    EXPECT_EQ(referenceBack.name, whole("Klasa Ł"));
+    EXPECT_EQ(referenceBack.description, whole("Ściana"));
+    EXPECT_EQ(referenceBack.classification.name, whole("Ωclass"));
 }
 
 TEST_F(IFCValues, ARecordGivesAPropertyOnlyWhenItHasWhatThePropertyNeeds)

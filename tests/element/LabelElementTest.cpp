@@ -12,6 +12,7 @@
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/Parameter.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/String.h"
@@ -219,6 +220,102 @@ TEST_F(Labels, EachClassReadsItsOwnTextStyle)
     }
 }
 
+// The text part and the symbol part share their bytes: a label that changes class gets a part of its own.
+// A text label made from a symbol label takes the symbol label's text fields (the leader's pen), never
+// the symbol's option bytes as its size or its angle as its spacing; a symbol made on a text label takes
+// the part's sizes, never the text's size and spacing.
+TEST_F(Labels, ALabelThatChangesClassGetsAPartOfItsOwn)
+{
+    const int32_t tag = SymbolPart("Door tag", 0.5, 0.25);
+    Label symbol(Symbol(tag));
+    API_LabelType& record = symbol.GetHostRecord().label;
+    record.symbolFont = 3;
+    record.symbolFaceBits = TextStyle::kBold;
+    record.symbolSize = 2.5;
+    record.symbolAnchor = 1;
+    record.leaderPen = 4;
+    record.symbol.symbolOption = 1;
+    symbol.SetSymbolAngle(1.0);
+    symbol.SetLabelClass(Label::kTextClass);
+    ASSERT_TRUE(symbol.IsTextLabel());
+    const API_LabelTextPart& text = symbol.GetHostRecord().label.text;
+    EXPECT_EQ(text.size, 2.5);
+    EXPECT_EQ(text.spacing, TextStyle::kDefaultSpacing);
+    EXPECT_EQ(text.font, 3);
+    EXPECT_EQ(text.faceBits, TextStyle::kBold);
+    EXPECT_EQ(text.anchor, 3u) << "the left of the symbol text's row";
+    EXPECT_EQ(text.pen, 4);
+    EXPECT_EQ(text.just, 0u);
+    EXPECT_EQ(text.width, 0.0);
+    EXPECT_EQ(text.height, 0.0);
+    EXPECT_GT(morvaine::GetLineLength("Ab", *symbol.GetLabelTextStyle(1), 0), 0.0);
+
+    Label label("Ab");
+    TextStyle style;
+    style.SetSize(2.0);
+    style.SetSpacing(1.5);
+    style.SetAnchor(8);
+    label.SetLabelTextStyle(style, 1);
+    label.SetComponentVuve(Symbol(tag), true, true);
+    ASSERT_TRUE(label.IsSymbolLabel());
+    const API_LabelType& made = label.GetHostRecord().label;
+    EXPECT_EQ(made.symbol.symbolOption, 0);
+    EXPECT_EQ(made.symbol.sizeMode, 0);
+    EXPECT_EQ(made.symbol.angle, 0.0);
+    EXPECT_EQ(label.GetA(), 0.5);
+    EXPECT_EQ(label.GetB(), 0.25);
+    EXPECT_EQ(made.symbolSize, 2.0);
+    EXPECT_EQ(made.symbolAnchor, 2u);
+}
+
+// A label made while the host gives no tool defaults would keep a record of zeros, its text at size 0: it
+// is a text label in the text style defaults.
+TEST_F(Labels, WithoutTheToolsDefaultsALabelTakesTheTextStyleDefaults)
+{
+    host_.FailCall(sim::Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    Label label("Ab");
+    ASSERT_TRUE(label.IsTextLabel());
+    const API_LabelTextPart& text = label.GetHostRecord().label.text;
+    EXPECT_EQ(text.size, TextStyle::kDefaultSize);
+    EXPECT_EQ(text.spacing, TextStyle::kDefaultSpacing);
+    EXPECT_EQ(text.anchor, TextStyle::kDefaultAnchor);
+}
+
+// A symbol label's size mode is the part's when its details read; details the host refuses say nothing
+// of the part, and the mode of the tool's default record stays.
+TEST_F(Labels, TheSizeModeComesOnlyFromDetailsThatRead)
+{
+    struct Row {
+        const char* name;
+        uint8_t partMode;
+        bool refused;
+        uint8_t sizeMode;
+    };
+    const Row rows[] = {
+        {"the details read", 0, false, 0},
+        {"the details refused", 1, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int32_t tag = SymbolPart(row.name, 0.5, 0.25, row.partMode);
+        API_Element settings;
+        settings.header.typeID = Label::kType;
+        settings.label.labelClass = Label::kSymbolClass;
+        settings.label.symbol.partIndex = static_cast<uint32_t>(tag);
+        settings.label.symbol.sizeMode = 1;
+        API_Element mask;
+        mask.label.labelClass = acapi::kMaskTakeField;
+        mask.label.symbol.partIndex = acapi::kMaskTakeField;
+        mask.label.symbol.sizeMode = acapi::kMaskTakeField;
+        ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kNoError);
+        if (row.refused)
+            host_.FailCall(sim::Family::LibPart, acapi::kGetLibPartDetails, acapi::kErrGeneral);
+        Label symbol(Symbol(tag));
+        EXPECT_EQ(symbol.GetHostRecord().label.symbol.sizeMode, row.sizeMode);
+        EXPECT_EQ(symbol.GetA(), 0.5);
+    }
+}
+
 TEST_F(Labels, OnlyALinkOfTheLabelPartTypeMakesASymbolLabel)
 {
     const int32_t tag = SymbolPart("Door tag", 0.5, 0.25);
@@ -417,6 +514,32 @@ TEST_F(Labels, AStoredSymbolLabelReadsBackWithItsPartAndParameters)
     EXPECT_EQ(read->GetLabelValue(), kPi);
     EXPECT_EQ(read->GetA(), 1.0);
     EXPECT_EQ(read->GetGableCount(), 0u);
+}
+
+// A stored symbol label's parameters set to an empty list leave the host with the store; a memo read the
+// host refuses leaves its text and parameters unread, asked for again at their next use.
+TEST_F(Labels, AStoredSymbolLabelsPartsAreNeitherKeptWhenEmptiedNorLostWhenRefused)
+{
+    Label symbol(Symbol(SymbolPart("Door tag", 0.5, 0.25)));
+    symbol.SetContent(morvaine::StyledString("Tag"), false);
+    ASSERT_TRUE(Plan().StoreElement(symbol, false, true));
+    const morvaine::Guid guid = symbol.GetGuid();
+
+    std::unique_ptr<Label> read = Read<Label>(guid);
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(TextOf(*read), "");
+    EXPECT_EQ(TextOf(*read), "Tag");
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(read->GetParameterCount(), 0u);
+    EXPECT_EQ(Note(*read), "Fire door");
+
+    read->SetParameters(morvaine::ParameterList());
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = Read<Label>(guid);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetParameterCount(), 0u);
+    EXPECT_EQ(TextOf(*read), "Tag");
 }
 
 }  // namespace

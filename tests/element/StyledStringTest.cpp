@@ -208,6 +208,37 @@ TEST_P(StyledText, TheStylesApplyToCopiesOfTheStyleGiven)
     EXPECT_NE(text.GetStyleAt(1).object, &style);
 }
 
+// A style or ruler of the text's own runs, handed back to it, is read before the runs it lies in go.
+TEST_P(StyledText, ATextsOwnStyleOrRulerCanBeAppliedToIt)
+{
+    struct Case {
+        const char* name;
+        uint32_t takenAt;  // the run whose object is given
+        uint32_t start;
+        uint32_t count;
+        Runs styles;
+        Runs rulers;
+    };
+    const Case cases[] = {
+        {"a run inside the range", 3, 0, 6, {{0, 6, kItalic}, {6, 4, kBold}}, {{0, 6, 2}, {6, 4, 1}}},
+        {"the run at 0, over the whole text", 0, 0, kNone, {{0, 10, kBold}}, {{0, 10, 1}}},
+        {"a run the range cuts and keeps the rest of", 7, 2, 4, {{0, 2, kBold}, {2, 4, kBold}, {6, 4, kBold}},
+         {{0, 2, 1}, {2, 4, 1}, {6, 4, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyledString text = Text("abcdefghij");
+        text.SetStyle(kB, 0, kNone);
+        text.SetStyle(kC, 3, 2);
+        text.SetRuler(Ruler(1), 0, kNone);
+        text.SetRuler(Ruler(2), 3, 2);
+        text.SetStyle(*text.GetStyleAt(c.takenAt).object, c.start, c.count);
+        text.SetRuler(*text.GetRulerAt(c.takenAt).object, c.start, c.count);
+        EXPECT_EQ(StyleRuns(text), c.styles);
+        EXPECT_EQ(RulerRuns(text), c.rulers);
+    }
+}
+
 TEST_P(StyledText, AppendedRulersFollowTheParagraphsOfTheAppendedText)
 {
     StyledString text = Text("ab");

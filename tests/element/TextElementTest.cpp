@@ -226,6 +226,21 @@ TEST_F(Texts, ANewTextTakesTheTextToolsDefaults)
     EXPECT_EQ(other.GetReferencePoint().GetX(), 0.0) << "the location goes back to the origin";
 }
 
+// A text made while the host gives no tool defaults would keep a record of zeros, its text at size 0:
+// it takes the text style defaults, its content too.
+TEST_F(Texts, WithoutTheToolsDefaultsATextTakesTheTextStyleDefaults)
+{
+    host_.FailCall(sim::Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    Text text("Ab");
+    const API_TextType& record = text.GetHostRecord().text;
+    EXPECT_EQ(record.size, TextStyle::kDefaultSize);
+    EXPECT_EQ(record.spacing, TextStyle::kDefaultSpacing);
+    EXPECT_EQ(record.anchor, TextStyle::kDefaultAnchor);
+    const StyledString& content = text.GetContent();
+    ASSERT_EQ(content.GetStyleCount(), 1u);
+    EXPECT_EQ(content.GetStyleRun(0).object->GetSize(), TextStyle::kDefaultSize);
+}
+
 // What the host record tells of the content: the memo flag, the several-styles flag, the line count and
 // the one style of a text that has one.
 TEST_F(Texts, TheHostRecordTellsTheContentsStylesAndLines)
@@ -440,6 +455,53 @@ TEST_F(Texts, ATextWhoseLineStartsPastTheSixteenBitLimitIsNotSent)
     EXPECT_FALSE(Plan().StoreElement(text, false, true));
     EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementCreate), 0u);
     EXPECT_FALSE(text.GetGuid().IsValid());
+}
+
+// A stored text whose content is emptied goes with an empty memo that names the text parts, so that the
+// host drops its words: the store never answers true while the host keeps them.
+TEST_F(Texts, AnEmptiedTextLeavesNoWordsInTheHost)
+{
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "its content read before" : "its content never asked for");
+        Text text("Former words");
+        ASSERT_TRUE(Plan().StoreElement(text, false, true));
+        const Guid guid = text.GetGuid();
+
+        std::unique_ptr<Text> read = Read(guid);
+        ASSERT_NE(read, nullptr);
+        if (readFirst) {
+            ASSERT_EQ(std::string(read->GetContent().GetCString()), "Former words");
+        }
+        read->SetContent(StyledString(""), false);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+
+        const HostTextMemo held = ReadHostMemo(guid);
+        EXPECT_EQ(held.characters, "");
+        EXPECT_TRUE(held.ranges.empty());
+        EXPECT_TRUE(held.lineStarts.empty());
+        std::unique_ptr<Text> again = Read(guid);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->GetContent().IsEmpty());
+        EXPECT_EQ(again->GetHostRecord().text.nLine, 0u);
+        // Stored again as it is read, it stays empty.
+        EXPECT_TRUE(Plan().StoreElement(*again, false, true));
+        EXPECT_EQ(ReadHostMemo(guid).characters, "");
+    }
+}
+
+// A content the host refuses to read is not taken as empty: the next use asks again, and a store in
+// between keeps the host's words.
+TEST_F(Texts, AContentTheHostRefusesIsReadAgain)
+{
+    Text text("Kept words");
+    ASSERT_TRUE(Plan().StoreElement(text, false, true));
+    std::unique_ptr<Text> read = Read(text.GetGuid());
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_TRUE(read->GetContent().IsEmpty());
+    EXPECT_FALSE(read->GetLoadedFlag());
+    EXPECT_EQ(std::string(read->GetContent().GetCString()), "Kept words");
+    EXPECT_TRUE(read->GetLoadedFlag());
 }
 
 // The text read back after the project was saved, closed and opened again is the one written; its

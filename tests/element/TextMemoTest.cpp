@@ -4,15 +4,23 @@
 #include "framework/element/TextMemo.h"
 
 #include "tests/element/ElementTesting.h"
+#include "tests/element/PartTesting.h"
 #include "tests/support/HostFixture.h"
+#include "framework/element/Label.h"
 #include "framework/element/StyledString.h"
+#include "framework/element/Text.h"
 #include "framework/element/TextRuler.h"
+#include "framework/project/ElementCreators.h"
 #include "framework/project/MemoStore.h"
+#include "framework/project/Plan.h"
+#include "framework/runtime/ElementId.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/runtime/TextStyle.h"
 #include "framework/foundation/HostMemory.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/CodePages.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Text.h"
 #include "host/gs/Memory.h"
 #include "host/gs/Types.h"
@@ -173,6 +181,97 @@ TEST_F(TextMemos, WritingGivesOneParagraphPerRulerWithItsRunsAndLineEnds)
         EXPECT_EQ(Characters(store), c.characters);
         EXPECT_EQ(Paragraphs(store), c.paragraphs);
         EXPECT_EQ(LineStarts(store), c.lineStarts);
+    }
+}
+
+// A style run that starts on the line break ending a paragraph lies outside the paragraph's range: no
+// run record may then be of negative length or reach past the range.
+TEST_F(TextMemos, EveryRunStaysWithinItsParagraphsRange)
+{
+    struct Case {
+        const char* name;
+        std::function<StyledString()> content;
+    };
+    const Case cases[] = {
+        {"bold from the paragraph's break",
+         [] {
+             StyledString text("abc\r\n");
+             text.SetStyle(kBold, 4, kNone);
+             return text;
+         }},
+        {"the former styles kept over a text that ends in CR LF",
+         [] {
+             HeldText former = Holding(StyledString("abcd"));
+             former.SetContent(StyledString("abc\r\n"), true);
+             return former.GetContent();
+         }},
+        {"a run from the break into the next paragraph",
+         [] {
+             StyledString text("ab\r\ncd");
+             text.SetRuler(Ruler(1), 4, kNone);
+             text.SetStyle(kItalic, 3, 2);
+             return text;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldText text = Holding(c.content());
+        ElementMemoStore store;
+        ASSERT_TRUE(text.WriteTo(store));
+        const std::vector<ParagraphRecord> paragraphs = Paragraphs(store);
+        ASSERT_FALSE(paragraphs.empty());
+        for (const ParagraphRecord& paragraph : paragraphs) {
+            SCOPED_TRACE(::testing::PrintToString(paragraph));
+            ASSERT_FALSE(paragraph.runs.empty());
+            EXPECT_EQ(std::get<0>(paragraph.runs.front()), 0);
+            for (const auto& [from, length, face] : paragraph.runs) {
+                EXPECT_GE(from, 0);
+                EXPECT_GE(length, 0);
+                EXPECT_LE(from + length, paragraph.range);
+            }
+            EXPECT_EQ(std::get<0>(paragraph.runs.back()) + std::get<1>(paragraph.runs.back()), paragraph.range);
+        }
+    }
+    // The first: one run over "abc", the bold one left out.
+    HeldText text = Holding(cases[0].content());
+    ElementMemoStore store;
+    ASSERT_TRUE(text.WriteTo(store));
+    EXPECT_EQ(Paragraphs(store), (std::vector<ParagraphRecord>{{0, 3, 0, {2, 5}, {{0, 3, 0}}, 0}}));
+}
+
+// The paragraphs' end-of-line blocks hold one value per line start of the text, whatever break ends
+// a paragraph: a paragraph that ends in CR LF does not take the next paragraph's first line as well.
+TEST_F(TextMemos, TheLineEndsOfTheParagraphsMatchTheLineStarts)
+{
+    struct Case {
+        const char* name;
+        const char* characters;
+        uint32_t secondParagraph;
+        std::vector<std::vector<int32_t>> lineEnds;
+    };
+    const Case cases[] = {
+        {"LF", "ab\ncd", 3, {{1}, {1}}},
+        {"CR", "ab\rcd", 3, {{1}, {1}}},
+        {"CR LF", "ab\r\ncd", 4, {{1}, {1}}},
+        {"LF CR", "ab\n\rcd", 4, {{1}, {1}}},
+        {"CR LF ending the text as well", "ab\r\ncd\r\n", 4, {{1}, {1, 4}}},
+        {"an empty line before the break", "ab\r\n\r\ncd", 6, {{1, 4}, {1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyledString content(c.characters);
+        content.SetRuler(Ruler(1), c.secondParagraph, kNone);
+        HeldText text = Holding(content);
+        ElementMemoStore store;
+        ASSERT_TRUE(text.WriteTo(store));
+        std::vector<std::vector<int32_t>> lineEnds;
+        size_t values = 0;
+        for (const ParagraphRecord& paragraph : Paragraphs(store)) {
+            lineEnds.push_back(paragraph.lineEnds);
+            values += paragraph.lineEnds.size();
+        }
+        EXPECT_EQ(lineEnds, c.lineEnds);
+        EXPECT_EQ(values, LineStarts(store).size());
     }
 }
 
@@ -357,6 +456,66 @@ TEST_F(TextMemos, SettingTheContentKeepsTheFormerStylesRunByRun)
     ruled.SetRuler(Ruler(3), 2, kNone);
     text.SetContent(ruled, true);
     EXPECT_EQ(RulerRuns(text.GetContent()), (elementtest::Runs{{0, 2, 0}, {2, 1, 3}}));
+}
+
+// Texts and labels placed in the floor plan and read back.
+class PlacedTexts : public elementtest::PartFixture {
+protected:
+    void SetUp() override
+    {
+        PartFixture::SetUp();
+        morvaine::RegisterElementCreator(morvaine::element_id(morvaine::Text::kType, 0), &morvaine::Text::Create,
+                                         false);
+    }
+
+    // A new element of the kind holding the content, stored in the floor plan and read back as the host
+    // gives it, its memo not read yet; null when it could not be stored.
+    std::unique_ptr<morvaine::Element> PlaceAndRead(bool label, const char* content)
+    {
+        std::unique_ptr<morvaine::Element> made;
+        if (label)
+            made = std::make_unique<morvaine::Label>(morvaine::String(content));
+        else
+            made = std::make_unique<morvaine::Text>(morvaine::String(content));
+        if (!Plan().StoreElement(*made, true, true))
+            return nullptr;
+        return Plan().GetElement(morvaine::ElementVuve(made->GetGuid(), &Plan()));
+    }
+};
+
+// A content set over a memo the host refused to read once is the one stored: the former words are never
+// read back over it. Keeping the styles needs the former content, which cannot be read: the content
+// stays as it was and the setter answers false.
+TEST_F(PlacedTexts, ANewContentOverARefusedReadIsTheOneStored)
+{
+    struct Row {
+        const char* name;
+        bool label;
+        bool keepStyles;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"a text", false, false, "New words"},
+        {"a text keeping its styles", false, true, "Former words"},
+        {"a label", true, false, "New words"},
+        {"a label keeping its styles", true, true, "Former words"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<morvaine::Element> read = PlaceAndRead(row.label, "Former words");
+        ASSERT_NE(read, nullptr);
+        auto* memo = dynamic_cast<TextMemo*>(read.get());
+        ASSERT_NE(memo, nullptr);
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        EXPECT_EQ(memo->SetContent(StyledString("New words"), row.keepStyles), !row.keepStyles);
+        EXPECT_TRUE(Plan().StoreElement(*read, false, true));
+
+        // What the host holds now, whether or not the element read its memo after the refusal.
+        host_.ClearFaults();
+        std::unique_ptr<morvaine::Element> again = Plan().GetElement(read->GetVuve());
+        ASSERT_NE(again, nullptr);
+        EXPECT_STREQ(dynamic_cast<TextMemo&>(*again).GetContent().GetCString(), row.stored);
+    }
 }
 
 }  // namespace

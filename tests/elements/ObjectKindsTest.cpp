@@ -3,9 +3,14 @@
 // part changed only for object and lamp parts, new objects from the host's defaults, the elevation over
 // the storey the second visibility record names, the host's quantities, and the host's settings dialog.
 #include "tests/element/PartTesting.h"
+#include "framework/elements/Beam.h"
+#include "framework/elements/Column.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/KindRecord.h"
 #include "framework/elements/Object.h"
+#include "framework/elements/Wall.h"
+#include "framework/element/Gable.h"
+#include "framework/element/GableMemo.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
@@ -13,6 +18,7 @@
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -23,15 +29,19 @@
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
+#include "host/acapi/Library.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 // The tests of this file share a unity batch with others: their helpers keep to a namespace of their own.
@@ -43,6 +53,7 @@ using morvaine::element_id;
 using morvaine::ElementVuve;
 using morvaine::Lamp;
 using morvaine::Object;
+using morvaine::String;
 
 constexpr double kPi = std::numbers::pi;
 constexpr int32_t kWindowPart = 2;
@@ -155,6 +166,20 @@ TEST_F(Objects, SizesAreFactorsOfThePartsDefaultsUnlessFixed)
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.a, 2.0);
     EXPECT_DOUBLE_EQ(flat.GetHostRecord().object.b, 3.0);
     EXPECT_DOUBLE_EQ(flat.ComponentParameterMemo::GetA(), 1.5);
+
+    // A part without parameters has its default sizes all the same, read once.
+    const int32_t plain = AddPart(Object::kPartType, "Plain", 0.6, 0.5, {});
+    fields.a = 1.0;
+    fields.b = 1.0;
+    Object placed = FromRecord(fields, plain);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    const size_t asked = host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams);
+    EXPECT_DOUBLE_EQ(placed.GetB(), 0.5);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 0.6);
+    EXPECT_EQ(host_.CountCalls(sim::Family::LibPart, acapi::kGetLibPartParams), asked) << "read once";
+    placed.SetA(1.2);
+    EXPECT_DOUBLE_EQ(placed.GetA(), 1.2);
+    EXPECT_DOUBLE_EQ(placed.GetHostRecord().object.a, 2.0);
 }
 
 TEST_F(Objects, PensAndFillsByPart)
@@ -313,6 +338,13 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_TRUE(cupboard.IsFixedSize());
     EXPECT_DOUBLE_EQ(cupboard.GetHostRecord().object.a, 0.8);
 
+    // A part name as a host field gives it, whatever the system code page can hold.
+    const int32_t chest = AddPart(Object::kPartType, "Κομό 箪笥", 0.9, 0.5, {});
+    Object byHostName(GS::UniString(u"Κομό 箪笥"), nullptr);
+    EXPECT_EQ(byHostName.GetLibraryPartIndex(), static_cast<uint32_t>(chest));
+    EXPECT_EQ(Object(String(GS::UniString(u"Κομό 箪笥")), nullptr).GetLibraryPartIndex(), 0u)
+        << "the page's form names no part";
+
     Object unnamed(ComponentVuve{});
     EXPECT_TRUE(unnamed.IsFixedSize()) << "no valid part";
 
@@ -337,6 +369,66 @@ TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
     EXPECT_EQ(readSpot->GetLibraryPart().GetIndex(), lampPart_);
     std::unique_ptr<morvaine::Element> copy(readSpot->Clone());
     EXPECT_NE(dynamic_cast<Lamp*>(copy.get()), nullptr);
+}
+
+// A new object takes its part's fixed-size flag from details that read; details the host refuses say
+// nothing of the part, and the flag of the tool's default record stays (here a fixed size).
+TEST_F(Objects, TheFixedSizeFlagComesOnlyFromDetailsThatRead)
+{
+    API_Element settings;
+    settings.header.typeID = Object::kType;
+    settings.object.fixedSize = 1;
+    API_Element mask;
+    mask.object.fixedSize = acapi::kMaskTakeField;
+    ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kNoError);
+    struct Row {
+        const char* name;
+        int32_t part;
+        bool refused;
+        bool fixed;
+        double a;
+    };
+    const Row rows[] = {
+        {"a part of factors, its details read", chair_, false, false, 0.5},
+        {"a part of fixed size, its details refused", fixed_, true, true, 0.8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.refused)
+            host_.FailCall(sim::Family::LibPart, acapi::kGetLibPartDetails, acapi::kErrGeneral);
+        Object object(Part(row.part));
+        EXPECT_EQ(object.IsFixedSize(), row.fixed);
+        EXPECT_DOUBLE_EQ(object.GetA(), row.a);
+    }
+}
+
+// A placed object whose sizes change is stored with its parameters as the host gave them: a text and a
+// description the system code page cannot hold stay whole in the host.
+TEST_F(Objects, AStoredObjectKeepsTheHostsTextsOfItsParameters)
+{
+    const std::u16string description = u"Υλικό";
+    sim::PartParameter material = sim::TextParameter("mat", "Ξύλο δρυός 漢字");
+    description.copy(material.record.uDescname, description.size());
+    const int32_t chest = AddPart(Object::kPartType, "Chest", 0.9, 0.5,
+                                  {sim::RealParameter("A", 0.9, 2), sim::RealParameter("B", 0.5, 2), material});
+    Object placed{Part(chest)};
+    placed.GetHostRecord().header.layer = 1;
+    const morvaine::Guid guid = StoreNew(placed);
+    ASSERT_TRUE(guid.IsValid());
+
+    std::unique_ptr<Object> read = Read<Object>(guid);
+    ASSERT_NE(read, nullptr);
+    read->SetA(1.2);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    API_ElementMemo memo{};
+    ASSERT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+    std::optional<sim::PartParameters> parameters = sim::ReadParameterHandle(memo.params);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    ASSERT_TRUE(parameters.has_value());
+    ASSERT_EQ(parameters->size(), 3u);
+    EXPECT_DOUBLE_EQ((*parameters)[0].GetReal(), 1.2);
+    EXPECT_EQ((*parameters)[2].GetText(), "Ξύλο δρυός 漢字");
+    EXPECT_EQ(std::u16string((*parameters)[2].record.uDescname), description);
 }
 
 // The elevation is kept above the storey the second visibility record's offset reaches from the home
@@ -412,6 +504,83 @@ TEST_F(Objects, QuantitiesAreTheHostsFields)
     EXPECT_DOUBLE_EQ(chair.GetQuantity16(), 2.5);
     EXPECT_DOUBLE_EQ(chair.GetQuantity17(), 2.5);
     EXPECT_DOUBLE_EQ(chair.GetQuantity18(), 0.25);
+}
+
+// Gables the host held and the element removed leave the host with the store; a new element without
+// gables writes none, and one stored as it was read keeps its own. Every kind that carries gables alike.
+TEST_F(Objects, RemovedGablesLeaveTheHost)
+{
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<morvaine::Element>()> make;
+    };
+    const Row rows[] = {
+        {"wall", [] { return std::make_unique<morvaine::Wall>(); }},
+        {"column", [] { return std::make_unique<morvaine::Column>(); }},
+        {"beam",
+         [] {
+             auto beam = std::make_unique<morvaine::Beam>();
+             beam->SetEndPoint(morvaine::MorPoint(4.0, 0.0, 0.0));
+             return beam;
+         }},
+        {"object",
+         [this] {
+             auto object = std::make_unique<Object>(Part(chair_));
+             object->GetHostRecord().header.layer = 1;
+             return object;
+         }},
+    };
+    const auto gables = [](morvaine::Element& element) -> morvaine::GableMemo& {
+        return dynamic_cast<morvaine::GableMemo&>(element);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<morvaine::Element> made = row.make();
+        for (double d : {1.0, 2.0}) {
+            API_Gable record{};
+            record.d = d;
+            ASSERT_TRUE(gables(*made).AddGable(std::make_unique<morvaine::Gable>(record)));
+        }
+        const morvaine::Guid guid = StoreNew(*made);
+        ASSERT_TRUE(guid.IsValid());
+
+        // Stored as read, the gables stay.
+        std::unique_ptr<morvaine::Element> read = Read<morvaine::Element>(guid);
+        ASSERT_NE(read, nullptr);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        read = Read<morvaine::Element>(guid);
+        ASSERT_EQ(gables(*read).GetGableCount(), 2u);
+
+        // Both removed: none in the host.
+        ASSERT_TRUE(gables(*read).RemoveGable(1));
+        ASSERT_TRUE(gables(*read).RemoveGable(0));
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(gables(*Read<morvaine::Element>(guid)).GetGableCount(), 0u);
+    }
+}
+
+// A placed element's parameters set to an empty list leave the host with the store; stored as read, the
+// host keeps them.
+TEST_F(Objects, AnEmptiedParameterListLeavesTheHost)
+{
+    Object chair(Part(chair_));
+    chair.GetHostRecord().header.layer = 1;
+    const morvaine::Guid guid = StoreNew(chair);
+    ASSERT_TRUE(guid.IsValid());
+
+    std::unique_ptr<Object> read = Read<Object>(guid);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = Read<Object>(guid);
+    ASSERT_EQ(read->GetParameterCount(), 3u);
+
+    read->SetParameters(morvaine::ParameterList());
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    EXPECT_EQ(Read<Object>(guid)->GetParameterCount(), 0u);
+    API_ElementMemo memo{};
+    ASSERT_EQ(ACAPI_Element_GetMemo(guid.GetHostGuid(), &memo, acapi::kMemoParameters), acapi::kNoError);
+    EXPECT_EQ(memo.params, nullptr);
+    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 }  // namespace

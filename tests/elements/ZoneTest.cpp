@@ -5,11 +5,13 @@
 #include "tests/elements/ShapeTesting.h"
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/ZoneElement.h"
+#include "framework/element/Gable.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/library/ZoneCategory.h"
 #include "framework/project/Finish.h"
 #include "framework/project/Pen.h"
 #include "framework/project/Storey.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
@@ -20,8 +22,10 @@
 #include "standin/sim/Storeys.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,35 @@ TEST_F(Zones, ANewZoneTakesItsStampFromWhatMakesIt)
     EXPECT_EQ(fromDefaults.GetLibraryPart().GetType(), ZoneElement::kStampPartType);
 }
 
+// A category's stamp name is looked up as the host keeps it, so that a zone of a category whose stamp is
+// named outside the system code page is stamped all the same; a name from a host field finds its part.
+TEST_F(Zones, AZoneOfACategoryTakesAStampNamedOutsideTheCodePage)
+{
+    struct Case {
+        const char* name;
+        std::u16string stampName;
+        std::string partName;
+    };
+    const Case cases[] = {
+        {"Greek", u"Σφραγίδα ζώνης", "Σφραγίδα ζώνης"},
+        {"Japanese", u"ゾーンスタンプ", "ゾーンスタンプ"},
+    };
+    int16_t index = kOffice + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t stamp = AddPart(ZoneElement::kStampPartType, c.partName, 1.0, 1.0, {});
+        API_Attribute category = sim::Attributes::MakeRecord(acapi::kAttrZoneCategory, "Category " + std::to_string(index));
+        category.header.index = index;
+        c.stampName.copy(category.zoneCat.stampName, c.stampName.size());
+        host_.Attributes().Put(category);
+        morvaine::ZoneCategory read{morvaine::AttributeIndex(index)};
+        ZoneElement zone(read);
+        EXPECT_EQ(zone.GetStampIndex(), stamp);
+        EXPECT_EQ(ZoneElement(GS::UniString(c.stampName.c_str()), nullptr).GetStampIndex(), stamp);
+        ++index;
+    }
+}
+
 TEST_F(Zones, RoomNamesAndNumbersAreUnicodeTextsOfBoundedLength)
 {
     ZoneElement zone(Stamp(officeStamp_));
@@ -242,6 +275,61 @@ TEST_F(Zones, ThePolygonIsStoredAndMovesWithoutThePositions)
     ASSERT_NE(read->GetPolygon(), nullptr);
     EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 15.0);
     EXPECT_DOUBLE_EQ(read->GetQuantity23(), 1.0);
+}
+
+// A zone's gables and its stamp's parameters, emptied, leave the host with the store; stored as read, the
+// host keeps them; read while the host refuses its memo, no part is taken as empty.
+TEST_F(Zones, EmptiedGablesAndParametersLeaveTheHostAndRefusedOnesStay)
+{
+    const int32_t stamp = AddPart(ZoneElement::kStampPartType, "Named Stamp", 1.0, 1.0,
+                                  {sim::TextParameter("label", "Room"), sim::RealParameter("size", 2.0, 2)});
+    ZoneElement zone(Stamp(stamp));
+    zone.SetPolygon(Square(0.0, 0.0, 4.0));
+    for (double d : {1.0, 2.0}) {
+        API_Gable record{};
+        record.d = d;
+        ASSERT_TRUE(zone.AddGable(std::make_unique<morvaine::Gable>(record)));
+    }
+    const morvaine::Guid guid = StoreNew(zone);
+    ASSERT_TRUE(guid.IsValid());
+    const auto reread = [this, &guid] {
+        std::unique_ptr<ZoneElement> read = Read<ZoneElement>(guid);
+        EXPECT_NE(read, nullptr);
+        return read;
+    };
+
+    std::unique_ptr<ZoneElement> read = reread();
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = reread();
+    EXPECT_EQ(read->GetGableCount(), 2u);
+    EXPECT_EQ(read->GetParameterCount(), 2u);
+
+    // Refused once: the polygon and the gables are asked for again, and the store keeps every part.
+    read = reread();
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_FALSE(read->AddGable(std::make_unique<morvaine::Gable>()));
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    read->GetPolygon();
+    ASSERT_NE(read->GetPolygon(), nullptr);
+    EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 16.0);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = reread();
+    EXPECT_EQ(read->GetGableCount(), 2u);
+    EXPECT_EQ(read->GetParameterCount(), 2u);
+    EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 16.0);
+
+    ASSERT_TRUE(read->RemoveGable(1));
+    ASSERT_TRUE(read->RemoveGable(0));
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = reread();
+    EXPECT_EQ(read->GetGableCount(), 0u);
+    EXPECT_EQ(read->GetParameterCount(), 2u);
+
+    read->SetParameters(morvaine::ParameterList());
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = reread();
+    EXPECT_EQ(read->GetParameterCount(), 0u);
+    EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 16.0);
 }
 
 TEST_F(Zones, EachQuantityReadsItsOwnField)

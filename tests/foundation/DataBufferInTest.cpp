@@ -184,6 +184,14 @@ TEST_F(DataBufferInTest, TokensParseUpToWhiteSpaceAndAFailureStopsTheReaders)
     EXPECT_EQ(real, 0.0);
     EXPECT_TRUE(bad.HasFailed());
 
+    // A negative number is no unsigned number: it fails as a text of no number does.
+    const String negative("-7");
+    DataBufferIn minus(negative, 0);
+    unsignedValue = 5;
+    minus >> unsignedValue;
+    EXPECT_EQ(unsignedValue, 0u);
+    EXPECT_TRUE(minus.HasFailed());
+
     const String wordSource("true false 1");
     DataBufferIn words(wordSource, 0);
     words.SetOptions(MorIO::kBooleanWords);

@@ -179,6 +179,38 @@ TEST_F(DateTimeTest, MeasuresDifferencesInOneLocalTimeBase)
     EXPECT_DOUBLE_EQ(DateTime::DaysBetween(At(2014, 3, 29, 12), At(2014, 3, 31, 12)), 47.0 / 24.0);
 }
 
+// In the hour that repeats when summer time ends, the fields of two moments may be equal or ordered
+// against the moments themselves; the difference is that of the moments, either way round.
+TEST_F(DateTimeTest, MeasuresDifferencesInTheRepeatedHourByTheMoments)
+{
+    const auto local = [](time_t seconds) {
+        tm fields{};
+        localtime_r(&seconds, &fields);
+        return DateTime(fields);
+    };
+    struct Case {
+        const char* name;
+        time_t first;
+        time_t second;
+        double seconds;
+        double minutes;
+    };
+    const Case cases[] = {
+        {"equal fields, summer then winter", 1414283400, 1414287000, 3600.0, 60.0},  // 02:30 +2:00, 02:30 +1:00
+        {"fields ordered against the moments", 1414284600, 1414287900, 3300.0, 55.0},  // 02:50 +2:00, 02:45 +1:00
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateTime first = local(c.first);
+        const DateTime second = local(c.second);
+        ASSERT_NE(first.GetUTCOffset(), second.GetUTCOffset());
+        EXPECT_EQ(DateTime::SecondsBetween(first, second), c.seconds);
+        EXPECT_EQ(DateTime::SecondsBetween(second, first), c.seconds);
+        EXPECT_EQ(DateTime::MinutesBetween(first, second), c.minutes);
+        EXPECT_EQ(DateTime::MinutesBetween(second, first), c.minutes);
+    }
+}
+
 TEST_F(DateTimeTest, ConvertsToSecondsAsLocalTimeWithTheDatesOwnRule)
 {
     EXPECT_EQ(At(2014, 7, 1, 12, 20, 30).ToTimeT(), kSummerMoment);

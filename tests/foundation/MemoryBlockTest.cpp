@@ -103,6 +103,21 @@ TEST_F(MemoryBlockTest, AppendGrowsTheBlockAtItsEnd)
     EXPECT_EQ(BytesOf(block), "abcde") << "a refused append leaves the block as it was";
 }
 
+// Growing the block may move it: bytes of its own are read where they are after the move.
+TEST_F(MemoryBlockTest, AppendTakesBytesOfTheBlockItself)
+{
+    const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+    MemoryBlock block(text.data(), static_cast<GSSize>(text.size()));
+    MemoryBlock after("next", 4);  // in the way of growing where it stands
+    block.Append(*block.GetHandle(), block.GetSize());
+    EXPECT_EQ(BytesOf(block), text + text);
+
+    MemoryBlock small("abc", 3);
+    small.Append(*small.GetHandle() + 1, 2);
+    EXPECT_EQ(BytesOf(small), "abcbc");
+    EXPECT_EQ(BytesOf(after), "next");
+}
+
 // Module data is written into a block one stage at a time. If every append moved the bytes written
 // before it, writing n stages would move n * n / 2 stages' worth of bytes.
 TEST_F(MemoryBlockTest, AppendingInStepsMovesTheBytesOnlyNowAndThen)

@@ -72,5 +72,29 @@ TEST(NamePattern, TakesAnyWildcardText)
     EXPECT_TRUE(pattern.HasNoWildcard()) << "the wildcard stays '%%'";
 }
 
+// A pattern given one of its own parts reads it as it would read a copy of it.
+TEST(NamePattern, TakesOneOfItsOwnPartsAsAPattern)
+{
+    struct Case {
+        const char* pattern;
+        const String& (NamePattern::*part)() const;
+        const char* text;
+        const char* matching;
+    };
+    const Case cases[] = {
+        {"report", &NamePattern::GetMiddle, "report", "report"},
+        {"*.dat", &NamePattern::GetSuffix, ".dat", ".dat"},
+        {"ab*", &NamePattern::GetPrefix, "ab", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        NamePattern pattern(c.pattern);
+        pattern.SetPattern((pattern.*c.part)());
+        EXPECT_EQ(pattern.GetText(), c.text);
+        EXPECT_TRUE(pattern.HasNoWildcard());
+        EXPECT_TRUE(pattern.Matches(c.matching));
+    }
+}
+
 }  // namespace
 }  // namespace morvaine

@@ -143,6 +143,35 @@ TEST(Parsing, OtherTypes)
     EXPECT_EQ(ParseUInt64("x1").value, 0u);
 }
 
+// A stream reads "-1" into an unsigned number as its largest value; a negative number is no unsigned
+// number, but a negative zero is zero.
+TEST(Parsing, UnsignedNumbersRefuseAMinusSign)
+{
+    struct Case {
+        const char* text;
+        uint64_t value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"-1", 0, false},
+        {"-4294967295", 0, false},
+        {"\t -7", 0, false},
+        {"-18446744073709551615", 0, false},
+        {"-0", 0, true},
+        {" -00x", 0, true},
+        {"+5", 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedNumber<uint32_t> narrow = ParseUInt32(c.text);
+        EXPECT_EQ(narrow.value, c.value);
+        EXPECT_EQ(narrow.ok, c.ok);
+        const ParsedNumber<uint64_t> wide = ParseUInt64(c.text);
+        EXPECT_EQ(wide.value, c.value);
+        EXPECT_EQ(wide.ok, c.ok);
+    }
+}
+
 // Plain decimals are read without a stream; every text must still read exactly as a stream reads it.
 TEST(Parsing, DecimalsReadAsAStreamReadsThem)
 {
@@ -162,7 +191,7 @@ TEST(Parsing, DecimalsReadAsAStreamReadsThem)
     }
 }
 
-TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
+TEST(HexTextToNumber, ReadsDigitsOfEitherCase)
 {
     struct Case {
         const char* text;
@@ -175,7 +204,10 @@ TEST(HexTextToNumber, ReadsUpperCaseDigitsOnly)
         {"0041", 0x41, true},
         {"000000000FFFFFFFF", 0xFFFFFFFF, true},  // leading zeros are no digits of the value
         {"100000041", 0, false},                  // beyond 32 bits: failed, not wrapped round
-        {"1f", 1, false},  // stops at the first other character, keeping the digits before it
+        {"1f", 31, true},
+        {"aBcD", 0xABCD, true},
+        {"1g", 1, false},  // stops at the first other character, keeping the digits before it
+        {"1 F", 1, false},
         {"", 0, false},
         {"G", 0, false},
     };

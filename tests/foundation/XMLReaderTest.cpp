@@ -6,13 +6,18 @@
 #include "tests/support/HostFixture.h"
 #include "framework/foundation/DataBufferIn.h"
 #include "framework/foundation/DataFile.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
+#include "framework/foundation/XMLKeptText.h"
 #include "framework/foundation/XMLTypeProxy.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace morvaine {
@@ -147,7 +152,93 @@ TEST_F(XMLReaderTest, TextKeepsItsWhiteSpaceAndDecodesReferences)
     Note note;
     EXPECT_TRUE(ReadsWell(note, "<note><title>\n  text\n</title><body>&#x4a;&#X41;&foo;&#65;&amp;lt; & rest</body></note>"));
     EXPECT_EQ(note.title, "\n  text\n");
-    EXPECT_EQ(note.body, "???A&lt; & rest");
+    EXPECT_EQ(note.body, "J??A&lt; & rest");
+}
+
+// One text with what is kept of it, and the number of characters the reader said the page could not
+// hold.
+class ReferencedNote : public XMLAssembly {
+public:
+    class TextProxy final : public XMLKeptTextProxy {
+    public:
+        TextProxy(ReferencedNote& note) : XMLKeptTextProxy(&note.text, &note.kept, "text"), note_(note) {}
+        void NoteReplacedCharacters(uint32_t count) override { note_.replaced += count; }
+
+    private:
+        ReferencedNote& note_;
+    };
+
+    const char* GetTagName() const override { return "note"; }
+    uint32_t GetItemCount() const override { return 1; }
+    std::unique_ptr<Shipping> GetItem(uint32_t index, bool) override
+    {
+        return index == 0 ? std::make_unique<TextProxy>(*this) : nullptr;
+    }
+    std::unique_ptr<Shipping> GetItemByName(const String& name, const String&) override
+    {
+        return name == "text" ? GetItem(0, false) : nullptr;
+    }
+    void SetDefault() override
+    {
+        text.Clear();
+        kept.Clear();
+        replaced = 0;
+    }
+
+    String text;
+    KeptText kept;
+    uint32_t replaced = 0;
+};
+
+// A character reference gives its character under every page: held where the page has it, else "?"
+// counted as replaced and kept whole beside the value, as the same character written plainly is, in
+// character data and in an attribute alike. Values that are no character stay "?" and are not counted.
+TEST_F(XMLReaderTest, AReferenceGivesItsCharacterUnderEveryPage)
+{
+    struct Page {
+        const char* name;
+        GSCharCode code;
+    };
+    const Page pages[] = {{"1252", GS::kCharCodeWestern}, {"932", GS::kCharCodeJapanese}, {"65001", GS::kCharCodeUTF8}};
+    struct Case {
+        const char* text;  // in the document, UTF-8
+        const char* whole;  // UTF-8
+        const char* inPage[3];
+        uint32_t replaced[3];
+    };
+    const Case cases[] = {
+        {"caf&#233;", "caf\xC3\xA9", {"caf\xE9", "caf?", "caf\xC3\xA9"}, {0, 1, 0}},
+        {"caf&#xE9;", "caf\xC3\xA9", {"caf\xE9", "caf?", "caf\xC3\xA9"}, {0, 1, 0}},
+        {"caf&#xe9;", "caf\xC3\xA9", {"caf\xE9", "caf?", "caf\xC3\xA9"}, {0, 1, 0}},
+        // Written plainly and by reference, the same character reads the same.
+        {"\xCE\xA9 &#937;", "\xCE\xA9 \xCE\xA9", {"? ?", "\x83\xB6 \x83\xB6", "\xCE\xA9 \xCE\xA9"}, {2, 0, 0}},
+        // A reference the first character lost, after one the page holds.
+        {"\xC3\xA9 &#x1F600; &amp;", "\xC3\xA9 \xF0\x9F\x98\x80 &", {"\xE9 ? &", "? ? &", "\xC3\xA9 \xF0\x9F\x98\x80 &"},
+         {1, 2, 0}},
+        {"&#0;&#xD800;&#x110000;", "???", {"???", "???", "???"}, {0, 0, 0}},
+    };
+    const ScopeExit westernAgain([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        ASSERT_TRUE(standin::SetSystemCodePage(pages[page].code));
+        for (const Case& c : cases) {
+            for (const bool attribute : {false, true}) {
+                SCOPED_TRACE(std::string(c.text) + " under " + pages[page].name + (attribute ? ", an attribute" : ""));
+                const std::string document = attribute ? std::string("<note text=\"") + c.text + "\"/>"
+                                                       : std::string("<note><text>") + c.text + "</text></note>";
+                ReferencedNote note;
+                ASSERT_TRUE(ReadsWell(note, document));
+                EXPECT_EQ(note.text, c.inPage[page]);
+                EXPECT_EQ(note.replaced, c.replaced[page]);
+                const std::string* kept = note.kept.For(note.text);
+                if (c.replaced[page] > 0) {
+                    ASSERT_NE(kept, nullptr);
+                    EXPECT_EQ(*kept, c.whole);
+                } else {
+                    EXPECT_EQ(kept, nullptr);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(XMLReaderTest, CommentsInstructionsAndCData)
@@ -421,6 +512,13 @@ TEST_F(XMLReaderTest, RefusesATagWhoseNameNoNameMayHold)
          "<note><id>5</id><id>6</id ></note>", 6},
         {"white space after a prefix", "<note><id>5</id><p: id>6</p:id></note>", 1, 23,
          "<note><id>5</id><p:id>6</p:id></note>", 6},
+        {"white space before a start tag's name", "<note><id>5</id>< id>6</id></note>", 1, 21,
+         "<note><id>5</id><id>6</id></note>", 6},
+        {"a tab before an empty element's name", "<note><id>5</id><\tid/></note>", 1, 22,
+         "<note><id>5</id><id/></note>", 5},
+        {"white space before the root's name", "< note><id>5</id></note>", 1, 7, "<note><id>5</id></note>", 5},
+        {"a line end before a start tag's name", "<note>\n<\nid>6</id></note>", 3, 3,
+         "<note>\n<id>6</id></note>", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

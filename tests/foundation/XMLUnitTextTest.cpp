@@ -98,6 +98,9 @@ TEST_F(XMLUnitText, NumbersReadTheLeadingNumberAndNeverFail)
     XMLTypeProxy<uint64_t> bigUnit(&big, "b");
     EXPECT_TRUE(bigUnit.ReadText("18446744073709551615"));
     EXPECT_EQ(big, 18446744073709551615u);
+    // No negative number is unsigned: "-1" is not the largest value.
+    EXPECT_TRUE(bigUnit.ReadText("-1"));
+    EXPECT_EQ(big, 0u);
 }
 
 // "None" is 4294967295 throughout the framework; it must survive a write and a read, and the signed
@@ -165,14 +168,29 @@ TEST_F(XMLUnitText, FixedDecimalNumbersWriteExactlyTheirDecimals)
     EXPECT_EQ(text, "1.250");
 }
 
+// Half cents round up as the text gives them, whether the binary double lies above or below the half.
 TEST_F(XMLUnitText, CurrencyRoundsToTheCentOnReading)
 {
+    struct Case {
+        const char* text;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"12.345", "12.35"}, {"12.344", "12.34"}, {"1.005", "1.01"},   {"0.285", "0.29"},
+        {"2.675", "2.68"},   {"1.015", "1.02"},   {"9.995", "10.00"},  {"1.0049", "1.00"},
+        {"-1.005", "-1.00"}, {"-1.0051", "-1.01"}, {"-0.004", "0.00"}, {"7", "7.00"},
+        {"1e-3", "0.00"},    {"2.5e-2", "0.03"},  {"x", "0.00"},
+    };
     double value = 0.0;
     XMLCurrency unit(&value, "price");
-    ASSERT_TRUE(unit.ReadText("12.345"));
-    EXPECT_DOUBLE_EQ(value, 12.35);
-    ASSERT_TRUE(unit.ReadText("12.344"));
-    EXPECT_DOUBLE_EQ(value, 12.34);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(unit.ReadText(c.text));
+        EXPECT_EQ(value, std::stod(c.stored)) << "the double nearest to the cents";
+        String text;
+        unit.GetText(text);
+        EXPECT_EQ(text, c.stored);
+    }
     // Other fixed-decimal units read the number as it stands.
     XMLLength length(&value, 2, "l");
     ASSERT_TRUE(length.ReadText("12.345"));

@@ -2,10 +2,13 @@
 
 #include "tests/geometry/GeometryTesting.h"
 #include "framework/geometry/Angles.h"
+#include "framework/geometry/PolyPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace morvaine {
@@ -22,19 +25,26 @@ ArcStepper StepperOver(double start, double sweep, bool includeStart, bool inclu
     return ArcStepper(arc.GetStartPoint(), arc.GetEndVertex(), includeStart, includeEnd, deviation);
 }
 
+// The points of the whole walk, in order: as many as it counts, the last where it stands at its last.
+std::vector<MorPoint> WalkPoints(ArcStepper stepper)
+{
+    std::vector<MorPoint> points;
+    for (uint32_t index = 0; index < stepper.GetPointCount(); ++index) {
+        EXPECT_EQ(stepper.IsAtLast(), index + 1 == stepper.GetPointCount());
+        points.push_back(stepper.GetPoint());
+        stepper.Advance();
+    }
+    EXPECT_TRUE(stepper.IsAtLast());
+    return points;
+}
+
 // The plan angles of the points of the whole walk, each reduced into [0, 2 pi).
-std::vector<double> WalkAngles(ArcStepper stepper)
+std::vector<double> WalkAngles(const ArcStepper& stepper)
 {
     std::vector<double> angles;
     const MorPoint centre = stepper.GetArc().GetCentre();
-    for (;;) {
-        const MorPoint point = stepper.GetPoint();
+    for (const MorPoint& point : WalkPoints(stepper))
         angles.push_back(ReduceAngle(std::atan2(point.GetY() - centre.GetY(), point.GetX() - centre.GetX())));
-        if (stepper.IsAtLast())
-            break;
-        stepper.Advance();
-    }
-    EXPECT_EQ(angles.size(), stepper.GetPointCount());
     return angles;
 }
 
@@ -120,11 +130,70 @@ TEST(ArcStepperTest, WalksBetweenTheEndsOnTheGrid)
         {"short, to the end", 0.1, 0.2, false, true, {0.3}},
         {"short, both ends", 0.1, 0.2, true, true, {0.1, 0.3}},
         {"short clockwise, from the start", 0.3, -0.2, true, false, {0.3}},
+        {"short, neither end", 0.1, 0.2, false, false, {}},
+        {"short clockwise, neither end", 0.3, -0.2, false, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectAngles(WalkAngles(StepperOver(c.start, c.sweep, c.includeStart, c.includeEnd)), c.angles);
     }
+}
+
+// Arcs from one grid angle to another, built from points as a polygon's edges are: the start angle
+// and the sweep come out a rounding away from the grid, on either side of it (the start of an arc that
+// begins at angle 0 comes out just below 2 pi). An end that is left out is never walked, and no point
+// is walked twice.
+TEST(ArcStepperTest, EndsARoundingOffTheGrid)
+{
+    const MorPoint centre(1234.5, -987.6, 0);
+    const double radius = 2.5;
+    const double deviation = radius * (1.0 / std::cos(kPi / 8) - 1.0);
+    const double step = kTwoPi / 8;
+    const auto at = [&](double angle) {
+        return MorPoint(centre.GetX() + radius * std::cos(angle), centre.GetY() + radius * std::sin(angle), 0);
+    };
+    for (int32_t from = 0; from <= 8; ++from)
+        for (int32_t steps : {1, 2, 3})
+            for (double sense : {1.0, -1.0})
+                for (const auto& [includeStart, includeEnd] :
+                     {std::pair{false, true}, std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+                    const double startAngle = from * step;
+                    const double endAngle = startAngle + sense * steps * step;
+                    const MorPoint start = at(startAngle);
+                    const PolyPoint end(at(endAngle), endAngle - startAngle, 0);
+                    SCOPED_TRACE(::testing::Message() << "from " << from << " by " << sense * steps << " steps, start "
+                                                      << includeStart << ", end " << includeEnd);
+                    const std::vector<MorPoint> points =
+                        WalkPoints(ArcStepper(start, end, includeStart, includeEnd, deviation));
+                    EXPECT_EQ(points.size(), static_cast<size_t>(steps + 1 - !includeStart - !includeEnd));
+                    for (const MorPoint& point : points) {
+                        EXPECT_FALSE(!includeStart && point.IsEqual2D(start, 1e-9)) << point;
+                        EXPECT_FALSE(!includeEnd && point.IsEqual2D(end, 1e-9)) << point;
+                    }
+                    for (size_t index = 1; index < points.size(); ++index)
+                        EXPECT_FALSE(points[index - 1].IsEqual2D(points[index], 1e-9)) << points[index];
+                }
+}
+
+// An arc between two grid points walks at most its own ends, whichever it includes.
+TEST(ArcStepperTest, AShortArcWalksOnlyItself)
+{
+    for (double sense : {1.0, -1.0})
+        for (bool includeStart : {false, true})
+            for (bool includeEnd : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "sense " << sense << ", start " << includeStart << ", end "
+                                                  << includeEnd);
+                const double start = sense > 0 ? 0.1 : 0.3;
+                const MorArc arc(MorPoint(0, 0, 0), 1.0, sense * 0.2, start, Vector3(0, 0, 1));
+                const std::vector<MorPoint> points =
+                    WalkPoints(ArcStepper(arc.GetStartPoint(), arc.GetEndVertex(), includeStart, includeEnd, kEighthDeviation));
+                EXPECT_EQ(points.size(), static_cast<size_t>(includeStart + includeEnd));
+                for (const MorPoint& point : points) {
+                    const double angle = std::atan2(point.GetY(), point.GetX());
+                    EXPECT_GE(angle, 0.1 - 1e-12) << point;
+                    EXPECT_LE(angle, 0.3 + 1e-12) << point;
+                }
+            }
 }
 
 TEST(ArcStepperTest, PointsLieOnTheArcAndOnTheSharedGrid)

@@ -22,7 +22,7 @@ TEST(ColourTest, SixteenBitComponentsRoundTrip)
     EXPECT_EQ(blue, 32768);
 }
 
-TEST(ColourTest, ComponentsAreTruncatedToTheirLowSixteenBits)
+TEST(ColourTest, ComponentsAreClampedAndTruncatedToSixteenBits)
 {
     struct Case {
         const char* name;
@@ -32,9 +32,12 @@ TEST(ColourTest, ComponentsAreTruncatedToTheirLowSixteenBits)
     const Case cases[] = {
         {"just below one", 0.99999999, 65534},
         {"half", 0.5, 32767},
-        {"beyond one", 1.5, 32766},
-        {"negative", -1.0 / 65535.0, 65535},
-        {"far beyond the range", 1e30, 0},
+        {"one", 1.0, 65535},
+        {"just beyond one", 1.00002, 65535},
+        {"beyond one", 1.5, 65535},
+        {"just below zero", -0.00002, 0},
+        {"negative", -1.0 / 65535.0, 0},
+        {"far beyond the range", 1e30, 65535},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -144,6 +144,14 @@ TEST(CubeTest, Containment)
     EXPECT_TRUE(outer.Contains(Cube(2, 2, -5e-6, 5, 5, 3 + 5e-6), 1e-5));
 }
 
+// Moving a box by one of its own corners moves it as moving it by a copy of that corner does.
+TEST(CubeTest, MovesByItsOwnCornerAsByACopy)
+{
+    ExpectMovesByItsOwnPointsAsByCopies<Cube>(Cube(MorPoint(2, 3, 1), MorPoint(6, 7, 4)),
+                                              {[](const Cube& box) -> const MorPoint& { return box.GetMin(); },
+                                               [](const Cube& box) -> const MorPoint& { return box.GetMax(); }});
+}
+
 TEST(CubeTest, MovesScalesAndGrowth)
 {
     Cube box(0, 0, 0, 2, 2, 2);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -41,6 +42,31 @@ inline InterSide Filter(PositionCode code, uint32_t contour = 0) { return InterS
 inline std::vector<const InterPoint*> InAdditionOrder(const List<InterPoint>& points)
 {
     return std::vector<const InterPoint*>(points.rbegin(), points.rend());
+}
+
+// Moving a shape by one of its own points, with += and with -=, moves it as moving it by a copy of
+// that point does: for each of the points that the accessors give, all of them compared afterwards.
+template <typename Shape>
+void ExpectMovesByItsOwnPointsAsByCopies(const Shape& shape,
+                                         const std::vector<std::function<const MorPoint&(const Shape&)>>& points)
+{
+    for (size_t chosen = 0; chosen < points.size(); ++chosen)
+        for (const bool forward : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "point " << chosen << (forward ? ", +=" : ", -="));
+            Shape moved(shape);
+            Shape expected(shape);
+            const MorPoint& own = points[chosen](moved);
+            const MorPoint copy = own;
+            if (forward) {
+                moved += own;
+                expected += copy;
+            } else {
+                moved -= own;
+                expected -= copy;
+            }
+            for (const auto& point : points)
+                EXPECT_TRUE(PointNear(point(moved), point(expected), 0.0));
+        }
 }
 
 inline ::testing::AssertionResult VectorNear(const Vector3& actual, const Vector3& expected, double tolerance = 1e-9)

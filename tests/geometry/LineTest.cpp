@@ -190,6 +190,15 @@ TEST(LineTest, PlanIntersectionWithFilters)
         List<InterPoint> onBoth(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
         EXPECT_EQ(kAlongX.IntersectPlan(c.other, onBoth, 1e-5),
                   (c.code0 & kFilterOnSegment) != 0 && (c.code1 & kFilterOnSegment) != 0);
+        // Called for another object with the list swapped, this line's code lands on side 1 and is
+        // judged by that side's filter.
+        List<InterPoint> swapped(InterSide(), InterSide(kFilterOnSegment, 0, 0));
+        swapped.ToggleSwap();
+        EXPECT_EQ(kAlongX.IntersectPlan(c.other, swapped, 1e-5), (c.code0 & kFilterOnSegment) != 0);
+        if (!swapped.empty()) {
+            EXPECT_EQ(swapped.front()->GetSide(1).GetCode(), c.code0);
+            EXPECT_EQ(swapped.front()->GetSide(0).GetCode(), kPositionNone);
+        }
     }
     // A crossing beyond this line's end is refused by the segment filter.
     List<InterPoint> onThis(InterSide(kFilterOnSegment, 0, 0), InterSide());
@@ -303,6 +312,14 @@ TEST(LineTest, MeasuresAndMoves)
     EXPECT_TRUE(east.IntersectLinesPlan(Line(MorPoint(7, 3, 9), MorPoint(7, 4, 9)), crossing, 1e-5));
     EXPECT_TRUE(PointNear(crossing, MorPoint(7, 0, 0)));
     EXPECT_FALSE(east.IntersectLinesPlan(Line(MorPoint(7, 3, 9), MorPoint(8, 3, 9)), crossing, 1e-5));
+}
+
+// Moving a line by one of its own ends moves it as moving it by a copy of that end does.
+TEST(LineTest, MovesByItsOwnEndAsByACopy)
+{
+    ExpectMovesByItsOwnPointsAsByCopies<Line>(Line(MorPoint(2, 3, 1), MorPoint(6, 7, 4)),
+                                              {[](const Line& line) -> const MorPoint& { return line.GetStart(); },
+                                               [](const Line& line) -> const MorPoint& { return line.GetEnd(); }});
 }
 
 TEST(LineTest, HostSectors)

@@ -240,6 +240,38 @@ TEST(MorArcTest, PlanPositionOfAPointBothWays)
     }
 }
 
+// A point just off the circle and just beyond an end lies within the sweep by the angular tolerance
+// (or at the end, where its coordinates lie within the tolerance of the end's): before the first end as
+// past the last, whichever way the arc runs.
+TEST(MorArcTest, PlanPositionJustBeyondEitherEnd)
+{
+    struct Case {
+        const char* name;
+        double start;
+        double sweep;
+    };
+    const Case cases[] = {
+        {"counter-clockwise from 1", 1, 2},
+        {"counter-clockwise from 4", 4, 2},
+        {"clockwise from 2.5", 2.5, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MorArc arc = Circle({0, 0, 0}, 10, c.start, c.sweep);
+        // Outward from each end by 8e-7 rad (8e-6 along the circle), within the 1e-6 rad the tolerance
+        // allows at this radius.
+        const double outward = c.sweep > 0 ? 8e-7 : -8e-7;
+        for (const double angle : {c.start - outward, c.start + c.sweep + outward}) {
+            SCOPED_TRACE(angle);
+            const MorPoint point(10.000008 * std::cos(angle), 10.000008 * std::sin(angle), 0);
+            EXPECT_NE(arc.GetPointPositionPlan(point, 1e-5) & kFilterOnSegment, 0u);
+            MorArc reversed(arc);
+            reversed.Reverse();
+            EXPECT_NE(reversed.GetPointPositionPlan(point, 1e-5) & kFilterOnSegment, 0u);
+        }
+    }
+}
+
 TEST(MorArcTest, PlanPositionAcrossAngleZero)
 {
     // From -pi/4 to pi/4 counter-clockwise, given with a negative start angle and as the reverse of a
@@ -589,6 +621,35 @@ TEST(MorArcTest, CircleAgainstCircle)
     }
     List<InterPoint> none;
     EXPECT_EQ(Circle({0, 0, 0}, 0, 0, 0).IntersectInPlane(Circle({0.5, 0, 0}, 1, 0, 1), none, 1e-5), 0u);
+}
+
+// A circle within the tolerance of touching another gives the one point of the touch, and one farther
+// away none, by the caller's tolerance: outside the other as inside it, and either against the other.
+TEST(MorArcTest, CircleAgainstCircleNearATouch)
+{
+    for (const double tolerance : {0.02, 0.001, 1e-5, 1e-7})
+        for (const bool inside : {false, true})
+            for (const double share : {0.5, 2.0}) {
+                SCOPED_TRACE(::testing::Message() << "tolerance " << tolerance << (inside ? ", inside" : ", outside")
+                                                  << ", gap of " << share << " tolerances");
+                const double gap = share * tolerance;
+                // The small circle's far side lies the gap away from the large one, inside or outside it.
+                const MorArc large = Circle({0, 0, 0}, 10, 0, kTwoPi);
+                const MorArc small = Circle({inside ? 5 - gap : 15 + gap, 0, 0}, 5, 0, kTwoPi);
+                const MorPoint touch(10, 0, 0);
+                for (const auto& [a, b] : {std::pair{&large, &small}, std::pair{&small, &large}}) {
+                    List<InterPoint> points;
+                    const uint32_t count = a->IntersectInPlane(*b, points, tolerance);
+                    EXPECT_EQ(count, points.size());
+                    if (share < 1.0) {
+                        EXPECT_EQ(points.size(), 1u);
+                        for (const InterPoint* point : points)
+                            EXPECT_TRUE(PointNear(*point, touch, tolerance));
+                    } else {
+                        EXPECT_TRUE(points.empty());
+                    }
+                }
+            }
 }
 
 // The points of a against b, with each point's codes; b against a must give the same points with the

@@ -394,6 +394,46 @@ TEST(MorPolygonTest, Arithmetic)
     EXPECT_TRUE(ContourIs(polygon, {{0, 0, 0, 0, 1}, {4, 0, 0.5, 0, 1}, {4, 4, 0, 0, 1}}));
 }
 
+// Moving a polygon by one of its own vertices, of its outline or of a hole, moves it as moving it by a
+// copy of that vertex does: every vertex of every contour.
+TEST(MorPolygonTest, MovesByItsOwnVertexAsByACopy)
+{
+    struct Case {
+        const char* name;
+        int32_t contour;
+        int32_t vertex;
+        bool forward;
+    };
+    const Case cases[] = {
+        {"first vertex, -=", 0, 0, false},
+        {"first vertex, +=", 0, 0, true},
+        {"third vertex, -=", 0, 2, false},
+        {"a hole's vertex, -=", 1, 1, false},
+        {"a hole's vertex, +=", 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MorPolygon square = WithHole(MakePolygon({{2, 3}, {6, 3, 0.4}, {6, 7}, {2, 7}}), MakePolygon({{3, 4}, {4, 4}, {4, 5}}));
+        MorPolygon expected(square);
+        const MorPoint copy = *square.GetContour(c.contour)->GetVertex(c.vertex);
+        const MorPoint& own = *square.GetContour(c.contour)->GetVertex(c.vertex);
+        if (c.forward) {
+            square += own;
+            expected += copy;
+        } else {
+            square -= own;
+            expected -= copy;
+        }
+        for (int32_t number = 0; number <= expected.GetHoleCount(); ++number)
+            for (int32_t index = 0; index < expected.GetContour(number)->GetSize(); ++index) {
+                const PolyPoint& moved = *square.GetContour(number)->GetVertex(index);
+                const PolyPoint& wanted = *expected.GetContour(number)->GetVertex(index);
+                EXPECT_TRUE(PointNear(moved, wanted, 0.0)) << "contour " << number << ", vertex " << index;
+                EXPECT_EQ(moved.GetArcAngle(), wanted.GetArcAngle());
+            }
+    }
+}
+
 TEST(MorPolygonTest, MatrixTransformKeepsTheArcsShape)
 {
     const MorPolygon polygon = WithHole(MakePolygon({{0, 0}, {4, 0, 0.5}, {4, 4}}),

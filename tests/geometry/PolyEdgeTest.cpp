@@ -212,7 +212,10 @@ TEST(PolyEdgeTest, SplitAt)
         {"before the start, keeping the start", kEdgeAlongX, {-1, 2, 0}, true, Edge({0, 0, 0}, {0, 0, 0}), kEdgeAlongX},
         {"before the start, keeping the end", kEdgeAlongX, {-1, 2, 0}, false, kEdgeAlongX, Edge({0, 0, 0}, {0, 0, 0})},
         {"beyond the end, keeping the start", kEdgeAlongX, {12, 0, 0}, true, kEdgeAlongX, Edge({10, 0, 0}, {10, 0, 0})},
-        {"beyond the end, keeping the end", kEdgeAlongX, {12, 0, 0}, false, Edge({10, 0, 0}, {10, 0, 0}), kEdgeAlongX},
+        {"beyond the end, keeping the end", kEdgeAlongX, {12, 0, 0}, false, kEdgeAlongX, Edge({10, 0, 0}, {10, 0, 0})},
+        {"at the end, keeping the end", kEdgeAlongX, {10, 0, 0}, false, kEdgeAlongX, Edge({10, 0, 0}, {10, 0, 0})},
+        {"at the start, keeping the start", kEdgeAlongX, {0, 0, 0}, true, Edge({0, 0, 0}, {0, 0, 0}), kEdgeAlongX},
+        {"at the start, keeping the end", kEdgeAlongX, {0, 0, 0}, false, kEdgeAlongX, Edge({0, 0, 0}, {0, 0, 0})},
         {"arc, keeping the start", kQuarterEdge, {2, 2, 0}, true, Edge({1, 0, 0}, middle, kPi / 4),
          Edge(middle, {0, 1, 0}, kPi / 4)},
         {"arc, keeping the end", kQuarterEdge, {2, 2, 0}, false, Edge(middle, {0, 1, 0}, kPi / 4),
@@ -598,6 +601,15 @@ TEST(PolyEdgeTest, ParallelAndCollinear)
         EXPECT_EQ(c.a.IsCollinear(c.b, 1e-5), c.collinear);
         EXPECT_EQ(c.a.IsCollinearPlan(c.b, 1e-5), c.collinear);
     }
+}
+
+// Moving an edge by one of its own ends moves it as moving it by a copy of that end does.
+TEST(PolyEdgeTest, MovesByItsOwnEndAsByACopy)
+{
+    ExpectMovesByItsOwnPointsAsByCopies<PolyEdge>(
+        PolyEdge(MorPoint(2, 3, 1), PolyPoint(MorPoint(6, 7, 4), 0.5, 9)),
+        {[](const PolyEdge& edge) -> const MorPoint& { return edge.GetStart(); },
+         [](const PolyEdge& edge) -> const MorPoint& { return edge.GetEnd(); }});
 }
 
 TEST(PolyEdgeTest, MovesAndTransforms)

@@ -145,6 +145,40 @@ TEST(PolygonIndexTest, AnswersAsThePolygonDoes)
     }
 }
 
+// Polygons of many edges are met through the index of the other's edges, which visits only the edges
+// that come near: with filters that take points off the edges as well, every pair of edges gives its
+// point, near or not, and the polygon meets them all as for few edges.
+TEST(PolygonIndexTest, IntersectsAsEdgeByEdgeWhateverTheFilters)
+{
+    struct Filters {
+        const char* name;
+        PositionCode own;
+        PositionCode other;
+    };
+    const Filters filterCases[] = {
+        {"on both edges", kFilterOnSegment, kFilterOnSegment},
+        {"anywhere", kPositionNone, kPositionNone},
+        {"on this polygon's edges only", kFilterOnSegment, kPositionNone},
+    };
+    for (const Filters& filters : filterCases)
+        for (int32_t count : {20, 40})
+            for (double apart : {3.0, 30.0}) {
+                SCOPED_TRACE(::testing::Message() << filters.name << ", " << count << " edges, " << apart << " apart");
+                const MorPolygon a = Gear(count, 0.0, 0.0, 0.0, 0.5);
+                const MorPolygon b = Gear(count, apart, 1.0, 0.5, 0.5);
+                List<InterPoint> met(InterSide(filters.own, 0, 0), InterSide(filters.other, 0, 0));
+                a.Intersect(b, met, 1e-5);
+                List<InterPoint> plain(InterSide(filters.own, 0, 0), InterSide(filters.other, 0, 0));
+                IntersectEdgeByEdge(a, b, plain, 1e-5);
+                EXPECT_TRUE(SamePoints(met, plain));
+                // Only polygons that lie apart, met on both edges, have no point in common.
+                EXPECT_EQ(met.empty(), filters.other == kFilterOnSegment && apart > 20.0);
+                if (filters.own == kPositionNone) {
+                    EXPECT_GT(met.size(), static_cast<size_t>(count * count / 2));
+                }
+            }
+}
+
 TEST(PolygonIndexTest, InsertsManyVerticesAsOneByOne)
 {
     struct Case {

@@ -284,7 +284,10 @@ TEST(PolygonIntersectionTest, LineTouchesAt)
          true},
         {"within a run along the line", alongEdge, LinearEquation(0.0, MorPoint(0, 0, 0)), AtVertex(2, 0, 0, 5),
          true},
-        {"a hole's corner", withHole, LinearEquation(kPi / 4, MorPoint(4, 0, 0)), AtVertex(4, 0, 0, 1, 1), false},
+        {"a hole's corner the line touches", withHole, LinearEquation(kPi / 4, MorPoint(4, 0, 0)),
+         AtVertex(4, 0, 0, 1, 1), true},
+        {"a hole's corner the line crosses", withHole, LinearEquation(3 * kPi / 4, MorPoint(4, 0, 0)),
+         AtVertex(4, 0, 0, 1, 1), false},
         {"no such vertex", clockwise, LinearEquation(kPi / 4, MorPoint(4, 0, 0)), AtVertex(4, 0, 0, 9), true},
     };
     for (const Case& c : cases) {

@@ -2,11 +2,14 @@
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/ZRotater.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace morvaine {
 namespace {
@@ -66,6 +69,144 @@ TEST(PolygonPositionTest, PointPosition)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.polygon.GetPointPosition(c.point, 1e-5), c.position);
         EXPECT_EQ(c.polygon.ContainsPoint(c.point, 1e-5), c.position != kPositionBeyondEnd);
+    }
+}
+
+// A piece a cut gave, clockwise with two arcs. The counting ray from the points below runs nearly along
+// the first arc near its end (3.81297, 7.69470): it meets the arc just before that vertex, and the
+// straight edge after it within the tolerance of its start. Both are the one crossing at the vertex.
+TEST(PolygonPositionTest, ARayPastAnArcsEndCrossesAtTheVertexOnce)
+{
+    const MorPolygon piece = MakePolygon({{3.4699534155982548, 5.9943721181256588},
+                                          {3.8129682619599286, 7.6947044144452281, -0.05098918715668177},
+                                          {7.6217044693560556, 7.1858659274227463},
+                                          {7.5914105185942145, 6.4841072500810437, -0.031927520243311136},
+                                          {5.6273030428090234, 6.2895198809532147}});
+    for (int32_t step = 0; step <= 20; ++step) {
+        const MorPoint point(3.8130 + step * 1e-4, 7.2291, 0);
+        SCOPED_TRACE(point);
+        EXPECT_EQ(piece.GetPointPosition(point, 1e-5), kPositionBeforeStart);
+    }
+}
+
+// The winding number of a closed contour of straight edges and arcs about a point off its outline: the
+// turn of the direction to the point along each chord, and for an arc one turn more (in its sense) when
+// the point lies between the arc and its chord.
+int32_t WindingNumber(const MorPolygon& contour, double x, double y)
+{
+    double turned = 0.0;
+    for (int32_t end = 1; end <= contour.GetSize(); ++end) {
+        const PolyPoint& from = *contour.GetVertex(end - 1);
+        const PolyPoint& to = *contour.GetVertex(end % contour.GetSize());
+        const double ax = from.GetX() - x;
+        const double ay = from.GetY() - y;
+        const double bx = to.GetX() - x;
+        const double by = to.GetY() - y;
+        turned += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+        const double sweep = to.GetArcAngle();
+        if (sweep == 0.0)
+            continue;
+        const double chordX = to.GetX() - from.GetX();
+        const double chordY = to.GetY() - from.GetY();
+        const double chord = std::hypot(chordX, chordY);
+        // The centre lies left of the chord for a counter-clockwise arc of less than half a turn.
+        const double offset = chord / 2.0 / std::tan(sweep / 2.0);
+        const double centreX = (from.GetX() + to.GetX()) / 2.0 - chordY / chord * offset;
+        const double centreY = (from.GetY() + to.GetY()) / 2.0 + chordX / chord * offset;
+        const double radius = std::fabs(chord / 2.0 / std::sin(sweep / 2.0));
+        // A counter-clockwise arc bulges to the right of its chord.
+        const double side = chordX * (y - from.GetY()) - chordY * (x - from.GetX());
+        if (std::hypot(x - centreX, y - centreY) < radius && (sweep > 0.0 ? side < 0.0 : side > 0.0))
+            turned += sweep > 0.0 ? kTwoPi : -kTwoPi;
+    }
+    return static_cast<int32_t>(std::lround(turned / kTwoPi));
+}
+
+// Inside an odd number of the polygon's contours.
+bool InsideByContours(const MorPolygon& polygon, double x, double y)
+{
+    bool inside = false;
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number)
+        if (WindingNumber(*polygon.GetContour(number), x, y) != 0)
+            inside = !inside;
+    return inside;
+}
+
+// A row of columns standing on the x axis, with arcs on some of their tops and of the steps between
+// them, and in every other one an arched hole low down. The straight edges all run along the axes.
+MorPolygon RandomColumns(std::mt19937& random, int32_t trial)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto arcAngle = [&]() {
+        if (unit(random) < 0.4)
+            return 0.0;
+        const double angle = 0.3 + 0.7 * unit(random);
+        return unit(random) < 0.5 ? angle : -angle;
+    };
+    const int32_t columns = 3 + trial % 4;
+    std::vector<double> edges{0.0};
+    std::vector<double> heights;
+    for (int32_t column = 0; column < columns; ++column) {
+        edges.push_back(edges.back() + 2.0 + unit(random));
+        double height = 2.0 + 5.0 * unit(random);
+        while (!heights.empty() && std::fabs(height - heights.back()) < 1.0)
+            height = 2.0 + 5.0 * unit(random);
+        heights.push_back(height);
+    }
+    MorPolygon polygon(2 * columns + 2, 0, true);
+    const auto add = [&polygon](double x, double y, double arc) {
+        polygon.push_back(new PolyPoint(MorPoint(x, y, 0.0), arc, 0));
+    };
+    add(0.0, 0.0, 0.0);
+    add(edges.back(), 0.0, 0.0);
+    add(edges.back(), heights.back(), 0.0);
+    for (int32_t column = columns - 1; column >= 0; --column) {
+        add(edges[static_cast<size_t>(column)], heights[static_cast<size_t>(column)], arcAngle());
+        if (column > 0)
+            add(edges[static_cast<size_t>(column)], heights[static_cast<size_t>(column) - 1], arcAngle());
+    }
+    if (trial % 2 == 0) {
+        const double length = 1.0 + 2.0 * unit(random);
+        const double left = 0.3 + (edges.back() - length - 0.6) * unit(random);
+        polygon.AddHole(
+            MakePolygon({{left, 0.4}, {left, 1.2, arcAngle()}, {left + length, 1.2, arcAngle()}, {left + length, 0.4, arcAngle()}})
+                .Clone());
+    }
+    return polygon;
+}
+
+// Polygons with arcs against a count of our own: points all over them, and points from which the
+// counting ray, which for straight edges along the axes runs diagonally, passes each vertex within the
+// tolerance on either side.
+TEST(PolygonPositionTest, RandomPolygonsWithArcsAgreeWithTheirWindingNumbers)
+{
+    std::mt19937 random(3144);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double diagonal = std::sqrt(0.5);
+    for (int32_t trial = 0; trial < 80; ++trial) {
+        const MorPolygon polygon = RandomColumns(random, trial);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ": " << polygon);
+        std::vector<MorPoint> points;
+        for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number)
+            for (const PolyPoint* vertex : *polygon.GetContour(number))
+                for (const double before : {0.3})
+                    for (const double aside : {-8e-6, -4e-6, 4e-6, 8e-6})
+                        points.emplace_back(vertex->GetX() - (before + aside) * diagonal,
+                                            vertex->GetY() - (before - aside) * diagonal, 0.0);
+        for (int32_t index = 0; index < 20; ++index)
+            points.emplace_back(-0.5 + 20.0 * unit(random), -0.5 + 8.0 * unit(random), 0.0);
+        for (const MorPoint& point : points) {
+            const double x = point.GetX();
+            const double y = point.GetY();
+            const bool inside = InsideByContours(polygon, x, y);
+            // A point that the count and its neighbours do not agree on lies too near the outline to judge.
+            constexpr double kNear = 1e-4;
+            if (InsideByContours(polygon, x + kNear, y) != inside || InsideByContours(polygon, x - kNear, y) != inside ||
+                InsideByContours(polygon, x, y + kNear) != inside || InsideByContours(polygon, x, y - kNear) != inside)
+                continue;
+            EXPECT_EQ(polygon.GetPointPosition(point, 1e-5), inside ? kPositionBeforeStart : kPositionBeyondEnd)
+                << point;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,6 +266,19 @@ std::vector<LineCut> LineCuts()
         {"across the U's arms", UShape(), LinearEquation(0.0, MorPoint(0, 5, 0)), {42}, {15, 15}},
         {"along the U's notch bottom", UShape(), LinearEquation(kPi, MorPoint(0, 3, 0)), {21, 21}, {30}},
         {"circle through its centre", Circle(0, 0, 1), LinearEquation(kPi / 2, MorPoint(0, 0, 0)), {kPi / 2}, {kPi / 2}},
+        // Where the line only touches the outline at one vertex, no piece turns there: the hole stays a
+        // hole of the piece on its side, and the notch parts only the pieces on its own side.
+        {"touching a hole's corner, along +x", WithHole(square, MakePolygon({{4, 2}, {6, 2}, {5, 5}})),
+         LinearEquation(0.0, MorPoint(0, 5, 0)), {47}, {50}},
+        {"touching a hole's corner, along -x", WithHole(square, MakePolygon({{4, 2}, {6, 2}, {5, 5}})),
+         LinearEquation(kPi, MorPoint(0, 5, 0)), {50}, {47}},
+        {"diagonal touching a hole's corner", WithHole(square, MakePolygon({{2, 1}, {4, 1}, {3, 3}})),
+         LinearEquation(kPi / 4, MorPoint(0, 0, 0)), {48}, {50}},
+        {"touching a spike into a hole",
+         WithHole(square, MakePolygon({{3, 4}, {4.5, 4}, {5, 5}, {5.5, 4}, {7, 4}, {7, 8}, {3, 8}})),
+         LinearEquation(0.0, MorPoint(0, 5, 0)), {46.5}, {38}},
+        {"touching a notch of the outline", MakePolygon({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 5}, {4, 10}, {0, 10}}),
+         LinearEquation(0.0, MorPoint(0, 5, 0)), {50}, {22.5, 22.5}},
     };
 }
 
@@ -289,6 +304,134 @@ TEST(PolygonSplitTest, SplitByLineGivesThePiecesOnEitherSide)
         for (const MorPolygon* piece : left)
             for (const PolyPoint* vertex : *piece)
                 EXPECT_NE(cut.line.GetSide(*vertex, kTolerance), kSideRight) << *piece;
+    }
+}
+
+// The even-odd rule over every contour of a polygon of straight edges: the point lies inside when a
+// ray from it to +x crosses the outline an odd number of times.
+bool InsideByEvenOdd(const MorPolygon& polygon, double x, double y)
+{
+    bool inside = false;
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number) {
+        const MorPolygon& contour = *polygon.GetContour(number);
+        for (int32_t index = 0; index < contour.GetSize(); ++index) {
+            const MorPoint& a = *contour.GetVertex(index);
+            const MorPoint& b = *contour.GetVertex((index + 1) % contour.GetSize());
+            if ((a.GetY() > y) != (b.GetY() > y) &&
+                x < a.GetX() + (y - a.GetY()) * (b.GetX() - a.GetX()) / (b.GetY() - a.GetY()))
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// The plan distance from the point to the nearest edge of any contour.
+double DistanceToOutline(const MorPolygon& polygon, double x, double y)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int32_t number = 0; number <= polygon.GetHoleCount(); ++number) {
+        const MorPolygon& contour = *polygon.GetContour(number);
+        for (int32_t index = 0; index < contour.GetSize(); ++index) {
+            const MorPoint& a = *contour.GetVertex(index);
+            const MorPoint& b = *contour.GetVertex((index + 1) % contour.GetSize());
+            const double dx = b.GetX() - a.GetX();
+            const double dy = b.GetY() - a.GetY();
+            const double along = std::clamp(((x - a.GetX()) * dx + (y - a.GetY()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(a.GetX() + along * dx - x, a.GetY() + along * dy - y));
+        }
+    }
+    return nearest;
+}
+
+// A polygon star-shaped about (cx, cy): count vertices at even angles, each moved a little along the
+// circle, at radii between inner and outer.
+MorPolygon RandomStar(std::mt19937& random, double cx, double cy, int32_t count, double inner, double outer)
+{
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::uniform_real_distribution<double> radius(inner, outer);
+    MorPolygon star(count, 0, true);
+    for (int32_t index = 0; index < count; ++index) {
+        const double angle = kTwoPi * (index + jitter(random)) / count;
+        const double r = radius(random);
+        star.push_back(new PolyPoint(MorPoint(cx + r * std::cos(angle), cy + r * std::sin(angle), 0.0), 0.0, 0));
+    }
+    return star;
+}
+
+// Star-shaped polygons with a star-shaped hole, cut by lines through their vertices (where the line
+// crosses the outline, touches it at a corner, reaches it at a notch or runs along an edge) and by
+// lines anywhere: a point of the grid over the polygon lies in exactly one piece, on its side of the
+// line, when the polygon holds it, and in none when it does not.
+TEST(PolygonSplitTest, RandomCutsCoverThePolygonOnEitherSide)
+{
+    std::mt19937 random(1207);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int32_t kGrid = 30;
+    constexpr double kClearance = 1e-3;
+    for (int32_t trial = 0; trial < 160; ++trial) {
+        MorPolygon polygon = RandomStar(random, 0.0, 0.0, 7 + trial % 6, 5.0, 10.0);
+        const double holeX = 1.5 * (unit(random) - 0.5);
+        const double holeY = 1.5 * (unit(random) - 0.5);
+        polygon.AddHole(RandomStar(random, holeX, holeY, 4 + trial % 5, 1.0, 3.0).Clone());
+        if (trial % 2 == 1)
+            polygon.Reverse();
+        const auto vertexOf = [&](int32_t contour) {
+            const MorPolygon& chosen = *polygon.GetContour(contour);
+            return MorPoint(*chosen.GetVertex(static_cast<int32_t>(unit(random) * chosen.GetSize()) % chosen.GetSize()));
+        };
+        MorPoint through = vertexOf(1);
+        double angle = kTwoPi * unit(random);
+        switch (trial % 4) {
+        case 0:
+            break;
+        case 1:
+            through = vertexOf(0);
+            break;
+        case 2: {
+            const MorPoint other = vertexOf(trial % 8 < 4 ? 0 : 1);
+            if (!other.IsEqual2D(through, 1e-9))
+                angle = through.GetAngle(other);
+            break;
+        }
+        default:
+            through = MorPoint(12.0 * (unit(random) - 0.5), 12.0 * (unit(random) - 0.5), 0.0);
+        }
+        const LinearEquation line(angle, through);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ": " << polygon << " cut through " << through
+                                          << " at " << angle);
+        PolyList right;
+        PolyList left;
+        polygon.SplitByLine(line, &right, &left, kTolerance);
+        EXPECT_NEAR(AreaOf(right) + AreaOf(left), polygon.GetArea(true, false), kAreaTolerance);
+        const auto leftOfLine = [&](double x, double y) {
+            return std::cos(angle) * (y - through.GetY()) - std::sin(angle) * (x - through.GetX());
+        };
+        for (const auto& [pieces, side] : {std::pair{&right, -1.0}, std::pair{&left, 1.0}})
+            for (const MorPolygon* piece : *pieces)
+                for (int32_t number = 0; number <= piece->GetHoleCount(); ++number)
+                    for (const PolyPoint* vertex : *piece->GetContour(number))
+                        EXPECT_GT(side * leftOfLine(vertex->GetX(), vertex->GetY()), -kTolerance) << *piece;
+        int32_t wrong = 0;
+        for (int32_t row = 0; row < kGrid; ++row)
+            for (int32_t column = 0; column < kGrid; ++column) {
+                const double x = -10.0 + 20.0 * (column + 0.5) / kGrid;
+                const double y = -10.0 + 20.0 * (row + 0.5) / kGrid;
+                if (std::fabs(leftOfLine(x, y)) < kClearance || DistanceToOutline(polygon, x, y) < kClearance)
+                    continue;
+                const bool inside = InsideByEvenOdd(polygon, x, y);
+                const bool onLeft = leftOfLine(x, y) > 0.0;
+                size_t inRight = 0;
+                size_t inLeft = 0;
+                for (const MorPolygon* piece : right)
+                    inRight += InsideByEvenOdd(*piece, x, y) ? 1 : 0;
+                for (const MorPolygon* piece : left)
+                    inLeft += InsideByEvenOdd(*piece, x, y) ? 1 : 0;
+                const size_t expectedRight = inside && !onLeft ? 1 : 0;
+                const size_t expectedLeft = inside && onLeft ? 1 : 0;
+                if (inRight != expectedRight || inLeft != expectedLeft)
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
@@ -385,6 +528,11 @@ std::vector<SelfCrossing> SelfCrossings()
         {"small loop kept", MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), 0.05, {1, 100}},
         {"figure eight with a hole", WithHole(MakePolygon({{-10, -10}, {1, 1}, {1, -1}, {-10, 10}}), Rectangle(-8, -1, -6, 1)),
          kTolerance, {1, 96}},
+        // Down to (2, 1) and back up over the same edge: a spike that touches the outline at (2, 2).
+        {"doubling back along its own edge", MakePolygon({{0, 4}, {2, 9}, {2, 5}, {2, 1}, {2, 2}, {5, 1}, {4, 5}, {0, 7}}),
+         kTolerance, {1.5, 1.5, 9.5}},
+        {"doubling back farther than it came", MakePolygon({{0, 7}, {4, 5}, {5, 1}, {2, 2}, {2, 1}, {2, 5}, {2, 9}, {0, 4}}),
+         kTolerance, {1.5, 1.5, 9.5}},
         // Crossing its first edge three times: four triangles along it.
         {"three crossings", MakePolygon({{0, 0}, {30, 0}, {30, 10}, {20, -5}, {10, 10}, {0, -5}}), kTolerance,
          {25.0 / 3.0, 50.0 / 3.0, 100.0 / 3.0, 200.0 / 3.0}},
@@ -446,28 +594,9 @@ TEST(PolygonSplitTest, LargePolygonsMeetInTheSameOrderAsEdgeByEdge)
     a.Intersect(b, indexed, kTolerance);
 
     List<InterPoint> plain(InterSide(kFilterOnSegment, 0, 0), InterSide(kFilterOnSegment, 0, 0));
-    for (int32_t number : {0, 1}) {
-        const MorPolygon& contour = *a.GetContour(number);
-        plain.GetFilter(0).SetValue2(static_cast<uint32_t>(number));
-        for (int32_t end = contour.GetSize(); end >= 1; --end) {
-            plain.GetFilter(0).SetValue1(static_cast<uint32_t>(contour.WrapIndex(end)));
-            plain.ToggleSwap();
-            b.Intersect(contour.GetEdge(end), plain, kTolerance);
-            plain.ToggleSwap();
-        }
-    }
+    IntersectEdgeByEdge(a, b, plain, kTolerance);
     ASSERT_GT(indexed.size(), 20u);
-    ASSERT_EQ(indexed.size(), plain.size());
-    auto expected = plain.begin();
-    for (const InterPoint* point : indexed) {
-        const InterPoint& other = **expected++;
-        EXPECT_TRUE(PointNear(*point, other, 0.0));
-        for (uint32_t side : {0u, 1u}) {
-            EXPECT_EQ(point->GetSide(side).GetCode(), other.GetSide(side).GetCode());
-            EXPECT_EQ(point->GetSide(side).GetValue1(), other.GetSide(side).GetValue1());
-            EXPECT_EQ(point->GetSide(side).GetValue2(), other.GetSide(side).GetValue2());
-        }
-    }
+    EXPECT_TRUE(SamePoints(indexed, plain));
 }
 
 // The pieces of a cut of two gears add up both ways round, and the common part is the same.

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "tests/geometry/GeometryTesting.h"
+#include "framework/geometry/InterPoint.h"
+#include "framework/geometry/InterPointList.h"
+#include "framework/geometry/Line.h"
+#include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyList.h"
 #include "framework/geometry/PolyPoint.h"
 
@@ -89,6 +94,63 @@ inline ::testing::AssertionResult ContourIs(const MorPolygon& contour, std::init
         if (!PointNear(vertex, MorPoint(corner.x, corner.y, corner.z), tolerance) ||
             std::fabs(vertex.GetArcAngle() - corner.arcAngle) > tolerance)
             return ::testing::AssertionFailure() << contour << " is not " << expected.str();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What a.Intersect(b, points, tolerance) adds, found the plain way: each edge of each contour of a (its
+// own, then its holes from the last) met with the whole of b, in a's visiting order, with a's edge and
+// contour stamped on a's side of the list.
+inline void IntersectEdgeByEdge(const MorPolygon& a, const MorPolygon& b, List<InterPoint>& points, double tolerance)
+{
+    if (a.GetSize() < 2 || b.GetSize() < 2)
+        return;
+    InterSide& record = points.GetFilter(points.IsSwapped() ? 1 : 0);
+    const uint32_t entryContour = record.GetValue2();
+    const auto visit = [&](const MorPolygon& contour, uint32_t number) {
+        record.SetValue2(entryContour + number);
+        const int32_t lastEnd = contour.IsClosed() ? contour.GetSize() : contour.GetSize() - 1;
+        for (int32_t end = lastEnd; end >= 1; --end) {
+            record.SetValue1(static_cast<uint32_t>(contour.WrapIndex(end)));
+            const PolyEdge edge = contour.GetEdge(end);
+            points.ToggleSwap();
+            if (edge.IsStraight())
+                b.Intersect(edge.GetLine(), points, tolerance);
+            else
+                b.Intersect(edge.GetArc(), points, tolerance);
+            points.ToggleSwap();
+        }
+    };
+    visit(a, 0);
+    for (int32_t hole = a.GetHoleCount() - 1; hole >= 0; --hole)
+        if (a.GetHole(hole)->GetSize() >= 2)
+            visit(*a.GetHole(hole), static_cast<uint32_t>(hole) + 1);
+    record.SetValue2(entryContour);
+}
+
+// The two lists hold the same points in the same order: the same places exactly, and on both sides the
+// same codes and values.
+inline ::testing::AssertionResult SamePoints(const List<InterPoint>& actual, const List<InterPoint>& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " points, not " << expected.size();
+    size_t index = 0;
+    auto other = expected.begin();
+    for (const InterPoint* point : actual) {
+        const InterPoint& wanted = **other++;
+        if (!PointNear(*point, wanted, 0.0))
+            return ::testing::AssertionFailure() << "point " << index << ": " << PointNear(*point, wanted, 0.0).message();
+        for (uint32_t side : {0u, 1u}) {
+            const InterSide& got = point->GetSide(side);
+            const InterSide& want = wanted.GetSide(side);
+            if (got.GetCode() != want.GetCode() || got.GetValue1() != want.GetValue1() ||
+                got.GetValue2() != want.GetValue2())
+                return ::testing::AssertionFailure()
+                       << "point " << index << ", side " << side << ": code " << got.GetCode() << ", values "
+                       << got.GetValue1() << " and " << got.GetValue2() << ", not code " << want.GetCode()
+                       << ", values " << want.GetValue1() << " and " << want.GetValue2();
+        }
+        ++index;
     }
     return ::testing::AssertionSuccess();
 }

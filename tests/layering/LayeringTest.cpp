@@ -2,11 +2,13 @@
 // (framework/, product/) and the stand-in's side (standin/) never include each other; host/ includes only
 // host/; a layer includes only itself, the layers it stands on (as CMake declares them) and host/; and
 // every layer stands only on layers that come before it in the layer table, which lists the layers in
-// the order CMake declares them.
+// the order CMake declares them. The include lines also stand in the order scripts/sort-includes.sh puts
+// them in.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -211,6 +213,21 @@ TEST(Layering, TheTableNamesEveryLayerThatIsBuilt)
                                  [&](const Layer& layer) { return layer.folder == folder; });
         EXPECT_TRUE(named) << folder;
     }
+}
+
+// The include lines stand in the order .clang-format states: the script that puts them so, asked only to
+// check, names no file it would change (.inl files among them).
+TEST(Layering, IncludesStandInTheOrderTheScriptPutsThem)
+{
+    const std::string command = "bash '" + std::string(SOURCE_ROOT) + "/scripts/sort-includes.sh' --check 2>&1";
+    FILE* check = popen(command.c_str(), "r");
+    ASSERT_NE(check, nullptr) << command;
+    std::string named;
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, check)) > 0;)
+        named.append(buffer, read);
+    const int status = pclose(check);
+    EXPECT_EQ(status, 0) << "./scripts/sort-includes.sh would change the includes of:\n" << named;
 }
 
 }  // namespace

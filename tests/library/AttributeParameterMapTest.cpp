@@ -114,15 +114,17 @@ TEST_F(AttributeParameterMaps, BindingsAndRecordsKeepToTheirKindAndSlot)
     EXPECT_EQ(map.GetLastWritten(kLayer), AttributeIndex());
     EXPECT_FALSE(map.HasLastWritten(kLayer, 0));
 
-    // Reset starts a new script: the modes and records go, the names and gradient names stay.
+    // Reset starts a new script: the modes, the records and the gradients it declared go, the names stay.
     map.linearGradientName = "morvaineLinearGradient";
+    map.radialGradientName = "morvaineRadialGradient";
     ParameterList list;
     map.Reset(&list);
     EXPECT_EQ(map.parameterOwner, &list);
     EXPECT_EQ(map.GetMode(kFill, 0), 0);
     EXPECT_EQ(map.GetLastWritten(kFill), AttributeIndex(-4));
     EXPECT_EQ(map.GetLastWritten(kPen), AttributeIndex());
-    EXPECT_STREQ(map.linearGradientName.GetCString(), "morvaineLinearGradient");
+    EXPECT_TRUE(map.linearGradientName.IsEmpty());
+    EXPECT_TRUE(map.radialGradientName.IsEmpty());
     map.SetFillBinding("fills", String(), 0);
     uint64_t row = 0;
     EXPECT_NE(map.FindOrCreateParameter(*AttributeOf(kFill, 2), row, false, 0), nullptr);

@@ -6,6 +6,8 @@
 #include "tests/library/LibraryTesting.h"
 #include "framework/library/AttributeParameterMap.h"
 #include "framework/library/PenParameter.h"
+#include "framework/library/PrimitiveHatch.h"
+#include "framework/library/PrimitivePolygon.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Finish.h"
@@ -13,11 +15,15 @@
 #include "framework/project/Pen.h"
 #include "framework/runtime/ParameterList.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/DataBufferOut.h"
+#include "standin/libs/Modeler.h"
 #include "standin/sim/Attributes.h"
 #include "host/acapi/Attributes.h"
+#include "host/acapi/ShapePrims.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +51,24 @@ using morvaine::String;
 
 class GDLWriter : public librarytest::LibraryFixture {
 protected:
+    // A filled host polygon of pen 0 with the fill pen.
+    static API_PrimPoly PolygonOfFillPen(int16_t fillPen)
+    {
+        API_PrimPoly record{};
+        record.head.typeID = acapi::kPrimPolygon;
+        record.ltypeInd = 1;
+        record.fillPen = fillPen;
+        record.solid = true;
+        return record;
+    }
+    // The closed unit square.
+    static morvaine::MorPolygon Square()
+    {
+        morvaine::MorPolygon square(4, 0, true);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}})
+            square.push_back(new PolyPoint(MorPoint(x, y, 0.0), 0.0, square.GetNewVertexId()));
+        return square;
+    }
     // A surface of the host's table at the index.
     void PutSurface(int16_t index, const std::string& name)
     {
@@ -237,6 +262,57 @@ TEST_F(GDLWriter, ASurfaceIsWrittenByItsNameWhenItHasOne)
     EXPECT_EQ(Statement(glass, map), "material \"Glass\"\n");
     EXPECT_EQ(Statement(unnamed, map), "material 8\n");
     EXPECT_EQ(Statement(quoted, map), "material 'Say \"when\"'\n");
+}
+
+// An attribute of index 0 is no attribute: it goes to no parameter, where its 0 would mark a row the
+// next attribute takes over. As a statement it writes nothing; inside a statement its index.
+TEST_F(GDLWriter, AnAttributeOfIndexZeroGoesToNoParameter)
+{
+    ParameterList list;
+    AttributeParameterMap map(&list);
+    map.SetPenBinding(0, "pens", String(), morvaine::kAttributeArray);
+    Pen none = PenOf(0);
+    Pen five = PenOf(5);
+    EXPECT_EQ(Statement(none, map), "");
+    EXPECT_EQ(Statement(five, map), "pen pens[1]\n");
+    ASSERT_EQ(list.GetCount(), 1u);
+    EXPECT_EQ(dynamic_cast<morvaine::PenParameter&>(*list.GetAt(0)).GetValues(), std::vector<int16_t>{5});
+
+    // A filled polygon of fill pen 0, its pens bound to an array: the 0 stands in the statement.
+    map.SetPenBinding(2, "fillPens", String(), morvaine::kAttributeArray);
+    map.SetPenBinding(3, "fillPens", String(), morvaine::kAttributeArray);
+    const morvaine::PrimitivePolygon filled(PolygonOfFillPen(0), Square(), AttributeIndex(0), true, false);
+    const std::string polygon = Written([&](DataBufferOut& out) { filled.Write2D(out, &map, MorPoint(), 0); });
+    EXPECT_NE(polygon.find("poly2_b 6, 2, 0, 0, get(18)\n"), std::string::npos) << polygon;
+    EXPECT_EQ(list.Find("fillPens"), nullptr);
+
+    // A hatch without fill, fills bound to an array: no fill statement.
+    map.SetFillBinding("fills", String(), morvaine::kAttributeArray);
+    API_PrimHatchBorder noFill{};
+    noFill.fillPen = 2;
+    const morvaine::PrimitiveHatch hatch(PolygonOfFillPen(1), noFill, Square(), true, false);
+    const std::string hatched = Written([&](DataBufferOut& out) { hatch.Write2D(out, &map, MorPoint(), 0); });
+    EXPECT_EQ(hatched.find("fill "), std::string::npos) << hatched;
+    EXPECT_EQ(list.Find("fills"), nullptr);
+}
+
+// Surfaces of the 3D window's model have index 0 and names: each is written by its name, and two of
+// them are not taken for one.
+TEST_F(GDLWriter, SurfacesOfIndexZeroAreToldByTheirNames)
+{
+    ModelerAPI::MaterialData oak;
+    oak.name = GS::UniString("Oak");
+    ModelerAPI::MaterialData glass;
+    glass.name = GS::UniString("Glass");
+    morvaine::Finish first{standin::MakeMaterial(oak)};
+    morvaine::Finish second{standin::MakeMaterial(glass)};
+    morvaine::Finish again{standin::MakeMaterial(oak)};
+    ASSERT_EQ(first.GetIndex().GetIndex(), 0);
+    AttributeParameterMap map(nullptr);
+    EXPECT_EQ(Statement(first, map), "material \"Oak\"\n");
+    EXPECT_EQ(Statement(again, map), "") << "the same surface";
+    EXPECT_EQ(Statement(second, map), "material \"Glass\"\n");
+    EXPECT_EQ(Statement(again, map), "material \"Oak\"\n");
 }
 
 // An argument of another statement is never left empty: "poly2_b 6, 3, , , get(18)" is no script.

@@ -88,6 +88,86 @@ TEST_F(PartSaves, APartOfTheLibraryIsUpdatedSectionBySection)
     EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection), 4u);
 }
 
+// Scripts with characters the system code page cannot hold go back to the host as the host gave them
+// while they are unchanged; a script that was set goes as set. A part saved as a new one keeps them too.
+TEST_F(PartSaves, UnchangedScriptsGoBackWithEveryCharacter)
+{
+    sim::LibraryPart& part = *host_.Library().GetPart(1);
+    part.SetText(acapi::kSectMasterScript, "! Καρέκλα, 椅子\nmat = \"Ξύλο\"");
+    part.SetText(acapi::kSect2DScript, "TEXT2 0, 0, \"Καρέκλα 椅子\"");
+    part.SetText(acapi::kSect3DScript, "! Ξύλο\nBLOCK A, B, 1");
+    const std::string master = part.FindSection(acapi::kSectMasterScript)->text;
+    const std::string plan = part.FindSection(acapi::kSect2DScript)->text;
+
+    std::unique_ptr<ParametricSource> chair = Chair();
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->GetMasterScript(), "! ???????, ??\nmat = \"????\"") << "the page's form of the script";
+    chair->SetA(0.8);
+    chair->Set3DScript("BLOCK A, B, 2");
+    ASSERT_TRUE(TheLibrary().SavePart(*chair));
+    sim::LibraryPart& saved = *host_.Library().GetPart(1);
+    EXPECT_EQ(saved.FindSection(acapi::kSectMasterScript)->text, master);
+    EXPECT_EQ(saved.FindSection(acapi::kSect2DScript)->text, plan);
+    EXPECT_EQ(saved.FindSection(acapi::kSect3DScript)->text, "BLOCK A, B, 2");
+    EXPECT_DOUBLE_EQ(saved.FindParameter("A")->GetReal(), 0.8);
+
+    // Saved into the embedded library as a new part, the scripts read from the host go whole as well.
+    std::unique_ptr<ParametricSource> copy = Chair();
+    morvaine::Library other;
+    copy->SetVuve(ComponentVuve(1, 4, &other));
+    copy->SetFile(morvaine::DataFile(String("C:\\Project Library\\Chair Copy.gsm"), morvaine::DataFile::kDefaultMode, false));
+    ASSERT_TRUE(TheLibrary().SavePart(*copy));
+    const sim::LibraryPart* made = host_.Library().GetPart(2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->FindSection(acapi::kSectMasterScript)->text, master);
+    EXPECT_EQ(made->FindSection(acapi::kSect2DScript)->text, plan);
+}
+
+// A read the host refuses is never taken as what the part holds: the parameters and the details are read
+// again at their next use, and a save while one of them cannot be read answers false and sends nothing.
+TEST_F(PartSaves, ARefusedReadIsAskedAgainAndNeverSavedOverThePart)
+{
+    struct Case {
+        const char* name;
+        uint32_t selector;
+        std::string (*read)(ParametricSource& source);
+        const char* refused;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"the parameters", acapi::kGetLibPartParams,
+         [](ParametricSource& source) { return std::to_string(source.GetParameterCount()); }, "0", "2"},
+        {"the details", acapi::kGetLibPartDetails,
+         [](ParametricSource& source) { return std::string(source.GetDetailsFlag2() ? "on" : "off"); }, "off", "on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ParametricSource> chair = Chair();
+        host_.FailCall(Family::LibPart, c.selector, acapi::kErrGeneral);
+        EXPECT_EQ(c.read(*chair), c.refused);
+        EXPECT_EQ(c.read(*chair), c.held) << "asked again";
+
+        // While the host refuses, the save sends nothing.
+        std::unique_ptr<ParametricSource> refused = Chair();
+        host_.FailCall(Family::LibPart, c.selector, acapi::kErrGeneral, sim::Host::kAlways);
+        EXPECT_EQ(c.read(*refused), c.refused);
+        const size_t updates = host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection);
+        EXPECT_FALSE(TheLibrary().SavePart(*refused));
+        host_.ClearFaults();
+        EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection), updates);
+
+        // Refused once, the save asks again and writes what the part holds.
+        std::unique_ptr<ParametricSource> again = Chair();
+        host_.FailCall(Family::LibPart, c.selector, acapi::kErrGeneral);
+        EXPECT_EQ(c.read(*again), c.refused);
+        ASSERT_TRUE(TheLibrary().SavePart(*again));
+        sim::LibraryPart& saved = *host_.Library().GetPart(1);
+        ASSERT_EQ(saved.parameters.size(), 2u);
+        EXPECT_EQ(saved.FindParameter("mat")->GetText(), "Wood");
+        EXPECT_EQ(saved.details.flag2, 1);
+    }
+}
+
 TEST_F(PartSaves, AFailedUpdateStopsTheSave)
 {
     std::unique_ptr<ParametricSource> chair = Chair();

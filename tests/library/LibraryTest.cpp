@@ -75,6 +75,31 @@ TEST_F(Libraries, TheProjectsLibraryIsOneOfItsDatabasesAndDropsItsFoldersAtEachR
     EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kGetLibraries), 2u);
 }
 
+// The library's own folder list handed back to it: the folders are read before the list goes with the
+// cache.
+TEST_F(Libraries, ItsOwnFoldersHandedBackAreReadBeforeTheListIsDropped)
+{
+    MakeFolder("C:\\Shared\\");
+    MakeFolder("C:\\Other\\");
+    host_.Library().AddFolder("C:\\Shared");
+    host_.Library().AddFolder("C:\\Other");
+    Library& library = TheLibrary();
+    ASSERT_EQ(library.GetFolderList().size(), 2u);
+    ASSERT_TRUE(library.SetLibraryFolders(library.GetFolderList()));
+    EXPECT_EQ(host_.Library().GetFolders(), (std::vector<std::string>{"C:\\Shared", "C:\\Other"}));
+    ASSERT_EQ(library.GetFolderList().size(), 2u);
+    EXPECT_EQ(library.GetFolderList()[0]->GetPath(), "C:\\Shared\\");
+    EXPECT_EQ(library.GetFolderList()[1]->GetPath(), "C:\\Other\\");
+
+    const auto* first = dynamic_cast<const morvaine::Directory*>(library.GetFolderList()[0]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(library.AddLibraryFolder(*first));
+    EXPECT_EQ(host_.Library().GetFolders(), (std::vector<std::string>{"C:\\Shared", "C:\\Other"}))
+        << "a folder the list holds already is not added twice";
+    EXPECT_EQ(host_.CountCalls(Family::Environment, acapi::kAddLibrary), 1u);
+    EXPECT_EQ(host_.GetLog().back().detail, "C:\\Shared");
+}
+
 TEST_F(Libraries, AnEmbeddedLibraryThatIsNoFolderGivesNone)
 {
     MakeFile("C:\\embedded.lcf");

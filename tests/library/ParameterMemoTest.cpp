@@ -44,7 +44,10 @@ protected:
                             sim::RealArrayParameter("legs", 3, 2, {1, 2, 3, 4, 5, 6})};
         chair.dependents = {{"A", "B"}};
         host_.Library().AddPart(chair);  // 1
-        host_.Library().AddPart(librarytest::MakePart(4, "Plain"));  // 2: no parameters
+        sim::LibraryPart plain = librarytest::MakePart(4, "Plain");
+        plain.a = 0.6;
+        plain.b = 0.5;
+        host_.Library().AddPart(plain);  // 2: no parameters
         sim::LibraryPart odd = librarytest::MakePart(4, "Odd");
         odd.parameters = {sim::RealParameter("A", 0.4, 4)};  // a real, not a length
         host_.Library().AddPart(odd);  // 3
@@ -89,13 +92,22 @@ TEST_F(ParameterMemos, TheDefaultSizesAreOneUntilReadAndZeroWithoutALibrary)
     EXPECT_EQ(unsaved.GetHeldDefaultA(), 1.0);
     EXPECT_EQ(unsaved.GetParameterCount(), 0u) << "a part without library has no parameters";
 
-    // A part whose defaults give no parameter handle: not loaded, and the next call asks again.
+    // A part without parameters answers its sizes like any other, once; its list is empty and loaded.
     std::unique_ptr<ParametricSource> plain = Source(2);
     const size_t asked = Calls(Family::LibPart, acapi::kGetLibPartParams);
-    EXPECT_EQ(plain->GetDefaultA(), 0.0);
-    EXPECT_EQ(plain->GetDefaultB(), 0.0);
-    EXPECT_FALSE(plain->AreDefaultsLoaded());
-    EXPECT_EQ(Calls(Family::LibPart, acapi::kGetLibPartParams), asked + 2);
+    EXPECT_EQ(plain->GetDefaultA(), 0.6);
+    EXPECT_EQ(plain->GetDefaultB(), 0.5);
+    EXPECT_TRUE(plain->AreDefaultsLoaded());
+    EXPECT_EQ(Calls(Family::LibPart, acapi::kGetLibPartParams), asked + 1);
+    EXPECT_EQ(plain->GetParameterCount(), 0u);
+    EXPECT_TRUE(plain->GetLoadedFlag());
+
+    // A refused read is no answer: nothing is taken from it, and the next call asks again.
+    std::unique_ptr<ParametricSource> refused = Source(1);
+    host_.FailCall(Family::LibPart, acapi::kGetLibPartParams, acapi::kErrGeneral);
+    EXPECT_EQ(refused->GetDefaultA(), 0.0);
+    EXPECT_FALSE(refused->AreDefaultsLoaded());
+    EXPECT_EQ(refused->GetDefaultA(), 0.6);
 }
 
 TEST_F(ParameterMemos, TheSizesAreTheLengthParametersOfTheirNames)
@@ -155,6 +167,40 @@ TEST_F(ParameterMemos, AReloadKeepsTheValuesOfParametersThePartStillHas)
     EXPECT_EQ(chair->GetA(), 0.8);
     chair->Reload(true, true, true);
     EXPECT_EQ(chair->GetA(), 0.6);
+}
+
+// A reload reads the part's parameters whole before it touches the list: a part the framework cannot
+// read (a parameter of a kind it does not know), or whose read the host refuses, leaves the list with
+// every value the user edited.
+TEST_F(ParameterMemos, AReloadThatCannotReadThePartKeepsTheList)
+{
+    std::unique_ptr<ParametricSource> chair = Source(1);
+    ASSERT_EQ(chair->GetParameterCount(), 4u);
+    chair->GetParameters().Find("mat")->SetValueText("Steel", 0, 0);
+    sim::PartParameter unknown = sim::RealParameter("odd", 1.0);
+    unknown.record.typeID = 99;
+
+    struct Case {
+        const char* name;
+        bool refuse;
+    };
+    for (const Case& c : {Case{"a parameter of an unknown kind", false}, Case{"a refused read", true}}) {
+        SCOPED_TRACE(c.name);
+        sim::LibraryPart& part = *host_.Library().GetPart(1);
+        if (!c.refuse)
+            part.parameters.push_back(unknown);
+        for (const bool fromDefaults : {false, true}) {
+            if (c.refuse)
+                host_.FailCall(Family::LibPart, acapi::kGetLibPartParams, acapi::kErrGeneral);
+            EXPECT_FALSE(chair->Reload(false, true, fromDefaults));
+        }
+        EXPECT_EQ(chair->GetParameterCount(), 4u);
+        EXPECT_EQ(chair->GetParameters().Find("mat")->GetValueText(0, 0), "Steel");
+        if (!c.refuse)
+            part.parameters.pop_back();
+    }
+    EXPECT_TRUE(chair->Reload(false, true, false));
+    EXPECT_EQ(chair->GetParameters().Find("mat")->GetValueText(0, 0), "Steel") << "the part readable again";
 }
 
 // A parameter the part now declares as the other kind takes the values the memo held and keeps the

@@ -15,14 +15,19 @@
 #include "framework/foundation/DataBufferOut.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/Modeler.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Components3D.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Model3D.h"
+#include "host/acapi/Attributes.h"
 #include "host/gs/Guid.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +133,56 @@ TEST_F(BodyPrimitive, TheMapGetsTheEdgePenOnceAndTheOffsetMovesTheVertices)
     EXPECT_EQ(text.find("pen ", pen + 1), std::string::npos);
     EXPECT_EQ(text.find("material "), std::string::npos);
     EXPECT_EQ(text.substr(0, 13), "vert 10, 1, 0");
+}
+
+// A surface is written by its name from either source: the element's own 3D data name the project's
+// surface by its index, the 3D window's model its own material, whose index is 0. Two faces of
+// different materials each get theirs.
+TEST_F(BodyPrimitive, SurfacesAreWrittenByNameFromEitherSource)
+{
+    const std::vector<std::string> names = {"Oak", "Glass"};
+    std::vector<ModelerAPI::MaterialData> materials;
+    for (size_t i = 0; i < names.size(); ++i) {
+        API_Attribute surface = sim::Attributes::MakeRecord(acapi::kAttrSurface, names[i]);
+        surface.header.index = static_cast<int16_t>(i + 1);
+        host_.Attributes().Put(surface);
+        ModelerAPI::MaterialData material;
+        material.name = GS::UniString(names[i].c_str());
+        materials.push_back(material);
+    }
+    host_.Model3D().SetMaterials(materials);
+    struct Case {
+        const char* name;
+        int16_t secondFace;
+        const char* statements;
+    };
+    const Case cases[] = {
+        {"one surface", 1, "material \"Oak\"\n"},
+        {"a face of another", 2, "material \"Oak\"\nmaterial \"Glass\"\nmaterial \"Oak\"\n"},
+    };
+    // Every element is in the project before the 3D window's model is read.
+    std::vector<morvaine::Guid> elements;
+    for (const Case& c : cases) {
+        sim::BodyShape cube = sim::UnitCube();
+        for (sim::BodyShape::Polygon& polygon : cube.polygons)
+            polygon.material = 1;
+        cube.polygons[1].material = c.secondFace;
+        elements.push_back(AddWithBodies({cube}));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const PrimitiveBody own(Built(elements[i]));
+        const PrimitiveBody shown(
+            std::shared_ptr<Element3D>(TheProject().GetModel()->GetElement3D(static_cast<int32_t>(i))));
+        morvaine::AttributeParameterMap ownMap(nullptr);
+        morvaine::AttributeParameterMap shownMap(nullptr);
+        const std::string ownText = Write3D(own, &ownMap);
+        EXPECT_EQ(Write3D(shown, &shownMap), ownText);
+        std::string statements;
+        for (size_t at = ownText.find("material "); at != std::string::npos; at = ownText.find("material ", at + 1))
+            statements += ownText.substr(at, ownText.find('\n', at) + 1 - at);
+        EXPECT_EQ(statements, cases[i].statements);
+    }
 }
 
 TEST_F(BodyPrimitive, EmptyModelsWriteNothing)

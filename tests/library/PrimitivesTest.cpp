@@ -17,6 +17,7 @@
 #include "framework/project/LineStyle.h"
 #include "framework/project/Pen.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/ParameterList.h"
 #include "framework/geometry/Angles.h"
 #include "framework/geometry/MorArc.h"
 #include "framework/geometry/MorPolygon.h"
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -236,10 +238,19 @@ TEST(DrawingPrimitives, ArcsAreWrittenCounterClockwiseAndFullTurnsAsCircles)
          hostArc({1, 1}, 0.0, 0.0, true, 0.5, kPi / 2), {}, "rot2 90\nmulx 0.5\ncircle2 2, -1, 1\ndel 2\n"},
         {"the offset moves an ellipse's centre before the transformations",
          hostArc({0, 0}, 0.0, 0.0, true, 0.5, kPi / 2), MorPoint(1, 1, 0), "rot2 90\nmulx 0.5\ncircle2 2, -1, 1\ndel 2\n"},
+        {"an ellipse of ratio 0 away from the origin: the segment its quarter sweeps",
+         hostArc({1, 1}, 0.0, kPi / 2, false, 0.0, 0.0), {}, "line2 1, 1, 1, 2\n"},
+        {"a whole ellipse of ratio 0 turned by a quarter: its second axis whole",
+         hostArc({1, 1}, 0.0, 0.0, true, 0.000004, kPi / 2), MorPoint(1, 0, 0), "line2 3, 1, 1, 1\n"},
+        {"an ellipse of ratio 0 whose arc sweeps back to the same height: the segment it passes",
+         hostArc({0, 0}, kPi / 4, 3 * kPi / 4, false, 0.0, 0.0), {}, "line2 0, 0.70711, 0, 1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Text2D(*c.primitive, nullptr, c.offset), c.text);
+        const std::string text = Text2D(*c.primitive, nullptr, c.offset);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
         EXPECT_EQ(Text3D(*c.primitive), "");
     }
     EXPECT_DOUBLE_EQ(hostArc({0, 0}, 1.0, 1.0, true)->GetSweepAngle(), -kTwoPi);
@@ -274,6 +285,83 @@ TEST(DrawingPrimitives, PolygonsAreValueListsReadByTheirPolygonStatement)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Text2D(c.primitive), c.text);
+    }
+}
+
+// An empty hole draws nothing: the polygon, hatch or distorted hatch that has one is written as though
+// it had none.
+TEST(DrawingPrimitives, AnEmptyHoleIsPassedOver)
+{
+    MorPolygon holed = Square();
+    holed.AddHole(new MorPolygon(5, 0, true));
+    const API_PrimPoly record = PolygonRecord(1);
+    API_PrimHatchBorder distortion = HatchRecord(5);
+    distortion.orientation.type = 1;
+    struct Case {
+        const char* name;
+        std::shared_ptr<Primitive> primitive;
+        const char* statement;
+    };
+    const std::vector<Case> cases = {
+        {"a polygon", std::make_shared<morvaine::PrimitivePolygon>(holed, 0, AttributeIndex(1), AttributeIndex(1), true, false),
+         "poly2_a 6, 1, 1, get(18)\n"},
+        {"a hatch", std::make_shared<morvaine::PrimitiveHatch>(record, HatchRecord(5), holed, true, false),
+         "poly2_b 6, 3, 2, 3, get(18)\n"},
+        {"a distorted hatch", std::make_shared<morvaine::PrimitiveDistortedHatch>(record, distortion, holed, true, false),
+         "poly2_b 6, 3, 2, 3, get(18)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        EXPECT_NO_THROW(text = Text2D(*c.primitive));
+        EXPECT_EQ(text, std::string(kSquarePutList) + c.statement);
+    }
+    // A hole after it keeps its place as the last contour.
+    holed.AddHole(new MorPolygon(Contour({{0.25, 0.25}, {0.5, 0.25}, {0.5, 0.5}})));
+    const morvaine::PrimitivePolygon twoHoles(holed, 0, AttributeIndex(1), AttributeIndex(1), true, false);
+    EXPECT_EQ(Text2D(twoHoles), "put 0, 0, 1,\n\t1, 0, 1,\n\t1, 1, 1,\n\t0, 1, 1,\n\t0, 0, 1,\n\t0, 0, -1,\n"
+                                "\t0.25, 0.25, 1,\n\t0.5, 0.25, 1,\n\t0.5, 0.5, 1,\n\t0.25, 0.25, 1,\n\t0.25, 0.25, -1\n"
+                                "poly2_a 11, 1, 1, get(33)\n");
+}
+
+// A pen inside a polygon statement is no pen statement: it leaves the map's pens as they were, so the
+// pen statement of the line after it is written whatever the map's set-up.
+TEST(DrawingPrimitives, AFillPenInsideAPolygonIsNoPenOfTheScript)
+{
+    const morvaine::PrimitiveLine first(MorPoint(0, 0, 0), MorPoint(1, 0, 0), 0, AttributeIndex(5), AttributeIndex(1),
+                                        true, false);
+    const morvaine::PrimitivePolygon filled(PolygonRecord(5, 7, true), Square(), AttributeIndex(0), true, false);
+    const morvaine::PrimitiveLine last(MorPoint(0, 2, 0), MorPoint(1, 2, 0), 0, AttributeIndex(7), AttributeIndex(1),
+                                       true, false);
+    struct Case {
+        const char* name;
+        std::function<void(AttributeParameterMap&)> setUp;
+    };
+    const Case cases[] = {
+        {"every slot literal",
+         [](AttributeParameterMap& map) {
+             for (int32_t slot = 0; slot < AttributeParameterMap::kPenSlots; ++slot)
+                 map.SetPenBinding(slot, "", "", morvaine::kAttributeLiteral);
+         }},
+        {"slot 0 literal, the fill's pens bound to arrays",
+         [](AttributeParameterMap& map) {
+             map.SetPenBinding(0, "", "", morvaine::kAttributeLiteral);
+             map.SetPenBinding(Primitive::kFillPenSlot, "fillPens", "", morvaine::kAttributeArray);
+             map.SetPenBinding(Primitive::kBackgroundPenSlot, "backgroundPens", "", morvaine::kAttributeArray);
+         }},
+        {"the default map", [](AttributeParameterMap&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        morvaine::ParameterList parameters;
+        AttributeParameterMap map(&parameters);
+        c.setUp(map);
+        std::string text = Text2D(first, &map);
+        text += Text2D(filled, &map);
+        text += Text2D(last, &map);
+        const size_t line = text.rfind("line2 ");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(text.substr(line - 6, 6), "pen 7\n") << text;
     }
 }
 
@@ -326,6 +414,16 @@ TEST(DrawingPrimitives, AGradientIsDeclaredOnceAndSelectedAgainOnlyAfterAnotherF
     EXPECT_EQ(Occurrences(later, "set fill morvaineLinearGradient\n"), 1u) << "selected again after the pattern";
     EXPECT_EQ(Occurrences(later, "define radial_gradient_fill morvaineRadialGradient\nset fill morvaineRadialGradient\n"),
               1u);
+
+    // A map reset starts a new script, which declares its gradient again before it selects it.
+    AttributeParameterMap script(nullptr);
+    const std::string first = Text2D(linear, &script);
+    script.Reset(nullptr);
+    const std::string second = Text2D(linear, &script);
+    for (const std::string& text : {first, second}) {
+        EXPECT_EQ(Occurrences(text, "define linear_gradient_fill morvaineLinearGradient\n"), 1u);
+        EXPECT_EQ(Occurrences(text, "set fill morvaineLinearGradient\n"), 1u);
+    }
 }
 
 TEST(DrawingPrimitives, ADistortedHatchWritesItsOrientationWithAMapOnly)

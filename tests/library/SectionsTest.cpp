@@ -116,10 +116,52 @@ TEST_F(PartSections, ASectionTheHostCannotGiveIsLeftOutAndTextOnlyInBytesIsKept)
     // A text the host gives becomes the held text with a zero byte.
     EXPECT_EQ(BytesOf(chair->GetSectionHandle(acapi::kSectMasterScript).Get()), std::string("! master\0", 9));
 
-    // Any other refusal stops the loading with the sections read so far.
+    // Any other refusal stops the loading, keeping nothing.
     host_.FailCall(Family::LibPart, acapi::kGetLibPartSection, acapi::kErrGeneral);
     std::unique_ptr<ParametricSource> partly = Chair();
     EXPECT_FALSE(partly->LoadSections());
+    EXPECT_TRUE(partly->GetSectionList().IsEmpty());
+}
+
+// A reading of the sections the host stops part way keeps nothing: the next use reads them all, and a
+// save never takes the sections read before the refusal for all of them.
+TEST_F(PartSections, ASectionReadRefusedPartWayIsReadWholeAtTheNextUse)
+{
+    sim::LibraryPart stool = librarytest::MakePart(4, "Stool");
+    stool.SetText(acapi::kSectMasterScript, "! master");
+    stool.SetText(acapi::kSect2DScript, "RECT2 0, 0, A, B");
+    stool.SetText(acapi::kSect3DScript, "BLOCK A, B, 1");
+    const int32_t index = host_.Library().AddPart(stool);
+    // The host refuses the second section it is asked for, once.
+    int reads = 0;
+    host_.SetHandler(Family::LibPart, acapi::kGetLibPartSection,
+                     [&reads, give = host_.GetHandler(Family::LibPart, acapi::kGetLibPartSection)](
+                         void* par1, void* par2, void* par3, void* par4) {
+                         return ++reads == 2 ? acapi::kErrGeneral : give(par1, par2, par3, par4);
+                     });
+    auto source = [&] {
+        std::unique_ptr<morvaine::ComponentSource> read = TheLibrary().GetSource(ComponentVuve(index, 4, nullptr));
+        return std::unique_ptr<ParametricSource>(dynamic_cast<ParametricSource*>(read.release()));
+    };
+
+    std::unique_ptr<ParametricSource> part = source();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetMasterScript(), "") << "nothing of a refused reading is kept";
+    EXPECT_EQ(part->Get2DScript(), "RECT2 0, 0, A, B");
+    EXPECT_EQ(part->Get3DScript(), "BLOCK A, B, 1");
+    EXPECT_EQ(part->GetMasterScript(), "! master");
+    EXPECT_EQ(part->GetSectionCount(), 3u);
+
+    // A part of unknown sections takes no new one, and saves nothing, while the host refuses them.
+    std::unique_ptr<ParametricSource> refused = source();
+    host_.FailCall(Family::LibPart, acapi::kGetLibPartSection, acapi::kErrGeneral, sim::Host::kAlways);
+    refused->Set2DScript("RECT2 0, 0, 1, 1");
+    EXPECT_EQ(refused->GetSectionCount(), 0u);
+    EXPECT_FALSE(TheLibrary().SavePart(*refused));
+    host_.ClearFaults();
+    EXPECT_EQ(host_.CountCalls(Family::LibPart, acapi::kUpdateLibPartSection), 0u);
+    EXPECT_EQ(host_.Library().GetPart(index)->FindSection(acapi::kSect2DScript)->text, "RECT2 0, 0, A, B");
+    EXPECT_EQ(refused->GetSectionCount(), 3u) << "read whole once the host gives them";
 }
 
 TEST_F(PartSections, TheParameterDefinitionsAreMadeAfreshOnEveryRequest)

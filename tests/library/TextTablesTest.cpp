@@ -96,6 +96,16 @@ TEST_F(TextTables, AFieldReadsTheNumberItsTextStartsWith)
     uint16_t unsignedSmall = 7;
     TextField(String("65535")).GetValue(unsignedSmall);
     EXPECT_EQ(unsignedSmall, 65535);
+    // A negative number fits no unsigned variable, whatever it would wrap round to.
+    for (const char* text : {"-1", "-4294967295"}) {
+        SCOPED_TRACE(text);
+        uint16_t narrow = 7;
+        uint32_t wide = 7;
+        TextField(String(text)).GetValue(narrow);
+        TextField(String(text)).GetValue(wide);
+        EXPECT_EQ(narrow, 7);
+        EXPECT_EQ(wide, 7u);
+    }
 }
 
 TEST_F(TextTables, AFieldWritesNumbersAsAStreamDoes)

@@ -13,6 +13,8 @@
 #include "standin/sim/Library.h"
 #include "standin/sim/PartParameters.h"
 #include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,66 @@ TEST_F(ZoneCategories, WithoutTheStampPartTheCategoryHasNoStampAndNoParameters)
     EXPECT_FALSE(reread.GetStamp().IsValid());
     EXPECT_EQ(reread.GetParameterCount(), 0u);
     EXPECT_TRUE(reread.GetLoadedFlag());
+}
+
+// A stamp name the host keeps in UTF-16 is looked up as the host keeps it: under a system code page
+// that cannot hold its characters it still finds its part, as a name of the page does.
+TEST_F(ZoneCategories, AStampNamedOutsideTheCodePageFindsItsPart)
+{
+    struct Case {
+        const char* name;
+        std::u16string stampName;
+        std::string partName;
+    };
+    const Case cases[] = {
+        {"a name of the page", u"Zone Stamp Office 20", kStampName},
+        {"Greek", u"Σφραγίδα ζώνης", "Σφραγίδα ζώνης"},
+        {"Japanese", u"ゾーンスタンプ", "ゾーンスタンプ"},
+    };
+    int16_t index = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t part = c.partName == kStampName
+                                 ? officeIndex_
+                                 : host_.Library().AddPart(librarytest::MakePart(ZoneCategory::kStampPartType, c.partName));
+        API_Attribute record = sim::Attributes::MakeRecord(acapi::kAttrZoneCategory, "Category " + std::to_string(index));
+        record.header.index = index;
+        c.stampName.copy(record.zoneCat.stampName, c.stampName.size());
+        host_.Attributes().Put(record);
+        ZoneCategory category{morvaine::AttributeIndex(index)};
+        EXPECT_EQ(category.GetHostStampName(), GS::UniString(c.stampName.c_str()));
+        EXPECT_EQ(category.GetStamp().GetIndex(), part);
+        ++index;
+    }
+    int32_t type = 0;
+    EXPECT_EQ(TheLibrary().FindByName(String("???????"), type), 0) << "the page's form names no part";
+}
+
+// A read the host refuses is no answer: the category's record and parameters stay unread and are asked
+// for again, and a category whose record could not be read is not stored over the host's.
+TEST_F(ZoneCategories, ARefusedReadIsAskedAgainAndNotStored)
+{
+    ZoneCategory stored("Office Rooms");
+    stored.SetCode("OFFICE");
+    stored.SetStampName(kStampName);
+    ASSERT_TRUE(Specification().StoreAttribute(stored));
+    const AttributeVuve link = stored.GetVuve();
+
+    ZoneCategory record(link);
+    host_.FailCall(sim::Family::Attribute, acapi::kAttributeGet, acapi::kErrGeneral, sim::Host::kAlways);
+    EXPECT_EQ(record.GetCode(), String("")) << "a stand-in while refused";
+    EXPECT_FALSE(Specification().StoreAttribute(record));
+    host_.ClearFaults();
+    EXPECT_EQ(host_.CountCalls(sim::Family::Attribute, acapi::kAttributeModify), 0u) << "nothing written";
+    EXPECT_EQ(record.GetCode(), String("OFFICE"));
+    EXPECT_EQ(record.GetVuve().GetIndex(), link.GetIndex());
+    EXPECT_EQ(record.GetStamp().GetIndex(), officeIndex_);
+
+    ZoneCategory parameters(link);
+    host_.FailCall(sim::Family::Attribute, acapi::kAttributeGetDef, acapi::kErrGeneral);
+    EXPECT_EQ(parameters.GetParameterCount(), 0u);
+    EXPECT_FALSE(parameters.GetLoadedFlag());
+    EXPECT_EQ(ParameterNames(parameters), (std::vector<std::string>{"roomName", "height", "lights"}));
 }
 
 TEST_F(ZoneCategories, AssignmentTakesLinkRecordAndStampButLeavesTheParameters)

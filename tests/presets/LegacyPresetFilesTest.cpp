@@ -67,7 +67,7 @@ protected:
     {
         bytes_ = bytes;
         DataBufferIn source(bytes_.data(), static_cast<uint32_t>(bytes_.size()), 0);
-        return ImportLegacyPresets(database_, source);
+        return ImportLegacyPresets(database_, source) == morvaine::FileImport::kImported;
     }
     NotingPreset* Record(const char* key)
     {
@@ -106,13 +106,13 @@ TEST_F(LegacyPresetFiles, AFileOnDiskIsImportedAndAMissingOneIsNot)
     std::filesystem::create_directories(root_ / "drive_c" / "legacy");
     std::ofstream(root_ / "drive_c" / "legacy" / "old.dat", std::ios::binary) << OneRecordFile("Mac");
     const morvaine::DataFile file(String("C:\\legacy\\old.dat"), morvaine::DataFile::kReadMode, false);
-    ASSERT_TRUE(morvaine::ImportLegacyPresetFile(database_, file));
+    ASSERT_EQ(morvaine::ImportLegacyPresetFile(database_, file), morvaine::FileImport::kImported);
     ASSERT_NE(Record(kLegacyKey), nullptr);
     EXPECT_EQ(Record(kLegacyKey)->notes, std::vector<std::string>{"viewPen=7@0"});
 
     database_.Clear();
     const morvaine::DataFile missing(String("C:\\legacy\\none.dat"), morvaine::DataFile::kReadMode, false);
-    EXPECT_FALSE(morvaine::ImportLegacyPresetFile(database_, missing));
+    EXPECT_EQ(morvaine::ImportLegacyPresetFile(database_, missing), morvaine::FileImport::kUnreadable);
 }
 
 TEST_F(LegacyPresetFiles, BadHeadersRejectTheFile)
@@ -354,7 +354,7 @@ TEST_F(LegacyPresetsThroughPresets, UntranslatedNamesReachTheFieldTheirPresetMap
     const std::string file = bytes.Bytes();
     DataBufferIn source(file.data(), static_cast<uint32_t>(file.size()), 0);
     PresetDatabase database;
-    ASSERT_TRUE(ImportLegacyPresets(database, source));
+    ASSERT_EQ(ImportLegacyPresets(database, source), morvaine::FileImport::kImported);
     auto* record = dynamic_cast<NotingPreset*>(database.FindRecord(Guid(String(kLegacyKey)), false).get());
     ASSERT_NE(record, nullptr);
     // The named values share the preset found for their first name, so "noSuchParam" reaches it too and

@@ -170,6 +170,37 @@ TEST_F(PresetManagerFiles, AFileThatCannotBeReadChangesNothing)
     }
 }
 
+// A legacy import the user cancels in its progress window is no file that could not be read: no alert is
+// shown, and the working copy stays as it was, also when the records of the first group were read
+// before the Cancel.
+TEST_F(PresetManagerFiles, ACancelledLegacyImportSaysNothingAndChangesNothing)
+{
+    presettest::LegacyBytes legacy;
+    legacy.Header("Win", "x:2").Int(2);
+    legacy.Text("T").Int(0).Int(1).Record("R1", "00000000-0000-0000-0000-000000000009", "morvViewPen", 7);
+    legacy.Text("T").Int(0).Int(1).Record("R2", "00000000-0000-0000-0000-00000000000a", "morvViewPen", 8);
+    WriteFile("presets/old.dat", legacy.Bytes());
+    struct Case {
+        const char* name;
+        int32_t cancelAfter;
+    };
+    const Case cases[] = {{"at the first query", 0}, {"after the first group", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = ProjectNames();
+        std::vector<standin::Step> steps = ImportSteps("C:\\presets\\old.dat", 1, 0);
+        steps.insert(steps.end() - 1, standin::ProgressCancel{c.cancelAfter});
+        steps.back() = Click(kOK);
+        OpenManager(steps);
+        ASSERT_EQ(looks_.size(), 2u);
+        EXPECT_EQ(looks_[1].rows, looks_[0].rows);
+        EXPECT_TRUE(TakeAlerts().empty());
+        EXPECT_EQ(ProjectNames(), before);
+        EXPECT_EQ(ProjectPresets()->FindRecord(Guid(morvaine::String("00000000-0000-0000-0000-000000000009")), false),
+                  nullptr);
+    }
+}
+
 // Export writes the working copy, deleted presets and other types included, as a presets file.
 TEST_F(PresetManagerFiles, ExportWritesTheWholeWorkingCopy)
 {

@@ -3,11 +3,11 @@
 // framework's texts), and the module started with the project, library and preset layers installed.
 #pragma once
 
+#include "tests/presets/LegacyBytes.h"
+#include "tests/presets/TestPreset.h"
 #include "tests/support/RuntimeTesting.h"
 #include "tests/support/StartedAddonTesting.h"
 #include "tests/support/TestProductHooks.h"
-#include "tests/presets/LegacyBytes.h"
-#include "tests/presets/TestPreset.h"
 #include "framework/presets/LibraryPresetList.h"
 #include "framework/presets/PresetDatabase.h"
 #include "framework/presets/PresetRecord.h"

@@ -4,6 +4,7 @@
 // index by clause that keeps gathering linear.
 #include "tests/product/RecordTesting.h"
 #include "tests/project/PolygonElement.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "framework/element/Text.h"
@@ -23,6 +24,8 @@
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/Alerts.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/ProcessWindow.h"
@@ -33,6 +36,8 @@
 #include "host/acapi/Environment.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ModuleData.h"
+#include "host/gs/Characters.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +150,7 @@ TEST_F(Gathering, ElementsOfOneClauseGroupByViewAndStoreyAndClausesKeepTheOrderF
     PlaceIn(*project.GetLayout(0), "Glass", ClauseOf("H4", "Glass"));
 
     AnnotationList list;
-    EXPECT_EQ(list.GatherProject(nullptr), 4u);
+    EXPECT_EQ(list.GatherProject(nullptr).added, 4u);
     EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H3", "H2", "H4"}));
     const Annotation& h1 = list[0];
     EXPECT_EQ(h1.GetGroupCount(), 5u);
@@ -161,7 +166,7 @@ TEST_F(Gathering, ElementsOfOneClauseGroupByViewAndStoreyAndClausesKeepTheOrderF
     EXPECT_EQ(LinkedGuids(h1), (std::vector<Guid>{onGroundFloor, onFirstFloor, inSection, inLayout, inWorksheet}));
 
     // Gathering again appends to the records already there, and makes none twice.
-    EXPECT_EQ(list.GatherProject(nullptr), 0u);
+    EXPECT_EQ(list.GatherProject(nullptr).added, 0u);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].GetLinks().begin()->second.size(), 2u);
 }
@@ -181,7 +186,7 @@ TEST_F(Gathering, TheLabelsOfAViewAreReadBeforeItsTexts)
     ASSERT_TRUE(element->SetUserData(*bytes, false, false, Annotation::kUserDataFlags));
 
     AnnotationList list;
-    EXPECT_EQ(list.GatherProject(nullptr), 2u);
+    EXPECT_EQ(list.GatherProject(nullptr).added, 2u);
     EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H2", "H1"}));
     EXPECT_EQ(LinkedGuids(list[0]), std::vector<Guid>{label});
     // A label that keeps no text of its own shows the text its record holds.
@@ -222,6 +227,32 @@ TEST_F(Gathering, ALaterElementOfAClauseShowsItsEditedTextOnlyOverAnUneditedOne)
     }
 }
 
+// Where the system page lacks a character, an element shows the whole text its record keeps when the page
+// shows that text so: a later element whose text was edited only in such a character ("grade β" for the
+// clause's "grade α", both "grade ?" here) is still seen as edited, and the list shows its whole text.
+TEST_F(Gathering, AnEditedTextThePageShowsAsTheClauseTextIsSeenWhole)
+{
+    ASSERT_EQ(CHGetSystemCharCode(), GS::kCharCodeWestern);
+    auto record = [](const char* shown) {
+        Annotation read;
+        EXPECT_TRUE(xmltest::Read(read, std::string("<annotation><number>110</number><hiddenNumber>H1</hiddenNumber>"
+                                                    "<originalDisplayTitle>grade α</originalDisplayTitle>"
+                                                    "<modelDisplayTitle>") +
+                                            shown + "</modelDisplayTitle></annotation>"));
+        return read;
+    };
+    Place(record(""), "grade ?");
+    Place(record("grade β"), "grade ?");
+
+    AnnotationList list;
+    EXPECT_EQ(list.GatherFromDatabase(Plan(), false, nullptr), 1u);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].modelDisplayTitle, "grade ?");
+    const std::string* shown = list[0].GetWholeText(list[0].modelDisplayTitle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, "grade β");
+}
+
 // An element whose stored record is marked ignored starts Ignored; every other element starts Deleted
 // until a comparison with the specification finds its clause.
 TEST_F(Gathering, AnElementMarkedIgnoredStartsIgnoredAndEveryOtherDeleted)
@@ -234,7 +265,7 @@ TEST_F(Gathering, AnElementMarkedIgnoredStartsIgnoredAndEveryOtherDeleted)
     const Guid plain = Place(Clause());
 
     AnnotationList list;
-    ASSERT_EQ(list.GatherProject(nullptr), 1u);
+    ASSERT_EQ(list.GatherProject(nullptr).added, 1u);
     const std::vector<LinkedElement>& entries = list[0].GetLinks().begin()->second;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].vuve.GetGuid(), ignored);
@@ -370,7 +401,7 @@ TEST_F(Gathering, WithAWindowTheCountingPhaseStepsPerViewAndTheReadingPhasePerTe
     {
         std::shared_ptr<morvaine::ProgressWindow> window = morvaine::ProgressWindow::Create("Update Annotation", 3);
         AnnotationList list;
-        EXPECT_EQ(list.GatherProject(window.get()), 2u);
+        EXPECT_EQ(list.GatherProject(window.get()).added, 2u);
         EXPECT_EQ(HiddenNumbers(list), (std::vector<std::string>{"H1", "H2"}));
         EXPECT_EQ(list[0].GetGroupCount(), 2u);
         const auto& phases = host_.ProcessWindow().GetPhases();
@@ -381,6 +412,57 @@ TEST_F(Gathering, WithAWindowTheCountingPhaseStepsPerViewAndTheReadingPhasePerTe
     }
 }
 
+// With a window the gathering asks it before each view and every few hundred elements: a Cancel ends the
+// gathering where it was pressed, and a view list the host refuses ends it before anything is read.
+// Either way the gathering is not whole, which is what keeps the commands from acting on it; a refused
+// list is asked for again by the next gathering.
+TEST_F(Gathering, ACancelOrAnUnreadViewListLeavesTheGatheringUnwhole)
+{
+    constexpr int kTexts = 300;
+    for (int i = 0; i < kTexts; ++i)
+        Place(ClauseOf(("H" + std::to_string(i)).c_str()));
+    MakeView(acapi::kDatabaseSection, "Section 1");
+    struct Row {
+        const char* name;
+        int32_t cancelAfter;  // queries; below 0: no Cancel
+        bool listRefused;
+        zexlink::GatheringEnd end;
+        uint32_t added;
+    };
+    const Row rows[] = {
+        {"Cancel at the first query", 0, false, zexlink::GatheringEnd::kCancelled, 0},
+        // One query before each of the two views is counted, one before the reading, and the next at
+        // the 256th text of the plan.
+        {"Cancel while the plan is read", 3, false, zexlink::GatheringEnd::kCancelled, 256},
+        {"the sections refused", -1, true, zexlink::GatheringEnd::kViewsUnread, 0},
+        {"every view read", -1, false, zexlink::GatheringEnd::kWhole, kTexts},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TheProject().Reset();
+        if (row.cancelAfter >= 0)
+            User().Add(standin::ProgressCancel{row.cancelAfter});
+        if (row.listRefused) {
+            host_.FailCall(Family::Database, acapi::kGetSectionDatabases, acapi::kErrGeneral);
+            User().Add(standin::AlertAnswer{1});
+        }
+        standin::ClearShownAlerts();
+        AnnotationList list;
+        const std::shared_ptr<morvaine::ProgressWindow> window =
+            morvaine::ProgressWindow::Create("Update Annotation", 3);
+        const zexlink::ProjectGathering gathering = list.GatherProject(window.get());
+        EXPECT_EQ(gathering.end, row.end);
+        EXPECT_EQ(gathering.added, row.added);
+        EXPECT_EQ(list.size(), row.added);
+        EXPECT_EQ(zexlink::GatheredEveryView(gathering), row.end == zexlink::GatheringEnd::kWhole);
+        // Only views that could not be read are told; the person's own Cancel is not.
+        ASSERT_EQ(standin::GetShownAlerts().size(), row.listRefused ? 1u : 0u);
+        if (row.listRefused) {
+            EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Notification");
+        }
+    }
+}
+
 // Without an open project nothing is gathered and the list stays as it was.
 TEST_F(Gathering, WithoutAProjectNothingIsGathered)
 {
@@ -388,7 +470,7 @@ TEST_F(Gathering, WithoutAProjectNothingIsGathered)
     AnnotationList list;
     list.push_back(ClauseOf("H0"));
     host_.FailCall(Family::Environment, acapi::kGetProjectInfo, acapi::kErrProjectInfo, sim::Host::kAlways);
-    EXPECT_EQ(list.GatherProject(nullptr), 0u);
+    EXPECT_EQ(list.GatherProject(nullptr).added, 0u);
     EXPECT_EQ(HiddenNumbers(list), std::vector<std::string>{"H0"});
 }
 

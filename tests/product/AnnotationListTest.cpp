@@ -4,9 +4,15 @@
 
 #include "tests/foundation/XMLTestRecords.h"
 #include "tests/product/RecordTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
+#include "framework/foundation/CodePage.h"
 #include "framework/foundation/Guid.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/CodePages.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +133,60 @@ TEST_F(AnnotationRecords, TheTextFilterLooksAtTheClauseTextAndTheShownText)
         list.push_back(Record("H3", "Walls", "BRICK WALL", "Wall"));
         EXPECT_EQ(list.FilterByText(c.text), c.kept.size());
         EXPECT_EQ(HiddenNumbers(list), c.kept);
+    }
+}
+
+// Under a system page that lacks some characters, the text typed is searched whole in the whole texts the
+// records kept, letter case aside: "grade α" finds the clause of "grade α" and not that of "grade β",
+// though the page shows both as "grade ?", and a '?' typed finds only a '?' the text really holds.
+TEST_F(AnnotationRecords, TheTextFilterSearchesWholeTextsThePageCannotHold)
+{
+    struct Page {
+        const char* name;
+        GSCharCode code;
+        const char* letter;  // UTF-8, letters the page lacks
+        const char* other;
+        const char* capital;
+    };
+    const Page pages[] = {
+        {"1252", GS::kCharCodeWestern, "α", "β", "Α"},
+        {"932", GS::kCharCodeJapanese, "ä", "ö", "Ä"},
+    };
+    const morvaine::ScopeExit westernAgain([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (const Page& page : pages) {
+        ASSERT_TRUE(standin::SetSystemCodePage(page.code));
+        // A record read as from the Annotator: its texts whole where the page lacks a character.
+        auto record = [](const char* hiddenNumber, const std::string& text, const std::string& shown) {
+            Annotation read;
+            EXPECT_TRUE(xmltest::Read(read, std::string("<annotation><number>1</number><hiddenNumber>") +
+                                                hiddenNumber + "</hiddenNumber><originalDisplayTitle>" + text +
+                                                "</originalDisplayTitle><modelDisplayTitle>" + shown +
+                                                "</modelDisplayTitle></annotation>"));
+            return read;
+        };
+        const std::string letter = page.letter;
+        struct Case {
+            std::string name;
+            std::string text;  // UTF-8
+            std::vector<std::string> kept;
+        };
+        const Case cases[] = {
+            {"the letter", "grade " + letter, {"H1", "H4"}},
+            {"the letter in other letter case", std::string("GRADE ") + page.capital, {"H1", "H4"}},
+            {"another such letter", std::string("grade ") + page.other, {"H2"}},
+            {"a question mark", "grade ?", {"H3"}},
+            {"a text the page holds", "TIMBER", {"H1", "H2", "H4"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + " under " + page.name);
+            AnnotationList list;
+            list.push_back(record("H1", "Use timber of grade " + letter, ""));
+            list.push_back(record("H2", std::string("Use timber of grade ") + page.other, ""));
+            list.push_back(record("H3", "Use steel of grade ?", ""));
+            list.push_back(record("H4", "Use timber", "Use timber of grade " + letter + ", planed"));
+            EXPECT_EQ(list.FilterByText(GS::UniString(c.text.c_str(), morvaine::CodePage::kUTF8)), c.kept.size());
+            EXPECT_EQ(HiddenNumbers(list), c.kept);
+        }
     }
 }
 

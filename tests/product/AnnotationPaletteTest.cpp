@@ -6,6 +6,7 @@
 #include "tests/product/ExchangeTesting.h"
 #include "tests/product/RecordTesting.h"
 #include "tests/product/ToolTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
@@ -14,8 +15,10 @@
 #include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/project/Element.h"
+#include "framework/project/Layout.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
+#include "framework/project/Section.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/Addon.h"
 #include "framework/runtime/ElementVuve.h"
@@ -32,6 +35,7 @@
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Input.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
 #include "standin/sim/Texts.h"
@@ -132,6 +136,42 @@ protected:
         EXPECT_TRUE(record.StoreOn(label, false));
         return label.GetGuid();
     }
+    // A text of the record's clause in the view, carrying the record.
+    Guid PlaceIn(morvaine::Drawing& view, const Annotation& record)
+    {
+        morvaine::Text text(record.originalDisplayTitle);
+        EXPECT_TRUE(view.StoreElement(text, false, true));
+        EXPECT_TRUE(record.StoreOn(text, false));
+        return text.GetGuid();
+    }
+    // The person places the clause the program picks ("Block wall") with Place Annotation, clicking two
+    // corners; the number of texts the command added to the floor plan.
+    size_t PlaceAnnotationOnPlan()
+    {
+        const size_t before = host_.Elements().GetIn(GS::Guid()).size();
+        AnswerWith(kBlockWallPicked);
+        User().Add(standin::PointInput::Give(standin::PointInput::Kind::Point, {{0.0, 0.0, 0.0}}));
+        User().Add(standin::PointInput::Give(standin::PointInput::Kind::Point, {{5.0, 2.0, 0.0}}));
+        Run(zexlink::kPlaceAnnotationCommand);
+        return host_.Elements().GetIn(GS::Guid()).size() - before;
+    }
+    // The places in the host's log of the first call of the request from the position on; the log's
+    // size when there is none.
+    size_t FindCall(sim::Family family, uint32_t selector, size_t from = 0)
+    {
+        const std::vector<sim::Call>& log = host_.GetLog();
+        for (size_t i = from; i < log.size(); ++i)
+            if (log[i].family == family && log[i].selector == selector)
+                return i;
+        return log.size();
+    }
+
+    // The program's answer that the person picked the clause "Block wall" (H7).
+    static inline const std::string kBlockWallPicked = exchangetest::ResultText(
+        "<selectAnnotation commandID=\"1\" status=\"noError\" code=\"0\"><annotation><section>F30</section>"
+        "<code>C4</code><number>210</number><hiddenNumber>H7</hiddenNumber>"
+        "<originalDisplayTitle>Block wall</originalDisplayTitle></annotation></selectAnnotation>");
+
     // The union of the elements' boxes.
     morvaine::Cube Bounds(const std::vector<Guid>& elements)
     {
@@ -269,6 +309,29 @@ TEST_F(Palettes, TheTreeShowsWhatDiffersInUpdateModeAndEverythingInFindMode)
     ShowProject(true, {});
     EXPECT_EQ(Tree(), "+House.pln [Brick wall (Deleted) [Floor Plan : Storey 0 [3]], Cavity trays (Deleted) [Floor "
                       "Plan : Storey 0 [1]]]");
+}
+
+// Under Windows-1252, which lacks Greek letters, two clauses the page shows alike ("grade ?") are two
+// items of their whole texts, the status word after one as ever; a clause revised only in such a letter
+// shows its new text.
+TEST_F(Palettes, ClausesThePageShowsAlikeAreItemsOfTheirWholeTexts)
+{
+    auto clause = [](const char* hiddenNumber, const char* letter) {
+        Annotation read;
+        EXPECT_TRUE(xmltest::Read(read, std::string("<annotation><section>F10</section><number>110</number>"
+                                                    "<hiddenNumber>") +
+                                            hiddenNumber + "</hiddenNumber><originalDisplayTitle>Use timber of grade " +
+                                            letter + "</originalDisplayTitle></annotation>"));
+        return read;
+    };
+    Place(clause("H1", "α"));
+    Place(clause("H2", "β"), 0, 5.0);
+    ShowProject(false, {clause("H1", "α"), clause("H2", "β")});
+    EXPECT_EQ(Tree(), "+House.pln [Use timber of grade α [Floor Plan : Ground Floor [1]], Use timber of grade β "
+                      "[Floor Plan : Ground Floor [1]]]");
+    ShowProject(false, {clause("H1", "α"), clause("H2", "γ")});
+    EXPECT_EQ(Tree(), "+House.pln [Use timber of grade α [Floor Plan : Ground Floor [1]], Use timber of grade γ "
+                      "(Changed) [Floor Plan : Ground Floor [1]]]");
 }
 
 // The buttons act on the selected drawing items and on every drawing item of a selected annotation;
@@ -471,6 +534,123 @@ TEST_F(Palettes, ViewNeverSetsAWindowThatIsNotFinite)
                                     [&](const sim::SelectedElement& s) { return s.guid == element.GetHostGuid(); }));
         }
     }
+}
+
+// View of a group whose elements were all deleted since the palette was filled changes no storey and no
+// window: the group leaves the tree, which is filled again, so that the next click does not fall on it.
+TEST_F(Palettes, ViewOfAGroupWhoseElementsAreGoneDropsItAndLeavesThePersonWhereTheyWere)
+{
+    ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
+    TheProject().Reset();
+    const Guid gone = Place(Clause(), 1);
+    Place(Clause("Cavity trays", "H2"), 0);
+    ShowProject(false, {Clause(), Clause("Cavity trays", "H2")});
+    const standin::ElementEdit remove{standin::ElementEdit::Kind::Delete, HostElement(gone).guid, {}};
+    ASSERT_EQ(host_.Elements().Edit(remove), acapi::kNoError);
+    const API_Box before = host_.Databases().GetCurrent().zoomBox;
+
+    Select({"Brick wall/Floor Plan : First Floor [1]"});
+    Click(AnnotationPalette::kViewItem);
+    EXPECT_EQ(host_.Storeys().GetCurrent(), 0);
+    EXPECT_EQ(host_.Databases().GetCurrent().zoomBox.xMax, before.xMax);
+    EXPECT_TRUE(TakeAlerts().empty());
+    EXPECT_EQ(Tree(), "+House.pln [Cavity trays [Floor Plan : Ground Floor [1]]]");
+}
+
+// Update, Replace and Ignore read and write the elements of every view of their targets and then give
+// back the database the person was in: a Place Annotation that follows puts its text in the floor plan,
+// not in the last view an action touched.
+TEST_F(Palettes, TheActionsGiveBackTheDatabaseThePersonWasIn)
+{
+    InstallProgram();
+    ChooseSpecification();
+    ASSERT_NE(host_.Databases().Make(acapi::kDatabaseSection, "Section 1"), nullptr);
+    ASSERT_NE(host_.Databases().Make(acapi::kDatabaseLayout, "Sheet 1"), nullptr);
+    TheProject().Reset();
+    struct Case {
+        const char* name;
+        uint16_t button;
+        const char* text;
+        const char* hiddenNumber;
+        const char* revised;  // the clause's text the specification returns in update mode; none: find mode
+        const char* item;  // the annotation item the person selects
+    };
+    const Case cases[] = {
+        {"Ignore", AnnotationPalette::kIgnoreItem, "Wall ties", "H5", nullptr, "Wall ties"},
+        {"Update after a revision", AnnotationPalette::kUpdateItem, "Steel lintel", "H3", "Steel lintel, galvanised",
+         "Steel lintel, galvanised (Changed)"},
+        {"Replace", AnnotationPalette::kReplaceItem, "Damp course", "H4", nullptr, "Damp course"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Annotation clause = Clause(c.text, c.hiddenNumber);
+        Place(clause);
+        PlaceIn(*TheProject().GetSection(0), clause);
+        PlaceIn(*TheProject().GetLayout(0), clause);
+        ShowProject(c.revised != nullptr, {c.revised != nullptr ? Clause(c.revised, c.hiddenNumber) : clause});
+        // The person works in the floor plan.
+        morvaine::HostEnvironment::Get().SetCurrentDatabase(&Plan());
+        ASSERT_EQ(host_.Databases().GetCurrent().type, acapi::kDatabaseFloorPlan);
+        Select({c.item});
+        if (c.button == AnnotationPalette::kReplaceItem)
+            AnswerWith(kBlockWallPicked);
+        WillConfirm(false);
+        Click(c.button);
+        EXPECT_TRUE(TakeAlerts().empty());
+        EXPECT_TRUE(IsGrey(std::string(c.item) + "/Layout : Sheet 1 [1]")) << "the action reached the layout";
+        EXPECT_EQ(host_.Databases().GetCurrent().type, acapi::kDatabaseFloorPlan);
+        EXPECT_EQ(PlaceAnnotationOnPlan(), 1u);
+    }
+}
+
+// Ignore opens its step before it makes an element editable: the unlock of a locked layer and the lock
+// again afterwards both lie inside "Ignore Changes".
+TEST_F(Palettes, IgnoreUnlocksAndLocksAgainInsideItsStep)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause()});
+    SetNotesLayer(acapi::kLayerLocked);
+    host_.ClearLog();
+    Select({"Brick wall (Changed)"});
+    WillConfirm(false);
+    Click(AnnotationPalette::kIgnoreItem);
+    ASSERT_TRUE(StoredRecord(changed).isAccepted);
+    EXPECT_EQ(NotesLayer(), acapi::kLayerLocked);
+
+    const size_t open = FindCall(sim::Family::Function, sim::kOpenUndoableSession);
+    const size_t close = FindCall(sim::Family::Function, sim::kCloseUndoableSession);
+    const size_t unlock = FindCall(sim::Family::Attribute, acapi::kAttributeModify);
+    const size_t lock = FindCall(sim::Family::Attribute, acapi::kAttributeModify, unlock + 1);
+    ASSERT_LT(close, host_.GetLog().size());
+    ASSERT_LT(lock, host_.GetLog().size()) << "the layer was unlocked and locked again";
+    EXPECT_LT(open, unlock);
+    EXPECT_LT(lock, close);
+}
+
+// An Update whose text's content the host refuses to read keeps nothing half done: the styles to keep
+// cannot be read, so the text keeps its words and its record, the person is warned, and the group stays
+// to be updated.
+TEST_F(Palettes, AnUpdateWhoseTextCannotBeReadRewritesNothing)
+{
+    const Guid changed = Place(Clause());
+    EditText(changed, "Brick");
+    ShowProject(true, {Clause("Brick wall, 215 mm")});
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    WillConfirm(false);
+    WillSeeAlerts(1);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFailed});
+    EXPECT_EQ(Characters(changed), "\"Brick\"");
+    EXPECT_EQ(StoredRecord(changed).originalDisplayTitle, "Brick wall");
+    EXPECT_FALSE(IsGrey("Brick wall, 215 mm (Changed)/Floor Plan : Ground Floor [1]"));
+
+    // Read again at the next Update, the text takes the clause's words in its own style runs.
+    WillConfirm(false);
+    Click(AnnotationPalette::kUpdateItem);
+    EXPECT_EQ(Characters(changed), "\"Brick wall, 215 mm\"");
+    EXPECT_TRUE(StartsBold(changed));
+    EXPECT_EQ(StoredRecord(changed).originalDisplayTitle, "Brick wall, 215 mm");
 }
 
 // Update rewrites changed texts with the clause's text in their own style runs and deletes the texts of a

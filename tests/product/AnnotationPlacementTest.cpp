@@ -6,12 +6,14 @@
 
 #include "tests/product/RecordTesting.h"
 #include "product/Annotation.h"
+#include "framework/element/Label.h"
 #include "framework/element/Text.h"
 #include "framework/project/Drawing.h"
 #include "framework/project/Layout.h"
 #include "framework/project/Plan.h"
 #include "framework/project/Project.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/TextStyle.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
@@ -26,6 +28,7 @@
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
@@ -212,9 +215,9 @@ TEST_F(Placement, ALayoutReducesTheLabelOffsetAlone)
 }
 
 // A placement that fails leaves no half annotation: without a scale nothing is made and no step opened;
-// a text the host refuses gets no record; a step the host will not open changes nothing; a record the
-// host refuses leaves a plain text. Each shows its alert once however often the command tries, and a
-// step that was opened is closed.
+// a text the host refuses gets no record; a step the host will not open changes nothing; a text whose
+// record the host refuses is deleted again, since Find, Update and Review would never see it. Each shows
+// its alert once however often the command tries, and a step that was opened is closed.
 TEST_F(Placement, AFailedPlacementPlacesNothingHalfAndSaysSoOnce)
 {
     struct Case {
@@ -228,7 +231,7 @@ TEST_F(Placement, AFailedPlacementPlacesNothingHalfAndSaysSoOnce)
         {"no scale", Family::Database, acapi::kGetDrawingScale, 0, 0},
         {"the text refused", Family::Element, acapi::kElementCreate, 0, 1},
         {"no step", Family::Function, sim::kOpenUndoableSession, 0, 0},
-        {"the record refused", Family::Element, acapi::kElementSetUserData, 2, 1},
+        {"the record refused", Family::Element, acapi::kElementSetUserData, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +255,39 @@ TEST_F(Placement, AFailedPlacementPlacesNothingHalfAndSaysSoOnce)
         ASSERT_EQ(Steps().size() - stepsBefore, c.steps);
         for (const sim::UndoStep& step : Steps())
             EXPECT_FALSE(step.open);
+    }
+}
+
+// A text or label made while the host gives no tool defaults takes the text style defaults: what the
+// placement asks the host to create shows its words in size 3.0, spacing 3.0, from the bottom left, never
+// in a record of zeros. (This host has no layer 0, where such an element goes, and refuses it.)
+TEST_F(Placement, WithoutTheToolsDefaultsAnAnnotationTakesTheTextStyleDefaults)
+{
+    std::vector<API_Element> sent;
+    const sim::Host::Handler create = host_.GetHandler(Family::Element, acapi::kElementCreate);
+    host_.SetHandler(Family::Element, acapi::kElementCreate,
+                     [&sent, create](void* element, void* memo, void* par3, void* par4) {
+                         sent.push_back(*static_cast<const API_Element*>(element));
+                         return create(element, memo, par3, par4);
+                     });
+    AnnotationPlacement placement(Clause(), &Plan());
+    // The first of each kind checks its layer, which reads the tool's defaults itself.
+    ASSERT_TRUE(placement.PlaceText(MorPoint(0.0, 0.0, 0.0), MorPoint(5.0, 2.0, 0.0)));
+    ASSERT_TRUE(placement.PlaceLabel(MorPoint(0.0, 0.0, 0.0), nullptr));
+    sent.clear();
+    User().Add(standin::AlertAnswer{1});
+    host_.FailCall(Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    placement.PlaceText(MorPoint(0.0, 0.0, 0.0), MorPoint(5.0, 2.0, 0.0));
+    host_.FailCall(Family::Element, acapi::kElementGetDefaults, acapi::kErrGeneral);
+    placement.PlaceLabel(MorPoint(0.0, 0.0, 0.0), nullptr);
+
+    ASSERT_EQ(sent.size(), 2u);
+    for (const API_Element& record : sent) {
+        const bool label = record.header.typeID == morvaine::Label::kType;
+        SCOPED_TRACE(label ? "the label" : "the text");
+        EXPECT_EQ(label ? record.label.text.size : record.text.size, morvaine::TextStyle::kDefaultSize);
+        EXPECT_EQ(label ? record.label.text.spacing : record.text.spacing, morvaine::TextStyle::kDefaultSpacing);
+        EXPECT_EQ(label ? record.label.text.anchor : record.text.anchor, morvaine::TextStyle::kDefaultAnchor);
     }
 }
 

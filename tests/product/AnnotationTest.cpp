@@ -5,6 +5,7 @@
 
 #include "tests/foundation/XMLTestRecords.h"
 #include "tests/product/RecordTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "framework/element/Text.h"
 #include "framework/project/Element.h"
 #include "framework/runtime/DatabaseKey.h"
@@ -12,11 +13,14 @@
 #include "framework/runtime/HostEnvironment.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/MemoryBlock.h"
+#include "framework/foundation/ScopeExit.h"
+#include "standin/libs/CodePages.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/ModuleData.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +357,71 @@ TEST_F(AnnotationRecord, EachElementIsComparedWithTheClauseThroughItsStoredRecor
         const bool same = record.CheckAgainst(clause);
         EXPECT_EQ(record.GetLinks().begin()->second[0].status, c.after);
         EXPECT_EQ(same, c.after == kCurrent || c.after == kIgnored);
+    }
+}
+
+// Under a system page that lacks a character, a clause revised only in it still reads as revised: each
+// of the six texts compared is compared whole wherever the stored record or the clause kept it whole, so
+// "grade α" and "grade γ" differ though the page shows both as "grade ?"; whole texts that are
+// equal, or differ only in letter case (an ASCII and a Greek letter), agree.
+TEST_F(AnnotationRecord, TextsThePageCannotHoldAreComparedWhole)
+{
+    struct Page {
+        const char* name;
+        GSCharCode code;
+        const char* letter;  // UTF-8, a letter the page lacks
+        const char* revised;  // another such letter
+        const char* capital;  // the letter in upper case, which the page lacks too
+    };
+    const Page pages[] = {
+        {"1252", GS::kCharCodeWestern, "α", "γ", "Α"},
+        {"932", GS::kCharCodeJapanese, "ä", "ü", "Ä"},
+    };
+    constexpr const char* kMembers[] = {"section", "code", "number", "revision", "zexTitle", "originalDisplayTitle"};
+    constexpr const char* kTexts[] = {"F10 ", "C1 ", "110 ", "A ", "Walls ", "Use timber of grade "};
+    // The record of the clause H1 with each text followed by its letter, read as from the Annotator.
+    auto record = [&kMembers](const std::vector<std::string>& texts) {
+        std::string xml = "<annotation><hiddenNumber>H1</hiddenNumber>";
+        for (size_t i = 0; i < texts.size(); ++i)
+            xml += std::string("<") + kMembers[i] + ">" + texts[i] + "</" + kMembers[i] + ">";
+        Annotation read;
+        EXPECT_TRUE(xmltest::Read(read, xml + "</annotation>"));
+        return read;
+    };
+    const morvaine::ScopeExit westernAgain([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    for (const Page& page : pages) {
+        ASSERT_TRUE(standin::SetSystemCodePage(page.code));
+        std::vector<std::string> placed;
+        for (const char* text : kTexts)
+            placed.push_back(std::string(text) + page.letter);
+        const Annotation stored = record(placed);
+        ASSERT_EQ(stored.originalDisplayTitle, "Use timber of grade ?");
+
+        struct Case {
+            std::string name;
+            Annotation clause;
+            AnnotationStatus after;
+        };
+        std::vector<Case> cases = {{"the same whole texts", record(placed), kCurrent}};
+        for (size_t i = 0; i < std::size(kMembers); ++i) {
+            std::vector<std::string> revised = placed;
+            revised[i] = std::string(kTexts[i]) + page.revised;
+            cases.push_back({std::string("revised in ") + kMembers[i], record(revised), kChanged});
+        }
+        std::vector<std::string> otherCase = placed;
+        otherCase[4] = std::string("WALLS ") + page.capital;
+        otherCase[5] = std::string("USE timber of grade ") + page.capital;
+        cases.push_back({"the title and text in other letter case", record(otherCase), kCurrent});
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + " under " + page.name);
+            // The text shows the clause text as the page holds it.
+            const Guid guid = PlaceAnnotatedText(stored.originalDisplayTitle.GetCString(), stored);
+            Annotation listed = stored;
+            listed.AddVuve(LinkedElement{Vuve(guid), kDeleted});
+            listed.CheckAgainst(c.clause);
+            EXPECT_EQ(listed.GetLinks().begin()->second[0].status, c.after);
+        }
     }
 }
 

@@ -228,6 +228,44 @@ TEST_F(ClauseCharacters, PlacedTextsKeepWhatThePageHoldsAndTellWhatItDoesNot)
     }
 }
 
+// An Annotator that writes characters as references gives them as it gives them written plainly: under
+// UTF-8 each arrives, under Windows-1252 a character the page holds arrives and one it lacks is "?" with
+// the one notice, while the record keeps the whole text, which a system of UTF-8 then reads.
+TEST_F(ClauseCharacters, AClauseTextWrittenInReferencesIsPlacedWithItsCharacters)
+{
+    annotator_.reset();
+    AnswerWith(exchangetest::ResultText(
+        "<selectAnnotation commandID=\"1\" error=\"noError\"><annotation><section>P10</section>"
+        "<code>P10</code><number>210</number><zexTitle>Caf&#xe9;</zexTitle><hiddenNumber>7200</hiddenNumber>"
+        "<originalDisplayTitle>Caf&#233; render, &#x3A9; &#955;</originalDisplayTitle></annotation>"
+        "</selectAnnotation>"));
+    struct Case {
+        GSCharCode page;
+        const char* placed;  // UTF-8
+        size_t notices;
+    };
+    for (const Case& c : {Case{GS::kCharCodeWestern, "Café render, ? ?", 1},
+                          Case{GS::kCharCodeUTF8, "Café render, Ω λ", 0}}) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(standin::SetSystemCodePage(c.page));
+        for (double corner : {0.0, 5.0})
+            User().Add(standin::PointInput::Give(standin::PointInput::Kind::Point, {{corner, corner, 0.0}}, {}));
+        WillSeeAlerts(c.notices);
+        Run(zexlink::kPlaceAnnotationCommand);
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>(c.notices, kReplacedNote));
+
+        const std::vector<sim::Element*> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(Characters(*texts[0]), Quoted(c.placed));
+        const morvaine::Guid placed = GuidOf(*texts[0]);
+        EXPECT_EQ(Utf8(StoredRecord(placed).originalDisplayTitle), c.placed);
+        EXPECT_EQ(Utf8(StoredRecord(placed).zexTitle), "Café");
+        ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+        EXPECT_EQ(Utf8(StoredRecord(placed).originalDisplayTitle), "Café render, Ω λ");
+        host_.Elements().Clear();
+    }
+}
+
 // Label Element on two elements: each label shows the clause text the page holds, and the person is
 // told once for the whole command.
 TEST_F(ClauseCharacters, LabelsOfOneCommandTellOnce)
@@ -380,8 +418,8 @@ TEST_F(ClauseCharacters, ARecordReadUnderWesternIsWrittenBackAsItWasRead)
 }
 
 // A record made under UTF-8 whose change is ignored under Windows-1252, after the project was saved and
-// opened there: the record gains its ignore mark and keeps every text of the clause as it was made,
-// though the page shows them with "?".
+// opened there: the record gains its ignore mark and keeps every text of the clause as it was made, the
+// text the element shows included, though the page shows them with "?".
 TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
 {
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
@@ -395,7 +433,7 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
     ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
     UseCatalogue({{"7102", "Cavity wall λ-value", "Resistance ≥ 3 Ω, λ ≤ 0.040"}});
-    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Resistance ? 3 ?, ? ? 0.040 (Changed)/Floor Plan : Ground Floor [1]"));
+    ASSERT_NO_FATAL_FAILURE(FindAllAndSelect("Resistance ≥ 3 Ω, λ ≤ 0.040 (Changed)/Floor Plan : Ground Floor [1]"));
     User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
     ASSERT_TRUE(standin::ActOnModelessDialog(
         DialogAction::ClickItem(AnnotationPalette::kIgnoreItem, zexlink::kPaletteDialog)));
@@ -404,12 +442,13 @@ TEST_F(ClauseCharacters, IgnoreUnderWesternKeepsTheTextsOfARecordMadeUnderUtf8)
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Characters(*Texts()[0]), Quoted("Resistance ? 3 ?, ? ? 0.035"));
     const std::string ignored(Texts()[0]->userData->bytes.begin(), Texts()[0]->userData->bytes.end());
-    // The text the model shows is the element's own, as every read of the record takes it.
+    // The text the model shows is the element's own, as every read of the record takes it: the page shows
+    // it as it shows the clause text the record keeps whole, so it is that text, written whole.
     std::string expected(made.begin(), made.end());
     const std::string noModelText = "<modelDisplayTitle></modelDisplayTitle>";
     const size_t model = expected.find(noModelText);
     ASSERT_NE(model, std::string::npos);
-    expected.replace(model, noModelText.size(), "<modelDisplayTitle>Resistance ? 3 ?, ? ? 0.035</modelDisplayTitle>");
+    expected.replace(model, noModelText.size(), "<modelDisplayTitle>Resistance ≥ 3 Ω, λ ≤ 0.035</modelDisplayTitle>");
     const size_t end = expected.rfind("</annotation>");
     ASSERT_NE(end, std::string::npos);
     expected.insert(end, "\t<isAccepted>1</isAccepted>\n");

@@ -3,6 +3,7 @@
 // something goes wrong; the lookup of the program and the specification check.
 #include "tests/product/ExchangeTesting.h"
 #include "product/Annotation.h"
+#include "product/AnnotationPalette.h"
 #include "product/CommandKinds.h"
 #include "product/CommandList.h"
 #include "product/Communicator.h"
@@ -11,9 +12,15 @@
 #include "product/ResultKinds.h"
 #include "product/ResultReceiver.h"
 #include "product/ZEXVuvePrefs.h"
+#include "framework/element/Text.h"
+#include "framework/project/Plan.h"
+#include "framework/project/Project.h"
 #include "framework/runtime/Addon.h"
+#include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/NameRequest.h"
 #include "framework/runtime/ProgressWindow.h"
 #include "framework/foundation/String.h"
+#include "standin/libs/DialogActions.h"
 #include "standin/libs/Registry.h"
 #include "standin/libs/Shell.h"
 #include "standin/libs/User.h"
@@ -21,6 +28,7 @@
 #include "standin/libs/win/CommandLine.h"
 #include "standin/sim/ProcessWindow.h"
 #include "standin/sim/Project.h"
+#include "host/acapi/Database.h"
 #include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +215,54 @@ TEST_F(Exchange, TheWaitEndsByCancelOrAtItsLimit)
     EXPECT_FALSE(FileExists("ZEXResult.xml"));
     EXPECT_GE(host_.ProcessWindow().GetValue(), 1);
     EXPECT_LE(host_.ProcessWindow().GetValue(), Communicator::kProgressSteps);
+}
+
+// Find and Update read the whole project before the exchange: a Cancel pressed in their window meanwhile,
+// or a view list the host will not give, stops the command there. No command file is written, nothing is
+// started and no palette shows; only the views that could not be read are told.
+TEST_F(Exchange, AGatheringThatDidNotReadEveryViewStartsNothing)
+{
+    {
+        morvaine::Text text(String("Brick wall"));
+        morvaine::Plan& plan = *dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).GetPlan();
+        ASSERT_TRUE(plan.StoreElement(text, false, true));
+        Annotation record;
+        record.hiddenNumber = "H1";
+        record.originalDisplayTitle = "Brick wall";
+        ASSERT_TRUE(record.StoreOn(text, false));
+    }
+    constexpr const char* kViewsUnread = "ZEX Rara could not read every view of this project, so nothing was done.";
+    struct Case {
+        const char* name;
+        uint32_t command;
+        bool cancel;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"Update, cancelled", zexlink::kUpdateAnnotationCommand, true, {}},
+        {"Update, a view list refused", zexlink::kUpdateAnnotationCommand, false, {kViewsUnread}},
+        {"Find, cancelled", zexlink::kFindAnnotationCommand, true, {}},
+        {"Find, a view list refused", zexlink::kFindAnnotationCommand, false, {kViewsUnread}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.command == zexlink::kFindAnnotationCommand) {
+            constexpr int16_t kOK = 1;
+            User().Add(standin::DialogAction::ClickItem(kOK, morvaine::NameRequest::kDialogResource));
+        }
+        if (c.cancel) {
+            User().Add(standin::ProgressCancel{0});
+        } else {
+            dynamic_cast<morvaine::Project&>(morvaine::HostEnvironment::Get().GetProject()).Reset();
+            host_.FailCall(sim::Family::Database, acapi::kGetWorksheetDatabases, acapi::kErrGeneral);
+        }
+        WillSeeAlerts(c.alerts.size());
+        Run(c.command);
+        EXPECT_EQ(TakeAlerts(), c.alerts);
+        EXPECT_FALSE(FileExists("ZEXCommand.xml"));
+        EXPECT_TRUE(program_.starts.empty());
+        EXPECT_FALSE(zexlink::AnnotationPalette::GetInstance()->IsVisible());
+    }
 }
 
 // Where the program cannot be found or started, the person is told once and nothing is awaited.

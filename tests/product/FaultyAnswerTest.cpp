@@ -3,6 +3,7 @@
 // result files the reader refuses. Each is told once as faulty data, its files are deleted, and the
 // project, the preferences and the palette stay as they were.
 #include "tests/product/ToolTesting.h"
+#include "product/ActionQuery.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/AnnotationPalette.h"
@@ -11,6 +12,7 @@
 #include "product/ZEXVuvePrefs.h"
 #include "framework/foundation/Guid.h"
 #include "standin/libs/DialogActions.h"
+#include "standin/libs/TreeViews.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Input.h"
@@ -46,6 +48,11 @@ enum class Answer {
     kNoZEXExecutable,
     kGeneralError,
     kGeneralErrorWithPayload,
+    kEmptyStatus,
+    kTwoPickedClauses,
+    kOnlyAnUnsentClause,
+    kSentAndUnsentClauses,
+    kGarbledHiddenNumber,
     kEndTagWrittenAsEmpty,
     kNotXML,
     kAnotherRoot,
@@ -71,6 +78,11 @@ const AnswerCase kAnswers[] = {
     {"noZEXExecutable", Answer::kNoZEXExecutable, "noZEXExecutable"},
     {"generalError", Answer::kGeneralError, "generalError"},
     {"generalError with its payload", Answer::kGeneralErrorWithPayload, nullptr},
+    {"an empty status with its payload", Answer::kEmptyStatus, nullptr},
+    {"two picked clauses", Answer::kTwoPickedClauses, nullptr},
+    {"a list of only a clause never sent", Answer::kOnlyAnUnsentClause, nullptr},
+    {"the sent clause and one never sent", Answer::kSentAndUnsentClauses, nullptr},
+    {"a garbled hidden number", Answer::kGarbledHiddenNumber, nullptr},
     {"an end tag written as an empty element", Answer::kEndTagWrittenAsEmpty, nullptr},
     {"a text that is not XML", Answer::kNotXML, nullptr},
     {"a good result under another root", Answer::kAnotherRoot, nullptr},
@@ -110,6 +122,23 @@ const char* const kPlacedClause = "<annotation><section>F10</section><code>C1</c
                                   "<revision>A</revision><zexTitle>Walls</zexTitle><hiddenNumber>H1</hiddenNumber>"
                                   "<originalDisplayTitle>Brick wall</originalDisplayTitle></annotation>";
 
+// A clause never placed in the project, as a late answer to another project's request would list it.
+const char* const kUnsentClause = "<annotation><section>F20</section><code>C9</code><number>900</number>"
+                                  "<revision>A</revision><zexTitle>Render</zexTitle><hiddenNumber>H9</hiddenNumber>"
+                                  "<originalDisplayTitle>Lime render</originalDisplayTitle></annotation>";
+
+// The answers that name more than the command asked for fit one kind of command each.
+bool AppliesTo(const Kind& kind, Answer answer)
+{
+    switch (answer) {
+    case Answer::kTwoPickedClauses: return &kind == &kSelectKind;
+    case Answer::kOnlyAnUnsentClause:
+    case Answer::kSentAndUnsentClauses:
+    case Answer::kGarbledHiddenNumber: return &kind == &kRetrieveKind;
+    default: return true;
+    }
+}
+
 std::string Result(const char* tag, const char* attributes, const std::string& payload)
 {
     return std::string("<") + tag + " " + attributes + ">" + payload + "</" + tag + ">";
@@ -133,6 +162,21 @@ std::string AnswerText(const Kind& kind, const AnswerCase& c)
     case Answer::kNoResult: return ResultText("");
     case Answer::kGeneralErrorWithPayload:
         return ResultText(Result(kind.tag, "commandID=\"1\" error=\"generalError\"", kind.payload));
+    case Answer::kEmptyStatus: return ResultText(Result(kind.tag, "commandID=\"1\" error=\"\"", kind.payload));
+    case Answer::kTwoPickedClauses:
+        return ResultText(Result(kind.tag, good, kind.payload + std::string(kPlacedClause)));
+    case Answer::kOnlyAnUnsentClause:
+        return ResultText(Result(kind.tag, good, "<annotations>" + std::string(kUnsentClause) + "</annotations>"));
+    case Answer::kSentAndUnsentClauses:
+        return ResultText(Result(kind.tag, good,
+                                 "<annotations>" + std::string(kPlacedClause) + kUnsentClause + "</annotations>"));
+    case Answer::kGarbledHiddenNumber: {
+        // A CDATA section inside another ends at the inner one's end: the hidden number reads as
+        // "<![CDATA[H1]]>".
+        std::string garbled = kPlacedClause;
+        garbled.replace(garbled.find("H1"), 2, "<![CDATA[<![CDATA[H1]]>]]>");
+        return ResultText(Result(kind.tag, good, "<annotations>" + garbled + "</annotations>"));
+    }
     case Answer::kEndTagWrittenAsEmpty: return ResultText(Result(kind.tag, good, kind.malformed));
     case Answer::kNotXML: return "The Annotator has stopped working.\n";
     case Answer::kAnotherRoot:
@@ -153,6 +197,22 @@ protected:
     }
 
     static AnnotationPalette& Palette() { return *AnnotationPalette::GetInstance(); }
+    // Find of every annotation, answered with the placed clause as the specification holds it: the
+    // palette opens on it. Its list; null when the palette did not open.
+    const zexlink::AnnotationList* FindThePlacedClause()
+    {
+        AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                     "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+        Run(zexlink::kFindAnnotationCommand, 0);
+        return Palette().IsVisible() ? Palette().GetList() : nullptr;
+    }
+    // The palette's tree in one line.
+    static std::string Tree()
+    {
+        standin::TreeViewState* tree =
+            standin::FindTreeView(static_cast<int16_t>(Palette().GetDialogId()), AnnotationPalette::kTreeItem);
+        return tree != nullptr ? tree->Describe() : std::string("(no tree)");
+    }
 
     // The program answers a command of the kind as the case says.
     void Give(const Kind& kind, const AnswerCase& c)
@@ -216,6 +276,8 @@ TEST_F(FaultyAnswers, EveryCommandTellsAFaultyAnswerOnceAndChangesNothing)
     };
     for (const Sender& sender : senders) {
         for (const AnswerCase& c : kAnswers) {
+            if (!AppliesTo(sender.kind, c.answer))
+                continue;
             SCOPED_TRACE(std::string(sender.name) + ", " + c.name);
             const bool faulty = c.answer != Answer::kCancelled;
             Give(sender.kind, c);
@@ -229,15 +291,13 @@ TEST_F(FaultyAnswers, EveryCommandTellsAFaultyAnswerOnceAndChangesNothing)
 // The palette's Replace given each answer to its pick: told once, the texts and the list as they were.
 TEST_F(FaultyAnswers, ReplaceTellsAFaultyAnswerOnceAndChangesNothing)
 {
-    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
-                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
-    Run(zexlink::kFindAnnotationCommand, 0);
-    ASSERT_TRUE(Palette().IsVisible());
-    const zexlink::AnnotationList* shown = Palette().GetList();
+    const zexlink::AnnotationList* shown = FindThePlacedClause();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(standin::ActOnModelessDialog(
         DialogAction::SelectTreeItems(AnnotationPalette::kTreeItem, {"Brick wall"}, zexlink::kPaletteDialog)));
     for (const AnswerCase& c : kAnswers) {
+        if (!AppliesTo(kSelectKind, c.answer))
+            continue;
         SCOPED_TRACE(c.name);
         const bool faulty = c.answer != Answer::kCancelled;
         Give(kSelectKind, c);
@@ -247,6 +307,62 @@ TEST_F(FaultyAnswers, ReplaceTellsAFaultyAnswerOnceAndChangesNothing)
         EXPECT_EQ(TakeAlerts(), faulty ? std::vector<std::string>{kFaultyAnswer} : std::vector<std::string>{});
         ExpectNothingChanged(shown);
     }
+}
+
+// An answer that names a clause never sent is no answer, also after a good one: the palette keeps the
+// list it showed, no text reads as removed, and the palette's Update afterwards deletes nothing.
+TEST_F(FaultyAnswers, AClauseListNamingAnUnsentClauseLeavesThePaletteAndItsTexts)
+{
+    const zexlink::AnnotationList* shown = FindThePlacedClause();
+    ASSERT_NE(shown, nullptr);
+    const std::string tree = Tree();
+    EXPECT_EQ(tree, "+House.pln [Brick wall [Floor Plan : Ground Floor [1]]]");
+    for (const AnswerCase& c : kAnswers) {
+        if (c.answer != Answer::kOnlyAnUnsentClause && c.answer != Answer::kSentAndUnsentClauses &&
+            c.answer != Answer::kGarbledHiddenNumber)
+            continue;
+        for (const uint32_t command : {zexlink::kFindAnnotationCommand, zexlink::kUpdateAnnotationCommand}) {
+            SCOPED_TRACE(std::string(c.name) + (command == zexlink::kFindAnnotationCommand ? ", Find" : ", Update"));
+            Give(kRetrieveKind, c);
+            Run(command, 1);
+            EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
+            ExpectNothingChanged(shown);
+            EXPECT_EQ(Tree(), tree);
+        }
+    }
+    // The palette's Update on all it lists, confirmed, finds nothing to delete.
+    User().Add(DialogAction::ClickItem(zexlink::ActionQueryDialog::kOKItem, zexlink::kActionQueryDialog));
+    ASSERT_TRUE(standin::ActOnModelessDialog(
+        DialogAction::ClickItem(static_cast<int16_t>(AnnotationPalette::kUpdateItem), zexlink::kPaletteDialog)));
+    EXPECT_TRUE(TakeAlerts().empty());
+    ExpectNothingChanged(shown);
+}
+
+// With a search text only the records it keeps are sent: a clause the project holds but the search left
+// out was never sent, and an answer that lists it is faulty.
+TEST_F(FaultyAnswers, AClauseTheSearchLeftOutWasNeverSent)
+{
+    Place(tooltest::CatalogueRecord("H2"));
+    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+    WillAnswerFindRequest("Cavity");
+    WillSeeAlerts(1);
+    AnnotatedProject::Run(zexlink::kFindAnnotationCommand);
+    EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kFaultyAnswer});
+    EXPECT_EQ(Palette().GetList(), nullptr);
+}
+
+// A list that leaves out a clause that was sent answers the command: that clause was removed from the
+// specification, and its text is listed so.
+TEST_F(FaultyAnswers, AClauseListThatLeavesASentClauseOutIsAnAnswer)
+{
+    Place(tooltest::CatalogueRecord("H2"));
+    AnswerWith(ResultText(Result(kRetrieveKind.tag, "commandID=\"1\" error=\"noError\"",
+                                 "<annotations>" + std::string(kPlacedClause) + "</annotations>")));
+    Run(zexlink::kUpdateAnnotationCommand, 0);
+    EXPECT_TRUE(TakeAlerts().empty());
+    ASSERT_TRUE(Palette().IsVisible());
+    EXPECT_EQ(Tree(), "+House.pln [Cavity trays (Deleted) [Floor Plan : Ground Floor [1]]]");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "product/FindUpdate.h"
 
 #include "tests/product/ToolTesting.h"
+#include "tests/support/XMLRoundTrip.h"
 #include "product/Annotation.h"
 #include "product/AnnotationList.h"
 #include "product/AnnotationPalette.h"
@@ -136,6 +137,32 @@ TEST_F(FindUpdate, FindListsTheMatchingAnnotations)
         Palette().Show(nullptr, true);
         Palette().Hide();
         host_.Elements().Clear();
+    }
+}
+
+// Under Windows-1252, which lacks Greek letters, Find searches the text as typed: "grade α" lists the one
+// clause of "grade α", not that of "grade β" that the page shows alike, and letter case aside.
+TEST_F(FindUpdate, FindSearchesTheTextAsTyped)
+{
+    for (const char* hiddenNumber : {"H1", "H2"}) {
+        Annotation record;
+        ASSERT_TRUE(xmltest::Read(record, std::string("<annotation><section>F10</section><number>110</number>"
+                                                      "<zexTitle>Timber</zexTitle><hiddenNumber>") +
+                                              hiddenNumber + "</hiddenNumber><originalDisplayTitle>Use timber of grade " +
+                                              (std::string(hiddenNumber) == "H1" ? "α" : "β") +
+                                              "</originalDisplayTitle></annotation>"));
+        ASSERT_EQ(record.originalDisplayTitle, "Use timber of grade ?");
+        Place(record);
+    }
+    struct Case {
+        const char* text;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{"grade α", {"H1"}}, Case{"GRADE α", {"H1"}}, Case{"grade β", {"H2"}}}) {
+        SCOPED_TRACE(c.text);
+        Find(c.text);
+        EXPECT_TRUE(TakeAlerts().empty());
+        EXPECT_EQ(ShownNumbers(), c.shown);
     }
 }
 

@@ -25,15 +25,19 @@
 #include "framework/foundation/String.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/User.h"
+#include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Environment.h"
 #include "standin/sim/Host.h"
 #include "standin/sim/Input.h"
 #include "standin/sim/Selection.h"
+#include "standin/sim/ToolDefaults.h"
 #include "standin/sim/Undo.h"
+#include "host/acapi/Attributes.h"
 #include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Notify.h"
 
@@ -41,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -421,6 +426,113 @@ TEST_F(LabelElement, ARefusedLabelIsTiedToNothingAndTheCommandGoesOn)
     EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kNotPlaced});
     ASSERT_EQ(Steps().size(), 1u);
     EXPECT_FALSE(Steps()[0].open);
+}
+
+// A label whose record the host refuses, or that the host will not link to its element or whose element
+// it will not observe, would be one that Find, Update and Review never see or one that does not follow
+// its element: it is deleted again inside the step. No label, link or observer stays, and the alert shows
+// once for the two elements.
+TEST_F(LabelElement, ALabelTheHostWillNotRecordOrTieIsNotPlaced)
+{
+    struct Case {
+        const char* name;
+        sim::Family family;
+        uint32_t selector;
+    };
+    const Case cases[] = {
+        {"the record refused", sim::Family::Element, acapi::kElementSetUserData},
+        {"the link refused", sim::Family::ElementVuve, acapi::kElementVuveVuve},
+        {"the observer refused", sim::Family::Element, acapi::kElementAttachObserver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Elements().DeleteAllIn(GS::Guid());
+        const size_t steps = Steps().size();
+        const GS::Guid first = AddElement(acapi::kObjectType, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0});
+        const GS::Guid second = AddElement(acapi::kObjectType, {4.0, 0.0, 0.0}, {5.0, 1.0, 1.0});
+        Select({first, second});
+        annotator_->Pick("H1");
+        host_.FailCall(c.family, c.selector, acapi::kErrGeneral, sim::Host::kAlways);
+        WillSeeAlerts(1);
+        Run();
+        host_.ClearFaults();
+        Select({});
+
+        EXPECT_TRUE(Labels().empty());
+        for (const GS::Guid& element : {first, second}) {
+            EXPECT_TRUE(Held(element).links.empty());
+            EXPECT_FALSE(Held(element).observed);
+        }
+        EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kNotPlaced});
+        ASSERT_EQ(Steps().size() - steps, 1u);
+        EXPECT_FALSE(Steps().back().open);
+    }
+}
+
+// Cancel at the question about the label tool's locked layer holds for the whole command: it is asked
+// once, no label is made, no step opened, and no selected element is written back. With the layer
+// unlocked, every selected element gets its label, in one step.
+TEST_F(LabelElement, ACancelAtTheLayerQuestionLabelsNothingAndWritesNothingBack)
+{
+    API_Attribute layer = sim::Attributes::MakeRecord(acapi::kAttrLayer, "Locked", acapi::kLayerLocked);
+    layer.header.index = 2;
+    host_.Attributes().Put(layer);
+    host_.ToolDefaults().SetLayer(morvaine::Label::kType, 0, 2);
+    const auto [wall, window, object] = AddWallWindowObject();
+    Select({wall, window, object});
+    annotator_->Pick("H1");
+    User().Add(standin::AlertAnswer{2});
+    const size_t changes = host_.CountCalls(sim::Family::Element, acapi::kElementChange);
+    Run();
+    EXPECT_EQ(TakeAlerts().size(), 1u) << "one layer question";
+    EXPECT_TRUE(Labels().empty());
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementChange), changes);
+    for (const GS::Guid& element : {wall, window, object})
+        EXPECT_TRUE(Held(element).links.empty());
+
+    annotator_->Pick("H1");
+    User().Add(standin::AlertAnswer{3});
+    Run();
+    TakeAlerts();
+    EXPECT_EQ(Labels().size(), 3u);
+    for (const GS::Guid& element : {wall, window, object})
+        EXPECT_NE(LabelOf(element), nullptr);
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_FALSE(Steps()[0].open);
+}
+
+// With the label tool's default a symbol label, Label Element still places a text label, whose text takes
+// the symbol label's text style: its size is the symbol text's, never the symbol's option bytes read as a
+// size, so the text shows and its measured width is more than the margin.
+TEST_F(LabelElement, ALabelFromSymbolDefaultsShowsItsText)
+{
+    API_Element settings;
+    settings.header.typeID = acapi::kLabelElementType;
+    settings.label.labelClass = morvaine::Label::kSymbolClass;
+    settings.label.symbolSize = 2.5;
+    settings.label.symbol.symbolOption = 1;
+    settings.label.symbol.sizeMode = 1;
+    settings.label.symbol.angle = 1.0;
+    API_Element mask;
+    mask.label.labelClass = acapi::kMaskTakeField;
+    std::memset(&mask.label.symbolSize, acapi::kMaskTakeField, sizeof mask.label.symbolSize);
+    mask.label.symbol.symbolOption = acapi::kMaskTakeField;
+    mask.label.symbol.sizeMode = acapi::kMaskTakeField;
+    std::memset(&mask.label.symbol.angle, acapi::kMaskTakeField, sizeof mask.label.symbol.angle);
+    ASSERT_EQ(ACAPI_Element_ChangeDefaults(&settings, nullptr, &mask), acapi::kNoError);
+    annotator_->Pick("H1");
+    User().Add(Click(10.0, 20.0));
+    Run();
+
+    const std::vector<sim::Element*> labels = Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    const API_LabelType label = LabelRecord(*labels[0]);
+    EXPECT_EQ(label.labelClass, morvaine::Label::kTextClass);
+    EXPECT_EQ(label.text.size, 2.5);
+    EXPECT_EQ(label.text.spacing, morvaine::TextStyle::kDefaultSpacing);
+    EXPECT_GT(label.text.width, zexlink::AnnotationPlacement::kLabelTextMargin);
+    EXPECT_TRUE(TakeAlerts().empty());
 }
 
 // The person's moves of elements carry their labels with them, a wall's also the labels of its windows;

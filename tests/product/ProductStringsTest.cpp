@@ -71,7 +71,8 @@ TEST_F(ProductStrings, EveryTextReadsAsTheProductShowsIt)
           "folder and name it can show.",
           "The project's path holds characters that cannot be shown on this system; the ZEX Annotator is given it "
           "with \"?\" in their place.",
-          "The annotation could not be placed at the points given."}},
+          "The annotation could not be placed at the points given.",
+          "ZEX Rara could not read every view of this project, so nothing was done."}},
         {32523,
          {"A specification has not been selected for this project. Click OK to select one now",
           "The specification selected for this project cannot be found. Click OK to locate the specification now",

@@ -7,6 +7,7 @@
 #include "product/ProductCommands.h"
 #include "framework/foundation/Guid.h"
 #include "standin/libs/User.h"
+#include "host/acapi/Database.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kQuestion = "If any annotations in this project are set to
 constexpr const char* kNothingIgnored = "No clauses are ignored in this project";
 constexpr const char* kFailed = "One or more annotations failed to update. Please ensure that the annotations are in "
                                 "your workspace and editable.";
+
+constexpr const char* kViewsUnread = "ZEX Rara could not read every view of this project, so nothing was done.";
 
 class RestoreIgnoredCommand : public tooltest::AnnotatedProject {
 protected:
@@ -78,6 +81,38 @@ TEST_F(RestoreIgnoredCommand, CancelChangesNothing)
     EXPECT_EQ(TakeAlerts(), std::vector<std::string>{kQuestion});
     EXPECT_TRUE(StoredRecord(guid).isAccepted);
     EXPECT_TRUE(Steps().empty());
+}
+
+// A Cancel pressed in the window while the project is read, or a view list the host will not give, stops
+// the command before its step: no record is rewritten and no count is shown; only the views that could
+// not be read are told.
+TEST_F(RestoreIgnoredCommand, AGatheringThatDidNotReadEveryViewRestoresNothing)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"cancelled", true, {kQuestion}},
+        {"a view list refused", false, {kQuestion, kViewsUnread}},
+    };
+    const Guid guid = PlaceIgnored("H1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t stores = host_.CountCalls(sim::Family::Element, acapi::kElementSetUserData);
+        WillSeeAlerts(c.alerts.size());
+        if (c.cancel)
+            User().Add(standin::ProgressCancel{0});
+        else
+            host_.FailCall(sim::Family::Database, acapi::kGetLayoutDatabases, acapi::kErrGeneral);
+        TheProject().Reset();
+        Run(zexlink::kRestoreIgnoredCommand);
+        EXPECT_EQ(TakeAlerts(), c.alerts);
+        EXPECT_TRUE(StoredRecord(guid).isAccepted);
+        EXPECT_EQ(host_.CountCalls(sim::Family::Element, acapi::kElementSetUserData), stores);
+        EXPECT_TRUE(Steps().empty());
+    }
 }
 
 // The notice tells what was done: a clause whose only record the host refused is not counted, and the

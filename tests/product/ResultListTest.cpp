@@ -98,6 +98,14 @@ TEST_F(ResultFile, AnswersReadOrFailAsTheirElementsSay)
                                 "</selectSpecification>", false, 1},
         {"a status in other letter case", "<selectSpecification error=\"NoError\"><zexPath>p</zexPath>"
                                           "</selectSpecification>", false, 1},
+        {"an empty status", "<selectSpecification commandID=\"1\" error=\"\"><zexPath>p</zexPath>"
+                            "</selectSpecification>", false, 1},
+        {"a status after a blank", "<selectSpecification commandID=\"1\" error=\" noError\"><zexPath>p</zexPath>"
+                                   "</selectSpecification>", false, 1},
+        {"an empty status element", "<selectSpecification commandID=\"1\"><error/><zexPath>p</zexPath>"
+                                    "</selectSpecification>", false, 1},
+        {"a status element without text", "<selectSpecification commandID=\"1\"><error></error><zexPath>p"
+                                          "</zexPath></selectSpecification>", false, 1},
         {"a command id that is no number", "<selectSpecification commandID=\"one\"><zexPath>p</zexPath>"
                                            "</selectSpecification>", false, 1},
         {"a command id with more than a number", "<selectSpecification commandID=\"1x\"><zexPath>p</zexPath>"

@@ -5,9 +5,16 @@
 #include "product/AnnotationReport.h"
 #include "product/ProductCommands.h"
 #include "product/ZEXVuvePrefs.h"
+#include "framework/foundation/ScopeExit.h"
 #include "standin/libs/Alerts.h"
+#include "standin/libs/CodePages.h"
+#include "standin/libs/User.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "standin/sim/Project.h"
+#include "host/acapi/Database.h"
+#include "host/acapi/Errors.h"
+#include "host/gs/Types.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +33,7 @@ constexpr const char* kReportPath = "C:\\Specs\\Office.spec.zexrpt";
 constexpr const char* kNoAnnotations = "There aren't any ZEX annotations in this project yet";
 constexpr const char* kNotSaved = "This project has not been saved yet. Please save it before reviewing its annotation.";
 constexpr const char* kNotWritten = "The ZEX Rara report could not be written: C:\\Specs\\Office.spec.zexrpt";
+constexpr const char* kViewsUnread = "ZEX Rara could not read every view of this project, so nothing was done.";
 
 // The report of one clause carried by two texts, the second showing an edited text.
 const char* const kReport =
@@ -83,17 +91,43 @@ TEST_F(ReviewReport, TheReportReplacesTheOldOneWholeAndTheAnnotatorShowsIt)
     EXPECT_EQ(host_.ProcessWindow().GetTitle(), "Review Annotation");
 }
 
+// A text placed where the system page is UTF-8 and reviewed, after the project moved, where it is
+// Windows-1252: the report gives the text it shows whole, as its record keeps it, not as the page shows
+// it.
+TEST_F(ReviewReport, ATextPlacedUnderUTF8IsReportedWholeUnderWestern)
+{
+    const morvaine::ScopeExit westernAgain([] { standin::SetSystemCodePage(GS::kCharCodeWestern); });
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeUTF8));
+    Annotation record = tooltest::CatalogueRecord("H1");
+    record.originalDisplayTitle = "Use timber of grade α";
+    Place(record);
+    ASSERT_EQ(host_.Project().Save(tooltest::kProjectFile), acapi::kNoError);
+    ASSERT_TRUE(standin::SetSystemCodePage(GS::kCharCodeWestern));
+    ASSERT_EQ(host_.Project().Open(tooltest::kProjectFile), acapi::kNoError);
+
+    Run(zexlink::kReviewAnnotationCommand);
+    EXPECT_TRUE(TakeAlerts().empty());
+    const std::string report = ReadFile(Report());
+    EXPECT_NE(report.find("<originalDisplayTitle>Use timber of grade α</originalDisplayTitle>"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("<modelDisplayTitle>Use timber of grade α</modelDisplayTitle>"), std::string::npos)
+        << report;
+}
+
 // Nothing is written and the Annotator is not started: for an untitled project, with a notice before
 // anything is asked (even when no specification is chosen yet, no choice is offered); for a project
-// without annotations, with a notice; when the write fails half-way, or a folder stands where the report
-// or its temporary file belongs, with the alert that names the report, the old report staying byte for
-// byte and no temporary file left.
+// without annotations, with a notice; when the person cancels while the project is read, saying
+// nothing; when a view list cannot be read, with a notice; when the write fails half-way, or a folder
+// stands where the report or its temporary file belongs, with the alert that names the report, the old
+// report staying byte for byte and no temporary file left.
 TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
 {
     enum class Road {
         Untitled,
         UntitledWithoutSpecification,
         NoAnnotations,
+        Cancelled,
+        ViewsUnread,
         WriteFails,
         FolderAsReport,
         FolderAsTemporary
@@ -107,6 +141,8 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
         {"untitled", Road::Untitled, {kNotSaved}},
         {"untitled, no specification chosen", Road::UntitledWithoutSpecification, {kNotSaved}},
         {"no annotations", Road::NoAnnotations, {kNoAnnotations}},
+        {"cancelled while the project is read", Road::Cancelled, {}},
+        {"a view list refused", Road::ViewsUnread, {kViewsUnread}},
         {"the write fails half-way", Road::WriteFails, {kNotWritten}},
         {"a folder where the report belongs", Road::FolderAsReport, {kNotWritten}},
         {"a folder where the temporary file belongs", Road::FolderAsTemporary, {kNotWritten}},
@@ -129,6 +165,12 @@ TEST_F(ReviewReport, NothingIsWrittenOnARoadThatStops)
         }
         if (c.road == Road::UntitledWithoutSpecification)
             zexlink::ZEXVuvePrefs::Find()->isSpecification = false;
+        if (c.road == Road::Cancelled)
+            User().Add(standin::ProgressCancel{0});
+        if (c.road == Road::ViewsUnread) {
+            TheProject().Reset();
+            host_.FailCall(sim::Family::Database, acapi::kGetSectionDatabases, acapi::kErrGeneral);
+        }
         WillSeeAlerts(c.alerts.size());
 
         rlimit limitBefore{};

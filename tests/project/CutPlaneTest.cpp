@@ -26,6 +26,7 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/HostMemory.h"
+#include "standin/sim/CutPlaneMarkers.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Project.h"
 #include "standin/sim/Storeys.h"
@@ -281,6 +282,26 @@ TEST_F(CutPlanes, TheMarkerMovesItsLineAndRaisesItsBaseAlone)
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(Points(stored->GetLine()), (std::vector<std::pair<double, double>>{{1, 2}, {5, 2}, {5, 6}}));
     EXPECT_EQ(stored->GetHeight(), 3.0);
+}
+
+// A marker the host holds with its memo, read back and stored with it without its line ever being asked
+// for, reads the line to write it: the change reaches the host and the line stays as it was.
+TEST_F(CutPlanes, AMarkerWhoseLineWasNeverAskedForIsStoredWithIt)
+{
+    const std::vector<API_Coord> line{{0.0, 2.0}, {4.0, 2.0}, {4.0, 6.0}};
+    sim::Element made = sim::MakeCutPlaneMarker(kSectionMarker, sectionGuid_.GetHostGuid(), line, 0.5, 4.0);
+    const Guid guid(morvaine::String(host_.Elements().Add(std::move(made))->guid.c_str()));
+    std::unique_ptr<CutPlaneReference> marker = ReadMarker(guid);
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->GetHostRecord().header.hasMemo);
+    marker->SetPen(morvaine::Pen(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr)), 1);
+    ASSERT_TRUE(Plan().StoreElement(*marker, false, true));
+    API_Element record;
+    HostElement(guid).GetRecord(record);
+    EXPECT_EQ(record.cutPlane.pen, 7);
+    std::unique_ptr<CutPlaneReference> stored = ReadMarker(guid);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(Points(stored->GetLine()), (std::vector<std::pair<double, double>>{{0, 2}, {4, 2}, {4, 6}}));
 }
 
 TEST_F(CutPlanes, TheMarkersElevationIsAboveItsStoreyWhenNotAbsolute)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -130,6 +132,42 @@ TEST_F(DrawingSelection, SelectingAddingAndRemovingChangeTheHostsSelection)
     ElementVuveList foreign = Links({inSection}, TheProject().FindSection(section));
     EXPECT_FALSE(Plan().Select(foreign));
     EXPECT_NE(Plan().GetLastError(), acapi::kNoError);
+}
+
+// The drawing's own cached selection handed back to it: each call drops the cache, and must read the
+// list given before it goes.
+TEST_F(DrawingSelection, TheDrawingsOwnSelectionCanBeHandedBackToIt)
+{
+    struct Row {
+        const char* name;
+        std::function<bool(morvaine::Drawing&, ElementVuveList&)> call;
+        std::vector<Guid> held;
+    };
+    const Row rows[] = {
+        {"Select", [](morvaine::Drawing& drawing, ElementVuveList& own) { return drawing.Select(own); },
+         {wall_, first_}},
+        {"AddToSelection",
+         [](morvaine::Drawing& drawing, ElementVuveList& own) { return drawing.AddToSelection(own); },
+         {first_, wall_}},
+        {"RemoveFromSelection",
+         [](morvaine::Drawing& drawing, ElementVuveList& own) { return drawing.RemoveFromSelection(own); }, {}},
+    };
+    const sim::Database& plan = host_.Databases().GetPlan();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(Plan().SelectElements(Links({first_, wall_})));
+        ElementVuveList* own = Plan().GetSelection();
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(row.call(Plan(), *own));
+        std::vector<Guid> held = HostSelection(plan);
+        std::sort(held.begin(), held.end());
+        std::vector<Guid> expected = row.held;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(held, expected);
+        morvaine::HostEnvironment::Get().Reset();
+        ElementVuveList* read = Plan().GetSelection();
+        EXPECT_EQ(read != nullptr ? read->size() : 0u, row.held.size());
+    }
 }
 
 TEST_F(DrawingSelection, ADrawingSelectsInItsOwnDatabase)

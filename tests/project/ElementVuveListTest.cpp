@@ -68,6 +68,33 @@ TEST_F(ElementVuveLists, AListIsSortedOnceAndKeepsWhatComesAfter)
     EXPECT_FALSE(ElementVuveList().IsSorted());
 }
 
+// A list appended to itself takes copies of the links it held, in order, however far it must grow.
+TEST_F(ElementVuveLists, AListAppendedToItselfCopiesTheLinksItHeld)
+{
+    for (const uint32_t count : {3u, 40000u}) {
+        SCOPED_TRACE(count);
+        ElementVuveList links(count);
+        std::vector<Guid> held;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (i == 1) {
+                links.push_back(nullptr);
+                continue;
+            }
+            links.push_back(new ElementVuve(Head(5, Nth(i + 1))));
+            held.push_back(Nth(i + 1));
+        }
+        ASSERT_EQ(links.size(), links.capacity()) << "the list is full, so that the first copy moves it";
+        EXPECT_EQ(links.AppendCopies(links), count - 1);
+        ASSERT_EQ(links.size(), 2 * count - 1);
+        EXPECT_EQ(links[1], nullptr);
+        std::vector<Guid> copies;
+        for (uint32_t i = count; i < links.size(); ++i)
+            copies.push_back(links[i]->GetGuid());
+        EXPECT_EQ(copies, held);
+        EXPECT_NE(links[count], links[0]) << "copies, not the links themselves";
+    }
+}
+
 TEST_F(ElementVuveLists, GuidsTheHostKnowsBecomeLinksOfTheDrawing)
 {
     const Guid object = AddElement(5);

@@ -3,9 +3,12 @@
 // the window's projection to the host and back.
 #include "framework/project/Model.h"
 
+#include "tests/project/PolygonElement.h"
 #include "tests/project/ProjectTesting.h"
+#include "framework/project/ElementCreators.h"
 #include "framework/project/Finish.h"
 #include "framework/project/Project.h"
+#include "framework/runtime/ElementVuve.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/ModelBounds.h"
 #include "framework/geometry/MorPoint.h"
@@ -13,6 +16,7 @@
 #include "framework/geometry/PerspectiveProjection.h"
 #include "framework/geometry/Projection.h"
 #include "framework/geometry/Vector3.h"
+#include "framework/foundation/ScopeExit.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/Modeler.h"
 #include "standin/sim/Databases.h"
@@ -20,9 +24,11 @@
 #include "standin/sim/Model3D.h"
 #include "standin/sim/Project.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 #include "host/acapi/Model3D.h"
 #include "host/acapi/Projection.h"
+#include "host/acapi/Selection.h"
 #include "host/gs/UniString.h"
 #include "host/modeler/Model.h"
 
@@ -105,6 +111,33 @@ TEST_F(ModelWindow, GivesTheElementCountAndBoundsOfTheModelBuiltOncePerCache)
     EXPECT_EQ(WindowChanges(), 1u);
     EXPECT_EQ(SightsTaken(), 1u);
     EXPECT_EQ(&host_.Databases().GetFront(), &host_.Databases().GetPlan());
+}
+
+// An element of the floor plan made through the 3D window is read in the floor plan, even when reading
+// the (empty) selection made the 3D window current in between.
+TEST_F(ModelWindow, AFloorPlanElementMadeThroughItIsReadInTheFloorPlan)
+{
+    projecttest::PolygonElement::Register({1});
+    const morvaine::ScopeExit release([] { morvaine::ReleaseElementCreators(); });
+    const morvaine::Guid wall = AddElement(1);
+    host_.ClearLog();
+    const std::unique_ptr<morvaine::Element> element =
+        TheModel().CreateElement(morvaine::ElementVuve(wall, TheProject().GetPlanDrawing()), nullptr);
+    ASSERT_NE(element, nullptr);
+    std::string current;
+    bool asked = false;
+    for (const sim::Call& call : host_.GetLog()) {
+        if (call.family == Family::Database && call.selector == acapi::kChangeCurrentDatabase &&
+            call.result == acapi::kNoError)
+            current = call.detail;
+        if (call.family == Family::Element && call.selector == acapi::kElementGet) {
+            asked = true;
+            EXPECT_EQ(current, "floor plan");
+        }
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(host_.CountCalls(Family::Selection, acapi::kSelectionGet), 1u) << "the selection was read";
+    EXPECT_EQ(host_.Databases().GetCurrent().type, acapi::kDatabaseFloorPlan);
 }
 
 TEST_F(ModelWindow, WithoutAnOpenProjectThereIsNoModel)

@@ -9,6 +9,7 @@
 #include "standin/sim/Attributes.h"
 #include "host/acapi/Arrows.h"
 #include "host/acapi/Attributes.h"
+#include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,33 @@ TEST_F(Pens, APenWithoutARecordOfTheHostsIsOfWidthOneTenth)
     known.ResetRecord();
     EXPECT_DOUBLE_EQ(known.GetWidth(), 0.1);
     EXPECT_EQ(known.GetRGB(), 0u);
+}
+
+// A read the host refuses tells nothing of the pen: the default record stands in only until the next
+// access asks again, and a pen whose record could not be read is not stored over the host's.
+TEST_F(Pens, ARefusedReadIsAskedAgainAndNeverStored)
+{
+    PutPen(1, {1.0, 0.0, 0.0}, 0.7);
+    Pen pen(AttributeVuve(int16_t{1}, Pen::kTypeCode, &TheSpecification()));
+    host_.FailCall(sim::Family::Attribute, acapi::kAttributeGet, acapi::kErrGeneral);
+    EXPECT_DOUBLE_EQ(pen.GetWidth(), 0.1);
+    EXPECT_DOUBLE_EQ(pen.GetWidth(), 0.7);
+    EXPECT_EQ(pen.GetRGB(), 0xFF0000u);
+    EXPECT_EQ(pen.GetIndex().GetIndex(), 1);
+
+    Pen refused(AttributeVuve(int16_t{1}, Pen::kTypeCode, &TheSpecification()));
+    host_.FailCall(sim::Family::Attribute, acapi::kAttributeGet, acapi::kErrGeneral, sim::Host::kAlways);
+    EXPECT_FALSE(TheSpecification().StoreAttribute(refused));
+    host_.ClearFaults();
+    EXPECT_EQ(host_.CountCalls(sim::Family::Attribute, acapi::kAttributeModify), 0u);
+    EXPECT_DOUBLE_EQ(host_.Attributes().Find(acapi::kAttrPen, 1)->pen.width, 0.7);
+
+    // An index the host does not have is no refusal: the default record, for good.
+    Pen unknown(AttributeVuve(int16_t{9}, Pen::kTypeCode, &TheSpecification()));
+    EXPECT_DOUBLE_EQ(unknown.GetWidth(), 0.1);
+    const size_t asked = host_.CountCalls(sim::Family::Attribute, acapi::kAttributeGet);
+    EXPECT_DOUBLE_EQ(unknown.GetWidth(), 0.1);
+    EXPECT_EQ(host_.CountCalls(sim::Family::Attribute, acapi::kAttributeGet), asked);
 }
 
 TEST_F(Pens, PensOfOneIndexAreEqualWhateverTheirColours)

@@ -201,12 +201,46 @@ TEST_F(ProjectLists, AResetDropsTheListsAndKeepsThePlanAndTheModel)
     EXPECT_EQ(gPoolResets, 1) << "the IFC pools are emptied with every reset";
 }
 
-TEST_F(ProjectLists, AListTheHostCannotGiveIsEmpty)
+// A list the host refuses is no list of none: it stays unlisted, so that its next use asks the host again
+// and has every view, and a walk over every view can tell it was refused. The other lists are read as
+// ever; the layouts need both of their lists.
+TEST_F(ProjectLists, AListTheHostRefusesIsAskedForAgain)
 {
+    struct Row {
+        const char* name;
+        uint32_t selector;
+        int32_t (Project::*count)();
+        int32_t views;
+    };
+    const Row rows[] = {
+        {"sections", acapi::kGetSectionDatabases, &Project::GetSectionCount, 3},
+        {"layouts", acapi::kGetLayoutDatabases, &Project::GetLayoutCount, 3},
+        {"master layouts", acapi::kGetMasterLayoutDatabases, &Project::GetLayoutCount, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Project& project = TheProject();
+        project.Reset();
+        host_.FailCall(Family::Database, row.selector, acapi::kErrGeneral);
+        EXPECT_LT((project.*row.count)(), row.views);
+        EXPECT_EQ(project.GetWorksheetCount(), 2);
+        EXPECT_EQ((project.*row.count)(), row.views);
+        EXPECT_TRUE(project.ListEveryView());
+
+        project.Reset();
+        host_.FailCall(Family::Database, row.selector, acapi::kErrGeneral);
+        EXPECT_FALSE(project.ListEveryView());
+        EXPECT_TRUE(project.ListEveryView());
+        EXPECT_EQ((project.*row.count)(), row.views);
+    }
+    // A section looked up by its Guid while the list was refused is the one the list holds afterwards.
+    Project& project = TheProject();
+    project.Reset();
     host_.FailCall(Family::Database, acapi::kGetSectionDatabases, acapi::kErrGeneral);
-    EXPECT_EQ(TheProject().GetSectionCount(), 0);
-    EXPECT_EQ(TheProject().GetSection(0), nullptr);
-    EXPECT_EQ(TheProject().GetWorksheetCount(), 2);
+    morvaine::Section* known = project.FindSection(Nth(2));
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(project.GetSectionCount(), 3);
+    EXPECT_EQ(project.GetSection(1), known);
 }
 
 }  // namespace

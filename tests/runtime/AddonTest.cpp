@@ -72,12 +72,24 @@ private:
 // An add-on that writes down its own reactions to host events, in order.
 class RecordingAddon : public TestAddon {
 public:
-    void LoadPackages(uint32_t kind) override { log.push_back("load " + std::to_string(kind)); }
-    void SavePackages(uint32_t kind) override { log.push_back("save " + std::to_string(kind)); }
+    void LoadPackages(uint32_t kind) override
+    {
+        log.push_back("load " + std::to_string(kind));
+        if (throwOnLoad)
+            throw std::runtime_error("load");
+    }
+    void SavePackages(uint32_t kind) override
+    {
+        log.push_back("save " + std::to_string(kind));
+        if (kind == throwOnSave)
+            throw std::runtime_error("save");
+    }
     void MergeModuleData(morvaine::ModuleEvent&) override { log.push_back("merge"); }
     bool NeedsExtraRegistration() const override { return extra; }
     std::vector<std::string> log;
     bool extra = false;
+    bool throwOnLoad = false;
+    uint32_t throwOnSave = 99;  // the kind whose save throws
 };
 
 class Addons : public testsupport::RuntimeFixture {};
@@ -265,6 +277,62 @@ TEST_F(Addons, ItsOwnReactionsFrameTheSubscribers)
     morvaine::ModuleEvent merge(nullptr, nullptr, 0, nullptr);
     addon.PostEvent(merge, true);
     EXPECT_EQ(addon.log, (std::vector<std::string>{"subscriber", "merge"}));
+    addon.Unsubscribe(&subscriber);
+    addon.Unsubscribe(&merges);
+}
+
+// A subscriber that throws, or the add-on's own loading or saving that throws, leaves none of the
+// add-on's other reactions undone: the packages are stored before a save, both settings files written
+// at quit, the module data merged; the exception is reported once.
+TEST_F(Addons, ItsOwnReactionsRunWhenAStepBeforeThemThrows)
+{
+    RecordingAddon addon;
+    Worker subscriber(EventKey(morvaine::kHostFamily, morvaine::kProjectKind));
+    Worker merges(EventKey(morvaine::kHostFamily, morvaine::kModuleKind));
+    bool subscribersThrow = true;
+    const auto work = [&](Event&) {
+        addon.log.push_back("subscriber");
+        if (subscribersThrow)
+            throw std::runtime_error("subscriber");
+    };
+    subscriber.work = work;
+    merges.work = work;
+    addon.Subscribe(&subscriber);
+    addon.Subscribe(&merges);
+    struct Row {
+        const char* name;
+        uint32_t code;
+        bool subscribersThrow;
+        bool loadThrows;
+        uint32_t throwingSave;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"before saving", ProjectEvent::kBeforeSave, true, false, 99, {"subscriber", "save 0"}},
+        {"quit", ProjectEvent::kQuit, true, false, 99, {"subscriber", "save 1", "save 2"}},
+        {"quit, the user's settings throw", ProjectEvent::kQuit, false, false, 1, {"subscriber", "save 1", "save 2"}},
+        {"opened, loading throws", ProjectEvent::kProjectOpened, false, true, 99, {"load 0", "subscriber"}},
+        {"received, loading throws", ProjectEvent::kChangesReceived, false, true, 99, {"load 0", "subscriber"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        addon.log.clear();
+        addon.unexpected = 0;
+        addon.throwOnLoad = row.loadThrows;
+        addon.throwOnSave = row.throwingSave;
+        subscribersThrow = row.subscribersThrow;
+        ProjectEvent event(row.code);
+        addon.PostEvent(event, false);
+        EXPECT_EQ(addon.log, row.expected);
+        EXPECT_EQ(addon.unexpected, 1);
+    }
+    addon.log.clear();
+    addon.unexpected = 0;
+    subscribersThrow = true;
+    morvaine::ModuleEvent merge(nullptr, nullptr, 0, nullptr);
+    addon.PostEvent(merge, true);
+    EXPECT_EQ(addon.log, (std::vector<std::string>{"subscriber", "merge"}));
+    EXPECT_EQ(addon.unexpected, 1);
     addon.Unsubscribe(&subscriber);
     addon.Unsubscribe(&merges);
 }

@@ -269,6 +269,29 @@ TEST_F(Images, TheResolutionIsSetForOneDirectionOrBoth)
     EXPECT_EQ(none.GetHorizontalDPI(), 0);
 }
 
+// The encoded bytes and the pixel map made before a new resolution would keep the old one.
+TEST_F(Images, TheFormsMadeBeforeANewResolutionAreMadeAgain)
+{
+    MemoryBlock png = Encoded(2, 2, "image/png");
+    Image image(png);
+    ASSERT_EQ(image.GetHorizontalDPI(), 72);
+    ASSERT_NE(image.GetPixMap(), nullptr);
+    image.SetHorizontalDPI(300, true);
+
+    MemoryBlock encoded(image.GetEncodedData());
+    Image decoded(encoded);
+    EXPECT_EQ(decoded.GetHorizontalDPI(), 300);
+    EXPECT_EQ(decoded.GetVerticalDPI(), 300);
+    int32_t horizontal = 0;
+    int32_t vertical = 0;
+    GXGetGSPixMapDPI(image.GetPixMap(), &horizontal, &vertical);
+    EXPECT_EQ(horizontal, 300);
+    EXPECT_EQ(vertical, 300);
+
+    image.SetVerticalDPI(150, false);
+    EXPECT_EQ(Image(MemoryBlock(image.GetEncodedData())).GetVerticalDPI(), 150);
+}
+
 TEST_F(Images, AHostPictureIsDecodedFromTheEncodedData)
 {
     Image image(Pattern(4, 2));

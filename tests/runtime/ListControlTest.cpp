@@ -466,6 +466,37 @@ TEST_F(ListControls, HeaderItemsBeyondTheHeadersCountAreLeftAlone)
     EXPECT_TRUE(Store().GetCalls("DGListSetHeaderItemText").size() == 1u) << "only the first column has one";
 }
 
+// Columns from 32768 on are no header item of a short header, however the host counts in 16 bits.
+TEST_F(ListControls, HeaderColumnsBeyondSixteenSignedBitsAreLeftAlone)
+{
+    ListControl& list = MakeList(1, 2);
+    list.SetHeaderItemCount(2);
+    Store().ClearLog();
+    const auto itemCalls = [] {
+        std::vector<std::string> calls;
+        for (const std::string& call : Calls())
+            if (call.find("HeaderItem") != std::string::npos && call.find("HeaderItemCount") == std::string::npos)
+                calls.push_back(call);
+        return calls;
+    };
+    for (uint16_t column : {uint16_t{32768}, uint16_t{40000}, uint16_t{65534}}) {
+        SCOPED_TRACE(column);
+        list.SetHeaderItemText(String("Name"), column);
+        list.SetHeaderItemFont(morvaine::TextStyle(morvaine::TextStyle::kUnderline), column);
+        list.SetHeaderItemFlags(3, 1, column);
+        list.SetHeaderItemSize(60, column);
+        list.SetHeaderItemMinSize(20, column);
+        list.SetHeaderItemArrowType(1, column);
+        EXPECT_EQ(list.GetHeaderItemText(column), String());
+        EXPECT_EQ(list.GetHeaderItemSize(column), 0);
+        EXPECT_EQ(list.GetHeaderItemArrowType(column), 0);
+        EXPECT_EQ(itemCalls(), std::vector<std::string>{});
+    }
+    list.SetHeaderItemText(String("Value"), 1);
+    EXPECT_EQ(list.GetHeaderItemText(1), String("Value"));
+    EXPECT_EQ(itemCalls().size(), 2u) << "the last column of two reaches the host";
+}
+
 // In-place editing: the edit (item 3) edits column 1 of a list of four rows.
 class ListEditing : public ListControls {
 protected:

@@ -131,6 +131,12 @@ TEST_F(Menus, AChoiceReachesItsMenusSubscriberOnce)
     // What the user cannot choose does not reach the module.
     EXPECT_EQ(host_.Menus().Choose(ByText("-")), acapi::kErrBadParameter);
     EXPECT_EQ(host_.Menus().Choose(ByText("Nothing")), acapi::kErrBadParameter);
+    // A menu number beyond 16 bits names no menu: 98036 is not 32500 wrapped round.
+    standin::MenuChoice wrapped;
+    wrapped.menuId = 32500 + 65536;
+    wrapped.item = 1;
+    EXPECT_EQ(host_.Menus().Choose(wrapped), acapi::kErrBadParameter);
+    EXPECT_EQ(tool.chosen.size(), 2u);
     morvaine::HostEnvironment& environment = morvaine::HostEnvironment::Get();
     EXPECT_EQ(environment.SetMenuItemEnabled(32500, 4, false), acapi::kNoError);
     EXPECT_EQ(host_.Menus().Choose(ByText("About")), acapi::kErrBadParameter);

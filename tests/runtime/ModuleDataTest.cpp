@@ -168,10 +168,13 @@ TEST_F(ModuleData, AChangeAfterDataThatCannotBeReadIsStoredAndTheOldBytesKept)
     EXPECT_EQ(Data().at(""), old);
     EXPECT_TRUE(addon_->IsKeepingModuleData());
 
-    // A refused store of the old bytes stores nothing over them; the next save does both.
+    // A refused store of the old bytes stores nothing over them, and is told; the next save does both.
     ProjectCount()->count = 9;
     host_.FailCall(Family::ModuleData, acapi::kStoreModuleData, acapi::kErrGeneral);
+    User().Add(standin::AlertAnswer{1});
     ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+    ASSERT_EQ(standin::GetShownAlerts().size(), 2u);
+    EXPECT_EQ(standin::GetShownAlerts()[1].request.title, "Error");
     EXPECT_EQ(Data().at(""), old);
     EXPECT_EQ(Data().count(Addon::kUnreadableDataName), 0u);
     ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
@@ -182,7 +185,7 @@ TEST_F(ModuleData, AChangeAfterDataThatCannotBeReadIsStoredAndTheOldBytesKept)
     // Opened again: the setting is there, nobody is told anything, and the old bytes stay.
     ASSERT_EQ(host_.Project().Open(kProjectFile), acapi::kNoError);
     EXPECT_EQ(ProjectCount()->count, 9u);
-    EXPECT_EQ(standin::GetShownAlerts().size(), 1u);
+    EXPECT_EQ(standin::GetShownAlerts().size(), 2u);
     ProjectCount()->count = 10;
     const size_t reopened = stores();
     ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
@@ -357,6 +360,52 @@ TEST_F(ModuleDataMerges, AMergeWhoseOwnDataCannotBeReadStoresNothing)
     EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), 0u);
     EXPECT_EQ(ProjectCount(Highest::kType)->count, 5u);
     EXPECT_NE(host_.GetNotices().back().text.find("the project's data stay"), std::string::npos);
+}
+
+// A store the host refuses leaves the project without the change: the user is told once for the save,
+// the send or the merge, and the packages keep their values, so that the next save stores them.
+TEST_F(ModuleDataMerges, AStoreTheHostRefusesIsToldOnceAndTheNextSaveStoresTheChange)
+{
+    Start();
+    struct Row {
+        const char* name;
+        uint32_t count;
+        std::function<void(sim::Host&)> act;
+        const char* refused;  // what the project holds after the refused store
+        const char* stored;  // and after the next save
+    };
+    const std::vector<Row> rows = {
+        {"a save", 6, [](sim::Host& host) { ASSERT_EQ(host.Project().Save(kProjectFile), acapi::kNoError); },
+         "(none)", "<highest count=\"6\"/>"},
+        {"sent changes", 7, [](sim::Host& host) { host.Project().SendChanges(); }, "(none)",
+         "<highest count=\"7\"/>"},
+        // The host keeps the merge's destination record itself.
+        {"a merge", 8,
+         [](sim::Host& host) {
+             EXPECT_EQ(host.ModuleData().Merge(acapi::kMergeReceivedChanges, "", Record("<highest count=\"9\"/>")),
+                       acapi::kNoError);
+         },
+         "<highest count=\"9\"/>", "<highest count=\"9\"/>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Data().clear();
+        standin::ClearShownAlerts();
+        ProjectCount(Highest::kType)->count = row.count;
+        host_.FailCall(Family::ModuleData, acapi::kStoreModuleData, acapi::kErrGeneral);
+        User().Add(standin::AlertAnswer{1});
+        row.act(host_);
+        ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Error");
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.message, "The ZEX Rara data could not be stored with the project.");
+        EXPECT_EQ(Stored(), row.refused);
+
+        const size_t stores = host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData);
+        ASSERT_EQ(host_.Project().Save(kProjectFile), acapi::kNoError);
+        EXPECT_EQ(host_.CountCalls(Family::ModuleData, acapi::kStoreModuleData), stores + 1);
+        EXPECT_EQ(Stored(), row.stored);
+        EXPECT_EQ(standin::GetShownAlerts().size(), 1u);
+    }
 }
 
 // What the merge callback hands to the subscribers, and its answers.

@@ -6,6 +6,8 @@
 #include "framework/runtime/NameValidator.h"
 #include "standin/libs/Alerts.h"
 #include "standin/libs/Dialogs.h"
+#include "host/gs/Types.h"
+#include "host/gs/UniString.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,22 @@ TEST_F(NameRequests, OKLeavesTheTypedNameAndAGivenTitleAndPromptAreShown)
     EXPECT_EQ(Notes().front(),
               "opens (modal) \"Name the Preset\": 1 button \"OK\", 2 button \"Cancel\", 3 static text \"A name for "
               "the new preset\", 4 text edit \"Preset 1\"");
+}
+
+// Under Windows-1252 a name typed with characters the page lacks reads with "?" in their place, and
+// whole as the host's edit held it; a cancelled request answers its default both ways.
+TEST_F(NameRequests, TheTypedNameIsAlsoGivenWhole)
+{
+    const std::string typed = "\xCE\xA9mega caf\xC3\xA9";  // UTF-8
+    User().Add(DialogAction::SetItemText(kNameField, typed)).Add(DialogAction::ClickItem(kNameOK));
+    NameRequest request(nullptr, "", "", "Default");
+    EXPECT_EQ(request.GetWholeName(), GS::UniString(typed.c_str(), GS::kCharCodeUTF8));
+    EXPECT_EQ(request.GetName(), "?mega caf\xE9");
+
+    User().Add(DialogAction::SetItemText(kNameField, typed)).Add(DialogAction::ClickItem(kNameCancel));
+    NameRequest cancelled(nullptr, "", "", "Default");
+    EXPECT_EQ(cancelled.GetWholeName(), GS::UniString("Default"));
+    EXPECT_TRUE(cancelled.WasCancelled());
 }
 
 TEST_F(NameRequests, CancelOrTheCloseBoxLeavesTheDefaultAndMarksTheRequestCancelled)

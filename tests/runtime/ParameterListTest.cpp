@@ -248,4 +248,32 @@ TEST_F(ParameterLists, LibraryHandlesGoThroughTheInstalledFactory)
     morvaine::KillHandle(&tooShort);
 }
 
+// A handle whose record claims 60000 x 60000 cells over a value handle of three reals (a damaged
+// project's) is a handle the list cannot read: false, an empty list, and no exception.
+TEST_F(ParameterLists, ARecordClaimingMoreCellsThanItsValuesSpoilsTheRead)
+{
+    const testsupport::ScopedInstall<&morvaine::InstallLibraryParameterFactory> factory(
+        [](const API_AddParType& record) -> std::unique_ptr<Parameter> {
+            return std::make_unique<morvaine::RealParameter>(record);
+        });
+    ParameterList list = Numbers({{"a", 1}});
+    list.Add(std::make_unique<morvaine::RealParameter>("t", "", 7.0, 0, 3, 1, true));
+    GSHandle handle = nullptr;
+    ASSERT_TRUE(list.WriteToHostHandle(&handle));
+    auto* records = reinterpret_cast<API_AddParType*>(*handle);
+    records[1].dim1 = 60000;
+    records[1].dim2 = 60000;
+    ParameterList back = Numbers({{"kept", 2}});
+    EXPECT_NO_THROW(EXPECT_FALSE(back.ReadFromHostHandle(handle)));
+    EXPECT_EQ(back.GetCount(), 0u);
+
+    records[1].dim1 = 3;
+    records[1].dim2 = 2;
+    ASSERT_TRUE(back.ReadFromHostHandle(handle)) << "a short handle within the bound still reads";
+    EXPECT_EQ(back.GetAt(1)->GetRows(), 3u);
+    EXPECT_EQ(back.GetAt(1)->GetValueText(2, 1), "0");
+    morvaine::KillHandle(&records[1].value.array);
+    morvaine::KillHandle(&handle);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,6 +207,7 @@ TEST_F(Parameters, ACopyKeepsItsOwnKindWhereTheOthersShapeFitsIt)
         {"a scalar copying a table", scalar, {true, 2, 2, {1, 2, 3, 4}}, true, true, true, 2, 2, {1, 2, 3, 4}},
         {"a row copying a wider row", {true, 1, 2, {1, 2}}, {true, 1, 3, {4, 5, 6}}, false, true, true, 1, 3,
          {4, 5, 6}},
+        {"a scalar copying a column of three", scalar, {true, 3, 1, {1, 2, 3}}, true, false, false, 1, 1, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +221,7 @@ TEST_F(Parameters, ACopyKeepsItsOwnKindWhereTheOthersShapeFitsIt)
         API_AddParType record;
         ASSERT_TRUE(own->FillLibraryParameter(record));
         EXPECT_EQ(record.typeMod, c.array ? acapi::kParameterArray : acapi::kParameterSingle);
+        EXPECT_EQ(static_cast<uint64_t>(record.dim1), c.rows) << "the rows it writes are the rows it has";
         if (record.typeMod == acapi::kParameterArray)
             morvaine::KillHandle(&record.value.array);
     }
@@ -324,7 +327,85 @@ TEST_F(Parameters, LibraryRecordsCarryNamesShapesAndValues)
     wide.dim2 = 3;
     LongParameter three(wide);
     EXPECT_EQ(three.GetValues(), (std::vector<int32_t>{1, -2, 3}));
+
+    // An array record of three rows and no columns is a column of three, written back whole.
+    API_AddParType column = record;
+    column.dim1 = 3;
+    column.dim2 = 0;
+    LongParameter rows(column);
+    EXPECT_TRUE(rows.IsArray());
+    EXPECT_EQ(rows.GetRows(), 3u);
+    EXPECT_EQ(rows.GetColumns(), 1u);
+    API_AddParType written;
+    ASSERT_TRUE(rows.FillLibraryParameter(written));
+    EXPECT_EQ(written.typeMod, acapi::kParameterArray);
+    EXPECT_EQ(written.dim1, 3);
+    EXPECT_EQ(written.dim2, 1);
+    ASSERT_EQ(morvaine::GetHandleSize(written.value.array), static_cast<GSSize>(3 * sizeof(double)));
+    double values[3] = {};
+    std::memcpy(values, *written.value.array, sizeof values);
+    EXPECT_EQ(std::vector<double>(values, values + 3), (std::vector<double>{1, -2, 3}));
+    morvaine::KillHandle(&written.value.array);
     morvaine::KillHandle(&record.value.array);
+}
+
+// The descriptions and texts of host records are kept as the host gave them: read and written back
+// unchanged, a record holds every unit it held, whatever the system code page can hold; a cell that was
+// changed is written from its new value.
+TEST_F(Parameters, TextsReadFromTheHostAreWrittenBackUnitForUnit)
+{
+    const std::u16string description = u"Υλικό";
+    const std::u16string wood = u"Ξύλο δρυός 漢字";
+    const std::u16string column[] = {u"Δρυς", u"", u"桜の木 \U0001F333"};
+    API_AddParType single{};
+    single.typeID = acapi::kParameterTypeText;
+    single.typeMod = acapi::kParameterSingle;
+    std::strcpy(single.name, "mat");
+    description.copy(single.uDescname, description.size());
+    wood.copy(single.value.uStr, wood.size());
+
+    API_AddParType array = single;
+    array.typeMod = acapi::kParameterArray;
+    array.dim1 = 3;
+    array.dim2 = 1;
+    std::u16string units;
+    for (const std::u16string& text : column)
+        units += text + u'\0';
+    array.value.array = morvaine::AllocateHandle(static_cast<GSSize>(units.size() * sizeof(GS::UniChar)));
+    std::memcpy(*array.value.array, units.data(), units.size() * sizeof(GS::UniChar));
+
+    StringParameter text(single);
+    EXPECT_EQ(text.GetValue(0, 0), String("???? ????? ??")) << "the page's form";
+    API_AddParType written;
+    ASSERT_TRUE(text.FillLibraryParameter(written));
+    EXPECT_EQ(std::u16string(written.uDescname), description);
+    EXPECT_EQ(std::u16string(written.value.uStr), wood);
+    API_ChangeParamType change;
+    ASSERT_TRUE(text.FillChangeRecord(change, 0, 0));
+    EXPECT_EQ(std::u16string(change.uStrValue), wood);
+
+    StringParameter texts(array);
+    std::unique_ptr<Parameter> copy(texts.Clone());
+    ASSERT_TRUE(copy->FillLibraryParameter(written));
+    ASSERT_EQ(morvaine::GetHandleSize(written.value.array), static_cast<GSSize>(units.size() * sizeof(GS::UniChar)));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*written.value.array), units.size()), units);
+    EXPECT_EQ(std::u16string(written.uDescname), description);
+    morvaine::KillHandle(&written.value.array);
+
+    // Changed values and descriptions are written as they now are.
+    text.SetValue("Oak", 0, 0);
+    text.SetDescription("Material");
+    ASSERT_TRUE(text.FillLibraryParameter(written));
+    EXPECT_EQ(std::u16string(written.value.uStr), u"Oak");
+    EXPECT_EQ(std::u16string(written.uDescname), u"Material");
+    texts.SetValue("Ash", 0, 0);
+    ASSERT_TRUE(texts.FillLibraryParameter(written));
+    const std::u16string changed = std::u16string(u"Ash") + u'\0' + u'\0' + column[2] + u'\0';
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*written.value.array),
+                             static_cast<size_t>(morvaine::GetHandleSize(written.value.array)) / sizeof(GS::UniChar)),
+              changed);
+    morvaine::KillHandle(&written.value.array);
+    morvaine::KillHandle(&array.value.array);
 }
 
 // A record whose handle holds fewer values than its dimensions say gives the values it holds and zero
@@ -348,6 +429,59 @@ TEST_F(Parameters, AShortValueHandleIsNeverReadPastItsEnd)
     StringParameter texts(record);
     EXPECT_EQ(texts.GetValues(), (std::vector<String>(4)));
     morvaine::KillHandle(&record.value.array);
+
+    // A record claiming far more cells than its handle holds (a damaged project's) makes no parameter and
+    // holds no cells: no more than the handle's values and 1,024 zero cells are ever made.
+    const testsupport::ScopedInstall<&morvaine::InstallLibraryParameterFactory> factory(
+        [](const API_AddParType& from) -> std::unique_ptr<Parameter> {
+            if (from.typeID == acapi::kParameterTypeText)
+                return std::make_unique<StringParameter>(from);
+            return std::make_unique<RealParameter>(from);
+        });
+    struct Handle {
+        const char* name;
+        int32_t type;
+        std::vector<uint8_t> bytes;
+    };
+    const double three[3] = {1.0, 2.0, 3.0};
+    const char16_t textUnits[] = u"a\0b\0c";
+    const Handle handles[] = {
+        {"three reals", 4, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(three),
+                                                reinterpret_cast<const uint8_t*>(three) + sizeof three)},
+        {"three texts", acapi::kParameterTypeText,
+         std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(textUnits),
+                              reinterpret_cast<const uint8_t*>(textUnits) + sizeof textUnits)},
+    };
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    for (const Handle& handle : handles) {
+        for (const auto& [rows, columns] : {std::pair{60000, 60000}, {3000, 3000}, {kLargest, kLargest}}) {
+            SCOPED_TRACE(std::string(handle.name) + ", " + std::to_string(rows) + " x " + std::to_string(columns));
+            API_AddParType claimed{};
+            claimed.typeID = handle.type;
+            claimed.typeMod = acapi::kParameterArray;
+            claimed.dim1 = rows;
+            claimed.dim2 = columns;
+            claimed.value.array = morvaine::AllocateHandle(static_cast<GSSize>(handle.bytes.size()));
+            std::memcpy(*claimed.value.array, handle.bytes.data(), handle.bytes.size());
+            EXPECT_EQ(Parameter::CreateFromLibraryParameter(claimed), nullptr);
+            RealParameter direct(claimed);
+            EXPECT_TRUE(direct.GetValues().empty());
+            EXPECT_FALSE(direct.ReadLibraryValues(claimed));
+            morvaine::KillHandle(&claimed.value.array);
+        }
+    }
+    // A short handle within the bound still reads, padded with zero cells.
+    API_AddParType padded{};
+    padded.typeID = 4;
+    padded.typeMod = acapi::kParameterArray;
+    padded.dim1 = 3;
+    padded.dim2 = 2;
+    padded.value.array = morvaine::AllocateHandle(sizeof three);
+    std::memcpy(*padded.value.array, three, sizeof three);
+    std::unique_ptr<Parameter> made = Parameter::CreateFromLibraryParameter(padded);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(dynamic_cast<RealParameter&>(*made).GetValues(), (std::vector<double>{1, 2, 3, 0, 0, 0}));
+    morvaine::KillHandle(&padded.value.array);
 }
 
 TEST_F(Parameters, ChangeRecordsCountArraySubscriptsFromOne)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,34 @@ TEST(Publisher, ASubscriberAddedDuringAPublishHearsOnlyTheNextEvent)
     EXPECT_EQ(journal, Journal({"first", "first", "late"}));
 }
 
+// A subscriber made during a delivery at the address of one just deleted is a new subscription: it
+// hears the next event, not the one under way (which listed the deleted one).
+TEST(Publisher, ASubscriberMadeWhereADeletedOneWasHearsOnlyTheNextEvent)
+{
+    Journal journal;
+    Publisher publisher;
+    Probe replacer("replacer", journal);
+    replacer.SetPriority(2);
+    std::optional<Probe> slot(std::in_place, "old", journal);
+    const Subscriber* address = &*slot;
+    replacer.onReceive = [&] {
+        publisher.Unsubscribe(&*slot);
+        slot.reset();
+        slot.emplace("new", journal);
+        publisher.Subscribe(&*slot);
+    };
+    publisher.Subscribe(&replacer);
+    publisher.Subscribe(&*slot);
+    Event event(kKey);
+    publisher.Publish(event);
+    ASSERT_EQ(&*slot, address) << "the new subscriber lies where the old one did";
+    EXPECT_EQ(journal, Journal({"replacer"}));
+    replacer.onReceive = nullptr;
+    publisher.Publish(event);
+    EXPECT_EQ(journal, Journal({"replacer", "replacer", "new"}));
+    publisher.Unsubscribe(&*slot);
+}
+
 TEST(Publisher, APublishFromInsideAHandlerRunsWholeAndItsChangesHoldForTheOuterOne)
 {
     Journal journal;
@@ -230,12 +259,19 @@ TEST(Publisher, APassWalksTheSubscribersAsTheyWereWhenItBegan)
     Journal journal;
     Publisher publisher;
     Probe maker("maker", journal), made("made", journal), removed("removed", journal);
+    // One deleted and another made in its storage: the pass began without the new one.
+    std::optional<Probe> slot(std::in_place, "old", journal);
     maker.onPass = [&] {
         publisher.Subscribe(&made);
         publisher.Unsubscribe(&removed);
+        publisher.Unsubscribe(&*slot);
+        slot.reset();
+        slot.emplace("new", journal);
+        publisher.Subscribe(&*slot);
     };
     publisher.Subscribe(&maker);
     publisher.Subscribe(&removed);
+    publisher.Subscribe(&*slot);
     EXPECT_TRUE(publisher.Initialize());
     EXPECT_EQ(journal, Journal({"maker initialize"}));
 }

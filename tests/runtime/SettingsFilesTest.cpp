@@ -100,19 +100,89 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadChangesNothing)
     struct Row {
         const char* name;
         std::string text;
+        bool told;  // the reader refused the file, and the user is told
     };
-    for (const Row& row : {Row{"broken at the start", "<frameworkPreferenceStore><count count="},
-                           Row{"broken half-way", Document("\t<count count=\"6\"/>\n\t<highest count=\"9")},
-                           Row{"not XML", "settings"}}) {
+    for (const Row& row : {Row{"broken at the start", "<frameworkPreferenceStore><count count=", true},
+                           Row{"broken half-way", Document("\t<count count=\"6\"/>\n\t<highest count=\"9"), true},
+                           Row{"not XML", "settings", false}}) {
         SCOPED_TRACE(row.name);
         Write(UserFile(), row.text);
+        if (row.told)
+            User().Add(standin::AlertAnswer{1});
         Start([](TestAddon& addon) {
             addon.RegisterPackage(Count(1), Addon::kUserStorage);
             addon.RegisterPackage(Highest(2), Addon::kUserStorage);
         });
         EXPECT_EQ(dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count, 1u);
         EXPECT_EQ(dynamic_cast<Count*>(addon_->GetAddonPackage(Highest::kType, Addon::kUserStorage))->count, 2u);
+        EXPECT_EQ(standin::GetShownAlerts().size(), row.told ? 1u : 0u);
+        standin::ClearShownAlerts();
         FreeData();
+    }
+}
+
+// A file that cannot be read holds the user's settings all the same: the user is told once, the file
+// stays as it is while nothing of its kind changed, and after a change it is kept under a name of its
+// own (replacing an earlier such copy) before the new settings are written. Either kind alike.
+TEST_F(SettingsFiles, AFileThatCannotBeReadIsKeptAndTold)
+{
+    struct Row {
+        const char* name;
+        uint32_t kind;
+        fs::path file;
+        const char* path;
+        const char* element;
+    };
+    const Row rows[] = {
+        {"the user's", Addon::kUserStorage, UserFile(),
+         "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml", "count"},
+        {"all users'", Addon::kSharedStorage, SharedFile(), "C:\\ProgramData\\Morvaine\\com.morvaine.zexrara.xml",
+         "highest"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string broken = Document(std::string("\t<") + row.element + " count=\"6\"/>\n") + "\t<cut";
+        const fs::path kept = row.file.parent_path() / "com.morvaine.zexrara.unreadable.xml";
+        Write(row.file, broken);
+        Write(kept, "an earlier copy");
+        const auto start = [this, &row] {
+            User().Add(standin::AlertAnswer{1});
+            Start([&row](TestAddon& addon) {
+                addon.RegisterPackage(Count(1), Addon::kUserStorage);
+                addon.RegisterPackage(Highest(2), Addon::kSharedStorage);
+            });
+        };
+        start();
+        ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Notification");
+        EXPECT_EQ(standin::GetShownAlerts()[0].request.message,
+                  std::string("The ZEX Rara settings file could not be read: ") + row.path +
+                      ". It is kept as it is, and ZEX Rara starts from its defaults.");
+        EXPECT_TRUE(addon_->IsKeepingSettingsFile(row.kind));
+        // Read again, it is not told again.
+        addon_->LoadPackages(row.kind);
+        EXPECT_EQ(standin::GetShownAlerts().size(), 1u);
+
+        // A quit that changed nothing leaves the file as it is.
+        host_.Project().Quit();
+        EXPECT_EQ(Read(row.file), broken);
+        EXPECT_EQ(Read(kept), "an earlier copy");
+        FreeData();
+
+        // After a change the old bytes are kept beside the new settings.
+        start();
+        dynamic_cast<Count*>(addon_->GetAddonPackage(row.kind == Addon::kUserStorage ? Count::kType : Highest::kType,
+                                                     row.kind))
+            ->count = 7;
+        host_.Project().Quit();
+        EXPECT_EQ(Read(row.file), Document(std::string("\t<") + row.element + " count=\"7\"/>\n"));
+        EXPECT_EQ(Read(kept), broken);
+        EXPECT_EQ(standin::GetShownAlerts().size(), 2u);
+        EXPECT_FALSE(addon_->IsKeepingSettingsFile(row.kind));
+        FreeData();
+        fs::remove(row.file);
+        fs::remove(kept);
+        standin::ClearShownAlerts();
     }
 }
 
@@ -134,22 +204,41 @@ TEST_F(SettingsFiles, AWriteThatFailsLeavesTheOldFile)
     EXPECT_EQ(Read(UserFile()), Document("\t<count count=\"7\"/>\n"));
 }
 
-// At quit the changes would be lost with the session: the user is told where they could not go.
+// At quit the changes would be lost with the session: the user is told where they could not go. The
+// only copy of settings that could not be read is not written over either when it cannot be kept under
+// its other name.
 TEST_F(SettingsFiles, AFileThatCannotBeWrittenAtQuitIsTold)
 {
-    const std::string old = Document("\t<count count=\"6\"/>\n");
-    Write(UserFile(), old);
-    fs::create_directories(UserFile().string() + ".tmp");
-    Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
-    dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
-    User().Add(standin::AlertAnswer{1});
-    host_.Project().Quit();
-    ASSERT_EQ(standin::GetShownAlerts().size(), 1u);
-    EXPECT_EQ(standin::GetShownAlerts()[0].request.title, "Error");
-    EXPECT_EQ(standin::GetShownAlerts()[0].request.message,
-              "The ZEX Rara settings could not be saved: "
-              "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
-    EXPECT_EQ(Read(UserFile()), old);
+    struct Row {
+        const char* name;
+        std::string old;
+        const char* inTheWay;
+        size_t alerts;  // the settings file that could not be read is told first
+    };
+    const Row rows[] = {
+        {"the new file cannot be made", Document("\t<count count=\"6\"/>\n"), "com.morvaine.zexrara.xml.tmp", 1},
+        {"the unreadable file cannot be kept", Document("\t<count count=\"6\"/>\n") + "\t<cut",
+         "com.morvaine.zexrara.unreadable.xml", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write(UserFile(), row.old);
+        fs::create_directories(UserFile().parent_path() / row.inTheWay);
+        for (size_t alert = 0; alert < row.alerts; ++alert)
+            User().Add(standin::AlertAnswer{1});
+        Start([](TestAddon& addon) { addon.RegisterPackage(Count(1), Addon::kUserStorage); });
+        dynamic_cast<Count*>(addon_->GetAddonPackage(Count::kType, Addon::kUserStorage))->count = 7;
+        host_.Project().Quit();
+        ASSERT_EQ(standin::GetShownAlerts().size(), row.alerts);
+        EXPECT_EQ(standin::GetShownAlerts().back().request.title, "Error");
+        EXPECT_EQ(standin::GetShownAlerts().back().request.message,
+                  "The ZEX Rara settings could not be saved: "
+                  "C:\\Users\\User\\AppData\\Roaming\\Morvaine\\com.morvaine.zexrara.xml");
+        EXPECT_EQ(Read(UserFile()), row.old);
+        FreeData();
+        fs::remove_all(UserFile().parent_path());
+        standin::ClearShownAlerts();
+    }
 }
 
 TEST_F(SettingsFiles, LookingUpAPackageRegistersNothing)

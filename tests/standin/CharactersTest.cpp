@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -63,6 +64,42 @@ TEST_F(StandInCharacters, Utf8PageStepsByCharacter)
     CHtoLower(lower);
     EXPECT_STREQ(lower, "\xcf\x89x");
     EXPECT_FALSE(standin::SetSystemCodePage(GS::kCharCodeSystem));
+}
+
+// One rule tells a well-formed UTF-8 character, and the UTF-8 page decodes by it: a sequence it refuses
+// reads as one '?', one it takes as the character it encodes.
+TEST_F(StandInCharacters, OneRuleTellsAWellFormedUtf8Character)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        size_t length;
+        std::u16string decoded;
+    };
+    const Row rows[] = {
+        {"ascii", "a", 1, u"a"},
+        {"two bytes", "\xc2\xa9", 2, u"\u00a9"},
+        {"three bytes", "\xe2\x89\xa5", 3, u"\u2265"},
+        {"four bytes", "\xf0\x9f\x98\x80", 4, u"\U0001F600"},
+        {"overlong in two", "\xc0\xaf", 0, u"?"},
+        {"overlong in three", "\xe0\x80\xaf", 0, u"?"},
+        {"a surrogate", "\xed\xa0\x80", 0, u"?"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", 0, u"?"},
+        {"cut short", "\xe2\x82", 0, u"?"},
+        {"a byte that continues nothing", "\x80", 0, u"?"},
+        {"a lead of five bytes", "\xf8\x88", 0, u"?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(standin::Utf8CharLength(row.bytes), row.length);
+        std::u16string units(16, u'\0');
+        const int32_t count = CHANSI2Unicode(row.bytes.c_str(), static_cast<int32_t>(row.bytes.size()), units.data(),
+                                             static_cast<int32_t>(units.size()), GS::kCharCodeUTF8);
+        units.resize(static_cast<size_t>(std::max(count, 0)));
+        EXPECT_EQ(units, row.decoded);
+    }
+    EXPECT_EQ(standin::Utf8CharLength(""), 0u);
+    EXPECT_EQ(standin::Utf8CharLength("\xc3\xa9x"), 2u) << "the first character only";
 }
 
 // The pages go by their Windows numbers too, as ZEXHOST_CODEPAGE names them.

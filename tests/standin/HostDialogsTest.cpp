@@ -31,6 +31,7 @@ constexpr int32_t kDialog = 7001;
 constexpr int32_t kOther = 7002;
 constexpr int32_t kBroken = 7003;
 constexpr int32_t kGrowing = 7004;
+constexpr int32_t kEveryKind = 7005;
 
 // The callback's side of a test dialog: every message as "message item", and what it answers.
 struct Listener {
@@ -79,7 +80,15 @@ protected:
         growing.minHeight = 202;
         growing.growType = DG::kGrowBoth;
         growing.items = {{ItemKind::Button, {32, 414, 104, 435}, "View"}, {ItemKind::TreeView, {3, 20, 466, 412}, ""}};
-        resources_.Add(dialog).Add(other).Add(growing).AddRaw(kBroken, {4, 0, 0, 0, 9, 0, 0, 0});
+        // One item of each kind, in the order of ItemKind.
+        testsupport::DialogData everyKind;
+        everyKind.id = kEveryKind;
+        everyKind.title = "Every kind";
+        for (int kind = 0; kind <= static_cast<int>(ItemKind::Separator); ++kind) {
+            const auto top = static_cast<int16_t>(10 + 20 * kind);
+            everyKind.items.push_back({static_cast<ItemKind>(kind), {10, top, 200, static_cast<int16_t>(top + 18)}, ""});
+        }
+        resources_.Add(dialog).Add(other).Add(growing).Add(everyKind).AddRaw(kBroken, {4, 0, 0, 0, 9, 0, 0, 0});
         resources_.Register(kModule);
     }
 
@@ -356,6 +365,49 @@ TEST_F(HostDialogs, WhatTheHostCannotCarryOutEndsTheDialogTheCautiousWay)
         ASSERT_FALSE(problems.empty());
         EXPECT_EQ(problems[0], c.problem);
     }
+}
+
+// A click presses a button, a check box or a radio button. On an item of any other kind it presses
+// nothing: it is a problem naming the kind, and the dialog never hears of it (a click answered with the
+// item's number would close a palette).
+TEST_F(HostDialogs, AClickPressesOnlyTheKindsOfItemThatAClickPresses)
+{
+    Listener listener;  // answers every click with 0, which leaves the dialog open
+    const int16_t id = DGModelessInit(kModule, kEveryKind, kModule, &Listen, Data(listener), 0);
+    ASSERT_NE(id, 0);
+    DGShowModelessDialog(id, DG::kTopModeless);
+    struct Row {
+        int16_t item;
+        const char* refusal;  // null: the click is pressed
+    };
+    const Row rows[] = {
+        {1, nullptr},
+        {2, nullptr},
+        {3, nullptr},
+        {4, "cannot click item 4 of dialog 7005: it is a static text"},
+        {5, "cannot click item 5 of dialog 7005: it is a text edit"},
+        {6, "cannot click item 6 of dialog 7005: it is a picture"},
+        {7, "cannot click item 7 of dialog 7005: it is a list box"},
+        {8, "cannot click item 8 of dialog 7005: it is a pop-up"},
+        {9, "cannot click item 9 of dialog 7005: it is a tree view"},
+        {10, "cannot click item 10 of dialog 7005: it is a user control"},
+        {11, "cannot click item 11 of dialog 7005: it is a separator"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        listener.messages.clear();
+        const bool pressed = standin::ActOnModelessDialog(DialogAction::ClickItem(row.item));
+        EXPECT_EQ(pressed, row.refusal == nullptr);
+        if (row.refusal == nullptr) {
+            EXPECT_EQ(listener.messages, std::vector<std::string>{"4 " + std::to_string(row.item)});
+            EXPECT_TRUE(Problems().empty());
+        } else {
+            EXPECT_TRUE(listener.messages.empty());
+            EXPECT_EQ(Problems(), std::vector<std::string>{row.refusal});
+        }
+        ASSERT_NE(Store().FindDialog(id), nullptr) << "the dialog stays open";
+    }
+    DGModelessClose(id);
 }
 
 // A modeless dialog stays open for the user's later actions while its clicks are answered with 0; a

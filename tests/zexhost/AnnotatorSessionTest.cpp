@@ -444,8 +444,8 @@ TEST_F(OutsidePlaying, ListTellsWhereTextsAndLabelsStand)
         << transcript;
 }
 
-// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading) is a
-// problem, and the dialog never hears of it: the palette stays open for the Close after it.
+// A click on an item that has nothing to press (the Find dialog's prompt, the palette's heading and its
+// tree) is a problem, and the dialog never hears of it: the palette stays open for the Close after it.
 TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
 {
     const std::string transcript = Play(PlaceBrickText() +
@@ -457,14 +457,17 @@ TEST_F(OutsidePlaying, AClickOnATextIsAProblemTheDialogNeverHears)
                                             "menu \"Find Annotation...\"\n"
                                             "dialog click 1 in 32600\n"
                                             "dialog click 1\n"
+                                            "dialog click 7\n"
                                             "dialog click 6\n",
                                         false);
     for (const char* problem : {"  problem: line 9: cannot click item 3 of dialog 32600: it is a static text\n",
                                 "  problem: line 12: cannot click item 4 of dialog 32600: it is a text edit\n",
-                                "  problem: line 15: cannot click item 1 of dialog 32514: it is a static text\n"})
+                                "  problem: line 15: cannot click item 1 of dialog 32514: it is a static text\n",
+                                "  problem: line 16: cannot click item 7 of dialog 32514: it is a tree view\n"})
         EXPECT_NE(transcript.find(problem), std::string::npos) << problem << transcript;
     EXPECT_EQ(transcript.find("click item 3: answered"), std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("click item 4: answered"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("dialog 32514: click item 7"), std::string::npos) << transcript;
     // The Find dialogs refused ended by their close box, and opened no palette.
     EXPECT_NE(transcript.find("  dialog 32600: close box: answered 2\n"), std::string::npos) << transcript;
     const size_t palette = transcript.find("  dialog 32514: opens ");
@@ -574,14 +577,59 @@ TEST_F(OutsidePlaying, ListTellsWhereModelElementsStand)
     EXPECT_NE(transcript.find("    element " + object + " type 6 at (3, 4)"), std::string::npos) << transcript;
 }
 
-// A file that cannot be read, or a path that names no file, is a problem.
+// A column and a beam move, turn and mirror as a wall does: `list` tells the column at its origin and the
+// beam at the begin of its reference line where the edits put them, and their boxes went with them.
+TEST_F(OutsidePlaying, ListTellsWhereMovedAndTurnedColumnsAndBeamsStand)
+{
+    const std::string column = "00000000-0000-4000-8000-0000000000B1";
+    const std::string beam = "00000000-0000-4000-8000-0000000000B2";
+    const std::string transcript = Play("place 2 " + column + " box 0.8 0.8 0 1.2 1.2 3 origin=1,1\n"
+                                        "place 3 " + beam + " box 0 -0.1 0 4 0.1 0.5 begin=0,0 end=4,0\n"
+                                        "edit move " + column + " " + beam + " 10 0\n"
+                                        "list\n"
+                                        "edit rotate " + column + " " + beam + " 0 0 90\n"
+                                        "list\n"
+                                        "edit mirror " + column + " " + beam + " 0 0 1 0\n"
+                                        "list\n",
+                                        true);
+    const std::string moved = "    element " + column + " type 2 at (11, 1) box (10.8, 0.8, 0) to (11.2, 1.2, 3)\n"
+                              "    element " + beam + " type 3 at (10, 0) box (10, -0.1, 0) to (14, 0.1, 0.5)\n";
+    const std::string turned = "    element " + column + " type 2 at (-1, 11) box (-1.2, 10.8, 0) to (-0.8, 11.2, 3)\n"
+                               "    element " + beam + " type 3 at (0, 10) box (-0.1, 10, 0) to (0.1, 14, 0.5)\n";
+    const std::string mirrored = "    element " + column + " type 2 at (-1, -11) box (-1.2, -11.2, 0) to (-0.8, -10.8, 3)\n"
+                                 "    element " + beam + " type 3 at (0, -10) box (-0.1, -14, 0) to (0.1, -10, 0.5)\n";
+    for (const std::string& listed : {moved, turned, mirrored})
+        EXPECT_NE(transcript.find(listed), std::string::npos) << listed << transcript;
+    API_Element record;
+    host_.Elements().Find(column)->GetRecord(record);
+    EXPECT_NEAR(record.column.axisAngle, -1.5707963267948966, 1e-12) << "turned a quarter, then mirrored";
+    host_.Elements().Find(beam)->GetRecord(record);
+    EXPECT_NEAR(record.beam.endC.x, 0.0, 1e-12);
+    EXPECT_NEAR(record.beam.endC.y, -14.0, 1e-12);
+}
+
+// A file that cannot be read, a folder, or a path that names no file, is a problem at its line, and no
+// file is made where the copy was asked: a folder's copy is no empty file. A relative path is looked for
+// in the folder zexhost runs in, which the problem names.
 TEST_F(OutsidePlaying, ACopyThatCannotBeMadeIsAProblem)
 {
+    const std::string folder = std::string(SOURCE_ROOT) + "/examples";
     const std::string transcript = Play("copy no/such.spec \"C:\\\\a.spec\"\n"
-                                        "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n",
+                                        "copy " + std::string(SOURCE_ROOT) + "/examples/Office.spec \"C:\\\\\"\n"
+                                        "copy " + folder + " \"C:\\\\Specs\\\\x\"\n",
                                         false);
-    EXPECT_NE(transcript.find("  problem: line 1: cannot read no/such.spec\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("  problem: line 1: cannot read no/such.spec (looked for in " + fs::current_path().string() +
+                              ")\n"),
+              std::string::npos)
+        << transcript;
     EXPECT_NE(transcript.find("  problem: line 2: C:\\ names no file\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("> copy " + folder + " \"C:\\\\Specs\\\\x\"\n  problem: line 3: cannot read " + folder +
+                              ": it is a folder\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(transcript.find("copied"), std::string::npos) << transcript;
+    EXPECT_FALSE(fs::exists(root_ / "drive_c" / "a.spec"));
+    EXPECT_FALSE(fs::exists(root_ / "drive_c" / "Specs" / "x"));
 }
 
 }  // namespace

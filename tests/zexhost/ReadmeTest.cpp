@@ -1,7 +1,7 @@
 // The README is what a newcomer writes sessions from. The first session it prints must be
 // examples/first.session, and the transcript lines it prints must be lines of that session's transcript,
 // which the test FirstSession holds the played session to. Its tables of steps tell every step zexhost
-// reads, and no other.
+// reads, and no other, in the forms of each step's usage.
 #include "standin/zexhost/Session.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -91,12 +92,22 @@ TEST(Readme, PrintsTheFirstSessionAsItIsAndLinesOfItsTranscriptInTheirOrder)
     }
 }
 
+// The words of a form.
+std::vector<std::string> WordsOf(const std::string& form)
+{
+    std::istringstream in(form);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
 // The forms in the first column of the README's tables of the session's steps and of the user's answers
 // (headed "| step |" and "| answer | at |"; the Annotator's answers have a table of their own), each as
-// its words.
-std::vector<std::vector<std::string>> StepFormsOf(const std::vector<std::string>& markdown)
+// it reads: Markdown's "\|" is a "|" of the form, and blanks between words are one blank.
+std::vector<std::string> StepFormsOf(const std::vector<std::string>& markdown)
 {
-    std::vector<std::vector<std::string>> forms;
+    std::vector<std::string> forms;
     bool inTable = false;
     for (const std::string& line : markdown) {
         if (line.rfind("| step |", 0) == 0 || line.rfind("| answer | at |", 0) == 0) {
@@ -109,33 +120,71 @@ std::vector<std::vector<std::string>> StepFormsOf(const std::vector<std::string>
         }
         if (!inTable || line.rfind("|---", 0) == 0)
             continue;
-        const std::string cell = line.substr(2, line.find(" | ") - 2);
+        // The first cell ends at the first "|" that is no "\|".
+        size_t end = 1;
+        while (end < line.size() && !(line[end] == '|' && line[end - 1] != '\\'))
+            ++end;
+        std::string cell = line.substr(1, end - 1);
+        for (size_t escaped = cell.find("\\|"); escaped != std::string::npos; escaped = cell.find("\\|", escaped))
+            cell.erase(escaped, 1);
         for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
             const size_t close = cell.find('`', open + 1);
             if (close == std::string::npos)
                 break;
-            std::istringstream words(cell.substr(open + 1, close - open - 1));
-            forms.emplace_back();
-            for (std::string word; words >> word;)
-                forms.back().push_back(word);
+            std::string form;
+            for (const std::string& word : WordsOf(cell.substr(open + 1, close - open - 1)))
+                form += (form.empty() ? "" : " ") + word;
+            forms.push_back(form);
             open = close + 1;
         }
     }
     return forms;
 }
 
+// The forms of a row's usage, which " | " separates.
+std::set<std::string> UsageFormsOf(const zexhost::StepRow& row)
+{
+    std::set<std::string> forms;
+    const std::string usage = row.usage;
+    for (size_t start = 0;;) {
+        const size_t bar = usage.find(" | ", start);
+        forms.insert(usage.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return forms;
+        start = bar + 3;
+    }
+}
+
 TEST(Readme, TellsEveryStepOfTheStepTableAndNoOther)
 {
-    const std::vector<std::vector<std::string>> forms = StepFormsOf(LinesOf(ReadRepositoryFile("README.md")));
+    const std::vector<std::string> forms = StepFormsOf(LinesOf(ReadRepositoryFile("README.md")));
     ASSERT_FALSE(forms.empty()) << "README.md has no table of steps";
     std::set<std::string> told;
-    for (const std::vector<std::string>& form : forms) {
-        const zexhost::StepRow* row = zexhost::FindStepRow(form);
-        ASSERT_NE(row, nullptr) << "README.md tells a step zexhost does not read: " << form.front();
+    for (const std::string& form : forms) {
+        const zexhost::StepRow* row = zexhost::FindStepRow(WordsOf(form));
+        ASSERT_NE(row, nullptr) << "README.md tells a step zexhost does not read: " << form;
         told.insert(row->word);
     }
     for (const zexhost::StepRow& row : zexhost::GetStepTable())
         EXPECT_TRUE(told.count(row.word) != 0) << "README.md tells no step \"" << row.word << '"';
+}
+
+// A line that fits none of its step's forms is refused with the step's usage: each form the usage gives
+// is one the README's table gives for that step, and each form there is one of the usage.
+TEST(Readme, TellsEachStepInTheFormsOfItsUsage)
+{
+    std::map<const zexhost::StepRow*, std::set<std::string>> told;
+    for (const std::string& form : StepFormsOf(LinesOf(ReadRepositoryFile("README.md"))))
+        if (const zexhost::StepRow* row = zexhost::FindStepRow(WordsOf(form)); row != nullptr)
+            told[row].insert(form);
+    for (const zexhost::StepRow& row : zexhost::GetStepTable()) {
+        SCOPED_TRACE(row.word);
+        const std::set<std::string> usage = UsageFormsOf(row);
+        for (const std::string& form : usage)
+            EXPECT_TRUE(told[&row].count(form) != 0) << "the usage's form \"" << form << "\" is not in README.md";
+        for (const std::string& form : told[&row])
+            EXPECT_TRUE(usage.count(form) != 0) << "README.md's form \"" << form << "\" is not in the usage";
+    }
 }
 
 }  // namespace

@@ -41,11 +41,14 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -62,6 +65,13 @@ Session Parse(const std::string& text)
     std::optional<Session> session = ParseSession(text, error);
     EXPECT_TRUE(session.has_value()) << error;
     return session.value_or(Session{});
+}
+
+// What the session's step of that index says, as the alternative T of its action.
+template <typename T>
+const T& StepAt(const Session& session, size_t index)
+{
+    return std::get<T>(session.steps.at(index).action);
 }
 
 // Why a session cannot be read; a session that is read after all fails the test.
@@ -166,8 +176,9 @@ TEST(Sessions, ANumberIsItsWholeWordAndFinite)
     EXPECT_EQ(input.points[0].y, -1e308);
 }
 
-// A dialog item is numbered in 16 bits from 1, and a count is no negative number: a number the step
-// cannot take is refused at its line, not wrapped onto another item.
+// A dialog item and a menu are numbered in 16 bits from 1, a count is no negative number, and an element
+// is of a type a tool of the host places: a number the step cannot take is refused at its line, not
+// wrapped onto another item or menu.
 TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
 {
     struct Row {
@@ -181,13 +192,43 @@ TEST(Sessions, ANumberOutOfItsStepsRangeIsRefusedAtItsLine)
         {"dialog tree 0 \"a\"\n", "line 1: \"0\" is no item of a dialog (1 to 32767)"},
         {"dialog click 0x10001 in 32600\n", "line 1: \"0x10001\" is no item of a dialog (1 to 32767)"},
         {"progress-cancel -1\n", "line 1: \"-1\" is no count of cancel queries"},
+        // A menu is a string list numbered in 16 bits: 98036 would wrap onto 32500.
+        {"menu 98036 14\n", "line 1: \"98036\" is no menu (1 to 32767)"},
+        {"menu 0 1\n", "line 1: \"0\" is no menu (1 to 32767)"},
+        {"menu 32768 1\n", "line 1: \"32768\" is no menu (1 to 32767)"},
+        {"place 65537\n", "line 1: \"65537\" is no element type the host has a tool for"},
+        {"place -1\n", "line 1: \"-1\" is no element type the host has a tool for"},
+        {"tool 0 layer \"Walls\"\n", "line 1: \"0\" is no element type the host has a tool for"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Unreadable(row.text), row.error);
     }
-    Session session = Parse("dialog click 32767\n");
+    Session session = Parse("dialog click 32767\nmenu 32767 1\nplace 45\n");
     EXPECT_EQ(std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action)).item, 32767);
+    EXPECT_EQ(std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[1].action)).menuId, 32767);
+}
+
+// A step that takes a list takes any number of its words: a well-formed line is never refused for its
+// length.
+TEST(Sessions, AStepThatTakesAListTakesAnyLengthOfIt)
+{
+    std::string select = "select";
+    for (int i = 0; i < 1000; ++i)
+        select += " 00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
+    std::string rows = "dialog rows 3";
+    for (int i = 1; i <= 100; ++i)
+        rows += " " + std::to_string(i);
+    std::string input = "input polygon";
+    for (int i = 0; i < 300; ++i)
+        input += " " + std::to_string(i) + " 0";
+    Session session = Parse(select + " marquee\n" + rows + " in 32514\n" + input + "\n");
+    ASSERT_EQ(session.steps.size(), 3u);
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 0).guids.size(), 1000u);
+    const auto& chosen = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_EQ(chosen.rows.size(), 100u);
+    EXPECT_EQ(chosen.dialogId, 32514);
+    EXPECT_EQ(std::get<standin::PointInput>(std::get<standin::Step>(session.steps[2].action)).points.size(), 300u);
 }
 
 // A session is UTF-8: a byte-order mark before its first line is no part of the line, and a line of
@@ -211,11 +252,57 @@ TEST(Sessions, ASessionIsUtf8)
         {"notes name \"\xED\xA0\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
         {"notes name \"\xF4\x90\x80\x80\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
         {"notes name \"\xE2\x82\"\n", "line 1: the line is no UTF-8 text (byte 13 of the line)"},
-        {"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"\xEF\xBB\xBFlist\""},
+        {"new\n\xEF\xBB\xBFlist\n", "line 2: unknown step \"<byte-order mark>list\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Unreadable(row.text), row.error);
+    }
+}
+
+// A file of no bytes is a session of no steps, as a file of comments only is: it is read whole, not
+// refused as a read that failed.
+TEST(Sessions, AnEmptyFileIsASessionOfNoSteps)
+{
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("empty-" + std::to_string(::getpid()) + ".session");
+    std::ofstream(empty.string(), std::ios::binary).close();
+    for (const std::string& path : {empty.string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        const std::optional<Session> session = zexhost::ReadSession(path, error);
+        ASSERT_TRUE(session.has_value()) << error;
+        EXPECT_TRUE(session->steps.empty());
+    }
+    std::filesystem::remove(empty);
+}
+
+// A quoted word is a text, never a keyword: "in" quoted is a tree item's text, not the word before a
+// dialog's number, "cancel" quoted a file's name, "none" quoted an element's.
+TEST(Sessions, AQuotedWordIsNeverAKeyword)
+{
+    Session session = Parse("dialog tree 7 \"a\" \"in\" \"32600\"\n"
+                            "dialog tree 7 \"in\" in 32514\n"
+                            "file \"cancel\"\n"
+                            "select \"none\"\n");
+    ASSERT_EQ(session.steps.size(), 4u);
+    const auto& quoted = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[0].action));
+    EXPECT_EQ(quoted.treeItems, (std::vector<std::string>{"a", "in", "32600"}));
+    EXPECT_EQ(quoted.dialogId, 0);
+    const auto& named = std::get<standin::DialogAction>(std::get<standin::Step>(session.steps[1].action));
+    EXPECT_EQ(named.treeItems, std::vector<std::string>{"in"});
+    EXPECT_EQ(named.dialogId, 32514);
+    const auto& file = std::get<standin::FileChoice>(std::get<standin::Step>(session.steps[2].action));
+    EXPECT_FALSE(file.cancel);
+    EXPECT_EQ(file.path, "cancel");
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 3).guids, std::vector<std::string>{"none"});
+
+    for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+             {"input line 1 1 \"passing\" 2\n", "line 1: \"passing\" is no number"},
+             {"\"list\"\n", "line 1: unknown step \"list\" (a quoted word is a text, never a step's word)"},
+             {"place \"text\" 1 2 \"x\"\n", "line 1: \"text\" is no whole number"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Unreadable(text), error);
     }
 }
 
@@ -338,8 +425,8 @@ TEST(Sessions, AQuotedTextRefusesAnEscapeItDoesNotKnow)
     }
     Session session = Parse(R"(open C:\Projects\a.pln)" "\n" R"(notes name "C:\\Specs \"A\"\nB")" "\n");
     ASSERT_EQ(session.steps.size(), 2u);
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[0].action).path, R"(C:\Projects\a.pln)");
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session.steps[1].action).name, "C:\\Specs \"A\"\nB");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 0).path, R"(C:\Projects\a.pln)");
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 1).text, "C:\\Specs \"A\"\nB");
 }
 
 TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
@@ -363,20 +450,22 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     ASSERT_EQ(session.steps.size(), 13u);
     for (size_t i = 0; i < words.size(); ++i) {
         SCOPED_TRACE(session.steps[i].text);
-        EXPECT_NE(std::get_if<zexhost::ProjectStep>(&session.steps[i].action), nullptr);
         EXPECT_EQ(session.steps[i].row->word, words[i]);
         EXPECT_TRUE(session.steps[i].StartsBlock());
     }
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
-    EXPECT_EQ(step(1).path, "C:\\Projects\\a b.pln");
-    EXPECT_EQ(step(2).path, "");
-    EXPECT_EQ(step(3).path, "C:\\Projects\\c.pln");
-    EXPECT_EQ(step(6).mode, 1);
-    EXPECT_EQ(step(6).data, "<x/>");
-    EXPECT_EQ(step(7).mode, 11);
-    EXPECT_EQ(step(9).type, 1);
-    EXPECT_EQ(step(9).guid, "");
-    EXPECT_EQ(step(10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    for (size_t bare : {0, 4, 5, 8, 12})
+        EXPECT_NE(std::get_if<zexhost::BareStep>(&session.steps[bare].action), nullptr) << session.steps[bare].text;
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 1).path, "C:\\Projects\\a b.pln");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 2).path, "");
+    EXPECT_EQ(StepAt<zexhost::PathStep>(session, 3).path, "C:\\Projects\\c.pln");
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 6).mode, 1);
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 6).data, "<x/>");
+    EXPECT_EQ(StepAt<zexhost::ReceiveStep>(session, 7).mode, 11);
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 9).type, 1);
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 9).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 10).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    // A player that asks a step for another step's alternative is told so, not handed fields left unset.
+    EXPECT_THROW(session.steps[9].Get<zexhost::PlaceTextStep>(), std::bad_variant_access);
     const auto& menu = std::get<standin::MenuChoice>(std::get<standin::Step>(session.steps[11].action));
     EXPECT_EQ(menu.text, "Place Annotation");
     EXPECT_STREQ(session.steps[12].row->word, "quit");
@@ -384,7 +473,7 @@ TEST(Sessions, TheProjectsStepsHaveABlockOfTheirOwn)
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"open\n", "line 1: expected: open PATH"},
              {"new now\n", "line 1: expected: new"},
-             {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"MODULE DATA\""},
+             {"receive 1 2 \"x\"\n", "line 1: expected: receive [MODE] \"DATA\""},
              {"place wall\n", "line 1: \"wall\" is no whole number"}}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Unreadable(text), error);
@@ -409,44 +498,43 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
         "place 29 00000000-0000-4000-8000-000000000009 for 00000000-0000-4000-8000-000000000001 box 1 2 3 4 5 6\n"
         "place text 1.5 -2 \"Ab\\nC\\\"d\"\n");
     ASSERT_EQ(session.steps.size(), 14u);
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     EXPECT_STREQ(session.steps[0].row->word, "view");
-    EXPECT_EQ(step(0).type, 11);
-    EXPECT_EQ(step(0).name, "Hall");
-    EXPECT_EQ(step(0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
-    EXPECT_EQ(step(1).type, 13);
-    EXPECT_EQ(step(1).guid, "");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).kind, 11);
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).name, "Hall");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 0).guid, "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 1).kind, 13);
+    EXPECT_EQ(StepAt<zexhost::ViewStep>(session, 1).guid, "");
     EXPECT_STREQ(session.steps[2].row->word, "window");
-    EXPECT_EQ(step(2).type, 1);
-    EXPECT_EQ(step(3).type, 9);
-    EXPECT_EQ(step(3).name, "M");
-    EXPECT_EQ(step(4).parent, "00000000-0000-4000-8000-000000000001");
-    EXPECT_EQ(step(4).guid, "");
-    EXPECT_EQ(step(5).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 2).kind, 1);
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 3).kind, 9);
+    EXPECT_EQ(StepAt<zexhost::WindowStep>(session, 3).name, "M");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 4).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 4).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 5).guid, "00000000-0000-4000-8000-000000000009");
     EXPECT_STREQ(session.steps[6].row->word, "select");
-    EXPECT_EQ(step(6).guids.size(), 2u);
-    EXPECT_TRUE(step(6).marquee);
-    EXPECT_TRUE(step(7).guids.empty());
-    EXPECT_EQ(step(8).scale, 50.0);
-    EXPECT_EQ(step(9).note, 4);
-    EXPECT_EQ(step(9).name, "Rome");
+    EXPECT_EQ(StepAt<zexhost::SelectStep>(session, 6).guids.size(), 2u);
+    EXPECT_TRUE(StepAt<zexhost::SelectStep>(session, 6).marquee);
+    EXPECT_TRUE(StepAt<zexhost::SelectStep>(session, 7).guids.empty());
+    EXPECT_EQ(StepAt<zexhost::ScaleStep>(session, 8).scale, 50.0);
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 9).note, 4);
+    EXPECT_EQ(StepAt<zexhost::NotesStep>(session, 9).text, "Rome");
     EXPECT_STREQ(session.steps[10].row->word, "list");
-    EXPECT_FALSE(step(4).box.has_value());
-    EXPECT_EQ(step(11).guid, "");
-    EXPECT_EQ(step(11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
-    EXPECT_EQ(step(12).guid, "00000000-0000-4000-8000-000000000009");
-    EXPECT_EQ(step(12).parent, "00000000-0000-4000-8000-000000000001");
-    EXPECT_EQ(step(12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+    EXPECT_FALSE(StepAt<zexhost::PlaceStep>(session, 4).box.has_value());
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 11).guid, "");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 11).box, (std::array<double, 6>{0.0, 0.0, 0.0, 2.5, 1.0, -3.0}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).parent, "00000000-0000-4000-8000-000000000001");
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 12).box, (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
     EXPECT_STREQ(session.steps[13].row->word, "place text");
-    EXPECT_EQ(step(13).location, (std::array<double, 2>{1.5, -2.0}));
-    EXPECT_EQ(step(13).data, "Ab\nC\"d") << "\\n is a line break in a quoted text";
+    EXPECT_EQ(StepAt<zexhost::PlaceTextStep>(session, 13).location, (std::array<double, 2>{1.5, -2.0}));
+    EXPECT_EQ(StepAt<zexhost::PlaceTextStep>(session, 13).content, "Ab\nC\"d") << "\\n is a line break in a quoted text";
     for (const zexhost::SessionStep& each : session.steps)
         EXPECT_TRUE(each.StartsBlock()) << each.text;
 
     const std::string kMarkerForm =
         "line 1: expected: place marker section|elevation \"NAME\" X1 Y1 X2 Y2 ... [levels BASE TOP]";
-    const std::string kPlaceForm = "line 1: expected: place TYPE [GUID] [for GUID] [box X1 Y1 Z1 X2 Y2 Z2] "
-                                   "[FIELD=VALUE ...]";
+    const std::string kPlaceForm = "line 1: expected: place TYPE [GUID] [box X1 Y1 Z1 X2 Y2 Z2] [FIELD=VALUE ...] | "
+                                   "place 29 [GUID] for GUID [box X1 Y1 Z1 X2 Y2 Z2]";
     for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
              {"view plan \"P\"\n", "line 1: \"plan\" is no kind of view: section, detail, elevation, "
                                      "interior-elevation, worksheet, layout, master-layout or 3d-document"},
@@ -466,7 +554,7 @@ TEST(Sessions, StepsOnViewsNameTheirKindNameAndElements)
              {"place marker section \"A\" 0 0 1 x\n", "line 1: \"x\" is no number"},
              {"select marquee\n", "line 1: expected: select GUID... [marquee] | select none"},
              {"scale 0\n", "line 1: a drawing scale is a positive number"},
-             {"notes street \"x\"\n", "line 1: expected: notes name|city \"TEXT\""}}) {
+             {"notes street \"x\"\n", "line 1: expected: notes name \"TEXT\" | notes city \"TEXT\""}}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Unreadable(text), error);
     }
@@ -480,12 +568,11 @@ TEST(Sessions, APlacedElementNamesFieldsOfItsRecordAndTheObjectDialogIsAnswered)
         "object accept pen=7 angle=0.5 parameters seat=0.5 finish=\"dark oak\"\n"
         "object cancel\n");
     ASSERT_EQ(session.steps.size(), 4u);
-    const auto step = [&](size_t i) { return std::get<zexhost::ProjectStep>(session.steps[i].action); };
     using Fields = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(step(0).fields, (Fields{{"begin", "0,0"}, {"end", "6,0"}, {"thickness", "0.25"}}));
-    EXPECT_EQ(step(1).guid, "00000000-0000-4000-8000-000000000009");
-    EXPECT_TRUE(step(1).box.has_value());
-    EXPECT_EQ(step(1).fields, (Fields{{"owner", "00000000-0000-4000-8000-000000000001"}}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 0).fields, (Fields{{"begin", "0,0"}, {"end", "6,0"}, {"thickness", "0.25"}}));
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 1).guid, "00000000-0000-4000-8000-000000000009");
+    EXPECT_TRUE(StepAt<zexhost::PlaceStep>(session, 1).box.has_value());
+    EXPECT_EQ(StepAt<zexhost::PlaceStep>(session, 1).fields, (Fields{{"owner", "00000000-0000-4000-8000-000000000001"}}));
     const auto& accept = std::get<standin::ObjectSettings>(std::get<standin::Step>(session.steps[2].action));
     EXPECT_FALSE(accept.cancel);
     EXPECT_EQ(accept.fields, (Fields{{"pen", "7"}, {"angle", "0.5"}}));
@@ -677,6 +764,16 @@ TEST_F(Playing, StepsTheHostRefusesAreProblemsAfterTheHostsReason)
         "  problem: line 10: the project was not saved\n"
         "FreeData: 0\n";
     EXPECT_NE(transcript.find(expected), std::string::npos) << transcript;
+}
+
+// After the project is closed there is nothing to list: `list` says so instead of telling the views,
+// storeys and layers the host keeps of the project it closed.
+TEST_F(Playing, ListWithNoProjectOpenSaysSo)
+{
+    const std::string transcript = Play("place 1\nclose\nlist\nnew\nlist\n", true);
+    EXPECT_NE(transcript.find("> list\n  no project is open\n> new\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("> list\n  floor plan scale 1:100\n  3D window scale 1:100\n"), std::string::npos)
+        << transcript;
 }
 
 // Module data from another copy of the project that declare UTF-16 without being it are read as the

@@ -112,7 +112,7 @@ TEST(SessionWords, BlankLinesAndCommentsAreNotes)
     ASSERT_TRUE(session.has_value()) << error;
     ASSERT_EQ(session->steps.size(), 1u);
     EXPECT_EQ(session->steps[0].line, 5);
-    EXPECT_EQ(std::get<zexhost::ProjectStep>(session->steps[0].action).name, "#1");
+    EXPECT_EQ(std::get<zexhost::NotesStep>(session->steps[0].action).text, "#1");
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 
 namespace {
 
-using zexhost::SetupStep;
 
 zexhost::Session ParseSetup(const std::string& text)
 {
@@ -47,25 +46,25 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
         "settings layer \"Walls\"\n"
         "settings close\n");
     ASSERT_EQ(session.steps.size(), 8u);
-    const auto& notes = std::get<SetupStep>(session.steps[0].action);
+    const auto& notes = std::get<zexhost::LayerStep>(session.steps[0].action);
     EXPECT_STREQ(session.steps[0].row->word, "layer");
     EXPECT_EQ(notes.name, "Notes");
     EXPECT_EQ(notes.flags, acapi::kLayerHidden | acapi::kLayerLocked | acapi::kLayerOutsideWorkspace);
-    EXPECT_EQ(std::get<SetupStep>(session.steps[1].action).flags, 0);
-    const auto& basement = std::get<SetupStep>(session.steps[2].action);
+    EXPECT_EQ(std::get<zexhost::LayerStep>(session.steps[1].action).flags, 0);
+    const auto& basement = std::get<zexhost::StoreyStep>(session.steps[2].action);
     EXPECT_STREQ(session.steps[2].row->word, "storey");
     EXPECT_EQ(basement.index, -1);
     EXPECT_EQ(basement.level, -3.0);
     EXPECT_EQ(basement.height, 3.5);
     EXPECT_EQ(basement.floorId, std::optional<int16_t>(-2));
-    EXPECT_FALSE(std::get<SetupStep>(session.steps[3].action).floorId.has_value());
-    const auto& go = std::get<SetupStep>(session.steps[4].action);
+    EXPECT_FALSE(std::get<zexhost::StoreyStep>(session.steps[3].action).floorId.has_value());
+    const auto& go = std::get<zexhost::GoToStoreyStep>(session.steps[4].action);
     EXPECT_STREQ(session.steps[4].row->word, "storey go");
     EXPECT_EQ(go.index, 1);
-    const auto& tool = std::get<SetupStep>(session.steps[5].action);
+    const auto& tool = std::get<zexhost::ToolLayerStep>(session.steps[5].action);
     EXPECT_STREQ(session.steps[5].row->word, "tool");
     EXPECT_EQ(tool.type, 15);
-    EXPECT_EQ(tool.name, "Notes");
+    EXPECT_EQ(tool.layer, "Notes");
     for (size_t i = 0; i < 6; ++i)
         EXPECT_TRUE(session.steps[i].StartsBlock()) << i;
     const auto& choose = std::get<standin::ToolSettings>(std::get<standin::Step>(session.steps[6].action));
@@ -75,9 +74,9 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
 
     const std::vector<std::pair<std::string, std::string>> mistakes = {
         {"layer \"Notes\" shown\n", "line 1: \"shown\" is no layer flag (hidden, locked, outside)"},
-        {"storey 1 \"First\" 3\n", "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+        {"storey 1 \"First\" 3\n", "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]"},
         {"storey 1 \"First\" 3 3 floor 2\n",
-         "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID] | storey go INDEX"},
+         "line 1: expected: storey INDEX \"NAME\" LEVEL HEIGHT [id FLOORID]"},
         {"storey 40000 \"High\" 3 3\n", "line 1: \"40000\" is out of range"},
         {"tool 15 pen \"Notes\"\n", "line 1: expected: tool TYPE layer \"NAME\""},
         {"settings pen \"Notes\"\n", "line 1: expected: settings layer \"NAME\" | settings close"},
@@ -89,17 +88,17 @@ TEST(SetupSteps, AreReadWithTheirFlagsAndNumbers)
                                                 "part 4 \"C:\\\\Lib\\\\Chair.gsm\"\n"
                                                 "part 2 \"C:\\\\Lib\\\\W.gsm\" {A} {B}\n");
     ASSERT_EQ(library.steps.size(), 4u);
-    const auto& shared = std::get<SetupStep>(library.steps[0].action);
+    const auto& shared = std::get<zexhost::LibraryStep>(library.steps[0].action);
     EXPECT_STREQ(library.steps[0].row->word, "library");
-    EXPECT_EQ(shared.name, "C:\\Lib");
+    EXPECT_EQ(shared.folder, "C:\\Lib");
     EXPECT_FALSE(shared.embedded);
-    EXPECT_TRUE(std::get<SetupStep>(library.steps[1].action).embedded);
-    const auto& chair = std::get<SetupStep>(library.steps[2].action);
+    EXPECT_TRUE(std::get<zexhost::LibraryStep>(library.steps[1].action).embedded);
+    const auto& chair = std::get<zexhost::PartStep>(library.steps[2].action);
     EXPECT_STREQ(library.steps[2].row->word, "part");
     EXPECT_EQ(chair.type, 4);
-    EXPECT_EQ(chair.name, "C:\\Lib\\Chair.gsm");
+    EXPECT_EQ(chair.path, "C:\\Lib\\Chair.gsm");
     EXPECT_TRUE(chair.ownId.empty());
-    const auto& window = std::get<SetupStep>(library.steps[3].action);
+    const auto& window = std::get<zexhost::PartStep>(library.steps[3].action);
     EXPECT_EQ(window.ownId, "{A}");
     EXPECT_EQ(window.parentId, "{B}");
 
@@ -119,7 +118,7 @@ TEST(SetupSteps, CombinationsAndLocksAreReadWithTheirLayers)
         "lock 00000000-0000-4000-8000-000000000001\n"
         "unlock 00000000-0000-4000-8000-000000000001\n");
     ASSERT_EQ(session.steps.size(), 4u);
-    const auto& plans = std::get<SetupStep>(session.steps[0].action);
+    const auto& plans = std::get<zexhost::CombinationStep>(session.steps[0].action);
     EXPECT_STREQ(session.steps[0].row->word, "combination");
     EXPECT_EQ(plans.name, "Plans");
     EXPECT_TRUE(plans.current);
@@ -129,10 +128,10 @@ TEST(SetupSteps, CombinationsAndLocksAreReadWithTheirLayers)
     EXPECT_EQ(plans.layers[1].name, "current") << "a quoted word names a layer";
     EXPECT_EQ(plans.layers[1].flags, 0);
     EXPECT_EQ(plans.layers[2].flags, 0);
-    const auto& empty = std::get<SetupStep>(session.steps[1].action);
+    const auto& empty = std::get<zexhost::CombinationStep>(session.steps[1].action);
     EXPECT_FALSE(empty.current);
     EXPECT_TRUE(empty.layers.empty());
-    const auto& lock = std::get<SetupStep>(session.steps[2].action);
+    const auto& lock = std::get<zexhost::LockStep>(session.steps[2].action);
     EXPECT_STREQ(session.steps[2].row->word, "lock");
     EXPECT_EQ(lock.guid, "00000000-0000-4000-8000-000000000001");
     EXPECT_STREQ(session.steps[3].row->word, "unlock");

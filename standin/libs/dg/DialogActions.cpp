@@ -112,13 +112,20 @@ ActionOutcome SendClick(HostDialog& dialog, int16_t item, const std::string& wha
     return ActionOutcome{true, answer != 0, answer};
 }
 
+bool IsPressedByClick(ItemKind kind)
+{
+    return kind == ItemKind::Button || kind == ItemKind::CheckBox || kind == ItemKind::RadioButton;
+}
+
 ActionOutcome Click(HostDialog& dialog, const DialogAction& action)
 {
     DialogItem* item = Reachable(dialog, action.item, "click");
     if (item == nullptr)
         return ActionOutcome{};
-    // A text, a field or a line has nothing a click presses: the dialog never hears of it.
-    if (item->kind == ItemKind::StaticText || item->kind == ItemKind::TextEdit || item->kind == ItemKind::Separator)
+    // A click presses a button, a check box or a radio button. Any other item has nothing a click
+    // presses (a list, a pop-up and a tree take their choices by steps of their own): the dialog never
+    // hears of it.
+    if (!IsPressedByClick(item->kind))
         return Misstep("cannot click item " + std::to_string(action.item) + " of " + DialogName(dialog) +
                        ": it is a " + ItemKindName(item->kind));
     // What the item does itself before its dialog hears of the click.

@@ -113,22 +113,19 @@ public:
         return bytes;
     }
 
-    // A sequence that is no character (a byte that begins none, an unfinished sequence, an overlong
-    // form, a surrogate code point, a value beyond U+10FFFF) reads as '?', as Windows' decoding gives.
+    // A sequence that is no character (Utf8CharLength: a byte that begins none, an unfinished sequence,
+    // an overlong form, a surrogate code point, a value beyond U+10FFFF) reads as '?', as Windows'
+    // decoding gives.
     char32_t DecodeChar(const char* text, int32_t bytes) const override
     {
+        if (bytes < 1 || Utf8CharLength(std::string_view(text, static_cast<size_t>(bytes))) != static_cast<size_t>(bytes))
+            return U'?';
         auto lead = static_cast<unsigned char>(text[0]);
         if (bytes == 1)
-            return lead < 0x80 ? lead : U'?';
-        int32_t expected = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (bytes != expected || lead >= 0xF8)
-            return U'?';
+            return lead;
         char32_t value = lead & (0x7F >> bytes);
         for (int32_t i = 1; i < bytes; ++i)
             value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < kLeast[bytes] || (value >= 0xD800 && value < 0xE000) || value > 0x10FFFF)
-            return U'?';
         return value;
     }
 
@@ -394,6 +391,41 @@ uint32_t WindowsPageOf(GSCharCode code)
         if (entry.code == code)
             return entry.number;
     return 0;
+}
+
+size_t Utf8CharLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return 1;
+    size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
 }
 
 }  // namespace standin
