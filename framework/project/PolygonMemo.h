@@ -97,6 +97,10 @@ public:
     // Fills the counts of the polygon as WriteTo writes it (the vertices renumbered first); false, with
     // the counts cleared, when there is no polygon.
     bool GetPolygonCounts(API_Polygon& counts);
+    // The same for a host record made from the element's copy of the host's record, whose counts are the
+    // host's: a polygon the host would not give (none held, not loaded) leaves them as they are, so that
+    // the record describes the polygon the host keeps. True when the counts describe a held polygon.
+    bool FillRecordCounts(API_Polygon& counts);
     // ReadFrom found vertex ids in the record it read.
     bool HasVertexIds() const { return hasVertexIds_ != 0; }
 
