@@ -108,7 +108,9 @@ public:
     // The record with the header from the link, the contour's counts and the pivot polygon's.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The contour as Shelter loads it, then the pivot polygon (0x80000000) from the same memo; while
-    // memos do not load on demand, the pivot polygon joins the mask when it is not loaded.
+    // memos do not load on demand, each polygon not loaded joins the mask. A roof the host does not hold
+    // has both as it was given them; when the host refuses the read, both stay as they were, a polygon
+    // not loaded unread.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // The contour's memo with the pivot polygon written into it; mask adds 0x80000000 for the pivot
     // polygon. Null, with mask 0, when either cannot be written (a roof without a pivot polygon).

@@ -219,6 +219,52 @@ TEST_F(Slabs, AStoreKeepsTheHostsOwnFieldOfEveryEdgeTrim)
     }
 }
 
+// A slab's or a roof's contour read while the host refuses the memo once is asked for again: a move
+// waits until the contour is read, and a store made while it cannot be read keeps the host's contour
+// and the counts of its record.
+TEST_F(Slabs, AContourTheHostRefusedOnceIsReadAgainAndKeptByAStore)
+{
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Element> element;
+    };
+    Case cases[] = {{"slab", std::make_unique<Slab>()}, {"roof", std::make_unique<morvaine::Roof>()}};
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    const auto area = [](morvaine::Element& element) {
+        const std::unique_ptr<MorPolygon> contour = element.GetPolygon();
+        return contour != nullptr ? contour->GetArea(true, false) : -1.0;
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dynamic_cast<morvaine::BorderedPolygonMemo&>(*c.element).SetPolygon(SlabSquare(4.0));
+        const morvaine::Guid guid = StoreNew(*c.element);
+        ASSERT_TRUE(guid.IsValid());
+        const MorPoint reference = ReadElement(guid)->GetReferencePoint();
+
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        refuseOnce();
+        EXPECT_EQ(area(*read), -1.0);
+        EXPECT_EQ(area(*read), 16.0) << "asked for again";
+
+        read = ReadElement(guid);
+        refuseOnce();
+        read->SetReferencePoint(MorPoint(reference.GetX() + 1.0, reference.GetY(), 2.0));
+        EXPECT_EQ(read->GetElevation(true), 0.0) << "nothing moves while the contour cannot be read";
+        EXPECT_EQ(read->GetReferencePoint().GetX(), reference.GetX());
+
+        read = ReadElement(guid);
+        refuseOnce();
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        host_.ClearFaults();
+        EXPECT_GT(HostRecord(guid).header.typeID == acapi::kSlabType ? HostRecord(guid).slab.poly.nCoords
+                                                                     : HostRecord(guid).roof.poly.nCoords,
+                  0);
+        EXPECT_EQ(area(*ReadElement(guid)), 16.0);
+    }
+}
+
 // What a slab or a roof clears from its edges does not come back from the host, and a new contour of
 // plain vertices carries none of the old one's edge data: every per-edge array of the kind goes with the
 // coordinates, as long as they are.
