@@ -16,22 +16,6 @@ void MakeEdgeArray(GSHandle* field, const API_Polygon& counts)
                                                 static_cast<int64_t>(sizeof(Entry))));
 }
 
-void DropEdgeArray(GSHandle* field)
-{
-    if (*field != nullptr)
-        KillHandle(field);
-}
-
-// Calls the function with every vertex of the polygon, holes included.
-template <typename Visit>
-void ForEachEdgeVertex(const MorPolygon& polygon, Visit visit)
-{
-    for (int32_t index = 0; index < polygon.GetSize(); ++index)
-        visit(*polygon.GetVertex(index));
-    for (int32_t hole = 0; hole < polygon.GetHoleCount(); ++hole)
-        ForEachEdgeVertex(*polygon.GetHole(hole), visit);
-}
-
 }  // namespace
 
 // ---- BuiltPoint ------------------------------------------------------------------------------------------
@@ -77,37 +61,17 @@ std::unique_ptr<PolyPoint> BorderedPolygonMemo::CreateVertex(const MorPoint& coo
 
 bool BorderedPolygonMemo::AllocateVertexData(MemoStore& store, const API_Polygon& counts)
 {
-    const MorPolygon* contour = GetPolygon();
-    if (contour == nullptr)
+    if (GetPolygon() == nullptr)
         return false;
-    bool anyBuilt = false;
-    bool anySide = false;
-    bool anyEdgeType = false;
-    const bool edgeTypes = HasEdgeTypes();
-    ForEachEdgeVertex(*contour, [&](const PolyPoint& vertex) {
-        const auto* built = dynamic_cast<const BuiltPoint*>(&vertex);
-        if (built == nullptr)
-            return;
-        anyBuilt = true;
-        anySide = anySide || built->GetSideSurface().GetIndex() != 0;
-        anyEdgeType = anyEdgeType || (edgeTypes && built->GetEdgeType() != 0);
-    });
-    // Arrays a store held before the write would otherwise keep data of another contour.
-    GSHandle* trims = store.GetHandleAddress(MemoPart::kEdgeTrims);
-    GSHandle* sides = store.GetHandleAddress(MemoPart::kSideSurfaces);
-    GSHandle* types = store.GetHandleAddress(MemoPart::kRoofEdgeTypes);
-    if (anyBuilt)
-        MakeEdgeArray<API_EdgeTrim>(trims, counts);
-    else
-        DropEdgeArray(trims);
-    if (anySide)
-        MakeEdgeArray<API_OverriddenSurface>(sides, counts);
-    else
-        DropEdgeArray(sides);
-    if (anyEdgeType)
-        MakeEdgeArray<int32_t>(types, counts);
-    else
-        DropEdgeArray(types);
+    // Every per-edge array of the kind goes with the coordinates, as long as they are, whatever the
+    // vertices carry: an array left out would keep the host's, of another contour or of data the element
+    // cleared, and the host's entries would no longer meet the coordinates they belong to.
+    MakeEdgeArray<API_EdgeTrim>(store.GetHandleAddress(MemoPart::kEdgeTrims), counts);
+    MakeEdgeArray<API_OverriddenSurface>(store.GetHandleAddress(MemoPart::kSideSurfaces), counts);
+    if (HasEdgeTypes())
+        MakeEdgeArray<int32_t>(store.GetHandleAddress(MemoPart::kRoofEdgeTypes), counts);
+    else if (GSHandle* types = store.GetHandleAddress(MemoPart::kRoofEdgeTypes); *types != nullptr)
+        KillHandle(types);
     return true;
 }
 

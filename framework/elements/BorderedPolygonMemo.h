@@ -59,10 +59,10 @@ public:
     // edge type 0 unless the kind has edge types).
     std::unique_ptr<PolyPoint> CreateVertex(const MorPoint& coordinate, int32_t vertexIndex, uint32_t vertexId,
                                             double arcAngle, MemoStore& store, int32_t coordinateIndex) override;
-    // False without a contour. Makes, in place of any there, the edge-trim array when a vertex is a
-    // BuiltPoint, the side-surface array when a BuiltPoint's side surface has an index, and (for a kind
-    // with edge types) the edge-type array when a BuiltPoint has an edge type: each one entry per
-    // coordinate after the header entry, cleared.
+    // False without a contour. Makes, in place of any there, every per-edge array of the kind: the
+    // edge-trim and side-surface arrays, and for a kind with edge types the edge-type array, each one
+    // entry per coordinate after the header entry, cleared, whatever the vertices carry; so that a
+    // contour never leaves the host arrays of another contour or data the element cleared.
     bool AllocateVertexData(MemoStore& store, const API_Polygon& counts) override;
     // Into each per-edge array the store has: a BuiltPoint's data (its edge-trim record whole), zeros for
     // any other vertex.
@@ -71,9 +71,9 @@ public:
     // The contour carries roof edge types.
     virtual bool HasEdgeTypes() const = 0;
 
-    // A new host memo with the contour written into it; mask names what was written: the polygon (0x1),
-    // edge trims (0x8), roof edge types (0x20000000) and side surfaces (0x40000000). Null, with mask 0,
-    // when the contour cannot be written.
+    // A new host memo with the contour written into it; mask names what was written: the polygon (0x1)
+    // with every per-edge array of the kind, edge trims (0x8), side surfaces (0x40000000) and roof edge
+    // types (0x20000000). Null, with mask 0, when the contour cannot be written.
     ElementMemoPtr CreateContourMemo(uint32_t& mask);
     // The memo bits of the contour's arrays the store holds.
     static uint32_t GetWrittenMask(const MemoStore& store);

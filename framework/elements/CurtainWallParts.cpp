@@ -98,9 +98,11 @@ template <typename Part>
 bool PartListMemo<Part>::WriteTo(MemoStore& store)
 {
     using Record = typename Part::PartRecord;
-    Load(GetMemoMask());
+    const bool loaded = Load(GetMemoMask());
     if (list_ == nullptr || list_->empty())
         return true;
+    if (!loaded)
+        return false;
     GSPtr* field = store.GetPartBlockAddress(Part::kListPart);
     if (*field != nullptr)
         KillPtr(field);
@@ -160,12 +162,13 @@ Part* PartListMemo<Part>::GetAt(uint32_t index)
 }
 
 template <typename Part>
-typename PartListMemo<Part>::List& PartListMemo<Part>::GetList()
+typename PartListMemo<Part>::List* PartListMemo<Part>::GetList()
 {
-    Load(GetMemoMask());
+    if (!Load(GetMemoMask()))
+        return nullptr;
     if (list_ == nullptr)
         list_ = std::make_unique<List>();
-    return *list_;
+    return list_.get();
 }
 
 // ---- CurtainWallPart ------------------------------------------------------------------------------------

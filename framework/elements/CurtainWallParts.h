@@ -52,7 +52,9 @@ public:
     bool IsLoaded() const override;
     // Writes a record per wrapper (their CreateHostRecord) into one new pointer block of the store's
     // field of the kind, after loading the part. Nothing is written for an empty list or none, which
-    // succeeds; when a wrapper gives no record no block is written, and false.
+    // succeeds; when a wrapper gives no record no block is written, and false. A part that cannot be
+    // loaded (the host refused its read) writes nothing: it succeeds while it holds nothing, so that
+    // the host keeps its own, and fails when it holds wrappers, which would stand for the host's.
     bool WriteTo(MemoStore& store) override;
     // Replaces the wrappers (the old ones deleted) by one per whole record of the store's block, each in
     // the owner's drawing. True; the part is loaded, empty without a block.
@@ -69,8 +71,10 @@ public:
     // a list that has wrappers.
     Part* GetAt(uint32_t index);
     // The list itself, after loading the part (made empty when there is none); the memo keeps it. A
-    // caller adds parts here.
-    List& GetList();
+    // caller adds and removes parts here. Null when the part cannot be loaded (the host refused its
+    // read): a change made over parts never read would be read over by the next load, or would drop the
+    // host's parts at the next store.
+    List* GetList();
 
 private:
     std::unique_ptr<List> list_;

@@ -94,10 +94,11 @@ void DimensionPoint::SearchVertex(const ElementVuve& link, const MorPoint& point
             return;
     }
     // A host may answer every index (by wrapping it round the polygon), so the search goes no further
-    // than the element's own vertices where the framework can count them; otherwise it ends at the first
-    // index the host gives no point for, and in any case after kMaxVertexSearch indices.
+    // than the element's own vertices where the framework can count them, however many they are;
+    // otherwise it ends at the first index the host gives no point for, and in any case after
+    // kMaxVertexSearch indices.
     const int32_t vertices = CountElementVertices(link);
-    const int32_t last = vertices > 0 && vertices < kMaxVertexSearch ? vertices : kMaxVertexSearch;
+    const int32_t last = vertices > 0 ? vertices : kMaxVertexSearch;
     for (int32_t vertex = 1; vertex <= last && ask(static_cast<uint32_t>(vertex)); ++vertex) {
         if (MorPoint(coord).IsEqual2D(point, kVertexTolerance)) {
             record_.inIndex = vertex;

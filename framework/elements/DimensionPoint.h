@@ -17,7 +17,7 @@ class DimensionPoint {
 public:
     // How near a vertex must lie to the point given for it to be the point's vertex.
     static constexpr double kVertexTolerance = 1e-5;
-    // The most vertices a search asks the host for.
+    // The most vertices a search asks the host for when the element's own count is not known.
     static constexpr int32_t kMaxVertexSearch = 4096;
 
     // A cleared record.

@@ -128,7 +128,10 @@ void ImageElement::SetReferencePoint(const MorPoint& point)
 std::unique_ptr<API_Element> ImageElement::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    record->header.hasMemo = GetImage() != nullptr;
+    // A picture the host would not give stays the host's, and so does its memo flag.
+    const bool held = GetImage() != nullptr;
+    if (ImageMemo::GetLoadedFlag())
+        record->header.hasMemo = held;
     return record;
 }
 

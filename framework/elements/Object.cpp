@@ -5,6 +5,7 @@
 #include "framework/library/ComponentSource.h"
 #include "framework/library/Library.h"
 #include "framework/library/ObjectSource.h"
+#include "framework/library/ParameterMemoStore.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
 #include "framework/project/MemoStore.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace morvaine {
@@ -56,6 +58,18 @@ void StoreSize(double& field, double value, bool fixedSize, double defaultSize)
         field = value;
     else if (std::fabs(defaultSize) >= kGeometryTolerance)
         field = value / defaultSize;
+}
+
+// A size as a length: the field itself for a fixed-size object, else the factor times the part's default
+// size. Nothing when that default is nought (a part whose defaults cannot be read gives 0.0): the factor
+// then tells no length.
+std::optional<double> SizeAsLength(double field, bool fixedSize, double defaultSize)
+{
+    if (fixedSize)
+        return field;
+    if (std::fabs(defaultSize) < kGeometryTolerance)
+        return std::nullopt;
+    return field * defaultSize;
 }
 
 Library* LibraryOf(const ComponentVuve& part)
@@ -267,13 +281,30 @@ void Object::SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool r
     auto* object = dynamic_cast<ObjectSource*>(source.get());
     if (object == nullptr)
         return;
+    // Kept, the sizes stay the lengths they are now: measured under the part the object has, they are
+    // stored again under the new part's fixed-size flag, so that a factor is never read as a length or
+    // the reverse.
+    std::optional<double> keptA;
+    std::optional<double> keptB;
+    if (!resetSizes) {
+        keptA = SizeAsLength(Record().a, IsFixedSize(), IsFixedSize() ? 0.0 : GetDefaultA());
+        keptB = SizeAsLength(Record().b, IsFixedSize(), IsFixedSize() ? 0.0 : GetDefaultB());
+    }
     Record().libInd = static_cast<uint32_t>(link.GetIndex());
     Record().fixedSize = object->HasDetails() ? 1 : 0;
     ComponentElem::SetComponentVuve(link, resetSizes, resetParameters);
     if (resetSizes) {
         SetA(GetDefaultA());
         SetB(GetDefaultB());
+        return;
     }
+    // The default sizes read so far are the former part's.
+    ParameterMemoStore defaults;
+    const bool newDefaults = LoadDefaults(defaults, false) != HostRead::kRefused && AreDefaultsLoaded();
+    if (keptA)
+        StoreSize(Record().a, *keptA, IsFixedSize(), newDefaults ? GetHeldDefaultA() : 0.0);
+    if (keptB)
+        StoreSize(Record().b, *keptB, IsFixedSize(), newDefaults ? GetHeldDefaultB() : 0.0);
 }
 
 double Object::GetA() const

@@ -118,8 +118,10 @@ public:
     // The part becomes the link's (type 0 taken as an object part) when the library gives an object source
     // of it: the record's part index and fixed-size flag follow the part, the parameters follow as the
     // component element's do with the two flags, and with resetSizes A and B become the part's defaults.
-    // A part of any type but the object's and the lamp's, or one whose source is not an object source,
-    // changes nothing.
+    // Without it A and B keep the lengths they had, stored under the new part's flag (as a factor of its
+    // default when it is not of fixed size; a size that was a factor of a default of nought, or whose new
+    // default is nought, keeps the record's value). A part of any type but the object's and the lamp's,
+    // or one whose source is not an object source, changes nothing.
     void SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool resetParameters) override;
     // The sizes: the record's A and B, times the part's default size unless the object is of fixed size.
     double GetA() const override;

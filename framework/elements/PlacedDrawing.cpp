@@ -126,9 +126,18 @@ void PlacedDrawing::SetReferencePoint(const MorPoint& point) { Record().pos = po
 std::unique_ptr<API_Element> PlacedDrawing::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    record->drawing.poly = API_Polygon{};
-    const bool clipped = !clipRemoved_ && GetPolygonCounts(record->drawing.poly);
-    record->header.hasMemo = clipped || GetDrawingData() != nullptr;
+    // A clip the host holds but would not give stays the host's: its counts stand as the host gave them,
+    // and so does the memo flag while the data could not be read either.
+    bool clipped = false;
+    if (clipRemoved_)
+        record->drawing.poly = API_Polygon{};
+    else if (!FillRecordCounts(record->drawing.poly))
+        clipped = !PolygonMemo::GetLoadedFlag() && record->drawing.poly.nCoords > 0;
+    else
+        clipped = true;
+    const bool data = GetDrawingData() != nullptr;
+    if (clipped || data || DrawingDataMemo::GetLoadedFlag())
+        record->header.hasMemo = clipped || data;
     return record;
 }
 

@@ -2,8 +2,10 @@
 
 #include "framework/elements/KindRecord.h"
 #include "framework/project/Memo.h"
+#include "framework/project/MemoStore.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostGuard.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Plane.h"
@@ -44,7 +46,7 @@ Roof::~Roof() = default;
 std::unique_ptr<API_Element> Roof::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = CopyHostRecord(GetHostRecord(), GetVuve());
-    GetPolygonCounts(record->roof.poly);
+    FillRecordCounts(record->roof.poly);
     return record;
 }
 
@@ -121,27 +123,36 @@ PolyRoof::~PolyRoof() = default;
 std::unique_ptr<API_Element> PolyRoof::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = CopyHostRecord(GetHostRecord(), GetVuve());
-    BorderedPolygonMemo::GetPolygonCounts(record->roof.polyContour);
-    RoofPivotMemo::GetPolygonCounts(record->roof.pivotPoly);
+    BorderedPolygonMemo::FillRecordCounts(record->roof.polyContour);
+    RoofPivotMemo::FillRecordCounts(record->roof.pivotPoly);
     return record;
 }
 
 void PolyRoof::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
+    auto& contour = static_cast<BorderedPolygonMemo&>(*this);
     auto& pivot = static_cast<RoofPivotMemo&>(*this);
-    // The pivot polygon joins the mask before the contour's load fetches the host's memo, so that one
-    // memo holds both.
-    if (!MemoLoadOnDemand && (!pivot.GetLoadedFlag() || !pivot.IsLoaded()))
-        mask |= kMemoMask;
-    Shelter::LoadMemo(mask, store);
-    if ((mask & kMemoMask) == 0)
-        return;
-    if (store == nullptr) {
-        // Not stored yet, or the host keeps nothing of it: the pivot polygon is what the roof holds.
-        pivot.SetLoadedFlag(true);
-        return;
+    if (!MemoLoadOnDemand) {
+        if (!contour.GetLoadedFlag() || !contour.IsLoaded())
+            mask |= contour.GetMemoMask();
+        if (!pivot.GetLoadedFlag() || !pivot.IsLoaded())
+            mask |= kMemoMask;
     }
-    pivot.ReadFrom(*store);
+    // One memo holds both polygons; it is fetched here, so that a read the host refuses leaves both
+    // unread, to be asked for again, where a roof the host does not hold has what it was given.
+    if (store == nullptr) {
+        switch (FetchElementMemo(GetVuve(), mask, store)) {
+        case HostRead::kRead: break;
+        case HostRead::kNone:
+            contour.SetLoadedFlag(true);
+            pivot.SetLoadedFlag(true);
+            return;
+        case HostRead::kRefused: return;
+        }
+    }
+    Shelter::LoadMemo(mask, store);
+    if ((mask & kMemoMask) != 0)
+        pivot.ReadFrom(*store);
 }
 
 ElementMemoPtr PolyRoof::CreateHostMemo(uint32_t& mask)
@@ -192,9 +203,15 @@ bool PolyRoof::Decompose()
 {
     if (roofs_ != nullptr)
         return !roofs_->empty();
-    roofs_ = std::make_unique<RoofList>();
-    PolyRoofConverter converter(*roofs_, GetVuve().GetDrawing());
-    static_cast<void>(ACAPI_Element_Decompose(GetGuid().GetHostGuid(), &converter));
+    // A roof not stored yet has no planes in the host, and one the host would not split tells nothing of
+    // its planes: neither is kept, so that the roof is split once the host can do it.
+    if (!GetGuid().IsValid())
+        return false;
+    auto roofs = std::make_unique<RoofList>();
+    PolyRoofConverter converter(*roofs, GetVuve().GetDrawing());
+    if (ACAPI_Element_Decompose(GetGuid().GetHostGuid(), &converter) != acapi::kNoError)
+        return false;
+    roofs_ = std::move(roofs);
     return !roofs_->empty();
 }
 

@@ -108,13 +108,16 @@ public:
     // The record with the header from the link, the contour's counts and the pivot polygon's.
     std::unique_ptr<API_Element> CreateHostRecord() override;
     // The contour as Shelter loads it, then the pivot polygon (0x80000000) from the same memo; while
-    // memos do not load on demand, the pivot polygon joins the mask when it is not loaded.
+    // memos do not load on demand, each polygon not loaded joins the mask. A roof the host does not hold
+    // has both as it was given them; when the host refuses the read, both stay as they were, a polygon
+    // not loaded unread.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // The contour's memo with the pivot polygon written into it; mask adds 0x80000000 for the pivot
     // polygon. Null, with mask 0, when either cannot be written (a roof without a pivot polygon).
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
     // The planes the host splits the roof into, split on first use and kept: later edits do not change
-    // them. 0 and null when the host gives none.
+    // them. 0 and null when the host gives none; a roof not stored yet, or one the host refuses to split,
+    // has none for now and is split when next asked.
     int32_t GetRoofCount() override;
     Roof* GetRoof(int32_t index) override;
     // The mean of the planes' slopes; 0 without planes.
@@ -128,7 +131,8 @@ public:
     virtual void SetPivotPolygon(std::unique_ptr<MorPolygon> polygon);
     // The record becomes the host's defaults of the roof tool as a polygonal roof, with a memo.
     virtual void ApplyDefaults();
-    // Splits the roof into its planes through the host once; whether there is at least one.
+    // Splits the roof into its planes through the host once it is stored and the host answers; whether
+    // there is at least one.
     virtual bool Decompose();
 
 protected:

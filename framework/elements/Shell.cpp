@@ -6,7 +6,6 @@
 #include "framework/runtime/ElementId.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPolygon.h"
-#include "framework/foundation/ScopeExit.h"
 #include "host/acapi/Quantities.h"
 
 #include <utility>
@@ -157,13 +156,13 @@ MorPoint Profile::GetReferencePoint()
 
 double Profile::GetElevation(bool absolute)
 {
-    // Without a 3D model the element's box takes its z from the elevation, which is the box's z: while
-    // the elevation is being worked out the box stands at 0, so the question does not go round forever.
-    if (measuringElevation_)
-        return 0.0;
-    measuringElevation_ = true;
-    const auto done = MakeScopeExit([this] { measuringElevation_ = false; });
-    return GetReferencePoint().GetZ() + (absolute ? GetStoreyLevel() : 0.0);
+    // A shell stands where its body is: the bounds as the model or the host gives them are absolute.
+    // GetBounds cannot serve, since without a model it stands the host's box at this very elevation.
+    const std::unique_ptr<Cube> bounds = GetGivenBounds();
+    if (bounds == nullptr)
+        return absolute ? GetStoreyLevel() : 0.0;
+    const double elevation = bounds->GetMin().GetZ();
+    return absolute ? elevation : elevation - GetStoreyLevel();
 }
 
 void Profile::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)

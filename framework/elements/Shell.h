@@ -110,7 +110,8 @@ public:
     // ---- Geometry ----
     // The minimum corner of the element's box; the origin without one.
     MorPoint GetReferencePoint() override;
-    // The z of the reference point; absolute adds the home storey's level.
+    // The bottom of the shell's bounds as its 3D model or the host gives them, which is absolute;
+    // measured from the home storey, less that storey's level. Without bounds, at the storey.
     double GetElevation(bool absolute) override;
 
     // ---- Host memos ----
@@ -151,9 +152,6 @@ protected:
 
 private:
     FlagTriples Triples() const;
-
-    // Set while the elevation is being worked out: the element's box asks for it in turn.
-    bool measuringElevation_ = false;
 };
 
 // What a kind of one shell class is: its creator takes a shell record of its class only and links it

@@ -92,7 +92,7 @@ public:
     // A copy of the contour with its edge data, owned by the caller; null without one.
     std::unique_ptr<MorPolygon> GetPolygon() override;
     // The contour (when there is one) moves by the point's offset from the reference point; the
-    // elevation becomes the point's z (absolute).
+    // elevation becomes the point's z (absolute). Nothing changes while the contour cannot be read.
     void SetReferencePoint(const MorPoint& point) override;
     // With absolute, less the home storey's level; otherwise the value as it is.
     void SetElevation(double elevation, bool absolute) override;

@@ -121,9 +121,12 @@ std::unique_ptr<MorPolygon> Slab::GetPolygon() { return CloneContour(BorderedPol
 
 void Slab::SetReferencePoint(const MorPoint& point)
 {
-    if (MorPolygon* contour = BorderedPolygonMemo::GetPolygon()) {
+    MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
+    // A contour the host holds but would not give cannot move: nothing does, rather than the elevation alone.
+    if (contour == nullptr && !BorderedPolygonMemo::GetLoadedFlag() && Record().poly.nCoords > 0)
+        return;
+    if (contour != nullptr)
         ShiftContour(*contour, GetReferencePoint(), point);
-    }
     SetElevation(point.GetZ(), true);
 }
 
@@ -135,7 +138,7 @@ void Slab::SetElevation(double elevation, bool absolute)
 std::unique_ptr<API_Element> Slab::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    GetPolygonCounts(record->slab.poly);
+    FillRecordCounts(record->slab.poly);
     return record;
 }
 

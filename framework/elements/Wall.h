@@ -252,7 +252,7 @@ public:
     // Turns the wall about its begin point to the plan angle, keeping its length.
     virtual void SetDirectionAngle(double angle);
     // Moves every window and door of the wall along it by the distance and stores each. Goes through all
-    // of them; false when any could not be read, moved or stored.
+    // of them; false when any could not be read, moved or stored, or the host would not list them.
     virtual bool MoveOpenings(double distance);
     // Writes the record's wallValue2.
     virtual void SetWallValue2(double value);
@@ -282,8 +282,9 @@ private:
     // Reads the connections from the host's wall relation query unless they are known; leaves none when
     // the host gives none.
     void BuildRelations();
-    // Appends the links of the Guids the host lists under the memo bit.
-    void GetOpenings(uint32_t memoMask, ElementVuveList& list);
+    // Appends the links of the Guids the host lists under the memo bit; false, appending nothing, when
+    // the host refuses the read (a wall no drawing holds has none, and that is no failure).
+    bool GetOpenings(uint32_t memoMask, ElementVuveList& list);
 
     API_Polygon polygonCounts_{};  // of the polygon last read
     std::unique_ptr<std::vector<Relation>> relations_;  // null until asked for

@@ -4,6 +4,7 @@
 #include "framework/project/Drawing.h"
 #include "framework/project/ElementVuveList.h"
 #include "framework/runtime/HostEnvironment.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/geometry/Tolerances.h"
@@ -82,21 +83,25 @@ void Wall::SetDirectionAngle(double angle)
     SetEndPoint(end);
 }
 
-void Wall::GetOpenings(uint32_t memoMask, ElementVuveList& list)
+bool Wall::GetOpenings(uint32_t memoMask, ElementVuveList& list)
 {
     if (!HostEnvironment::Get().HasProjectInfo())
-        return;
+        return true;
     Drawing* drawing = GetDrawing();
     if (drawing == nullptr)
-        return;
-    const ElementMemoPtr memo = drawing->GetMemo(GetVuve(), memoMask);
-    if (memo == nullptr)
-        return;
+        return true;
+    ElementMemoPtr memo;
+    switch (drawing->ReadMemo(GetVuve(), memoMask, memo)) {
+    case HostRead::kRead: break;
+    case HostRead::kNone: return true;
+    case HostRead::kRefused: return false;
+    }
     const GSHandle guids = memoMask == kWindowsMemoMask ? memo->wallWindows : memo->wallDoors;
     if (guids == nullptr)
-        return;
+        return true;
     const auto count = static_cast<size_t>(GetHandleSize(guids)) / sizeof(API_Guid);
     list.AppendGuids(std::span<const API_Guid>(reinterpret_cast<const API_Guid*>(*guids), count), drawing);
+    return true;
 }
 
 void Wall::GetWindows(ElementVuveList& list) { GetOpenings(kWindowsMemoMask, list); }
@@ -120,10 +125,11 @@ uint32_t Wall::CountDoors()
 bool Wall::MoveOpenings(double distance)
 {
     ElementVuveList openings;
-    GetWindows(openings);
-    GetDoors(openings);
+    // Openings the host would not list stay where they are, and the move fails.
+    const bool windowsListed = GetOpenings(kWindowsMemoMask, openings);
+    const bool doorsListed = GetOpenings(kDoorsMemoMask, openings);
     Drawing* drawing = GetDrawing();
-    bool movedAll = true;
+    bool movedAll = windowsListed && doorsListed;
     // Every opening is tried: one that cannot be read, moved or stored does not keep the others where
     // they are.
     for (const ElementVuve* link : openings) {

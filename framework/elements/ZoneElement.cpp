@@ -230,9 +230,12 @@ std::unique_ptr<MorPolygon> ZoneElement::GetPolygon()
 
 void ZoneElement::SetReferencePoint(const MorPoint& point)
 {
-    if (MorPolygon* polygon = PolygonMemo::GetPolygon()) {
+    MorPolygon* polygon = PolygonMemo::GetPolygon();
+    // A polygon the host holds but would not give cannot move: nothing does, rather than the elevation alone.
+    if (polygon == nullptr && !PolygonMemo::GetLoadedFlag() && Record().poly.nCoords > 0)
+        return;
+    if (polygon != nullptr)
         ShiftContour(*polygon, GetReferencePoint(), point);
-    }
     SetElevation(point.GetZ(), true);
 }
 
@@ -246,7 +249,7 @@ void ZoneElement::SetElevation(double elevation, bool absolute)
 std::unique_ptr<API_Element> ZoneElement::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    GetPolygonCounts(record->zone.poly);
+    FillRecordCounts(record->zone.poly);
     return record;
 }
 

@@ -102,7 +102,8 @@ public:
     // A copy of the polygon, owned by the caller; null without one.
     std::unique_ptr<MorPolygon> GetPolygon() override;
     // The polygon moves in plan by the point's offset from the reference point (the position and the
-    // reference position stay), and the elevation becomes the point's z (absolute).
+    // reference position stay), and the elevation becomes the point's z (absolute). Nothing changes
+    // while the polygon cannot be read.
     void SetReferencePoint(const MorPoint& point) override;
     // With absolute, less the home storey's level.
     void SetElevation(double elevation, bool absolute) override;

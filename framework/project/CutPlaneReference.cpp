@@ -4,6 +4,7 @@
 #include "framework/project/MemoStore.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/ElementVuve.h"
+#include "framework/runtime/HostRead.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -55,8 +56,12 @@ double CutPlaneReference::GetHeight() { return Record().topLevel - Record().base
 
 void CutPlaneReference::SetReferencePoint(const MorPoint& point)
 {
+    MorPolygon* line = GetLine();
+    // A line the host holds but would not give cannot move: nothing does, rather than the elevation alone.
+    if (line == nullptr && !GetLoadedFlag() && Record().nSectionCoords > 0)
+        return;
     const MorPoint current = GetReferencePoint();
-    if (MorPolygon* line = GetLine(); line != nullptr)
+    if (line != nullptr)
         *line += MorPoint(point.GetX() - current.GetX(), point.GetY() - current.GetY(), 0.0);
     SetElevation(point.GetZ(), true);
 }
@@ -75,13 +80,16 @@ void CutPlaneReference::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& stor
     if (!MemoLoadOnDemand && !(GetLoadedFlag() && IsLoaded()))
         mask |= GetMemoMask();
     if (store == nullptr) {
-        if (Drawing* drawing = GetDrawing(); drawing != nullptr)
-            if (ElementMemoPtr memo = drawing->GetMemo(GetVuve(), mask); memo != nullptr)
-                store = std::make_unique<ElementMemoStore>(std::move(memo));
-    }
-    if (store == nullptr) {
-        SetLoadedFlag(true);
-        return;
+        switch (FetchElementMemo(GetVuve(), mask, store)) {
+        case HostRead::kRead: break;
+        case HostRead::kNone:
+            // Not in the host: the line is what the marker was given.
+            SetLoadedFlag(true);
+            return;
+        case HostRead::kRefused:
+            // Nothing is known of the line: it stays unread, so that its next use asks again.
+            return;
+        }
     }
     if ((mask & GetMemoMask()) != 0)
         ReadFrom(*store);

@@ -36,7 +36,8 @@ public:
     // The top elevation less the base elevation.
     double GetHeight() override;
     // Moves the whole section line by the plan distance from the reference point to the point, and
-    // makes the point's z the absolute base elevation. The top elevation stays.
+    // makes the point's z the absolute base elevation. The top elevation stays. Nothing changes while
+    // the section line cannot be read.
     void SetReferencePoint(const MorPoint& point) override;
     // The base elevation becomes the value, absolute or above the element's storey. The top elevation
     // stays.
@@ -44,7 +45,9 @@ public:
 
     // Loads the section line when the mask names it (widened to it while memos do not load on demand
     // and it is not loaded): from the store given, or from a new store over the drawing's memo of the
-    // element, which is handed back. Without a drawing the part counts as loaded, without a line.
+    // element, which is handed back. For a marker not in the host (no drawing, or no Guid) the part
+    // counts as loaded, without a line; when the host refuses the read the line stays as it was, a line
+    // not loaded unread.
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
     // A new host memo of the section line, and in mask the section line's bit; null without a line.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;

@@ -414,9 +414,33 @@ double Element::GetArea()
 
 std::unique_ptr<Cube> Element::GetBounds()
 {
+    bool fromModel = false;
+    std::unique_ptr<Cube> bounds = ReadBounds(fromModel);
+    if (bounds == nullptr || fromModel)
+        return bounds;
+    const double elevation = GetElevation(true);
+    const MorPoint min = bounds->GetMin();
+    const MorPoint max = bounds->GetMax();
+    bounds->SetMin(MorPoint(min.GetX(), min.GetY(), elevation));
+    bounds->SetMax(MorPoint(max.GetX(), max.GetY(), elevation));
+    bounds->Normalise();
+    return bounds;
+}
+
+std::unique_ptr<Cube> Element::GetGivenBounds()
+{
+    bool fromModel = false;
+    return ReadBounds(fromModel);
+}
+
+std::unique_ptr<Cube> Element::ReadBounds(bool& fromModel)
+{
+    fromModel = false;
     if (const std::shared_ptr<Element3D> model = GetElement3D(); model != nullptr && !model->IsEmpty()) {
-        if (std::unique_ptr<Cube> bounds = model->GetBounds())
+        if (std::unique_ptr<Cube> bounds = model->GetBounds()) {
+            fromModel = true;
             return bounds;
+        }
     }
     if (Drawing* drawing = GetDrawing())
         TheProject().SetCurrentDatabase(drawing);
@@ -425,11 +449,6 @@ std::unique_ptr<Cube> Element::GetBounds()
     if (ACAPI_Database(acapi::kCalcBounds, &head, &box) != acapi::kNoError)
         return nullptr;
     auto bounds = std::make_unique<Cube>(box);
-    const double elevation = GetElevation(true);
-    const MorPoint min = bounds->GetMin();
-    const MorPoint max = bounds->GetMax();
-    bounds->SetMin(MorPoint(min.GetX(), min.GetY(), elevation));
-    bounds->SetMax(MorPoint(max.GetX(), max.GetY(), elevation));
     bounds->Normalise();
     return bounds;
 }

@@ -243,6 +243,9 @@ public:
     // any, else the host's bounds calculation with both z at the element's elevation (absolute); null
     // when the host cannot tell.
     virtual std::unique_ptr<Cube> GetBounds();
+    // GetBounds as the model or the host gives it, the host's z kept: for a kind whose elevation is
+    // where its box stands.
+    std::unique_ptr<Cube> GetGivenBounds();
     // The element's plan polygon, owned by the caller; none in the base.
     virtual std::unique_ptr<MorPolygon> GetPolygon();
     // The number of pending edits.
@@ -355,6 +358,9 @@ public:
     void LoadAllMemos();
 
 private:
+    // The bounds of the 3D model's bodies (fromModel set), else the host's bounds calculation as it
+    // answers; null when neither gives a box.
+    std::unique_ptr<Cube> ReadBounds(bool& fromModel);
     // The header of the host record.
     const API_Elem_Head& Head() const;
     API_Elem_Head& Head();

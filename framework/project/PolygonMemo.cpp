@@ -107,9 +107,8 @@ void PolygonMemo::SetPolygon(std::unique_ptr<MorPolygon> polygon)
 
 MorPolygon* PolygonMemo::SetPolygonCopy(const MorPolygon& polygon)
 {
-    std::unique_ptr<MorPolygon> copy(polygon.Clone());
-    SetLoadedFlag(true);
-    polygon_ = std::move(copy);
+    // Through the owning setter, so that a kind's rule for its polygon holds on both roads.
+    SetPolygon(std::unique_ptr<MorPolygon>(polygon.Clone()));
     return polygon_.get();
 }
 
@@ -163,6 +162,13 @@ bool PolygonMemo::GetPolygonCounts(API_Polygon& counts)
     }
     counts.nSubPolys = static_cast<int32_t>(contours.size());
     return true;
+}
+
+bool PolygonMemo::FillRecordCounts(API_Polygon& counts)
+{
+    if (GetPolygon() == nullptr && !GetLoadedFlag())
+        return false;
+    return GetPolygonCounts(counts);
 }
 
 bool PolygonMemo::AllocateHandles(MemoStore& store, const API_Polygon& counts, PolygonArrays& arrays)

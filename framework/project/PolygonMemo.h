@@ -57,7 +57,8 @@ public:
 
     // Takes the polygon (deleting the one held unless it is the same) and marks the memo loaded.
     virtual void SetPolygon(std::unique_ptr<MorPolygon> polygon);
-    // Marks the memo loaded and keeps a copy of the polygon; answers the copy, which the memo keeps.
+    // Gives a copy of the polygon to SetPolygon, so that the kind's own setter takes it as it takes any
+    // polygon (closing or opening it); answers the polygon the memo keeps then.
     virtual MorPolygon* SetPolygonCopy(const MorPolygon& polygon);
     // The memo bits of the part.
     virtual uint32_t GetMemoMask() const;
@@ -96,6 +97,10 @@ public:
     // Fills the counts of the polygon as WriteTo writes it (the vertices renumbered first); false, with
     // the counts cleared, when there is no polygon.
     bool GetPolygonCounts(API_Polygon& counts);
+    // The same for a host record made from the element's copy of the host's record, whose counts are the
+    // host's: a polygon the host would not give (none held, not loaded) leaves them as they are, so that
+    // the record describes the polygon the host keeps. True when the counts describe a held polygon.
+    bool FillRecordCounts(API_Polygon& counts);
     // ReadFrom found vertex ids in the record it read.
     bool HasVertexIds() const { return hasVertexIds_ != 0; }
 

@@ -4,6 +4,7 @@
 #include "tests/elements/ShapeTesting.h"
 #include "framework/elements/Beam.h"
 #include "framework/elements/Column.h"
+#include "framework/elements/Wall.h"
 #include "framework/element/Gable.h"
 #include "framework/element/GableMemo.h"
 #include "framework/project/AttributeVuve.h"
@@ -25,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -514,6 +517,71 @@ TEST_F(ColumnsAndBeams, NewColumnsAndBeamsAreStoredWithTheirGablesAndReadBack)
     ASSERT_NE(readBeam, nullptr);
     EXPECT_EQ(readBeam->GetLength(), 4.0);
     EXPECT_EQ(readBeam->GetGableCount(), 0u);
+}
+
+// Gables read while the host refuses the memo once are asked for again, never taken as none: an addition
+// over them fails until they are read, and a store keeps the host's gables with the new one.
+TEST_F(ColumnsAndBeams, GablesTheHostRefusedOnceAreReadAgainAndStoredWhole)
+{
+    struct Kind {
+        const char* name;
+        std::function<std::unique_ptr<morvaine::Element>()> make;
+    };
+    const Kind kinds[] = {
+        {"a wall", [] { return std::make_unique<morvaine::Wall>(); }},
+        {"a column", [] { return std::make_unique<Column>(); }},
+        {"a beam", [] { return std::make_unique<Beam>(); }},
+    };
+    const auto gable = [](double d) {
+        API_Gable record{};
+        record.d = d;
+        return std::make_unique<morvaine::Gable>(record);
+    };
+    const auto gablesOf = [](morvaine::Element& element) {
+        auto& gables = dynamic_cast<morvaine::GableMemo&>(element);
+        std::vector<double> ds;
+        for (uint32_t index = 0; index < gables.GetGableCount(); ++index)
+            ds.push_back(gables.GetGable(index)->GetRecord().d);
+        return ds;
+    };
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::unique_ptr<morvaine::Element> made = kind.make();
+        for (double d : {1.0, 2.0})
+            ASSERT_TRUE(dynamic_cast<morvaine::GableMemo&>(*made).AddGable(gable(d)));
+        const morvaine::Guid guid = StoreNew(*made);
+        ASSERT_TRUE(guid.IsValid());
+
+        // The first count may find none; the next asks the host again.
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        ASSERT_NE(read, nullptr);
+        auto* gables = dynamic_cast<morvaine::GableMemo*>(read.get());
+        ASSERT_NE(gables, nullptr);
+        refuseOnce();
+        EXPECT_LE(gables->GetGableCount(), 2u);
+        EXPECT_EQ(gablesOf(*read), (std::vector<double>{1.0, 2.0}));
+
+        // An addition while the gables cannot be read changes nothing; once read, it joins them.
+        read = ReadElement(guid);
+        gables = dynamic_cast<morvaine::GableMemo*>(read.get());
+        refuseOnce();
+        EXPECT_FALSE(gables->AddGable(gable(3.0)));
+        EXPECT_TRUE(gables->AddGable(gable(3.0)));
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(gablesOf(*ReadElement(guid)), (std::vector<double>{1.0, 2.0, 3.0}));
+
+        // A store while the gables cannot be read keeps the host's.
+        read = ReadElement(guid);
+        read->SetRecordText(morvaine::String("changed"));
+        refuseOnce();
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        const std::unique_ptr<morvaine::Element> stored = ReadElement(guid);
+        EXPECT_EQ(std::string(stored->GetRecordText().GetCString()), "changed");
+        EXPECT_EQ(gablesOf(*stored), (std::vector<double>{1.0, 2.0, 3.0}));
+    }
 }
 
 }  // namespace

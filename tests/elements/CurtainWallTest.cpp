@@ -12,12 +12,14 @@
 #include "framework/project/Fill.h"
 #include "framework/project/LineStyle.h"
 #include "framework/project/MemoStore.h"
+#include "framework/runtime/Image.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyEdge.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/HostMemory.h"
+#include "framework/foundation/MemoryBlock.h"
 #include "framework/foundation/String.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
@@ -86,7 +88,9 @@ protected:
     // panels with a tail of a fourth that is no whole record, a junction and an accessory; its Guid.
     morvaine::Guid AddFullWall()
     {
-        wall_ = AddHost(draftingtest::RecordOfType(acapi::kCurtainWallType));
+        API_Element record = draftingtest::RecordOfType(acapi::kCurtainWallType);
+        record.header.hasMemo = true;
+        wall_ = AddHost(record);
         std::vector<API_CWPanelType> panels;
         for (const char* text : {"P1", "P2", "P3"}) {
             panels.push_back(PartRecord<API_CWPanelType>(acapi::kCWPanelType, text, wall_));
@@ -174,7 +178,7 @@ TEST_F(CurtainWalls, TheListsReadTheHostsPartsByWholeRecords)
     }
 
     // Reading again replaces what the list held.
-    wall->PanelMemo::GetList().push_back(new CurtainWallPanel());
+    wall->PanelMemo::GetList()->push_back(new CurtainWallPanel());
     {
         std::unique_ptr<morvaine::MemoStore> store;
         wall->LoadMemo(acapi::kMemoCWPanels, store);
@@ -218,7 +222,7 @@ TEST_F(CurtainWalls, StoringWritesThePartsBackAndLeavesThePanelsToTheHost)
     ASSERT_NE(wall, nullptr);
     wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
     wall->SegmentMemo::GetAt(1)->SetRecordText(morvaine::String("moved"));
-    wall->FrameMemo::GetList().push_back(new CurtainWallFrame());
+    wall->FrameMemo::GetList()->push_back(new CurtainWallFrame());
     const std::vector<uint8_t> panels = *HostMemo(guid).Get(sim::kCWPanelsField);
 
     uint32_t mask = 0;
@@ -305,7 +309,7 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
              EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
              return guid;
          },
-         [](morvaine::Element& element) { dynamic_cast<CurtainWall&>(element).FrameMemo::GetList().DeleteAll(); },
+         [](morvaine::Element& element) { dynamic_cast<CurtainWall&>(element).FrameMemo::GetList()->DeleteAll(); },
          [](const sim::MemoParts& memo) { return memo.Get(sim::kCWFramesField) != nullptr; },
          [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).FrameMemo::GetCount() != 0; },
          [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).SegmentMemo::GetCount() == 2; }},
@@ -339,6 +343,170 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
         ASSERT_NE(read, nullptr);
         EXPECT_FALSE(c.holds(*read));
         EXPECT_TRUE(c.keeps(*read));
+    }
+}
+
+// A memo part read while the host refuses the memo once is asked for again, never taken as empty: the
+// first access may find nothing, the next finds the host's; a store while it cannot be read leaves the
+// host's part as it was (or fails); an addition over a list waits until the list is read and then joins
+// the host's parts, and a part set whole replaces the host's.
+TEST_F(CurtainWalls, AMemoPartTheHostRefusedOnceIsReadAgainAndStoredWhole)
+{
+    const std::string picture = "an encoded picture's bytes";
+    const std::string data = "bytes only the host reads";
+    const auto bytesText = [](const std::vector<uint8_t>* bytes) {
+        return bytes != nullptr ? std::string(bytes->begin(), bytes->end()) : std::string("none");
+    };
+    const auto blockText = [](GSPtr block) {
+        return block != nullptr ? std::string(block, block + morvaine::GetPtrSize(block)) : std::string("none");
+    };
+    const auto blockOf = [](const std::string& text) {
+        GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(text.size()));
+        std::memcpy(block, text.data(), text.size());
+        return block;
+    };
+    const auto frameTexts = [](const std::vector<API_CWFrameType>& frames) {
+        std::string texts;
+        for (const API_CWFrameType& frame : frames)
+            texts += std::string(frame.recordText) + ";";
+        return texts;
+    };
+    const auto placedDrawing = [&] {
+        morvaine::PlacedDrawing drawing(API_DatabaseInfo{});
+        drawing.SetPolygon(PolygonOf({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, true));
+        drawing.SetDrawingData(blockOf(data));
+        EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
+        return drawing.GetGuid();
+    };
+    using morvaine::Element;
+    struct Case {
+        const char* name;
+        std::function<morvaine::Guid()> add;
+        std::function<std::string(Element&)> held;                   // the part as the element reads it
+        std::function<std::string(const morvaine::Guid&)> hostHeld;  // the same, as the host keeps it
+        std::function<bool(Element&)> change;                        // false when it changed nothing
+        std::string changed;                                         // the part after the change
+    };
+    const Case cases[] = {
+        {"a curtain wall's frames",
+         [&] {
+             const morvaine::Guid guid = AddFullWall();
+             std::unique_ptr<CurtainWall> wall = Read<CurtainWall>(guid);
+             wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
+             EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
+             return guid;
+         },
+         [](Element& element) {
+             auto& frames = static_cast<morvaine::FrameMemo&>(dynamic_cast<CurtainWall&>(element));
+             std::string texts;
+             for (int32_t index = 0; index < frames.GetCount(); ++index)
+                 texts += TextOf(*frames.GetAt(static_cast<uint32_t>(index))) + ";";
+             return texts;
+         },
+         [&](const morvaine::Guid& guid) {
+             return frameTexts(draftingtest::Records<API_CWFrameType>(HostMemo(guid).Get(sim::kCWFramesField)));
+         },
+         [](Element& element) {
+             CurtainWall::FrameList* frames = dynamic_cast<CurtainWall&>(element).FrameMemo::GetList();
+             if (frames == nullptr)
+                 return false;
+             auto frame = std::make_unique<CurtainWallFrame>();
+             frame->SetRecordText(morvaine::String("F2"));
+             frames->push_back(frame.release());
+             return true;
+         },
+         "F1;F2;"},
+        {"a picture's image",
+         [&] {
+             API_Element record = draftingtest::RecordOfType(31);
+             record.header.hasMemo = true;
+             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
+             sim::MemoParts memo;
+             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
+             return AddHost(record, memo);
+         },
+         [&](Element& element) {
+             morvaine::Image* image = dynamic_cast<morvaine::ImageElement&>(element).GetImage();
+             if (image == nullptr)
+                 return std::string("none");
+             const morvaine::MemoryBlock& bytes = image->GetEncodedData();
+             return std::string(*bytes.GetHandle(), static_cast<size_t>(bytes.GetSize()));
+         },
+         [&](const morvaine::Guid& guid) { return bytesText(HostMemo(guid).Get(14)); },
+         [&](Element& element) {
+             const std::string other = "another picture";
+             morvaine::MemoryBlock block(other.data(), static_cast<GSSize>(other.size()));
+             dynamic_cast<morvaine::ImageElement&>(element).SetImage(std::make_unique<morvaine::Image>(block, true));
+             return true;
+         },
+         "another picture"},
+        {"a placed drawing's data", placedDrawing,
+         [&](Element& element) { return blockText(dynamic_cast<morvaine::PlacedDrawing&>(element).GetDrawingData()); },
+         [&](const morvaine::Guid& guid) { return bytesText(HostMemo(guid).Get(19)); },
+         [&](Element& element) {
+             dynamic_cast<morvaine::PlacedDrawing&>(element).SetDrawingData(blockOf("other bytes"));
+             return true;
+         },
+         "other bytes"},
+        {"a placed drawing's clip", placedDrawing,
+         [](Element& element) {
+             const std::unique_ptr<MorPolygon> clip = element.GetPolygon();
+             return clip != nullptr ? std::to_string(clip->GetArea(true, false)) : std::string("none");
+         },
+         [&](const morvaine::Guid& guid) {
+             // As a new read of the element finds it, by the counts of the host's record.
+             const std::unique_ptr<MorPolygon> clip = ReadElement(guid)->GetPolygon();
+             return clip != nullptr ? std::to_string(clip->GetArea(true, false)) : std::string("none");
+         },
+         [](Element& element) {
+             dynamic_cast<morvaine::PlacedDrawing&>(element).SetPolygon(
+                 PolygonOf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true));
+             return true;
+         },
+         std::to_string(4.0)},
+    };
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const morvaine::Guid guid = c.add();
+        const std::string before = c.hostHeld(guid);
+        ASSERT_NE(before, "none");
+
+        std::unique_ptr<Element> read = ReadElement(guid);
+        ASSERT_NE(read, nullptr);
+        refuseOnce();
+        const std::string first = c.held(*read);
+        EXPECT_TRUE(first == before || first == "none" || first.empty()) << first;
+        EXPECT_EQ(c.held(*read), before) << "asked for again";
+
+        // Stored while the part cannot be read: the host keeps its own.
+        read = ReadElement(guid);
+        refuseOnce();
+        static_cast<void>(Plan().StoreElement(*read, false, true));
+        host_.ClearFaults();
+        EXPECT_EQ(c.hostHeld(guid), before);
+        EXPECT_EQ(c.held(*ReadElement(guid)), before);
+
+        // Changed while the part cannot be read: a list waits until it is read, then the change is the
+        // host's with what the host held.
+        read = ReadElement(guid);
+        refuseOnce();
+        if (!c.change(*read)) {
+            EXPECT_EQ(c.held(*read), before) << "nothing changed";
+            ASSERT_TRUE(c.change(*read));
+        }
+        refuseOnce();
+        const bool stored = Plan().StoreElement(*read, false, true);
+        host_.ClearFaults();
+        if (stored) {
+            EXPECT_EQ(c.hostHeld(guid), c.changed);
+        } else {
+            EXPECT_EQ(c.hostHeld(guid), before);
+            ASSERT_TRUE(Plan().StoreElement(*read, false, true)) << "once the host answers";
+            EXPECT_EQ(c.hostHeld(guid), c.changed);
+        }
     }
 }
 

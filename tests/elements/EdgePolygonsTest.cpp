@@ -96,7 +96,9 @@ std::vector<Entry> EntriesOf(GSHandle handle)
 
 using EdgePolygons = testsupport::HostFixture;
 
-TEST_F(EdgePolygons, TheMaskNamesExactlyThePerEdgeArraysTheContourNeeds)
+// Every per-edge array of the kind is written with the coordinates, whatever the vertices carry, and the
+// mask names each: a contour never leaves the host arrays of another contour or data it cleared.
+TEST_F(EdgePolygons, TheMaskNamesEveryPerEdgeArrayOfTheKind)
 {
     const API_EdgeTrim zeroTrim{};
     struct Case {
@@ -106,10 +108,11 @@ TEST_F(EdgePolygons, TheMaskNamesExactlyThePerEdgeArraysTheContourNeeds)
         uint32_t mask;
     };
     const Case cases[] = {
-        {"plain vertices", true, std::nullopt, 0x1},
-        {"one all-zero BuiltPoint", false, std::make_tuple(zeroTrim, 0, AttributeIndex()), 0x9},
-        {"an edge type on a roof", true, std::make_tuple(zeroTrim, 3, AttributeIndex()), 0x20000009},
-        {"an edge type on a slab", false, std::make_tuple(zeroTrim, 3, AttributeIndex()), 0x9},
+        {"plain vertices of a roof", true, std::nullopt, 0x60000009},
+        {"plain vertices of a slab", false, std::nullopt, 0x40000009},
+        {"one all-zero BuiltPoint", false, std::make_tuple(zeroTrim, 0, AttributeIndex()), 0x40000009},
+        {"an edge type on a roof", true, std::make_tuple(zeroTrim, 3, AttributeIndex()), 0x60000009},
+        {"an edge type on a slab", false, std::make_tuple(zeroTrim, 3, AttributeIndex()), 0x40000009},
         {"a side surface", false, std::make_tuple(zeroTrim, 0, AttributeIndex(4, 1)), 0x40000009},
     };
     for (const Case& c : cases) {
@@ -123,13 +126,13 @@ TEST_F(EdgePolygons, TheMaskNamesExactlyThePerEdgeArraysTheContourNeeds)
         EXPECT_EQ(memo->edgeTrims != nullptr, (mask & 0x8) != 0);
         EXPECT_EQ(memo->roofEdgeTypes != nullptr, (mask & 0x20000000) != 0);
         EXPECT_EQ(memo->sideSurfaces != nullptr, (mask & 0x40000000) != 0);
-        if (memo->edgeTrims != nullptr) {
-            // Every coordinate has its entry, the header and closing ones included, all zero here.
-            const auto trims = EntriesOf<API_EdgeTrim>(memo->edgeTrims);
-            ASSERT_EQ(trims.size(), 6u);
-            for (const API_EdgeTrim& trim : trims)
-                EXPECT_EQ(std::make_tuple(trim.trimKind, trim.sideType, trim.sideAngle), std::make_tuple(0, 0, 0.0));
-        }
+        // Every coordinate has its entry, the header and closing ones included, all zero here.
+        const auto trims = EntriesOf<API_EdgeTrim>(memo->edgeTrims);
+        ASSERT_EQ(trims.size(), 6u);
+        for (const API_EdgeTrim& trim : trims)
+            EXPECT_EQ(std::make_tuple(trim.trimKind, trim.sideType, trim.sideAngle), std::make_tuple(0, 0, 0.0));
+        EXPECT_EQ(EntriesOf<API_OverriddenSurface>(memo->sideSurfaces).size(), 6u);
+        EXPECT_EQ(EntriesOf<int32_t>(memo->roofEdgeTypes).size(), c.edgeTypes ? 6u : 0u);
         EXPECT_EQ(contour.GetMemoMask(), c.edgeTypes ? 0x60000009u : 0x40000009u);
     }
     // Without a contour nothing is written.

@@ -3,6 +3,7 @@
 #include "tests/elements/DraftingTesting.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Hotspot.h"
+#include "framework/elements/PolyLine.h"
 #include "framework/project/AttributeVuve.h"
 #include "framework/project/Fill.h"
 #include "framework/project/Pen.h"
@@ -68,6 +69,48 @@ TEST_F(Hatches, AFillOfAnOpenPolygonIsClosedAndStoredWithItsHoles)
     ASSERT_NE(read->GetPolygon(), nullptr);
     EXPECT_EQ(read->GetHoleCount(), 1);
     EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 15.0);
+}
+
+// A fill or a polyline stored while the host refuses its memo once keeps the host's polygon: the record
+// stored goes on counting the coordinates the host keeps, and a new read finds the polygon whole.
+TEST_F(Hatches, AStoreWhileThePolygonCannotBeReadKeepsTheHostsPolygon)
+{
+    const auto path = [] {
+        auto open = std::make_unique<MorPolygon>(3, 0, false);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}})
+            open->push_back(new PolyPoint(MorPoint(x, y, 0.0), 0.0, 0));
+        return open;
+    };
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Element> element;
+        int32_t (*coordinates)(const API_Element& record);
+    };
+    Case cases[] = {
+        {"a fill", std::make_unique<Hatch>(OpenSquareWithHole()),
+         [](const API_Element& record) { return record.hatch.poly.nCoords; }},
+        {"a polyline", std::make_unique<morvaine::PolyLine>(path()),
+         [](const API_Element& record) { return record.polyLine.poly.nCoords; }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const morvaine::Guid guid = StoreNew(*c.element);
+        ASSERT_TRUE(guid.IsValid());
+        const int32_t counted = c.coordinates(HostRecord(guid));
+        ASSERT_GT(counted, 0);
+        const std::unique_ptr<MorPolygon> held = ReadElement(guid)->GetPolygon();
+        ASSERT_NE(held, nullptr);
+
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        read->SetPen(PenOf(5), 1);
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        EXPECT_EQ(c.coordinates(HostRecord(guid)), counted);
+        const std::unique_ptr<MorPolygon> stored = ReadElement(guid)->GetPolygon();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->GetSize(), held->GetSize());
+        EXPECT_EQ(IndexOf(ReadElement(guid)->GetPen(1)), 5);
+    }
 }
 
 TEST_F(Hatches, AFillsPartsAreItsContourFillPatternAndBackground)

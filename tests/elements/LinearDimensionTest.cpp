@@ -375,6 +375,28 @@ TEST_F(LinearDimensions, TheVertexSearchEndsAtTheElementsLastVertex)
     EXPECT_EQ(host_.CountCalls(sim::Family::Goodies, acapi::kNeigToCoord) - before, 3u);
 }
 
+// The element's own count bounds the search however large it is: a polyline of more vertices than the
+// search asks for where the count is unknown still has each of them found.
+TEST_F(LinearDimensions, AVertexPastTheUnknownCountsBoundIsFoundOnALongPolyline)
+{
+    constexpr int32_t kVertices = 6000;
+    static_assert(kVertices > DimensionPoint::kMaxVertexSearch);
+    auto path = std::make_unique<morvaine::MorPolygon>(kVertices, 0, false);
+    for (int32_t index = 0; index < kVertices; ++index)
+        path->push_back(new morvaine::PolyPoint(MorPoint(index, index % 2, 0.0), 0.0, 0));
+    morvaine::PolyLine polyline(std::move(path));
+    const Guid guid = StoreNew(polyline);
+    ASSERT_TRUE(guid.IsValid());
+    ElementVuve link(guid, &Plan());
+    link.SetInIndex(0);
+
+    // Vertex 5,000 is the point of index 4,999.
+    const MorPoint onVertex(4999.0, 1.0, 0.0);
+    const DimensionPoint found(link, &onVertex);
+    EXPECT_FALSE(found.IsSearchFailed());
+    EXPECT_EQ(found.GetRecord().inIndex, 5000);
+}
+
 // Elements whose polygon the framework cannot count (a hotspot), and links without a drawing (a pick),
 // are searched all the same: vertex by vertex until the host gives no point.
 TEST_F(LinearDimensions, AVertexIsSearchedForOnEveryKindOfElementAndLink)

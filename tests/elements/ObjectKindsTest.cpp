@@ -259,6 +259,68 @@ TEST_F(Objects, ThePartChangesOnlyToObjectAndLampParts)
     EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(lampPart_));
 }
 
+// A part changed with the sizes kept keeps the lengths the object shows, whichever way the fixed-size
+// flag goes: a factor of the former part's default becomes a length of a fixed-size part, a length
+// becomes a factor of the new part's own default, and a default of nought leaves the record's values.
+TEST_F(Objects, APartChangedWithItsSizesKeptKeepsTheirLengths)
+{
+    const int32_t table = AddPart(Object::kPartType, "Table", 1.0, 0.8,
+                                  {sim::RealParameter("A", 1.0, 2), sim::RealParameter("B", 0.8, 2)});
+    API_ObjectType fields{};
+    fields.a = 2.0;
+    fields.b = 3.0;
+    Object object = FromRecord(fields, chair_);
+    ASSERT_DOUBLE_EQ(object.GetA(), 1.0);
+    ASSERT_DOUBLE_EQ(object.GetB(), 1.2);
+
+    struct Step {
+        const char* name;
+        int32_t part;
+        bool resetParameters;
+        bool fixedSize;
+        double recordA;
+        double recordB;
+    };
+    const Step steps[] = {
+        {"to a fixed-size part", fixed_, false, true, 1.0, 1.2},
+        {"back to the ratio part", chair_, false, false, 2.0, 3.0},
+        {"to a ratio part of other defaults", table, false, false, 1.0, 1.5},
+        {"the same with its parameters reloaded", chair_, true, false, 2.0, 3.0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        object.SetComponentVuve(Part(step.part), false, step.resetParameters);
+        EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(step.part));
+        EXPECT_EQ(object.IsFixedSize(), step.fixedSize);
+        EXPECT_NEAR(object.GetA(), 1.0, 1e-12);
+        EXPECT_NEAR(object.GetB(), 1.2, 1e-12);
+        EXPECT_NEAR(object.GetHostRecord().object.a, step.recordA, 1e-12);
+        EXPECT_NEAR(object.GetHostRecord().object.b, step.recordB, 1e-12);
+    }
+
+    // A part whose default is nought gives no factor for the length: the record keeps its values, to and
+    // from that part.
+    object.SetComponentVuve(Part(flat_), false, false);
+    EXPECT_DOUBLE_EQ(object.GetHostRecord().object.a, 2.0);
+    object.SetComponentVuve(Part(fixed_), false, false);
+    EXPECT_DOUBLE_EQ(object.GetHostRecord().object.a, 2.0);
+}
+
+// The user picks another part in the host's settings dialog and changes a parameter: the object keeps
+// the sizes it showed before under the new part's fixed-size flag.
+TEST_F(Objects, APartPickedInTheSettingsDialogKeepsTheSizes)
+{
+    Object chair(Part(chair_));
+    ASSERT_DOUBLE_EQ(chair.GetA(), 0.5);
+    User().Add(standin::ObjectSettings::Accept({{"part", std::to_string(fixed_)}}, {{"zzyzx", "1.1"}}));
+    ASSERT_TRUE(chair.OpenSettingsDialog());
+    EXPECT_EQ(chair.GetLibraryPartIndex(), static_cast<uint32_t>(fixed_));
+    EXPECT_TRUE(chair.IsFixedSize());
+    EXPECT_DOUBLE_EQ(chair.GetA(), 0.5);
+    EXPECT_DOUBLE_EQ(chair.GetB(), 0.4);
+    EXPECT_DOUBLE_EQ(chair.GetZzyzx(), 1.1);
+}
+
 TEST_F(Objects, NewObjectsAndLampsTakeTheHostsDefaultsForTheirPart)
 {
     Object chair(Part(chair_));

@@ -461,6 +461,20 @@ TEST_F(WallOpeningsTest, MovingOpeningsMovesAndStoresEachOne)
     EXPECT_DOUBLE_EQ(HostPosition(door_), 5.5);
 }
 
+// A list of openings the host refuses to give is none of the wall's openings: those it lists move, the
+// others stay, and the move fails; the next count asks the host again.
+TEST_F(WallOpeningsTest, OpeningsTheHostWouldNotListStayAndTheMoveFails)
+{
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_FALSE(wall_->MoveOpenings(0.5));
+    EXPECT_DOUBLE_EQ(HostPosition(windows_[0]), 1.0);
+    EXPECT_DOUBLE_EQ(HostPosition(windows_[1]), 3.0);
+    EXPECT_DOUBLE_EQ(HostPosition(door_), 5.5);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    EXPECT_EQ(wall_->CountWindows(), 0u);
+    EXPECT_EQ(wall_->CountWindows(), 2u);
+}
+
 // Windows read as an element of no joinery kind, as a kind registered over the framework's could make them.
 std::unique_ptr<morvaine::Element> WindowAsNoJoinery(const API_Element& record, const morvaine::ElementVuve& link)
 {

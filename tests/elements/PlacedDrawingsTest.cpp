@@ -107,6 +107,37 @@ TEST_F(PlacedDrawings, ADrawingsRecordHasAMemoWhenItIsClippedOrHasData)
     }
 }
 
+// A clip removed and then given again through the polygon memo's copy setter is the drawing's clip: it
+// is shown, stored, and read back, never dropped as the removed one.
+TEST_F(PlacedDrawings, AClipGivenAfterTheClipWasRemovedIsKept)
+{
+    PlacedDrawing drawing(ViewOf(sim::Guids::Nth(80)));
+    drawing.SetPolygon(Square());
+    const Guid guid = StoreNew(drawing);
+    ASSERT_TRUE(guid.IsValid());
+    const std::unique_ptr<PlacedDrawing> read = Read<PlacedDrawing>(guid);
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->GetPolygon(), nullptr);
+    read->SetPolygon(nullptr);
+    EXPECT_EQ(read->GetPolygon(), nullptr);
+
+    MorPolygon triangle(3, 0, true);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {0.0, 2.0}})
+        triangle.push_back(new PolyPoint(MorPoint(x, y, 0.0), 0.0, 0));
+    read->morvaine::PolygonMemo::SetPolygonCopy(triangle);
+    const std::unique_ptr<MorPolygon> shown = read->GetPolygon();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetSize(), 3);
+
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    EXPECT_EQ(HostRecord(guid).drawing.poly.nCoords, 4) << "three corners and the closing one";
+    const std::unique_ptr<PlacedDrawing> again = Read<PlacedDrawing>(guid);
+    ASSERT_NE(again, nullptr);
+    const std::unique_ptr<MorPolygon> kept = again->GetPolygon();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetSize(), 3);
+}
+
 TEST_F(PlacedDrawings, ANewDrawingShowsItsViewAndKeepsItThroughTheDefaults)
 {
     PlacedDrawing drawing(ViewOf(sim::Guids::Nth(80)));

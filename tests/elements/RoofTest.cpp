@@ -22,13 +22,16 @@
 #include "framework/foundation/Guid.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
 #include "standin/sim/RoofPlanes.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -273,6 +276,97 @@ TEST_F(Roofs, APolygonalRoofsPlanesComeFromTheHostOnceAndAreNotCopied)
     EXPECT_EQ(flat->GetRoof(0), nullptr);
     planes_.Set({PlaneOfSlope(0.5)});
     EXPECT_EQ(flat->GetRoofCount(), 0);
+}
+
+// Asked for its planes before it is stored, or while the host will not split it, a polygonal roof has
+// none for now; it keeps none of that answer, and gives the host's planes once the host can split it.
+TEST_F(Roofs, APolygonalRoofKeepsNoPlanesBeforeTheHostCanSplitIt)
+{
+    planes_.Set({PlaneOfSlope(0.2), PlaneOfSlope(0.4)});
+    PolyRoof made;
+    made.SetPolygon(Square(4.0));
+    made.SetPivotPolygon(Square(3.0));
+    EXPECT_EQ(made.GetRoofCount(), 0);
+    EXPECT_EQ(made.GetSlopeAngle(), 0.0);
+    EXPECT_EQ(made.GetRoof(0), nullptr);
+    ASSERT_TRUE(StoreNew(made).IsValid());
+    EXPECT_EQ(made.GetRoofCount(), 2);
+    EXPECT_NEAR(made.GetSlopeAngle(), 0.3, 1e-12);
+
+    std::unique_ptr<PolyRoof> read = Read<PolyRoof>(made.GetGuid());
+    ASSERT_NE(read, nullptr);
+    host_.FailCall(sim::Family::Element, acapi::kElementDecompose, acapi::kErrGeneral);
+    EXPECT_EQ(read->GetRoofCount(), 0) << "the host refused to split it";
+    EXPECT_EQ(read->GetRoofCount(), 2);
+    EXPECT_NEAR(read->GetSlopeAngle(), 0.3, 1e-12);
+}
+
+// A polygonal roof read while the host refuses its memo once takes neither polygon as none: each is asked
+// for again, a move waits until the contour is read, and a store keeps both as the host has them.
+TEST_F(Roofs, APolygonalRoofsPolygonsTheHostRefusedOnceAreReadAgain)
+{
+    PolyRoof made;
+    made.SetPolygon(Square(4.0));
+    made.SetPivotPolygon(Square(3.0));
+    const morvaine::Guid guid = StoreNew(made);
+    ASSERT_TRUE(guid.IsValid());
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    // The contour's least x and the pivot polygon's greatest; -1 for a polygon not held.
+    const auto sizes = [](PolyRoof& roof) {
+        const auto extreme = [](const MorPolygon* polygon, bool least) {
+            if (polygon == nullptr)
+                return -1.0;
+            double x = polygon->GetVertex(0)->GetX();
+            for (int32_t index = 1; index < polygon->GetSize(); ++index)
+                x = least ? std::min(x, polygon->GetVertex(index)->GetX()) : std::max(x, polygon->GetVertex(index)->GetX());
+            return x;
+        };
+        return std::make_pair(extreme(roof.BorderedPolygonMemo::GetPolygon(), true),
+                              extreme(roof.GetPivotPolygon(), false));
+    };
+    const std::pair<double, double> held{0.0, 3.0};
+
+    std::unique_ptr<PolyRoof> read = Read<PolyRoof>(guid);
+    ASSERT_NE(read, nullptr);
+    refuseOnce();
+    EXPECT_EQ(read->GetPivotPolygon(), nullptr);
+    EXPECT_EQ(sizes(*read), held) << "asked for again";
+    read = Read<PolyRoof>(guid);
+    refuseOnce();
+    EXPECT_EQ(read->GetPolygon(), nullptr);
+    EXPECT_EQ(sizes(*read), held);
+
+    // Loading every part at once, refused: nothing is taken as read.
+    read = Read<PolyRoof>(guid);
+    refuseOnce();
+    read->LoadAllMemos();
+    EXPECT_FALSE(read->BorderedPolygonMemo::GetLoadedFlag());
+    EXPECT_FALSE(read->RoofPivotMemo::GetLoadedFlag());
+    EXPECT_EQ(sizes(*read), held);
+
+    // A move while the contour cannot be read changes nothing; once it is read, the contour moves too.
+    const MorPoint reference = Read<PolyRoof>(guid)->GetReferencePoint();
+    const MorPoint moved(reference.GetX() + 1.0, reference.GetY(), 2.0);
+    read = Read<PolyRoof>(guid);
+    refuseOnce();
+    read->SetReferencePoint(moved);
+    EXPECT_EQ(read->GetElevation(true), 0.0);
+    read->SetReferencePoint(moved);
+    EXPECT_EQ(read->GetElevation(true), 2.0);
+    ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+    read = Read<PolyRoof>(guid);
+    EXPECT_EQ(sizes(*read), std::make_pair(1.0, 3.0));
+    EXPECT_EQ(read->GetElevation(true), 2.0);
+
+    // Stored while the polygons cannot be read: the host keeps them, or the store fails.
+    read = Read<PolyRoof>(guid);
+    refuseOnce();
+    static_cast<void>(Plan().StoreElement(*read, false, true));
+    host_.ClearFaults();
+    read = Read<PolyRoof>(guid);
+    EXPECT_EQ(sizes(*read), std::make_pair(1.0, 3.0));
 }
 
 TEST_F(Roofs, PensFillsAndFlagsByPart)

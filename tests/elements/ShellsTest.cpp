@@ -17,8 +17,11 @@
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
+#include "standin/sim/Components3D.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Model3D.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Quantities.h"
 
@@ -208,20 +211,30 @@ TEST_F(Shells, ACopyOfAShellOwnsItsProfiles)
     EXPECT_EQ(morph->CreateHostMemo(mask), nullptr);
 }
 
-// Without a 3D model the element's box stands at the elevation, which for a shell is the box's: the
-// question is answered without going round.
-TEST_F(Shells, AShellsElevationComesFromItsBox)
+// A shell stands where its body is: the bottom of its bounds, from its 3D model or from the host's box
+// when it has none, is its absolute elevation, and measured from its storey it is that less the storey's
+// level. The reference point stands at the same height.
+TEST_F(Shells, AShellsElevationIsTheBottomOfItsBody)
 {
     AddStorey(3.0);
-    API_Element record = draftingtest::RecordOfType(acapi::kShellType);
-    record.header.floorInd = 1;
-    const morvaine::Guid guid = AddHost(record);
-    HostElement(guid).SetBox(API_Coord3D{0.0, 0.0, 0.0}, API_Coord3D{1.0, 1.0, 1.0});
-    std::unique_ptr<Element> shell = ReadElement(guid);
-    ASSERT_NE(shell, nullptr);
-    EXPECT_DOUBLE_EQ(shell->GetElevation(false), 0.0);
-    EXPECT_DOUBLE_EQ(shell->GetElevation(true), 3.0);
-    EXPECT_DOUBLE_EQ(shell->GetReferencePoint().GetZ(), 3.0);
+    sim::BodyShape body = sim::UnitCube();
+    for (auto& vertex : body.vertices)
+        vertex.z += 4.0;
+    for (const bool withModel : {false, true}) {
+        SCOPED_TRACE(withModel ? "from its 3D model" : "from the host's box");
+        API_Element record = draftingtest::RecordOfType(acapi::kShellType);
+        record.header.floorInd = 1;
+        const morvaine::Guid guid = AddHost(record);
+        HostElement(guid).SetBox(API_Coord3D{0.0, 0.0, 4.0}, API_Coord3D{1.0, 1.0, 5.0});
+        if (withModel) {
+            ASSERT_TRUE(host_.Model3D().Components().SetBodies(guid.GetHostGuid(), {body}));
+        }
+        std::unique_ptr<Element> shell = ReadElement(guid);
+        ASSERT_NE(shell, nullptr);
+        EXPECT_DOUBLE_EQ(shell->GetElevation(false), 1.0);
+        EXPECT_DOUBLE_EQ(shell->GetElevation(true), 4.0);
+        EXPECT_DOUBLE_EQ(shell->GetReferencePoint().GetZ(), 4.0);
+    }
 }
 
 TEST_F(Shells, AFreeFormsSurfacesByIndexStandBesideItsSurfacesByPart)

@@ -14,6 +14,7 @@
 #include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/HostMemory.h"
+#include "standin/sim/ElementMemos.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Quantities.h"
@@ -22,8 +23,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -92,10 +95,9 @@ TEST_F(Slabs, ASlabComesBackAsASlabAndANewOneStoresWithItsDefaults)
     EXPECT_EQ(read->GetPolygon()->GetSize(), 4);
 }
 
-// The memo names exactly the arrays written: the polygon alone for plain vertices; an edge-trim array as
-// soon as one vertex is a BuiltPoint, even of all-zero data; side surfaces only when one is set; roof
-// edge types never, whatever a vertex carries.
-TEST_F(Slabs, TheMemoHoldsTheEdgeArraysItsVerticesNeedButNeverEdgeTypes)
+// The memo holds the polygon with an edge-trim and a side-surface array whatever the vertices carry, each
+// edge trim written whole; roof edge types never, whatever a vertex carries.
+TEST_F(Slabs, TheMemoHoldsEveryEdgeArrayOfASlabButNeverEdgeTypes)
 {
     struct Case {
         const char* name;
@@ -103,8 +105,8 @@ TEST_F(Slabs, TheMemoHoldsTheEdgeArraysItsVerticesNeedButNeverEdgeTypes)
         uint32_t mask;
     };
     Case cases[] = {
-        {"plain vertices", nullptr, 0x00000001},
-        {"an all-zero BuiltPoint", std::make_unique<BuiltPoint>(), 0x00000009},
+        {"plain vertices", nullptr, 0x40000009},
+        {"an all-zero BuiltPoint", std::make_unique<BuiltPoint>(), 0x40000009},
         {"a BuiltPoint with a side surface and an edge type",
          std::make_unique<BuiltPoint>(MorPoint(), 0.0, 0, API_EdgeTrim{7, 2, 0.25}, 3, AttributeIndex(8, 1)),
          0x40000009},
@@ -118,16 +120,13 @@ TEST_F(Slabs, TheMemoHoldsTheEdgeArraysItsVerticesNeedButNeverEdgeTypes)
         ASSERT_NE(memo, nullptr);
         EXPECT_EQ(mask, c.mask);
         EXPECT_EQ(memo->roofEdgeTypes, nullptr);
-        EXPECT_EQ(memo->sideSurfaces != nullptr, (c.mask & 0x40000000) != 0);
+        EXPECT_EQ(ArrayOf<API_OverriddenSurface>(memo->sideSurfaces).size(), 6u);
         const std::vector<API_EdgeTrim> trims = ArrayOf<API_EdgeTrim>(memo->edgeTrims);
-        if (c.first == nullptr) {
-            EXPECT_TRUE(trims.empty());
-            continue;
-        }
         ASSERT_EQ(trims.size(), 6u) << "a header entry and five coordinates";
         for (size_t i = 0; i < trims.size(); ++i) {
             SCOPED_TRACE(i);
-            const bool ofFirst = i == 1 || i == 5;  // the first vertex and its closing coordinate
+            // The first vertex and its closing coordinate.
+            const bool ofFirst = c.first != nullptr && (i == 1 || i == 5);
             EXPECT_EQ(trims[i].trimKind, ofFirst ? c.first->GetEdgeTrim().trimKind : 0) << "the record goes whole";
             EXPECT_EQ(trims[i].sideType, ofFirst ? c.first->GetEdgeTrim().sideType : 0);
             EXPECT_EQ(trims[i].sideAngle, ofFirst ? c.first->GetEdgeTrim().sideAngle : 0.0);
@@ -216,6 +215,135 @@ TEST_F(Slabs, AStoreKeepsTheHostsOwnFieldOfEveryEdgeTrim)
             EXPECT_NE(own, 0) << "a corner of the contour";
             EXPECT_EQ(vertex.GetEdgeTrim().trimKind, own);
             EXPECT_EQ(vertex.GetEdgeTrim().sideType, (own - 101) % 2);
+        }
+    }
+}
+
+// A slab's or a roof's contour read while the host refuses the memo once is asked for again: a move
+// waits until the contour is read, and a store made while it cannot be read keeps the host's contour
+// and the counts of its record.
+TEST_F(Slabs, AContourTheHostRefusedOnceIsReadAgainAndKeptByAStore)
+{
+    struct Case {
+        const char* name;
+        std::unique_ptr<morvaine::Element> element;
+    };
+    Case cases[] = {{"slab", std::make_unique<Slab>()}, {"roof", std::make_unique<morvaine::Roof>()}};
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    const auto area = [](morvaine::Element& element) {
+        const std::unique_ptr<MorPolygon> contour = element.GetPolygon();
+        return contour != nullptr ? contour->GetArea(true, false) : -1.0;
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dynamic_cast<morvaine::BorderedPolygonMemo&>(*c.element).SetPolygon(SlabSquare(4.0));
+        const morvaine::Guid guid = StoreNew(*c.element);
+        ASSERT_TRUE(guid.IsValid());
+        const MorPoint reference = ReadElement(guid)->GetReferencePoint();
+
+        std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+        refuseOnce();
+        EXPECT_EQ(area(*read), -1.0);
+        EXPECT_EQ(area(*read), 16.0) << "asked for again";
+
+        read = ReadElement(guid);
+        refuseOnce();
+        read->SetReferencePoint(MorPoint(reference.GetX() + 1.0, reference.GetY(), 2.0));
+        EXPECT_EQ(read->GetElevation(true), 0.0) << "nothing moves while the contour cannot be read";
+        EXPECT_EQ(read->GetReferencePoint().GetX(), reference.GetX());
+
+        read = ReadElement(guid);
+        refuseOnce();
+        ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+        host_.ClearFaults();
+        EXPECT_GT(HostRecord(guid).header.typeID == acapi::kSlabType ? HostRecord(guid).slab.poly.nCoords
+                                                                     : HostRecord(guid).roof.poly.nCoords,
+                  0);
+        EXPECT_EQ(area(*ReadElement(guid)), 16.0);
+    }
+}
+
+// What a slab or a roof clears from its edges does not come back from the host, and a new contour of
+// plain vertices carries none of the old one's edge data: every per-edge array of the kind goes with the
+// coordinates, as long as they are.
+TEST_F(Slabs, ClearedEdgeDataAndAReplacedContourLeaveNoOldEdgeDataInTheHost)
+{
+    using morvaine::BorderedPolygonMemo;
+    const auto forEachEdge = [](BorderedPolygonMemo& memo, auto change) {
+        MorPolygon* contour = memo.GetPolygon();
+        ASSERT_NE(contour, nullptr);
+        for (int32_t index = 0; index < contour->GetSize(); ++index)
+            change(dynamic_cast<BuiltPoint&>(*contour->GetVertex(index)));
+    };
+    struct Change {
+        const char* name;
+        bool roofOnly;
+        std::function<void(BorderedPolygonMemo&)> apply;
+        int32_t sideType;
+        int32_t edgeType;
+        int16_t sideSurface;
+    };
+    const Change changes[] = {
+        {"side surfaces cleared", false,
+         [&](BorderedPolygonMemo& memo) { forEachEdge(memo, [](BuiltPoint& edge) { edge.SetSideSurface({}); }); }, 2, 3,
+         0},
+        {"edge types cleared", true,
+         [&](BorderedPolygonMemo& memo) { forEachEdge(memo, [](BuiltPoint& edge) { edge.SetEdgeType(0); }); }, 2, 0, 5},
+        {"a plain six-vertex contour over a four-vertex one", false,
+         [](BorderedPolygonMemo& memo) {
+             auto hexagon = std::make_unique<MorPolygon>(6, 0, true);
+             for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {6.0, 2.0}, {6.0, 5.0}, {3.0, 7.0}, {0.0, 5.0}})
+                 hexagon->push_back(new PolyPoint(MorPoint(x, y, 0.0), 0.0, 0));
+             memo.SetPolygon(std::move(hexagon));
+         },
+         0, 0, 0},
+    };
+    for (const bool roof : {false, true}) {
+        for (const Change& change : changes) {
+            if (change.roofOnly && !roof)
+                continue;
+            SCOPED_TRACE(std::string(roof ? "roof, " : "slab, ") + change.name);
+            std::unique_ptr<morvaine::Element> made;
+            if (roof)
+                made = std::make_unique<morvaine::Roof>();
+            else
+                made = std::make_unique<Slab>();
+            auto square = std::make_unique<MorPolygon>(4, 0, true);
+            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}})
+                square->push_back(
+                    new BuiltPoint(MorPoint(x, y, 0.0), 0.0, 0, API_EdgeTrim{0, 2, 0.4}, 3, AttributeIndex(5, 1)));
+            dynamic_cast<BorderedPolygonMemo&>(*made).SetPolygon(std::move(square));
+            const morvaine::Guid guid = StoreNew(*made);
+            ASSERT_TRUE(guid.IsValid());
+
+            std::unique_ptr<morvaine::Element> read = ReadElement(guid);
+            ASSERT_NE(read, nullptr);
+            change.apply(dynamic_cast<BorderedPolygonMemo&>(*read));
+            ASSERT_TRUE(Plan().StoreElement(*read, false, true));
+
+            const sim::MemoParts& held = HostMemo(guid);
+            ASSERT_NE(held.Get(1), nullptr);
+            const size_t coordinates = held.Get(1)->size() / sizeof(API_Coord);
+            EXPECT_EQ(held.Get(sim::kEdgeTrimsField)->size(), coordinates * sizeof(API_EdgeTrim));
+            EXPECT_EQ(held.Get(sim::kSideSurfacesField)->size(), coordinates * sizeof(API_OverriddenSurface));
+            if (roof)
+                EXPECT_EQ(held.Get(sim::kRoofEdgeTypesField)->size(), coordinates * sizeof(int32_t));
+            else
+                EXPECT_EQ(held.Get(sim::kRoofEdgeTypesField), nullptr);
+
+            const std::unique_ptr<morvaine::Element> again = ReadElement(guid);
+            ASSERT_NE(again, nullptr);
+            const std::unique_ptr<MorPolygon> polygon = again->GetPolygon();
+            ASSERT_NE(polygon, nullptr);
+            for (int32_t index = 0; index < polygon->GetSize(); ++index) {
+                SCOPED_TRACE(index);
+                const auto& edge = dynamic_cast<const BuiltPoint&>(*polygon->GetVertex(index));
+                EXPECT_EQ(edge.GetEdgeTrim().sideType, change.sideType);
+                EXPECT_EQ(edge.GetEdgeType(), roof ? change.edgeType : 0);
+                EXPECT_EQ(edge.GetSideSurface().GetIndex(), change.sideSurface);
+            }
         }
     }
 }

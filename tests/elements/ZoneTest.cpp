@@ -330,6 +330,16 @@ TEST_F(Zones, EmptiedGablesAndParametersLeaveTheHostAndRefusedOnesStay)
     read = reread();
     EXPECT_EQ(read->GetParameterCount(), 0u);
     EXPECT_DOUBLE_EQ(read->GetPolygon()->GetArea(true, false), 16.0);
+
+    // A move while the polygon cannot be read changes nothing, its elevation included.
+    read = reread();
+    const double elevation = read->GetElevation(true);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    read->SetReferencePoint(MorPoint(10.0, 20.0, elevation + 1.0));
+    EXPECT_EQ(read->GetElevation(true), elevation);
+    read->SetReferencePoint(MorPoint(10.0, 20.0, elevation + 1.0));
+    EXPECT_EQ(read->GetElevation(true), elevation + 1.0);
+    EXPECT_EQ(read->GetReferencePoint().GetX(), 10.0);
 }
 
 TEST_F(Zones, EachQuantityReadsItsOwnField)

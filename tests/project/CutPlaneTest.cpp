@@ -304,6 +304,52 @@ TEST_F(CutPlanes, AMarkerWhoseLineWasNeverAskedForIsStoredWithIt)
     EXPECT_EQ(Points(stored->GetLine()), (std::vector<std::pair<double, double>>{{0, 2}, {4, 2}, {4, 6}}));
 }
 
+// A marker's line read while the host refuses its memo once is asked for again: a move waits until the
+// line is read, and a store that needs the line fails while the host refuses it, the host's marker as it
+// was.
+TEST_F(CutPlanes, AMarkersLineTheHostRefusedOnceIsReadAgainAndNeverStoredEmpty)
+{
+    sim::Element made = sim::MakeCutPlaneMarker(kSectionMarker, sectionGuid_.GetHostGuid(),
+                                                {{0.0, 2.0}, {4.0, 2.0}, {4.0, 6.0}}, 0.5, 4.0);
+    const Guid guid(morvaine::String(host_.Elements().Add(std::move(made))->guid.c_str()));
+    const std::vector<std::pair<double, double>> line{{0, 2}, {4, 2}, {4, 6}};
+    const auto refuseOnce = [this] {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+    };
+    std::unique_ptr<CutPlaneReference> marker = ReadMarker(guid);
+    ASSERT_NE(marker, nullptr);
+    refuseOnce();
+    EXPECT_EQ(marker->GetLine(), nullptr);
+    EXPECT_EQ(Points(marker->GetLine()), line) << "asked for again";
+
+    marker = ReadMarker(guid);
+    refuseOnce();
+    marker->SetReferencePoint(MorPoint(1.0, 2.0, 2.5));
+    EXPECT_EQ(marker->GetElevation(true), 0.5) << "nothing moves while the line cannot be read";
+    marker->SetReferencePoint(MorPoint(1.0, 2.0, 2.5));
+    EXPECT_EQ(marker->GetElevation(true), 2.5);
+    ASSERT_TRUE(Plan().StoreElement(*marker, false, true));
+    const std::vector<std::pair<double, double>> moved{{1, 2}, {5, 2}, {5, 6}};
+    EXPECT_EQ(Points(ReadMarker(guid)->GetLine()), moved);
+
+    marker = ReadMarker(guid);
+    marker->SetPen(morvaine::Pen(morvaine::AttributeVuve(int16_t{7}, morvaine::Pen::kTypeCode, nullptr)), 1);
+    API_Element record;
+    HostElement(guid).GetRecord(record);
+    const uint32_t pen = record.cutPlane.pen;
+    ASSERT_NE(pen, 7u);
+    host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral, 3);
+    EXPECT_FALSE(Plan().StoreElement(*marker, false, true));
+    host_.ClearFaults();
+    HostElement(guid).GetRecord(record);
+    EXPECT_EQ(record.cutPlane.pen, pen);
+    EXPECT_EQ(Points(ReadMarker(guid)->GetLine()), moved);
+    ASSERT_TRUE(Plan().StoreElement(*marker, false, true));
+    HostElement(guid).GetRecord(record);
+    EXPECT_EQ(record.cutPlane.pen, 7);
+    EXPECT_EQ(Points(ReadMarker(guid)->GetLine()), moved);
+}
+
 TEST_F(CutPlanes, TheMarkersElevationIsAboveItsStoreyWhenNotAbsolute)
 {
     ASSERT_EQ(host_.Storeys().Set(1, "First Floor", 3.0, 3.0), acapi::kNoError);
