@@ -12,6 +12,7 @@
 #include "framework/foundation/Guid.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Storeys.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
 #include "host/acapi/Geometry.h"
@@ -69,6 +70,13 @@ protected:
     }
 
     morvaine::Plan& Plan() { return *TheProject().GetPlan(); }
+
+    // Storey 1 of the project at the level, above the ground floor.
+    void AddStorey(double level)
+    {
+        ASSERT_EQ(host_.Storeys().Set(0, "Ground Floor", 0.0, level), acapi::kNoError);
+        ASSERT_EQ(host_.Storeys().Set(1, "First Floor", level, 3.0), acapi::kNoError);
+    }
 
     // An element of the floor plan with the record and memo parts the test gives it, as a project has
     // it; its Guid.

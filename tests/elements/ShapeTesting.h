@@ -8,7 +8,6 @@
 #include "framework/project/Material.h"
 #include "framework/project/Pen.h"
 #include "standin/sim/Attributes.h"
-#include "standin/sim/Storeys.h"
 #include "host/acapi/Attributes.h"
 #include "host/acapi/Errors.h"
 
@@ -39,12 +38,6 @@ protected:
         morvaine::RegisterModelElementCreators();
     }
 
-    // Storey 1 of the project at the level, above the ground floor.
-    void AddStorey(double level)
-    {
-        ASSERT_EQ(host_.Storeys().Set(0, "Ground Floor", 0.0, level), acapi::kNoError);
-        ASSERT_EQ(host_.Storeys().Set(1, "First Floor", level, 3.0), acapi::kNoError);
-    }
     // A building material of the host with its cut fill, pens and surface.
     void PutMaterial(int16_t index, int16_t fill, int16_t fillPen, int16_t backgroundPen, int16_t surface)
     {

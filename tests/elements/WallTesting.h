@@ -6,7 +6,6 @@
 #include "framework/elements/ElementClasses.h"
 #include "framework/elements/Wall.h"
 #include "framework/foundation/Guid.h"
-#include "standin/sim/Storeys.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/Errors.h"
 
@@ -58,12 +57,6 @@ protected:
         morvaine::RegisterModelElementCreators();
     }
 
-    // Storey 1 of the project at the level.
-    void AddStorey(double level)
-    {
-        ASSERT_EQ(host_.Storeys().Set(0, "Ground Floor", 0.0, level), acapi::kNoError);
-        ASSERT_EQ(host_.Storeys().Set(1, "First Floor", level, 3.0), acapi::kNoError);
-    }
     // A wall of the floor plan made from the record, read back as a wall.
     std::unique_ptr<morvaine::Wall> AddWall(const API_Element& record, morvaine::Guid* guid = nullptr)
     {
