@@ -300,7 +300,7 @@ void Object::SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool r
     }
     // The default sizes read so far are the former part's.
     ParameterMemoStore defaults;
-    const bool newDefaults = LoadDefaults(defaults, false);
+    const bool newDefaults = LoadDefaults(defaults, false) != HostRead::kRefused && AreDefaultsLoaded();
     if (keptA)
         StoreSize(Record().a, *keptA, IsFixedSize(), newDefaults ? GetHeldDefaultA() : 0.0);
     if (keptB)
