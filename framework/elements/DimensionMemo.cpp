@@ -18,7 +18,8 @@ bool DimensionMemo::IsLoaded() const { return GetLoadedFlag(); }
 
 bool DimensionMemo::WriteTo(MemoStore& store)
 {
-    LoadChain();
+    if (!LoadChain())
+        return false;
     if (points_.empty())
         return true;
     const GSSize bytes = static_cast<GSSize>(points_.size() * sizeof(API_DimElem));
@@ -43,6 +44,9 @@ bool DimensionMemo::ReadFrom(MemoStore& store)
     const GSSize count = records != nullptr && *records != nullptr
                              ? GetHandleSize(records) / static_cast<GSSize>(sizeof(API_DimElem))
                              : 0;
+    // Points the host holds are named with the next store even when they were all removed, so that the
+    // host drops them.
+    SetHeldFlag(count > 0);
     if (count == 0)
         return false;
     const auto* record = reinterpret_cast<const API_DimElem*>(*records);
@@ -51,49 +55,59 @@ bool DimensionMemo::ReadFrom(MemoStore& store)
     return true;
 }
 
-void DimensionMemo::SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+bool DimensionMemo::SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
 {
-    LoadChain();
-    if (point == nullptr || index >= points_.size())
-        return;
+    if (!LoadChain() || point == nullptr || index >= points_.size())
+        return false;
     if (point.get() == points_[index]) {
         static_cast<void>(point.release());
-        return;
+        return true;
     }
     points_.Replace(index, point.release());
+    return true;
 }
 
-void DimensionMemo::InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+bool DimensionMemo::InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
 {
-    LoadChain();
-    if (point == nullptr)
-        return;
-    if (index >= points_.size()) {
-        AddPoint(std::move(point));
-        return;
-    }
+    if (!LoadChain() || point == nullptr)
+        return false;
+    if (index >= points_.size())
+        return AddPoint(std::move(point));
     points_.insert(points_.begin() + index, point.release());
+    return true;
 }
 
-void DimensionMemo::AddPoint(std::unique_ptr<DimensionPoint> point)
+bool DimensionMemo::AddPoint(std::unique_ptr<DimensionPoint> point)
 {
-    LoadChain();
-    if (point != nullptr)
-        points_.push_back(point.release());
+    if (!LoadChain() || point == nullptr)
+        return false;
+    points_.push_back(point.release());
+    return true;
 }
 
-void DimensionMemo::ReleasePoints()
+bool DimensionMemo::ReleasePoints()
 {
-    LoadChain();
+    if (!LoadChain())
+        return false;
     while (!points_.empty())
         static_cast<void>(points_.Release(points_.begin()));
+    return true;
 }
 
-void DimensionMemo::RemovePoint(uint32_t index)
+bool DimensionMemo::RemovePoint(uint32_t index)
 {
-    LoadChain();
-    if (index < points_.size())
-        points_.erase(points_.begin() + index);
+    if (!LoadChain() || index >= points_.size())
+        return false;
+    points_.erase(points_.begin() + index);
+    return true;
+}
+
+bool DimensionMemo::DeleteAll()
+{
+    if (!LoadChain())
+        return false;
+    points_.DeleteAll();
+    return true;
 }
 
 uint32_t DimensionMemo::GetMemoMask() const { return kMemoMask; }
@@ -117,12 +131,6 @@ int32_t DimensionMemo::FindPoint(const ElementVuve& link, uint32_t start)
         if (points_[index]->GetVuve() == link)
             return static_cast<int32_t>(index);
     return -1;
-}
-
-void DimensionMemo::DeleteAll()
-{
-    LoadChain();
-    points_.DeleteAll();
 }
 
 }  // namespace morvaine

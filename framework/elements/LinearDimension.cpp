@@ -91,7 +91,12 @@ void LinearDimension::SetArrowStyle(const ArrowStyle& arrow, int32_t part)
 
 MorPoint LinearDimension::GetReferencePoint() { return MorPoint(Record().refC); }
 
-void LinearDimension::SetReferencePoint(const MorPoint& point) { Record().refC = OrderPoints(point).GetCoord(); }
+void LinearDimension::SetReferencePoint(const MorPoint& point)
+{
+    // The reference point is where the ordered chain starts: a chain that cannot be read changes nothing.
+    if (LoadChain())
+        Record().refC = OrderPoints(point).GetCoord();
+}
 
 void LinearDimension::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
@@ -107,29 +112,27 @@ ElementMemoPtr LinearDimension::CreateHostMemo(uint32_t& mask)
 
 // ---- The chain ----
 
-void LinearDimension::SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+bool LinearDimension::SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
 {
-    DimensionMemo::SetPoint(std::move(point), index);
-    Reorder();
+    return Reordered(DimensionMemo::SetPoint(std::move(point), index));
 }
 
-void LinearDimension::InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
+bool LinearDimension::InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index)
 {
-    DimensionMemo::InsertPoint(std::move(point), index);
-    Reorder();
+    return Reordered(DimensionMemo::InsertPoint(std::move(point), index));
 }
 
-void LinearDimension::ReleasePoints()
+bool LinearDimension::ReleasePoints()
 {
-    DimensionMemo::ReleasePoints();
+    if (!DimensionMemo::ReleasePoints())
+        return false;
     Record().nDimElem = 0;
+    return true;
 }
 
-void LinearDimension::RemovePoint(uint32_t index)
-{
-    DimensionMemo::RemovePoint(index);
-    Reorder();
-}
+bool LinearDimension::RemovePoint(uint32_t index) { return Reordered(DimensionMemo::RemovePoint(index)); }
+
+bool LinearDimension::DeleteAll() { return Reordered(DimensionMemo::DeleteAll()); }
 
 // ---- The record's fields ----
 
@@ -210,7 +213,8 @@ void LinearDimension::SetArrowSize(double size) { Record().arrow.arrowSize = siz
 void LinearDimension::SetDirection(const Vector3& direction, bool snap, double tolerance)
 {
     const MorPoint vector(direction.GetX(), direction.GetY(), 0.0);
-    if (vector.IsEqual2D(MorPoint(), tolerance))
+    // The points are ordered along the direction: a chain that cannot be read changes nothing.
+    if (vector.IsEqual2D(MorPoint(), tolerance) || !LoadChain())
         return;
     int32_t orientation = kFree;
     API_Coord taken{direction.GetX(), direction.GetY()};
@@ -231,7 +235,8 @@ void LinearDimension::SetDirection(const Vector3& direction, bool snap, double t
 
 std::unique_ptr<DimensionPoint> LinearDimension::AddPoint(std::unique_ptr<DimensionPoint> point, bool applyDefaults)
 {
-    if (point == nullptr || !point->IsValid())
+    // A chain that cannot be read takes no point: it is given back.
+    if (point == nullptr || !point->IsValid() || !LoadChain())
         return point;
     if (applyDefaults) {
         point->GetRecord().witnessForm = Record().witnessForm;
@@ -248,11 +253,16 @@ MorPoint LinearDimension::OrderPoints(const MorPoint& through)
 {
     // A dimension read from the project has not read its chain yet: ordering the empty list would leave
     // the host's points in their old order and make the origin the reference point. The load does
-    // nothing once the chain was read, so the points collected since are never read over.
-    LoadChain();
+    // nothing once the chain was read, so the points collected since are never read over. A chain the
+    // host refuses is not known to be empty: nothing changes.
+    if (!LoadChain())
+        return GetReferencePoint();
     PointList& points = Points();
-    if (points.empty())
-        return MorPoint();
+    // No points: none to count, and nothing to put the reference point elsewhere than through.
+    if (points.empty()) {
+        Record().nDimElem = 0;
+        return MorPoint(through.GetX(), through.GetY(), 0.0);
+    }
     const double angle = MorPoint().GetAngle(MorPoint(Record().direction));
     const LinearEquation line(angle, through);
     ZRotater toAxis;
@@ -282,5 +292,13 @@ MorPoint LinearDimension::OrderPoints(const MorPoint& through)
 }
 
 void LinearDimension::Reorder() { Record().refC = OrderPoints(GetReferencePoint()).GetCoord(); }
+
+bool LinearDimension::Reordered(bool changed)
+{
+    // The chain read and left as it was is ordered all the same, as the host's points may not be yet.
+    if (GetLoadedFlag())
+        Reorder();
+    return changed;
+}
 
 }  // namespace morvaine

@@ -66,19 +66,23 @@ public:
     void SetArrowStyle(const ArrowStyle& arrow, int32_t part) override;
     // The reference point, at z 0.
     MorPoint GetReferencePoint() override;
-    // The points are ordered along the line through the point (OrderPoints).
+    // The points are ordered along the line through the point (OrderPoints); nothing changes while the
+    // chain cannot be read.
     void SetReferencePoint(const MorPoint& point) override;
 
     // Reads the chain from the host's memo of the element when the mask names it (KindMemo.h).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo of the chain; in mask every part when it holds points, else none.
+    // A new host memo of the chain; in mask every part when it holds points or the host held some (so
+    // that an emptied chain leaves the host none), else none. Null when the chain cannot be read.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
 
-    // ---- The chain: each change orders the points again; releasing them sets the count to 0 ----
-    void SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
-    void InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
-    void ReleasePoints() override;
-    void RemovePoint(uint32_t index) override;
+    // ---- The chain: each change orders the points again, and a chain left empty counts 0 points;
+    // releasing them sets the count to 0. A chain that cannot be read changes nothing (false) ----
+    bool SetPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
+    bool InsertPoint(std::unique_ptr<DimensionPoint> point, uint32_t index) override;
+    bool ReleasePoints() override;
+    bool RemovePoint(uint32_t index) override;
+    bool DeleteAll() override;
 
     // ---- The record's fields ----
     virtual Font GetFont() const;
@@ -140,11 +144,11 @@ public:
     // The direction becomes the vector's, and the points are ordered again. With snap, a vector within
     // the tolerance (an angle in radians) of the y axis becomes (0, +-1) and orientation 2, one within it
     // of the x axis (+-1, 0) and orientation 1; any other vector is taken as it is, orientation 0. A
-    // vector within the tolerance of zero changes nothing.
+    // vector within the tolerance of zero, or a chain that cannot be read, changes nothing.
     virtual void SetDirection(const Vector3& direction, bool snap, double tolerance);
     // Appends the point, then orders the points again. With applyDefaults, the point takes the
-    // dimension's witness form and value first. A point that is not valid is refused: the answer gives it
-    // back (null when it was taken, or for null).
+    // dimension's witness form and value first. A point that is not valid, or any point while the chain
+    // cannot be read, is refused: the answer gives it back (null when it was taken, or for null).
     virtual std::unique_ptr<DimensionPoint> AddPoint(std::unique_ptr<DimensionPoint> point, bool applyDefaults);
     // The record becomes the host's defaults of the dimension tool, with a memo.
     virtual void ApplyDefaults();
@@ -152,13 +156,17 @@ public:
     // location projected onto the line becomes its position, the points are sorted by where their
     // positions lie along the direction (points at the same place keep their order), the count is made
     // the chain's, and the reference point becomes the first point's position, which is the answer (at
-    // z 0). Without points, the origin, and nothing changes. A chain not loaded yet is loaded first; a
-    // loaded one is ordered as it is and never read from the host again.
+    // z 0). Without points the count is 0 and the answer the point given (at z 0), so that a chain
+    // emptied keeps its reference point where it was. A chain not loaded yet is loaded first; a loaded
+    // one is ordered as it is and never read from the host again; one the host refuses changes nothing
+    // (the answer is the reference point).
     virtual MorPoint OrderPoints(const MorPoint& through);
 
 private:
     // The reference point after the points were ordered through the current one.
     void Reorder();
+    // Orders the chain again when it is loaded, whether or not the change was made; answers changed.
+    bool Reordered(bool changed);
 };
 
 }  // namespace morvaine

@@ -90,8 +90,14 @@ uint32_t MeshMemo::GetMemoMask() const { return kMemoMask; }
 
 bool MeshMemo::WriteTo(MemoStore& store)
 {
+    // The host's level data are written back as they are: never an unread part in their place.
+    if (!LoadLevels())
+        return false;
     const int32_t lines = GetLevelLineCount();
     const int32_t points = GetLevelPointCount();
+    // Nothing to write: the part is named only when the host held some, so that it drops them.
+    if (lines + points == 0)
+        return true;
     int64_t coordinates = points;
     if (lines_ != nullptr)
         for (const MorPolygon* line : *lines_)
@@ -140,6 +146,8 @@ bool MeshMemo::ReadFrom(MemoStore& store)
     const GSHandle coordinateHandle = store.GetHandle(MemoPart::kMeshLevelCoordinates);
     const GSHandle endHandle = store.GetHandle(MemoPart::kMeshLevelEnds);
     const int64_t groups = endHandle != nullptr ? GetHandleSize(endHandle) / static_cast<int64_t>(sizeof(int32_t)) : 0;
+    // Level data the host holds are named with the next store even when they were all removed.
+    SetHeldFlag(coordinateHandle != nullptr || endHandle != nullptr);
     if (coordinateHandle == nullptr || groups == 0) {
         SetLoadedFlag(true);
         return true;
@@ -184,7 +192,13 @@ bool MeshMemo::ReadFrom(MemoStore& store)
     return usable;
 }
 
-int32_t MeshMemo::GetLevelLineCount() const { return lines_ != nullptr ? static_cast<int32_t>(lines_->size()) : 0; }
+bool MeshMemo::LoadLevels() const { return const_cast<MeshMemo*>(this)->Load(GetMemoMask()); }
+
+int32_t MeshMemo::GetLevelLineCount() const
+{
+    LoadLevels();
+    return lines_ != nullptr ? static_cast<int32_t>(lines_->size()) : 0;
+}
 
 MorPolygon* MeshMemo::GetLevelLine(int32_t index) const
 {
@@ -192,31 +206,42 @@ MorPolygon* MeshMemo::GetLevelLine(int32_t index) const
     return *std::next(lines_->begin(), index);
 }
 
-void MeshMemo::SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index)
+bool MeshMemo::SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index)
 {
+    if (!LoadLevels())
+        return false;
     CheckIndex(index, GetLevelLineCount());
     if (polygon == nullptr)
         ThrowBadIndex();
     auto position = lines_->erase(std::next(lines_->begin(), index));
     lines_->insert(position, polygon.release());
+    return true;
 }
 
-void MeshMemo::RemoveLevelLine(int32_t index)
+bool MeshMemo::RemoveLevelLine(int32_t index)
 {
+    if (!LoadLevels())
+        return false;
     CheckIndex(index, GetLevelLineCount());
     lines_->erase(std::next(lines_->begin(), index));
+    return true;
 }
 
-void MeshMemo::AddLevelLine(std::unique_ptr<MorPolygon> polygon)
+bool MeshMemo::AddLevelLine(std::unique_ptr<MorPolygon> polygon)
 {
-    if (polygon == nullptr)
-        return;
+    if (polygon == nullptr || !LoadLevels())
+        return false;
     if (lines_ == nullptr)
         lines_ = std::make_unique<PolyList>();
     lines_->push_back(polygon.release());
+    return true;
 }
 
-int32_t MeshMemo::GetLevelPointCount() const { return points_ != nullptr ? points_->GetSize() : 0; }
+int32_t MeshMemo::GetLevelPointCount() const
+{
+    LoadLevels();
+    return points_ != nullptr ? points_->GetSize() : 0;
+}
 
 PolyPoint* MeshMemo::GetLevelPoint(int32_t index) const
 {
@@ -224,13 +249,14 @@ PolyPoint* MeshMemo::GetLevelPoint(int32_t index) const
     return points_->GetVertex(index);
 }
 
-void MeshMemo::AddLevelPoint(std::unique_ptr<PolyPoint> point)
+bool MeshMemo::AddLevelPoint(std::unique_ptr<PolyPoint> point)
 {
-    if (point == nullptr)
-        return;
+    if (point == nullptr || !LoadLevels())
+        return false;
     if (points_ == nullptr)
         points_ = std::make_unique<MorPolygon>(5, 0, false);
     points_->push_back(point.release());
+    return true;
 }
 
 // ---- Mesh -------------------------------------------------------------------------------------------------
@@ -330,17 +356,10 @@ void Mesh::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 
 ElementMemoPtr Mesh::CreateHostMemo(uint32_t& mask)
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!PolygonLevelMemo::WriteTo(store) || !MeshMemo::WriteTo(store))
-        return nullptr;
-    if (HoldsCoordinates(store))
-        mask |= acapi::kMemoPolygon;
-    if (store.GetHandle(MemoPart::kHeights) != nullptr)
-        mask |= acapi::kMemoHeights;
-    if (HoldsMeshLevels(store))
-        mask |= acapi::kMemoMeshLevels;
-    return store.Release();
+    // The contour is written with a height per coordinate: its coordinates name both (1 and 0x10).
+    const KindMemoPart parts[] = {{static_cast<PolygonLevelMemo*>(this), PolygonLevelMemo::kMemoMask, &HoldsCoordinates},
+                                  {static_cast<MeshMemo*>(this), MeshMemo::kMemoMask, &HoldsMeshLevels}};
+    return CreateKindMemo(parts, mask);
 }
 
 const API_Polygon& Mesh::GetReadCounts(MemoStore& /*store*/) { return Record().poly; }

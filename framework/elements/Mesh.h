@@ -39,8 +39,11 @@ public:
 
 // A mesh's level data: level lines (open polygons whose vertices carry their heights and ids) and level
 // points, as the host memo's level coordinates and running level ends keep them: each group of
-// coordinates up to its end is a line when it holds more than one coordinate, else a point. Level data
-// added by code stay until the memo is read again. Indexes outside the data throw std::out_of_range.
+// coordinates up to its end is a line when it holds more than one coordinate, else a point. Every
+// getter and setter reads the host's level data first when they are not loaded yet (an element not in
+// the host has none); while the host refuses them, the getters find none and the setters change nothing
+// and answer false, so that nothing is ever written over level data not seen. Level data added by code
+// stay until the memo is read again. Indexes outside the data throw std::out_of_range.
 class MeshMemo : public Memo {
 public:
     static constexpr uint32_t kMemoMask = 0x20;
@@ -51,30 +54,35 @@ public:
     MeshMemo& operator=(const MeshMemo&) = delete;
     ~MeshMemo() override;
 
-    // The level data are whatever is held: always loaded.
+    // The level data held are valid whatever they hold: the loaded flag alone says whether they were read.
     bool IsLoaded() const override;
-    // Writes every line's vertices, then every point, as level coordinates with a running end per line
-    // and per point. True.
+    // Loads the level data, then writes every line's vertices, then every point, as level coordinates
+    // with a running end per line and per point; with neither, nothing. False when the level data cannot
+    // be read.
     bool WriteTo(MemoStore& store) override;
-    // Replaces the held data by the store's. With no level coordinates or ends there the memo holds none.
-    // False, holding what was read up to there, when an end lies outside the coordinates or before the
-    // end of the group before it.
+    // Replaces the held data by the store's. With no level coordinates or ends there the memo holds none;
+    // with either, the host holds the part (Memo::GetHeldFlag), so that an emptied part is named with the
+    // next store. False, holding what was read up to there, when an end lies outside the coordinates or
+    // before the end of the group before it.
     bool ReadFrom(MemoStore& store) override;
     virtual uint32_t GetMemoMask() const;
 
     int32_t GetLevelLineCount() const;
     MorPolygon* GetLevelLine(int32_t index) const;
     // Replaces the line at the index; a null polygon throws as a bad index does.
-    void SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index);
-    void RemoveLevelLine(int32_t index);
-    // Appends a line; null is ignored.
-    void AddLevelLine(std::unique_ptr<MorPolygon> polygon);
+    bool SetLevelLine(std::unique_ptr<MorPolygon> polygon, int32_t index);
+    bool RemoveLevelLine(int32_t index);
+    // Appends a line; null is ignored (false).
+    bool AddLevelLine(std::unique_ptr<MorPolygon> polygon);
     int32_t GetLevelPointCount() const;
     PolyPoint* GetLevelPoint(int32_t index) const;
-    // Appends a point; null is ignored.
-    void AddLevelPoint(std::unique_ptr<PolyPoint> point);
+    // Appends a point; null is ignored (false).
+    bool AddLevelPoint(std::unique_ptr<PolyPoint> point);
 
 private:
+    // Reads the level data when they are not loaded yet; whether they are loaded now.
+    bool LoadLevels() const;
+
     std::unique_ptr<PolyList> lines_;  // null until the first line
     std::unique_ptr<MorPolygon> points_;  // a list of points; null until the first
 };
@@ -145,8 +153,10 @@ public:
     // Reads the contour (bits 0x11) and the level data (0x20) the mask names; while memos do not load
     // on demand, each that is not loaded too (KindMemo.h).
     void LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store) override;
-    // A new host memo of the contour with its heights and of the level data; mask names the polygon
-    // (1), the heights (0x10) and the level data (0x20) written. Null, with mask 0, without a contour.
+    // A new host memo of the contour with its heights and of the level data, each loaded first; mask
+    // names the polygon with its heights (0x11) and the level data (0x20) when written, and the level
+    // data emptied when the host held some. Null, with mask 0, without a contour or when a part cannot
+    // be read.
     ElementMemoPtr CreateHostMemo(uint32_t& mask) override;
     // The contour's counts of the record.
     const API_Polygon& GetReadCounts(MemoStore& store) override;

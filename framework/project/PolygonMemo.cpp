@@ -149,8 +149,11 @@ std::unique_ptr<MorPolygon> PolygonMemo::ReleasePolygon()
 
 bool PolygonMemo::GetPolygonCounts(API_Polygon& counts)
 {
-    counts = API_Polygon{};
     MorPolygon* polygon = GetPolygon();
+    // A polygon the host refused to give is not known to be none: the counts given stay.
+    if (polygon == nullptr && !GetLoadedFlag())
+        return false;
+    counts = API_Polygon{};
     if (polygon == nullptr || polygon->GetSize() == 0)
         return false;
     polygon->RenumberVertices(false);

@@ -95,7 +95,8 @@ public:
     MorPolygon* GetPolygon();
     const MorPolygon* GetPolygon() const;
     // Fills the counts of the polygon as WriteTo writes it (the vertices renumbered first); false, with
-    // the counts cleared, when there is no polygon.
+    // the counts cleared, when there is no polygon, and false with the counts as they were while the
+    // polygon cannot be read (a record's own counts then stay the host's, as the polygon does).
     bool GetPolygonCounts(API_Polygon& counts);
     // The same for a host record made from the element's copy of the host's record, whose counts are the
     // host's: a polygon the host would not give (none held, not loaded) leaves them as they are, so that

@@ -1,20 +1,26 @@
 // The polygon memo's two setters on every kind with a rule of its own for its contour: the copy setter
 // takes the polygon as the kind's owning setter does (closing it or opening it), so that the contour is
-// the same whichever road it came by.
+// the same whichever road it came by. And the record's counts of a contour the host refused to give.
 #include "tests/elements/DraftingTesting.h"
+#include "tests/elements/ShapeTesting.h"
 #include "framework/elements/BorderedPolygonMemo.h"
 #include "framework/elements/CurtainWall.h"
 #include "framework/elements/CurtainWallParts.h"
 #include "framework/elements/Hatch.h"
 #include "framework/elements/Mesh.h"
 #include "framework/elements/PlacedDrawing.h"
+#include "framework/elements/PolyLine.h"
 #include "framework/elements/Roof.h"
 #include "framework/elements/Slab.h"
 #include "framework/project/PolygonMemo.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/PolyPoint.h"
+#include "standin/sim/Host.h"
 #include "host/acapi/Database.h"
+#include "host/acapi/Element.h"
+#include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,76 @@ TEST_F(ContourSetters, TheCopySetterTakesThePolygonAsTheKindsOwnSetterDoes)
     EXPECT_EQ(copy->IsClosed(), given->IsClosed());
     EXPECT_DOUBLE_EQ(copy->GetPerimeter(), given->GetPerimeter());
     EXPECT_EQ(copied.morvaine::BorderedPolygonMemo::GetPolygon(), nullptr);
+}
+
+// A stored element whose contour the host refuses to give while its record is made: the record keeps
+// the host's counts of the contour, never none, so that a store that then writes the contour (read at
+// the next ask) leaves the host the same contour, and the element reads back with it.
+// The slab and the roof are model kinds: the shapes' fixture registers them.
+using RefusedContours = shapetest::ShapeFixture;
+
+TEST_F(RefusedContours, ARecordMadeWhileTheContourIsRefusedKeepsTheHostsCounts)
+{
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<Element>()> make;
+        API_Polygon (*counts)(const API_Element& record);
+    };
+    const Row rows[] = {
+        {"hatch", [] { return std::make_unique<morvaine::Hatch>(Square(true)); },
+         [](const API_Element& record) { return record.hatch.poly; }},
+        {"slab",
+         [] {
+             auto slab = std::make_unique<morvaine::Slab>();
+             static_cast<morvaine::BorderedPolygonMemo&>(*slab).SetPolygon(Square(true));
+             return std::unique_ptr<Element>(std::move(slab));
+         },
+         [](const API_Element& record) { return record.slab.poly; }},
+        {"roof",
+         [] {
+             auto roof = std::make_unique<morvaine::Roof>();
+             static_cast<morvaine::BorderedPolygonMemo&>(*roof).SetPolygon(Square(true));
+             return std::unique_ptr<Element>(std::move(roof));
+         },
+         [](const API_Element& record) { return record.roof.poly; }},
+        {"mesh",
+         [] {
+             auto mesh = std::make_unique<morvaine::Mesh>();
+             mesh->SetPolygon(Square(true));
+             return std::unique_ptr<Element>(std::move(mesh));
+         },
+         [](const API_Element& record) { return record.mesh.poly; }},
+        {"polyline", [] { return std::make_unique<morvaine::PolyLine>(Square(false)); },
+         [](const API_Element& record) { return record.polyLine.poly; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<Element> made = row.make();
+        const morvaine::Guid guid = StoreNew(*made);
+        ASSERT_TRUE(guid.IsValid());
+        const API_Polygon stored = row.counts(HostRecord(guid));
+        ASSERT_GT(stored.nCoords, 0);
+        const double perimeter = made->GetPolygon()->GetPerimeter();
+
+        const std::unique_ptr<Element> read = ReadElement(guid);
+        ASSERT_NE(read, nullptr);
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        const std::unique_ptr<API_Element> record = read->CreateHostRecord();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(row.counts(*record).nCoords, stored.nCoords);
+        EXPECT_EQ(row.counts(*record).nSubPolys, stored.nSubPolys);
+        // Stored now, with the contour read at the memo's ask.
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral);
+        if (Plan().StoreElement(*read, false, true)) {
+            EXPECT_EQ(row.counts(HostRecord(guid)).nCoords, stored.nCoords);
+            EXPECT_EQ(row.counts(HostRecord(guid)).nSubPolys, stored.nSubPolys);
+        }
+        const std::unique_ptr<Element> again = ReadElement(guid);
+        ASSERT_NE(again, nullptr);
+        const std::unique_ptr<MorPolygon> contour = again->GetPolygon();
+        ASSERT_NE(contour, nullptr);
+        EXPECT_DOUBLE_EQ(contour->GetPerimeter(), perimeter);
+    }
 }
 
 }  // namespace

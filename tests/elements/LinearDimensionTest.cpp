@@ -302,6 +302,143 @@ TEST_F(LinearDimensions, AChainOfOnePointFromTheHostCountsAsLoaded)
     EXPECT_EQ(LocationsX(*empty), (std::vector<double>{1.0, 2.0}));
 }
 
+// A stored chain of three emptied on each road the chain gives: the store names the chain, so the host
+// keeps no point and counts none, the reference point stays where it was, and a fresh read agrees.
+TEST_F(LinearDimensions, AChainEmptiedOnEveryRoadLeavesTheHostNoPoint)
+{
+    using Held = std::vector<std::unique_ptr<DimensionPoint>>;
+    struct Case {
+        const char* name;
+        void (*empty)(LinearDimension& dimension, Held& held);
+        std::vector<double> left;
+        double reference;  // its x; an emptied chain keeps the one it last had
+    };
+    const Case cases[] = {
+        {"one point removed", [](LinearDimension& dimension, Held&) { EXPECT_TRUE(dimension.RemovePoint(1)); },
+         {1.0, 5.0}, 1.0},
+        {"every point removed",
+         [](LinearDimension& dimension, Held&) {
+             while (dimension.GetCount() > 0)
+                 EXPECT_TRUE(dimension.RemovePoint(0));
+             EXPECT_FALSE(dimension.RemovePoint(0)) << "no point left to remove";
+         },
+         {}, 5.0},
+        {"points released",
+         [](LinearDimension& dimension, Held& held) {
+             for (uint32_t index = 0; index < dimension.GetCount(); ++index)
+                 held.emplace_back(dimension.GetPoint(index));
+             EXPECT_TRUE(dimension.ReleasePoints());
+         },
+         {}, 1.0},
+        {"every point deleted", [](LinearDimension& dimension, Held&) { EXPECT_TRUE(dimension.DeleteAll()); }, {}, 1.0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Guid guid;
+        const std::unique_ptr<LinearDimension> dimension = ReadWithChain({5.0, 1.0, 3.0}, &guid);
+        ASSERT_NE(dimension, nullptr);
+        dimension->SetReferencePoint(MorPoint(0.0, 2.0, 0.0));
+        ASSERT_TRUE(Plan().StoreElement(*dimension, false, true));
+        const std::unique_ptr<LinearDimension> stored = Read<LinearDimension>(guid);
+        ASSERT_NE(stored, nullptr);
+
+        Held held;
+        test.empty(*stored, held);
+        EXPECT_EQ(LocationsX(*stored), test.left);
+        EXPECT_EQ(stored->GetHostRecord().dimension.nDimElem, static_cast<int32_t>(test.left.size()));
+        const MorPoint reference = stored->GetReferencePoint();
+        EXPECT_NEAR(reference.GetX(), test.reference, kTolerance);
+        EXPECT_NEAR(reference.GetY(), 2.0, kTolerance);
+
+        ASSERT_TRUE(Plan().StoreElement(*stored, false, true));
+        const std::vector<API_DimElem> chain = draftingtest::Records<API_DimElem>(HostMemo(guid).Get(18));
+        EXPECT_EQ(chain.size(), test.left.size());
+        EXPECT_EQ(HostRecord(guid).dimension.nDimElem, static_cast<int32_t>(test.left.size()));
+        EXPECT_NEAR(HostRecord(guid).dimension.refC.x, reference.GetX(), kTolerance);
+        EXPECT_NEAR(HostRecord(guid).dimension.refC.y, 2.0, kTolerance);
+        const std::unique_ptr<LinearDimension> again = Read<LinearDimension>(guid);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(LocationsX(*again), test.left);
+        EXPECT_EQ(again->GetHostRecord().dimension.nDimElem, static_cast<int32_t>(again->GetCount()));
+    }
+
+    // A new dimension with no points writes no chain and names none.
+    LinearDimension made;
+    uint32_t mask = 1;
+    EXPECT_NE(made.CreateHostMemo(mask), nullptr);
+    EXPECT_EQ(mask, 0u);
+}
+
+// The host refusing the chain's read once: the refused access may find no points, but the chain stays
+// unread, the next access reads the host's points, a change while the chain cannot be read changes
+// nothing, and a store that cannot read the chain answers false and leaves the host's as it was.
+TEST_F(LinearDimensions, ARefusedChainReadIsAskedAgainAndNeverStoredOverTheHostsPoints)
+{
+    const auto refuse = [this](int32_t times) {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral, times);
+    };
+    const std::vector<double> host{1.0, 3.0, 5.0};
+    const std::vector<double> added{1.0, 3.0, 5.0, 7.0};
+
+    {
+        SCOPED_TRACE("refused at the first access");
+        Guid guid;
+        const std::unique_ptr<LinearDimension> dimension = ReadWithChain(host, &guid);
+        ASSERT_NE(dimension, nullptr);
+        refuse(1);
+        EXPECT_EQ(dimension->GetCount(), 0u);
+        EXPECT_EQ(LocationsX(*dimension), host);
+        EXPECT_EQ(dimension->AddPoint(PointAt(7.0, 0.0), false), nullptr);
+        ASSERT_TRUE(Plan().StoreElement(*dimension, false, true));
+        EXPECT_EQ(LocationsX(*Read<LinearDimension>(guid)), added);
+        EXPECT_EQ(HostRecord(guid).dimension.nDimElem, 4);
+    }
+    {
+        SCOPED_TRACE("refused at the addition");
+        Guid guid;
+        const std::unique_ptr<LinearDimension> dimension = ReadWithChain(host, &guid);
+        ASSERT_NE(dimension, nullptr);
+        refuse(1);
+        std::unique_ptr<DimensionPoint> back = dimension->AddPoint(PointAt(7.0, 0.0), false);
+        ASSERT_NE(back, nullptr) << "the point is given back";
+        EXPECT_EQ(dimension->AddPoint(std::move(back), false), nullptr);
+        ASSERT_TRUE(Plan().StoreElement(*dimension, false, true));
+        EXPECT_EQ(LocationsX(*Read<LinearDimension>(guid)), added);
+        EXPECT_EQ(HostRecord(guid).dimension.nDimElem, 4);
+    }
+    {
+        SCOPED_TRACE("refused at every change and at the store");
+        Guid guid;
+        const std::unique_ptr<LinearDimension> dimension = ReadWithChain(host, &guid);
+        ASSERT_NE(dimension, nullptr);
+        const API_DimensionType before = dimension->GetHostRecord().dimension;
+        refuse(20);
+        EXPECT_NE(dimension->AddPoint(PointAt(7.0, 0.0), false), nullptr);
+        EXPECT_FALSE(dimension->DimensionMemo::AddPoint(PointAt(7.0, 0.0)));
+        EXPECT_FALSE(dimension->InsertPoint(PointAt(7.0, 0.0), 0));
+        EXPECT_FALSE(dimension->SetPoint(PointAt(7.0, 0.0), 0));
+        EXPECT_FALSE(dimension->RemovePoint(0));
+        EXPECT_FALSE(dimension->ReleasePoints());
+        EXPECT_FALSE(dimension->DeleteAll());
+        dimension->SetReferencePoint(MorPoint(0.0, 4.0, 0.0));
+        dimension->SetDirection(Vector3(0.0, 1.0, 0.0), true, 0.001);
+        const API_DimensionType after = dimension->GetHostRecord().dimension;
+        EXPECT_EQ(after.nDimElem, before.nDimElem);
+        EXPECT_EQ(after.refC.x, before.refC.x);
+        EXPECT_EQ(after.refC.y, before.refC.y);
+        EXPECT_EQ(after.direction.x, before.direction.x);
+        EXPECT_EQ(after.direction.y, before.direction.y);
+
+        host_.ClearFaults();
+        refuse(1);
+        EXPECT_FALSE(Plan().StoreElement(*dimension, false, true));
+        EXPECT_EQ(draftingtest::Records<API_DimElem>(HostMemo(guid).Get(18)).size(), 3u);
+        EXPECT_EQ(HostRecord(guid).dimension.nDimElem, 3);
+        // Once the host answers, the chain is its own again.
+        EXPECT_EQ(LocationsX(*dimension), host);
+    }
+}
+
 TEST_F(LinearDimensions, AddingAPointGivesItTheDimensionsWitnessAndRefusesAPointNotFound)
 {
     LinearDimension dimension;

@@ -11,8 +11,11 @@
 #include "framework/foundation/Guid.h"
 #include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
+#include "standin/sim/Host.h"
+#include "standin/sim/Selection.h"
 #include "host/acapi/Element.h"
 #include "host/acapi/ElementMemo.h"
+#include "host/acapi/Errors.h"
 #include "host/acapi/Quantities.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace meshtest {
@@ -50,7 +54,37 @@ std::vector<double> Heights(const MorPolygon& polygon)
     return heights;
 }
 
-class Meshes : public shapetest::ShapeFixture {};
+class Meshes : public shapetest::ShapeFixture {
+protected:
+    // A mesh stored with a square contour and the level lines (each an open polygon) and points given.
+    morvaine::Guid StoreWithLevels(const std::vector<std::vector<MorPoint>>& lines, const std::vector<MorPoint>& points)
+    {
+        Mesh mesh;
+        mesh.SetPolygon(PolygonOf({{0, 0, 1.0}, {10, 0, 2.0}, {10, 10, 3.0}, {0, 10, 4.0}}, false));
+        for (const std::vector<MorPoint>& line : lines)
+            EXPECT_TRUE(mesh.AddLevelLine(PolygonOf(line, false)));
+        for (const MorPoint& point : points)
+            EXPECT_TRUE(mesh.AddLevelPoint(std::make_unique<PolyPoint>(point, 0.0, 0)));
+        return StoreNew(mesh);
+    }
+    // The host's level ends of the mesh, and the x of its level coordinates.
+    std::vector<int32_t> HostLevelEnds(const morvaine::Guid& guid)
+    {
+        return draftingtest::Records<int32_t>(HostMemo(guid).Get(sim::kMeshLevelEndsField));
+    }
+    std::vector<double> HostLevelXs(const morvaine::Guid& guid)
+    {
+        std::vector<double> xs;
+        for (const API_MeshLevelCoord& record :
+             draftingtest::Records<API_MeshLevelCoord>(HostMemo(guid).Get(sim::kMeshLevelCoordsField)))
+            xs.push_back(record.c.x);
+        return xs;
+    }
+    void RefuseMemoReads(int32_t times)
+    {
+        host_.FailCall(sim::Family::Element, acapi::kElementGetMemo, acapi::kErrGeneral, times);
+    }
+};
 
 TEST_F(Meshes, TheHostsLevelCoordinatesGroupIntoLevelLinesAndPoints)
 {
@@ -149,6 +183,128 @@ TEST_F(Meshes, AStoredMeshKeepsItsContourHeightsAndLevelData)
     Mesh empty;
     EXPECT_EQ(empty.CreateHostMemo(mask), nullptr);
     EXPECT_EQ(mask, 0u);
+}
+
+// A mesh read from the project loads its level data only when asked for them: a store of a change that
+// never touched them (a pen, with or without its contour read first, or written back by a walk over the
+// selection) writes the host's back, never an empty part in their place; level lines all removed leave
+// the host none.
+TEST_F(Meshes, AMeshReadBackKeepsItsLevelDataOnEveryRoadToTheHost)
+{
+    const std::vector<std::vector<MorPoint>> lines = {{{1, 1, 1.5}, {2, 2, 1.6}, {3, 3, 1.7}}, {{5, 1, 2.5}, {6, 2, 2.6}}};
+    const std::vector<MorPoint> points = {{7, 7, 3.5}};
+    const std::vector<int32_t> ends{3, 5, 6};
+    const std::vector<double> xs{1.0, 2.0, 3.0, 5.0, 6.0, 7.0};
+    enum class Road { kPen, kPenAfterContour, kWalk };
+    const std::pair<const char*, Road> cases[] = {
+        {"pen changed, no memo read", Road::kPen},
+        {"pen changed after the contour alone was read", Road::kPenAfterContour},
+        {"written back by a walk over the selection", Road::kWalk},
+    };
+    for (const auto& [name, road] : cases) {
+        SCOPED_TRACE(name);
+        const morvaine::Guid guid = StoreWithLevels(lines, points);
+        ASSERT_TRUE(guid.IsValid());
+        ASSERT_EQ(HostLevelEnds(guid), ends);
+        if (road == Road::kWalk) {
+            ASSERT_EQ(host_.Selection().Select({guid.GetHostGuid()}, false), acapi::kNoError);
+            TheProject().Reset();  // the drawings read the selection once an event
+            morvaine::Drawing::iterator element;
+            Plan().GetElements(element, true, morvaine::Drawing::Filter(true, false));
+            int walked = 0;
+            for (; !element.IsEnd(); ++element) {
+                ++walked;
+                element->SetPen(PenOf(5), 1);
+            }
+            EXPECT_EQ(walked, 1);
+        } else {
+            std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+            ASSERT_NE(mesh, nullptr);
+            if (road == Road::kPenAfterContour) {
+                ASSERT_NE(mesh->GetPolygon(), nullptr);
+                EXPECT_FALSE(mesh->MeshMemo::GetLoadedFlag());
+            }
+            mesh->SetPen(PenOf(5), 1);
+            EXPECT_TRUE(Plan().StoreElement(*mesh, false, true));
+        }
+        EXPECT_EQ(HostRecord(guid).mesh.contPen, 5) << "stored";
+        EXPECT_EQ(HostLevelEnds(guid), ends);
+        EXPECT_EQ(HostLevelXs(guid), xs);
+        std::unique_ptr<Mesh> read = Read<Mesh>(guid);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetLevelLineCount(), 2);
+        EXPECT_EQ(read->GetLevelPointCount(), 1);
+    }
+
+    // Every level line removed: the part is named, so that the host drops its own.
+    const morvaine::Guid guid = StoreWithLevels(lines, {});
+    ASSERT_TRUE(guid.IsValid());
+    std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->RemoveLevelLine(1));
+    EXPECT_TRUE(mesh->RemoveLevelLine(0));
+    ASSERT_TRUE(Plan().StoreElement(*mesh, false, true));
+    EXPECT_TRUE(HostLevelEnds(guid).empty());
+    EXPECT_TRUE(HostLevelXs(guid).empty());
+    EXPECT_EQ(Read<Mesh>(guid)->GetLevelLineCount(), 0);
+}
+
+// The host refusing the level data's read: the refused access may find none, but they stay unread and
+// the next access reads the host's; an addition while they cannot be read changes nothing and says so;
+// a store that cannot read them answers false and leaves the host's as they were.
+TEST_F(Meshes, ARefusedLevelReadIsAskedAgainAndNeverStoredOverTheHostsLevels)
+{
+    const std::vector<std::vector<MorPoint>> line = {{{1, 1, 1.5}, {2, 2, 1.6}}};
+    const std::vector<MorPoint> point = {{7, 7, 3.5}};
+    const std::vector<int32_t> added{2, 3, 4};
+    const auto newPoint = [] { return std::make_unique<PolyPoint>(MorPoint(8, 8, 4.0), 0.0, 0); };
+    {
+        SCOPED_TRACE("refused at the first access");
+        const morvaine::Guid guid = StoreWithLevels(line, point);
+        std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+        ASSERT_NE(mesh, nullptr);
+        RefuseMemoReads(1);
+        EXPECT_EQ(mesh->GetLevelPointCount(), 0);
+        EXPECT_EQ(mesh->GetLevelPointCount(), 1);
+        EXPECT_EQ(mesh->GetLevelLineCount(), 1);
+        EXPECT_TRUE(mesh->AddLevelPoint(newPoint()));
+        ASSERT_TRUE(Plan().StoreElement(*mesh, false, true));
+        EXPECT_EQ(HostLevelEnds(guid), added);
+        EXPECT_EQ(HostLevelXs(guid), (std::vector<double>{1.0, 2.0, 7.0, 8.0}));
+    }
+    {
+        SCOPED_TRACE("refused at the addition");
+        const morvaine::Guid guid = StoreWithLevels(line, point);
+        std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+        ASSERT_NE(mesh, nullptr);
+        RefuseMemoReads(1);
+        EXPECT_FALSE(mesh->AddLevelPoint(newPoint()));
+        EXPECT_TRUE(mesh->AddLevelPoint(newPoint()));
+        ASSERT_TRUE(Plan().StoreElement(*mesh, false, true));
+        EXPECT_EQ(HostLevelEnds(guid), added);
+    }
+    {
+        SCOPED_TRACE("refused at every change and at the store");
+        const morvaine::Guid guid = StoreWithLevels(line, point);
+        std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_NE(mesh->GetPolygon(), nullptr) << "the contour is read; the level data are not";
+        RefuseMemoReads(10);
+        EXPECT_FALSE(mesh->AddLevelPoint(newPoint()));
+        EXPECT_FALSE(mesh->AddLevelLine(PolygonOf({{4, 4, 0.0}, {5, 5, 0.0}}, false)));
+        EXPECT_FALSE(mesh->RemoveLevelLine(0));
+        EXPECT_FALSE(mesh->SetLevelLine(PolygonOf({{4, 4, 0.0}, {5, 5, 0.0}}, false), 0));
+        mesh->SetPen(PenOf(5), 1);
+        EXPECT_FALSE(Plan().StoreElement(*mesh, false, true));
+        EXPECT_NE(HostRecord(guid).mesh.contPen, 5) << "nothing stored";
+        EXPECT_EQ(HostLevelEnds(guid), (std::vector<int32_t>{2, 3}));
+        host_.ClearFaults();
+        // Once the host answers, the level data are its own again.
+        EXPECT_EQ(mesh->GetLevelLineCount(), 1);
+        EXPECT_EQ(mesh->GetLevelPointCount(), 1);
+        ASSERT_TRUE(Plan().StoreElement(*mesh, false, true));
+        EXPECT_EQ(HostLevelEnds(guid), (std::vector<int32_t>{2, 3}));
+    }
 }
 
 TEST_F(Meshes, PensSurfacesAndFillFollowTheMaterialUntilTheRecordOverrides)

@@ -10,6 +10,7 @@
 #include "product/AnnotationPlacement.h"
 #include "product/ProductCommands.h"
 #include "framework/elements/Joinery.h"
+#include "framework/elements/Mesh.h"
 #include "framework/element/Label.h"
 #include "framework/library/ComponentVuve.h"
 #include "framework/project/Element.h"
@@ -21,12 +22,15 @@
 #include "framework/runtime/TextStyle.h"
 #include "framework/geometry/Cube.h"
 #include "framework/geometry/MorPoint.h"
+#include "framework/geometry/MorPolygon.h"
+#include "framework/geometry/PolyPoint.h"
 #include "framework/foundation/Guid.h"
 #include "framework/foundation/String.h"
 #include "standin/libs/TreeViews.h"
 #include "standin/libs/User.h"
 #include "standin/sim/Attributes.h"
 #include "standin/sim/Databases.h"
+#include "standin/sim/ElementMemos.h"
 #include "standin/sim/Elements.h"
 #include "standin/sim/Environment.h"
 #include "standin/sim/Host.h"
@@ -401,6 +405,42 @@ TEST_F(LabelElement, EachSelectedElementGetsItsOwnTiedLabel)
     ASSERT_EQ(Steps().size(), 1u);
     EXPECT_EQ(Steps()[0].name, "Annotate Element");
     EXPECT_FALSE(Steps()[0].open);
+    EXPECT_TRUE(TakeAlerts().empty());
+}
+
+// Labelling a terrain mesh writes it back with the label, and the mesh keeps its level lines and points:
+// the write-back never stores level data it did not read in place of the host's.
+TEST_F(LabelElement, ALabelledMeshKeepsItsLevelLinesAndPoints)
+{
+    const auto polygon = [](const std::vector<morvaine::MorPoint>& points, bool closed) {
+        auto made = std::make_unique<morvaine::MorPolygon>(static_cast<int32_t>(points.size()), 0, closed);
+        for (const morvaine::MorPoint& point : points)
+            made->push_back(new morvaine::PolyPoint(point, 0.0, 0));
+        return made;
+    };
+    morvaine::Mesh mesh;
+    mesh.SetPolygon(polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 1}}, true));
+    ASSERT_TRUE(mesh.AddLevelLine(polygon({{1, 1, 0.2}, {2, 5, 0.4}, {3, 9, 0.6}}, false)));
+    ASSERT_TRUE(mesh.AddLevelLine(polygon({{6, 1, 0.3}, {7, 9, 0.7}}, false)));
+    ASSERT_TRUE(mesh.AddLevelPoint(std::make_unique<morvaine::PolyPoint>(morvaine::MorPoint(5, 5, 0.5), 0.0, 0)));
+    ASSERT_TRUE(Plan().StoreElement(mesh, true, true));
+    const GS::Guid guid = mesh.GetGuid().GetHostGuid();
+    const sim::MemoParts before = Held(guid).memo;
+    ASSERT_NE(before.Get(sim::kMeshLevelEndsField), nullptr);
+    ASSERT_NE(before.Get(sim::kMeshLevelCoordsField), nullptr);
+
+    LabelSelected({guid});
+    ASSERT_NE(LabelOf(guid), nullptr);
+    EXPECT_TRUE(Held(guid).observed);
+    ASSERT_NE(Held(guid).memo.Get(sim::kMeshLevelEndsField), nullptr);
+    EXPECT_EQ(*Held(guid).memo.Get(sim::kMeshLevelEndsField), *before.Get(sim::kMeshLevelEndsField));
+    ASSERT_NE(Held(guid).memo.Get(sim::kMeshLevelCoordsField), nullptr);
+    EXPECT_EQ(*Held(guid).memo.Get(sim::kMeshLevelCoordsField), *before.Get(sim::kMeshLevelCoordsField));
+    const std::unique_ptr<morvaine::Element> read = Plan().GetElement(morvaine::ElementVuve(Guid(guid), &Plan()));
+    const auto* labelled = dynamic_cast<morvaine::Mesh*>(read.get());
+    ASSERT_NE(labelled, nullptr);
+    EXPECT_EQ(labelled->GetLevelLineCount(), 2);
+    EXPECT_EQ(labelled->GetLevelPointCount(), 1);
     EXPECT_TRUE(TakeAlerts().empty());
 }
 
