@@ -115,7 +115,7 @@ MorPoint CurtainWall::GetReferencePoint() { return MorPoint(Record().refPoint); 
 std::unique_ptr<API_Element> CurtainWall::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    FillRecordCounts(record->curtainWall.poly);
+    GetPolygonCounts(record->curtainWall.poly);
     return record;
 }
 

@@ -104,7 +104,7 @@ std::unique_ptr<MorPolygon> Hatch::GetPolygon()
 std::unique_ptr<API_Element> Hatch::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    FillRecordCounts(record->hatch.poly);
+    GetPolygonCounts(record->hatch.poly);
     return record;
 }
 

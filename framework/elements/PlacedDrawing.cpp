@@ -131,7 +131,7 @@ std::unique_ptr<API_Element> PlacedDrawing::CreateHostRecord()
     bool clipped = false;
     if (clipRemoved_)
         record->drawing.poly = API_Polygon{};
-    else if (!FillRecordCounts(record->drawing.poly))
+    else if (!GetPolygonCounts(record->drawing.poly))
         clipped = !PolygonMemo::GetLoadedFlag() && record->drawing.poly.nCoords > 0;
     else
         clipped = true;

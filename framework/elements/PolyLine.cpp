@@ -49,7 +49,7 @@ std::unique_ptr<MorPolygon> PolyLine::GetPolygon()
 std::unique_ptr<API_Element> PolyLine::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    FillRecordCounts(record->polyLine.poly);
+    GetPolygonCounts(record->polyLine.poly);
     return record;
 }
 

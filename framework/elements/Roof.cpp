@@ -46,7 +46,7 @@ Roof::~Roof() = default;
 std::unique_ptr<API_Element> Roof::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = CopyHostRecord(GetHostRecord(), GetVuve());
-    FillRecordCounts(record->roof.poly);
+    GetPolygonCounts(record->roof.poly);
     return record;
 }
 
@@ -123,8 +123,8 @@ PolyRoof::~PolyRoof() = default;
 std::unique_ptr<API_Element> PolyRoof::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = CopyHostRecord(GetHostRecord(), GetVuve());
-    BorderedPolygonMemo::FillRecordCounts(record->roof.polyContour);
-    RoofPivotMemo::FillRecordCounts(record->roof.pivotPoly);
+    BorderedPolygonMemo::GetPolygonCounts(record->roof.polyContour);
+    RoofPivotMemo::GetPolygonCounts(record->roof.pivotPoly);
     return record;
 }
 

@@ -138,7 +138,7 @@ void Slab::SetElevation(double elevation, bool absolute)
 std::unique_ptr<API_Element> Slab::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    FillRecordCounts(record->slab.poly);
+    GetPolygonCounts(record->slab.poly);
     return record;
 }
 

@@ -249,7 +249,7 @@ void ZoneElement::SetElevation(double elevation, bool absolute)
 std::unique_ptr<API_Element> ZoneElement::CreateHostRecord()
 {
     std::unique_ptr<API_Element> record = KindRecord::CreateHostRecord();
-    FillRecordCounts(record->zone.poly);
+    GetPolygonCounts(record->zone.poly);
     return record;
 }
 

@@ -167,13 +167,6 @@ bool PolygonMemo::GetPolygonCounts(API_Polygon& counts)
     return true;
 }
 
-bool PolygonMemo::FillRecordCounts(API_Polygon& counts)
-{
-    if (GetPolygon() == nullptr && !GetLoadedFlag())
-        return false;
-    return GetPolygonCounts(counts);
-}
-
 bool PolygonMemo::AllocateHandles(MemoStore& store, const API_Polygon& counts, PolygonArrays& arrays)
 {
     if (counts.nCoords < 1 || counts.nSubPolys < 1 || counts.nArcs < 0)

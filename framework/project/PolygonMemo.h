@@ -98,10 +98,6 @@ public:
     // the counts cleared, when there is no polygon, and false with the counts as they were while the
     // polygon cannot be read (a record's own counts then stay the host's, as the polygon does).
     bool GetPolygonCounts(API_Polygon& counts);
-    // The same for a host record made from the element's copy of the host's record, whose counts are the
-    // host's: a polygon the host would not give (none held, not loaded) leaves them as they are, so that
-    // the record describes the polygon the host keeps. True when the counts describe a held polygon.
-    bool FillRecordCounts(API_Polygon& counts);
     // ReadFrom found vertex ids in the record it read.
     bool HasVertexIds() const { return hasVertexIds_ != 0; }
 

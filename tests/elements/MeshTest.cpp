@@ -305,6 +305,17 @@ TEST_F(Meshes, ARefusedLevelReadIsAskedAgainAndNeverStoredOverTheHostsLevels)
         ASSERT_TRUE(Plan().StoreElement(*mesh, false, true));
         EXPECT_EQ(HostLevelEnds(guid), (std::vector<int32_t>{2, 3}));
     }
+    {
+        SCOPED_TRACE("a move while the contour cannot be read");
+        const morvaine::Guid guid = StoreWithLevels(line, point);
+        const MorPoint reference = Read<Mesh>(guid)->GetReferencePoint();
+        std::unique_ptr<Mesh> mesh = Read<Mesh>(guid);
+        ASSERT_NE(mesh, nullptr);
+        RefuseMemoReads(1);
+        mesh->SetReferencePoint(MorPoint(reference.GetX() + 1.0, reference.GetY(), reference.GetZ() + 2.0));
+        EXPECT_DOUBLE_EQ(mesh->GetElevation(true), reference.GetZ()) << "nothing moves, not the elevation alone";
+        EXPECT_DOUBLE_EQ(mesh->GetReferencePoint().GetX(), reference.GetX());
+    }
 }
 
 TEST_F(Meshes, PensSurfacesAndFillFollowTheMaterialUntilTheRecordOverrides)
