@@ -103,18 +103,9 @@ void Text::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
 {
     if (!MemoLoadOnDemand && !GetLoadedFlag())
         mask |= GetMemoMask();
-    if (store == nullptr) {
-        switch (FetchElementMemo(GetVuve(), mask, store)) {
-        case HostRead::kRead: break;
-        case HostRead::kNone:
-            // Not stored yet: the content it was made with is all there is.
-            SetLoadedFlag(true);
-            return;
-        case HostRead::kRefused:
-            // Nothing is known of the content: it stays unread, so that its next use asks again.
-            return;
-        }
-    }
+    // Not stored yet, the content it was made with is all there is.
+    if (!FetchMemoToLoad(GetVuve(), mask, store, [this] { SetLoadedFlag(true); }))
+        return;
     if ((mask & GetMemoMask()) == 0)
         return;
     if (ReadFrom(*store)) {

@@ -17,19 +17,12 @@ void LoadKindMemo(const ElementVuve& link, std::span<const KindMemoPart> parts, 
         for (const KindMemoPart& entry : parts)
             if (NeedsLoading(*entry.part))
                 mask |= entry.mask;
-    if (store == nullptr) {
-        switch (FetchElementMemo(link, mask, store)) {
-        case HostRead::kRead: break;
-        case HostRead::kNone:
-            // Not in the host yet: the parts are what the element holds.
-            for (const KindMemoPart& entry : parts)
-                entry.part->SetLoadedFlag(true);
-            return;
-        case HostRead::kRefused:
-            // Nothing is known of the parts: they stay unread, so that their next use asks again.
-            return;
-        }
-    }
+    const auto notInHost = [parts] {
+        for (const KindMemoPart& entry : parts)
+            entry.part->SetLoadedFlag(true);
+    };
+    if (!FetchMemoToLoad(link, mask, store, notInHost))
+        return;
     for (const KindMemoPart& entry : parts)
         if ((mask & entry.mask) != 0)
             entry.part->ReadFrom(*store);

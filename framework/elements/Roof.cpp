@@ -5,7 +5,6 @@
 #include "framework/project/MemoStore.h"
 #include "framework/runtime/ElementId.h"
 #include "framework/runtime/HostGuard.h"
-#include "framework/runtime/HostRead.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
 #include "framework/geometry/Plane.h"
@@ -140,16 +139,12 @@ void PolyRoof::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& store)
     }
     // One memo holds both polygons; it is fetched here, so that a read the host refuses leaves both
     // unread, to be asked for again, where a roof the host does not hold has what it was given.
-    if (store == nullptr) {
-        switch (FetchElementMemo(GetVuve(), mask, store)) {
-        case HostRead::kRead: break;
-        case HostRead::kNone:
-            contour.SetLoadedFlag(true);
-            pivot.SetLoadedFlag(true);
-            return;
-        case HostRead::kRefused: return;
-        }
-    }
+    const auto notInHost = [&contour, &pivot] {
+        contour.SetLoadedFlag(true);
+        pivot.SetLoadedFlag(true);
+    };
+    if (!FetchMemoToLoad(GetVuve(), mask, store, notInHost))
+        return;
     Shelter::LoadMemo(mask, store);
     if ((mask & kMemoMask) != 0)
         pivot.ReadFrom(*store);

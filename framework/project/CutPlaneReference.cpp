@@ -4,7 +4,6 @@
 #include "framework/project/MemoStore.h"
 #include "framework/project/Storey.h"
 #include "framework/runtime/ElementVuve.h"
-#include "framework/runtime/HostRead.h"
 #include "framework/geometry/Line.h"
 #include "framework/geometry/MorPoint.h"
 #include "framework/geometry/MorPolygon.h"
@@ -79,18 +78,9 @@ void CutPlaneReference::LoadMemo(uint32_t mask, std::unique_ptr<MemoStore>& stor
 {
     if (!MemoLoadOnDemand && !(GetLoadedFlag() && IsLoaded()))
         mask |= GetMemoMask();
-    if (store == nullptr) {
-        switch (FetchElementMemo(GetVuve(), mask, store)) {
-        case HostRead::kRead: break;
-        case HostRead::kNone:
-            // Not in the host: the line is what the marker was given.
-            SetLoadedFlag(true);
-            return;
-        case HostRead::kRefused:
-            // Nothing is known of the line: it stays unread, so that its next use asks again.
-            return;
-        }
-    }
+    // Not in the host, the line is what the marker was given.
+    if (!FetchMemoToLoad(GetVuve(), mask, store, [this] { SetLoadedFlag(true); }))
+        return;
     if ((mask & GetMemoMask()) != 0)
         ReadFrom(*store);
 }

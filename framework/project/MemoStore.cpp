@@ -301,4 +301,17 @@ HostRead FetchElementMemo(const ElementVuve& link, uint32_t mask, std::unique_pt
     return read;
 }
 
+bool FetchMemoToLoad(const ElementVuve& link, uint32_t mask, std::unique_ptr<MemoStore>& store,
+                     const std::function<void()>& notInHost)
+{
+    if (store != nullptr)
+        return true;
+    switch (FetchElementMemo(link, mask, store)) {
+    case HostRead::kRead: return true;
+    case HostRead::kNone: notInHost(); return false;
+    case HostRead::kRefused: return false;
+    }
+    return false;
+}
+
 }  // namespace morvaine

@@ -9,6 +9,7 @@
 #include "host/gs/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct API_AttributeDef;
@@ -210,5 +211,11 @@ HostRead FetchAttributeDefinition(const AttributeVuve& link, std::unique_ptr<Mem
 // or not stored yet), so that its parts are what it holds; kRefused, with no store, when the host
 // refuses, so that the parts stay unread and their next use asks again.
 HostRead FetchElementMemo(const ElementVuve& link, uint32_t mask, std::unique_ptr<MemoStore>& store);
+// For a load of memo parts: true when there is a store to read them from, the one given or the
+// element's memo fetched into it. False when there is none: notInHost is called when the element is not
+// in the host (its parts are what it holds, and are marked loaded there); after a refusal nothing is,
+// so that the parts stay unread and their next use asks again.
+bool FetchMemoToLoad(const ElementVuve& link, uint32_t mask, std::unique_ptr<MemoStore>& store,
+                     const std::function<void()>& notInHost);
 
 }  // namespace morvaine

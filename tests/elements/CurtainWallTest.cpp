@@ -115,6 +115,16 @@ protected:
         return wall_;
     }
 
+    // The same curtain wall stored once with a base polygon, as a curtain wall is written; its Guid.
+    morvaine::Guid AddStoredWall()
+    {
+        const morvaine::Guid guid = AddFullWall();
+        std::unique_ptr<CurtainWall> wall = Read<CurtainWall>(guid);
+        wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
+        EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
+        return guid;
+    }
+
     morvaine::Guid wall_;
 };
 
@@ -301,14 +311,7 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
     };
     const Case cases[] = {
         {"a curtain wall's frames emptied",
-         [&] {
-             // A curtain wall is written with its base polygon.
-             const morvaine::Guid guid = AddFullWall();
-             std::unique_ptr<CurtainWall> wall = Read<CurtainWall>(guid);
-             wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
-             EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
-             return guid;
-         },
+         [this] { return AddStoredWall(); },
          [](morvaine::Element& element) { dynamic_cast<CurtainWall&>(element).FrameMemo::GetList()->DeleteAll(); },
          [](const sim::MemoParts& memo) { return memo.Get(sim::kCWFramesField) != nullptr; },
          [](morvaine::Element& element) { return dynamic_cast<CurtainWall&>(element).FrameMemo::GetCount() != 0; },
@@ -389,13 +392,7 @@ TEST_F(CurtainWalls, AMemoPartTheHostRefusedOnceIsReadAgainAndStoredWhole)
     };
     const Case cases[] = {
         {"a curtain wall's frames",
-         [&] {
-             const morvaine::Guid guid = AddFullWall();
-             std::unique_ptr<CurtainWall> wall = Read<CurtainWall>(guid);
-             wall->SetPolygon(PolygonOf({{0, 0, 0}, {6, 0, 0}, {6, 0.2, 0}, {0, 0.2, 0}}, false));
-             EXPECT_TRUE(Plan().StoreElement(*wall, false, true));
-             return guid;
-         },
+         [this] { return AddStoredWall(); },
          [](Element& element) {
              auto& frames = static_cast<morvaine::FrameMemo&>(dynamic_cast<CurtainWall&>(element));
              std::string texts;
