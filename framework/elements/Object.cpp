@@ -279,7 +279,9 @@ void Object::SetComponentVuve(const ComponentVuve& part, bool resetSizes, bool r
         return;
     const std::unique_ptr<ComponentSource> source = library->GetSource(link);
     auto* object = dynamic_cast<ObjectSource*>(source.get());
-    if (object == nullptr)
+    // The new part's fixed-size flag tells how its sizes are kept: a part whose details the host will not
+    // give is not taken, rather than taken as a part of factors.
+    if (object == nullptr || object->ReadDetails() == HostRead::kRefused)
         return;
     // Kept, the sizes stay the lengths they are now: measured under the part the object has, they are
     // stored again under the new part's fixed-size flag, so that a factor is never read as a length or

@@ -304,6 +304,18 @@ TEST_F(Objects, APartChangedWithItsSizesKeptKeepsTheirLengths)
     EXPECT_DOUBLE_EQ(object.GetHostRecord().object.a, 2.0);
     object.SetComponentVuve(Part(fixed_), false, false);
     EXPECT_DOUBLE_EQ(object.GetHostRecord().object.a, 2.0);
+
+    // A part whose details the host refuses is not taken: its fixed-size flag is unknown.
+    object.SetComponentVuve(Part(chair_), false, false);
+    host_.FailCall(sim::Family::LibPart, acapi::kGetLibPartDetails, acapi::kErrGeneral);
+    object.SetComponentVuve(Part(fixed_), false, false);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(chair_));
+    EXPECT_FALSE(object.IsFixedSize());
+    EXPECT_NEAR(object.GetA(), 2.0, 1e-12);
+    object.SetComponentVuve(Part(fixed_), false, false);
+    EXPECT_EQ(object.GetLibraryPartIndex(), static_cast<uint32_t>(fixed_)) << "asked again";
+    EXPECT_TRUE(object.IsFixedSize());
+    EXPECT_NEAR(object.GetA(), 2.0, 1e-12);
 }
 
 // The user picks another part in the host's settings dialog and changes a parameter: the object keeps
