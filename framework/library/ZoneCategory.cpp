@@ -113,15 +113,25 @@ String ZoneCategory::GetStampName() { return ZoneFieldText(GetKindRecord().stamp
 
 GS::UniString ZoneCategory::GetHostStampName() { return ZoneFieldUnicode(GetKindRecord().stampName); }
 
-void ZoneCategory::SetStampName(const String& name)
+bool ZoneCategory::SetStampName(const String& name)
 {
     API_ZoneCatType& record = GetKindRecord();
+    const API_ZoneCatType before = record;
+    const ComponentVuve formerStamp = stamp_;
     SetZoneField(record.stampName, name);
     // The part is looked up by the name as the record now holds it, so that the stamp bound is the one
     // the stored category names.
     stamp_ = FindStamp(ZoneFieldUnicode(record.stampName), GetVuve().GetDatabase());
-    AttributeMemoStore defaults(CreateStampDefinition());
+    AttributeDefinition definition;
+    if (ReadStampDefinition(definition) == HostRead::kRefused) {
+        // Defaults the host would not give are not known to be none: nothing changes.
+        record = before;
+        stamp_ = formerStamp;
+        return false;
+    }
+    AttributeMemoStore defaults(std::move(definition));
     ReadFrom(defaults);
+    return true;
 }
 
 const ComponentVuve& ZoneCategory::GetStamp()
@@ -155,7 +165,8 @@ HostRead ZoneCategory::ReadStampDefinition(AttributeDefinition& definition)
 {
     definition.reset();
     Library* library = stamp_.GetLibrary();
-    if (library == nullptr)
+    // A stamp the library does not hold has no defaults to ask for.
+    if (library == nullptr || !stamp_.IsValid())
         return HostRead::kNone;
     int32_t count = 0;
     ParameterHandle parameters;

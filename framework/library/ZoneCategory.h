@@ -56,8 +56,9 @@ public:
     GS::UniString GetHostStampName();
     // Stores the name (cut as the code is) and binds the library part of the name as stored in the
     // project's library (the link's database's project, else the current one); the category's parameters
-    // become that part's defaults, none when the library has no such part.
-    void SetStampName(const String& name);
+    // become that part's defaults, none when the library has no such part. False, changing nothing, when
+    // the host refuses the new part's defaults: the category keeps its stamp and parameters.
+    bool SetStampName(const String& name);
     // The stamp's library part; empty until the record is loaded or the name is set.
     const ComponentVuve& GetStamp();
     // The colour as 0xRRGGBB: each component times 255, cut toward zero.

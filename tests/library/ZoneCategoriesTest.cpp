@@ -122,8 +122,15 @@ TEST_F(ZoneCategories, TheStampIsThePartOfTheWholeNameAndItsDefaultsBecomeThePar
     EXPECT_EQ(category.GetParameters().Find("roomName")->GetValueText(0, 0), String("Office"));
     EXPECT_EQ(category.GetParameters().Find("lights")->GetValueText(1, 1), String("4"));
 
-    // Another stamp's defaults replace them.
-    category.SetStampName(kShortStampName);
+    // Another stamp whose defaults the host refuses is not taken: the category stays as it was.
+    host_.FailCall(sim::Family::LibPart, acapi::kGetLibPartParams, acapi::kErrGeneral);
+    EXPECT_FALSE(category.SetStampName(kShortStampName));
+    EXPECT_EQ(category.GetStampName(), String(kStampName));
+    EXPECT_EQ(category.GetStamp().GetIndex(), officeIndex_);
+    EXPECT_EQ(ParameterNames(category), (std::vector<std::string>{"roomName", "height", "lights"}));
+
+    // Read, its defaults replace them.
+    EXPECT_TRUE(category.SetStampName(kShortStampName));
     EXPECT_EQ(category.GetStamp().GetIndex(), otherIndex_);
     EXPECT_EQ(ParameterNames(category), std::vector<std::string>{"label"});
 }
