@@ -115,6 +115,29 @@ protected:
         return wall_;
     }
 
+    // A picture of the host whose memo holds the bytes as its image; its Guid.
+    morvaine::Guid AddPicture(const std::string& bytes)
+    {
+        API_Element record = draftingtest::RecordOfType(31);
+        record.header.hasMemo = true;
+        record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
+        sim::MemoParts memo;
+        memo.Set(14, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        return AddHost(record, memo);
+    }
+
+    // A placed drawing stored with a square clip and the bytes as its data; its Guid.
+    morvaine::Guid AddPlacedDrawing(const std::string& data)
+    {
+        morvaine::PlacedDrawing drawing(API_DatabaseInfo{});
+        drawing.SetPolygon(PolygonOf({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, true));
+        GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(data.size()));
+        std::memcpy(block, data.data(), data.size());
+        drawing.SetDrawingData(block);
+        EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
+        return drawing.GetGuid();
+    }
+
     // The same curtain wall stored once with a base polygon, as a curtain wall is written; its Guid.
     morvaine::Guid AddStoredWall()
     {
@@ -274,23 +297,8 @@ TEST_F(CurtainWalls, AMemoPartRemovedStaysRemovedAfterAStore)
 {
     const std::string picture = "an encoded picture's bytes";
     const std::string data = "bytes only the host reads";
-    const auto placedDrawing = [&] {
-        morvaine::PlacedDrawing drawing(API_DatabaseInfo{});
-        drawing.SetPolygon(PolygonOf({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, true));
-        GSPtr block = morvaine::AllocatePtr(static_cast<GSSize>(data.size()));
-        std::memcpy(block, data.data(), data.size());
-        drawing.SetDrawingData(block);
-        EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
-        return drawing.GetGuid();
-    };
-    const auto pictureElement = [&] {
-        API_Element record = draftingtest::RecordOfType(31);
-        record.header.hasMemo = true;
-        record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
-        sim::MemoParts memo;
-        memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
-        return AddHost(record, memo);
-    };
+    const auto placedDrawing = [&] { return AddPlacedDrawing(data); };
+    const auto pictureElement = [&] { return AddPicture(picture); };
     const auto hostHoldsImage = [](const sim::MemoParts& memo) { return memo.Get(14) != nullptr; };
     const auto hasImage = [](morvaine::Element& element) {
         return dynamic_cast<morvaine::ImageElement&>(element).GetImage() != nullptr;
@@ -374,13 +382,7 @@ TEST_F(CurtainWalls, AMemoPartTheHostRefusedOnceIsReadAgainAndStoredWhole)
             texts += std::string(frame.recordText) + ";";
         return texts;
     };
-    const auto placedDrawing = [&] {
-        morvaine::PlacedDrawing drawing(API_DatabaseInfo{});
-        drawing.SetPolygon(PolygonOf({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, true));
-        drawing.SetDrawingData(blockOf(data));
-        EXPECT_TRUE(Plan().StoreElement(drawing, true, true));
-        return drawing.GetGuid();
-    };
+    const auto placedDrawing = [&] { return AddPlacedDrawing(data); };
     using morvaine::Element;
     struct Case {
         const char* name;
@@ -414,14 +416,7 @@ TEST_F(CurtainWalls, AMemoPartTheHostRefusedOnceIsReadAgainAndStoredWhole)
          },
          "F1;F2;"},
         {"a picture's image",
-         [&] {
-             API_Element record = draftingtest::RecordOfType(31);
-             record.header.hasMemo = true;
-             record.picture.bounds = API_Box{1.0, 1.0, 3.0, 2.0};
-             sim::MemoParts memo;
-             memo.Set(14, std::vector<uint8_t>(picture.begin(), picture.end()));
-             return AddHost(record, memo);
-         },
+         [&] { return AddPicture(picture); },
          [&](Element& element) {
              morvaine::Image* image = dynamic_cast<morvaine::ImageElement&>(element).GetImage();
              if (image == nullptr)
