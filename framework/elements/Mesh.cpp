@@ -328,13 +328,9 @@ std::unique_ptr<MorPolygon> Mesh::GetPolygon() { return CloneContour(PolygonMemo
 
 void Mesh::SetReferencePoint(const MorPoint& point)
 {
-    MorPolygon* contour = PolygonMemo::GetPolygon();
-    // A contour the host holds but would not give cannot move: nothing does, rather than the elevation alone.
-    if (contour == nullptr && !PolygonMemo::GetLoadedFlag() && Record().poly.nCoords > 0)
-        return;
     // The vertices' z are their heights above the mesh's elevation: only the plan moves.
-    if (contour != nullptr)
-        ShiftContour(*contour, GetReferencePoint(), point);
+    if (!MovePolygonTo(point, Record().poly))
+        return;
     SetElevation(point.GetZ(), true);
 }
 

@@ -120,11 +120,6 @@ MorPoint GetContourReferencePoint(const MorPolygon* contour, double elevation)
     return MorPoint(first.GetX(), first.GetY(), elevation);
 }
 
-void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to)
-{
-    contour += MorPoint(to.GetX() - from.GetX(), to.GetY() - from.GetY(), 0.0);
-}
-
 bool FlagTriples::IsSet(int32_t part) const
 {
     const uint8_t* triple = Triple(part);

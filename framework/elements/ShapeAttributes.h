@@ -122,8 +122,6 @@ std::unique_ptr<MorPolygon> CloneContour(const MorPolygon* contour);
 // The first vertex of the contour in plan at the elevation: an element's reference point. The origin
 // without a contour or with an empty one.
 MorPoint GetContourReferencePoint(const MorPolygon* contour, double elevation);
-// Moves the contour in plan by the step from one point to the other; the vertices' heights stay.
-void ShiftContour(MorPolygon& contour, const MorPoint& from, const MorPoint& to);
 
 // The two flag triples of a record: three flag bytes of the main part (1) and three of the other part
 // (6). A getter reads the main triple for part 1 and the other for any other part; a setter writes the

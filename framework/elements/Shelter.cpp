@@ -142,12 +142,8 @@ std::unique_ptr<MorPolygon> Shelter::GetPolygon() { return CloneContour(Bordered
 
 void Shelter::SetReferencePoint(const MorPoint& point)
 {
-    MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    // A contour the host holds but would not give cannot move: nothing does, rather than the elevation alone.
-    if (contour == nullptr && !BorderedPolygonMemo::GetLoadedFlag() && GetContourCounts().nCoords > 0)
+    if (!BorderedPolygonMemo::MovePolygonTo(point, GetContourCounts()))
         return;
-    if (contour != nullptr)
-        ShiftContour(*contour, GetReferencePoint(), point);
     SetElevation(point.GetZ(), true);
 }
 

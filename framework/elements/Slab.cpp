@@ -121,12 +121,8 @@ std::unique_ptr<MorPolygon> Slab::GetPolygon() { return CloneContour(BorderedPol
 
 void Slab::SetReferencePoint(const MorPoint& point)
 {
-    MorPolygon* contour = BorderedPolygonMemo::GetPolygon();
-    // A contour the host holds but would not give cannot move: nothing does, rather than the elevation alone.
-    if (contour == nullptr && !BorderedPolygonMemo::GetLoadedFlag() && Record().poly.nCoords > 0)
+    if (!BorderedPolygonMemo::MovePolygonTo(point, Record().poly))
         return;
-    if (contour != nullptr)
-        ShiftContour(*contour, GetReferencePoint(), point);
     SetElevation(point.GetZ(), true);
 }
 

@@ -230,12 +230,8 @@ std::unique_ptr<MorPolygon> ZoneElement::GetPolygon()
 
 void ZoneElement::SetReferencePoint(const MorPoint& point)
 {
-    MorPolygon* polygon = PolygonMemo::GetPolygon();
-    // A polygon the host holds but would not give cannot move: nothing does, rather than the elevation alone.
-    if (polygon == nullptr && !PolygonMemo::GetLoadedFlag() && Record().poly.nCoords > 0)
+    if (!MovePolygonTo(point, Record().poly))
         return;
-    if (polygon != nullptr)
-        ShiftContour(*polygon, GetReferencePoint(), point);
     SetElevation(point.GetZ(), true);
 }
 

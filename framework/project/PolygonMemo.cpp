@@ -167,6 +167,18 @@ bool PolygonMemo::GetPolygonCounts(API_Polygon& counts)
     return true;
 }
 
+bool PolygonMemo::MovePolygonTo(const MorPoint& point, const API_Polygon& hostCounts)
+{
+    MorPolygon* polygon = GetPolygon();
+    if (polygon == nullptr)
+        return GetLoadedFlag() || hostCounts.nCoords <= 0;
+    if (polygon->GetSize() == 0)
+        return true;
+    const PolyPoint& first = *polygon->GetVertex(0);
+    *polygon += MorPoint(point.GetX() - first.GetX(), point.GetY() - first.GetY(), 0.0);
+    return true;
+}
+
 bool PolygonMemo::AllocateHandles(MemoStore& store, const API_Polygon& counts, PolygonArrays& arrays)
 {
     if (counts.nCoords < 1 || counts.nSubPolys < 1 || counts.nArcs < 0)

@@ -98,6 +98,11 @@ public:
     // the counts cleared, when there is no polygon, and false with the counts as they were while the
     // polygon cannot be read (a record's own counts then stay the host's, as the polygon does).
     bool GetPolygonCounts(API_Polygon& counts);
+    // Moves the polygon in plan so that its first vertex, an element's reference point, lands on the
+    // point (the vertices' heights stay); true, moving nothing, when there is none or it is empty. False,
+    // moving nothing, while the host holds a polygon (the counts of its record say so) that it would not
+    // give: the owner then moves nothing else either, rather than its elevation alone.
+    bool MovePolygonTo(const MorPoint& point, const API_Polygon& hostCounts);
     // ReadFrom found vertex ids in the record it read.
     bool HasVertexIds() const { return hasVertexIds_ != 0; }
 
